@@ -1,0 +1,73 @@
+// A banded point operation on a 24-megapixel RGB16 image against a plain copy
+// of the same buffer, at 1 thread and at all threads.
+#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/MP_Tasks.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QThread>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+
+struct PointBlock : KernelJobBlock
+{
+    const uint16_t *src = nullptr;
+    uint16_t *dst = nullptr;
+    int width = 0;
+};
+PointBlock g_block;
+
+// Inverts every sample: the cheapest operation that still reads and writes
+// every byte, so the band pool's overhead is what is left over a memcpy.
+void invertRows(MP_Job job)
+{
+    const PointBlock &b = job.blockAs<PointBlock>();
+    const size_t begin = (size_t)job.y_begin * b.width * 3;
+    const size_t end = (size_t)job.y_end * b.width * 3;
+    for (size_t i = begin; i < end; ++i)
+        b.dst[i] = (uint16_t)(65535 - b.src[i]);
+}
+
+std::vector<uint16_t> &source()
+{
+    static std::vector<uint16_t> image((size_t)kWidth * kHeight * 3, 12345);
+    return image;
+}
+
+void BM_PlainCopy(benchmark::State &state)
+{
+    std::vector<uint16_t> dst(source().size());
+    for (auto _ : state) {
+        std::memcpy(dst.data(), source().data(), dst.size() * sizeof(uint16_t));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * (int64_t)dst.size() * 2);
+}
+
+void BM_BandedInvert(benchmark::State &state)
+{
+    std::vector<uint16_t> dst(source().size());
+    MP_UI_SetThreadCount((int)state.range(0));
+    g_block.src = source().data();
+    g_block.dst = dst.data();
+    g_block.width = kWidth;
+    MP_Job job;
+    job.block = &g_block;
+    for (auto _ : state) {
+        MP_RunBandsDefault(invertRows, job, kHeight);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * (int64_t)dst.size() * 2);
+}
+} // namespace
+
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BandedInvert)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_MAIN();

@@ -1,0 +1,148 @@
+#include "engine/runtime/MP_Tasks.h"
+
+#include "engine/runtime/MP_Settings.h"
+
+#include <QFuture>
+#include <QVarLengthArray>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace
+{
+
+// The futures of the jobs started into one group; 256 fit without a heap
+// allocation, beyond that the array doubles.
+struct TaskGroup
+{
+    QVarLengthArray<QFuture<void>, 256> futures;
+#ifdef VORNEL_CHECK_ENGINE_REENTRY
+    std::atomic<std::size_t> owner{0};
+    std::atomic<int> scopes{0};
+#endif
+};
+
+TaskGroup g_groups[MP_TASK_GROUPS];
+
+#ifdef VORNEL_CHECK_ENGINE_REENTRY
+std::size_t currentThreadToken()
+{
+    return std::hash<std::thread::id>{}(std::this_thread::get_id()) | 1u;
+}
+
+// A group belongs to one thread between its first start and its wait; another
+// thread starting into it means two engine operations overlap.
+void claimGroup(TaskGroup &group, int index)
+{
+    const std::size_t me = currentThreadToken();
+    std::size_t expected = 0;
+    if (!group.owner.compare_exchange_strong(expected, me) && expected != me) {
+        std::fprintf(stderr, "engine misuse: two operations run on task group %d at once\r\n", index);
+        std::abort();
+    }
+}
+#endif
+
+TaskGroup &groupAt(int group)
+{
+    if (group < 0 || group >= MP_TASK_GROUPS) {
+        std::fprintf(stderr, "engine misuse: task group %d out of range\r\n", group);
+        std::abort();
+    }
+    return g_groups[group];
+}
+
+} // namespace
+
+void StartTaskInGroup(MP_JobWorker worker, const MP_Job &job, int group)
+{
+    TaskGroup &g = groupAt(group);
+#ifdef VORNEL_CHECK_ENGINE_REENTRY
+    claimGroup(g, group);
+#endif
+    g.futures.append(QtConcurrent::run(worker, job));
+}
+
+void WaitForTaskGroup(int group)
+{
+    TaskGroup &g = groupAt(group);
+    for (QFuture<void> &f : g.futures)
+        f.waitForFinished();
+    g.futures.clear(); // QVarLengthArray keeps its capacity
+#ifdef VORNEL_CHECK_ENGINE_REENTRY
+    if (g.scopes.load() == 0)
+        g.owner.store(0);
+#endif
+}
+
+void StartTask(MP_JobWorker worker, const MP_Job &job)
+{
+    StartTaskInGroup(worker, job, 0);
+}
+
+void WaitForTasks()
+{
+    WaitForTaskGroup(0);
+}
+
+int MP_RunBands(MP_JobWorker worker, MP_Job templateJob, int rows, int bandCount, int group)
+{
+    if (bandCount < 1)
+        bandCount = 1;
+    const int first = templateJob.y_begin;
+    int started = 0;
+    templateJob.band_count = bandCount;
+    for (int i = 1; i <= bandCount; ++i) {
+        int end = (int)((float)i * (float)rows / (float)bandCount);
+        if (end > rows)
+            end = rows;
+        end += first;
+        templateJob.y_end = end;
+        templateJob.band = i - 1;
+        if (end > templateJob.y_begin) {
+            StartTaskInGroup(worker, templateJob, group);
+            templateJob.y_begin = end;
+            ++started;
+        }
+    }
+    WaitForTaskGroup(group);
+    return started;
+}
+
+int MP_RunBandsDefault(MP_JobWorker worker, const MP_Job &templateJob, int rows)
+{
+    return MP_RunBands(worker, templateJob, rows, MP_UI_GetThreadCount(), 0);
+}
+
+MP_EngineOperationScope::MP_EngineOperationScope(int group) : m_iGroup(group)
+{
+#ifdef VORNEL_CHECK_ENGINE_REENTRY
+    TaskGroup &g = groupAt(group);
+    claimGroup(g, group);
+    g.scopes.fetch_add(1);
+#endif
+}
+
+MP_EngineOperationScope::~MP_EngineOperationScope()
+{
+#ifdef VORNEL_CHECK_ENGINE_REENTRY
+    TaskGroup &g = groupAt(m_iGroup);
+    if (g.scopes.fetch_sub(1) == 1 && g.futures.isEmpty())
+        g.owner.store(0);
+#endif
+}
+
+const char *MP_ReturnCodeName(int code)
+{
+    switch (code) {
+    case MP_SUCCESS: return "MP_SUCCESS";
+    case MP_OUTOFMEMORY: return "MP_OUTOFMEMORY";
+    case MP_ZEROPOINTER: return "MP_ZEROPOINTER";
+    case MP_NORESOLUTION: return "MP_NORESOLUTION";
+    case MP_NOPATH: return "MP_NOPATH";
+    default: return "___UNKNOWN___";
+    }
+}

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Shared set-up of run.sh and test.sh: installs the Debian packages that are
+# missing (in one apt-get call), then configures and builds.
+# Usage: source scripts/setup.sh [--sanitize|--tsan]
+set -euo pipefail
+
+VORNEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+PACKAGES=(cmake g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libfreeimage-dev
+  ocl-icd-opencl-dev opencl-c-headers pocl-opencl-icd libgtest-dev libgmock-dev libbenchmark-dev ffmpeg xvfb
+  ccache ninja-build)
+
+install_missing_packages() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+VORNEL_BUILD_KIND=normal
+for arg in "$@"; do
+  case "$arg" in
+    --sanitize) VORNEL_BUILD_KIND=asan ;;
+    --tsan) VORNEL_BUILD_KIND=tsan ;;
+  esac
+done
+
+case "$VORNEL_BUILD_KIND" in
+  normal) VORNEL_BUILD_DIR="$VORNEL_ROOT/build"; CMAKE_FLAGS=() ;;
+  asan) VORNEL_BUILD_DIR="$VORNEL_ROOT/build-asan"; CMAKE_FLAGS=(-DVORNEL_SANITIZE=ON) ;;
+  tsan) VORNEL_BUILD_DIR="$VORNEL_ROOT/build-tsan"; CMAKE_FLAGS=(-DVORNEL_TSAN=ON) ;;
+esac
+export VORNEL_BUILD_DIR
+
+install_missing_packages
+
+# ccache keeps its cache in the user's cache folder, so a fresh clone on the
+# same machine (as CI uses) compiles little.
+export CCACHE_BASEDIR="$VORNEL_ROOT"
+export CCACHE_NOHASHDIR=1
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+
+JOBS="${VORNEL_JOBS:-$(nproc)}"
+cmake -S "$VORNEL_ROOT" -B "$VORNEL_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${CMAKE_FLAGS[@]}" >/dev/null
+cmake --build "$VORNEL_BUILD_DIR" -j "$JOBS"

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test through ctest.
+#   --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer build
+#   --tsan      ThreadSanitizer build
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+cd "$VORNEL_BUILD_DIR"
+ctest --output-on-failure -j "$(nproc)" --timeout 900
