@@ -2,4 +2,4 @@
 # Installs what is missing, builds and starts the program with the given arguments.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-exec "$VORNEL_BUILD_DIR/app/vornel" "$@"
+exec "$VORNEL_BUILD_DIR/bin/vornel" "$@"

@@ -1,0 +1,98 @@
+// Geometry-set opacity of every pixel of a 24-megapixel image with all 32
+// sets active, in row bands, against a plain copy of a float plane of the same
+// size; the preparation of the 32 sets is timed on its own.
+#include "engine/runtime/MP_GeometrySets.h"
+#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/MP_Tasks.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QThread>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace
+{
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+constexpr int kRow = 7;
+
+struct OpacityBlock : KernelJobBlock
+{
+    float *out = nullptr;
+};
+OpacityBlock g_block;
+
+void opacityRows(MP_Job job)
+{
+    float *out = job.blockAs<OpacityBlock>().out;
+    for (int y = job.y_begin; y < job.y_end; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            out[(size_t)y * kWidth + x] = MP_calcGeometryMethodOpacity(x, y, kWidth, kHeight, kRow, job.params);
+}
+
+// 32 overlapping sets spread over the image, alternately additive and subtractive.
+std::unique_ptr<MP_Params> makeSets()
+{
+    auto params = std::make_unique<MP_Params>();
+    for (int i = 0; i < MP_MAX_GEOMETRYSETS; ++i) {
+        float *s = &params->p[kRow][8 * i];
+        s[0] = i % 3 == 2 ? 2.0f : 1.0f;
+        s[1] = 0.15f + 0.01f * (i % 5);
+        s[2] = 0.2f + 0.01f * (i % 7);
+        s[3] = 0.3f;
+        s[4] = 0.05f * (i % 8);
+        s[5] = 0.8f;
+        s[6] = 0.1f + 0.8f * (float)(i % 8) / 7.0f;
+        s[7] = 0.1f + 0.8f * (float)(i / 8) / 3.0f;
+    }
+    return params;
+}
+
+void BM_PlainCopyFloatPlane(benchmark::State &state)
+{
+    std::vector<float> src((size_t)kWidth * kHeight, 0.5f), dst(src.size());
+    for (auto _ : state) {
+        std::memcpy(dst.data(), src.data(), dst.size() * sizeof(float));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * (int64_t)dst.size() * 4);
+}
+
+void BM_GeometryOpacity32Sets(benchmark::State &state)
+{
+    MP_UI_SetThreadCount(QThread::idealThreadCount());
+    std::unique_ptr<MP_Params> params = makeSets();
+    MP_prepareGeometrySets(kWidth, kHeight, kRow, params.get());
+    std::vector<float> out((size_t)kWidth * kHeight);
+    g_block.out = out.data();
+    MP_Job job;
+    job.block = &g_block;
+    job.params = params.get();
+    for (auto _ : state) {
+        MP_RunBandsDefault(opacityRows, job, kHeight);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * (int64_t)out.size() * 4);
+}
+
+void BM_PrepareGeometry32Sets(benchmark::State &state)
+{
+    MP_UI_SetThreadCount(QThread::idealThreadCount());
+    const std::unique_ptr<MP_Params> pristine = makeSets();
+    auto params = std::make_unique<MP_Params>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        *params = *pristine; // a record is prepared once
+        state.ResumeTiming();
+        MP_prepareGeometrySets(kWidth, kHeight, kRow, params.get());
+    }
+}
+} // namespace
+
+BENCHMARK(BM_PlainCopyFloatPlane)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GeometryOpacity32Sets)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PrepareGeometry32Sets)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_MAIN();

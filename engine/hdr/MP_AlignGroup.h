@@ -1,0 +1,43 @@
+// The per-group records of the alignment operations. The exposure-series model
+// aligns up to 64 exposures at once, each on its own worker thread with its
+// own task group 0..63; a group operation stores its arguments in the record
+// of its group and starts its bands there, so concurrent alignments never
+// share a record, a job template or a task group.
+#pragma once
+
+#include "engine/runtime/MP_Params.h"
+#include "engine/runtime/MP_Tasks.h"
+
+#include <cstdint>
+
+// Arguments of one group operation. Pointers are borrowed from the caller;
+// the record holds nothing between operations.
+struct MP_GroupParams : KernelJobBlock
+{
+    int width = 0;
+    int height = 0;
+    float corners[8] = {}; // x, y of top-left, top-right, bottom-left, bottom-right (warps)
+    int interpolation = 0; // warps
+    int shift_x = 0;       // translation
+    int shift_y = 0;
+    int wr = 0; // luminance weights in 1/16384 (MTB mapping)
+    int wg = 0;
+    int wb = 0;
+    const uint8_t *level_table = nullptr; // 16384 entries (MTB mapping)
+    const void *first_buffer = nullptr;   // what the bands read (source image, map)
+    void *second_buffer = nullptr;        // what the bands write (MTB, scratch, destination)
+    const void *column_table = nullptr;   // zoom warp
+};
+
+// One record and one job template per task group.
+extern MP_GroupParams MP_GroupParamsTable[MP_TASK_GROUPS];
+extern MP_Job MP_GroupJobTable[MP_TASK_GROUPS];
+
+// Runs `worker` over rows [firstRow, endRow) with `values` as its block.
+// Group 0..63: the values go into that group's record and job template, the
+// rows are cut into `bandCount` bands of the band pattern in that group, and
+// the call returns when all bands have finished. Any other group (negative
+// means "on the calling thread") runs one job over all rows right here, with
+// `values` as its block and no process-wide record touched.
+void MP_RunGroupBands(MP_JobWorker worker, int group, const MP_GroupParams &values, int firstRow, int endRow,
+                      int bandCount);

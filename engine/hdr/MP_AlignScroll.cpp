@@ -1,0 +1,240 @@
+// Translation pass: finds the offset at which the exposure's map agrees best
+// with the master's reference map, searching outward from zero (0, -1, +1,
+// -2, +2, ...) on a sampling grid of about 37 x 37 positions, and moves the
+// image back by it when the agreement improves enough. Reads the alignment
+// settings MP_align_scroll_radius, _scroll_abtastrate, the two stop limits and
+// the shared acceptance values.
+#include "engine/hdr/MP_Align.h"
+#include "engine/hdr/MP_AlignPass.h"
+#include "engine/hdr/MP_MTB.h"
+#include "engine/runtime/MP_AlignSettings.h"
+#include "engine/runtime/MP_Params.h"
+#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/MP_Timer.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+
+namespace
+{
+
+struct ScrollSearch
+{
+    const uint8_t *reference = nullptr;
+    const uint8_t *map = nullptr;
+    int width = 0;
+    int height = 0;
+    int stepX = 1; // sampling steps
+    int stepY = 1;
+    float best = 0.0f; // best share of equal samples so far
+    int dx = 0;
+    int dy = 0;
+};
+
+// Compares reference[y][x] with map[y + dy][x + dx] on the sampled overlap.
+// False when the overlap is empty (the candidate is not evaluated). A
+// candidate that can no longer reach the best so far is abandoned early.
+bool evaluateOffset(ScrollSearch &s, int dx, int dy)
+{
+    const int y0 = dy < 0 ? -dy : 0;
+    const int y1 = s.height - (dy > 0 ? dy : 0);
+    const int x0 = dx < 0 ? -dx : 0;
+    const int x1 = s.width - (dx > 0 ? dx : 0);
+    if (x1 <= x0 || y1 <= y0)
+        return false;
+    const int perRow = ((x1 - x0) - 1 + s.stepX) / s.stepX;
+    const int rows = ((y1 - y0) - 1 + s.stepY) / s.stepY;
+    const float samples = (float)(perRow * rows);
+    const int needed = (int)(samples * s.best);
+    int matches = 0;
+    int rowsLeft = rows;
+    for (int y = y0; y < y1; y += s.stepY) {
+        const uint8_t *reference = s.reference + (size_t)y * s.width;
+        const uint8_t *moved = s.map + (size_t)(y + dy) * s.width + dx;
+        for (int x = x0; x < x1; x += s.stepX)
+            matches += reference[x] == moved[x];
+        --rowsLeft;
+        if (matches + rowsLeft * perRow < needed)
+            return true;
+    }
+    // Strictly better only: on a tie the earlier, smaller offset stays.
+    if ((float)matches > samples * s.best) {
+        s.best = (float)matches / samples;
+        s.dx = dx;
+        s.dy = dy;
+    }
+    return true;
+}
+
+// Phase 0 is the offset 0, phase 1 the negative offsets -1..-R, phase 2 the
+// positive ones +1..+R.
+inline int phaseLength(int phase, int radius)
+{
+    return phase == 0 ? 1 : radius;
+}
+
+inline int phaseOffset(int phase, int i)
+{
+    return phase == 0 ? 0 : (phase == 1 ? -(i + 1) : i + 1);
+}
+
+// Counts steps without a better best; true once `limit` such steps follow
+// each other.
+struct StallCounter
+{
+    float lastBest;
+    int count = 0;
+    explicit StallCounter(float best) : lastBest(best) {}
+    bool stalled(float best, int limit)
+    {
+        if (best == lastBest)
+            return ++count >= limit;
+        lastBest = best;
+        count = 0;
+        return false;
+    }
+};
+
+void searchOffset(ScrollSearch &s, int radius)
+{
+    const float enough = MP_def_pic_percentil_for_equal;
+    const int rowLimit = MP_align_scroll_same_limit >> 1;
+    const int columnLimit = MP_align_scroll_same_limit_alt >> 1;
+    for (int phaseY = 0; phaseY < 3; ++phaseY) {
+        StallCounter rowsStall(s.best);
+        for (int iy = 0; iy < phaseLength(phaseY, radius); ++iy) {
+            if (s.best >= enough)
+                break;
+            const int dy = phaseOffset(phaseY, iy);
+            for (int phaseX = 0; phaseX < 3; ++phaseX) {
+                StallCounter columnsStall(s.best);
+                for (int ix = 0; ix < phaseLength(phaseX, radius); ++ix) {
+                    if (s.best >= enough)
+                        break;
+                    if (!evaluateOffset(s, phaseOffset(phaseX, ix), dy))
+                        continue;
+                    if (columnsStall.stalled(s.best, columnLimit))
+                        break;
+                }
+            }
+            if (rowsStall.stalled(s.best, rowLimit))
+                break;
+        }
+    }
+}
+
+// Search radius trunc((width + height) / 2 x radius x factor) in single
+// precision. Offsets of a side's length or more have no overlap, so a larger
+// radius only costs time (and could overflow the conversion).
+int searchRadius(int width, int height, float radiusFactor)
+{
+    const float radius = (float)(width + height) * 0.5f * MP_align_scroll_radius * radiusFactor;
+    const int longest = width > height ? width : height;
+    if (!(radius < (float)longest))
+        return radius > 0.0f ? longest : 0;
+    return (int)radius;
+}
+
+// Steps 4 to 10 of the pass; the caller frees the work and writes the log.
+int alignScroll(int group, int threads, uint8_t *workBuffer, uint16_t *image, int width, int height,
+                float radiusFactor, float &before, float &after, int bounds[4], const uint8_t *referenceMap)
+{
+    // An image without pixels carries no information (and its shares would
+    // divide by zero).
+    if (width <= 0 || height <= 0)
+        return MP_NOINFORMATION;
+    MP_AlignWork work;
+    if (!referenceMap || !MP_AlignAcquireWork(workBuffer, width, height, work))
+        return MP_OUTOFMEMORY;
+
+    int code = MP_NOIMPROVEMENT;
+    do {
+        // 5. The image's map; a flat, almost black or almost white image
+        // gives no hold.
+        float low = 0.0f, mid = 0.0f, high = 0.0f;
+        MP_CreateMTB(group, image, work.map, width, height, &low, &mid, &high);
+        if (MP_AlignLacksInformation(low, mid, high) ||
+            (std::fabs(low - mid) < 0.0001f && std::fabs(high - mid) < 0.0001f)) {
+            code = MP_NOINFORMATION;
+            break;
+        }
+        // 6. Agreement of the unmoved image.
+        MP_AlignSmoothMap(group, width, height, work.map, work.scratch);
+        before = MP_CountMTBAgreement(referenceMap, work.map, width, height);
+        if (before >= MP_def_pic_percentil_for_equal) {
+            code = MP_NOALIGNMENTNEEDED;
+            break;
+        }
+        // 7. Search.
+        ScrollSearch search;
+        search.reference = referenceMap;
+        search.map = work.map;
+        search.width = width;
+        search.height = height;
+        const int rate = MP_align_scroll_abtastrate > 0 ? MP_align_scroll_abtastrate : 1;
+        search.stepX = width / rate > 1 ? width / rate : 1;
+        search.stepY = height / rate > 1 ? height / rate : 1;
+        searchOffset(search, searchRadius(width, height, radiusFactor));
+        if (search.dx == 0 && search.dy == 0)
+            break;
+        // 8.-9. Move a copy and measure it.
+        MP_MT_ShiftRGB16InGroup(threads, group, search.dx, search.dy, width, height, image, work.image);
+        after = MP_AlignMapAgreement(group, work.image, referenceMap, width, height, work, nullptr, nullptr,
+                                     nullptr);
+        // 10. Keep the move only when it gains enough.
+        if (MP_AlignAccepts(before, after)) {
+            MP_MT_CopyRGB16InGroup(threads, group, width, height, work.image, image);
+            bounds[0] = -search.dx;
+            bounds[1] = -search.dy;
+            bounds[2] = width - search.dx;
+            bounds[3] = height - search.dy;
+            code = MP_SUCCESS;
+        }
+    } while (false);
+
+    MP_AlignReleaseWork(work);
+    return code;
+}
+
+} // namespace
+
+int MP_AlignScroll(int group, uint8_t *workBuffer, const uint16_t *master, uint16_t *image, int width, int height,
+                   float quality, float radiusFactor, float *before, float *after, int *left, int *top, int *right,
+                   int *bottom, const uint8_t *referenceMap)
+{
+    (void)quality;
+    // 1.-2.
+    const double startTicks = MP_TimerTicks();
+    const int threads = MP_UI_GetThreadCount();
+    float similarityBefore = 0.0f;
+    float similarityAfter = 0.0f;
+    int bounds[4] = {0, 0, width, height};
+    auto publish = [&]() {
+        if (before)
+            *before = similarityBefore;
+        if (after)
+            *after = similarityAfter;
+        if (left)
+            *left = bounds[0];
+        if (top)
+            *top = bounds[1];
+        if (right)
+            *right = bounds[2];
+        if (bottom)
+            *bottom = bounds[3];
+    };
+    // 3.
+    if (!master || !image) {
+        publish();
+        return MP_ZEROPOINTER;
+    }
+    const int code = alignScroll(group, threads, workBuffer, image, width, height, radiusFactor, similarityBefore,
+                                 similarityAfter, bounds, referenceMap);
+    publish();
+    // 12.
+    if (MP_UI_GetDebugLevel() != 0)
+        std::printf("AlignScroll %f -> %f | Time:%9.2f ms \r\n", similarityBefore, similarityAfter,
+                    MP_TimerElapsedMs(startTicks));
+    return code;
+}

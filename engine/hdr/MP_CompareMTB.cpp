@@ -1,0 +1,136 @@
+// Agreement of two MTBs: sampled on every fourth row and column, complete, and
+// the banded test against a map turned by 180 degrees that the frame stacking
+// uses to find upside-down frames. Also the one-call similarity of an image
+// to a reference map.
+#include "engine/hdr/MP_MTB.h"
+#include "engine/runtime/MP_Params.h"
+#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/MP_Tasks.h"
+
+#include <cstddef>
+#include <memory>
+#include <new>
+
+namespace
+{
+
+// Shares are taken in double and rounded once, so that counts beyond 2^24
+// (maps of more than 16 megapixels) do not lose their last digits first.
+inline float share(int64_t equal, int64_t total)
+{
+    return (float)((double)equal / (double)total);
+}
+
+struct CompareBlock : KernelJobBlock
+{
+    const uint8_t *a = nullptr;
+    const uint8_t *b = nullptr;
+    int width = 0;
+    int height = 0;
+    int64_t *counts = nullptr; // per band: equal, equal to the turned map
+};
+
+void compareBand(MP_Job job)
+{
+    const CompareBlock &c = job.blockAs<CompareBlock>();
+    const int width = c.width;
+    int64_t same = 0;
+    int64_t turned = 0;
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        const uint8_t *a = c.a + (size_t)y * width;
+        const uint8_t *b = c.b + (size_t)y * width;
+        // Row height - 1 - y of B read from its end: B turned by 180 degrees.
+        const uint8_t *bTurnedEnd = c.b + (size_t)(c.height - 1 - y) * width + (width - 1);
+        int rowSame = 0;
+        int rowTurned = 0;
+        for (int x = 0; x < width; ++x) {
+            rowSame += a[x] == b[x];
+            rowTurned += a[x] == *(bTurnedEnd - x);
+        }
+        same += rowSame;
+        turned += rowTurned;
+    }
+    c.counts[2 * job.band] = same;
+    c.counts[2 * job.band + 1] = turned;
+}
+
+} // namespace
+
+float MP_CountMTBAgreement(const uint8_t *mapA, const uint8_t *mapB, int width, int height)
+{
+    // An empty map has no samples; its share would be 0 / 0.
+    if (!mapA || !mapB || width <= 0 || height <= 0)
+        return 0.0f;
+    int64_t equal = 0;
+    int64_t samples = 0;
+    for (int y = 0; y < height; y += 4) {
+        const uint8_t *a = mapA + (size_t)y * width;
+        const uint8_t *b = mapB + (size_t)y * width;
+        for (int x = 0; x < width; x += 4) {
+            equal += a[x] == b[x];
+            ++samples;
+        }
+    }
+    return share(equal, samples);
+}
+
+float MP_CountMTBAgreementFull(const uint8_t *mapA, const uint8_t *mapB, int width, int height)
+{
+    if (!mapA || !mapB || width <= 0 || height <= 0)
+        return 0.0f;
+    int64_t equal = 0;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t *a = mapA + (size_t)y * width;
+        const uint8_t *b = mapB + (size_t)y * width;
+        int rowEqual = 0;
+        for (int x = 0; x < width; ++x)
+            rowEqual += a[x] == b[x];
+        equal += rowEqual;
+    }
+    return share(equal, (int64_t)width * height);
+}
+
+void MP_MT_CompareMTB(const uint8_t *mapA, const uint8_t *mapB, int width, int height, float *same, float *turned)
+{
+    if (!mapA || !mapB || width <= 0 || height <= 0)
+        return;
+    const int threads = MP_UI_GetThreadCount();
+    std::unique_ptr<int64_t[]> counts(new (std::nothrow) int64_t[2 * (size_t)threads]());
+    if (!counts)
+        return;
+    CompareBlock block;
+    block.a = mapA;
+    block.b = mapB;
+    block.width = width;
+    block.height = height;
+    block.counts = counts.get();
+    MP_Job job;
+    job.block = &block;
+    MP_RunBands(compareBand, job, height, threads, 0);
+
+    // Bands without rows were not started; their counters stay 0.
+    int64_t sameCount = 0;
+    int64_t turnedCount = 0;
+    for (int i = 0; i < threads; ++i) {
+        sameCount += counts[2 * i];
+        turnedCount += counts[2 * i + 1];
+    }
+    const int64_t total = (int64_t)width * height;
+    if (same)
+        *same = share(sameCount, total);
+    if (turned)
+        *turned = share(turnedCount, total);
+}
+
+float MP_CalcMTBSimilarity(int group, const uint8_t *referenceMap, uint8_t *mtb, uint8_t *scratch,
+                           const uint16_t *image, int width, int height)
+{
+    if (!referenceMap || !mtb || !scratch || !image || width <= 0 || height <= 0)
+        return 0.0f;
+    MP_CreateMTB(group, image, mtb, width, height, nullptr, nullptr, nullptr);
+    if (width < 5 || height < 5)
+        MP_SmoothMTB(group, 2, width, height, mtb, scratch);
+    else
+        MP_MT_SmoothMTB4x4(group, width, height, mtb, scratch);
+    return MP_CountMTBAgreementFull(referenceMap, mtb, width, height);
+}

@@ -1,0 +1,244 @@
+// The MTB builders: a luminance histogram, quantile bins that become level
+// boundaries in a 16384-entry table, then one table lookup per pixel in row
+// bands of the caller's group. Reads the luminance weights and
+// MP_align_mtb_size.
+#include "engine/hdr/MP_AlignGroup.h"
+#include "engine/hdr/MP_MTB.h"
+#include "engine/runtime/MP_AlignSettings.h"
+#include "engine/runtime/MP_Settings.h"
+
+#include <cstddef>
+#include <cstring>
+
+namespace
+{
+
+// The single-precision value nearest to 1/16383: quantile bin -> fraction.
+constexpr float kBinToFraction = 6.103888e-05f;
+
+// Weights are meant to sum to 16384 at most, so that an index stays inside the
+// table. Weights that were never normalised (a negative or too large sum set
+// through the settings) are brought back into that range instead of letting
+// the lookup run outside the table.
+void limitWeights(int &wr, int &wg, int &wb)
+{
+    if (wr < 0)
+        wr = 0;
+    if (wg < 0)
+        wg = 0;
+    if (wb < 0)
+        wb = 0;
+    const int64_t sum = (int64_t)wr + wg + wb;
+    if (sum > MP_MTB_INDEX_COUNT) {
+        wr = (int)((int64_t)wr * MP_MTB_INDEX_COUNT / sum);
+        wg = (int)((int64_t)wg * MP_MTB_INDEX_COUNT / sum);
+        wb = (int)((int64_t)wb * MP_MTB_INDEX_COUNT / sum);
+    }
+}
+
+void currentWeights(int &wr, int &wg, int &wb)
+{
+    float r = 0.0f, g = 0.0f, b = 0.0f;
+    MP_UI_GetLuminanceWeights(&r, &g, &b);
+    wr = (int)(r * 16384.0f);
+    wg = (int)(g * 16384.0f);
+    wb = (int)(b * 16384.0f);
+    limitWeights(wr, wg, wb);
+}
+
+inline int lumIndex(const uint16_t *p, int wr, int wg, int wb)
+{
+    return (wr * p[0] + wg * p[1] + wb * p[2]) >> 16;
+}
+
+void applyRows(const uint16_t *image, uint8_t *mtb, int width, int firstRow, int endRow, int wr, int wg, int wb,
+               const uint8_t *table)
+{
+    for (int y = firstRow; y < endRow; ++y) {
+        const uint16_t *p = image + (size_t)y * width * 3;
+        uint8_t *m = mtb + (size_t)y * width;
+        int x = 0;
+        for (; x + 4 <= width; x += 4, p += 12) {
+            m[x] = table[lumIndex(p, wr, wg, wb)];
+            m[x + 1] = table[lumIndex(p + 3, wr, wg, wb)];
+            m[x + 2] = table[lumIndex(p + 6, wr, wg, wb)];
+            m[x + 3] = table[lumIndex(p + 9, wr, wg, wb)];
+        }
+        for (; x < width; ++x, p += 3)
+            m[x] = table[lumIndex(p, wr, wg, wb)];
+    }
+}
+
+void applyBand(MP_Job job)
+{
+    const MP_GroupParams &g = job.blockAs<MP_GroupParams>();
+    applyRows(static_cast<const uint16_t *>(g.first_buffer), static_cast<uint8_t *>(g.second_buffer), g.width,
+              job.y_begin, job.y_end, g.wr, g.wg, g.wb, g.level_table);
+}
+
+// Counts every pixel, or from 800 pixels on either side the pixels of every
+// (height / 400)-th row and (width / 400)-th column. Returns the count N.
+int64_t fillHistogram(int32_t *histogram, const uint16_t *image, int width, int height, bool sampleGrid, int wr,
+                      int wg, int wb)
+{
+    int rowStep = 1;
+    int columnStep = 1;
+    if (sampleGrid && (width / 400 > 1 || height / 400 > 1)) {
+        rowStep = height / 400 > 1 ? height / 400 : 1;
+        columnStep = width / 400 > 1 ? width / 400 : 1;
+    }
+    int64_t counted = 0;
+    for (int y = 0; y < height; y += rowStep) {
+        const uint16_t *row = image + (size_t)y * width * 3;
+        for (int x = 0; x < width; x += columnStep) {
+            ++histogram[lumIndex(row + (size_t)x * 3, wr, wg, wb)];
+            ++counted;
+        }
+    }
+    return counted;
+}
+
+struct Member
+{
+    int levels;
+    bool sampleGrid;
+    int quantileCount;
+    int percents[5];
+    // Index of the quantile that is the first level boundary: MTB2 computes
+    // its 17 % and 50 % quantiles for the fractions only.
+    int firstBoundary;
+    int midQuantile;
+};
+
+constexpr Member kMTB2 = {2, false, 3, {17, 50, 95}, 2, 1};
+constexpr Member kMTB4 = {4, true, 3, {17, 50, 83}, 0, 1};
+constexpr Member kMTB6 = {6, true, 5, {17, 33, 50, 66, 83}, 0, 2};
+
+void buildMTB(const Member &member, int group, const uint16_t *image, uint8_t *mtb, int width, int height,
+              float *low, float *mid, float *high)
+{
+    if (!image || !mtb)
+        return;
+    if (width < 0)
+        width = 0;
+    if (height < 0)
+        height = 0;
+
+    // 1.-3. Histogram of the luminance index.
+    int32_t histogram[MP_MTB_INDEX_COUNT];
+    std::memset(histogram, 0, sizeof histogram);
+    int wr, wg, wb;
+    currentWeights(wr, wg, wb);
+    const int64_t counted = fillHistogram(histogram, image, width, height, member.sampleGrid, wr, wg, wb);
+
+    // 4. Quantile bins. Each scan turns the counters into running sums as it
+    // goes and the next percentage resumes where the previous one stopped.
+    int quantileBin[5];
+    int scan = 0;
+    for (int k = 0; k < member.quantileCount; ++k) {
+        const int64_t threshold = (int64_t)((double)counted * member.percents[k] / 100.0);
+        int bin = MP_MTB_INDEX_COUNT - 1;
+        while (scan < MP_MTB_INDEX_COUNT - 1) {
+            if (histogram[scan] > threshold) {
+                bin = scan;
+                break;
+            }
+            histogram[scan + 1] += histogram[scan];
+            ++scan;
+        }
+        quantileBin[k] = bin;
+    }
+
+    // 5. Fractions and boundaries. The round trip through the fraction puts
+    // about one boundary in sixteen at q - 1; the table uses that boundary.
+    float fraction[5];
+    int boundary[5];
+    for (int k = 0; k < member.quantileCount; ++k) {
+        fraction[k] = (float)quantileBin[k] * kBinToFraction;
+        boundary[k] = (int)(fraction[k] * 16383.0f);
+    }
+
+    // 6. Level runs: [previous boundary, boundary) gets the next level; the
+    // last run reaches the end of the table. A run that does not end above
+    // its start is empty.
+    uint8_t table[MP_MTB_INDEX_COUNT];
+    int start = 0;
+    int level = 0;
+    for (int k = member.firstBoundary; k < member.quantileCount; ++k, ++level) {
+        const int end = boundary[k];
+        if (end > start) {
+            std::memset(table + start, level, (size_t)(end - start));
+            start = end;
+        }
+    }
+    std::memset(table + start, level, (size_t)(MP_MTB_INDEX_COUNT - start));
+
+    // 7. Fractions of the 17 %, 50 % and top quantiles.
+    if (low)
+        *low = fraction[0];
+    if (mid)
+        *mid = fraction[member.midQuantile];
+    if (high)
+        *high = fraction[member.quantileCount - 1];
+
+    // 8. Map the image.
+    MP_MT_ApplyMTBTable(group, image, mtb, width, height, 0, height, wr, wg, wb, table);
+}
+
+} // namespace
+
+void MP_MT_ApplyMTBTable(int group, const uint16_t *image, uint8_t *mtb, int width, int height, int firstRow,
+                         int endRow, int wr, int wg, int wb, const uint8_t *levelTable)
+{
+    if (!image || !mtb || !levelTable || width <= 0)
+        return;
+    if (firstRow < 0)
+        firstRow = 0;
+    if (endRow > height)
+        endRow = height;
+    if (endRow <= firstRow)
+        return;
+    limitWeights(wr, wg, wb);
+    if (group < 0) {
+        applyRows(image, mtb, width, firstRow, endRow, wr, wg, wb, levelTable);
+        return;
+    }
+    MP_GroupParams values;
+    values.width = width;
+    values.height = height;
+    values.wr = wr;
+    values.wg = wg;
+    values.wb = wb;
+    values.level_table = levelTable;
+    values.first_buffer = image;
+    values.second_buffer = mtb;
+    MP_RunGroupBands(applyBand, group, values, firstRow, endRow, MP_UI_GetThreadCount());
+}
+
+void MP_CreateMTB2(int group, const uint16_t *image, uint8_t *mtb, int width, int height, float *low, float *mid,
+                   float *high)
+{
+    buildMTB(kMTB2, group, image, mtb, width, height, low, mid, high);
+}
+
+void MP_CreateMTB4(int group, const uint16_t *image, uint8_t *mtb, int width, int height, float *low, float *mid,
+                   float *high)
+{
+    buildMTB(kMTB4, group, image, mtb, width, height, low, mid, high);
+}
+
+void MP_CreateMTB6(int group, const uint16_t *image, uint8_t *mtb, int width, int height, float *low, float *mid,
+                   float *high)
+{
+    buildMTB(kMTB6, group, image, mtb, width, height, low, mid, high);
+}
+
+void MP_CreateMTB(int group, const uint16_t *image, uint8_t *mtb, int width, int height, float *low, float *mid,
+                  float *high)
+{
+    switch (MP_UI_GetAlignMTBSize()) {
+    case 2: MP_CreateMTB2(group, image, mtb, width, height, low, mid, high); break;
+    case 6: MP_CreateMTB6(group, image, mtb, width, height, low, mid, high); break;
+    default: MP_CreateMTB4(group, image, mtb, width, height, low, mid, high); break;
+    }
+}

@@ -1,0 +1,67 @@
+// Median threshold bitmaps (MTB): one byte per pixel giving the brightness
+// band (level 0 = darkest .. L-1) of the pixel within the image's own
+// luminance distribution. Exposures of one scene give nearly the same map, so
+// the alignment compares maps instead of pixel values.
+//
+// Group convention: an operation with a `group` argument runs on the calling
+// thread when the group is negative, otherwise as row bands in task group
+// `group` (0..63) with that group's record (MP_AlignGroup.h). Two operations
+// must never use one group at the same time.
+#pragma once
+
+#include <cstdint>
+
+// Entries of the luminance index: (wr*R + wg*G + wb*B) >> 16 with weights in
+// 1/16384 lies in 0..16383.
+constexpr int MP_MTB_INDEX_COUNT = 16384;
+
+// Builds the map of an RGB16 image with MP_align_mtb_size levels (2, 6, or 4
+// for any other value). The fractions (0..1 of the index range) of the 17 %,
+// 50 % and top quantiles go to low, mid, high; null pointers are skipped.
+void MP_CreateMTB(int group, const uint16_t *image, uint8_t *mtb, int width, int height, float *low, float *mid,
+                  float *high);
+// Two levels: 1 from the 95 % quantile up; the histogram counts every pixel.
+void MP_CreateMTB2(int group, const uint16_t *image, uint8_t *mtb, int width, int height, float *low, float *mid,
+                   float *high);
+// Four levels at the 17, 50, 83 % quantiles; the histogram samples a grid of
+// about 400 x 400 pixels once a side reaches 800.
+void MP_CreateMTB4(int group, const uint16_t *image, uint8_t *mtb, int width, int height, float *low, float *mid,
+                   float *high);
+// Six levels at the 17, 33, 50, 66, 83 % quantiles; sampling as MTB4.
+void MP_CreateMTB6(int group, const uint16_t *image, uint8_t *mtb, int width, int height, float *low, float *mid,
+                   float *high);
+// Maps rows [firstRow, endRow) of the image through a level table of
+// MP_MTB_INDEX_COUNT entries: byte = table[(wr*R + wg*G + wb*B) >> 16].
+void MP_MT_ApplyMTBTable(int group, const uint16_t *image, uint8_t *mtb, int width, int height, int firstRow,
+                         int endRow, int wr, int wg, int wb, const uint8_t *levelTable);
+
+// Box smoothing over a 2r x 2r window (r - 1 before the pixel, r after, edges
+// repeated), the fraction dropped after each pass. Radius 2 on a map wider and
+// taller than 4 takes the banded 4 x 4 path, anything else MP_SmoothMTB; both
+// give the same bytes. `scratch` holds width x height bytes. A map that cannot
+// be smoothed (radius < 1, one pixel wide, no memory) is left as it is.
+void MP_ReduceMTB(int group, int radius, int width, int height, uint8_t *mtb, uint8_t *scratch);
+// On the calling thread; `group` is ignored.
+void MP_SmoothMTB(int group, int radius, int width, int height, uint8_t *mtb, uint8_t *scratch);
+// Radius 2, both passes as row bands of the group.
+void MP_MT_SmoothMTB4x4(int group, int width, int height, uint8_t *mtb, uint8_t *scratch);
+
+// Share of equal bytes on the grid of every fourth row and column (1 = same
+// maps); 0 for a missing or empty map.
+float MP_CountMTBAgreement(const uint8_t *mapA, const uint8_t *mapB, int width, int height);
+// Share of equal bytes over all pixels; 0 for a missing or empty map.
+float MP_CountMTBAgreementFull(const uint8_t *mapA, const uint8_t *mapB, int width, int height);
+// Share of equal bytes of A and B (`same`) and of A and B turned by 180 degrees
+// (`turned`), as bands on the global task group. Writes nothing for a missing
+// or empty map; null outputs are skipped.
+void MP_MT_CompareMTB(const uint8_t *mapA, const uint8_t *mapB, int width, int height, float *same, float *turned);
+// Builds the image's map into `mtb`, smooths it with radius 2 (`scratch` of
+// width x height bytes) and returns MP_CountMTBAgreementFull against the
+// reference map, which must have been built and smoothed the same way.
+float MP_CalcMTBSimilarity(int group, const uint8_t *referenceMap, uint8_t *mtb, uint8_t *scratch,
+                           const uint16_t *image, int width, int height);
+
+// How many work buffers of width x height x bytesPerPixel (each with 64 KiB to
+// spare) fit into the memory the system can hand out now: 1..64; 64 when a
+// buffer has no size. Sizes the alignment thread pools.
+int MP_EstimateMaxThreadBuffers(int width, int height, int bytesPerPixel);

@@ -1,0 +1,13 @@
+// Drivers of the artistic operators (art unit). Each takes the whole image,
+// RGB16 source and destination (which may be one buffer), their bytes per
+// pixel and the operator's parameter record, and returns an engine code.
+#pragma once
+
+#include "engine/runtime/MP_Params.h"
+
+#include <cstdint>
+
+// Escape-time rendering of the Mandelbrot set, tinted; rows 0-7 the fractal,
+// 8 the layer combo, 9 the geometry sets (rewritten in place). Always 0.
+int MP_calcPixelMandelbrot(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);

@@ -1,0 +1,17 @@
+// Image stacking sums and the detail measure of an exposure, banded.
+#pragma once
+
+#include <cstdint>
+
+// Adds every 16-bit channel value to its 32-bit sum (3 per pixel). Returns 0.
+int MP_MT_AddToStack(int width, int height, const uint16_t *image, int32_t *sums);
+
+// Detail of an RGB16 exposure weighted by a 16-bit plane: the sum of
+// U^(1/8) * weight over sampled pixels (every g-th row and column, g = 1..5
+// by pixel count), each band's share divided by the eighth root of its
+// largest U, over the number of samples. U is a sum of absolute differences
+// of channel triples between a pixel's neighbours. 0 for a flat image or one
+// too small to sample.
+double MP_MT_CompareExposures(const uint16_t *image, const uint16_t *weights, int width, int height);
+// The sampling step g for `pixels` pixels.
+int MP_CompareExposuresStep(int64_t pixels);

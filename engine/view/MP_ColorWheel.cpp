@@ -1,0 +1,41 @@
+#include "engine/view/MP_ColorWheel.h"
+
+#include <cmath>
+
+void MP_ColorWheelPosToRGB(float x, float y, float *r, float *g, float *b)
+{
+    const float xs = (x - 0.5f) * 2.0f;
+    const float ys = (y - 0.5f) * 2.0f;
+    const float rho = sqrtf(xs * xs + ys * ys);
+    const float value = 1.0f - rho;
+    if (value < 0.0f) {
+        *r = *g = *b = 0.0f;
+        return;
+    }
+    if (rho == 0.0f) {
+        *r = *g = *b = 1.0f;
+        return;
+    }
+    // +90 degrees puts red at the top; with y growing downwards the hues run
+    // clockwise on screen.
+    float hue = atan2f(ys, xs) * 180.0f / 3.1415927f + 90.0f;
+    if (hue < 0.0f)
+        hue += 360.0f;
+    if (hue >= 360.0f)
+        hue -= 360.0f;
+
+    const float saturation = rho;
+    const float sector = floorf(hue / 60.0f);
+    const float q = hue / 60.0f - sector;
+    const float p = (1.0f - saturation) * value;
+    const float t = (1.0f - (1.0f - q) * saturation) * value;
+    const float u = (1.0f - q * saturation) * value;
+    switch ((int)sector) {
+    case 1: *r = u; *g = value; *b = p; break;
+    case 2: *r = p; *g = value; *b = t; break;
+    case 3: *r = p; *g = u; *b = value; break;
+    case 4: *r = t; *g = p; *b = value; break;
+    case 5: *r = value; *g = p; *b = u; break;
+    default: *r = value; *g = t; *b = p; break; // 0, and 6 from rounding just below 360
+    }
+}

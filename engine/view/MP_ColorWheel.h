@@ -1,0 +1,8 @@
+// The colour wheel of the position picker: a square whose inscribed circle is
+// the HSV model with saturation = distance from the centre and value =
+// 1 - distance (white centre, black rim), red at the top, hues running
+// clockwise on screen.
+#pragma once
+
+// (x, y) in 0..1 (y downwards) to r, g, b in 0..1; outside the circle black.
+void MP_ColorWheelPosToRGB(float x, float y, float *r, float *g, float *b);

@@ -1,0 +1,823 @@
+// Device kernels of the pixel engine (OpenCL C 1.2).
+//
+// The OpenCL manager puts "#define FEATURE_..." and "#define CL_DISABLE_Pixel..."
+// lines in front of this text before it builds it. Each kernel computes per
+// pixel what the processor-side driver of the same name computes; the
+// processor version is the reference, and the shared routines below are the
+// device twins of the engine's shared routines.
+
+// ---------------------------------------------------------------------------
+// Switches of this file
+// ---------------------------------------------------------------------------
+#define TEST_LAYERMETHOD_V5
+#define TEST_GEOMETRYMETHOD_V2
+#define USE_SPLINE_FROM_COEFFICIENT
+//#define CL_COMPILE_ALG_HDR
+//#define CL_COMPILE_ALG_FOCUS
+//#define CL_COMPILE_ALG_TONEMAPPING
+// Never defined: MP_PANORAMA_VERTIKAL (vertical wrap of the seamless fetch),
+// MP_TEST_VIDEOANIM, MP_TM_ALLOWDETAIL.
+
+// ---------------------------------------------------------------------------
+// Macros and constants
+// ---------------------------------------------------------------------------
+#define DN_K1 1
+#define DN_K2 2
+#define DN_K3 2
+#define KERNEL_EXPONENT (params->kernel_exponent)
+#define STRUCTTYPE __global
+#define SPLINECALL(lum) MP_cubicSplineFromCoefficients((lum), params)
+#define HDR_WEIGHT_POWER 3.0f
+
+#define MYLOG native_log
+#define MYLOG2 native_log2
+#define MYPOW native_powr
+#define MYEXP native_exp
+#define MYSQRT native_sqrt
+#define MYNORMALIZE fast_normalize
+
+#define MP_WB_EXPONENT 2.0f
+#define MP_MAX_PARAMETER 11
+#define MP_MAX_PARAMETERSETS 256
+#define MP_MAX_GEOMETRYSETS 32
+#define MP_GEOMETRY_SHARPNESS_EXP 0.08f
+#define MP_GEOMETRY_LOW_CLIPPING 0.0025f
+#define MP_MAX_HDR_KERNELSIZE 50
+#define MP_MAX_TM_KERNELSIZE 500
+#define MP_MAX_EH_KERNELSIZE 500
+#define MP_MAX_BL_KERNELSIZE 500
+#define MP_MAX_WH_KERNELSIZE 500
+#define MP_MAX_LT_KERNELSIZE 50
+#define MP_MAX_PA_KERNELSIZE 50
+#define MP_MAX_CA_KERNELSIZE 30
+#define MP_MAX_DN_KERNELSIZE 50
+#define MP_MAX_KERNEL_HEIGHT 500
+#define MP_KERNELSTRIPE_HEIGHT 500
+#define MP_MAX_RB_KERNELSIZE 200
+#define MP_MAX_WARP_KERNELSIZE 500
+#define MP_HDR_MUL 65534.0f
+#define MP_HDR_ADD 1.0f
+#define MP_TM_MAKRO_MUL 1.3f
+#define MP_TM_MIKRO_MUL 5.0f
+#define MP_TM_DAMPBRIGHTNESS 0.7f
+#define MP_PI 3.14159265358979f
+#define MP_EPSILON 0.001f
+
+// ---------------------------------------------------------------------------
+// Parameter record: the host's MP_Params, field for field (13776 bytes).
+// ---------------------------------------------------------------------------
+typedef struct Params
+{
+    int loopstep;
+    float lumr;
+    float lumg;
+    float lumb;
+    float lummin;
+    float lummax;
+    float previewscalingfactor;
+    float kernel_exponent;
+    float anim_count;
+    float videoposinseconds;
+    float videodurationinseconds;
+    float gpu_loopstep_mulitplier;
+    float cpu_loopstep_mulitplier;
+    float unit_kernel_multiplier;
+    float tmedgeprotectexp;
+    float tmedgeprotectmul;
+    int panoramamode;
+    int geometry_needed;
+    int geometry_addidx[MP_MAX_GEOMETRYSETS];
+    int geometry_addam;
+    int geometry_subidx[MP_MAX_GEOMETRYSETS];
+    int geometry_subam;
+    int width;
+    int height;
+    int y_offset;
+    float a[7];
+    float b[7];
+    float c[7];
+    float d[7];
+    float xp[7];
+    float p[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS];
+    short lx[2 * MP_MAX_KERNEL_HEIGHT + 1];
+    short lx_max;
+    int depthmapwidth;
+    int depthmapheight;
+    int reserved0;
+    char depthmap[8];
+} Params;
+
+// 16-bit scale to 0..1: the single-precision value of 1/65535, as on the host.
+#define MP_TO_UNIT (1.0f / 65535.0f)
+
+// ---------------------------------------------------------------------------
+// Kernel extent
+// ---------------------------------------------------------------------------
+
+// Sampling step of a neighbourhood walk: grows with the radius so that large
+// kernels visit fewer pixels. The divisor is the loop-step multiplier truncated
+// to an integer; below 1 it counts as 1 (no division by zero).
+int MP_calcLoopstep(int loopstep, int kernelsize, float divisor)
+{
+    int d = (int)divisor;
+    if (d < 1)
+        d = 1;
+    return loopstep + kernelsize / d;
+}
+
+// ---------------------------------------------------------------------------
+// Colour conversions (all components 0..1, hue as a fraction of the circle)
+// ---------------------------------------------------------------------------
+
+float3 MP_RGBtoHSV(float3 rgb)
+{
+    // Sort the channels so that r is the largest; k tracks the hue offset of
+    // the sector the swaps moved from.
+    float r = rgb.x, g = rgb.y, b = rgb.z, k = 0.0f, t;
+    if (b > g) {
+        t = g; g = b; b = t;
+        k = -1.0f;
+    }
+    if (g > r) {
+        t = r; r = g; g = t;
+        k = -1.0f / 3.0f - k;
+    }
+    const float chroma = r - (g < b ? g : b);
+    // The 1e-20 keeps grey and black free of a division by zero.
+    return (float3)(fabs(k + (g - b) / (6.0f * chroma + 1e-20f)), chroma / (r + 1e-20f), r);
+}
+
+float3 MP_HSVtoRGB(float3 hsv)
+{
+    const float h = hsv.x, s = hsv.y, v = hsv.z;
+    if (s == 0.0f)
+        return (float3)(v, v, v);
+    const float h6 = h * 6.0f;
+    const float sector = floor(h6);
+    const float f = h6 - sector;
+    const float p = v * (1.0f - s);
+    const float q = v * (1.0f - s * f);
+    const float t = v * (1.0f - s * (1.0f - f));
+    // Hue 1 is the colour of hue 0; hues outside 0..1 wrap.
+    int i = (int)sector % 6;
+    if (i < 0)
+        i += 6;
+    switch (i) {
+    case 0: return (float3)(v, t, p);
+    case 1: return (float3)(q, v, p);
+    case 2: return (float3)(p, v, t);
+    case 3: return (float3)(p, q, v);
+    case 4: return (float3)(t, p, v);
+    default: return (float3)(v, p, q);
+    }
+}
+
+float3 MP_RGBtoHSL(float3 rgb)
+{
+    const float r = rgb.x, g = rgb.y, b = rgb.z;
+    const float mx = r > g ? (r > b ? r : b) : (g > b ? g : b);
+    const float mn = r < g ? (r < b ? r : b) : (g < b ? g : b);
+    const float l = (mx + mn) / 2.0f;
+    if (mx == mn)
+        return (float3)(0.0f, 0.0f, l);
+    const float d = mx - mn;
+    const float s = l > 0.5f ? d / (2.0f - mx - mn) : d / (mx + mn);
+    float hue;
+    if (r == mx)
+        hue = (g - b) / d + (g < b ? 6.0f : 0.0f);
+    else if (g == mx)
+        hue = (b - r) / d + 2.0f;
+    else
+        hue = (r - g) / d + 4.0f;
+    return (float3)(hue / 6.0f, s, l);
+}
+
+float MP_hue2rgb(float p, float q, float t)
+{
+    if (t < 0.0f)
+        t += 1.0f;
+    if (t > 1.0f)
+        t -= 1.0f;
+    if (t < 1.0f / 6.0f)
+        return p + (q - p) * 6.0f * t;
+    if (t < 1.0f / 2.0f)
+        return q;
+    if (t < 2.0f / 3.0f)
+        return p + (q - p) * (2.0f / 3.0f - t) * 6.0f;
+    return p;
+}
+
+float3 MP_HSLtoRGB(float3 hsl)
+{
+    const float h = hsl.x, s = hsl.y, l = hsl.z;
+    if (s == 0.0f)
+        return (float3)(l, l, l);
+    const float q = l < 0.5f ? l * (1.0f + s) : l + s - l * s;
+    const float p = 2.0f * l - q;
+    return (float3)(MP_hue2rgb(p, q, h + 1.0f / 3.0f), MP_hue2rgb(p, q, h), MP_hue2rgb(p, q, h - 1.0f / 3.0f));
+}
+
+// RGB factors (0..1) of a colour temperature in kelvin: a fit of the
+// black-body colour in 8-bit display values, a power law above the knee and
+// a logarithm below it, then raised to MP_WB_EXPONENT.
+float3 GetRGBFromTemperatur(float temperature)
+{
+    const float a = pow(temperature, -1.5f);
+    const float l = log(temperature);
+    float3 c;
+    c.x = temperature >= 800.0f ? a * 5.61e7f + 148.0f : l * 36.09f - 2204.0f;
+    c.y = temperature > 6500.0f ? a * 3.52e7f + 184.0f : l * 100.04f - 623.6f;
+    c.z = l * 194.18f - 1448.6f;
+    // A NaN (temperature <= 0) counts as 0.
+    c.x = c.x > 0.0f ? min(c.x, 255.0f) : 0.0f;
+    c.y = c.y > 0.0f ? min(c.y, 255.0f) : 0.0f;
+    c.z = c.z > 0.0f ? min(c.z, 255.0f) : 0.0f;
+    c = c / 255.0f;
+    return (float3)(pow(c.x, MP_WB_EXPONENT), pow(c.y, MP_WB_EXPONENT), pow(c.z, MP_WB_EXPONENT));
+}
+
+// ---------------------------------------------------------------------------
+// Layer blend (variant V5): the effect colour laid over the base colour.
+// ---------------------------------------------------------------------------
+#if defined(TEST_LAYERMETHOD_V5)
+
+// Keeps divisions by a zero base or a white effect finite.
+#define MP_LAYER_EPS 0.001f
+// Channel mean of the blend methods: 0.333, deliberately not 1/3.
+#define MP_LAYER_MEAN 0.333f
+
+// Logistic weight: 0.5 for equal values, towards 1 for large differences.
+float MP_layerSoftLimit(float d)
+{
+    return 1.0f / (1.0f + exp(-fabs(d)));
+}
+
+float MP_layerVividLight(float c, float e)
+{
+    if (c <= 0.5f)
+        return 1.0f - (1.0f - e) / (2.0f * c + MP_LAYER_EPS);
+    return e / (2.0f * (1.0f - c) + MP_LAYER_EPS);
+}
+
+// "mix w": the weight of the effect colour against the base colour.
+float3 MP_layerMix(float3 c, float3 e, float w)
+{
+    return w * e + (1.0f - w) * c;
+}
+
+// Hue ramps of the hue-protection methods: 0 in the middle of the protected
+// range, 1 outside it.
+float MP_layerWarmRamp(float h)
+{
+    if (h >= 340.0f / 360.0f)
+        return 1.0f - (h + 20.0f / 360.0f - 1.0f) / (20.0f / 360.0f);
+    if (h < 80.0f / 360.0f)
+        return h / (80.0f / 360.0f);
+    return 1.0f;
+}
+
+float MP_layerCoolRamp(float h)
+{
+    if (h >= 140.0f / 360.0f && h < 260.0f / 360.0f) {
+        if (h >= 230.0f / 360.0f)
+            return (h - 230.0f / 360.0f) / (30.0f / 360.0f);
+        return 1.0f - (h - 140.0f / 360.0f) * 4.0f;
+    }
+    return 1.0f;
+}
+
+float MP_layerGreenRamp(float h)
+{
+    if (h >= 50.0f / 360.0f && h < 150.0f / 360.0f) {
+        if (h >= 90.0f / 360.0f)
+            return (h - 90.0f / 360.0f) / (60.0f / 360.0f);
+        return 1.0f - (h - 50.0f / 360.0f) / (40.0f / 360.0f);
+    }
+    return 1.0f;
+}
+
+// The methods that work channel by channel. mc, me: channel means of base and
+// effect; dark: method 30's choice for the whole pixel.
+float MP_layerChannel(int method, float c, float e, float mc, float me, int dark)
+{
+    switch (method) {
+    case 1: return c > e ? c : e;
+    case 2: return c < e ? c : e;
+    case 3: return c * e;
+    case 4: return (c + e) * 0.5f;
+    case 5: return sqrt((c + e) * (c * e) * 0.5f);
+    case 6: return (e - c) * 2.0f + c;
+    case 7: return fabs(e - c);
+    case 8: return 1.0f - fabs(1.0f - e - c);
+    case 9: return 1.0f - (1.0f - c) * (1.0f - e);
+    case 10: return c + e - 2.0f * c * e;
+    case 11: return c < e ? c * c / (e + MP_LAYER_EPS) : e * e / (c + MP_LAYER_EPS);
+    case 12:
+        // Soft light on e >= 0 (a negative effect has no square root): the
+        // square branch for a dark base, the root branch for a bright one.
+        e = e > 0.0f ? e : 0.0f;
+        if (c <= 0.5f)
+            return (e - e * e) * (2.0f * c - 1.0f) + e;
+        return (sqrt(e) - e) * (2.0f * c - 1.0f) + e;
+    case 13: return c <= 0.5f ? 2.0f * c * e : 1.0f - 2.0f * (1.0f - c) * (1.0f - e);
+    case 14: return e / (1.0f - c + MP_LAYER_EPS);
+    case 15: return 1.0f - (1.0f - e) / (c + MP_LAYER_EPS);
+    case 16: return c + e;
+    case 17: return c + e - 1.0f;
+    case 18: return 2.0f * c + e - 1.0f;
+    case 19: return MP_layerVividLight(c, e);
+    case 20: {
+        const float low = 2.0f * c - 1.0f;
+        const float high = 2.0f * c;
+        return e < low ? low : (e > high ? high : e);
+    }
+    case 21: return MP_layerVividLight(c, e) < 0.5f ? 0.0f : 1.0f;
+    case 22: return e * e / (1.0f - c + MP_LAYER_EPS);
+    case 23: {
+        const float inv = 1.0f - e;
+        return c * c / ((inv > 0.0f ? inv : 0.0f) + MP_LAYER_EPS);
+    }
+    case 24: return (c < e ? c : e) - (c > e ? c : e) + 1.0f;
+    case 25: return e / (c + MP_LAYER_EPS);
+    case 26: return sqrt(e * e * e + c * c * c);
+    case 27: return sqrt((e * e + c * c) * 0.5f);
+    case 28: return e - (me - c) * 0.5f;
+    case 29: return e + (me - c) * 0.5f;
+    case 30: return dark ? 2.0f * c * e : 1.0f - 2.0f * (1.0f - c) * (1.0f - e);
+    case 31: return (1.0f - e) * e + c;
+    case 45: return min(c + e, 1.0f);
+    case 46: return min(e * (1.0f - mc) + c, 1.0f);
+    case 47: return min(fabs(e - c) + e, 1.0f);
+    default: return e;
+    }
+}
+
+// Methods 50 .. 58 (HSV) and 60 .. 68 (HSL); slot 0 .. 8 in the order hue,
+// saturation, colour, luminance, geometric, minimum/maximum luminance,
+// minimum/maximum colour.
+float3 MP_layerHueModel(float3 c, float3 e, int slot, int hsl)
+{
+    const float3 bc = hsl ? MP_RGBtoHSL(c) : MP_RGBtoHSV(c);
+    const float3 be = hsl ? MP_RGBtoHSL(e) : MP_RGBtoHSV(e);
+    float3 n = bc;
+    switch (slot) {
+    case 0: n.x = be.x; break;
+    case 1: n.y = be.y; break;
+    case 2: n.x = be.x; n.y = be.y; break;
+    case 3: n.z = be.z; break;
+    case 4: n.y = sqrt(bc.y * be.y); n.z = sqrt(bc.z * be.z); break;
+    case 5: n.z = bc.z <= be.z ? bc.z : be.z; break;
+    case 6: n.z = bc.z >= be.z ? bc.z : be.z; break;
+    case 7: n.y = bc.y <= be.y ? bc.y : be.y; break;
+    case 8: n.y = bc.y >= be.y ? bc.y : be.y; break;
+    default: break;
+    }
+    return hsl ? MP_HSLtoRGB(n) : MP_HSVtoRGB(n);
+}
+
+// The blend of base c and effect e under `method`, unclamped. Numbers the
+// built features do not know leave the effect colour unchanged.
+float3 MP_calcLayerMethod(float3 c, float3 e, int method)
+{
+    const float mc = (c.x + c.y + c.z) * MP_LAYER_MEAN;
+    const float me = (e.x + e.y + e.z) * MP_LAYER_MEAN;
+    if ((method >= 1 && method <= 31)
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT2
+        || (method >= 45 && method <= 47)
+#endif
+    ) {
+        const int dark = (e.x + e.y + e.z) * 0.33333f < 0.5f;
+        return (float3)(MP_layerChannel(method, c.x, e.x, mc, me, dark),
+                        MP_layerChannel(method, c.y, e.y, mc, me, dark),
+                        MP_layerChannel(method, c.z, e.z, mc, me, dark));
+    }
+    switch (method) {
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT
+    case 32: return MP_layerMix(c, e, 1.0f - mc);
+    case 33: return MP_layerMix(c, e, 1.0f - fabs(0.5f - mc) * 2.0f);
+    case 34: return MP_layerMix(c, e, mc);
+    case 35:
+    case 36: {
+        // d: how far the base colour is from grey.
+        const float d = (fabs(mc - c.y) + fabs(mc - c.x) + fabs(mc - c.z)) * MP_LAYER_MEAN;
+        if (method == 35) {
+            const float g = (1.0f - d) * (1.0f - d);
+            return MP_layerMix(c, e, g * g);
+        }
+        return MP_layerMix(c, e, sqrt(sqrt(d)));
+    }
+    case 37: return (float3)(e.x, c.y, c.z);
+    case 38: return (float3)(c.x, e.y, c.z);
+    case 39: return (float3)(c.x, c.y, e.z);
+    case 40: return (float3)(c.x, e.y, e.z);
+    case 41: return (float3)(e.x, c.y, e.z);
+    case 42: return (float3)(e.x, e.y, c.z);
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT2
+    case 43: return MP_layerMix(c, e, (1.0f - mc) * (1.0f - mc));
+    case 44: return MP_layerMix(c, e, mc * mc);
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT_HSV
+    case 50: case 51: case 52: case 53: case 54: case 55: case 56: case 57: case 58:
+        return MP_layerHueModel(c, e, method - 50, 0);
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT_HSL
+    case 60: case 61: case 62: case 63: case 64: case 65: case 66: case 67: case 68:
+        return MP_layerHueModel(c, e, method - 60, 1);
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT3
+    case 69: {
+        const float3 bc = MP_RGBtoHSV(c);
+        const float3 be = MP_RGBtoHSV(e);
+        const float dv = be.z - bc.z;
+        return MP_HSVtoRGB((float3)(be.x, be.y, bc.z + MP_layerSoftLimit(dv * 0.5f) * dv));
+    }
+    case 70: {
+        const float3 bc = MP_RGBtoHSV(c);
+        const float3 be = MP_RGBtoHSV(e);
+        const float ds = be.y - bc.y;
+        return MP_HSVtoRGB((float3)(be.x, bc.y + MP_layerSoftLimit(ds) * ds, be.z));
+    }
+    case 71: {
+        // Neutral grey keeps the effect; saturated mid-tones keep the base.
+        const float3 bc = MP_RGBtoHSV(c);
+        return MP_layerMix(c, e, sqrt((1.0f - fabs(0.5f - bc.z) * 2.0f) * bc.y));
+    }
+    case 72:
+    case 73:
+    case 74:
+    case 75: {
+        const float3 d = e - c;
+        float3 r = e;
+        if (method == 72 || method == 73)
+            r.x = c.x + MP_layerSoftLimit(d.x) * d.x;
+        if (method == 72 || method == 74)
+            r.y = c.y + MP_layerSoftLimit(d.y) * d.y;
+        if (method == 72 || method == 75)
+            r.z = c.z + MP_layerSoftLimit(d.z) * d.z;
+        return r;
+    }
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT4
+    case 76:
+    case 77:
+    case 78:
+    case 79:
+    case 80:
+    case 81: {
+        const float3 bc = MP_RGBtoHSV(c);
+        const float ramp = method <= 77 ? MP_layerWarmRamp(bc.x)
+                                        : (method <= 79 ? MP_layerCoolRamp(bc.x) : MP_layerGreenRamp(bc.x));
+        // Weight of the protected hue: full on saturated colours in the
+        // middle of the range, none outside it.
+        const float inside = sqrt(1.0f - ramp) * sqrt(bc.y);
+        return MP_layerMix(c, e, (method % 2) == 0 ? 1.0f - inside : inside);
+    }
+#endif
+    case 82: return MP_layerMix(c, e, sqrt(1.0f - mc));
+    case 83: return MP_layerMix(c, e, sqrt(mc));
+    default: return e;
+    }
+}
+
+// The method (when above 0), then the opacity (1 or more keeps the method's
+// result, it never extrapolates), then a clamp to 0..1 in which a NaN becomes 0.
+float3 MP_calcLayerMethodOpacity(float3 base, float3 effect, int method, float opacity)
+{
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT
+    float3 e = effect;
+    if (method > 0)
+        e = MP_calcLayerMethod(base, e, method);
+    if (opacity < 1.0f)
+        e = (1.0f - opacity) * base + opacity * e;
+    e.x = e.x > 0.0f ? e.x : 0.0f;
+    e.y = e.y > 0.0f ? e.y : 0.0f;
+    e.z = e.z > 0.0f ? e.z : 0.0f;
+    return (float3)(e.x > 1.0f ? 1.0f : e.x, e.y > 1.0f ? 1.0f : e.y, e.z > 1.0f ? 1.0f : e.z);
+#else
+    return effect;
+#endif
+}
+
+#endif // TEST_LAYERMETHOD_V5
+
+// ---------------------------------------------------------------------------
+// Geometry sets (variant V2): the opacity of the sets of one parameter row at
+// a pixel, evaluated per pixel from the record's unprepared slots with the
+// same arithmetic as the host's tables: distances to a shape power in 28-bit
+// fixed point (2^28 = 1.0), the falloff read at (column term + row term) >> 14.
+// ---------------------------------------------------------------------------
+#if defined(TEST_GEOMETRYMETHOD_V2)
+
+#define MP_GEOMETRY_TERM_INSIDE_MAX ((1 << 28) - 1)
+#define MP_GEOMETRY_TERM_OUTSIDE (1 << 29)
+
+int MP_geometryTerm(float d, float shapePower)
+{
+    if (d <= 1.0f)
+        return (int)(pow(d, shapePower) * 268435456.0f);
+    return MP_GEOMETRY_TERM_OUTSIDE;
+}
+
+// Value of one set at image pixel (x, y), or -1 outside it.
+float MP_geometrySetValue(int x, int y, int width, int height, int panorama, STRUCTTYPE const float *slot)
+{
+    // The host's preparation: reciprocal radii in pixels, falloff power, shape
+    // power, centre in pixels.
+    const float reciprocalX = 1.0f / ((slot[1] * 0.999f + 0.001f) * (float)width);
+    const float reciprocalY = 1.0f / ((slot[2] * 0.999f + 0.001f) * (float)height);
+    const float falloffPower = (1.0f - slot[3]) * 1.999f + 0.001f;
+    const float f = slot[4] * 0.999f + 0.001f;
+    float shapePower;
+    if (f < 0.5f) {
+        shapePower = 2.0f * f + 1.0f;
+    } else {
+        const float g = (f - 0.5f) * 8.0f;
+        shapePower = g * g + 2.0f;
+    }
+    const float intensity = slot[5];
+    const float centreX = slot[6] * (float)width;
+    const float centreY = slot[7] * (float)height;
+
+    // Rows never wrap; columns wrap in panorama mode.
+    const int rowTerm = MP_geometryTerm(fabs((float)y - centreY) * reciprocalY, shapePower);
+    if (rowTerm > MP_GEOMETRY_TERM_INSIDE_MAX)
+        return -1.0f;
+    float dist = fabs((float)x - centreX);
+    if (panorama) {
+        const float w = (float)width;
+        dist = min(dist, fabs((float)x - w - centreX));
+        dist = min(dist, fabs((float)x + w - centreX));
+    }
+    int t = MP_geometryTerm(dist * reciprocalX, shapePower);
+    if (t > MP_GEOMETRY_TERM_INSIDE_MAX)
+        return -1.0f;
+    t += rowTerm;
+    if (t > MP_GEOMETRY_TERM_INSIDE_MAX)
+        return -1.0f;
+
+    // Falloff at the normalised radius (t >> 14) / 16383.
+    const float q = 1.0f / (shapePower * 0.08f + 0.92f);
+    const float base = max(0.0f, 1.0f - pow((float)(t >> 14) * (1.0f / 16383.0f), q));
+    return pow(base, falloffPower) * intensity;
+}
+
+// Opacity 0..1 of the geometry sets of parameter row `row` at buffer pixel
+// (x, y); the image row is y + y_offset, so a stripe places its masks by
+// image rows. Direction 1 adds, 2 subtracts; other non-zero directions take
+// part in neither, as on the host.
+float MP_calcGeometryMethodOpacity(int x, int y, int sizex, int sizey, int row, STRUCTTYPE struct Params *params)
+{
+    const int imageY = y + params->y_offset;
+    const int count = min(params->geometry_needed, MP_MAX_GEOMETRYSETS);
+    float add = -1.0f;
+    float sub = -1.0f;
+    int additiveSets = 0;
+    for (int i = 0; i < count; ++i) {
+        STRUCTTYPE const float *slot = &params->p[row][8 * i];
+        const float direction = slot[0];
+        if (direction != 1.0f && direction != 2.0f)
+            continue;
+        if (direction == 1.0f)
+            ++additiveSets;
+        const float v = MP_geometrySetValue(x, imageY, params->width, params->height, params->panoramamode, slot);
+        if (v < 0.0f)
+            continue;
+        if (direction == 1.0f) {
+            if (v > add)
+                add = v;
+        } else if (v > sub) {
+            sub = v;
+        }
+    }
+    // Outside every additive set nothing happens when there are additive
+    // sets; with only subtractive sets the operator acts everywhere else.
+    if (add < 0.0f)
+        add = additiveSets > 0 ? 0.0f : 1.0f;
+    if (sub >= 0.0f)
+        add -= sub;
+    if (add < MP_GEOMETRY_LOW_CLIPPING)
+        return 0.0f;
+    if (add > 1.0f)
+        return 1.0f;
+    return add;
+}
+
+// (1 - w) * source + w * effect, as on the host.
+float3 MP_calcGeometryMethodBlend(float3 source, float3 effect, float w)
+{
+    return (1.0f - w) * source + w * effect;
+}
+
+float3 MP_calcGeometryMethod(int x, int y, int sizex, int sizey, int row, STRUCTTYPE struct Params *params,
+                             float3 source, float3 effect)
+{
+    return MP_calcGeometryMethodBlend(source, effect,
+                                      MP_calcGeometryMethodOpacity(x, y, sizex, sizey, row, params));
+}
+
+#endif // TEST_GEOMETRYMETHOD_V2
+
+// ---------------------------------------------------------------------------
+// Pixel fetches from RGB16 buffers, as float colours 0..1. The bilinear ones
+// use the host's integer arithmetic (14-bit weights, vertical first), so both
+// sides read the same values.
+// ---------------------------------------------------------------------------
+
+// Pixel indices i0, i1 of one coordinate and the 14-bit weight f of i1.
+typedef struct
+{
+    int i0;
+    int i1;
+    int f;
+} MP_SampleAxis;
+
+// Huge and non-finite coordinates are pulled to +-1e9 before truncation.
+float MP_limitCoordinate(float v)
+{
+    return fmax(fmin(v, 1e9f), -1e9f);
+}
+
+// Clamped: the truncated coordinate limited to the buffer, the weight from
+// the unclamped fraction (so -1 < v < 0 extrapolates from pixels 0 and 1).
+MP_SampleAxis MP_clampAxis(float v, int size)
+{
+    v = MP_limitCoordinate(v);
+    const int vi = (int)v;
+    MP_SampleAxis a;
+    a.i0 = vi < 0 ? 0 : (vi > size - 1 ? size - 1 : vi);
+    a.i1 = a.i0 + 1 < size ? a.i0 + 1 : size - 1;
+    a.f = (int)((v - (float)vi) * 16384.0f);
+    return a;
+}
+
+// Wrapped around: the coordinate reduced into 0 .. size by the exact
+// floating-point remainder; the pixel right of the last one is pixel 0.
+MP_SampleAxis MP_wrapAxis(float v, int size)
+{
+    const float s = (float)size;
+    if (!(v >= 0.0f && v < s)) {
+        v = fmod(v, s);
+        if (v < 0.0f)
+            v += s;
+        if (!(v >= 0.0f && v < s))
+            v = 0.0f;
+    }
+    MP_SampleAxis a;
+    a.i0 = (int)v;
+    a.i1 = a.i0 + 1 < size ? a.i0 + 1 : 0;
+    a.f = (int)((v - (float)a.i0) * 16384.0f);
+    return a;
+}
+
+// One channel of the bilinear fetch, in the 16-bit scale: vertical first,
+// then horizontal in 64 bits (an extrapolated value may leave 0..65535).
+int MP_bilinearChannel(__global const ushort *source, int sizex, MP_SampleAxis ax, MP_SampleAxis ay, int c)
+{
+    __global const ushort *r0 = source + (ay.i0 * sizex) * 3;
+    __global const ushort *r1 = source + (ay.i1 * sizex) * 3;
+    const int left = ((int)r0[ax.i0 * 3 + c] * (16384 - ay.f) + (int)r1[ax.i0 * 3 + c] * ay.f) >> 14;
+    const int right = ((int)r0[ax.i1 * 3 + c] * (16384 - ay.f) + (int)r1[ax.i1 * 3 + c] * ay.f) >> 14;
+    return (int)(((long)left * (16384 - ax.f) + (long)right * ax.f) >> 14);
+}
+
+float3 MP_bilinear(__global const ushort *source, int sizex, MP_SampleAxis ax, MP_SampleAxis ay)
+{
+    return (float3)((float)MP_bilinearChannel(source, sizex, ax, ay, 0) * MP_TO_UNIT,
+                    (float)MP_bilinearChannel(source, sizex, ax, ay, 1) * MP_TO_UNIT,
+                    (float)MP_bilinearChannel(source, sizex, ax, ay, 2) * MP_TO_UNIT);
+}
+
+float3 MP_pixel(__global const ushort *source, int sizex, int x, int y)
+{
+    __global const ushort *p = source + (y * sizex + x) * 3;
+    return (float3)((float)p[0] * MP_TO_UNIT, (float)p[1] * MP_TO_UNIT, (float)p[2] * MP_TO_UNIT);
+}
+
+// Nearest pixel, truncated coordinates clamped to the buffer.
+float3 MP_tex2D16intClip(float x, float y, int sizex, int sizey, __global const ushort *source)
+{
+    return MP_pixel(source, sizex, MP_clampAxis(x, sizex).i0, MP_clampAxis(y, sizey).i0);
+}
+
+// Pixel (x, y) without any check: the caller keeps it inside the buffer.
+float3 MP_tex2D16intNoClip(int x, int y, int sizex, __global const ushort *source)
+{
+    return MP_pixel(source, sizex, x, y);
+}
+
+// Pixel (x1, y1) minus pixel (x2, y2), unchecked.
+float3 MP_tex2D16intdiffNoClip(int x1, int y1, int x2, int y2, int sizex, __global const ushort *source)
+{
+    return MP_pixel(source, sizex, x1, y1) - MP_pixel(source, sizex, x2, y2);
+}
+
+// Nearest pixel, both coordinates wrapped around.
+float3 MP_tex2D16intSeemless(float x, float y, int sizex, int sizey, __global const ushort *source)
+{
+    return MP_pixel(source, sizex, MP_wrapAxis(x, sizex).i0, MP_wrapAxis(y, sizey).i0);
+}
+
+// Bilinear, clamped to the buffer.
+float3 MP_tex2D16intBilinear(float x, float y, int sizex, int sizey, __global const ushort *source)
+{
+    return MP_bilinear(source, sizex, MP_clampAxis(x, sizex), MP_clampAxis(y, sizey));
+}
+
+// Channel c of the four pixels a wrapped bilinear fetch at (x, y) reads, in
+// the order (x0, y0), (x0, y1), (x1, y0), (x1, y1), 16-bit scale: for kernels
+// that weigh the samples themselves.
+int4 MP_tex2D16intForBilinearSeemless(float x, float y, int sizex, int sizey, __global const ushort *source, int c)
+{
+    const MP_SampleAxis ax = MP_wrapAxis(x, sizex);
+    const MP_SampleAxis ay = MP_wrapAxis(y, sizey);
+    __global const ushort *r0 = source + (ay.i0 * sizex) * 3;
+    __global const ushort *r1 = source + (ay.i1 * sizex) * 3;
+    return (int4)(r0[ax.i0 * 3 + c], r1[ax.i0 * 3 + c], r0[ax.i1 * 3 + c], r1[ax.i1 * 3 + c]);
+}
+
+// Bilinear, wrapped around both edges: the pairs (x0, y0)-(x0, y1) and
+// (x1, y0)-(x1, y1), as on the host.
+float3 MP_tex2D16intBilinearSeemless(float x, float y, int sizex, int sizey, __global const ushort *source)
+{
+    return MP_bilinear(source, sizex, MP_wrapAxis(x, sizex), MP_wrapAxis(y, sizey));
+}
+
+// ---------------------------------------------------------------------------
+// The six-point cubic spline: natural cubic spline through six knots, the
+// first and last x fixed at -0.01 and 1.01, result clamped to 0..1.
+// ---------------------------------------------------------------------------
+
+#define MP_SPLINE_MIN_INTERVAL 0.001f
+
+float MP_splineNonZero(float t)
+{
+    return t == 0.0f ? MP_SPLINE_MIN_INTERVAL : t;
+}
+
+float MP_cubicSpline(float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1, float y2,
+                     float y3, float y4, float y5, float y6)
+{
+    if (y1 == y2 && y1 == y3 && y1 == y4 && y1 == y5 && y1 == y6)
+        return y1;
+    // Knots and values, index 1..6.
+    const float X[7] = {0.0f, -0.01f, x2, x3, x4, x5, 1.01f};
+    const float A[7] = {0.0f, y1, y2, y3, y4, y5, y6};
+    float B[7] = {0.0f}, C[7] = {0.0f}, D[7] = {0.0f};
+    float T[7] = {0.0f}, alpha[7] = {0.0f}, l[7] = {0.0f}, mu[7] = {0.0f}, z[7] = {0.0f};
+    for (int i = 1; i <= 5; ++i)
+        T[i] = X[i + 1] - X[i];
+    for (int i = 2; i <= 5; ++i)
+        alpha[i] = 3.0f * (A[i + 1] * T[i - 1] - A[i] * (X[i + 1] - X[i - 1]) + A[i - 1] * T[i]) /
+                   (MP_splineNonZero(T[i]) * MP_splineNonZero(T[i - 1]));
+    l[1] = 1.0f;
+    for (int i = 2; i <= 5; ++i) {
+        l[i] = 2.0f * (X[i + 1] - X[i - 1]) - T[i - 1] * mu[i - 1];
+        if (l[i] == 0.0f)
+            l[i] = MP_SPLINE_MIN_INTERVAL;
+        mu[i] = T[i] / l[i];
+        z[i] = (alpha[i] - T[i - 1] * z[i - 1]) / l[i];
+    }
+    for (int j = 5; j >= 1; --j) {
+        C[j] = z[j] - mu[j] * C[j + 1];
+        const float t = MP_splineNonZero(T[j]);
+        B[j] = (A[j + 1] - A[j]) / t - t * (C[j + 1] + 2.0f * C[j]) / 3.0f;
+        D[j] = (C[j + 1] - C[j]) / (3.0f * t);
+    }
+    int k = 1;
+    for (int i = 2; i <= 6; ++i)
+        if (x >= X[i])
+            k = i;
+    const float u = x - X[k];
+    return clamp(A[k] + B[k] * u + C[k] * u * u + D[k] * u * u * u, 0.0f, 1.0f);
+}
+
+// The same curve from the coefficients the host stored in the record: the
+// segment is the last of 2 .. 6 whose knot x reaches, else 1.
+float MP_cubicSplineFromCoefficients(float x, STRUCTTYPE struct Params *params)
+{
+    int k = 1;
+    for (int i = 2; i <= 6; ++i)
+        if (x >= params->xp[i])
+            k = i;
+    const float u = x - params->xp[k];
+    return clamp(params->a[k] + params->b[k] * u + params->c[k] * u * u + params->d[k] * u * u * u, 0.0f, 1.0f);
+}
+
+// ---------------------------------------------------------------------------
+// Tone-mapping support and kernels: built only with CL_COMPILE_ALG_TONEMAPPING,
+// which this program leaves undefined; tone mapping runs on the processor.
+// Merge (CL_COMPILE_ALG_HDR) and focus-stacking (CL_COMPILE_ALG_FOCUS) kernels
+// likewise run on the processor only.
+// ---------------------------------------------------------------------------
+
+// ---------------------------------------------------------------------------
+// Operator kernels. Signature of every kernel:
+//   __kernel void MP_calcPixel<Name>(const uint sizex, const uint sizey,
+//       __global const ushort *source, __global ushort *dest,
+//       STRUCTTYPE struct Params *params)
+// Work item (x, y) computes pixel x of buffer row y; the image row is
+// y + params->y_offset. Each kernel stands behind its disable guard,
+// #ifndef CL_DISABLE_Pixel<Name>, and computes what the processor driver of
+// the same name computes.
+// ---------------------------------------------------------------------------

@@ -1,0 +1,298 @@
+// The translation pass: finding a known move, refusing images without a hold,
+// the acceptance threshold, the log line, concurrent passes in their own task
+// groups, and the shift and copy it uses.
+#include "engine/hdr/MP_Align.h"
+#include "engine/hdr/MP_MTB.h"
+#include "engine/runtime/MP_AlignSettings.h"
+#include "engine/runtime/MP_Params.h"
+#include "tests/engine/hdr/AlignTestSupport.h"
+#include "tests/support/EngineChecks.h"
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace
+{
+
+using aligntest::AlignSettingsTest;
+using aligntest::MakeBlobsRGB16;
+using aligntest::Moved;
+using aligntest::ReferenceMap;
+using testsupport::ImageRGB16;
+
+struct PassResult
+{
+    int code = 99;
+    float before = -1, after = -1;
+    std::array<int, 4> bounds = {-9, -9, -9, -9};
+    ImageRGB16 image;
+
+    bool operator==(const PassResult &o) const
+    {
+        return code == o.code && before == o.before && after == o.after && bounds == o.bounds &&
+               image.pixels == o.image.pixels;
+    }
+};
+
+PassResult runPass(int group, const ImageRGB16 &master, ImageRGB16 image, const std::vector<uint8_t> &reference,
+                   bool ownWorkBuffer = true, float radiusFactor = 1.0f)
+{
+    PassResult r;
+    std::vector<uint8_t> work;
+    if (ownWorkBuffer)
+        work.assign((size_t)image.width * image.height * MP_ALIGN_WORK_BYTES_PER_PIXEL, 0xCD);
+    r.code = MP_AlignScroll(group, ownWorkBuffer ? work.data() : nullptr, master.data(), image.data(), image.width,
+                            image.height, 1.0f, radiusFactor, &r.before, &r.after, &r.bounds[0], &r.bounds[1],
+                            &r.bounds[2], &r.bounds[3], reference.empty() ? nullptr : reference.data());
+    r.image = std::move(image);
+    return r;
+}
+
+using AlignScrollTest = AlignSettingsTest;
+
+TEST_F(AlignScrollTest, FindsTheMasterMovedRightAndUp)
+{
+    const int w = 200, h = 150; // search radius trunc(350 / 2 x 0.1) = 17
+    const ImageRGB16 master = MakeBlobsRGB16(w, h, 12, 1);
+    const std::vector<uint8_t> reference = ReferenceMap(master);
+    // image(x, y) = master(x - 3, y + 2): 3 pixels to the right, 2 up.
+    const ImageRGB16 image = Moved(master, 3, -2);
+
+    const PassResult r = runPass(2, master, image, reference);
+    ASSERT_EQ(MP_SUCCESS, r.code);
+    EXPECT_EQ((std::array<int, 4>{-3, 2, w - 3, h + 2}), r.bounds);
+    EXPECT_LT(r.before, 0.9f);
+    EXPECT_GT(r.after, r.before + 0.05f);
+    // Inside the valid area (columns 0..w-4, rows 2..h-1) the content is back
+    // where the master has it.
+    for (int y = 2; y < h; ++y)
+        for (int x = 0; x <= w - 4; ++x)
+            for (int c = 0; c < 3; ++c)
+                ASSERT_EQ(master.at(x, y, c), r.image.at(x, y, c)) << x << "," << y;
+
+    // Without a work buffer, on the calling thread, and at any thread count:
+    // the same result.
+    EXPECT_TRUE(r == runPass(-1, master, image, reference, false));
+    EXPECT_TRUE(testsupport::SameAtThreadCounts([&] { return testsupport::BytesOf(runPass(9, master, image, reference).image.pixels); }));
+}
+
+TEST_F(AlignScrollTest, RefusesImagesItCannotOrNeedNotMove)
+{
+    const int w = 120, h = 90;
+    const ImageRGB16 master = MakeBlobsRGB16(w, h, 10, 2);
+    const std::vector<uint8_t> reference = ReferenceMap(master);
+    // Luminance indexes below 16 (almost black) or above 16367 (almost white).
+    ImageRGB16 dark = MakeBlobsRGB16(w, h, 10, 5), bright = dark;
+    for (size_t i = 0; i < dark.pixels.size(); ++i) {
+        dark.pixels[i] = (uint16_t)(dark.pixels[i] % 60);
+        bright.pixels[i] = (uint16_t)(65535 - dark.pixels[i]);
+    }
+    struct Case
+    {
+        const char *name;
+        ImageRGB16 image;
+        int expected;
+    } cases[] = {
+        {"identical to the master", master, MP_NOALIGNMENTNEEDED},
+        {"uniform grey", testsupport::MakeFlatRGB16(w, h, 30000, 30000, 30000), MP_NOINFORMATION},
+        {"almost black", dark, MP_NOINFORMATION},
+        {"almost white", bright, MP_NOINFORMATION},
+    };
+    for (const Case &c : cases) {
+        const PassResult r = runPass(1, master, c.image, reference);
+        EXPECT_EQ(c.expected, r.code) << c.name;
+        EXPECT_TRUE(r.image.pixels == c.image.pixels) << c.name;
+        EXPECT_EQ((std::array<int, 4>{0, 0, w, h}), r.bounds) << c.name;
+    }
+    EXPECT_GE(runPass(1, master, master, reference).before, 0.99f);
+}
+
+TEST_F(AlignScrollTest, ReportsMissingInputs)
+{
+    const ImageRGB16 master = MakeBlobsRGB16(40, 30, 8, 2);
+    const ImageRGB16 image = Moved(master, 2, 0);
+    const std::vector<uint8_t> reference = ReferenceMap(master);
+    float before = -1, after = -1;
+    int l = -9, t = -9, r = -9, b = -9;
+    ImageRGB16 copy = image;
+    EXPECT_EQ(MP_ZEROPOINTER, MP_AlignScroll(0, nullptr, nullptr, copy.data(), 40, 30, 1, 1, &before, &after, &l, &t,
+                                             &r, &b, reference.data()));
+    EXPECT_EQ(MP_ZEROPOINTER, MP_AlignScroll(0, nullptr, master.data(), nullptr, 40, 30, 1, 1, &before, &after, &l,
+                                             &t, &r, &b, reference.data()));
+    EXPECT_EQ((std::array<int, 4>{0, 0, 40, 30}), (std::array<int, 4>{l, t, r, b}));
+    EXPECT_EQ(MP_OUTOFMEMORY, runPass(0, master, image, {}).code);
+    // No pixels: no information, and no division by an empty sample count.
+    EXPECT_EQ(MP_NOINFORMATION, MP_AlignScroll(0, nullptr, master.data(), copy.data(), 0, 30, 1, 1, &before, &after,
+                                               &l, &t, &r, &b, reference.data()));
+    EXPECT_TRUE(copy.pixels == image.pixels);
+    // Outputs are optional.
+    EXPECT_EQ(MP_SUCCESS, MP_AlignScroll(0, nullptr, master.data(), copy.data(), 40, 30, 1, 1, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr, nullptr, reference.data()));
+}
+
+// A 160 x 100 image, black left of column 96 and white from it. Its smoothed
+// map has level 2 up to column 96 and 3 from 97; moved one column left
+// (dx = 1) the 3s start at column 96. The reference is the moved map with the
+// value 9 (which no map holds) in column 96 of rows 1..99 except `cleanRows`.
+// The sampled agreement covers 40 x 25 = 1000 positions: column 96 of the 25
+// sampled rows differs before the move; after it only the garbage does.
+struct EdgeCase
+{
+    ImageRGB16 master, image;
+    std::vector<uint8_t> reference;
+};
+
+EdgeCase edgeCase(std::initializer_list<int> cleanRows)
+{
+    EdgeCase e;
+    const int w = 160, h = 100;
+    e.image = testsupport::MakeFlatRGB16(w, h, 65535, 65535, 65535);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < 96; ++x)
+            e.image.at(x, y, 0) = e.image.at(x, y, 1) = e.image.at(x, y, 2) = 0;
+    e.master = Moved(e.image, -1, 0);
+    e.reference = ReferenceMap(e.master);
+    for (int y = 1; y < h; ++y)
+        if (std::find(cleanRows.begin(), cleanRows.end(), y) == cleanRows.end())
+            e.reference[(size_t)y * w + 96] = 9;
+    return e;
+}
+
+TEST_F(AlignScrollTest, AnImprovementOfExactly0001IsNotEnough)
+{
+    ASSERT_EQ(0.001f, MP_align_minimum_improvement);
+    // 975 -> 976 of 1000: exactly the minimum improvement (0.975f + 0.001f is
+    // 0.976f), so the image stays.
+    const EdgeCase exact = edgeCase({});
+    const PassResult refused = runPass(4, exact.master, exact.image, exact.reference);
+    EXPECT_EQ(0.975f, refused.before);
+    EXPECT_EQ(0.976f, refused.after);
+    EXPECT_EQ(MP_NOIMPROVEMENT, refused.code);
+    EXPECT_TRUE(refused.image.pixels == exact.image.pixels);
+    EXPECT_EQ((std::array<int, 4>{0, 0, 160, 100}), refused.bounds);
+
+    // One more clean sample (row 4) makes it 0.002: accepted.
+    const EdgeCase more = edgeCase({4});
+    const PassResult accepted = runPass(4, more.master, more.image, more.reference);
+    EXPECT_EQ(0.977f, accepted.after);
+    EXPECT_EQ(MP_SUCCESS, accepted.code);
+    // Rows are all alike, so the search may also pick a row offset (fewer
+    // sampled rows hold less garbage); the columns are what must move.
+    EXPECT_EQ(-1, accepted.bounds[0]);
+    EXPECT_EQ(159, accepted.bounds[2]);
+    EXPECT_EQ(100, accepted.bounds[3] - accepted.bounds[1]);
+    EXPECT_TRUE(accepted.image.pixels == more.master.pixels);
+}
+
+TEST_F(AlignScrollTest, NoBetterOffsetThanZero)
+{
+    // The reference is the image's own map with a blotch: nothing fits better
+    // than no move, and no after map is built.
+    const int w = 120, h = 90;
+    const ImageRGB16 master = MakeBlobsRGB16(w, h, 10, 8);
+    std::vector<uint8_t> reference = ReferenceMap(master);
+    for (int y = 20; y < 40; ++y)
+        for (int x = 30; x < 50; ++x)
+            reference[(size_t)y * w + x] = 9;
+    const PassResult r = runPass(3, master, master, reference);
+    EXPECT_EQ(MP_NOIMPROVEMENT, r.code);
+    EXPECT_LT(r.before, 0.99f);
+    EXPECT_EQ(0.0f, r.after);
+    EXPECT_TRUE(r.image.pixels == master.pixels);
+}
+
+TEST_F(AlignScrollTest, LogLineWhileDebugging)
+{
+    const ImageRGB16 flat = testsupport::MakeFlatRGB16(40, 30, 100, 100, 100);
+    const std::vector<uint8_t> reference(40 * 30, 0);
+    MP_UI_SetDebugLevel(1);
+    testing::internal::CaptureStdout();
+    runPass(0, flat, flat, reference);
+    const std::string line = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(0u, line.find("AlignScroll 0.000000 -> 0.000000 | Time:")) << line;
+    EXPECT_EQ(line.size() - 6, line.find(" ms \r\n")) << line;
+
+    // A missing image ends before anything is logged.
+    testing::internal::CaptureStdout();
+    float before, after;
+    int l, t, r, b;
+    MP_AlignScroll(0, nullptr, flat.data(), nullptr, 40, 30, 1, 1, &before, &after, &l, &t, &r, &b,
+                   reference.data());
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+
+    MP_UI_SetDebugLevel(0);
+    testing::internal::CaptureStdout();
+    runPass(0, flat, flat, reference);
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+}
+
+TEST_F(AlignScrollTest, EightPassesAtOnceMatchSerialRuns)
+{
+    // Each pass has its own group, image and work buffer; the master and the
+    // reference map are shared read-only. Run the ThreadSanitizer build too.
+    const int w = 240, h = 180;
+    const ImageRGB16 master = MakeBlobsRGB16(w, h, 14, 12);
+    const std::vector<uint8_t> reference = ReferenceMap(master);
+    const int moves[8][2] = {{3, -2}, {-4, 1}, {0, 5}, {6, 6}, {-2, -7}, {1, 0}, {0, 0}, {-9, 3}};
+    std::vector<ImageRGB16> images;
+    for (const auto &m : moves)
+        images.push_back(Moved(master, m[0], m[1]));
+
+    std::vector<PassResult> serial;
+    for (const ImageRGB16 &image : images)
+        serial.push_back(runPass(-1, master, image, reference));
+
+    std::vector<PassResult> concurrent(8);
+    std::vector<std::thread> workers;
+    for (int g = 0; g < 8; ++g)
+        workers.emplace_back([&, g] { concurrent[g] = runPass(g, master, images[g], reference); });
+    for (std::thread &t : workers)
+        t.join();
+
+    for (int g = 0; g < 8; ++g) {
+        EXPECT_TRUE(serial[g] == concurrent[g]) << "group " << g;
+        EXPECT_EQ(g == 6 ? MP_NOALIGNMENTNEEDED : MP_SUCCESS, concurrent[g].code) << "group " << g;
+        if (g != 6) {
+            EXPECT_EQ(-moves[g][0], concurrent[g].bounds[0]) << "group " << g;
+        }
+    }
+}
+
+ImageRGB16 naiveShift(const ImageRGB16 &source, int dx, int dy)
+{
+    return Moved(source, -dx, -dy);
+}
+
+TEST_F(AlignScrollTest, ShiftRepeatsTheEdgesAndCopyCopies)
+{
+    const ImageRGB16 source = testsupport::MakeNoiseRGB16(23, 17, 9);
+    const int shifts[][2] = {{0, 0}, {3, -2}, {-5, 4}, {22, 0}, {-23, 16}, {40, -40}, {-1, 1}};
+    for (const auto &s : shifts) {
+        SCOPED_TRACE(std::to_string(s[0]) + "," + std::to_string(s[1]));
+        const ImageRGB16 expected = naiveShift(source, s[0], s[1]);
+        ImageRGB16 rows(23, 17, 3, 7);
+        MP_ShiftRGB16Rows(s[0], s[1], 23, 17, 0, 17, rows.data(), source.data());
+        EXPECT_TRUE(testsupport::ImagesNear(expected, rows, 0));
+        EXPECT_TRUE(testsupport::SameAtThreadCounts([&] {
+            ImageRGB16 banded(23, 17, 3, 7);
+            MP_MT_ShiftRGB16InGroup(MP_UI_GetThreadCount(), 11, s[0], s[1], 23, 17, source.data(), banded.data());
+            return testsupport::BytesOf(banded.pixels);
+        }));
+    }
+    // Only the requested rows are written.
+    ImageRGB16 part(23, 17, 3, 7);
+    MP_ShiftRGB16Rows(1, 1, 23, 17, 5, 9, part.data(), source.data());
+    EXPECT_EQ(7, part.at(22, 4, 2));
+    EXPECT_EQ(source.at(1, 6, 0), part.at(0, 5, 0));
+    EXPECT_EQ(7, part.at(0, 9, 0));
+
+    for (int group : {-1, 0, 63}) {
+        ImageRGB16 copy(23, 17, 3, 7);
+        MP_MT_CopyRGB16InGroup(5, group, 23, 17, source.data(), copy.data());
+        EXPECT_TRUE(copy.pixels == source.pixels) << "group " << group;
+    }
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+// Fixtures shared by the MTB and alignment tests: engine settings as after
+// start-up, a textured image with structure at several scales, and a moved
+// copy of an image.
+#pragma once
+
+#include "engine/hdr/MP_MTB.h"
+#include "engine/runtime/MP_Settings.h"
+#include "tests/support/TestImages.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace aligntest
+{
+
+using testsupport::ImageRGB16;
+
+// Settings as MP_UI_Init leaves them (equal luminance weights, four-level
+// maps, alignment quality 1), silent, on 8 threads.
+class AlignSettingsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MP_ResetEngineSettings();
+        MP_UI_SetDebugLevel(0);
+        MP_UI_SetLuminanceWeights(0.3333f, 0.3334f, 0.3333f);
+        MP_UI_SetAlignMTBSize(4);
+        MP_UI_SetAlignQuality(1);
+        MP_UI_SetThreadCount(8);
+    }
+    void TearDown() override { MP_ResetEngineSettings(); }
+};
+
+// Noise on a coarse grid of `cell` pixels, interpolated bilinearly: blobs
+// that give a map with structure and no repeating pattern.
+inline ImageRGB16 MakeBlobsRGB16(int width, int height, int cell, uint32_t seed)
+{
+    const int gw = width / cell + 2;
+    const int gh = height / cell + 2;
+    const ImageRGB16 grid = testsupport::MakeNoiseRGB16(gw, gh, seed);
+    ImageRGB16 image(width, height, 3);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int gx = x / cell, gy = y / cell;
+            const double fx = (double)(x % cell) / cell, fy = (double)(y % cell) / cell;
+            for (int c = 0; c < 3; ++c) {
+                const double top = grid.at(gx, gy, c) * (1 - fx) + grid.at(gx + 1, gy, c) * fx;
+                const double bottom = grid.at(gx, gy + 1, c) * (1 - fx) + grid.at(gx + 1, gy + 1, c) * fx;
+                image.at(x, y, c) = (uint16_t)(top * (1 - fy) + bottom * fy);
+            }
+        }
+    return image;
+}
+
+// image(x, y) = source(x - dx, y - dy), edges repeated: the content moved by
+// (dx, dy).
+inline ImageRGB16 Moved(const ImageRGB16 &source, int dx, int dy)
+{
+    ImageRGB16 image(source.width, source.height, 3);
+    for (int y = 0; y < source.height; ++y)
+        for (int x = 0; x < source.width; ++x) {
+            const int sx = std::clamp(x - dx, 0, source.width - 1);
+            const int sy = std::clamp(y - dy, 0, source.height - 1);
+            for (int c = 0; c < 3; ++c)
+                image.at(x, y, c) = source.at(sx, sy, c);
+        }
+    return image;
+}
+
+// The reference map a series builds of its master: built and smoothed on the
+// calling thread.
+inline std::vector<uint8_t> ReferenceMap(const ImageRGB16 &master)
+{
+    const size_t pixels = (size_t)master.width * master.height;
+    std::vector<uint8_t> map(pixels), scratch(pixels);
+    MP_CreateMTB(-1, master.data(), map.data(), master.width, master.height, nullptr, nullptr, nullptr);
+    MP_ReduceMTB(-1, 2, master.width, master.height, map.data(), scratch.data());
+    return map;
+}
+
+} // namespace aligntest

@@ -1,0 +1,180 @@
+#include "tests/engine/pipeline/OpenCLTestDevice.h"
+
+#include "engine/pipeline/OpenCLManager.h"
+#include "engine/pipeline/OpenCLProgramSource.h"
+#include "engine/runtime/MP_Settings.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+constexpr int kMode = MP_CALCMODE_OPENCL_GPU;
+
+const SOpenCLEntryPoints &api()
+{
+    return OpenCLManager::instance()->entryPoints();
+}
+
+// A device buffer released when it goes out of scope.
+struct Buffer
+{
+    cl_mem handle = nullptr;
+    Buffer(cl_mem_flags flags, size_t bytes, const void *data, cl_int &err)
+    {
+        // A zero-sized buffer is not allowed: every buffer holds at least 4 bytes.
+        static const float kDummy = 0.0f;
+        const void *source = bytes > 0 ? data : &kDummy;
+        handle = api().clCreateBuffer(OpenCLManager::instance()->context(kMode), flags | CL_MEM_COPY_HOST_PTR,
+                                      bytes > 0 ? bytes : sizeof(float), const_cast<void *>(source), &err);
+    }
+    ~Buffer()
+    {
+        if (handle != nullptr)
+            api().clReleaseMemObject(handle);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<COpenCLTestDevice> COpenCLTestDevice::Open(std::string &why)
+{
+    OpenCLManager::destroyInstance();
+    OpenCLManager *manager = OpenCLManager::instance();
+    manager->setProcessorServesGraphics(true);
+    ::testing::internal::CaptureStdout();
+    const bool loaded = manager->loadLibrary();
+    const int measured = loaded ? manager->setMaxMemAllocSize(kMode) : -1;
+    const int initialised = measured == 0 ? manager->init(kMode) : -1;
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    if (!loaded) {
+        why = "no OpenCL run time on this machine";
+        return nullptr;
+    }
+    if (measured != 0 || MP_UI_GetMaxMemAllocSize(kMode) <= 0.0) {
+        why = "no usable OpenCL device on this machine";
+        return nullptr;
+    }
+    if (initialised != 0) {
+        // The run time works but the program did not build: a real failure.
+        ADD_FAILURE() << "the OpenCL program does not build:\n" << log;
+        why = "the program does not build";
+        return nullptr;
+    }
+    std::unique_ptr<COpenCLTestDevice> device(new COpenCLTestDevice());
+    cl_platform_id platform = nullptr;
+    cl_uint count = 0;
+    api().clGetPlatformIDs(1, &platform, &count);
+    api().clGetDeviceIDs(platform, CL_DEVICE_TYPE_GPU | CL_DEVICE_TYPE_CPU, 1, &device->m_device, &count);
+    return device;
+}
+
+COpenCLTestDevice::~COpenCLTestDevice()
+{
+    if (m_program != nullptr)
+        api().clReleaseProgram(m_program);
+    OpenCLManager::destroyInstance();
+}
+
+bool COpenCLTestDevice::Build(const std::string &testKernels, std::string &log)
+{
+    QFile resource(QString::fromLatin1(kOpenCLProgramResource));
+    if (!resource.open(QIODevice::ReadOnly)) {
+        log = "resource missing";
+        return false;
+    }
+    const QString text = QString::fromUtf8(resource.readAll()) + QString::fromStdString(testKernels);
+    const QByteArray source = MP_BuildOpenCLProgramSource(text);
+    const char *strings[] = {source.constData()};
+    const size_t lengths[] = {static_cast<size_t>(source.size())};
+    cl_int err = CL_SUCCESS;
+    m_program = api().clCreateProgramWithSource(OpenCLManager::instance()->context(kMode), 1, strings, lengths, &err);
+    if (err != CL_SUCCESS) {
+        log = "clCreateProgramWithSource " + std::to_string(err);
+        return false;
+    }
+    err = api().clBuildProgram(m_program, 1, &m_device, "-cl-mad-enable", nullptr, nullptr);
+    size_t size = 0;
+    api().clGetProgramBuildInfo(m_program, m_device, CL_PROGRAM_BUILD_LOG, 0, nullptr, &size);
+    std::string buildLog(size + 1, '\0');
+    api().clGetProgramBuildInfo(m_program, m_device, CL_PROGRAM_BUILD_LOG, size, buildLog.data(), nullptr);
+    log = buildLog.c_str();
+    return err == CL_SUCCESS;
+}
+
+bool COpenCLTestDevice::Run(const Launch &launch, std::vector<float> &out, std::string &error)
+{
+    cl_int err = CL_SUCCESS;
+    cl_kernel kernel = api().clCreateKernel(m_program, launch.kernel, &err);
+    if (err != CL_SUCCESS) {
+        error = std::string("clCreateKernel ") + launch.kernel + " " + std::to_string(err);
+        return false;
+    }
+    MP_Params zero{};
+    const MP_Params *params = launch.params != nullptr ? launch.params : &zero;
+    cl_int errors[4] = {};
+    Buffer in(CL_MEM_READ_ONLY, launch.in.size() * sizeof(float), launch.in.data(), errors[0]);
+    out.assign(launch.outCount, 0.0f);
+    Buffer result(CL_MEM_WRITE_ONLY, out.size() * sizeof(float), out.data(), errors[1]);
+    Buffer record(CL_MEM_READ_ONLY, sizeof(MP_Params), params, errors[2]);
+    Buffer image(CL_MEM_READ_ONLY, launch.image.size() * sizeof(uint16_t), launch.image.data(), errors[3]);
+    for (cl_int e : errors)
+        err = err != CL_SUCCESS ? err : e;
+    const cl_int width = launch.imageWidth;
+    const cl_int height = launch.imageHeight;
+    if (err == CL_SUCCESS) {
+        api().clSetKernelArg(kernel, 0, sizeof(cl_mem), &in.handle);
+        api().clSetKernelArg(kernel, 1, sizeof(cl_mem), &result.handle);
+        api().clSetKernelArg(kernel, 2, sizeof(cl_mem), &record.handle);
+        api().clSetKernelArg(kernel, 3, sizeof(cl_mem), &image.handle);
+        api().clSetKernelArg(kernel, 4, sizeof(cl_int), &width);
+        err = api().clSetKernelArg(kernel, 5, sizeof(cl_int), &height);
+    }
+    cl_command_queue queue = OpenCLManager::instance()->commandQueue(kMode);
+    if (err == CL_SUCCESS) {
+        const size_t global = launch.items;
+        err = api().clEnqueueNDRangeKernel(queue, kernel, 1, nullptr, &global, nullptr, 0, nullptr, nullptr);
+    }
+    if (err == CL_SUCCESS)
+        err = api().clFinish(queue);
+    if (err == CL_SUCCESS && !out.empty())
+        err = api().clEnqueueReadBuffer(queue, result.handle, CL_TRUE, 0, out.size() * sizeof(float), out.data(), 0,
+                                        nullptr, nullptr);
+    api().clReleaseKernel(kernel);
+    if (err != CL_SUCCESS)
+        error = std::string("kernel run ") + launch.kernel + " " + std::to_string(err);
+    return err == CL_SUCCESS;
+}
+
+std::unique_ptr<COpenCLTestDevice> OpenCLDeviceSuite::s_device;
+std::string OpenCLDeviceSuite::s_why;
+
+void OpenCLDeviceSuite::OpenForSuite(const char *kernels)
+{
+    s_device = COpenCLTestDevice::Open(s_why);
+    if (s_device && !s_device->Build(kernels, s_why)) {
+        ADD_FAILURE() << "test program does not build:\n" << s_why;
+        s_device.reset();
+    }
+}
+
+void OpenCLDeviceSuite::CloseForSuite()
+{
+    s_device.reset();
+}
+
+void OpenCLDeviceSuite::SetUp()
+{
+    if (!s_device)
+        GTEST_SKIP() << s_why;
+}
+
+bool OpenCLDeviceSuite::Run(const COpenCLTestDevice::Launch &launch, std::vector<float> &out)
+{
+    std::string error;
+    const bool ran = s_device->Run(launch, out, error);
+    EXPECT_TRUE(ran) << error;
+    return ran;
+}

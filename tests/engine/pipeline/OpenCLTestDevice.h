@@ -1,0 +1,69 @@
+// Runs small test kernels on the system's OpenCL run time (PoCL on machines
+// without a graphics device) through the OpenCL manager: the graphics kind is
+// initialised with the processor device allowed to serve it, and test
+// kernels are built behind the program text of ":/kernels/MP_calc.cl", so
+// they call the device routines exactly as the kernels do.
+#pragma once
+
+#include "engine/runtime/MP_Params.h"
+
+#include <CL/cl.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class COpenCLTestDevice
+{
+public:
+    // Initialises the manager for the graphics kind; null (with the reason)
+    // when the machine has no usable OpenCL run time.
+    static std::unique_ptr<COpenCLTestDevice> Open(std::string &why);
+    ~COpenCLTestDevice();
+
+    // Builds the program text with its switch lines and `testKernels` behind it.
+    bool Build(const std::string &testKernels, std::string &log);
+
+    // Every test kernel has the signature
+    //   kernel(__global const float *in, __global float *out,
+    //          STRUCTTYPE struct Params *params,
+    //          __global const ushort *image, int imageWidth, int imageHeight)
+    // and runs over `items` work items in one dimension.
+    struct Launch
+    {
+        const char *kernel = nullptr;
+        size_t items = 0;
+        std::vector<float> in;
+        size_t outCount = 0;
+        const MP_Params *params = nullptr; // a zeroed record when null
+        std::vector<uint16_t> image;       // RGB16, may be empty
+        int imageWidth = 0;
+        int imageHeight = 0;
+    };
+    bool Run(const Launch &launch, std::vector<float> &out, std::string &error);
+
+private:
+    COpenCLTestDevice() = default;
+
+    cl_device_id m_device = nullptr;
+    cl_program m_program = nullptr;
+};
+
+// Base of a test suite that runs kernels on the device: the device is opened
+// and `kernels` built once per suite; without a run time every test skips.
+// A suite calls OpenForSuite from its SetUpTestSuite and CloseForSuite from
+// its TearDownTestSuite.
+class OpenCLDeviceSuite : public ::testing::Test
+{
+protected:
+    static void OpenForSuite(const char *kernels);
+    static void CloseForSuite();
+    void SetUp() override;
+    // Runs a launch and fails the test (returning false) when it does not run.
+    static bool Run(const COpenCLTestDevice::Launch &launch, std::vector<float> &out);
+
+    static std::unique_ptr<COpenCLTestDevice> s_device;
+    static std::string s_why;
+};
