@@ -5,6 +5,9 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 export QT_QPA_PLATFORM=offscreen
+# PoCL caches compiled programs; tests run with a temporary HOME, so point
+# its cache at the build folder to keep it across test processes.
+export POCL_CACHE_DIR="$VORNEL_BUILD_DIR/pocl-cache"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 cd "$VORNEL_BUILD_DIR"
 ctest --output-on-failure -j "$(nproc)" --timeout 900

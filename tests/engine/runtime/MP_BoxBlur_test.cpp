@@ -4,6 +4,8 @@
 #include "tests/support/EngineChecks.h"
 #include "tests/support/TestImages.h"
 
+#include "tests/engine/runtime/NothrowAllocations.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -538,24 +540,19 @@ TEST(BoxBlur, SingleHalvesInPlace)
 // call fails and the destination is as it was.
 TEST(BoxBlur, FailedAllocationLeavesTheDestination)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's allocator aborts on impossible sizes instead of failing";
-#else
-    // 2^30 x 2^30 pixels: the temporary cannot exist, and nothing may read or
-    // write the small buffers handed in before that is known.
-    const int huge = 1 << 30;
-    std::vector<uint16_t> src(16, 1), dst(16, kSentinel);
-    EXPECT_EQ(MP_MT_BlurRGB16(4, 1, huge, huge, src.data(), dst.data(), 6, 6), MP_OUTOFMEMORY);
-    EXPECT_EQ(MP_MT_BlurGrey16(4, 1, huge, huge, src.data(), dst.data(), 2, 2), MP_OUTOFMEMORY);
-    EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(4, 1, huge, huge, src.data(), dst.data(), 2, 2),
-              MP_OUTOFMEMORY);
-    EXPECT_EQ(MP_MT_BlurRGB16Fixed16(4, 1, huge, huge, src.data(), dst.data(), 6, 6), MP_OUTOFMEMORY);
-    EXPECT_EQ(MP_BlurGrey16SeemlessKernelSize(huge, huge, src.data(), dst.data(), 2, 2, recordWith(4, 1)),
-              MP_OUTOFMEMORY);
-    std::vector<float> fsrc(16, 1.0f), fdst(16, 3.0f);
-    EXPECT_EQ(MP_MT_BlurFloatRGB(4, 1, huge, huge, fsrc.data(), fdst.data(), 12, 12), MP_OUTOFMEMORY);
-    EXPECT_EQ(MP_BlurFloatBuffer(4, 1, huge, huge, fsrc.data(), fdst.data(), 4, 4), MP_OUTOFMEMORY);
-    EXPECT_EQ(dst, std::vector<uint16_t>(16, kSentinel));
-    EXPECT_EQ(fdst, std::vector<float>(16, 3.0f));
-#endif
+    // Every work-buffer allocation fails: nothing may read or write the
+    // buffers handed in before that is known.
+    const int w = 4, h = 4;
+    std::vector<uint16_t> src(w * h * 3, 1), dst(w * h * 3, kSentinel);
+    std::vector<float> fsrc(w * h * 3, 1.0f), fdst(w * h * 3, 3.0f);
+    testalloc::FailNothrowArrays fail(0);
+    EXPECT_EQ(MP_MT_BlurRGB16(4, 1, w, h, src.data(), dst.data(), 6, 6), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_MT_BlurGrey16(4, 1, w, h, src.data(), dst.data(), 2, 2), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(4, 1, w, h, src.data(), dst.data(), 2, 2), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_MT_BlurRGB16Fixed16(4, 1, w, h, src.data(), dst.data(), 6, 6), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_BlurGrey16SeemlessKernelSize(w, h, src.data(), dst.data(), 2, 2, recordWith(4, 1)), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_MT_BlurFloatRGB(4, 1, w, h, fsrc.data(), fdst.data(), 12, 12), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_BlurFloatBuffer(4, 1, w, h, fsrc.data(), fdst.data(), 4, 4), MP_OUTOFMEMORY);
+    EXPECT_EQ(dst, std::vector<uint16_t>(w * h * 3, kSentinel));
+    EXPECT_EQ(fdst, std::vector<float>(w * h * 3, 3.0f));
 }
