@@ -211,7 +211,7 @@ int OpenCLManager::init(int mode)
         (graphics ? m_pGpuQueue : m_pCpuQueue) = queue;
 
         // 8. to 10.
-        const QByteArray source = MP_BuildOpenCLProgramSource(readProgramText());
+        const QByteArray source = MP_BuildOpenCLProgramSource(readProgramText() + m_strProgramAppendix);
         const char *strings[] = {source.constData()};
         // The length counts the terminating zero; QByteArray keeps one behind
         // its data, so the run time reads nothing outside the buffer.

@@ -25,3 +25,13 @@ void MP_OpenCLLogBlock(const char *text)
     std::fputs("\r\n", stdout);
     std::fflush(stdout);
 }
+
+void MP_StartLog(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(stdout, format, args);
+    va_end(args);
+    std::fputs("\r\n", stdout);
+    std::fflush(stdout);
+}

@@ -8,3 +8,7 @@ inline constexpr char kOpenCLLogSeparator[] = "_________________________________
 void MP_OpenCLLog(const char *format, ...) __attribute__((format(printf, 1, 2)));
 // Writes `text` as one block followed by a line end (build logs).
 void MP_OpenCLLogBlock(const char *text);
+// A line of the program's start log (the OpenCL start and the kernel
+// timings): written whatever the debug level is, because the timings
+// silence the engine while they measure and still report their answers.
+void MP_StartLog(const char *format, ...) __attribute__((format(printf, 1, 2)));

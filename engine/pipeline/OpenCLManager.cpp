@@ -2,9 +2,11 @@
 // measurement of a device kind's allocation limit. init() is in OpenCLInit.cpp.
 #include "engine/pipeline/OpenCLManager.h"
 
+#include "engine/pipeline/MP_KernelDispatch.h"
 #include "engine/pipeline/OpenCLDeviceKind.h"
 #include "engine/pipeline/OpenCLLog.h"
 #include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/MP_Timer.h"
 
 #include <QLibrary>
 
@@ -24,17 +26,28 @@ constexpr cl_ulong kAllocationReserve = 131072;
 // Text answers of clGetDeviceInfo are read into buffers of this size.
 constexpr size_t kInfoTextSize = 512;
 
+// The stopwatch of the kernel timings: the performance counter in ms.
+double PerformanceCounterMs()
+{
+    return MP_TimerElapsedMs(0.0);
+}
+
 } // namespace
 
 OpenCLManager::OpenCLManager()
     : m_pLibrary(std::make_unique<QLibrary>())
     , m_bProcessorServesGraphics(MP_OpenCLProcessorServesGraphicsFromEnv())
+    , m_pfnProcessorRun(&MP_calcPixelDispatch)
+    , m_pfnClock(&PerformanceCounterMs)
 {
     m_kernelEvents.reserve(1024);
 }
 
 OpenCLManager::~OpenCLManager()
 {
+    // Events and buffers before the contexts they belong to.
+    clearWriteEvents();
+    clearKernelEvents();
     releaseHandles();
     // The loader object goes, the library stays mapped: unloading an OpenCL
     // run time while its worker threads may still exist is not safe.
@@ -58,6 +71,8 @@ void OpenCLManager::releaseHandles()
     // Device image buffers first: they belong to a context.
     release(m_pDeviceBuffer[0], m_api.clReleaseMemObject, "clReleaseMemObject");
     release(m_pDeviceBuffer[1], m_api.clReleaseMemObject, "clReleaseMemObject");
+    m_iDeviceBufferBytes[0] = m_iDeviceBufferBytes[1] = 0;
+    m_bDeviceHoldsImage = m_bHostImageStale = false;
     release(m_pCpuProgram, m_api.clReleaseProgram, "clReleaseProgram");
     release(m_pCpuQueue, m_api.clReleaseCommandQueue, "clReleaseCommandQueue");
     release(m_pCpuContext, m_api.clReleaseContext, "clReleaseContext");
@@ -163,7 +178,25 @@ bool OpenCLManager::loadLibrary(const QString &fileName)
         if (!checkFuncPtr(reinterpret_cast<const void *>(function), entry.name))
             return false;
     }
+    // Optional: without it, events are only dropped from the lists.
+    QFunctionPointer releaseEvent = m_pLibrary->resolve("clReleaseEvent");
+    std::memcpy(reinterpret_cast<void *>(&m_api.clReleaseEvent), &releaseEvent, sizeof(releaseEvent));
     return true;
+}
+
+void OpenCLManager::setProcessorRun(MP_ProcessorRunFunction run)
+{
+    m_pfnProcessorRun = run != nullptr ? run : &MP_calcPixelDispatch;
+}
+
+void OpenCLManager::setClock(MP_MillisecondClock clock)
+{
+    m_pfnClock = clock != nullptr ? clock : &PerformanceCounterMs;
+}
+
+double OpenCLManager::clockMs() const
+{
+    return m_pfnClock();
 }
 
 int OpenCLManager::setMaxMemAllocSize(int mode)

@@ -2,8 +2,9 @@
 // run time by name at run time (the program never links it), resolves the 22
 // entry points the system uses, measures the usable allocation of a device
 // kind and creates per kind one context, one command queue and the program
-// built from ":/kernels/MP_calc.cl". Kernel runs and the kernel timings work
-// with the handles it holds.
+// built from ":/kernels/MP_calc.cl". Kernel runs (runKernel, on a device or
+// through the processor-side dispatcher) and the kernel timings work with the
+// handles it holds.
 #pragma once
 
 #include <CL/cl.h>
@@ -11,10 +12,22 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 class QLibrary;
+struct MP_Params;
+
+// The processor-side run of a kernel, with the arguments of
+// MP_calcPixelDispatch (which it is, unless a test puts its own twin in).
+using MP_ProcessorRunFunction = int (*)(const char *kernelName, int width, int height, uint16_t *source,
+                                        uint16_t *destination, int sourceBytesPerPixel,
+                                        int destinationBytesPerPixel, MP_Params *params, int progressStep,
+                                        float progressOffset, float progressScale);
+// Milliseconds since an arbitrary start: the stopwatch of the kernel timings.
+using MP_MillisecondClock = double (*)();
 
 // The run-time entry points, in the order in which they are resolved.
 struct SOpenCLEntryPoints
@@ -41,6 +54,9 @@ struct SOpenCLEntryPoints
     decltype(&::clReleaseKernel) clReleaseKernel = nullptr;
     decltype(&::clFlush) clFlush = nullptr;
     decltype(&::clFinish) clFinish = nullptr;
+    // Not among the 22: resolved when the run time has it (every real one
+    // does), so that the events of finished runs can be given back.
+    decltype(&::clReleaseEvent) clReleaseEvent = nullptr;
 };
 
 class OpenCLManager
@@ -88,6 +104,59 @@ public:
     cl_command_queue commandQueue(int mode) const { return mode == 2 ? m_pCpuQueue : m_pGpuQueue; }
     cl_program program(int mode) const { return mode == 2 ? m_pCpuProgram : m_pGpuProgram; }
 
+    // --- Kernel runs (OpenCLRunKernel.cpp and its neighbours) ---------------
+    // Longest kernel name in bytes: names are copied into 256-byte buffers.
+    static constexpr int kMaxKernelNameLength = 255;
+
+    // Runs kernel `kernelName` on the image: on the OpenCL device of the mode
+    // it chooses, whole or in stripes of 500 rows, or on the processor
+    // (MP_calcPixelDispatch), to which every failed device run falls back.
+    // Completes the record's header fields. `upload`: the host image is newer
+    // than the device copy; `readBack`: the result must reach host memory
+    // (clear it only when the next run of the chain passes `upload` clear).
+    // Returns 0 after a device run, the driver's code after a processor run,
+    // 0 when nothing ran (no effect: the destination then receives the
+    // source), MP_ZEROPOINTER for a null argument.
+    int runKernel(const char *kernelName, int width, int height, uint16_t *source, uint16_t *destination,
+                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params, int progressStep,
+                  float progressOffset, float progressScale, bool upload, bool readBack);
+    // The whole-image run of runKernel (same arguments and result).
+    int runWholeImage(const char *kernelName, int width, int height, uint16_t *source, uint16_t *destination,
+                      int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params, int progressStep,
+                      float progressOffset, float progressScale, bool upload, bool readBack);
+    // Launches rows [firstRow, firstRow + rowCount) of a buffer `width` pixels
+    // wide in launches of at most `launchBudget` work items; 0 or -6.
+    int enqueueKernel(cl_kernel kernel, int firstRow, int width, int rowCount, int launchBudget,
+                      cl_command_queue queue, int progressStep, float progressOffset, float progressScale);
+    // lx and lx_max for `radius`, as MP_calcKernelWidths.
+    void calcKernelWidths(int radius, MP_Params *params);
+
+    // True while the device buffers hold the image of a chain (a run with
+    // readBack clear), which the next run with upload clear reads.
+    bool deviceHoldsImage() const { return m_bDeviceHoldsImage; }
+
+    // --- Kernel timings (OpenCLKernelTimings.cpp) ---------------------------
+    // Measures the copy overhead and seven kernels and sets force-CPU flags 1..8.
+    void compareKernelSpeeds();
+    // Runs the kernel forced onto the processor, then with a device allowed;
+    // 1 when the processor wins (see the threshold in the .cpp), else 0.
+    int compareKernel(const char *kernelName, int width, int height, uint16_t *source, uint16_t *destination,
+                      int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params, bool upload,
+                      bool readBack, double copyTimeMs);
+    // Sets the pixels per kernel pack (the unit of the launch budget) to 8192.
+    static void calculatePixelPerKernelPack();
+
+    // --- Test seams ---------------------------------------------------------
+    // Text put behind the program text by init() (tests add kernels of their
+    // own; the built program has few device kernels).
+    void setProgramAppendix(const QString &text) { m_strProgramAppendix = text; }
+    const QString &programAppendix() const { return m_strProgramAppendix; }
+    // Replaces the processor-side run; null restores MP_calcPixelDispatch.
+    void setProcessorRun(MP_ProcessorRunFunction run);
+    // Replaces the stopwatch of the kernel timings; null restores the
+    // performance counter.
+    void setClock(MP_MillisecondClock clock);
+
     OpenCLManager(const OpenCLManager &) = delete;
     OpenCLManager &operator=(const OpenCLManager &) = delete;
 
@@ -96,6 +165,28 @@ private:
     ~OpenCLManager();
 
     void releaseHandles();
+
+    // Kernel-run helpers.
+    int runStriped(int mode, int margin, int width, int height, uint16_t *source, uint16_t *destination,
+                   int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params, int progressStep,
+                   float progressOffset, float progressScale);
+    int runOnProcessor(const char *kernelName, int width, int height, uint16_t *source, uint16_t *destination,
+                       int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params, int progressStep,
+                       float progressOffset, float progressScale, bool upload);
+    // Whether the device of `mode` can be used at all (run time loaded,
+    // context, queue and program present).
+    bool deviceReady(int mode) const;
+    // Empties the write-event and kernel-event lists, giving the events back.
+    void clearWriteEvents();
+    void clearKernelEvents();
+    // Releases both slot buffers; the device then holds no image.
+    void releaseDeviceSlots();
+    // When the device holds the chain's image of `imageBytes` bytes that the
+    // host has not got yet and the caller did not upload a newer one, reads
+    // it into `source` first, so that a processor run or a stripe upload
+    // never reads a stale host image.
+    void syncHostImage(uint16_t *source, size_t imageBytes, bool upload);
+    double clockMs() const;
 
     cl_int m_iLastError = 0;
     cl_context m_pCpuContext = nullptr;
@@ -109,6 +200,18 @@ private:
     cl_mem m_pDeviceBuffer[2] = {nullptr, nullptr};
     int m_iInputSlot = 0;
     int m_iOutputSlot = 1;
+    // Size of each slot buffer (a smaller image reuses it, a larger one gets
+    // a new one), the mode whose context owns them, and the chain state: the
+    // input slot holds the result of a run with readBack clear (of
+    // m_iDeviceImageBytes bytes), which the host may not have yet.
+    size_t m_iDeviceBufferBytes[2] = {0, 0};
+    int m_iDeviceBufferMode = 0;
+    size_t m_iDeviceImageBytes = 0;
+    bool m_bDeviceHoldsImage = false;
+    bool m_bHostImageStale = false;
+    // Kernel name copies of the current run and of its whole-image run.
+    char m_szKernelName[kMaxKernelNameLength + 1] = {};
+    char m_szWholeImageKernelName[kMaxKernelNameLength + 1] = {};
     // Upload events of one run (kernels wait on them) and kernel events (the
     // read-back waits on them).
     QVarLengthArray<cl_event, 256> m_writeEvents;
@@ -117,6 +220,9 @@ private:
     std::unique_ptr<QLibrary> m_pLibrary;
     SOpenCLEntryPoints m_api;
     bool m_bProcessorServesGraphics = false;
+    QString m_strProgramAppendix;
+    MP_ProcessorRunFunction m_pfnProcessorRun = nullptr;
+    MP_MillisecondClock m_pfnClock = nullptr;
 };
 
 // The process-wide manager; null until OpenCLManager::instance first runs.

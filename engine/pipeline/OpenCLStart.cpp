@@ -1,5 +1,6 @@
 #include "engine/pipeline/OpenCLStart.h"
 
+#include "engine/pipeline/KernelSettings.h"
 #include "engine/pipeline/OpenCLLog.h"
 #include "engine/pipeline/OpenCLManager.h"
 #include "engine/runtime/MP_Settings.h"
@@ -8,27 +9,12 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include <cstdarg>
-#include <cstdio>
 
 namespace
 {
 
 // The processor mode may use 1 GiB per allocation.
 constexpr double kProcessorAllocationLimit = 1073741824.0;
-
-// Start-up lines belong to the program's start log and are written whatever
-// the engine debug level is.
-void startLine(const char *format, ...) __attribute__((format(printf, 1, 2)));
-void startLine(const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    std::vfprintf(stdout, format, args);
-    va_end(args);
-    std::fputs("\r\n", stdout);
-    std::fflush(stdout);
-}
 
 // Steps 2 to 4 of the OpenCL start: true when the graphics kind is ready.
 bool startGraphicsKind(const SOpenCLStartOptions &options)
@@ -37,17 +23,17 @@ bool startGraphicsKind(const SOpenCLStartOptions &options)
     if (!manager->loadLibrary(options.libraryFileName))
         return false;
     const int measured = manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU);
-    startLine("g_OpenCLManager.setMaxMemAllocSize finished, error: %d", measured);
+    MP_StartLog("g_OpenCLManager.setMaxMemAllocSize finished, error: %d", measured);
     if (measured != 0)
         return false;
-    startLine("call MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU)");
+    MP_StartLog("call MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU)");
     MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU);
-    startLine("OpenCL GPU -> possible maximum picture size: %g Megapixel",
+    MP_StartLog("OpenCL GPU -> possible maximum picture size: %g Megapixel",
               MP_UI_GetDeviceMaxMegapixels(MP_CALCMODE_OPENCL_GPU));
     // The processor-type OpenCL kind is never used.
-    startLine("call MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU,0.0)");
+    MP_StartLog("call MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU,0.0)");
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
-    startLine("call g_OpenCLManager.init(MP_CALCMODE_OPENCL_GPU)");
+    MP_StartLog("call g_OpenCLManager.init(MP_CALCMODE_OPENCL_GPU)");
     return manager->init(MP_CALCMODE_OPENCL_GPU) == 0;
 }
 
@@ -88,30 +74,38 @@ int MP_RunOpenCLCheck(const QString &program, int timeoutMs)
 int MP_StartOpenCL(const SOpenCLStartOptions &options)
 {
     // The processor is always possible.
-    startLine("%s", kOpenCLLogSeparator);
-    startLine("Checking availability of calculation methods");
+    MP_StartLog("%s", kOpenCLLogSeparator);
+    MP_StartLog("Checking availability of calculation methods");
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, kProcessorAllocationLimit);
-    startLine("CPU -> possible maximum picture size: %g Megapixel", MP_UI_GetDeviceMaxMegapixels(MP_CALCMODE_CPU));
+    MP_StartLog("CPU -> possible maximum picture size: %g Megapixel", MP_UI_GetDeviceMaxMegapixels(MP_CALCMODE_CPU));
 
     // OpenCL only when the check program allows it and every step succeeds.
     const int checkExitCode = MP_RunOpenCLCheck(options.checkProgram, options.checkTimeoutMs);
-    startLine("OpenCLCheck.exe = %d", checkExitCode);
+    MP_StartLog("OpenCLCheck.exe = %d", checkExitCode);
     const int errorFlag = (checkExitCode == 0 && startGraphicsKind(options)) ? 0 : -1;
 
-    startLine("siErrorFlag: %d", errorFlag);
+    MP_StartLog("siErrorFlag: %d", errorFlag);
     if (errorFlag != 0) {
-        startLine("OpenCL init failed");
+        MP_StartLog("OpenCL init failed");
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
-        startLine("call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)");
+        MP_StartLog("call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)");
         MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
     } else {
-        startLine("OpenCL init successful");
-        startLine("call MP_UI_SetCalcForceMode(MP_CALCMODE_NONE)");
+        MP_StartLog("OpenCL init successful");
+        MP_StartLog("call MP_UI_SetCalcForceMode(MP_CALCMODE_NONE)");
         MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+        // Kernel timings: the stored answers, or a new measurement on the
+        // first start and every 20th start after it.
+        OpenCLManager *manager = OpenCLManager::instance();
+        if (!readKernelSettings()) {
+            manager->compareKernelSpeeds();
+            writeKernelSettings();
+        }
+        OpenCLManager::calculatePixelPerKernelPack();
     }
-    startLine("%s", kOpenCLLogSeparator);
-    startLine("OpenCL initialisation finished");
+    MP_StartLog("%s", kOpenCLLogSeparator);
+    MP_StartLog("OpenCL initialisation finished");
     return errorFlag;
 }

@@ -22,6 +22,7 @@ SOpenCLStartOptions MP_DefaultOpenCLStartOptions(const QString &programFolder);
 int MP_RunOpenCLCheck(const QString &program, int timeoutMs);
 
 // Runs after MP_UI_Init. Returns the OpenCL error flag: 0 when the graphics
-// kind is initialised (forced mode cleared), -1 when the engine is forced
-// onto the processor. The kernel timings follow only after 0.
+// kind is initialised (forced mode cleared; the kernel timings of kernel.ini
+// are then read or measured and written, and the pixels per kernel pack
+// set), -1 when the engine is forced onto the processor.
 int MP_StartOpenCL(const SOpenCLStartOptions &options);

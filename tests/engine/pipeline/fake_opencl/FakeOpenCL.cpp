@@ -5,13 +5,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 
 namespace
 {
 
 SFakeOpenCL g_state;
-int g_platform, g_device, g_context, g_queue, g_program, g_mem, g_event;
+int g_platform, g_device, g_context, g_queue, g_program, g_event;
 [[maybe_unused]] int g_kernel; // unused in the variant without clCreateKernel
+std::deque<int> g_buffers;     // one object per created buffer, so handles differ
 
 template <class Handle> Handle handleOf(int &object)
 {
@@ -98,8 +100,8 @@ CL_API_ENTRY cl_int CL_API_CALL clGetDeviceInfo(cl_device_id, cl_device_info nam
     if (g_state.failingDeviceInfo != 0 && name == g_state.failingDeviceInfo)
         return g_state.failingDeviceInfoResult;
     const cl_uint dimensions = 3;
-    const size_t itemSizes[3] = {1024, 1024, 1024};
-    const size_t groupSize = 1024;
+    const size_t itemSizes[3] = {g_state.maxWorkItemSize0, 1024, 1024};
+    const size_t groupSize = g_state.maxWorkGroupSize;
     const cl_uint units = 4;
     const cl_ulong memory = 4ull << 30;
     switch (name) {
@@ -202,57 +204,96 @@ CL_API_ENTRY cl_int CL_API_CALL clReleaseCommandQueue(cl_command_queue)
     return CL_SUCCESS;
 }
 
-CL_API_ENTRY cl_int CL_API_CALL clEnqueueWriteBuffer(cl_command_queue, cl_mem, cl_bool, size_t, size_t, const void *,
-                                                     cl_uint, const cl_event *, cl_event *event)
+CL_API_ENTRY cl_int CL_API_CALL clEnqueueWriteBuffer(cl_command_queue, cl_mem buffer, cl_bool, size_t offset,
+                                                     size_t size, const void *host, cl_uint waitCount, const cl_event *,
+                                                     cl_event *event)
 {
     record("clEnqueueWriteBuffer");
+    SFakeTransfer transfer{buffer, offset, size, host, waitCount, event != nullptr, {}};
+    if (size <= 16384 && host != nullptr) {
+        const auto *bytes = static_cast<const unsigned char *>(host);
+        transfer.data.assign(bytes, bytes + size);
+    }
+    g_state.writes.push_back(std::move(transfer));
+    if (g_state.writeResult != CL_SUCCESS)
+        return g_state.writeResult;
     if (event != nullptr)
         *event = handleOf<cl_event>(g_event);
     return CL_SUCCESS;
 }
 
-CL_API_ENTRY cl_int CL_API_CALL clEnqueueReadBuffer(cl_command_queue, cl_mem, cl_bool, size_t, size_t, void *, cl_uint,
-                                                    const cl_event *, cl_event *event)
+CL_API_ENTRY cl_int CL_API_CALL clEnqueueReadBuffer(cl_command_queue, cl_mem buffer, cl_bool, size_t offset,
+                                                    size_t size, void *host, cl_uint waitCount, const cl_event *,
+                                                    cl_event *event)
 {
     record("clEnqueueReadBuffer");
+    g_state.reads.push_back({buffer, offset, size, host, waitCount, event != nullptr, {}});
+    if (g_state.readResult != CL_SUCCESS)
+        return g_state.readResult;
     if (event != nullptr)
         *event = handleOf<cl_event>(g_event);
     return CL_SUCCESS;
 }
 
-CL_API_ENTRY cl_mem CL_API_CALL clCreateBuffer(cl_context, cl_mem_flags, size_t, void *, cl_int *errcode)
+CL_API_ENTRY cl_mem CL_API_CALL clCreateBuffer(cl_context, cl_mem_flags flags, size_t size, void *, cl_int *errcode)
 {
     record("clCreateBuffer");
+    if (size > g_state.bufferLimit) {
+        setError(errcode, CL_MEM_OBJECT_ALLOCATION_FAILURE);
+        return nullptr;
+    }
     setError(errcode, CL_SUCCESS);
-    return handleOf<cl_mem>(g_mem);
+    g_buffers.emplace_back(0);
+    cl_mem handle = handleOf<cl_mem>(g_buffers.back());
+    g_state.buffers.push_back({handle, flags, size});
+    return handle;
 }
 
-CL_API_ENTRY cl_int CL_API_CALL clReleaseMemObject(cl_mem)
+CL_API_ENTRY cl_int CL_API_CALL clReleaseMemObject(cl_mem buffer)
 {
     record("clReleaseMemObject");
+    g_state.releasedBuffers.push_back(buffer);
     return CL_SUCCESS;
 }
 
 #ifndef FAKE_OPENCL_WITHOUT_CREATEKERNEL
-CL_API_ENTRY cl_kernel CL_API_CALL clCreateKernel(cl_program, const char *, cl_int *errcode)
+CL_API_ENTRY cl_kernel CL_API_CALL clCreateKernel(cl_program, const char *name, cl_int *errcode)
 {
     record("clCreateKernel");
-    setError(errcode, CL_SUCCESS);
-    return handleOf<cl_kernel>(g_kernel);
+    g_state.kernelsCreated.emplace_back(name != nullptr ? name : "");
+    setError(errcode, g_state.createKernelResult);
+    return g_state.createKernelResult == CL_SUCCESS ? handleOf<cl_kernel>(g_kernel) : nullptr;
 }
 #endif
 
-CL_API_ENTRY cl_int CL_API_CALL clSetKernelArg(cl_kernel, cl_uint, size_t, const void *)
+CL_API_ENTRY cl_int CL_API_CALL clSetKernelArg(cl_kernel, cl_uint index, size_t size, const void *value)
 {
     record("clSetKernelArg");
+    SFakeKernelArg arg{index, size, 0};
+    if (value != nullptr)
+        std::memcpy(&arg.value, value, std::min(size, sizeof(arg.value)));
+    g_state.kernelArgs.push_back(arg);
     return CL_SUCCESS;
 }
 
-CL_API_ENTRY cl_int CL_API_CALL clEnqueueNDRangeKernel(cl_command_queue, cl_kernel, cl_uint, const size_t *,
-                                                       const size_t *, const size_t *, cl_uint, const cl_event *,
+CL_API_ENTRY cl_int CL_API_CALL clEnqueueNDRangeKernel(cl_command_queue, cl_kernel, cl_uint dimensions,
+                                                       const size_t *offset, const size_t *global,
+                                                       const size_t *local, cl_uint waitCount, const cl_event *,
                                                        cl_event *event)
 {
     record("clEnqueueNDRangeKernel");
+    SFakeLaunch launch;
+    launch.dimensions = dimensions;
+    launch.waitCount = waitCount;
+    for (cl_uint d = 0; d < std::min<cl_uint>(dimensions, 2); ++d) {
+        launch.offset[d] = offset != nullptr ? offset[d] : 0;
+        launch.global[d] = global != nullptr ? global[d] : 0;
+        launch.local[d] = local != nullptr ? local[d] : 0;
+    }
+    g_state.launches.push_back(launch);
+    // Like a lenient run time, an empty range is accepted.
+    if (g_state.launchResult != CL_SUCCESS)
+        return g_state.launchResult;
     if (event != nullptr)
         *event = handleOf<cl_event>(g_event);
     return CL_SUCCESS;
@@ -261,6 +302,13 @@ CL_API_ENTRY cl_int CL_API_CALL clEnqueueNDRangeKernel(cl_command_queue, cl_kern
 CL_API_ENTRY cl_int CL_API_CALL clReleaseKernel(cl_kernel)
 {
     record("clReleaseKernel");
+    ++g_state.kernelsReleased;
+    return CL_SUCCESS;
+}
+
+CL_API_ENTRY cl_int CL_API_CALL clReleaseEvent(cl_event)
+{
+    ++g_state.eventsReleased; // not put in `calls`: the runner's call order stays readable
     return CL_SUCCESS;
 }
 

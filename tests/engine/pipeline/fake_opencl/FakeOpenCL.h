@@ -6,8 +6,47 @@
 
 #include <CL/cl.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+// One clCreateBuffer call; every buffer gets a handle of its own.
+struct SFakeBuffer
+{
+    cl_mem handle = nullptr;
+    cl_mem_flags flags = 0;
+    size_t size = 0;
+};
+
+// One clEnqueueWriteBuffer or clEnqueueReadBuffer call.
+struct SFakeTransfer
+{
+    cl_mem buffer = nullptr;
+    size_t offset = 0;
+    size_t size = 0;
+    const void *host = nullptr;
+    cl_uint waitCount = 0;
+    bool eventAsked = false;
+    std::vector<unsigned char> data; // the bytes of a write of at most 16384 bytes
+};
+
+// One clEnqueueNDRangeKernel call (the first two dimensions).
+struct SFakeLaunch
+{
+    cl_uint dimensions = 0;
+    size_t offset[2] = {0, 0};
+    size_t global[2] = {0, 0};
+    size_t local[2] = {0, 0};
+    cl_uint waitCount = 0;
+};
+
+// One clSetKernelArg call; values up to 8 bytes are kept.
+struct SFakeKernelArg
+{
+    cl_uint index = 0;
+    size_t size = 0;
+    uint64_t value = 0;
+};
 
 struct SFakeOpenCL
 {
@@ -29,6 +68,13 @@ struct SFakeOpenCL
     cl_int programResult = CL_SUCCESS;
     cl_int buildResult = CL_SUCCESS;
     std::string buildLog;
+    size_t maxWorkGroupSize = 1024;
+    size_t maxWorkItemSize0 = 1024;            // first dimension; the others answer 1024
+    size_t bufferLimit = SIZE_MAX;             // larger buffers fail with CL_MEM_OBJECT_ALLOCATION_FAILURE
+    cl_int createKernelResult = CL_SUCCESS;    // e.g. CL_INVALID_KERNEL_NAME
+    cl_int writeResult = CL_SUCCESS;
+    cl_int readResult = CL_SUCCESS;
+    cl_int launchResult = CL_SUCCESS;
 
     // --- Records ---
     std::vector<std::string> calls;                        // entry point names in call order
@@ -37,6 +83,15 @@ struct SFakeOpenCL
     std::string source;       // the one source string, as passed
     size_t sourceLength = 0;  // its length argument
     std::string buildOptions; // clBuildProgram
+    std::vector<SFakeBuffer> buffers;      // clCreateBuffer, successful ones
+    std::vector<cl_mem> releasedBuffers;   // clReleaseMemObject
+    std::vector<SFakeTransfer> writes;     // clEnqueueWriteBuffer
+    std::vector<SFakeTransfer> reads;      // clEnqueueReadBuffer
+    std::vector<SFakeLaunch> launches;     // clEnqueueNDRangeKernel
+    std::vector<SFakeKernelArg> kernelArgs; // clSetKernelArg
+    std::vector<std::string> kernelsCreated; // clCreateKernel names, also failed ones
+    int kernelsReleased = 0;
+    int eventsReleased = 0; // clReleaseEvent (resolved when present)
 };
 
 // Exported with C linkage; resolve it by name from the loaded library.

@@ -1,0 +1,240 @@
+// OpenCLManager::runKernel: completes the operator's record, chooses where the
+// kernel runs (whole image or stripes on an OpenCL device, or the processor)
+// and writes the timing line; plus the processor run and the device state
+// that chains of runs share (the two slot buffers and the event lists).
+#include "engine/pipeline/MP_KernelInfo.h"
+#include "engine/pipeline/OpenCLLog.h"
+#include "engine/pipeline/OpenCLManager.h"
+#include "engine/pipeline/OpenCLStripePlan.h"
+#include "engine/runtime/MP_KernelExtent.h"
+#include "engine/runtime/MP_Params.h"
+#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/MP_Splines.h"
+#include "engine/runtime/MP_Timer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace
+{
+
+// Share of a mode's allocation limit that a whole-image run may use.
+constexpr double kWholeImageShare = 0.9;
+// Factor of the loop-step multipliers.
+constexpr float kLoopstepScale = 17.5f;
+
+const char *ModeName(int mode)
+{
+    static const char *const names[] = {"none", "CPU", "OCL_CPU", "OCL_GPU"};
+    return mode >= 0 && mode <= 3 ? names[mode] : "none";
+}
+
+// Step 5: geometry set j counts as used when the first value of its eight is
+// not 0 (a NaN counts as used); the count reaches to the highest used set.
+void StoreGeometryCount(const char *name, MP_Params *params)
+{
+    params->geometry_needed = 0;
+    const int row = MP_getKernelGeometrySlot(name);
+    if (row < 0 || row >= MP_MAX_PARAMETER)
+        return;
+    for (int j = 0; j < MP_MAX_GEOMETRYSETS; ++j) {
+        if (params->p[row][8 * j] != 0.0f)
+            params->geometry_needed = j + 1;
+    }
+}
+
+// Step 6: the six curve points (x, y) of the spline row, for the device
+// kernels. The first x is fixed outside 0..1 and not handed over.
+void StoreSplineCoefficients(const char *name, MP_Params *params)
+{
+    const int row = MP_getKernelSplineSlot(name);
+    if (row < 0 || row >= MP_MAX_PARAMETER)
+        return;
+    const float *q = params->p[row];
+    MP_calcSplineCoefficients(q[2], q[4], q[6], q[8], q[10], q[1], q[3], q[5], q[7], q[9], q[11], params);
+}
+
+} // namespace
+
+int OpenCLManager::runKernel(const char *kernelName, int width, int height, uint16_t *source, uint16_t *destination,
+                             int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params,
+                             int progressStep, float progressOffset, float progressScale, bool upload, bool readBack)
+{
+    if (kernelName == nullptr || source == nullptr || destination == nullptr || params == nullptr)
+        return MP_ZEROPOINTER;
+    // An image without pixels has nothing to compute, and its sizes would
+    // give empty device buffers and launch ranges.
+    if (width <= 0 || height <= 0 || sourceBytesPerPixel <= 0 || destinationBytesPerPixel <= 0)
+        return MP_SUCCESS;
+    const size_t pixels = size_t(width) * size_t(height);
+    const size_t inputBytes = pixels * size_t(sourceBytesPerPixel);
+    const size_t outputBytes = pixels * size_t(destinationBytesPerPixel);
+    // The caller's newer host image makes any device copy outdated.
+    if (upload)
+        m_bDeviceHoldsImage = m_bHostImageStale = false;
+
+    // 1. No kernel has a name this long; the name buffers hold 255 bytes.
+    MP_TimerStart();
+    const size_t nameLength = strnlen(kernelName, kMaxKernelNameLength + 1);
+    if (nameLength > size_t(kMaxKernelNameLength)) {
+        MP_OpenCLLog("OpenCLManager::runKernel: kernel name longer than %d bytes, nothing runs", kMaxKernelNameLength);
+        syncHostImage(source, inputBytes, upload);
+        return MP_SUCCESS;
+    }
+    std::memcpy(m_szKernelName, kernelName, nameLength + 1);
+    const char *name = m_szKernelName;
+
+    // 2. and 3.
+    params->videoposinseconds = MP_GetAnimationTime();
+    params->videodurationinseconds = MP_UI_GetVideoDuration();
+
+    // 4. Nothing runs. The destination still has to show the (unchanged)
+    // image, so a separate destination receives the source; the source
+    // itself must be current when the last run left its result on the device.
+    if (MP_kernelHasEffect(name, params) == 0) {
+        syncHostImage(source, inputBytes, upload);
+        if (source != destination && sourceBytesPerPixel == destinationBytesPerPixel)
+            std::memmove(destination, source, outputBytes);
+        return MP_SUCCESS;
+    }
+
+    // 5. to 7.
+    StoreGeometryCount(name, params);
+    StoreSplineCoefficients(name, params);
+    params->panoramamode = MP_UI_GetPanoramaMode();
+    params->tmedgeprotectexp = MP_UI_GetTMEdgeProtectExp();
+    params->tmedgeprotectmul = MP_UI_GetTMEdgeProtectMul();
+    params->width = width;
+    params->height = height;
+    params->y_offset = 0;
+
+    // 8. and 9. The mode is chosen by what one stripe needs.
+    const int radius = std::max(MP_getKernelRadius(name, params), 1);
+    const double stripeNeed = double(sourceBytesPerPixel + destinationBytesPerPixel) *
+                              double(2 * int64_t(radius) + MP_KERNELSTRIPE_HEIGHT) * double(width);
+    const int mode = MP_chooseCalcMode(name, int64_t(pixels), stripeNeed);
+
+    // 10. to 12.
+    params->unit_kernel_multiplier = MP_UI_GetQuality();
+    params->anim_count = MP_UI_GetAnimCount();
+    const float loopstepMultiplier = MP_getKernelLoopstepFactor(name) * MP_UI_GetSampleRate() * kLoopstepScale;
+    params->gpu_loopstep_mulitplier = loopstepMultiplier;
+    params->cpu_loopstep_mulitplier = loopstepMultiplier;
+    const int margin = MP_calcKernelMargin(radius, params->unit_kernel_multiplier);
+    calcKernelWidths(margin, params);
+
+    // 13. to 15.
+    const char *label = "komplett";
+    int result = MP_SUCCESS;
+    const double wholeNeed = double(inputBytes) + double(outputBytes);
+    if (int64_t(height) < int64_t(margin) + MP_KERNELSTRIPE_HEIGHT || MP_kernelNeedsWholeImage(name) != 0 ||
+        wholeNeed < kWholeImageShare * MP_UI_GetMaxMemAllocSize(mode)) {
+        result = runWholeImage(name, width, height, source, destination, sourceBytesPerPixel,
+                               destinationBytesPerPixel, params, progressStep, progressOffset, progressScale, upload,
+                               readBack);
+    } else {
+        int error = -1;
+        if (mode == MP_CALCMODE_OPENCL_CPU || mode == MP_CALCMODE_OPENCL_GPU) {
+            // Stripes are uploaded from host memory, which must be current.
+            syncHostImage(source, inputBytes, upload);
+            error = runStriped(mode, margin, width, height, source, destination, sourceBytesPerPixel,
+                               destinationBytesPerPixel, params, progressStep, progressOffset, progressScale);
+            if (error == 0) {
+                label = "zerlegt";
+                releaseDeviceSlots(); // the result is in host memory
+            }
+        }
+        if (error != 0)
+            result = runOnProcessor(name, width, height, source, destination, sourceBytesPerPixel,
+                                    destinationBytesPerPixel, params, progressStep, progressOffset, progressScale,
+                                    upload);
+    }
+
+    // 16.
+    if (MP_UI_GetDebugLevel() != 0) {
+        std::printf("%11.4f ms %s/%s/%s(%d,%d),Err:%d\r\n", MP_TimerStop(), name, ModeName(MP_UI_GetCalcMode()),
+                    label, margin, MP_KERNELSTRIPE_HEIGHT, result);
+        std::fflush(stdout);
+    }
+    return result;
+}
+
+int OpenCLManager::runOnProcessor(const char *kernelName, int width, int height, uint16_t *source,
+                                  uint16_t *destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
+                                  MP_Params *params, int progressStep, float progressOffset, float progressScale,
+                                  bool upload)
+{
+    // The driver reads host memory: fetch a result left on the device first.
+    // Afterwards the image lives in host memory only.
+    syncHostImage(source, size_t(width) * size_t(height) * size_t(sourceBytesPerPixel), upload);
+    releaseDeviceSlots();
+
+    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+    params->unit_kernel_multiplier = MP_UI_GetQuality();
+    calcKernelWidths(MP_calcKernelMargin(MP_getKernelRadius(kernelName, params), params->unit_kernel_multiplier),
+                     params);
+    return m_pfnProcessorRun(kernelName, width, height, source, destination, sourceBytesPerPixel,
+                             destinationBytesPerPixel, params, progressStep, progressOffset, progressScale);
+}
+
+void OpenCLManager::calcKernelWidths(int radius, MP_Params *params)
+{
+    MP_calcKernelWidths(radius, params);
+}
+
+bool OpenCLManager::deviceReady(int mode) const
+{
+    // clFinish is the last of the 22 entry points: when it is resolved, all are.
+    return (mode == MP_CALCMODE_OPENCL_CPU || mode == MP_CALCMODE_OPENCL_GPU) && m_api.clFinish != nullptr &&
+           context(mode) != nullptr && commandQueue(mode) != nullptr && program(mode) != nullptr;
+}
+
+void OpenCLManager::clearWriteEvents()
+{
+    if (m_api.clReleaseEvent != nullptr) {
+        for (cl_event event : m_writeEvents)
+            m_api.clReleaseEvent(event);
+    }
+    m_writeEvents.clear();
+}
+
+void OpenCLManager::clearKernelEvents()
+{
+    if (m_api.clReleaseEvent != nullptr) {
+        for (cl_event event : m_kernelEvents)
+            m_api.clReleaseEvent(event);
+    }
+    m_kernelEvents.clear();
+}
+
+void OpenCLManager::releaseDeviceSlots()
+{
+    for (int slot = 0; slot < 2; ++slot) {
+        if (m_pDeviceBuffer[slot] != nullptr && m_api.clReleaseMemObject != nullptr) {
+            m_iLastError = m_api.clReleaseMemObject(m_pDeviceBuffer[slot]);
+            checkErr(m_iLastError, "clReleaseMemObject");
+        }
+        m_pDeviceBuffer[slot] = nullptr;
+        m_iDeviceBufferBytes[slot] = 0;
+    }
+    m_iDeviceBufferMode = 0;
+    m_iDeviceImageBytes = 0;
+    m_bDeviceHoldsImage = m_bHostImageStale = false;
+}
+
+void OpenCLManager::syncHostImage(uint16_t *source, size_t imageBytes, bool upload)
+{
+    if (upload || !m_bDeviceHoldsImage || !m_bHostImageStale)
+        return;
+    // Only the image of this size belongs to the caller's chain; another one
+    // cannot be put into this buffer.
+    if (m_iDeviceImageBytes != imageBytes || !deviceReady(m_iDeviceBufferMode)) {
+        MP_OpenCLLog("OpenCLManager: the image left on the device does not fit this run");
+        return;
+    }
+    m_iLastError = m_api.clEnqueueReadBuffer(commandQueue(m_iDeviceBufferMode), m_pDeviceBuffer[m_iInputSlot],
+                                             CL_TRUE, 0, imageBytes, source, 0, nullptr, nullptr);
+    if (checkErr(m_iLastError, "clEnqueueReadBuffer"))
+        m_bHostImageStale = false;
+}
