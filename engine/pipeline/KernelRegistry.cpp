@@ -12,6 +12,7 @@
 #include "engine/pipeline/KernelRegistry.h"
 
 #include "engine/kernels/artistic/ArtisticKernels.h"
+#include "engine/kernels/tonemap/TonemapKernels.h"
 #include "engine/masks/MaskKernels.h"
 
 #include <cstring>
@@ -53,9 +54,9 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelColorEnhance",              nullptr,                3,  Cpu,  -1, SliderScaled(500),  -1, 5,  2, NoLoop, N::None,             0},
     {"MP_calcPixelArtworkEnhance",            nullptr,                3,  Cpu,  -1, SliderScaled(500),  -1, 3,  3, NoLoop, N::None,             0},
     {"MP_calcPixelOilpaint",                  nullptr,                19, Cpu,  -1, SliderScaled(500),  -1, 2,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelTMmeandiff",                nullptr,                3,  Cpu,  -1, SliderScaled(500),  5,  7,  2, 0.9f,   N::None,             ToneMap},
-    {"MP_calcPixelTMmeanlog",                 nullptr,                3,  Cpu,  -1, SliderScaled(500),  5,  7,  2, 0.9f,   N::None,             ToneMap},
-    {"MP_calcPixelTMmeanlin",                 nullptr,                3,  Cpu,  -1, SliderScaled(500),  5,  7,  2, 0.9f,   N::None,             ToneMap},
+    {"MP_calcPixelTMmeandiff",                MP_calcPixelTMmeandiff, 3,  Cpu,  -1, SliderScaled(500),  5,  7,  2, 0.9f,   N::None,             ToneMap},
+    {"MP_calcPixelTMmeanlog",                 MP_calcPixelTMmeanlog,  3,  Cpu,  -1, SliderScaled(500),  5,  7,  2, 0.9f,   N::None,             ToneMap},
+    {"MP_calcPixelTMmeanlin",                 MP_calcPixelTMmeanlin,  3,  Cpu,  -1, SliderScaled(500),  5,  7,  2, 0.9f,   N::None,             ToneMap},
     {"MP_calcPixelTMmeanexp",                 nullptr,                3,  Cpu,  -1, SliderScaled(500),  5,  7,  2, 0.9f,   N::None,             ToneMap},
     {"MP_calcPixelTMfattal",                  nullptr,                3,  Cpu,  -1, SliderScaled(500),  5,  7,  2, 0.9f,   N::None,             ToneMap},
     {"MP_calcPixelTMgradlum",                 nullptr,                3,  Cpu,  -1, SliderScaled(500),  5,  7,  2, 0.9f,   N::None,             ToneMap},

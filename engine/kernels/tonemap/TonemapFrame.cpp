@@ -1,0 +1,295 @@
+#include "engine/kernels/tonemap/TonemapFrame.h"
+
+#include "engine/runtime/MP_GeometrySets.h"
+#include "engine/runtime/MP_KernelExtent.h"
+#include "engine/runtime/MP_LuminanceWorkers.h"
+#include "engine/runtime/MP_PreSmoothing.h"
+#include "engine/runtime/MP_Progress.h"
+#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/MP_Splines.h"
+#include "engine/runtime/MP_Tables.h"
+#include "engine/runtime/MP_Tasks.h"
+#include "engine/runtime/MP_ToneTables.h"
+#include "engine/runtime/MP_WorkBuffers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <new>
+
+float MP_GradationLut[65536];
+TonemapJobBlock MP_TMBlock;
+
+namespace
+{
+// 1/65535 as a float: 16-bit values become 0..1 through it.
+constexpr float kUnit = 1.0f / 65535.0f;
+
+MP_Job g_template; // the family's job template
+
+bool overlaps(const uint16_t *a, const uint16_t *b, size_t count)
+{
+    const auto pa = reinterpret_cast<uintptr_t>(a);
+    const auto pb = reinterpret_cast<uintptr_t>(b);
+    const uintptr_t bytes = count * sizeof(uint16_t);
+    return pa < pb + bytes && pb < pa + bytes;
+}
+
+// Step 2: the footprint half-widths the workers walk. The kernel runner fills
+// the record's table for its own radius, which may reach a column or two
+// beyond R; entries are limited to the weight table.
+void setWindowColumns(TonemapJobBlock &b, const MP_Params &params)
+{
+    b.columnReach = 0;
+    for (int ky = -MP_MAX_TM_KERNELSIZE; ky <= MP_MAX_TM_KERNELSIZE; ++ky) {
+        const int h = std::clamp((int)params.lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_TM_KERNELSIZE);
+        b.halfWidth[MP_MAX_TM_KERNELSIZE + ky] = h;
+        if (ky >= -b.radius && ky <= b.radius)
+            b.columnReach = std::max(b.columnReach, h);
+    }
+}
+
+void fillBlock(TonemapJobBlock &b, const STonemapKernel &kernel, const STonemapRadius &r, int width, int height,
+               const uint16_t *source, const MP_Params &params)
+{
+    b.width = width;
+    b.height = height;
+    b.radius = r.radius;
+    b.step = r.step;
+    b.strength = params.p[1][0] * kernel.strengthScale + kernel.strengthOffset;
+    b.microDetail = params.p[4][0];
+    b.macroDetail = params.p[3][0];
+    b.lightCompression = params.p[2][0];
+    b.layerOpacity = params.p[6][1] * 0.01f;
+    b.layerMethod = (int)params.p[6][0];
+    b.source = source;
+    b.panorama = MP_UI_GetPanoramaMode() != 0;
+    b.edgeProtect = params.tmedgeprotectmul >= 0.001f;
+    b.toneV = b.lightCompression * 0.99f + 0.01f;
+    b.lum[0] = params.lumr;
+    b.lum[1] = params.lumg;
+    b.lum[2] = params.lumb;
+    setWindowColumns(b, params);
+}
+
+float windowScale(TonemapWindow window, int radius)
+{
+    const float r = (float)radius;
+    return window == TonemapWindow::Gauss ? 65535.0f / (r * 2.0f * r) : 1.0f / (float)(radius * radius);
+}
+
+MP_JobWorker chooseWorker(const STonemapKernel &kernel, TonemapWorkerKind kind)
+{
+    switch (kind) {
+    case TonemapWorkerKind::Full: return kernel.fullWorker;
+    case TonemapWorkerKind::Small: return kernel.smallWorker;
+    case TonemapWorkerKind::Fast: break;
+    }
+    return kernel.fastWorker;
+}
+
+// Owns the work buffers of one run; frees what it allocated on every return.
+struct WorkBuffers
+{
+    std::unique_ptr<uint16_t[]> ownPlane;
+    std::unique_ptr<uint16_t[]> ownWeights;
+    uint16_t *plane = nullptr;
+    uint16_t *weights = nullptr;
+    uint16_t *result = nullptr; // where the workers write
+    bool copyResult = false;    // result is the scratch buffer, copied at the end
+};
+
+bool getBuffers(WorkBuffers &w, TonemapBuffers arrangement, bool needWeights, size_t pixels,
+                const uint16_t *source, uint16_t *destination)
+{
+    if (needWeights) {
+        w.ownWeights.reset(new (std::nothrow) uint16_t[pixels * 3]);
+        w.weights = w.ownWeights.get();
+        if (!w.weights)
+            return false;
+    }
+    if (arrangement == TonemapBuffers::PlaneInScratch) {
+        w.plane = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 2));
+        w.result = destination;
+        return w.plane != nullptr;
+    }
+    w.ownPlane.reset(new (std::nothrow) uint16_t[pixels]);
+    w.plane = w.ownPlane.get();
+    if (!w.plane)
+        return false;
+    // The result buffer keeps the source intact while neighbours are read;
+    // a destination apart from the source serves as well and saves the copy.
+    if (!overlaps(source, destination, pixels * 3)) {
+        w.result = destination;
+        return true;
+    }
+    w.result = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 6));
+    w.copyResult = true;
+    return w.result != nullptr;
+}
+
+void runLutPass(MP_JobWorker pass, const MP_Job &templateJob)
+{
+    MP_Job job = templateJob;
+    job.y_begin = 0;
+    MP_RunBands(pass, job, 65536, MP_UI_GetThreadCount());
+}
+
+void fillGradation(const MP_Job &job)
+{
+    const float *s = job.params->p[5];
+    MP_calcSplineTable(job.y_begin, job.y_end, MP_GradationLut, s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3],
+                       s[5], s[7], s[9], s[11]);
+}
+} // namespace
+
+STonemapRadius MP_calcTMRadius(const MP_Params &params)
+{
+    STonemapRadius r;
+    // Limited to the weight table (and NaN to 0) before the conversion: the
+    // slider range keeps it there, a record read from a file need not.
+    const float raw = params.p[0][0] * 500.0f * params.previewscalingfactor * params.unit_kernel_multiplier;
+    r.radius0 = raw >= (float)MP_MAX_TM_KERNELSIZE ? MP_MAX_TM_KERNELSIZE : (raw > 0.0f ? (int)raw : 0);
+    // A record with loop step 0 and a small radius would give step 0: a
+    // division by zero below and a window walk that never advances.
+    r.step = std::max(1, MP_calcLoopstep(params.loopstep, r.radius0, &params));
+    r.radius = std::max(1, r.radius0 - r.radius0 % r.step);
+    return r;
+}
+
+TonemapWorkerKind MP_chooseTMWorker(const MP_Params &params, int radius)
+{
+    if ((int)params.p[6][0] > 0 || params.p[6][1] * 0.01f < 1.0f || params.geometry_needed != 0)
+        return TonemapWorkerKind::Full;
+    return radius == 1 ? TonemapWorkerKind::Small : TonemapWorkerKind::Fast;
+}
+
+void MP_calcTMLuminancePlane(int width, int height, const uint16_t *source, uint16_t *plane,
+                             const uint16_t *weights, const MP_Params *params)
+{
+    MP_LuminanceJobBlock block;
+    block.width = width;
+    block.height = height;
+    block.source = source;
+    block.output = plane;
+    block.weights = weights;
+    MP_Job job;
+    job.params = params;
+    job.block = &block;
+    MP_RunBandsDefault(MP_calcLuminancePlaneBand, job, height);
+}
+
+void MP_calcTMKernelWeights(int radius, float scale, int columnReach)
+{
+    MP_TMBlock.radius = radius;
+    MP_TMBlock.weightScale = scale;
+    MP_TMBlock.weightRadius = std::min(std::max(radius, columnReach), MP_MAX_TM_KERNELSIZE);
+    MP_Job job = g_template;
+    job.block = &MP_TMBlock;
+    const int jobs = radius < 5 ? 1 : std::min(16, MP_UI_GetThreadCount());
+    MP_RunKernelWeightRows(job, radius, jobs);
+}
+
+void MP_TMJobRangeWeights(MP_Job job)
+{
+    for (int i = job.y_begin; i < job.y_end; ++i)
+        MP_SharedLut[i] = 1.0f / ((float)i * kUnit + 0.001f);
+}
+
+void MP_TMJobGradation(MP_Job job)
+{
+    fillGradation(job);
+}
+
+void MP_TMJobStandardLut(MP_Job job)
+{
+    for (int i = job.y_begin; i < job.y_end; ++i) {
+        const float x = (float)i * kUnit;
+        MP_SharedLut[i] = 1.0f / (x + 0.001f);
+        MP_SharedLut2[i] = sqrtf(x);
+    }
+    fillGradation(job);
+}
+
+void MP_runTMRowPasses(MP_JobWorker worker, MP_Job templateJob, int height)
+{
+    const int threads = MP_UI_GetThreadCount();
+    const int passes = std::max(1, height / (64 * threads));
+    const float bandsPerPass = (float)threads * (float)passes;
+    int begin = 0;
+    for (int d = 0; d < passes; ++d) {
+        // The last band end of pass d. The last pass always ends at the last
+        // row: in single precision the sum can round just below the height.
+        int end = (int)((float)threads * (float)height / bandsPerPass + (float)d * (float)height / (float)passes);
+        end = d == passes - 1 ? height : std::min(end, height);
+        if (end > begin) {
+            // One band per thread: the band count is what holds a run to the
+            // user's thread setting.
+            templateJob.y_begin = begin;
+            MP_RunBands(worker, templateJob, end - begin, threads);
+            begin = end;
+        }
+        MP_ReportKernelProgress((float)end / (float)height);
+    }
+}
+
+int MP_runTonemapKernel(const STonemapKernel &kernel, int width, int height, const uint16_t *source,
+                        uint16_t *destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
+                        MP_Params *params)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS; // nothing to map (and no rows to report progress over)
+    MP_EngineOperationScope scope(0);
+    const MP_Params &p = *params;
+    const size_t pixels = (size_t)width * (size_t)height;
+
+    // 1.-2. Geometry sets, radius and loop step.
+    MP_prepareGeometrySets(width, height, MP_TM_GEOMETRY_ROW, params);
+    const STonemapRadius r = MP_calcTMRadius(p);
+
+    // 3. Work buffers. The luminance weights are needed only with per-pixel
+    // luminance, and read only when the pre-smoothing writes them (a weight
+    // exponent is set): otherwise the plane would be built from
+    // uninitialised memory.
+    const int lumMask = MP_UI_GetLuminancePerPixel();
+    const bool preSmooth = lumMask > 0;
+    const bool weightsWritten = preSmooth && MP_planPreSmoothing(lumMask, p.p[0][0], width, height).exponent > 0;
+    WorkBuffers work;
+    if (!getBuffers(work, kernel.buffers, preSmooth, pixels, source, destination))
+        return MP_OUTOFMEMORY;
+
+    // 4.-5. Pre-smoothing and luminance plane.
+    if (preSmooth)
+        MP_calcPreSmoothing(p.p[0][0], source, work.weights, width, height, sourceBytesPerPixel,
+                            destinationBytesPerPixel);
+    const uint16_t *planeWeights = weightsWritten ? work.weights : nullptr;
+    MP_calcTMLuminancePlane(width, height, source, work.plane, planeWeights, params);
+
+    // The block before the tables: a kernel's LUT pass may read its strength.
+    TonemapJobBlock &b = MP_TMBlock;
+    fillBlock(b, kernel, r, width, height, source, p);
+    b.destination = work.result;
+    b.plane = work.plane;
+    b.weights = planeWeights;
+    g_template = MP_Job();
+    g_template.params = params;
+    g_template.block = &b;
+
+    // 6.-9. Kernel weight table, LUT passes, tone tables.
+    MP_calcTMKernelWeights(r.radius, windowScale(kernel.window, r.radius), b.columnReach);
+    for (MP_JobWorker pass : kernel.lutPasses)
+        if (pass)
+            runLutPass(pass, g_template);
+    MP_calcTMWeightTable(p.p[2][0]);
+    MP_calcTMCurveTable(p.tmedgeprotectexp, p.tmedgeprotectmul);
+
+    // 10.-12. Worker choice and row passes.
+    const MP_JobWorker worker = chooseWorker(kernel, MP_chooseTMWorker(p, r.radius));
+    MP_runTMRowPasses(worker, g_template, height);
+
+    // 13.-14. Result into the destination; the owned buffers free themselves.
+    if (work.copyResult)
+        std::memcpy(destination, work.result, pixels * 6);
+    return MP_SUCCESS;
+}

@@ -1,0 +1,377 @@
+// The pixel workers of the tone-mapping kernels: the bilateral window walk,
+// the common chain that tempers a kernel's effect colour, and the store. They
+// are templates over the kernel (its own sums and its kernel step), because
+// the walk is the family's hot loop: a kernel's sums must be compiled into it,
+// not called through a pointer. Include this only from a kernel's .cpp file,
+// which instantiates its three workers:
+//
+//   TonemapFullWorker<MyKernel>, TonemapFastWorker<MyKernel>, TonemapSmallWorker<MyKernel>
+//
+// A kernel type provides (all on four neighbouring pixels at once)
+//   struct Sums;                                   its sums beyond Sw, Sl, Sd
+//   static void start(Sums &, TonemapWorkerKind);  their starting values
+//   static void add(Sums &, const TonemapJobBlock &, const STonemapSample &);
+//   static void step(const TonemapJobBlock &, const STonemapPixels &, const Sums &, MP_Float4 ce[3]);
+//   static constexpr bool kFullGradationFromLevel; full worker reads S at trunc(l0 * 65535)
+//
+// Pixels are worked in groups of four neighbours (MP_Lanes.h). Each lane does
+// the single-precision operations of one pixel in the order the formulas
+// give, and each pixel's sums are taken in the window's row-by-row,
+// column-by-column order, so the grouping never changes a result.
+#pragma once
+
+#include "engine/kernels/tonemap/TonemapFrame.h"
+#include "engine/runtime/MP_GeometrySets.h"
+#include "engine/runtime/MP_LayerBlend.h"
+#include "engine/runtime/MP_Lanes.h"
+#include "engine/runtime/MP_Tables.h"
+#include "engine/runtime/MP_ToneTables.h"
+
+#include <algorithm>
+#include <cstdint>
+
+// One window sample of four neighbouring pixels.
+struct STonemapSample
+{
+    MP_Float4 w;     // W[d] * K[ky][kx]; 0 in a lane for which the sample lies outside the image
+    MP_Int4 l0;      // the pixels' own luminance L0
+    MP_Int4 l1;      // the sample's luminance L1
+    MP_Int4 d;       // |L0 - L1|
+    size_t row;      // pixel index of the first pixel of the sample's row
+    MP_Int4 column;  // the sample's column, always inside the image
+    bool contiguous; // the four columns are column[0] .. column[0] + 3
+};
+
+// Four pixels after their window walk, as the kernel step sees them.
+struct STonemapPixels
+{
+    MP_Float4 c0[3];  // source colour (red, green, blue), 0..1
+    MP_Float4 c0b[3]; // after the tone compression
+    MP_Int4 L0;       // luminance, 16 bit
+    MP_Float4 l0;     // L0 / 65535
+    MP_Float4 sw;     // weight sum Sw
+    MP_Float4 sl;     // Sl = sum of L1 * w
+    MP_Float4 q;      // (1 / Sw) / 65535: turns a weighted 16-bit sum into a 0..1 mean
+    MP_Float4 m;      // local mean luminance, 0..1
+    MP_Float4 g;      // local mean absolute difference, 0..1
+};
+
+namespace tonemap_detail
+{
+constexpr float kUnit = 1.0f / 65535.0f;
+constexpr int kCentre = MP_MAX_TM_KERNELSIZE; // index of offset 0 in the tables
+
+struct Sums3
+{
+    MP_Float4 w{}, l{}, d{};
+};
+
+inline uint16_t toSample(float v)
+{
+    return (uint16_t)(int)(v * 65535.0f);
+}
+
+// The rows of the window of pixel row y: first .. last in steps of the loop
+// step. Without panorama mode the start stays on the step grid of -R; in
+// panorama mode a window cut by the top edge starts exactly at row 0.
+struct RowRange
+{
+    int first;
+    int last;
+};
+inline RowRange windowRows(const TonemapJobBlock &b, int y)
+{
+    const int R = b.radius;
+    RowRange r{-R, y + R >= b.height - 1 ? b.height - 1 - y : R};
+    if (y - R < 0)
+        r.first = b.panorama ? -y : -R + (R - y + b.step - 1) / b.step * b.step;
+    return r;
+}
+
+template <class Kernel>
+inline void addSample(Sums3 &s, typename Kernel::Sums &k, const TonemapJobBlock &b, const STonemapSample &smp)
+{
+    s.w += smp.w;
+    s.l += MP_ToFloat4(smp.l1) * smp.w;
+    s.d += MP_ToFloat4(smp.d) * smp.w;
+    Kernel::add(k, b, smp);
+}
+
+// Window of the four pixels x0 .. x0 + 3 of row y. `interior`: every column
+// of every window row lies inside the image for all four, so each sample is
+// one contiguous load. Otherwise each lane finds its own column (wrapped in
+// panorama mode) and a lane whose column lies outside the image, or which
+// lies beyond the row itself, adds a zero weight (which leaves its sums
+// exactly as they were).
+template <class Kernel>
+inline void walkWindow(const TonemapJobBlock &b, int x0, int y, bool interior, MP_Int4 active, MP_Int4 l0,
+                       Sums3 &sums, typename Kernel::Sums &kernelSums)
+{
+    // The sums live in locals while walking: through the references the
+    // compiler would have to assume they alias the float tables it reads and
+    // store them after every sample.
+    Sums3 s = sums;
+    typename Kernel::Sums k = kernelSums;
+    const RowRange rows = windowRows(b, y);
+    const MP_Int4 lanes = x0 + MP_LaneIndex4();
+    const int width = b.width;
+    STonemapSample smp;
+    smp.l0 = l0;
+    smp.contiguous = interior;
+    for (int ky = rows.first; ky <= rows.last; ky += b.step) {
+        const int h = b.halfWidth[kCentre + ky];
+        smp.row = (size_t)(y + ky) * width;
+        const uint16_t *plane = b.plane + smp.row;
+        const float *kernelRow = MP_KernelWeightTable[kCentre + ky] + kCentre;
+        if (interior) {
+            for (int kx = -h; kx <= h; kx += b.step) {
+                smp.l1 = MP_LoadU16x4(plane + x0 + kx);
+                smp.d = MP_Abs4(l0 - smp.l1);
+                smp.w = MP_Gather4(MP_SharedLut, smp.d) * kernelRow[kx];
+                smp.column = lanes + kx;
+                addSample<Kernel>(s, k, b, smp);
+            }
+            continue;
+        }
+        for (int kx = -h; kx <= h; kx += b.step) {
+            MP_Int4 column = lanes + kx;
+            MP_Int4 inside = active;
+            if (b.panorama) {
+                column = column % width;
+                column = MP_Select4(column < 0, column + width, column);
+            } else {
+                inside &= (column >= 0) & (column < width);
+            }
+            smp.column = MP_Clamp4(column, 0, width - 1);
+            smp.l1 = MP_Gather4(plane, smp.column);
+            smp.d = MP_Abs4(l0 - smp.l1);
+            smp.w = MP_Select4(inside, MP_Gather4(MP_SharedLut, smp.d) * kernelRow[kx], MP_Float4{});
+            addSample<Kernel>(s, k, b, smp);
+        }
+    }
+    sums = s;
+    kernelSums = k;
+}
+
+// The 3 x 3 neighbourhood of radius 1: rows and (without panorama mode)
+// columns are clamped to the image, so every pixel has nine samples; in
+// panorama mode the columns wrap. Weights K[ky][kx] * W[d] as in the wide
+// window (the table is symmetric).
+template <class Kernel>
+inline void walkSmall(const TonemapJobBlock &b, int x0, int y, MP_Int4 active, MP_Int4 l0, Sums3 &sums,
+                      typename Kernel::Sums &kernelSums)
+{
+    Sums3 s = sums; // locals, as in walkWindow
+    typename Kernel::Sums k = kernelSums;
+    const int width = b.width;
+    const MP_Int4 lanes = x0 + MP_LaneIndex4();
+    const bool interior = x0 >= 1 && x0 + 4 <= width - 1;
+    STonemapSample smp;
+    smp.l0 = l0;
+    smp.contiguous = interior;
+    for (int ky = -1; ky <= 1; ++ky) {
+        smp.row = (size_t)std::clamp(y + ky, 0, b.height - 1) * width;
+        const uint16_t *plane = b.plane + smp.row;
+        const float *kernelRow = MP_KernelWeightTable[kCentre + ky] + kCentre;
+        for (int kx = -1; kx <= 1; ++kx) {
+            if (interior) {
+                smp.column = lanes + kx;
+                smp.l1 = MP_LoadU16x4(plane + x0 + kx);
+            } else {
+                MP_Int4 column = lanes + kx;
+                if (b.panorama) {
+                    column = MP_Select4(column < 0, column + width, column);
+                    column = MP_Select4(column >= width, column - width, column);
+                }
+                smp.column = MP_Clamp4(column, 0, width - 1);
+                smp.l1 = MP_Gather4(plane, smp.column);
+            }
+            smp.d = MP_Abs4(l0 - smp.l1);
+            smp.w = MP_Select4(active, MP_Gather4(MP_SharedLut, smp.d) * kernelRow[kx], MP_Float4{});
+            addSample<Kernel>(s, k, b, smp);
+        }
+    }
+    sums = s;
+    kernelSums = k;
+}
+
+// Limits each lane to 0..1 (a NaN becomes 0).
+inline MP_Float4 clampUnit(MP_Float4 v)
+{
+    v = MP_Select4(v > 0.0f, v, MP_Float4{});
+    return MP_Select4(v > 1.0f, MP_Float4{} + 1.0f, v);
+}
+
+// mix(base, ce, t) = base (1 - t) + ce t, per channel.
+inline void mix(MP_Float4 *ce, const MP_Float4 *base, MP_Float4 t)
+{
+    for (int c = 0; c < 3; ++c)
+        ce[c] = base[c] * (1.0f - t) + ce[c] * t;
+}
+
+// Table entry at trunc(v * 65535) mod 65536.
+inline MP_Float4 atLevel(const float *table, MP_Float4 v)
+{
+    return MP_Gather4(table, __builtin_convertvector(v * 65535.0f, MP_Int4) & 0xffff);
+}
+
+// Common chain step 1: tone compression of the highlights into c0b.
+inline void compressTones(const TonemapJobBlock &b, STonemapPixels &px)
+{
+    const MP_Float4 t = (px.l0 - (1.0f - b.toneV)) / b.toneV;
+    const MP_Int4 compress = t > 0.0f;
+    for (int c = 0; c < 3; ++c)
+        px.c0b[c] = px.c0[c];
+    if (!(compress[0] | compress[1] | compress[2] | compress[3]))
+        return; // no highlight among the four: the power table is not read
+    for (int c = 0; c < 3; ++c)
+        px.c0b[c] = MP_Select4(compress, t * atLevel(MP_TMWeightLut, px.c0[c]) + (1.0f - t) * px.c0[c], px.c0[c]);
+}
+
+// Common chain steps 3 to 6 on the kernel's effect colour ce.
+inline void temper(const TonemapJobBlock &b, const STonemapPixels &px, MP_Int4 gradationIndex, MP_Float4 *ce)
+{
+    // 3. Brightness damping: bright effect colours are taken back towards c0b.
+    const MP_Float4 lum = ce[0] * b.lum[0] + ce[1] * b.lum[1] + ce[2] * b.lum[2];
+    mix(ce, px.c0b, 1.0f - MP_TM_DAMPBRIGHTNESS * clampUnit(lum));
+    // 4. Dark compression: none at mid grey, all of it at black and white.
+    const MP_Float4 u = (0.5f - px.l0) * 2.0f;
+    const MP_Float4 u2 = u * u;
+    mix(ce, px.c0b, 1.0f - u2 * u2 * u2);
+    // 5. Edge protection against halos along strong local differences.
+    if (b.edgeProtect)
+        mix(ce, px.c0b, atLevel(MP_TMCurveLut, px.g * b.strength));
+    // 6. Gradation mask, against the untouched source colour.
+    mix(ce, px.c0, MP_Gather4(MP_GradationLut, gradationIndex));
+}
+
+// Everything after the walk for the `count` pixels x0 .. x0 + count - 1 of
+// row y: kernel step, common chain, store. `opacity` holds the geometry
+// opacities (full worker; 1 otherwise).
+template <class Kernel, TonemapWorkerKind Kind>
+inline void finishPixels(const TonemapJobBlock &b, int x0, int y, int count, MP_Int4 l0, const float *opacity,
+                         const Sums3 &s, const typename Kernel::Sums &k)
+{
+    const size_t first = (size_t)y * b.width + x0;
+    const uint16_t *src = b.source + 3 * first;
+    uint16_t *dst = b.destination + 3 * first;
+    STonemapPixels px;
+    if (count == 4) {
+        MP_LoadRGB16x4(src, px.c0[0], px.c0[1], px.c0[2]);
+    } else {
+        for (int c = 0; c < 3; ++c) {
+            px.c0[c] = MP_Float4{};
+            for (int l = 0; l < count; ++l)
+                px.c0[c][l] = (float)src[3 * l + c];
+        }
+    }
+    for (int c = 0; c < 3; ++c)
+        px.c0[c] *= kUnit;
+    px.L0 = l0;
+    px.l0 = MP_ToFloat4(l0) * kUnit;
+    px.sw = s.w;
+    px.sl = s.l;
+    px.q = (1.0f / s.w) * kUnit; // lanes with Sw = 0 are not stored
+    px.m = s.l * px.q;
+    px.g = s.d * px.q;
+
+    compressTones(b, px);
+    MP_Float4 ce[3];
+    Kernel::step(b, px, k, ce); // 2. the kernel's effect colour
+    const bool fromLevel = Kind == TonemapWorkerKind::Full && Kernel::kFullGradationFromLevel;
+    temper(b, px, fromLevel ? __builtin_convertvector(px.l0 * 65535.0f, MP_Int4) & 0xffff : px.L0, ce);
+    if (Kind != TonemapWorkerKind::Full)
+        for (int c = 0; c < 3; ++c)
+            ce[c] = clampUnit(ce[c]); // 7. (fast and 3 x 3 workers)
+
+    for (int l = 0; l < count; ++l) {
+        const uint16_t *in = src + 3 * l;
+        uint16_t *out = dst + 3 * l;
+        float c0[3] = {px.c0[0][l], px.c0[1][l], px.c0[2][l]};
+        if (Kind == TonemapWorkerKind::Full && opacity[l] <= 0.0f) {
+            for (int c = 0; c < 3; ++c)
+                out[c] = toSample(c0[c]);
+            continue;
+        }
+        if (!(px.sw[l] > 0.0f)) {
+            // No sample of the window lies in the image (possible only when
+            // the loop step exceeds the image or the radius): there is no mean
+            // to map against, so the pixel keeps its colour instead of
+            // dividing by zero.
+            if (out != in)
+                for (int c = 0; c < 3; ++c)
+                    out[c] = in[c];
+            continue;
+        }
+        float result[3] = {ce[0][l], ce[1][l], ce[2][l]};
+        if (Kind == TonemapWorkerKind::Full) {
+            // 7. Layer method and opacity (clamped), then the geometry sets.
+            MP_calcLayerMethodOpacity(result, c0, result, b.layerMethod, b.layerOpacity);
+            if (opacity[l] < 1.0f) {
+                float layered[3] = {result[0], result[1], result[2]};
+                MP_calcGeometryMethodBlend(result, c0, layered, opacity[l]);
+            }
+        }
+        for (int c = 0; c < 3; ++c)
+            out[c] = toSample(result[c]); // 8. store
+    }
+}
+
+template <class Kernel, TonemapWorkerKind Kind>
+void rows(MP_Job job)
+{
+    const TonemapJobBlock &b = job.blockAs<TonemapJobBlock>();
+    const MP_Params &params = *job.params;
+    const bool geometry = Kind == TonemapWorkerKind::Full && params.geometry_needed != 0;
+    const int width = b.width;
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        const uint16_t *planeRow = b.plane + (size_t)y * width;
+        for (int x0 = 0; x0 < width; x0 += 4) {
+            const int count = std::min(4, width - x0);
+            const MP_Int4 active = (x0 + MP_LaneIndex4()) < width;
+            MP_Int4 l0{};
+            if (count == 4) {
+                l0 = MP_LoadU16x4(planeRow + x0);
+            } else {
+                for (int l = 0; l < count; ++l)
+                    l0[l] = planeRow[x0 + l];
+            }
+
+            float opacity[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+            bool anyVisible = true;
+            if (geometry) {
+                anyVisible = false;
+                for (int l = 0; l < count; ++l) {
+                    opacity[l] = MP_calcGeometryMethodOpacity(x0 + l, y, width, b.height, MP_TM_GEOMETRY_ROW, &params);
+                    anyVisible |= opacity[l] > 0.0f;
+                }
+            }
+
+            Sums3 s;
+            typename Kernel::Sums k;
+            Kernel::start(k, Kind);
+            if (Kind == TonemapWorkerKind::Small) {
+                walkSmall<Kernel>(b, x0, y, active, l0, s, k);
+            } else if (anyVisible) {
+                const bool interior = x0 - b.columnReach >= 0 && x0 + 3 + b.columnReach <= width - 1;
+                walkWindow<Kernel>(b, x0, y, interior, active, l0, s, k);
+            }
+            finishPixels<Kernel, Kind>(b, x0, y, count, l0, opacity, s, k);
+        }
+    }
+}
+} // namespace tonemap_detail
+
+// The three pixel workers of a kernel (band jobs over rows y_begin .. y_end - 1).
+template <class Kernel> void TonemapFullWorker(MP_Job job)
+{
+    tonemap_detail::rows<Kernel, TonemapWorkerKind::Full>(job);
+}
+template <class Kernel> void TonemapFastWorker(MP_Job job)
+{
+    tonemap_detail::rows<Kernel, TonemapWorkerKind::Fast>(job);
+}
+template <class Kernel> void TonemapSmallWorker(MP_Job job)
+{
+    tonemap_detail::rows<Kernel, TonemapWorkerKind::Small>(job);
+}
