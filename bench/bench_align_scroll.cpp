@@ -1,6 +1,7 @@
 // The translation alignment pass on a 24-megapixel RGB16 pair whose content is
 // moved by a known offset, against a plain copy of the same image (the least
 // any pass does: it rewrites the image once) and the map build it repeats.
+#include "bench/BenchSupport.h"
 #include "engine/hdr/MP_Align.h"
 #include "engine/hdr/MP_MTB.h"
 #include "engine/runtime/MP_Params.h"
@@ -17,8 +18,6 @@
 
 namespace
 {
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
 constexpr int kMoveX = 7; // the image is the master moved 7 right, 5 up
 constexpr int kMoveY = -5;
 
@@ -36,15 +35,15 @@ uint16_t latticeValue(int gx, int gy, int channel)
 std::vector<uint16_t> makeMaster()
 {
     constexpr int cell = 40;
-    std::vector<uint16_t> image((size_t)kWidth * kHeight * 3);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
+    std::vector<uint16_t> image((size_t)kBenchWidth * kBenchHeight * 3);
+    for (int y = 0; y < kBenchHeight; ++y)
+        for (int x = 0; x < kBenchWidth; ++x) {
             const int gx = x / cell, gy = y / cell;
             const float fx = (float)(x % cell) / cell, fy = (float)(y % cell) / cell;
             for (int c = 0; c < 3; ++c) {
                 const float top = latticeValue(gx, gy, c) * (1 - fx) + latticeValue(gx + 1, gy, c) * fx;
                 const float bottom = latticeValue(gx, gy + 1, c) * (1 - fx) + latticeValue(gx + 1, gy + 1, c) * fx;
-                image[((size_t)y * kWidth + x) * 3 + c] = (uint16_t)(top * (1 - fy) + bottom * fy);
+                image[((size_t)y * kBenchWidth + x) * 3 + c] = (uint16_t)(top * (1 - fy) + bottom * fy);
             }
         }
     return image;
@@ -65,18 +64,18 @@ struct Pair
         MP_UI_SetAlignQuality(1);
         // moved(x, y) = master(x - kMoveX, y - kMoveY), edges repeated.
         moved.resize(master.size());
-        for (int y = 0; y < kHeight; ++y) {
-            const int sy = std::clamp(y - kMoveY, 0, kHeight - 1);
-            for (int x = 0; x < kWidth; ++x) {
-                const int sx = std::clamp(x - kMoveX, 0, kWidth - 1);
-                std::memcpy(&moved[((size_t)y * kWidth + x) * 3], &master[((size_t)sy * kWidth + sx) * 3], 6);
+        for (int y = 0; y < kBenchHeight; ++y) {
+            const int sy = std::clamp(y - kMoveY, 0, kBenchHeight - 1);
+            for (int x = 0; x < kBenchWidth; ++x) {
+                const int sx = std::clamp(x - kMoveX, 0, kBenchWidth - 1);
+                std::memcpy(&moved[((size_t)y * kBenchWidth + x) * 3], &master[((size_t)sy * kBenchWidth + sx) * 3], 6);
             }
         }
-        const size_t pixels = (size_t)kWidth * kHeight;
+        const size_t pixels = (size_t)kBenchWidth * kBenchHeight;
         reference.resize(pixels);
         std::vector<uint8_t> scratch(pixels);
-        MP_CreateMTB(-1, master.data(), reference.data(), kWidth, kHeight, nullptr, nullptr, nullptr);
-        MP_ReduceMTB(-1, 2, kWidth, kHeight, reference.data(), scratch.data());
+        MP_CreateMTB(-1, master.data(), reference.data(), kBenchWidth, kBenchHeight, nullptr, nullptr, nullptr);
+        MP_ReduceMTB(-1, 2, kBenchWidth, kBenchHeight, reference.data(), scratch.data());
     }
 };
 
@@ -88,28 +87,23 @@ Pair &pair()
 
 void BM_PlainCopy(benchmark::State &state)
 {
-    std::vector<uint16_t> destination(pair().moved.size());
-    for (auto _ : state) {
-        std::memcpy(destination.data(), pair().moved.data(), destination.size() * sizeof(uint16_t));
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * (int64_t)destination.size() * 2);
+    RunPlainCopy(state, pair().moved.data(), pair().moved.size() * sizeof(uint16_t));
 }
 
 void BM_CreateMTB4(benchmark::State &state)
 {
-    MP_UI_SetThreadCount((int)state.range(0));
-    std::vector<uint8_t> map((size_t)kWidth * kHeight);
+    const CBenchThreads threads((int)state.range(0));
+    std::vector<uint8_t> map((size_t)kBenchWidth * kBenchHeight);
     for (auto _ : state) {
-        MP_CreateMTB4(0, pair().moved.data(), map.data(), kWidth, kHeight, nullptr, nullptr, nullptr);
+        MP_CreateMTB4(0, pair().moved.data(), map.data(), kBenchWidth, kBenchHeight, nullptr, nullptr, nullptr);
         benchmark::ClobberMemory();
     }
 }
 
 void BM_AlignScroll(benchmark::State &state)
 {
-    MP_UI_SetThreadCount((int)state.range(0));
-    std::vector<uint8_t> work((size_t)kWidth * kHeight * MP_ALIGN_WORK_BYTES_PER_PIXEL);
+    const CBenchThreads threads((int)state.range(0));
+    std::vector<uint8_t> work((size_t)kBenchWidth * kBenchHeight * MP_ALIGN_WORK_BYTES_PER_PIXEL);
     std::vector<uint16_t> image(pair().moved.size());
     for (auto _ : state) {
         state.PauseTiming();
@@ -117,8 +111,9 @@ void BM_AlignScroll(benchmark::State &state)
         state.ResumeTiming();
         float before = 0, after = 0;
         int left, top, right, bottom;
-        const int code = MP_AlignScroll(0, work.data(), pair().master.data(), image.data(), kWidth, kHeight, 1.0f,
-                                        1.0f, &before, &after, &left, &top, &right, &bottom, pair().reference.data());
+        const int code = MP_AlignScroll(0, work.data(), pair().master.data(), image.data(), kBenchWidth, kBenchHeight,
+                                        1.0f, 1.0f, &before, &after, &left, &top, &right, &bottom,
+                                        pair().reference.data());
         if (code != MP_SUCCESS || left != -kMoveX || top != -kMoveY)
             state.SkipWithError("the known move was not found");
         benchmark::DoNotOptimize(after);

@@ -1,6 +1,6 @@
 // A banded point operation on a 24-megapixel RGB16 image against a plain copy
 // of the same buffer, at 1 thread and at all threads.
-#include "engine/runtime/MP_Settings.h"
+#include "bench/BenchSupport.h"
 #include "engine/runtime/MP_Tasks.h"
 
 #include <benchmark/benchmark.h>
@@ -8,14 +8,10 @@
 #include <QThread>
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace
 {
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
-
 struct PointBlock : KernelJobBlock
 {
     const uint16_t *src = nullptr;
@@ -35,33 +31,22 @@ void invertRows(MP_Job job)
         b.dst[i] = (uint16_t)(65535 - b.src[i]);
 }
 
-std::vector<uint16_t> &source()
-{
-    static std::vector<uint16_t> image((size_t)kWidth * kHeight * 3, 12345);
-    return image;
-}
-
 void BM_PlainCopy(benchmark::State &state)
 {
-    std::vector<uint16_t> dst(source().size());
-    for (auto _ : state) {
-        std::memcpy(dst.data(), source().data(), dst.size() * sizeof(uint16_t));
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * (int64_t)dst.size() * 2);
+    RunPlainCopy(state, BenchNoiseRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 void BM_BandedInvert(benchmark::State &state)
 {
-    std::vector<uint16_t> dst(source().size());
-    MP_UI_SetThreadCount((int)state.range(0));
-    g_block.src = source().data();
+    std::vector<uint16_t> dst(kBenchValues);
+    const CBenchThreads threads((int)state.range(0));
+    g_block.src = BenchNoiseRGB16().data();
     g_block.dst = dst.data();
-    g_block.width = kWidth;
+    g_block.width = kBenchWidth;
     MP_Job job;
     job.block = &g_block;
     for (auto _ : state) {
-        MP_RunBandsDefault(invertRows, job, kHeight);
+        MP_RunBandsDefault(invertRows, job, kBenchHeight);
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * (int64_t)dst.size() * 2);

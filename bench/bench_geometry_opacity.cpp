@@ -1,22 +1,19 @@
 // Geometry-set opacity of every pixel of a 24-megapixel image with all 32
 // sets active, in row bands, against a plain copy of a float plane of the same
 // size; the preparation of the 32 sets is timed on its own.
+#include "bench/BenchSupport.h"
 #include "engine/runtime/MP_GeometrySets.h"
-#include "engine/runtime/MP_Settings.h"
 #include "engine/runtime/MP_Tasks.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QThread>
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
 namespace
 {
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
 constexpr int kRow = 7;
 
 struct OpacityBlock : KernelJobBlock
@@ -29,8 +26,9 @@ void opacityRows(MP_Job job)
 {
     float *out = job.blockAs<OpacityBlock>().out;
     for (int y = job.y_begin; y < job.y_end; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            out[(size_t)y * kWidth + x] = MP_calcGeometryMethodOpacity(x, y, kWidth, kHeight, kRow, job.params);
+        for (int x = 0; x < kBenchWidth; ++x)
+            out[(size_t)y * kBenchWidth + x] =
+                MP_calcGeometryMethodOpacity(x, y, kBenchWidth, kBenchHeight, kRow, job.params);
 }
 
 // 32 overlapping sets spread over the image, alternately additive and subtractive.
@@ -53,26 +51,22 @@ std::unique_ptr<MP_Params> makeSets()
 
 void BM_PlainCopyFloatPlane(benchmark::State &state)
 {
-    std::vector<float> src((size_t)kWidth * kHeight, 0.5f), dst(src.size());
-    for (auto _ : state) {
-        std::memcpy(dst.data(), src.data(), dst.size() * sizeof(float));
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * (int64_t)dst.size() * 4);
+    const std::vector<float> plane((size_t)kBenchWidth * kBenchHeight, 0.5f);
+    RunPlainCopy(state, plane.data(), plane.size() * sizeof(float));
 }
 
 void BM_GeometryOpacity32Sets(benchmark::State &state)
 {
-    MP_UI_SetThreadCount(QThread::idealThreadCount());
+    const CBenchThreads threads(QThread::idealThreadCount());
     std::unique_ptr<MP_Params> params = makeSets();
-    MP_prepareGeometrySets(kWidth, kHeight, kRow, params.get());
-    std::vector<float> out((size_t)kWidth * kHeight);
+    MP_prepareGeometrySets(kBenchWidth, kBenchHeight, kRow, params.get());
+    std::vector<float> out((size_t)kBenchWidth * kBenchHeight);
     g_block.out = out.data();
     MP_Job job;
     job.block = &g_block;
     job.params = params.get();
     for (auto _ : state) {
-        MP_RunBandsDefault(opacityRows, job, kHeight);
+        MP_RunBandsDefault(opacityRows, job, kBenchHeight);
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * (int64_t)out.size() * 4);
@@ -80,14 +74,14 @@ void BM_GeometryOpacity32Sets(benchmark::State &state)
 
 void BM_PrepareGeometry32Sets(benchmark::State &state)
 {
-    MP_UI_SetThreadCount(QThread::idealThreadCount());
+    const CBenchThreads threads(QThread::idealThreadCount());
     const std::unique_ptr<MP_Params> pristine = makeSets();
     auto params = std::make_unique<MP_Params>();
     for (auto _ : state) {
         state.PauseTiming();
         *params = *pristine; // a record is prepared once
         state.ResumeTiming();
-        MP_prepareGeometrySets(kWidth, kHeight, kRow, params.get());
+        MP_prepareGeometrySets(kBenchWidth, kBenchHeight, kRow, params.get());
     }
 }
 } // namespace

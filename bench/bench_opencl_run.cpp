@@ -4,6 +4,7 @@
 // C++ twin in place of the dispatcher), and a chain of three device kernels
 // with and without the read-back between them. Baseline: a plain copy of the
 // same buffer. The label names the path the runner took.
+#include "bench/BenchSupport.h"
 #include "engine/pipeline/OpenCLManager.h"
 #include "engine/runtime/MP_Params.h"
 #include "engine/runtime/MP_Settings.h"
@@ -23,9 +24,6 @@
 
 namespace
 {
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
-constexpr size_t kValues = size_t(kWidth) * kHeight * 3;
 constexpr int kReach = 5;
 
 // Merge-kernel names: the built program never compiles them, so these
@@ -126,21 +124,16 @@ int ProcessorTwin(const char *name, int width, int height, uint16_t *source, uin
 struct SBench
 {
     bool ready = false;
-    std::vector<uint16_t> source;
-    std::vector<uint16_t> destination;
+    // runKernel takes a non-const source but only reads it when the
+    // destination is another buffer; the in-place chain works on a copy.
+    uint16_t *source = const_cast<uint16_t *>(BenchNoiseRGB16().data());
+    std::vector<uint16_t> destination = std::vector<uint16_t>(kBenchValues);
 };
 
 SBench &Bench()
 {
     static SBench bench = [] {
         SBench b;
-        b.source.resize(kValues);
-        b.destination.resize(kValues);
-        uint32_t s = 12345;
-        for (uint16_t &v : b.source) {
-            s = s * 1664525u + 1013904223u;
-            v = uint16_t(s >> 16);
-        }
         MP_ResetEngineSettings();
         MP_UI_SetDebugLevel(0);
         OpenCLManager *manager = OpenCLManager::instance();
@@ -175,12 +168,7 @@ const char *PathOf()
 
 void BM_PlainCopy(benchmark::State &state)
 {
-    SBench &b = Bench();
-    for (auto _ : state) {
-        std::memcpy(b.destination.data(), b.source.data(), kValues * sizeof(uint16_t));
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * int64_t(kValues) * 2);
+    RunPlainCopy(state, Bench().source, kBenchValues * sizeof(uint16_t));
 }
 
 // range(0): 0 point kernel, 1 cross kernel; range(1): 0 device, 1 processor.
@@ -195,13 +183,13 @@ void BM_RunKernel(benchmark::State &state)
     MP_UI_SetCalcForceMode(state.range(1) == 0 ? MP_CALCMODE_NONE : MP_CALCMODE_CPU);
     auto params = Record(kernel);
     for (auto _ : state) {
-        OpenCLManager::instance()->runKernel(kernel, kWidth, kHeight, b.source.data(), b.destination.data(), 6, 6,
+        OpenCLManager::instance()->runKernel(kernel, kBenchWidth, kBenchHeight, b.source, b.destination.data(), 6, 6,
                                              params.get(), -1, 0.0f, 1.0f, true, true);
         benchmark::ClobberMemory();
     }
     state.SetLabel(PathOf());
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-    state.SetBytesProcessed(state.iterations() * int64_t(kValues) * 2);
+    state.SetBytesProcessed(state.iterations() * int64_t(kBenchValues) * 2);
 }
 
 // Point, cross, point in place on the device; range(0): 1 reads back and
@@ -214,20 +202,20 @@ void BM_Chain(benchmark::State &state)
         return;
     }
     const bool transfers = state.range(0) != 0;
-    std::vector<uint16_t> image = b.source;
+    std::vector<uint16_t> image(b.source, b.source + kBenchValues); // the chain runs in place
     const char *const chain[] = {kPointKernel, kCrossKernel, kPointKernel};
     std::unique_ptr<MP_Params> records[3] = {Record(chain[0]), Record(chain[1]), Record(chain[2])};
     for (auto _ : state) {
         for (int step = 0; step < 3; ++step) {
             const bool first = step == 0, last = step == 2;
-            OpenCLManager::instance()->runKernel(chain[step], kWidth, kHeight, image.data(), image.data(), 6, 6,
-                                                 records[step].get(), -1, 0.0f, 1.0f, transfers || first,
+            OpenCLManager::instance()->runKernel(chain[step], kBenchWidth, kBenchHeight, image.data(), image.data(), 6,
+                                                 6, records[step].get(), -1, 0.0f, 1.0f, transfers || first,
                                                  transfers || last);
         }
         benchmark::ClobberMemory();
     }
     state.SetLabel(PathOf());
-    state.SetBytesProcessed(state.iterations() * int64_t(kValues) * 2 * 3);
+    state.SetBytesProcessed(state.iterations() * int64_t(kBenchValues) * 2 * 3);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Pre-smoothing of the per-pixel luminance weights with edge guard (option
 // 0x22221, strength 0.5: two passes of radius 50, guard radius 200) on a
 // 24-megapixel RGB16 image, against a plain copy of the same buffer.
+#include "bench/BenchSupport.h"
 #include "engine/runtime/MP_PreSmoothing.h"
 #include "engine/runtime/MP_Settings.h"
 
@@ -9,26 +10,22 @@
 #include <QThread>
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace
 {
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
-
 // Smooth colour gradients with a sharp vertical edge, so that the edge guard
 // has structure to protect.
 const std::vector<uint16_t> &source()
 {
     static const std::vector<uint16_t> image = [] {
-        std::vector<uint16_t> img((size_t)kWidth * kHeight * 3);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                uint16_t *p = &img[((size_t)y * kWidth + x) * 3];
-                const bool right = x >= kWidth / 2;
-                p[0] = (uint16_t)(right ? 4000 : x * 65535 / kWidth);
-                p[1] = (uint16_t)(y * 65535 / kHeight);
+        std::vector<uint16_t> img(kBenchValues);
+        for (int y = 0; y < kBenchHeight; ++y)
+            for (int x = 0; x < kBenchWidth; ++x) {
+                uint16_t *p = &img[((size_t)y * kBenchWidth + x) * 3];
+                const bool right = x >= kBenchWidth / 2;
+                p[0] = (uint16_t)(right ? 4000 : x * 65535 / kBenchWidth);
+                p[1] = (uint16_t)(y * 65535 / kBenchHeight);
                 p[2] = (uint16_t)(right ? 50000 : 3000);
             }
         return img;
@@ -38,24 +35,19 @@ const std::vector<uint16_t> &source()
 
 void BM_PlainCopy(benchmark::State &state)
 {
-    std::vector<uint16_t> dst(source().size());
-    for (auto _ : state) {
-        std::memcpy(dst.data(), source().data(), dst.size() * sizeof(uint16_t));
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * (int64_t)dst.size() * 2);
+    RunPlainCopy(state, source().data(), kBenchValues * sizeof(uint16_t));
 }
 
 void BM_PreSmoothingEdgeGuard(benchmark::State &state)
 {
-    std::vector<uint16_t> weights(source().size());
-    MP_UI_SetThreadCount(QThread::idealThreadCount());
+    std::vector<uint16_t> weights(kBenchValues);
+    const CBenchThreads threads(QThread::idealThreadCount());
     MP_UI_SetLuminanceWeights(0.3333f, 0.3334f, 0.3333f);
     MP_UI_SetLuminancePerPixel(0x22221);
     // First run outside the timing: it allocates the work buffers.
-    MP_calcPreSmoothing(0.5f, source().data(), weights.data(), kWidth, kHeight, 6, 6);
+    MP_calcPreSmoothing(0.5f, source().data(), weights.data(), kBenchWidth, kBenchHeight, 6, 6);
     for (auto _ : state) {
-        MP_calcPreSmoothing(0.5f, source().data(), weights.data(), kWidth, kHeight, 6, 6);
+        MP_calcPreSmoothing(0.5f, source().data(), weights.data(), kBenchWidth, kBenchHeight, 6, 6);
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * (int64_t)weights.size() * 2);

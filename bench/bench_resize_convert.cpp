@@ -1,9 +1,9 @@
 // Resampling 24 MP to 2 MP (the area path, ratio about 3.5) at 1 thread and at
 // all threads, and the FreeImage RGB16 -> engine conversion, each against a
 // plain copy of the same bytes.
+#include "bench/BenchSupport.h"
 #include "engine/runtime/MP_FreeImageConvert.h"
 #include "engine/runtime/MP_Resize.h"
-#include "engine/runtime/MP_Settings.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
@@ -17,80 +17,57 @@
 
 namespace
 {
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
 constexpr int kSmallWidth = 1732; // 1732 x 1155 = 2.0 MP, same aspect
 constexpr int kSmallHeight = 1155;
+constexpr size_t kBytes = kBenchValues * sizeof(uint16_t);
 
-std::vector<uint16_t> &source()
+// The 48-bit bitmap's rows are 36000 bytes, already 4-byte aligned, so its
+// pixel bytes equal the engine image's; min() only guards that assumption.
+size_t bitmapBytes(FIBITMAP *bmp)
 {
-    static std::vector<uint16_t> image = [] {
-        std::vector<uint16_t> v((size_t)kWidth * kHeight * 3);
-        uint32_t state = 12345;
-        for (uint16_t &s : v) {
-            state = state * 1664525u + 1013904223u;
-            s = (uint16_t)(state >> 16);
-        }
-        return v;
-    }();
-    return image;
+    return std::min((size_t)FreeImage_GetPitch(bmp) * kBenchHeight, kBytes);
 }
 
 // Baseline: copying the bytes of the 24 MP source once.
 void BM_PlainCopy24MP(benchmark::State &state)
 {
-    std::vector<uint16_t> dst(source().size());
-    for (auto _ : state) {
-        std::memcpy(dst.data(), source().data(), dst.size() * sizeof(uint16_t));
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * (int64_t)dst.size() * 2);
+    RunPlainCopy(state, BenchNoiseRGB16().data(), kBytes);
 }
 
 void BM_ResizeTo2MP(benchmark::State &state)
 {
-    const int saved = MP_UI_GetThreadCount();
-    MP_UI_SetThreadCount((int)state.range(0));
+    const uint16_t *src = BenchNoiseRGB16().data();
+    const CBenchThreads threads((int)state.range(0));
     std::vector<uint16_t> dst((size_t)kSmallWidth * kSmallHeight * 3);
     for (auto _ : state) {
-        MP_MT_Resize(kSmallWidth, kSmallHeight, kSmallWidth, kWidth, kHeight, 0.0f, 0.0f, (float)kWidth,
-                     (float)kHeight, source().data(), dst.data());
+        MP_MT_Resize(kSmallWidth, kSmallHeight, kSmallWidth, kBenchWidth, kBenchHeight, 0.0f, 0.0f,
+                     (float)kBenchWidth, (float)kBenchHeight, src, dst.data());
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(state.iterations() * (int64_t)source().size() * 2);
-    MP_UI_SetThreadCount(saved);
+    state.SetBytesProcessed(state.iterations() * (int64_t)kBytes);
 }
 
 // The 48-bit bitmap's bytes copied as one block, then converted row by row
 // (rows flipped) by the engine.
 void BM_FreeImageRGB16PlainCopy(benchmark::State &state)
 {
-    FIBITMAP *bmp = FreeImage_AllocateT(FIT_RGB16, kWidth, kHeight);
-    std::vector<uint16_t> dst(source().size());
-    const size_t bytes = (size_t)FreeImage_GetPitch(bmp) * kHeight;
-    for (auto _ : state) {
-        std::memcpy(dst.data(), FreeImage_GetBits(bmp), std::min(bytes, dst.size() * 2));
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * (int64_t)dst.size() * 2);
+    FIBITMAP *bmp = FreeImage_AllocateT(FIT_RGB16, kBenchWidth, kBenchHeight);
+    RunPlainCopy(state, FreeImage_GetBits(bmp), bitmapBytes(bmp));
     FreeImage_Unload(bmp);
 }
 
 void BM_FreeImageRGB16toRGB16(benchmark::State &state)
 {
-    const int saved = MP_UI_GetThreadCount();
-    MP_UI_SetThreadCount((int)state.range(0));
-    FIBITMAP *bmp = FreeImage_AllocateT(FIT_RGB16, kWidth, kHeight);
-    std::memcpy(FreeImage_GetBits(bmp), source().data(), std::min((size_t)FreeImage_GetPitch(bmp) * kHeight,
-                                                                   source().size() * 2));
-    std::vector<uint16_t> dst(source().size());
+    const CBenchThreads threads((int)state.range(0));
+    FIBITMAP *bmp = FreeImage_AllocateT(FIT_RGB16, kBenchWidth, kBenchHeight);
+    std::memcpy(FreeImage_GetBits(bmp), BenchNoiseRGB16().data(), bitmapBytes(bmp));
+    std::vector<uint16_t> dst(kBenchValues);
     for (auto _ : state) {
-        MP_MT_FreeImageRGB16toRGB16(kWidth, kHeight, bmp, (int)FreeImage_GetPitch(bmp), dst.data());
+        MP_MT_FreeImageRGB16toRGB16(kBenchWidth, kBenchHeight, bmp, (int)FreeImage_GetPitch(bmp), dst.data());
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(state.iterations() * (int64_t)dst.size() * 2);
+    state.SetBytesProcessed(state.iterations() * (int64_t)kBytes);
     FreeImage_Unload(bmp);
-    MP_UI_SetThreadCount(saved);
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 // at one thread and at all threads, against a plain copy of the same buffer.
 // The counter "copies" gives each run as a multiple of that copy, measured in
 // the same process just before the run.
+#include "bench/BenchSupport.h"
 #include "engine/kernels/tonemap/TonemapKernels.h"
 #include "engine/runtime/MP_Engine.h"
 #include "engine/runtime/MP_KernelExtent.h"
@@ -20,23 +21,20 @@
 
 namespace
 {
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
-
 // Smooth gradients with bright and dark blocks and a little noise: a picture
 // with real local contrast, so the range weights vary as in a photograph.
 const std::vector<uint16_t> &source()
 {
     static const std::vector<uint16_t> image = [] {
-        std::vector<uint16_t> img((size_t)kWidth * kHeight * 3);
+        std::vector<uint16_t> img(kBenchValues);
         uint32_t seed = 12345;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
+        for (int y = 0; y < kBenchHeight; ++y)
+            for (int x = 0; x < kBenchWidth; ++x) {
                 seed = seed * 1664525u + 1013904223u;
                 const int noise = (int)(seed >> 24) - 128;
                 const bool bright = ((x / 700) + (y / 500)) % 3 == 0;
                 const int base = (bright ? 40000 : 6000) + x * 3 + y * 2 + noise * 8;
-                uint16_t *p = &img[((size_t)y * kWidth + x) * 3];
+                uint16_t *p = &img[((size_t)y * kBenchWidth + x) * 3];
                 p[0] = (uint16_t)std::clamp(base, 0, 65535);
                 p[1] = (uint16_t)std::clamp(base * 9 / 10, 0, 65535);
                 p[2] = (uint16_t)std::clamp(base * 7 / 10 + 3000, 0, 65535);
@@ -95,12 +93,7 @@ double copySeconds(std::vector<uint16_t> &dst)
 
 void BM_PlainCopy(benchmark::State &state)
 {
-    std::vector<uint16_t> dst(source().size());
-    for (auto _ : state) {
-        std::memcpy(dst.data(), source().data(), dst.size() * sizeof(uint16_t));
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * (int64_t)dst.size() * 2);
+    RunPlainCopy(state, source().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // range(0): threads.
@@ -109,8 +102,7 @@ void BM_TMmeandiff(benchmark::State &state)
     ensureEngine();
     std::vector<uint16_t> dst(source().size());
     const double copy = copySeconds(dst);
-    const int saved = MP_UI_GetThreadCount();
-    MP_UI_SetThreadCount((int)state.range(0));
+    const CBenchThreads threads((int)state.range(0));
     const MP_Params base = record();
     double total = 0.0;
     for (auto _ : state) {
@@ -118,13 +110,12 @@ void BM_TMmeandiff(benchmark::State &state)
         MP_Params params = base; // the driver prepares its geometry row in place
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
-        if (MP_calcPixelTMmeandiff(kWidth, kHeight, const_cast<uint16_t *>(source().data()), dst.data(), 6, 6,
+        if (MP_calcPixelTMmeandiff(kBenchWidth, kBenchHeight, const_cast<uint16_t *>(source().data()), dst.data(), 6, 6,
                                    &params) != MP_SUCCESS)
             state.SkipWithError("out of memory");
         benchmark::ClobberMemory();
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
-    MP_UI_SetThreadCount(saved);
     state.counters["copies"] = total / (double)state.iterations() / copy;
     state.SetBytesProcessed(state.iterations() * (int64_t)dst.size() * 2);
 }

@@ -1,0 +1,40 @@
+// What the benchmark programs share: the 24-megapixel test image, the plain
+// copy every operation is compared against, and a thread-count scope.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace benchmark
+{
+class State;
+}
+
+// A 24-megapixel camera frame (6000 x 4000), the size every benchmark runs at.
+constexpr int kBenchWidth = 6000;
+constexpr int kBenchHeight = 4000;
+constexpr size_t kBenchValues = size_t(kBenchWidth) * kBenchHeight * 3; // RGB16 samples
+
+// RGB16 samples from a fixed-seed LCG: every byte of every channel varies, so
+// no operation can profit from flat input. Built once on first use, so call it
+// before the timed loop.
+const std::vector<uint16_t> &BenchNoiseRGB16();
+
+// The baseline: copies `bytes` from `src` into a buffer of its own (allocated
+// and touched before timing) in every iteration and reports the bytes copied.
+void RunPlainCopy(benchmark::State &state, const void *src, size_t bytes);
+
+// Sets the engine's thread count for one benchmark and restores the previous
+// count when it ends, so that one benchmark's setting does not leak into the next.
+class CBenchThreads
+{
+public:
+    explicit CBenchThreads(int count);
+    ~CBenchThreads();
+    CBenchThreads(const CBenchThreads &) = delete;
+    CBenchThreads &operator=(const CBenchThreads &) = delete;
+
+private:
+    int m_iSaved;
+};
