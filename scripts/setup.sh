@@ -12,7 +12,9 @@ PACKAGES=(cmake g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tool
 install_missing_packages() {
   local missing=()
   for p in "${PACKAGES[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    # A plain comparison, not a pipe into "grep -q": under pipefail, grep
+    # leaving early can fail the pipe and count an installed package as missing.
+    if [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)" != "install ok installed" ]; then
       missing+=("$p")
     fi
   done
@@ -21,7 +23,9 @@ install_missing_packages() {
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # Through env: sudo drops the caller's environment, and a debconf question
+  # (tzdata) would otherwise wait for an answer.
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 }
 
 VORNEL_BUILD_KIND=normal

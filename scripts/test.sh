@@ -10,4 +10,5 @@ export QT_QPA_PLATFORM=offscreen
 export POCL_CACHE_DIR="$VORNEL_BUILD_DIR/pocl-cache"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 cd "$VORNEL_BUILD_DIR"
-ctest --output-on-failure -j "$(nproc)" --timeout 900
+# --no-tests=error: a build that produced no tests is a failure, not a pass.
+ctest --output-on-failure --no-tests=error -j "$(nproc)" --timeout 900

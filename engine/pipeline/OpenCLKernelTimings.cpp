@@ -134,7 +134,11 @@ void OpenCLManager::compareKernelSpeeds()
         MP_KernelForceCPU[6] = compare("MP_calcPixelDeNoiseLumHD", kDenoiseSide);
         MP_KernelForceCPU[7] = MP_KernelForceCPU[6];
     }
-    // 7. and 8.
+    // 7. and 8. The measurement runs leave their last result on the device
+    // (readBack clear) for a host buffer that is freed here: the device
+    // copy goes too, so that no later run takes the measurement image for
+    // its own.
+    releaseDeviceSlots();
     source.reset();
     destination.reset();
     MP_StartLog("compareKernelSpeeds: %f ms", clockMs() - start);

@@ -5,16 +5,26 @@
 #include <cstdarg>
 #include <cstdio>
 
+namespace
+{
+
+__attribute__((format(printf, 1, 0))) void WriteLine(const char *format, va_list args)
+{
+    std::vfprintf(stdout, format, args);
+    std::fputs("\r\n", stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
 void MP_OpenCLLog(const char *format, ...)
 {
     if (MP_UI_GetDebugLevel() == 0)
         return;
     va_list args;
     va_start(args, format);
-    std::vfprintf(stdout, format, args);
+    WriteLine(format, args);
     va_end(args);
-    std::fputs("\r\n", stdout);
-    std::fflush(stdout);
 }
 
 void MP_OpenCLLogBlock(const char *text)
@@ -30,8 +40,6 @@ void MP_StartLog(const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::vfprintf(stdout, format, args);
+    WriteLine(format, args);
     va_end(args);
-    std::fputs("\r\n", stdout);
-    std::fflush(stdout);
 }

@@ -188,6 +188,23 @@ private:
     void syncHostImage(uint16_t *source, size_t imageBytes, bool upload);
     double clockMs() const;
 
+    // Device steps shared by the whole-image and the striped run. Each writes
+    // its checkErr line on failure. Creation failures set `error` (to
+    // MP_OUTOFMEMORY for an allocation failure, else -6) and return null; the
+    // others return 0 or -6.
+    cl_mem createDeviceBuffer(int mode, cl_mem_flags flags, size_t bytes, int &error);
+    cl_kernel createKernel(int mode, const char *name, int &error);
+    // Non-blocking upload; its event joins the write-event list.
+    int enqueueUpload(cl_command_queue queue, cl_mem buffer, size_t bytes, const void *host);
+    // The five arguments every kernel of the program takes.
+    int setKernelArguments(cl_kernel kernel, int width, int rows, cl_mem input, cl_mem output, cl_mem parameters);
+    // Non-blocking read-back that waits on the kernel events.
+    int enqueueReadBack(cl_command_queue queue, cl_mem buffer, size_t offset, size_t bytes, void *host);
+    int flushAndFinish(cl_command_queue queue);
+    void releaseKernel(cl_kernel kernel);
+    // Releases the buffer when it is set and clears the handle.
+    void releaseBuffer(cl_mem &buffer);
+
     cl_int m_iLastError = 0;
     cl_context m_pCpuContext = nullptr;
     cl_command_queue m_pCpuQueue = nullptr;

@@ -1,7 +1,8 @@
 // OpenCLManager::runKernel: completes the operator's record, chooses where the
 // kernel runs (whole image or stripes on an OpenCL device, or the processor)
 // and writes the timing line; plus the processor run and the device state
-// that chains of runs share (the two slot buffers and the event lists).
+// that chains of runs share (the two slot buffers and the event lists), and
+// the device steps that the whole-image and the striped run have in common.
 #include "engine/pipeline/MP_KernelInfo.h"
 #include "engine/pipeline/OpenCLLog.h"
 #include "engine/pipeline/OpenCLManager.h"
@@ -211,11 +212,7 @@ void OpenCLManager::clearKernelEvents()
 void OpenCLManager::releaseDeviceSlots()
 {
     for (int slot = 0; slot < 2; ++slot) {
-        if (m_pDeviceBuffer[slot] != nullptr && m_api.clReleaseMemObject != nullptr) {
-            m_iLastError = m_api.clReleaseMemObject(m_pDeviceBuffer[slot]);
-            checkErr(m_iLastError, "clReleaseMemObject");
-        }
-        m_pDeviceBuffer[slot] = nullptr;
+        releaseBuffer(m_pDeviceBuffer[slot]);
         m_iDeviceBufferBytes[slot] = 0;
     }
     m_iDeviceBufferMode = 0;
@@ -237,4 +234,85 @@ void OpenCLManager::syncHostImage(uint16_t *source, size_t imageBytes, bool uplo
                                              CL_TRUE, 0, imageBytes, source, 0, nullptr, nullptr);
     if (checkErr(m_iLastError, "clEnqueueReadBuffer"))
         m_bHostImageStale = false;
+}
+
+cl_mem OpenCLManager::createDeviceBuffer(int mode, cl_mem_flags flags, size_t bytes, int &error)
+{
+    cl_mem buffer = m_api.clCreateBuffer(context(mode), flags, bytes, nullptr, &m_iLastError);
+    if (checkErr(m_iLastError, "clCreateBuffer"))
+        return buffer;
+    // An allocation failure of the device becomes "out of memory"; every
+    // other failure a general device error.
+    error = m_iLastError == CL_MEM_OBJECT_ALLOCATION_FAILURE ? MP_OUTOFMEMORY : -6;
+    return nullptr;
+}
+
+cl_kernel OpenCLManager::createKernel(int mode, const char *name, int &error)
+{
+    cl_kernel kernel = m_api.clCreateKernel(program(mode), name, &m_iLastError);
+    if (checkErr(m_iLastError, "clCreateKernel"))
+        return kernel;
+    error = -6;
+    return nullptr;
+}
+
+int OpenCLManager::enqueueUpload(cl_command_queue queue, cl_mem buffer, size_t bytes, const void *host)
+{
+    cl_event event = nullptr;
+    m_iLastError = m_api.clEnqueueWriteBuffer(queue, buffer, CL_FALSE, 0, bytes, host, 0, nullptr, &event);
+    if (!checkErr(m_iLastError, "clEnqueueWriteBuffer"))
+        return -6;
+    m_writeEvents.append(event);
+    return 0;
+}
+
+int OpenCLManager::setKernelArguments(cl_kernel kernel, int width, int rows, cl_mem input, cl_mem output,
+                                      cl_mem parameters)
+{
+    const cl_int argWidth = width;
+    const cl_int argRows = rows;
+    cl_int argError = m_api.clSetKernelArg(kernel, 0, sizeof(cl_int), &argWidth);
+    argError |= m_api.clSetKernelArg(kernel, 1, sizeof(cl_int), &argRows);
+    argError |= m_api.clSetKernelArg(kernel, 2, sizeof(cl_mem), &input);
+    argError |= m_api.clSetKernelArg(kernel, 3, sizeof(cl_mem), &output);
+    argError |= m_api.clSetKernelArg(kernel, 4, sizeof(cl_mem), &parameters);
+    m_iLastError = argError;
+    return checkErr(m_iLastError, "clSetKernelArg") ? 0 : -6;
+}
+
+int OpenCLManager::enqueueReadBack(cl_command_queue queue, cl_mem buffer, size_t offset, size_t bytes, void *host)
+{
+    m_iLastError = m_api.clEnqueueReadBuffer(queue, buffer, CL_FALSE, offset, bytes, host,
+                                             cl_uint(m_kernelEvents.size()),
+                                             m_kernelEvents.empty() ? nullptr : m_kernelEvents.data(), nullptr);
+    return checkErr(m_iLastError, "clEnqueueReadBuffer") ? 0 : -6;
+}
+
+int OpenCLManager::flushAndFinish(cl_command_queue queue)
+{
+    int result = 0;
+    m_iLastError = m_api.clFlush(queue);
+    if (!checkErr(m_iLastError, "clFlush"))
+        result = -6;
+    m_iLastError = m_api.clFinish(queue);
+    if (!checkErr(m_iLastError, "clFinish"))
+        result = -6;
+    return result;
+}
+
+void OpenCLManager::releaseKernel(cl_kernel kernel)
+{
+    if (kernel == nullptr)
+        return;
+    m_iLastError = m_api.clReleaseKernel(kernel);
+    checkErr(m_iLastError, "clReleaseKernel");
+}
+
+void OpenCLManager::releaseBuffer(cl_mem &buffer)
+{
+    if (buffer != nullptr && m_api.clReleaseMemObject != nullptr) {
+        m_iLastError = m_api.clReleaseMemObject(buffer);
+        checkErr(m_iLastError, "clReleaseMemObject");
+    }
+    buffer = nullptr;
 }

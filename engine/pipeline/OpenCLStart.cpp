@@ -42,7 +42,11 @@ bool startGraphicsKind(const SOpenCLStartOptions &options)
 SOpenCLStartOptions MP_DefaultOpenCLStartOptions(const QString &programFolder)
 {
     SOpenCLStartOptions options;
-    options.checkProgram = QDir(programFolder).absoluteFilePath(QStringLiteral("OpenCLCheck"));
+    // A relative (or empty) folder would resolve against the current working
+    // folder and start whatever "OpenCLCheck" lies there; without a known
+    // program folder the check path stays empty and the check fails.
+    if (QDir::isAbsolutePath(programFolder))
+        options.checkProgram = QDir(programFolder).absoluteFilePath(QStringLiteral("OpenCLCheck"));
     options.libraryFileName = QString::fromLatin1(OpenCLManager::kDefaultLibraryFileName);
     return options;
 }

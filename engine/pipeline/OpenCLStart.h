@@ -12,7 +12,8 @@ struct SOpenCLStartOptions
     int checkTimeoutMs = 30000; // a check that hangs longer counts as failed
 };
 
-// OpenCLCheck in `programFolder` (the folder of the running program) and the
+// OpenCLCheck in `programFolder` (the absolute folder of the running
+// program; for any other folder the check path stays empty) and the
 // system's OpenCL run time.
 SOpenCLStartOptions MP_DefaultOpenCLStartOptions(const QString &programFolder);
 

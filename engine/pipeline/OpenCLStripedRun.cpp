@@ -21,7 +21,6 @@ int OpenCLManager::runStriped(int mode, int margin, int width, int height, uint1
 {
     if (!deviceReady(mode))
         return -6;
-    const SOpenCLEntryPoints &api = m_api;
     const size_t sourceRowBytes = size_t(width) * size_t(sourceBytesPerPixel);
     const size_t destinationRowBytes = size_t(width) * size_t(destinationBytesPerPixel);
 
@@ -34,14 +33,7 @@ int OpenCLManager::runStriped(int mode, int margin, int width, int height, uint1
     int error = 0;
     const size_t windowCapacity = 2 * size_t(margin) + MP_KERNELSTRIPE_HEIGHT;
     auto createBuffer = [&](cl_mem_flags flags, size_t bytes) -> cl_mem {
-        if (error != 0)
-            return nullptr;
-        cl_mem buffer = api.clCreateBuffer(context(mode), flags, bytes, nullptr, &m_iLastError);
-        if (!checkErr(m_iLastError, "clCreateBuffer")) {
-            error = m_iLastError == CL_MEM_OBJECT_ALLOCATION_FAILURE ? MP_OUTOFMEMORY : -6;
-            return nullptr;
-        }
-        return buffer;
+        return error == 0 ? createDeviceBuffer(mode, flags, bytes, error) : nullptr;
     };
     cl_mem input = createBuffer(CL_MEM_READ_ONLY, windowCapacity * sourceRowBytes);
     cl_mem output = createBuffer(CL_MEM_WRITE_ONLY, windowCapacity * destinationRowBytes);
@@ -49,13 +41,8 @@ int OpenCLManager::runStriped(int mode, int margin, int width, int height, uint1
 
     // c.
     cl_kernel kernel = nullptr;
-    if (error == 0) {
-        kernel = api.clCreateKernel(program(mode), m_szKernelName, &m_iLastError);
-        if (!checkErr(m_iLastError, "clCreateKernel")) {
-            error = -6;
-            kernel = nullptr;
-        }
-    }
+    if (error == 0)
+        kernel = createKernel(mode, m_szKernelName, error);
 
     // d.
     cl_command_queue queue = commandQueue(mode);
@@ -67,51 +54,24 @@ int OpenCLManager::runStriped(int mode, int margin, int width, int height, uint1
 
         clearWriteEvents();
         clearKernelEvents();
-        cl_event event = nullptr;
-        const size_t windowBytes = size_t(stripe.m_iWindowRows) * sourceRowBytes;
-        m_iLastError = api.clEnqueueWriteBuffer(queue, input, CL_FALSE, 0, windowBytes,
-                                                sourceBytes + size_t(stripe.m_iWindowFirstRow) * sourceRowBytes, 0,
-                                                nullptr, &event);
-        if (checkErr(m_iLastError, "clEnqueueWriteBuffer"))
-            m_writeEvents.append(event);
-        else
+        if (enqueueUpload(queue, input, size_t(stripe.m_iWindowRows) * sourceRowBytes,
+                          sourceBytes + size_t(stripe.m_iWindowFirstRow) * sourceRowBytes) != 0)
             error = -6;
-        m_iLastError = api.clEnqueueWriteBuffer(queue, parameterBuffer, CL_FALSE, 0, sizeof(MP_Params), params, 0,
-                                                nullptr, &event);
-        if (checkErr(m_iLastError, "clEnqueueWriteBuffer"))
-            m_writeEvents.append(event);
-        else
+        if (enqueueUpload(queue, parameterBuffer, sizeof(MP_Params), params) != 0)
             error = -6;
-
-        const cl_int argWidth = width;
-        const cl_int argRows = stripe.m_iWindowRows;
-        cl_int argError = api.clSetKernelArg(kernel, 0, sizeof(cl_int), &argWidth);
-        argError |= api.clSetKernelArg(kernel, 1, sizeof(cl_int), &argRows);
-        argError |= api.clSetKernelArg(kernel, 2, sizeof(cl_mem), &input);
-        argError |= api.clSetKernelArg(kernel, 3, sizeof(cl_mem), &output);
-        argError |= api.clSetKernelArg(kernel, 4, sizeof(cl_mem), &parameterBuffer);
-        m_iLastError = argError;
-        if (!checkErr(m_iLastError, "clSetKernelArg"))
+        if (setKernelArguments(kernel, width, stripe.m_iWindowRows, input, output, parameterBuffer) != 0)
             error = -6;
 
         if (error == 0 &&
             enqueueKernel(kernel, stripe.m_iOwnFirstRow, width, stripe.m_iOwnRows, budget, queue, -1, 0.0f, 0.0f) != 0)
             error = -6;
-        if (error == 0) {
-            m_iLastError = api.clEnqueueReadBuffer(
-                queue, output, CL_FALSE, size_t(stripe.m_iOwnFirstRow) * destinationRowBytes,
-                size_t(stripe.m_iOwnRows) * destinationRowBytes, scratch + size_t(stripeStart) * destinationRowBytes,
-                cl_uint(m_kernelEvents.size()), m_kernelEvents.empty() ? nullptr : m_kernelEvents.data(), nullptr);
-            if (!checkErr(m_iLastError, "clEnqueueReadBuffer"))
-                error = -6;
-        }
+        if (error == 0)
+            error = enqueueReadBack(queue, output, size_t(stripe.m_iOwnFirstRow) * destinationRowBytes,
+                                    size_t(stripe.m_iOwnRows) * destinationRowBytes,
+                                    scratch + size_t(stripeStart) * destinationRowBytes);
         // The queue is finished before the record changes for the next stripe:
         // its upload is non-blocking.
-        m_iLastError = api.clFlush(queue);
-        if (!checkErr(m_iLastError, "clFlush"))
-            error = -6;
-        m_iLastError = api.clFinish(queue);
-        if (!checkErr(m_iLastError, "clFinish"))
+        if (flushAndFinish(queue) != 0)
             error = -6;
 
         const float done = float(std::min(stripeStart + MP_KERNELSTRIPE_HEIGHT, height)) / float(height);
@@ -129,15 +89,9 @@ int OpenCLManager::runStriped(int mode, int margin, int width, int height, uint1
         std::memcpy(destination, scratch, destinationRowBytes * size_t(height));
 
     // f.
-    if (kernel != nullptr) {
-        m_iLastError = api.clReleaseKernel(kernel);
-        checkErr(m_iLastError, "clReleaseKernel");
-    }
-    for (cl_mem buffer : {input, output, parameterBuffer}) {
-        if (buffer != nullptr) {
-            m_iLastError = api.clReleaseMemObject(buffer);
-            checkErr(m_iLastError, "clReleaseMemObject");
-        }
-    }
+    releaseKernel(kernel);
+    releaseBuffer(input);
+    releaseBuffer(output);
+    releaseBuffer(parameterBuffer);
     return error;
 }

@@ -11,18 +11,6 @@
 #include <cstring>
 #include <utility>
 
-namespace
-{
-
-// An allocation failure of the device (CL_MEM_OBJECT_ALLOCATION_FAILURE)
-// becomes "out of memory"; every other failure a general device error.
-int CreationError(cl_int err)
-{
-    return err == CL_MEM_OBJECT_ALLOCATION_FAILURE ? MP_OUTOFMEMORY : -6;
-}
-
-} // namespace
-
 int OpenCLManager::runWholeImage(const char *kernelName, int width, int height, uint16_t *source,
                                  uint16_t *destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
                                  MP_Params *params, int progressStep, float progressOffset, float progressScale,
@@ -48,7 +36,6 @@ int OpenCLManager::runWholeImage(const char *kernelName, int width, int height, 
 
     int error = 0;
     if (mode == MP_CALCMODE_OPENCL_CPU || mode == MP_CALCMODE_OPENCL_GPU) {
-        const SOpenCLEntryPoints &api = m_api;
         // The device copy stands in for the host image only when it is this
         // image on this device; otherwise the host image is brought up to date
         // and uploaded, whatever `upload` says.
@@ -72,92 +59,42 @@ int OpenCLManager::runWholeImage(const char *kernelName, int width, int height, 
                                         m_iInputSlot == 0 ? outputBytes : inputBytes};
             for (int slot = 0; slot < 2 && error == 0; ++slot) {
                 if (m_pDeviceBuffer[slot] != nullptr && m_iDeviceBufferBytes[slot] < slotNeed[slot]) {
-                    m_iLastError = api.clReleaseMemObject(m_pDeviceBuffer[slot]);
-                    checkErr(m_iLastError, "clReleaseMemObject");
-                    m_pDeviceBuffer[slot] = nullptr;
+                    releaseBuffer(m_pDeviceBuffer[slot]);
                     m_iDeviceBufferBytes[slot] = 0;
                 }
                 if (m_pDeviceBuffer[slot] == nullptr) {
-                    m_pDeviceBuffer[slot] =
-                        api.clCreateBuffer(context(mode), CL_MEM_READ_WRITE, slotNeed[slot], nullptr, &m_iLastError);
-                    if (!checkErr(m_iLastError, "clCreateBuffer")) {
-                        error = CreationError(m_iLastError);
-                        m_pDeviceBuffer[slot] = nullptr;
-                    } else {
+                    m_pDeviceBuffer[slot] = createDeviceBuffer(mode, CL_MEM_READ_WRITE, slotNeed[slot], error);
+                    if (m_pDeviceBuffer[slot] != nullptr)
                         m_iDeviceBufferBytes[slot] = slotNeed[slot];
-                    }
                 }
             }
             m_iDeviceBufferMode = mode;
 
             // 4c.
-            if (error == 0) {
-                parameterBuffer = api.clCreateBuffer(context(mode), CL_MEM_READ_ONLY, sizeof(MP_Params), nullptr,
-                                                     &m_iLastError);
-                if (!checkErr(m_iLastError, "clCreateBuffer")) {
-                    error = CreationError(m_iLastError);
-                    parameterBuffer = nullptr;
-                }
-            }
+            if (error == 0)
+                parameterBuffer = createDeviceBuffer(mode, CL_MEM_READ_ONLY, sizeof(MP_Params), error);
         }
 
         // 4d.
         if (error == 0) {
             clearWriteEvents();
             clearKernelEvents();
-            cl_event event = nullptr;
-            if (!useDeviceCopy) {
-                m_iLastError = api.clEnqueueWriteBuffer(queue, m_pDeviceBuffer[m_iInputSlot], CL_FALSE, 0, inputBytes,
-                                                        source, 0, nullptr, &event);
-                if (checkErr(m_iLastError, "clEnqueueWriteBuffer"))
-                    m_writeEvents.append(event);
-                else
-                    error = -6;
-            }
-            m_iLastError = api.clEnqueueWriteBuffer(queue, parameterBuffer, CL_FALSE, 0, sizeof(MP_Params), params, 0,
-                                                    nullptr, &event);
-            if (checkErr(m_iLastError, "clEnqueueWriteBuffer"))
-                m_writeEvents.append(event);
-            else
+            if (!useDeviceCopy && enqueueUpload(queue, m_pDeviceBuffer[m_iInputSlot], inputBytes, source) != 0)
                 error = -6;
-
-            kernel = api.clCreateKernel(program(mode), name, &m_iLastError);
-            if (!checkErr(m_iLastError, "clCreateKernel")) {
+            if (enqueueUpload(queue, parameterBuffer, sizeof(MP_Params), params) != 0)
                 error = -6;
-                kernel = nullptr;
-            }
-            if (error == 0) {
-                const cl_int argWidth = width;
-                const cl_int argHeight = height;
-                cl_int argError = api.clSetKernelArg(kernel, 0, sizeof(cl_int), &argWidth);
-                argError |= api.clSetKernelArg(kernel, 1, sizeof(cl_int), &argHeight);
-                argError |= api.clSetKernelArg(kernel, 2, sizeof(cl_mem), &m_pDeviceBuffer[m_iInputSlot]);
-                argError |= api.clSetKernelArg(kernel, 3, sizeof(cl_mem), &m_pDeviceBuffer[m_iOutputSlot]);
-                argError |= api.clSetKernelArg(kernel, 4, sizeof(cl_mem), &parameterBuffer);
-                m_iLastError = argError;
-                if (!checkErr(m_iLastError, "clSetKernelArg"))
-                    error = -6;
-            }
+            kernel = createKernel(mode, name, error);
+            if (error == 0)
+                error = setKernelArguments(kernel, width, height, m_pDeviceBuffer[m_iInputSlot],
+                                           m_pDeviceBuffer[m_iOutputSlot], parameterBuffer);
             if (error == 0 && enqueueKernel(kernel, 0, width, height, MP_calcKernelLaunchSize(name, params), queue,
                                             progressStep, progressOffset, progressScale) != 0)
                 error = -6;
-            if (error == 0 && readBack) {
-                m_iLastError = api.clEnqueueReadBuffer(
-                    queue, m_pDeviceBuffer[m_iOutputSlot], CL_FALSE, 0, outputBytes, destination,
-                    cl_uint(m_kernelEvents.size()), m_kernelEvents.empty() ? nullptr : m_kernelEvents.data(), nullptr);
-                if (!checkErr(m_iLastError, "clEnqueueReadBuffer"))
-                    error = -6;
-            }
-            m_iLastError = api.clFlush(queue);
-            if (!checkErr(m_iLastError, "clFlush"))
+            if (error == 0 && readBack)
+                error = enqueueReadBack(queue, m_pDeviceBuffer[m_iOutputSlot], 0, outputBytes, destination);
+            if (flushAndFinish(queue) != 0)
                 error = -6;
-            m_iLastError = api.clFinish(queue);
-            if (!checkErr(m_iLastError, "clFinish"))
-                error = -6;
-            if (kernel != nullptr) {
-                m_iLastError = api.clReleaseKernel(kernel);
-                checkErr(m_iLastError, "clReleaseKernel");
-            }
+            releaseKernel(kernel);
         }
 
         // 4e. A successful run with readBack clear leaves its result in the
@@ -177,10 +114,7 @@ int OpenCLManager::runWholeImage(const char *kernelName, int width, int height, 
         }
 
         // 4f.
-        if (parameterBuffer != nullptr) {
-            m_iLastError = api.clReleaseMemObject(parameterBuffer);
-            checkErr(m_iLastError, "clReleaseMemObject");
-        }
+        releaseBuffer(parameterBuffer);
     }
 
     // 5.

@@ -376,3 +376,22 @@ TEST_F(KernelTimingsStartTest, StartMeasuresOnceThenReadsTheAnswers)
     EXPECT_FALSE(QFile::exists(MP_KernelSettingsPath()));
     EXPECT_EQ(MP_UI_GetMaxPixelPerKernelPack(), 1);
 }
+
+TEST_F(KernelTimingsStartTest, MeasurementLeavesNoImageOnTheDevice)
+{
+    // The measurement's runs keep their results on the device (readBack
+    // clear) and its host buffers are freed at the end. A device copy left
+    // behind would be taken by the next run with upload clear of an image of
+    // the same size, or read back over that run's source.
+    OpenCLManager *manager = loadedManager();
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
+    capture([&] {
+        manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU);
+        EXPECT_EQ(manager->init(MP_CALCMODE_OPENCL_GPU), 0);
+    });
+    manager->setProcessorRun(&RecordRun);
+    capture([&] { manager->compareKernelSpeeds(); });
+    ASSERT_FALSE(m_pFake->launches.empty()) << "some measurement runs went to the device";
+    EXPECT_FALSE(manager->deviceHoldsImage());
+    EXPECT_EQ(m_pFake->releasedBuffers.size(), m_pFake->buffers.size()) << "every device buffer is given back";
+}

@@ -68,6 +68,31 @@ TEST(OpenCLCheckRun, ExitCodesOfTheCheckProgram)
     }
 }
 
+TEST(OpenCLCheckRun, CheckProgramOnlyFromAnAbsoluteProgramFolder)
+{
+    // A relative or empty program folder would resolve against the current
+    // working folder and start whatever "OpenCLCheck" lies there.
+    struct Case
+    {
+        const char *why;
+        QString folder;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"the program's own folder", QStringLiteral("/opt/vornel/bin"), QStringLiteral("/opt/vornel/bin/OpenCLCheck")},
+        {"no folder known", QString(), QString()},
+        {"a relative folder", QStringLiteral("bin"), QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        const SOpenCLStartOptions options = MP_DefaultOpenCLStartOptions(c.folder);
+        EXPECT_EQ(options.checkProgram, c.expected);
+        if (c.expected.isEmpty()) {
+            EXPECT_EQ(MP_RunOpenCLCheck(options.checkProgram, 1000), -2);
+        }
+    }
+}
+
 TEST_F(FakeOpenCLTest, StartSucceedsWithAUsableGraphicsDevice)
 {
     const QString check = writeScript("ok.sh", "exit 0\n");
