@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 #include <vector>
 
 namespace
@@ -69,3 +70,19 @@ TEST(ReturnCodes, LogNames)
     EXPECT_STREQ(MP_ReturnCodeName(-8), "MP_NOPATH");
     EXPECT_STREQ(MP_ReturnCodeName(-99), "___UNKNOWN___");
 }
+
+#ifdef VORNEL_CHECK_ENGINE_REENTRY
+// Checked builds stop the program when a second thread starts work on task
+// group 0 while another thread's operation still owns it: the engine's tables
+// and blocks are unguarded, so such overlap would corrupt results silently.
+TEST(TaskGroupsDeathTest, SecondOperationOnGroupZeroStopsTheProgram)
+{
+    EXPECT_DEATH(
+        {
+            MP_EngineOperationScope operation(0);
+            std::thread intruder([] { StartTask(countJob, MP_Job{}); });
+            intruder.join();
+        },
+        "two operations run on task group 0");
+}
+#endif
