@@ -11,6 +11,10 @@ endif()
 # The engine's results must be bit-identical on every x86-64 machine because tests
 # pin exact values: no fast-math, no fused multiply-add contraction, no -march=native.
 add_compile_options(-ffp-contract=off -fno-fast-math -Wall -Wextra -Wno-unused-parameter)
+# GCC 12's -O2 vectorises only loops of known trip count ("very cheap" model);
+# the engine's row loops have run-time lengths. Vectorising them changes no
+# result: without fast-math no floating-point sum is reordered.
+add_compile_options(-fvect-cost-model=dynamic)
 set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
 
 option(VORNEL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)

@@ -51,9 +51,12 @@ bool evaluateOffset(ScrollSearch &s, int dx, int dy)
     int rowsLeft = rows;
     for (int y = y0; y < y1; y += s.stepY) {
         const uint8_t *reference = s.reference + (size_t)y * s.width;
-        const uint8_t *moved = s.map + (size_t)(y + dy) * s.width + dx;
+        // Indexed as x + dx (never below 0) rather than through a row
+        // pointer moved by dx, which for dx < 0 on the top row would point
+        // before the map.
+        const uint8_t *moved = s.map + (size_t)(y + dy) * s.width;
         for (int x = x0; x < x1; x += s.stepX)
-            matches += reference[x] == moved[x];
+            matches += reference[x] == moved[x + dx];
         --rowsLeft;
         if (matches + rowsLeft * perRow < needed)
             return true;

@@ -3,6 +3,7 @@
 #include "engine/masks/MP_Grey16Masks.h"
 
 #include "engine/runtime/MP_BoxBlur.h"
+#include "engine/runtime/MP_Copy.h"
 #include "engine/runtime/MP_LuminanceWorkers.h"
 #include "engine/runtime/MP_Settings.h"
 #include "engine/runtime/MP_Tasks.h"
@@ -37,19 +38,11 @@ int g_bandMin[kMaxBands];
 int g_bandMax[kMaxBands];
 int g_normalizeMap[65536];
 
-// Fewer bands for small planes, where the start of a job costs more than its rows.
+// Fewer bands for small planes, where the start of a job costs more than its
+// rows: the size rule of the Grey16 to RGB16 expansion.
 int bandsBySize(int requested, int width, int height)
 {
-    const long long pixels = (long long)width * height;
-    if (requested > 8 && pixels < 250000)
-        return 8;
-    if (requested > 12 && pixels < 500000)
-        return 12;
-    if (requested > 16 && pixels < 1000000)
-        return 16;
-    if (requested > 32 && pixels < 1500000)
-        return 32;
-    return std::max(1, requested);
+    return std::max(1, MP_Grey16toRGB16BandCount(requested, (int64_t)width * height));
 }
 
 void runBands(MP_JobWorker worker, int height, int bands, const MP_Params *record)

@@ -6,40 +6,18 @@
 #include "engine/runtime/MP_BoxBlurPasses.h"
 #include "engine/runtime/MP_Settings.h"
 
-namespace
-{
-
-// Every pass radius / passes.
-MP_BoxSplit evenSplit(int radius, int passes)
-{
-    MP_BoxSplit split;
-    split.passes = passes;
-    split.radius = passes >= 1 ? radius / passes : 0;
-    return split;
-}
-
-int blurPlane(const MP_BoxSplit &split, MP_BoxKind kind, int width, int height, const uint16_t *src, uint16_t *dst,
-              uint16_t *temp, bool callerSuppliesTemp)
-{
-    if (width <= 0 || height <= 0)
-        return MP_SUCCESS;
-    if (!src || !dst)
-        return MP_ZEROPOINTER;
-    return MP_BoxRun(split, kind, width, height, src, dst, temp, callerSuppliesTemp, MP_UI_GetThreadCount(), false);
-}
-
-} // namespace
-
 int MP_MT_BlurGrey16(int radius, int passes, int width, int height, const uint16_t *src, uint16_t *dst, int srcBpp,
                      int dstBpp)
 {
-    return blurPlane(evenSplit(radius, passes), MP_BoxKind::Grey16Signed, width, height, src, dst, nullptr, false);
+    return MP_BoxRunChecked(MP_BoxEvenSplit(radius, passes), MP_BoxKind::Grey16Signed, width, height, src, dst,
+                            nullptr, false, MP_UI_GetThreadCount());
 }
 
 int MP_MT_BlurGrey16Temp(int radius, int passes, int width, int height, const uint16_t *src, uint16_t *dst,
                          int srcBpp, int dstBpp, uint16_t *temp)
 {
-    return blurPlane(evenSplit(radius, passes), MP_BoxKind::Grey16Signed, width, height, src, dst, temp, true);
+    return MP_BoxRunChecked(MP_BoxEvenSplit(radius, passes), MP_BoxKind::Grey16Signed, width, height, src, dst,
+                            temp, true, MP_UI_GetThreadCount());
 }
 
 int MP_MT_BlurUnsignedShortBufferKernelSize(int radius, int passes, int width, int height, const uint16_t *src,
@@ -52,12 +30,14 @@ int MP_MT_BlurUnsignedShortBufferKernelSize(int radius, int passes, int width, i
     split.radius = radius;
     split.step = passes >= 1 ? ((int64_t)radius + passes - 1) / passes : 0;
     split.spread = true;
-    return blurPlane(split, MP_BoxKind::Grey16Unsigned, width, height, src, dst, nullptr, false);
+    return MP_BoxRunChecked(split, MP_BoxKind::Grey16Unsigned, width, height, src, dst, nullptr, false,
+                            MP_UI_GetThreadCount());
 }
 
 int MP_MT_BlurUnsignedShortBufferKernelSizeTemp(int radius, int passes, int width, int height,
                                                 const uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                                 uint16_t *temp)
 {
-    return blurPlane(evenSplit(radius, passes), MP_BoxKind::Grey16Unsigned, width, height, src, dst, temp, true);
+    return MP_BoxRunChecked(MP_BoxEvenSplit(radius, passes), MP_BoxKind::Grey16Unsigned, width, height, src, dst,
+                            temp, true, MP_UI_GetThreadCount());
 }

@@ -621,3 +621,21 @@ int MP_BoxRun(const MP_BoxSplit &split, MP_BoxKind kind, int width, int height, 
     }
     return MP_SUCCESS;
 }
+
+int MP_BoxRunChecked(const MP_BoxSplit &split, MP_BoxKind kind, int width, int height, const void *src, void *dst,
+                     void *callerTemp, bool callerSuppliesTemp, int bands)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    if (!src || !dst)
+        return MP_ZEROPOINTER;
+    return MP_BoxRun(split, kind, width, height, src, dst, callerTemp, callerSuppliesTemp, bands, false);
+}
+
+MP_BoxSplit MP_BoxEvenSplit(int radius, int passes)
+{
+    MP_BoxSplit split;
+    split.passes = passes;
+    split.radius = passes >= 1 ? radius / passes : 0;
+    return split;
+}

@@ -78,3 +78,11 @@ struct MP_BoxSplit
 // temporary is null. `bands` and `wrap` as in MP_BoxPassSetup.
 int MP_BoxRun(const MP_BoxSplit &split, MP_BoxKind kind, int width, int height, const void *src, void *dst,
               void *callerTemp, bool callerSuppliesTemp, int bands, bool wrap);
+
+// The entry of the members without an empty-size code: nothing for width or
+// height <= 0 (MP_SUCCESS), MP_ZEROPOINTER for a null image, else MP_BoxRun
+// with clamped edges.
+int MP_BoxRunChecked(const MP_BoxSplit &split, MP_BoxKind kind, int width, int height, const void *src, void *dst,
+                     void *callerTemp, bool callerSuppliesTemp, int bands);
+// Every pass radius / passes (integer division; 0 without a pass).
+MP_BoxSplit MP_BoxEvenSplit(int radius, int passes);

@@ -95,13 +95,6 @@ int MP_MT_VerBlurRGB16(int radius, int width, int height, const uint16_t *src, u
 int MP_MT_BlurRGB16Fixed16(int radius, int passes, int width, int height, const uint16_t *src, uint16_t *dst,
                            int srcBpp, int dstBpp)
 {
-    if (width <= 0 || height <= 0)
-        return MP_SUCCESS;
-    if (!src || !dst)
-        return MP_ZEROPOINTER;
-    MP_BoxSplit split;
-    split.passes = passes;
-    split.radius = passes >= 1 ? radius / passes : 0;
-    return MP_BoxRun(split, MP_BoxKind::Fixed16, width, height, src, dst, nullptr, false, MP_UI_GetThreadCount(),
-                     false);
+    return MP_BoxRunChecked(MP_BoxEvenSplit(radius, passes), MP_BoxKind::Fixed16, width, height, src, dst,
+                            nullptr, false, MP_UI_GetThreadCount());
 }

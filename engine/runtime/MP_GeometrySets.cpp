@@ -59,8 +59,16 @@ GeometryJobBlock g_block;
 
 int32_t distanceTerm(float d, float shapePower)
 {
-    if (d <= 1.0f)
-        return (int32_t)(powf(d, shapePower) * 268435456.0f); // 2^28
+    // Prepared slots always give 0 <= d and d^s <= 1. A record whose slots lie
+    // outside the sliders' ranges (negative radius or exponent) can give a
+    // negative d, NaN or a power above 1; converted, those would be undefined
+    // and could index the falloff table below its start, so they count as
+    // outside.
+    if (d >= 0.0f && d <= 1.0f) {
+        const float v = powf(d, shapePower);
+        if (v >= 0.0f && v <= 1.0f)
+            return (int32_t)(v * 268435456.0f); // 2^28
+    }
     return kTermOutside;
 }
 

@@ -38,7 +38,8 @@ void MP_releasePreSmoothing();
 // Multi-pass box blur of an RGB16 image with an even window of 2a pixels
 // (a = radius / passes, at most width - 1), x - a + 1 .. x + a, clamped at the
 // edges. destination may equal source. Returns MP_SUCCESS (also when the
-// radius per pass is 0 or the temporary is null: nothing is written) or
-// MP_OUTOFMEMORY with the destination untouched.
+// radius per pass is 0: nothing is written), MP_ZEROPOINTER for a null
+// buffer (nothing is written) or MP_OUTOFMEMORY with the destination
+// untouched.
 int MP_MT_PreSmoothBlurRGB16(int radius, int passes, int width, int height, const uint16_t *source,
                              uint16_t *destination, uint16_t *temporary);

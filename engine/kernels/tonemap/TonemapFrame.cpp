@@ -244,23 +244,27 @@ int MP_runTonemapKernel(const STonemapKernel &kernel, int width, int height, con
     const MP_Params &p = *params;
     const size_t pixels = (size_t)width * (size_t)height;
 
-    // 1.-2. Geometry sets, radius and loop step.
-    MP_prepareGeometrySets(width, height, MP_TM_GEOMETRY_ROW, params);
+    // 1.-2. Geometry sets, radius and loop step. Without its tables the
+    // record would say "no set" and the effect would cover the whole image
+    // instead of the sets' regions: that is a failure, not a success.
+    if (MP_prepareGeometrySets(width, height, MP_TM_GEOMETRY_ROW, params) == MP_OUTOFMEMORY)
+        return MP_OUTOFMEMORY;
     const STonemapRadius r = MP_calcTMRadius(p);
 
     // 3. Work buffers. The luminance weights are needed only with per-pixel
-    // luminance, and read only when the pre-smoothing writes them (a weight
+    // luminance, and only when the pre-smoothing writes them (a weight
     // exponent is set): otherwise the plane would be built from
-    // uninitialised memory.
+    // uninitialised memory, and the pre-smoothing would only smooth (read)
+    // that unwritten buffer for nothing.
     const int lumMask = MP_UI_GetLuminancePerPixel();
-    const bool preSmooth = lumMask > 0;
-    const bool weightsWritten = preSmooth && MP_planPreSmoothing(lumMask, p.p[0][0], width, height).exponent > 0;
+    const bool weightsWritten =
+        lumMask > 0 && MP_planPreSmoothing(lumMask, p.p[0][0], width, height).exponent > 0;
     WorkBuffers work;
-    if (!getBuffers(work, kernel.buffers, preSmooth, pixels, source, destination))
+    if (!getBuffers(work, kernel.buffers, weightsWritten, pixels, source, destination))
         return MP_OUTOFMEMORY;
 
     // 4.-5. Pre-smoothing and luminance plane.
-    if (preSmooth)
+    if (weightsWritten)
         MP_calcPreSmoothing(p.p[0][0], source, work.weights, width, height, sourceBytesPerPixel,
                             destinationBytesPerPixel);
     const uint16_t *planeWeights = weightsWritten ? work.weights : nullptr;

@@ -232,6 +232,31 @@ TEST_F(GeometrySets, RefusesRecordsItCannotPrepare)
     EXPECT_EQ(params->geometry_needed, 0);
 }
 
+TEST_F(GeometrySets, SlotsOutsideTheSliderRangesStayInsideTheTables)
+{
+    // A preset file can carry any numbers. A negative exponent makes d^s huge
+    // near the centre (its term overflowed and indexed below the falloff
+    // table); a negative radius makes d negative (d^s is NaN). Such a set
+    // reaches no pixel (the centre, x = 31.5, lies on no column).
+    struct Case
+    {
+        const char *why;
+        SetSpec set;
+    };
+    const Case cases[] = {
+        {"negative exponent", {1, 0.2f, 0.2f, 0.5f, -2.0f, 1.0f, 0.5f, 0.5f}},
+        {"negative radius", {1, -0.5f, 0.2f, 0.5f, 0.3f, 1.0f, 0.5f, 0.5f}},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        Put(0, c.set);
+        ASSERT_EQ(Prepare(63, 48), MP_SUCCESS) << c.why;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                ASSERT_EQ(At(x, y), 0.0f) << c.why << " at " << x << ", " << y;
+    }
+}
+
 TEST_F(GeometrySets, OpacityMapIsTheSameAtEveryThreadCount)
 {
     EXPECT_TRUE(testsupport::SameAtThreadCounts([&] {

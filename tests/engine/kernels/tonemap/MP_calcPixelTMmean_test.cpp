@@ -360,10 +360,15 @@ TEST_F(TonemapMean, PerPixelLuminanceWithoutAWeightExponentUsesTheGlobalWeights)
     // Option 0x20 (two blur passes) sets no weight exponent, so the
     // pre-smoothing writes no weight image; the plane must not be built from
     // the unwritten buffer. With an exponent (0x2221) the weights take effect.
+    // 0x11020 adds smoothing and the edge guard without an exponent: nothing
+    // may smooth (read) the unwritten buffer either (run under valgrind).
     auto p = Record(0.0101f, 5);
     const ImageRGB16 src = testsupport::MakeNoiseRGB16(33, 21, 8);
     for (Kind kind : kKinds) {
         const ImageRGB16 global = Apply(kind, src, *p);
+        MP_UI_SetLuminancePerPixel(0x11020);
+        const ImageRGB16 smoothedNothing = Apply(kind, src, *p);
+        EXPECT_EQ(smoothedNothing.pixels, global.pixels) << Name(kind);
         MP_UI_SetLuminancePerPixel(0x20);
         const ImageRGB16 noWeights = Apply(kind, src, *p);
         MP_UI_SetLuminancePerPixel(0x2221);
