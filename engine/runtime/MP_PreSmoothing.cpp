@@ -120,6 +120,9 @@ void jobBlurRows(MP_Job job)
 // reads and writes contiguous memory.
 void jobBlurColumns(MP_Job job)
 {
+    // Banded over columns: the band helper's row range is this job's column range.
+    job.x_begin = job.y_begin;
+    job.x_end = job.y_end;
     const PreSmoothBlock &b = job.blockAs<PreSmoothBlock>();
     const int w = b.width;
     const int h = b.height;
@@ -232,7 +235,6 @@ int MP_MT_PreSmoothBlurRGB16(int radius, int passes, int width, int height, cons
     if (!accumulator)
         return MP_OUTOFMEMORY;
 
-    const int n = MP_UI_GetThreadCount();
     g_block.width = width;
     g_block.height = height;
     g_block.window = a;
@@ -244,16 +246,7 @@ int MP_MT_PreSmoothBlurRGB16(int radius, int passes, int width, int height, cons
 
         g_block.source = temporary;
         g_block.destination = destination;
-        MP_Job job;
-        job.block = &g_block;
-        job.y_end = height;
-        for (int j = 0; j < n; ++j) {
-            job.x_begin = (int)((long long)j * width / n);
-            job.x_end = (int)((long long)(j + 1) * width / n);
-            if (job.x_end > job.x_begin)
-                StartTask(jobBlurColumns, job);
-        }
-        WaitForTasks();
+        runRowBands(jobBlurColumns, width);
     }
     delete[] accumulator;
     return MP_SUCCESS;
