@@ -9,6 +9,7 @@
 #include "engine/runtime/MP_Params.h"
 #include "engine/runtime/MP_Settings.h"
 #include "engine/runtime/MP_Tasks.h"
+#include "tests/engine/pipeline/TestKernelProgram.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,40 +27,6 @@ namespace
 {
 constexpr int kReach = 5;
 
-// Merge-kernel names: the built program never compiles them, so these
-// benchmark kernels cannot meet real ones.
-constexpr char kPointKernel[] = "MP_calcPixelHDRlumrgb";
-constexpr char kCrossKernel[] = "MP_calcPixelHDRlinear";
-
-const char *const kKernels = R"CL(
-__kernel void MP_calcPixelHDRlumrgb(const uint sizex, const uint sizey, __global const ushort *source,
-                                    __global ushort *dest, STRUCTTYPE struct Params *params)
-{
-    const int x = get_global_id(0), y = get_global_id(1);
-    const int row = y + params->y_offset;
-    const int i = (y * (int)sizex + x) * 3;
-    for (int c = 0; c < 3; ++c)
-        dest[i + c] = (ushort)((source[i + c] * 3 + row * 7 + x + c) & 0xFFFF);
-}
-
-__kernel void MP_calcPixelHDRlinear(const uint sizex, const uint sizey, __global const ushort *source,
-                                    __global ushort *dest, STRUCTTYPE struct Params *params)
-{
-    const int x = get_global_id(0), y = get_global_id(1);
-    const int w = (int)sizex, h = (int)sizey;
-    const int reach = (int)params->p[0][1];
-    uint sum[3] = {0, 0, 0};
-    for (int d = -reach; d <= reach; ++d) {
-        const int yy = clamp(y + d, 0, h - 1);
-        const int xx = clamp(x + d, 0, w - 1);
-        for (int c = 0; c < 3; ++c)
-            sum[c] += source[(yy * w + x) * 3 + c] + source[(y * w + xx) * 3 + c];
-    }
-    const int row = y + params->y_offset;
-    for (int c = 0; c < 3; ++c)
-        dest[(y * w + x) * 3 + c] = (ushort)((sum[c] / (uint)(4 * reach + 2) + row) & 0xFFFF);
-}
-)CL";
 
 // The processor twins as band jobs over rows [y_begin, y_end).
 struct STwinBlock : KernelJobBlock
@@ -138,7 +105,7 @@ SBench &Bench()
         MP_UI_SetDebugLevel(0);
         OpenCLManager *manager = OpenCLManager::instance();
         manager->setProcessorServesGraphics(true);
-        manager->setProgramAppendix(QString::fromLatin1(kKernels));
+        manager->setProgramAppendix(QString::fromLatin1(kTestKernels));
         manager->setProcessorRun(&ProcessorTwin);
         b.ready = manager->loadLibrary() && manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) == 0 &&
                   MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) > 0.0 &&
