@@ -1,10 +1,12 @@
 #include "platform/Platform.h"
 
 #include "tests/support/TestHome.h"
+#include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 
 TEST(Platform, CounterIsMonotonic)
 {
@@ -36,4 +38,34 @@ TEST(Platform, ErrorTextsAreReadable)
 TEST(TestHome, HomeIsTheTemporaryFolder)
 {
     EXPECT_EQ(std::string(getenv("HOME")), testsupport::TestHomeFolder());
+}
+
+// Tests compare engine means against these fixtures, so the stated mean must
+// hold exactly in every layout and for odd and even heights alike.
+TEST(TestImages, GradientsHoldTheirStatedMean)
+{
+    for (int height : {1, 2, 5, 6, 101}) {
+        double sumRGB = 0.0, sumGrey = 0.0, sumFloat = 0.0, sumARGB = 0.0;
+        const testsupport::ImageRGB16 rgb = testsupport::MakeGradientRGB16(3, height, 20000, 30001);
+        const testsupport::ImageGrey16 grey = testsupport::MakeGradientGrey16(3, height, 20000, 30001);
+        const testsupport::ImageFloat flt = testsupport::MakeGradientFloat(3, height, 3, 0.25f, 0.5f);
+        const testsupport::ImageARGB32 argb = testsupport::MakeGradientARGB32(3, height, 100, 77);
+        for (uint16_t v : rgb.pixels)
+            sumRGB += v;
+        for (uint16_t v : grey.pixels)
+            sumGrey += v;
+        for (float v : flt.pixels)
+            sumFloat += v;
+        for (uint32_t v : argb.pixels) {
+            EXPECT_EQ(v >> 24, 0xFFu);
+            sumARGB += (double)((v >> 16) & 0xFF) + ((v >> 8) & 0xFF) + (v & 0xFF);
+        }
+        EXPECT_EQ(sumRGB / rgb.pixels.size(), 20000.0) << height;
+        EXPECT_EQ(sumGrey / grey.pixels.size(), 20000.0) << height;
+        EXPECT_NEAR(sumFloat / flt.pixels.size(), 0.25, 1e-7) << height;
+        EXPECT_EQ(sumARGB / (3.0 * argb.pixels.size()), 100.0) << height;
+        if (height > 1) {
+            EXPECT_NE(grey.at(0, 0), grey.at(0, height - 1)) << "a gradient, not a flat image";
+        }
+    }
 }

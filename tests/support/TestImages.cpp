@@ -1,5 +1,6 @@
 #include "tests/support/TestImages.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace testsupport
@@ -27,6 +28,23 @@ template <class T> Image<T> checker(int width, int height, int channels, int cel
             for (int c = 0; c < channels; ++c)
                 image.at(x, y, c) = ((x / cell + y / cell) & 1) ? high : low;
     return image;
+}
+
+// Offset of row y from the mean in a vertical gradient of `spread`: row y
+// pairs with row height-1-y at the same distance on the other side; an odd
+// middle row sits on the mean itself. Whole-number images round the distance,
+// never the sign, so the pairs still cancel.
+double gradientOffset(int y, int height, double spread)
+{
+    const int k = y - (height - 1 - y);
+    return height > 1 ? spread * k / (height - 1) / 2.0 : 0.0;
+}
+
+int roundedGradientValue(int y, int height, int mean, int spread, int maxValue)
+{
+    const double offset = gradientOffset(y, height, spread);
+    const int value = mean + (offset < 0.0 ? -1 : 1) * (int)std::lround(std::fabs(offset));
+    return std::clamp(value, 0, maxValue);
 }
 
 template <class T>
@@ -73,6 +91,16 @@ ImageGrey16 MakeCheckerGrey16(int width, int height, int cell, uint16_t low, uin
     return checker<uint16_t>(width, height, 1, cell, low, high);
 }
 
+ImageFloat MakeCheckerFloat(int width, int height, int channels, int cell, float low, float high)
+{
+    return checker<float>(width, height, channels, cell, low, high);
+}
+
+ImageARGB32 MakeCheckerARGB32(int width, int height, int cell, uint32_t low, uint32_t high)
+{
+    return checker<uint32_t>(width, height, 1, cell, low, high);
+}
+
 ImageRGB16 MakeFlatRGB16(int width, int height, uint16_t r, uint16_t g, uint16_t b)
 {
     ImageRGB16 image(width, height, 3);
@@ -92,15 +120,44 @@ ImageRGB16 MakeGradientRGB16(int width, int height, uint16_t mean, uint16_t spre
 {
     ImageRGB16 image(width, height, 3);
     for (int y = 0; y < height; ++y) {
-        // Row y pairs with row height-1-y at the same distance from the mean;
-        // an odd middle row sits on the mean itself.
-        const int k = y - (height - 1 - y);
-        const double offset = height > 1 ? (double)spread * k / (height - 1) / 2.0 : 0.0;
-        const int sign = k < 0 ? -1 : 1;
-        const int value = (int)mean + sign * (int)std::lround(std::fabs(offset));
+        const uint16_t value = (uint16_t)roundedGradientValue(y, height, mean, spread, 65535);
         for (int x = 0; x < width; ++x)
             for (int c = 0; c < 3; ++c)
-                image.at(x, y, c) = (uint16_t)std::clamp(value, 0, 65535);
+                image.at(x, y, c) = value;
+    }
+    return image;
+}
+
+ImageGrey16 MakeGradientGrey16(int width, int height, uint16_t mean, uint16_t spread)
+{
+    ImageGrey16 image(width, height, 1);
+    for (int y = 0; y < height; ++y) {
+        const uint16_t value = (uint16_t)roundedGradientValue(y, height, mean, spread, 65535);
+        for (int x = 0; x < width; ++x)
+            image.at(x, y) = value;
+    }
+    return image;
+}
+
+ImageFloat MakeGradientFloat(int width, int height, int channels, float mean, float spread)
+{
+    ImageFloat image(width, height, channels);
+    for (int y = 0; y < height; ++y) {
+        const float value = (float)((double)mean + gradientOffset(y, height, spread));
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < channels; ++c)
+                image.at(x, y, c) = value;
+    }
+    return image;
+}
+
+ImageARGB32 MakeGradientARGB32(int width, int height, uint8_t mean, uint8_t spread)
+{
+    ImageARGB32 image(width, height, 1);
+    for (int y = 0; y < height; ++y) {
+        const uint32_t v = (uint32_t)roundedGradientValue(y, height, mean, spread, 255);
+        for (int x = 0; x < width; ++x)
+            image.at(x, y) = 0xFF000000u | v << 16 | v << 8 | v;
     }
     return image;
 }

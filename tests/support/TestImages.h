@@ -41,6 +41,8 @@ ImageARGB32 MakeRampARGB32(int width, int height);
 // Checkerboard of `cell`-pixel squares alternating `low` and `high`.
 ImageRGB16 MakeCheckerRGB16(int width, int height, int cell, uint16_t low = 0, uint16_t high = 65535);
 ImageGrey16 MakeCheckerGrey16(int width, int height, int cell, uint16_t low = 0, uint16_t high = 65535);
+ImageFloat MakeCheckerFloat(int width, int height, int channels, int cell, float low = 0.0f, float high = 1.0f);
+ImageARGB32 MakeCheckerARGB32(int width, int height, int cell, uint32_t low = 0xFF000000u, uint32_t high = 0xFFFFFFFFu);
 
 ImageRGB16 MakeFlatRGB16(int width, int height, uint16_t r, uint16_t g, uint16_t b);
 ImageGrey16 MakeFlatGrey16(int width, int height, uint16_t value);
@@ -50,6 +52,11 @@ ImageARGB32 MakeFlatARGB32(int width, int height, uint32_t argb);
 // Vertical gradient whose exact mean (over all samples) is `mean` (0..65535):
 // rows run symmetric around the mean, so the mean holds for any height.
 ImageRGB16 MakeGradientRGB16(int width, int height, uint16_t mean, uint16_t spread);
+ImageGrey16 MakeGradientGrey16(int width, int height, uint16_t mean, uint16_t spread);
+// Float samples (nominally 0..1); the mean holds up to float rounding.
+ImageFloat MakeGradientFloat(int width, int height, int channels, float mean, float spread);
+// Grey ARGB32 (alpha 0xFF): red, green and blue bytes each have mean `mean`.
+ImageARGB32 MakeGradientARGB32(int width, int height, uint8_t mean, uint8_t spread);
 
 // Deterministic pseudo-random content (fixed seed) for stress cases.
 ImageRGB16 MakeNoiseRGB16(int width, int height, uint32_t seed);

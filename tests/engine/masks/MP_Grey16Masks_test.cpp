@@ -163,6 +163,32 @@ TEST_F(Grey16Masks, RefineLuminanceAdditionCapAndSign)
     EXPECT_EQ(untouched.at(1, 1), 9);
 }
 
+TEST_F(Grey16Masks, RefineLuminanceAdditionFollowsTheSignOfTheAmount)
+{
+    // A uniform plane at strength 0 has the floor 41 everywhere, so the stored
+    // value is 41 + the term of the plane's own luminance L. A positive amount
+    // lifts above mid-grey, a negative one below it; the term is never negative.
+    struct Case
+    {
+        float amount;
+        uint16_t lum;
+        int expected;
+        const char *why;
+    };
+    const Case cases[] = {
+        {0.5f, 49152, 41 + 16384, "a > 0: int(a * 2 * (L - 32768))"},
+        {0.5f, 20000, 41, "a > 0 below mid-grey: no term"},
+        {-0.5f, 16384, 41 + 16383, "a < 0: int(a * (2 * L - 65534))"},
+        {-1.0f, 0, 65535, "a = -1 on black: term 65534, capped"},
+        {-1.0f, 40000, 41, "a < 0 above mid-grey: L counts as 32767, no term"},
+    };
+    for (const Case &c : cases) {
+        const ImageGrey16 out = Refine(testsupport::MakeFlatGrey16(5, 4, c.lum), 0.0f, c.amount);
+        for (uint16_t v : out.pixels)
+            ASSERT_EQ(v, c.expected) << c.why;
+    }
+}
+
 TEST_F(Grey16Masks, GuidedBlurPassesAndPanoramaWrap)
 {
     const ImageGrey16 src = testsupport::MakeCheckerGrey16(40, 30, 3);

@@ -553,6 +553,16 @@ TEST(BoxBlur, FailedAllocationLeavesTheDestination)
     EXPECT_EQ(MP_BlurGrey16SeemlessKernelSize(w, h, src.data(), dst.data(), 2, 2, recordWith(4, 1)), MP_OUTOFMEMORY);
     EXPECT_EQ(MP_MT_BlurFloatRGB(4, 1, w, h, fsrc.data(), fdst.data(), 12, 12), MP_OUTOFMEMORY);
     EXPECT_EQ(MP_BlurFloatBuffer(4, 1, w, h, fsrc.data(), fdst.data(), 4, 4), MP_OUTOFMEMORY);
+    // Members that need no temporary of their own (a caller's temporary, or a
+    // single half out of place) still need the column accumulators.
+    std::vector<uint16_t> temp(w * h * 3, 0);
+    EXPECT_EQ(MP_MT_BlurRGB16Temp(4, 1, w, h, src.data(), dst.data(), 6, 6, temp.data()), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_MT_BlurGrey16Temp(4, 1, w, h, src.data(), dst.data(), 2, 2, temp.data()), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeTemp(4, 1, w, h, src.data(), dst.data(), 2, 2, temp.data()),
+              MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_MT_HorBlurRGB16(2, w, h, src.data(), dst.data()), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_MT_VerBlurRGB16(2, w, h, src.data(), dst.data()), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_BlurGrey16Seemless(w, h, src.data(), dst.data(), 2, 2, recordWith(4, 1)), MP_OUTOFMEMORY);
     EXPECT_EQ(dst, std::vector<uint16_t>(w * h * 3, kSentinel));
     EXPECT_EQ(fdst, std::vector<float>(w * h * 3, 3.0f));
 }

@@ -1,9 +1,11 @@
-// Colour conversions, luminance weights, colour likeness weights and the
-// scalar maths helpers.
+// Colour conversions, luminance weights, colour likeness weights, the
+// stopwatch and the scalar maths helpers.
 #include "engine/runtime/MP_Color.h"
 #include "engine/runtime/MP_Math.h"
 #include "engine/runtime/MP_Settings.h"
 #include "engine/runtime/MP_SettingsInit.h"
+#include "engine/runtime/MP_Timer.h"
+#include "platform/Platform.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +116,17 @@ TEST(ColorWeights, SkinSkyAndGrassWindows)
     };
     for (const Case &c : cases)
         EXPECT_NEAR(c.weight(c.h, c.s, c.v, c.d), c.expected, 2e-6) << c.what;
+}
+
+// Units only, no timing: a start one counter second in the past is at least
+// 1000 ms ago, whatever the machine's load.
+TEST(Stopwatch, MillisecondsFromCounterTicks)
+{
+    const double now = MP_TimerTicks();
+    EXPECT_GE(MP_TimerElapsedMs(now), 0.0);
+    EXPECT_GE(MP_TimerElapsedMs(now - (double)platform::PerformanceFrequency()), 1000.0);
+    EXPECT_EQ(MP_TimerStart(), 1);
+    EXPECT_GE(MP_TimerStop(), 0.0);
 }
 
 TEST(ScalarMaths, Helpers)

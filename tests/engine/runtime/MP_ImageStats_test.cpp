@@ -4,6 +4,7 @@
 #include "engine/runtime/MP_Settings.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/TestImages.h"
+#include "tests/engine/runtime/NothrowAllocations.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,11 @@ TEST_F(ImageStats, DegenerateImagesGiveNeutralResults)
     EXPECT_EQ(MP_UI_GetAverageLuminance(40, 30, nullptr), 0.0f);
     EXPECT_EQ(MP_GetAverageLuminanceFull(40, 30, nullptr), 0.0f);
     EXPECT_EQ(MP_MT_GetAverageLuminance(0, 30, white.data()), 0.0f);
+    {
+        const ImageRGB16 big = MakeFlatRGB16(40, 30, 65535, 65535, 65535);
+        testalloc::FailNothrowArrays failing; // no per-band slots: 0
+        EXPECT_EQ(MP_MT_GetAverageLuminance(40, 30, big.data()), 0.0f);
+    }
     float lo = -1, hi = -1;
     MP_GetMinMaxLuminance(40, 30, nullptr, &lo, &hi);
     EXPECT_EQ(lo, 2147483647.0f / 1073725440.0f);

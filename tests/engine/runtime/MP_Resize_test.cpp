@@ -3,6 +3,7 @@
 
 #include "tests/support/EngineChecks.h"
 #include "tests/support/TestImages.h"
+#include "tests/engine/runtime/NothrowAllocations.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,14 @@ TEST(Resize, UnusableArgumentsWriteNothing)
     MP_MT_Resize(10, 10, 10, 20, 20, 0, 0, 20, 20, nullptr, dst.data());
     MP_Resize(10, 10, 10, 0, 20, 0, 0, 20, 20, src.data(), dst.data());
     MP_MT_CropScale(10, 10, 10, 20, 20, 0, 0, 20, 20, src.data(), nullptr);
+    EXPECT_TRUE(ImagesNear(untouched, dst, 0));
+    {
+        // Without its column table neither path writes a half-made picture.
+        testalloc::FailNothrowArrays failing;
+        MP_MT_Resize(10, 10, 10, 20, 20, 0, 0, 15, 15, src.data(), dst.data()); // bilinear
+        MP_Resize(10, 10, 10, 20, 20, 0, 0, 20, 20, src.data(), dst.data());    // area
+        MP_MT_CropScale(10, 10, 10, 20, 20, 0, 0, 15, 15, src.data(), dst.data());
+    }
     EXPECT_TRUE(ImagesNear(untouched, dst, 0));
     // A rectangle entirely beyond the source still averages something real
     // (its nearest edge) instead of dividing 0 by 0.
