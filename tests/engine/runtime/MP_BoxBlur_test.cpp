@@ -4,7 +4,7 @@
 #include "tests/support/EngineChecks.h"
 #include "tests/support/TestImages.h"
 
-#include "tests/engine/runtime/NothrowAllocations.h"
+#include "tests/support/NothrowAllocations.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "engine/runtime/MP_WorkBuffers.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestHome.h"
-#include "tests/engine/runtime/NothrowAllocations.h"
+#include "tests/support/NothrowAllocations.h"
 
 #include <gtest/gtest.h>
 

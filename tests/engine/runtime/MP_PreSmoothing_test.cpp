@@ -5,7 +5,7 @@
 
 #include "engine/runtime/MP_Params.h"
 #include "engine/runtime/MP_Settings.h"
-#include "tests/engine/runtime/NothrowAllocations.h"
+#include "tests/support/NothrowAllocations.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/TestImages.h"
 

@@ -1,58 +1,9 @@
-// Replaces the nothrow array allocation of this test program (see
-// NothrowAllocations.h) and checks the replacement itself.
-#include "tests/engine/runtime/NothrowAllocations.h"
+// The fault injection of the engine's nothrow array allocations itself.
+#include "tests/support/NothrowAllocations.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <new>
-
-namespace
-{
-std::atomic<int> g_count{0};
-std::atomic<int> g_allowed{-1}; // -1: never fail
-} // namespace
-
-void *operator new[](std::size_t size, const std::nothrow_t &) noexcept
-{
-    g_count.fetch_add(1);
-    int allowed = g_allowed.load();
-    while (allowed >= 0) {
-        if (allowed == 0)
-            return nullptr;
-        if (g_allowed.compare_exchange_weak(allowed, allowed - 1))
-            break;
-    }
-    // The ordinary array form, so the ordinary delete[] releases it.
-    try {
-        return ::operator new[](size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-
-namespace testalloc
-{
-int NothrowArrayAllocations()
-{
-    return g_count.load();
-}
-
-void ResetNothrowArrayCount()
-{
-    g_count.store(0);
-}
-
-FailNothrowArrays::FailNothrowArrays(int allowed)
-{
-    g_allowed.store(allowed);
-}
-
-FailNothrowArrays::~FailNothrowArrays()
-{
-    g_allowed.store(-1);
-}
-} // namespace testalloc
 
 TEST(NothrowAllocations, FailAfterTheAllowedCountAndCountEveryRequest)
 {

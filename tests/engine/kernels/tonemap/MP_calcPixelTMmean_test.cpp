@@ -3,14 +3,17 @@
 // directly), and the properties every driver must have: the same bytes in
 // place and out of place and at any thread count, the flat-neighbourhood gain
 // of the linear kernel, pixels outside every geometry set, pixels whose
-// window holds no sample, and per-pixel luminance without weights.
+// window holds no sample, per-pixel luminance without weights, and failed
+// work memory.
 #include "engine/kernels/tonemap/TonemapKernels.h"
 
 #include "engine/runtime/MP_KernelExtent.h"
 #include "engine/runtime/MP_Settings.h"
 #include "engine/runtime/MP_Splines.h"
+#include "engine/runtime/MP_WorkBuffers.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/NothrowAllocations.h"
 #include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>
@@ -376,5 +379,22 @@ TEST_F(TonemapMean, PerPixelLuminanceWithoutAWeightExponentUsesTheGlobalWeights)
         MP_UI_SetLuminancePerPixel(0);
         EXPECT_EQ(noWeights.pixels, global.pixels) << Name(kind);
         EXPECT_NE(weighted.pixels, global.pixels) << Name(kind);
+    }
+}
+
+TEST_F(TonemapMean, FailedWorkMemoryLeavesTheDestination)
+{
+    // Every work allocation fails: the drivers report it and write nothing.
+    auto p = Record(0.02f, 10);
+    const ImageRGB16 src = testsupport::MakeNoiseRGB16(23, 17, 5);
+    for (Kind kind : kKinds) {
+        MP_UI_FreeScratchBuffer(); // the scratch block has to be allocated anew
+        ImageRGB16 out(src.width, src.height, 3, 4321);
+        {
+            testalloc::FailNothrowArrays fail(0);
+            EXPECT_EQ(RunKernel(kind, src.width, src.height, src.data(), out.data(), *p), MP_OUTOFMEMORY)
+                << Name(kind);
+        }
+        EXPECT_EQ(out.pixels, std::vector<uint16_t>(out.pixels.size(), 4321)) << Name(kind);
     }
 }

@@ -1,5 +1,5 @@
 // Fault injection for the engine's `new (std::nothrow) T[n]` allocations in
-// this test program: counts them, and can make the next ones fail, so tests
+// a test program that uses it: counts them, and can make the next ones fail, so tests
 // can drive the out-of-memory paths without exhausting memory. Only this
 // allocation form is affected; ordinary `new` and malloc are untouched.
 #pragma once
