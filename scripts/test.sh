@@ -8,7 +8,7 @@ export QT_QPA_PLATFORM=offscreen
 # PoCL caches compiled programs; tests run with a temporary HOME, so point
 # its cache at the build folder to keep it across test processes.
 export POCL_CACHE_DIR="$VORNEL_BUILD_DIR/pocl-cache"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 # Tests that drive impossible allocation sizes expect a null result, not a stop.
 export TSAN_OPTIONS="${TSAN_OPTIONS:-allocator_may_return_null=1}"
 cd "$VORNEL_BUILD_DIR"
