@@ -3,6 +3,7 @@
 #include "engine/pipeline/MP_KernelInfo.h"
 
 #include "engine/pipeline/KernelRegistry.h"
+#include "engine/runtime/MP_Math.h"
 
 #include <cmath>
 #include <cstring>
@@ -139,18 +140,6 @@ int RadiusOf(const SKernelRadius &radius, const MP_Params &params)
 }
 
 } // namespace
-
-int MP_TruncToInt(float value)
-{
-    if (std::isnan(value))
-        return 0;
-    // 2147483648.0f is the first float above INT_MAX; -2147483648.0f is exact.
-    if (value >= 2147483648.0f)
-        return 2147483647;
-    if (value <= -2147483648.0f)
-        return -2147483647 - 1;
-    return static_cast<int>(value);
-}
 
 int MP_kernelHasEffect(const char *name, const MP_Params *params)
 {

@@ -34,7 +34,3 @@ float MP_getKernelLoopstepFactor(const char *name);
 // Importance class 1, 2 or 3 of the operator's filter button.
 int MP_getKernelFilterClass(const char *name);
 
-// Single-precision value cut towards zero, saturated to the int range; NaN
-// gives 0. Parameter values come from preset files, so a plain (int) cast of
-// an out-of-range value would be undefined.
-int MP_TruncToInt(float value);

@@ -1,6 +1,7 @@
 #include "engine/pipeline/MP_KernelLaunchSize.h"
 
 #include "engine/pipeline/MP_KernelInfo.h"
+#include "engine/runtime/MP_Math.h"
 #include "engine/runtime/MP_KernelExtent.h"
 #include "engine/runtime/MP_Params.h"
 #include "engine/runtime/MP_Settings.h"

@@ -1,6 +1,7 @@
 #include "engine/pipeline/OpenCLStripePlan.h"
 
 #include "engine/pipeline/MP_KernelInfo.h"
+#include "engine/runtime/MP_Math.h"
 #include "engine/runtime/MP_Settings.h"
 
 #include <algorithm>

@@ -5,24 +5,10 @@
 #include "engine/runtime/MP_BoxBlur.h"
 
 #include "engine/runtime/MP_BoxBlurPasses.h"
-
-#include <climits>
+#include "engine/runtime/MP_Math.h"
 
 namespace
 {
-
-// Truncation toward zero that stays defined for NaN and huge values (a
-// record with 0 passes gives an infinite radius).
-int truncToInt(float v)
-{
-    if (!(v == v))
-        return 0;
-    if (v >= 2147483520.0f) // the largest float below 2^31
-        return INT_MAX;
-    if (v <= -2147483648.0f)
-        return INT_MIN;
-    return (int)v;
-}
 
 int blurWrapped(const MP_BoxSplit &split, MP_BoxKind kind, int width, int height, const uint16_t *src, uint16_t *dst,
                 const MP_Params *params)
@@ -42,8 +28,8 @@ int MP_BlurGrey16Seemless(int width, int height, const uint16_t *src, uint16_t *
     MP_BoxSplit split;
     if (params) {
         // Radius per pass in single precision, as the record holds floats.
-        split.passes = truncToInt(params->p[1][0]);
-        split.radius = split.passes >= 1 ? truncToInt(params->p[0][0] / params->p[1][0]) : 0;
+        split.passes = MP_TruncToInt(params->p[1][0]);
+        split.radius = split.passes >= 1 ? MP_TruncToInt(params->p[0][0] / params->p[1][0]) : 0;
     }
     return blurWrapped(split, MP_BoxKind::Grey16Signed, width, height, src, dst, params);
 }
@@ -54,8 +40,8 @@ int MP_BlurGrey16SeemlessKernelSize(int width, int height, const uint16_t *src, 
     MP_BoxSplit split;
     if (params) {
         // Steps of (radius + 1) / passes: radius 10 over 3 passes gives 3, 3, 3.
-        const int radius = truncToInt(params->p[0][0]);
-        split.passes = truncToInt(params->p[1][0]);
+        const int radius = MP_TruncToInt(params->p[0][0]);
+        split.passes = MP_TruncToInt(params->p[1][0]);
         split.radius = radius;
         split.step = split.passes >= 1 ? ((int64_t)radius + 1) / split.passes : 0;
         split.spread = true;

@@ -2,26 +2,11 @@
 
 #include "engine/runtime/MP_Math.h"
 
-#include <climits>
 #include <cstring>
 #include <iterator>
 
 namespace
 {
-
-// Truncation toward zero that stays defined for NaN and out-of-range values
-// (a float-to-int conversion of those is undefined behaviour): NaN gives 0,
-// everything else is limited to the int range first.
-int truncToInt(double v)
-{
-    if (!(v == v))
-        return 0;
-    if (v >= (double)INT_MAX)
-        return INT_MAX;
-    if (v <= (double)INT_MIN)
-        return INT_MIN;
-    return (int)v;
-}
 
 // The kernel-name test of the dispatcher: true when `name` equals the first
 // strlen(name) characters of `listed`, so a leading part of a listed name
@@ -70,7 +55,7 @@ void MP_calcKernelWidths(int radius, MP_Params *params)
     int widest = 0;
     for (int dy = 0; dy <= radius; ++dy) {
         const float w = MP_Pow(1.0f - MP_Pow((float)dy * inv, a), b);
-        int n = truncToInt(w * rf);
+        int n = MP_TruncToInt(w * rf);
         if (n < 0)
             n = 0;
         if (n > MP_MAX_KERNEL_HEIGHT + 1)
@@ -91,7 +76,7 @@ int MP_calcLoopstep(int loopstep, int kernelsize, const MP_Params *params)
     // The divisor is the multiplier truncated to an integer. The kernel runner
     // keeps it above 7; a record with a smaller (or missing) one would divide
     // by zero, so it counts as 1 instead.
-    int divisor = params ? truncToInt(params->cpu_loopstep_mulitplier) : 1;
+    int divisor = params ? MP_TruncToInt(params->cpu_loopstep_mulitplier) : 1;
     if (divisor < 1)
         divisor = 1;
     return loopstep + kernelsize / divisor;
@@ -112,7 +97,7 @@ int MP_calcHDKernelPasses(const char *kernelName, const MP_Params *params)
     // Quality slider 0..1 mapped to the kernels' quality index 0..9; the 0.1
     // keeps 1.0 * 9 from truncating to 8.
     const float slider = params->p[1][0];
-    const int q = truncToInt((double)(slider * 9.0f) + 0.1);
+    const int q = MP_TruncToInt((double)(slider * 9.0f) + 0.1);
     int budget = 0;
 
     // 1. HD kernels: search half-width L = 1 .. 10.
@@ -143,7 +128,7 @@ int MP_calcHDKernelPasses(const char *kernelName, const MP_Params *params)
     }
     // 3. U2HD kernels: quality 1 .. 50; decides at once.
     if (matchesAny(kernelName, kU2HD, (int)std::size(kU2HD))) {
-        const int q2 = truncToInt((double)(slider * 49.0f) + 1.0 + 0.001);
+        const int q2 = MP_TruncToInt((double)(slider * 49.0f) + 1.0 + 0.001);
         return q2 < 15 ? 16 : 8;
     }
     return budget;

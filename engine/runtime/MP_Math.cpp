@@ -1,5 +1,7 @@
 #include "engine/runtime/MP_Math.h"
 
+#include <climits>
+
 #include <cmath>
 
 float MP_Fabs(float x) { return fabsf(x); }
@@ -51,4 +53,27 @@ void MP_Normalize3(float *vector, float *out)
         out[1] = vector[1];
         out[2] = vector[2];
     }
+}
+
+int MP_TruncToInt(float value)
+{
+    if (value != value)
+        return 0;
+    // 2147483648.0f is the first float above INT_MAX; -2147483648.0f is exact.
+    if (value >= 2147483648.0f)
+        return INT_MAX;
+    if (value <= -2147483648.0f)
+        return INT_MIN;
+    return (int)value;
+}
+
+int MP_TruncToInt(double value)
+{
+    if (value != value)
+        return 0;
+    if (value >= (double)INT_MAX)
+        return INT_MAX;
+    if (value <= (double)INT_MIN)
+        return INT_MIN;
+    return (int)value;
 }

@@ -13,6 +13,11 @@ float MP_Sqrt(float x);
 float MP_Pow(float base, float exponent);
 float MP_MinF(float a, float b); // a when a <= b
 float MP_MaxF(float a, float b); // a when a >= b
+// Cut towards zero and saturated to the int range; NaN gives 0. Values from
+// preset files and derived radii can be anything, and a plain (int) cast of an
+// out-of-range value is undefined.
+int MP_TruncToInt(float value);
+int MP_TruncToInt(double value);
 int MP_MinI(int a, int b);
 int MP_MaxI(int a, int b);
 // 0 for 0, 1 for positive, -1 otherwise.
