@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 TEST(ColorConversion, HsvOfPrimariesAndBlack)
@@ -152,4 +153,19 @@ TEST(ScalarMaths, Helpers)
     float zero[3] = {0.0f, 0.0f, 0.0f};
     MP_Normalize3(zero);
     EXPECT_EQ(zero[1], 0.57734996f); // no direction: the grey diagonal
+}
+
+TEST(ScalarMaths, TruncationToIntIsDefinedForEveryValue)
+{
+    struct Case { double value; int expected; };
+    const Case cases[] = {
+        {2.9, 2},   {-2.9, -2}, {0.0, 0},
+        {std::nan(""), 0},                                    // NaN from a broken preset
+        {1e30, INT_MAX}, {-1e30, INT_MIN},                    // far outside the int range
+        {2147483648.0, INT_MAX}, {-2147483648.0, INT_MIN},    // the edges themselves
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(MP_TruncToInt(c.value), c.expected) << c.value;
+        EXPECT_EQ(MP_TruncToInt((float)c.value), c.expected) << "float " << c.value;
+    }
 }
