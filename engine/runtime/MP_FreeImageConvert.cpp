@@ -2,6 +2,7 @@
 // Bitmap addresses are taken once by the driver; jobs work on raw rows.
 #include "engine/runtime/MP_FreeImageConvert.h"
 
+#include "engine/runtime/MP_Math.h"
 #include "engine/runtime/MP_Settings.h"
 #include "engine/runtime/MP_Tasks.h"
 
@@ -16,7 +17,7 @@
 namespace
 {
 
-constexpr float kToUnit = 1.0f / 65535.0f;
+constexpr float kToUnit = MP_FROM16;
 
 struct ConvertBlock : KernelJobBlock
 {

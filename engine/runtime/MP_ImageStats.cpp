@@ -2,6 +2,7 @@
 // full mean luminance, the banded mean, and the minimum and maximum.
 #include "engine/runtime/MP_ImageStats.h"
 
+#include "engine/runtime/MP_Math.h"
 #include "engine/runtime/MP_Settings.h"
 #include "engine/runtime/MP_Tasks.h"
 
@@ -11,7 +12,7 @@
 namespace
 {
 
-constexpr float kToUnit = 1.0f / 65535.0f;
+constexpr float kToUnit = MP_FROM16;
 // Rows narrower than this sum in 32-bit integers: 29 999 * 65535 < 2^31.
 constexpr int kIntegerRowLimit = 30000;
 // 65535 * 16384: a luminance of 14-bit weights back to 0..1.

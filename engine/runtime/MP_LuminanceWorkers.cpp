@@ -4,6 +4,7 @@
 #include "engine/runtime/MP_LuminanceWorkers.h"
 
 #include "engine/runtime/MP_GeometrySets.h"
+#include "engine/runtime/MP_Math.h"
 #include "engine/runtime/MP_Settings.h"
 #include "engine/runtime/MP_Tables.h"
 
@@ -41,7 +42,7 @@ void MP_calcLuminanceBlendBand(MP_Job job)
 {
     const MP_LuminanceJobBlock &b = job.blockAs<MP_LuminanceJobBlock>();
     const MP_Params *params = job.params;
-    const float k = 1.0f / 65535.0f;
+    const float k = MP_FROM16;
     const int64_t keep = 16384 - b.strength;
     const bool geometry = params->geometry_needed != 0;
     for (int y = job.y_begin; y < job.y_end; ++y) {

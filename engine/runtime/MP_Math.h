@@ -2,6 +2,10 @@
 // unless stated; logarithms and exponentials are evaluated in double.
 #pragma once
 
+// A 16-bit sample becomes 0..1 by multiplication with this single-precision
+// value of 1/65535 (not by division: the engine's results are pinned to it).
+constexpr float MP_FROM16 = 1.0f / 65535.0f;
+
 float MP_Fabs(float x);
 float MP_Log(float x);
 // (float)ln x / (float)ln 2.

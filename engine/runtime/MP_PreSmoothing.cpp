@@ -6,6 +6,7 @@
 #include "engine/runtime/MP_PreSmoothing.h"
 
 #include "engine/masks/MP_Grey16Masks.h"
+#include "engine/runtime/MP_Math.h"
 #include "engine/runtime/MP_Params.h"
 #include "engine/runtime/MP_Settings.h"
 #include "engine/runtime/MP_Tasks.h"
@@ -52,7 +53,7 @@ int highestOfFour(int mask, int lowest)
 void jobWeights(MP_Job job)
 {
     const PreSmoothBlock &b = job.blockAs<PreSmoothBlock>();
-    const float k = 1.0f / 65535.0f;
+    const float k = MP_FROM16;
     const size_t first = (size_t)job.y_begin * b.width * 3;
     const size_t end = (size_t)job.y_end * b.width * 3;
     for (size_t i = first; i < end; i += 3) {

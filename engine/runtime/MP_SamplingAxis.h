@@ -3,13 +3,15 @@
 // bilinear step shared by all members. Not for use outside engine/runtime.
 #pragma once
 
+#include "engine/runtime/MP_Math.h"
+
 #include <cmath>
 #include <cstdint>
 
 namespace mp_sampling
 {
 
-constexpr float kToUnit = 1.0f / 65535.0f; // 16-bit scale -> 0..1
+constexpr float kToUnit = MP_FROM16; // 16-bit scale -> 0..1
 constexpr int kOne = 16384;                // 14-bit weight of 1.0
 
 struct Axis

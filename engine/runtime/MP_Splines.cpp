@@ -3,6 +3,8 @@
 // kept at index i, 1-based as in the usual tridiagonal formulation.
 #include "engine/runtime/MP_Splines.h"
 
+#include "engine/runtime/MP_Math.h"
+
 #include <algorithm>
 
 namespace
@@ -114,7 +116,7 @@ int MP_calcSplineTable(int first, int end, float *table, float x1, float x2, flo
     const float y[6] = {y1, y2, y3, y4, y5, y6};
     Spline s;
     build(s, x2, x3, x4, x5, y);
-    const float k = 1.0f / 65535.0f;
+    const float k = MP_FROM16;
     for (int i = std::max(first, 0); i < end; ++i) {
         const float x = (float)i * k;
         const int seg = segmentOf(s, x);

@@ -3,6 +3,7 @@
 // trunc(v * 65535), the contrast table by 32768 + a signed difference.
 #include "engine/runtime/MP_ToneTables.h"
 
+#include "engine/runtime/MP_Math.h"
 #include "engine/runtime/MP_Settings.h"
 #include "engine/runtime/MP_Tasks.h"
 
@@ -16,7 +17,7 @@ alignas(64) int16_t MP_ContrastLut[65536];
 namespace
 {
 constexpr int kEntries = 65536;
-const float kInv65535 = 1.0f / 65535.0f; // 1.5259022e-05
+const float kInv65535 = MP_FROM16; // 1.5259022e-05
 
 // Last arguments; -1 is never a value a caller fills the table for first.
 float g_curveA = -1.0f;

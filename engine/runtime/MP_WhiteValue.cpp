@@ -2,6 +2,7 @@
 // white value, and the fitting of an image size to a megapixel budget.
 #include "engine/runtime/MP_ImageStats.h"
 
+#include "engine/runtime/MP_Math.h"
 #include "engine/runtime/MP_Settings.h"
 
 #include <cmath>
@@ -59,7 +60,7 @@ void MP_GetWhiteValueFromPicture(float width, float height, const uint16_t *imag
     }
     float r = 0.0f, g = 0.0f, b = 0.0f;
     if (count > 0) {
-        const float k = 1.0f / 65535.0f;
+        const float k = MP_FROM16;
         r = tr * k / (float)count;
         g = tg * k / (float)count;
         b = tb * k / (float)count;

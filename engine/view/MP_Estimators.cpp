@@ -5,6 +5,7 @@
 // the accumulation and the final normalisation are in single precision.
 #include "engine/view/MP_Estimators.h"
 
+#include "engine/runtime/MP_Math.h"
 #include "engine/runtime/MP_Resize.h"
 #include "engine/runtime/MP_Settings.h"
 #include "engine/runtime/MP_Tasks.h"
@@ -26,7 +27,7 @@ constexpr int kMaxBands = 64;
 const float kSqrtHalfPi = sqrtf(1.5707964f);
 // Channel sum to channel mean.
 constexpr float kThird = 0.33333f;
-constexpr float kInv65535 = 1.0f / 65535.0f; // 1.5259022e-5
+constexpr float kInv65535 = MP_FROM16; // 1.5259022e-5
 
 struct EstimatorBlock : KernelJobBlock
 {

@@ -3,6 +3,7 @@
 #include "engine/runtime/MP_GeometrySets.h"
 #include "engine/runtime/MP_KernelExtent.h"
 #include "engine/runtime/MP_LuminanceWorkers.h"
+#include "engine/runtime/MP_Math.h"
 #include "engine/runtime/MP_PreSmoothing.h"
 #include "engine/runtime/MP_Progress.h"
 #include "engine/runtime/MP_Settings.h"
@@ -24,7 +25,7 @@ TonemapJobBlock MP_TMBlock;
 namespace
 {
 // 1/65535 as a float: 16-bit values become 0..1 through it.
-constexpr float kUnit = 1.0f / 65535.0f;
+constexpr float kUnit = MP_FROM16;
 
 MP_Job g_template; // the family's job template
 

@@ -24,6 +24,7 @@
 #include "engine/runtime/MP_GeometrySets.h"
 #include "engine/runtime/MP_LayerBlend.h"
 #include "engine/runtime/MP_Lanes.h"
+#include "engine/runtime/MP_Math.h"
 #include "engine/runtime/MP_Tables.h"
 #include "engine/runtime/MP_ToneTables.h"
 
@@ -58,7 +59,7 @@ struct STonemapPixels
 
 namespace tonemap_detail
 {
-constexpr float kUnit = 1.0f / 65535.0f;
+constexpr float kUnit = MP_FROM16;
 constexpr int kCentre = MP_MAX_TM_KERNELSIZE; // index of offset 0 in the tables
 
 struct Sums3
