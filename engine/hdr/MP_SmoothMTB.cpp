@@ -148,6 +148,12 @@ void MP_MT_SmoothMTB4x4(int group, int width, int height, uint8_t *mtb, uint8_t 
 {
     if (!mtb || !scratch || width <= 0 || height <= 0)
         return;
+    // The radius is cut to width - 1 on this path too: a map two pixels wide
+    // is smoothed over 2 x 2 windows, not 4 x 4 (and one pixel wide not at all).
+    if (width < 3) {
+        MP_SmoothMTB(group, 2, width, height, mtb, scratch);
+        return;
+    }
     const int threads = MP_UI_GetThreadCount();
     MP_GroupParams values;
     values.width = width;

@@ -230,6 +230,15 @@ TEST_F(MTBTest, BothSmoothingPathsGiveTheSameBytes)
     std::vector<uint8_t> narrowMap = narrow, narrowScratch(narrow.size());
     MP_ReduceMTB(3, 2, 2, 9, narrowMap.data(), narrowScratch.data());
     EXPECT_EQ(naiveSmooth(narrow, 2, 9, 1), narrowMap);
+    // The four-byte path called directly cuts the radius the same way: 2 x 2
+    // windows on a map two pixels wide, nothing on one pixel wide.
+    std::vector<uint8_t> narrowBanded = narrow;
+    MP_MT_SmoothMTB4x4(3, 2, 9, narrowBanded.data(), narrowScratch.data());
+    EXPECT_EQ(naiveSmooth(narrow, 2, 9, 1), narrowBanded);
+    const std::vector<uint8_t> column = randomLevels(1, 9, 6, 11);
+    std::vector<uint8_t> columnMap = column;
+    MP_MT_SmoothMTB4x4(3, 1, 9, columnMap.data(), narrowScratch.data());
+    EXPECT_EQ(column, columnMap);
 
     const std::vector<uint8_t> input = randomLevels(97, 61, 4, 3);
     EXPECT_TRUE(testsupport::SameAtThreadCounts([&] {
