@@ -1,7 +1,7 @@
 // The record's setters, names and the layer state of an operator.
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 
-#include "engine/runtime/MP_Math.h"
+#include "engine/runtime/core/MP_Math.h"
 #include "model/CurrentExposureSeries.h"
 
 #include <QCoreApplication>

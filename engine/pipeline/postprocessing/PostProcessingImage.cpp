@@ -1,8 +1,8 @@
 #include "engine/pipeline/postprocessing/PostProcessingImage.h"
 
-#include "engine/runtime/MP_Copy.h"
-#include "engine/runtime/MP_ImageStats.h"
-#include "engine/runtime/MP_Resize.h"
+#include "engine/runtime/image/MP_Copy.h"
+#include "engine/runtime/image/MP_ImageStats.h"
+#include "engine/runtime/image/MP_Resize.h"
 #include "model/ExposurePictures.h"
 
 #include <new>

@@ -4,7 +4,7 @@
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 
 #include "app/desktop/DesktopClock.h"
-#include "engine/runtime/MP_Params.h"
+#include "engine/runtime/core/MP_Params.h"
 
 #include <QCoreApplication>
 #include <QMap>

@@ -4,7 +4,7 @@
 // failures reported).
 #include "app/desktop/DesktopClock.h"
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
-#include "engine/runtime/MP_Params.h"
+#include "engine/runtime/core/MP_Params.h"
 
 #include <QDir>
 #include <QFile>
