@@ -7,11 +7,16 @@
 #include "engine/runtime/core/MP_Params.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QMutex>
+#include <QSaveFile>
 #include <QSet>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
@@ -166,6 +171,44 @@ void WriteParameter(QSettings &settings, const SPPParameter &parameter)
     settings.endArray();
 }
 
+void WriteOperator(QSettings &settings, int index, const SPPOperator &op)
+{
+    settings.beginGroup(OperatorGroup(index));
+    settings.setValue(QStringLiteral("Kernel"), op.strKernel);
+    settings.setValue(QStringLiteral("eType"), op.eType);
+    settings.setValue(QStringLiteral("bActive"), op.bActive);
+    settings.setValue(QStringLiteral("iprecalcSmooth"), op.iprecalcSmooth);
+    settings.setValue(QStringLiteral("bReadBWPoint"), op.bReadBWPoint);
+    settings.setValue(QStringLiteral("bCalcBW"), op.bCalcBW);
+    settings.setValue(QStringLiteral("bCalcGradation"), op.bCalcGradation);
+    for (int j = 0; j < op.vecParameters.size(); ++j) {
+        settings.beginGroup(CPostProcessing::GetParameterKey(j));
+        WriteParameter(settings, op.vecParameters[j]);
+        settings.endGroup();
+    }
+    settings.endGroup();
+}
+
+// Puts the staged file's bytes at `path` through a save file (written beside
+// it and renamed over it). The folder is made when missing, as the settings
+// back end does for its own files.
+bool ReplaceFile(const QString &path, const QString &stagedPath)
+{
+    QFile staged(stagedPath);
+    if (!staged.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = staged.readAll();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile target(path);
+    if (!target.open(QIODevice::WriteOnly))
+        return false;
+    if (target.write(bytes) != bytes.size()) {
+        target.cancelWriting();
+        return false;
+    }
+    return target.commit();
+}
+
 } // namespace
 
 void CPostProcessing::SetKnownKernelCheck(KnownKernelCheck check)
@@ -279,45 +322,42 @@ bool CPostProcessing::SavePreset(bool asUser)
     if (m_strFilePath.isEmpty())
         return false;
 
-    // 1. QSettings writes a temporary file and renames it into place on
-    // sync, so a failed write keeps the previous file.
-    QSettings settings(m_strFilePath, QSettings::IniFormat);
-    settings.setAtomicSyncRequired(true);
-    settings.clear();
-
-    // 2., 3. The record keeps its own category and time stamp.
-    const bool convert = asUser && m_strCategory != QLatin1String(kUserCategory);
-    settings.setValue(QStringLiteral("TimeStamp"), convert ? CurrentTimeStamp() : m_uiTimeStamp);
-    settings.setValue(QStringLiteral("DisplayName"), m_strDisplayName);
-    settings.setValue(QStringLiteral("Category"), convert ? QString::fromLatin1(kUserCategory) : m_strCategory);
-    settings.setValue(QStringLiteral("SearchTag"), m_strSearchTag);
-    settings.setValue(QStringLiteral("VersionMajor"), kVersionMajor);
-    settings.setValue(QStringLiteral("VersionMinor"), kVersionMinor);
-    settings.setValue(QStringLiteral("VersionBuild"), kVersionBuild);
-    settings.setValue(QStringLiteral("VersionFamily"), kVersionFamily);
-
-    // 4. Every operator, active or not, in stack order.
-    for (int i = 0; i < m_vecOperators.size(); ++i) {
-        const SPPOperator &op = m_vecOperators[i];
-        settings.beginGroup(OperatorGroup(i));
-        settings.setValue(QStringLiteral("Kernel"), op.strKernel);
-        settings.setValue(QStringLiteral("eType"), op.eType);
-        settings.setValue(QStringLiteral("bActive"), op.bActive);
-        settings.setValue(QStringLiteral("iprecalcSmooth"), op.iprecalcSmooth);
-        settings.setValue(QStringLiteral("bReadBWPoint"), op.bReadBWPoint);
-        settings.setValue(QStringLiteral("bCalcBW"), op.bCalcBW);
-        settings.setValue(QStringLiteral("bCalcGradation"), op.bCalcGradation);
-        for (int j = 0; j < op.vecParameters.size(); ++j) {
-            settings.beginGroup(GetParameterKey(j));
-            WriteParameter(settings, op.vecParameters[j]);
-            settings.endGroup();
-        }
-        settings.endGroup();
+    // 1. The file is rewritten entirely: the settings are built in a private
+    // staging file (not over the old file, whose parse errors would stick to
+    // the settings' status) and then moved into place in one step, so a
+    // failed save keeps the previous file.
+    QTemporaryFile staging;
+    if (!staging.open()) {
+        LogLine(m_strFilePath + QStringLiteral(" - Preset could not be written"));
+        return false;
     }
+    staging.close();
+    {
+        QSettings settings(staging.fileName(), QSettings::IniFormat);
 
-    // 5.
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
+        // 2., 3. The record keeps its own category and time stamp.
+        const bool convert = asUser && m_strCategory != QLatin1String(kUserCategory);
+        settings.setValue(QStringLiteral("TimeStamp"), convert ? CurrentTimeStamp() : m_uiTimeStamp);
+        settings.setValue(QStringLiteral("DisplayName"), m_strDisplayName);
+        settings.setValue(QStringLiteral("Category"), convert ? QString::fromLatin1(kUserCategory) : m_strCategory);
+        settings.setValue(QStringLiteral("SearchTag"), m_strSearchTag);
+        settings.setValue(QStringLiteral("VersionMajor"), kVersionMajor);
+        settings.setValue(QStringLiteral("VersionMinor"), kVersionMinor);
+        settings.setValue(QStringLiteral("VersionBuild"), kVersionBuild);
+        settings.setValue(QStringLiteral("VersionFamily"), kVersionFamily);
+
+        // 4. Every operator, active or not, in stack order.
+        for (int i = 0; i < m_vecOperators.size(); ++i)
+            WriteOperator(settings, i, m_vecOperators[i]);
+
+        // 5.
+        settings.sync();
+        if (settings.status() != QSettings::NoError) {
+            LogLine(m_strFilePath + QStringLiteral(" - Preset could not be written"));
+            return false;
+        }
+    }
+    if (!ReplaceFile(m_strFilePath, staging.fileName())) {
         LogLine(m_strFilePath + QStringLiteral(" - Preset could not be written"));
         return false;
     }

@@ -161,6 +161,27 @@ TEST_F(PresetFile, MissingFileReadsAsAnEmptyPreset)
     EXPECT_EQ(record.m_uiTimeStamp, 0u);
 }
 
+TEST_F(PresetFile, MalformedFileIsReportedAndLeavesTheRecord)
+{
+    const QString path = WriteFile("malformed.ini", "DisplayName=Broken\n[Operator_000000\nKernel=MP_calcPixelA\n");
+    CPostProcessing record;
+    record.m_strDisplayName = QStringLiteral("old");
+    record.m_vecOperators.append(MakeOperator("MP_calcPixelB", {eGEO}));
+    std::string console;
+    EXPECT_FALSE(Load(record, path, &console));
+    EXPECT_EQ(record.m_strDisplayName, QStringLiteral("old"));
+    ASSERT_EQ(record.m_vecOperators.size(), 1);
+    EXPECT_EQ(record.m_vecOperators[0].strKernel, QStringLiteral("MP_calcPixelB"));
+    EXPECT_NE(console.find("malformed.ini - Preset could not be read"), std::string::npos) << console;
+
+    // Saving replaces it with a file that reads back.
+    ASSERT_TRUE(record.SavePresetAs(path, false));
+    CPostProcessing loaded;
+    EXPECT_TRUE(Load(loaded, path));
+    EXPECT_EQ(loaded.m_strDisplayName, QStringLiteral("old"));
+    EXPECT_EQ(loaded.m_vecOperators.size(), 1);
+}
+
 TEST_F(PresetFile, UnknownKernelsAreSkippedAndReported)
 {
     const QString path = WriteFile("unknown.ini", "[Operator_000000]\nKernel=MP_calcPixelA\n"
