@@ -45,6 +45,11 @@ void LogLine(const QString &text)
     std::cout << text.toLocal8Bit().constData() << std::endl;
 }
 
+void LogTooManyParameters(const QString &path, const SPPOperator &op)
+{
+    LogLine(path + QStringLiteral(" - Too many parameters (%1): ").arg(op.vecParameters.size()) + op.strKernel);
+}
+
 QString OperatorGroup(int index)
 {
     return QStringLiteral("Operator_%1").arg(index, 6, 10, QLatin1Char('0'));
@@ -285,8 +290,7 @@ bool CPostProcessing::LoadPreset()
         // A kernel call has MP_MAX_PARAMETER parameter rows; an operator with
         // more could only be run by writing past them.
         if (op.vecParameters.size() > MP_MAX_PARAMETER) {
-            LogLine(m_strFilePath + QStringLiteral(" - Too many parameters (%1): ").arg(op.vecParameters.size()) +
-                    op.strKernel);
+            LogTooManyParameters(m_strFilePath, op);
             result = false;
             continue;
         }
@@ -314,8 +318,7 @@ bool CPostProcessing::SavePreset(bool asUser)
     // Only what reads back is written: every operator must fit a kernel call.
     for (const SPPOperator &op : std::as_const(m_vecOperators)) {
         if (op.vecParameters.size() > MP_MAX_PARAMETER) {
-            LogLine(m_strFilePath + QStringLiteral(" - Too many parameters (%1): ").arg(op.vecParameters.size()) +
-                    op.strKernel);
+            LogTooManyParameters(m_strFilePath, op);
             return false;
         }
     }
