@@ -1,6 +1,6 @@
 #include "model/ExposurePictures.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/view/MP_DisplayConversion.h"
 
 unsigned char g_aBorderColor[3] = {46, 46, 46};
