@@ -27,20 +27,15 @@ void SDataBufferBatch::Clear()
     m_BytesPerPixel.resize(0);
 }
 
-void SDataBufferBatch::Save() const
-{
-    const int n = ConsistentCount(*this);
-    if (n == 0 || MainWindowServices::Get().MT_SaveDataBuffer(n, m_Names.constData(), m_Buffers.constData(),
-                                                              m_Widths.constData(), m_Heights.constData(),
-                                                              m_BytesPerPixel.constData()) != 0)
-        throw Helper::CExceptionIOFailure();
-}
+void SDataBufferBatch::Save() const { Transfer(&MainWindowServices::MT_SaveDataBuffer); }
 
-void SDataBufferBatch::Load() const
+void SDataBufferBatch::Load() const { Transfer(&MainWindowServices::MT_LoadDataBuffer); }
+
+void SDataBufferBatch::Transfer(TransferFunction transfer) const
 {
     const int n = ConsistentCount(*this);
-    if (n == 0 || MainWindowServices::Get().MT_LoadDataBuffer(n, m_Names.constData(), m_Buffers.constData(),
-                                                              m_Widths.constData(), m_Heights.constData(),
-                                                              m_BytesPerPixel.constData()) != 0)
+    if (n == 0 || (MainWindowServices::Get().*transfer)(n, m_Names.constData(), m_Buffers.constData(),
+                                                        m_Widths.constData(), m_Heights.constData(),
+                                                        m_BytesPerPixel.constData()) != 0)
         throw Helper::CExceptionIOFailure();
 }

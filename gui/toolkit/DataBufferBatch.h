@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVarLengthArray>
 
+class MainWindowServices;
+
 struct SDataBufferBatch
 {
     QVarLengthArray<QString, 256> m_Names;  // data file paths
@@ -24,4 +26,9 @@ struct SDataBufferBatch
     // arrays stay as they are.
     void Save() const;
     void Load() const;
+
+private:
+    using TransferFunction = int (MainWindowServices::*)(int, const QString *, void *const *, const int *,
+                                                         const int *, const int *);
+    void Transfer(TransferFunction transfer) const;
 };

@@ -1,6 +1,6 @@
 #include "gui/toolkit/GeometryHelpers.h"
 
-#include "engine/runtime/MP_Math.h"
+#include "engine/runtime/core/MP_Math.h"
 #include "gui/toolkit/ClampedTypes.h"
 
 #include <cmath>

@@ -56,10 +56,10 @@ public:
     // The array (cleared first under eCP_ON_FIRST_USE), or null when there is
     // none or its capacity is 0.
     T *GetData();
-
-protected:
+    // The deferred clear of eCP_ON_FIRST_USE: once per allocation.
     void HandleClearPolicy();
 
+protected:
     T *m_pData = nullptr;
 };
 

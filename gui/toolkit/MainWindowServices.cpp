@@ -1,6 +1,7 @@
 #include "gui/toolkit/MainWindowServices.h"
 
-#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_Settings.h"
 #include "gui/toolkit/StyleTokens.h"
 #include "platform/SettingsFolder.h"
 
@@ -89,14 +90,14 @@ int CStandInMainWindowServices::MT_SaveDataBuffer(int, const QString *, void *co
                                                   const int *)
 {
     LogNotBuilt("MT_SaveDataBuffer");
-    return -2;
+    return MP_ZEROPOINTER;
 }
 
 int CStandInMainWindowServices::MT_LoadDataBuffer(int, const QString *, void *const *, const int *, const int *,
                                                   const int *)
 {
     LogNotBuilt("MT_LoadDataBuffer");
-    return -2;
+    return MP_ZEROPOINTER;
 }
 
 QString CStandInMainWindowServices::pluginType() { return QString(); }

@@ -4,7 +4,7 @@
 #include "gui/toolkit/GeometryHelpers.h"
 #include "gui/toolkit/NumericHelpers.h"
 
-#include "engine/runtime/MP_SettingsInit.h"
+#include "engine/runtime/core/MP_SettingsInit.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "tests/support/FakeMainWindowServices.h"
 #include "tests/support/GuiApplication.h"
 
-#include "engine/runtime/MP_Settings.h"
-#include "engine/runtime/MP_SettingsInit.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_SettingsInit.h"
 #include "platform/SettingsFolder.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +77,8 @@ TEST_F(StandInServices, AnswersWhatItOwnsAndFailsTheRest)
     EXPECT_TRUE(services.pluginType().isEmpty());
     EXPECT_EQ(services.saveMode(), 8);
     EXPECT_EQ(services.statistic(), nullptr);
+    EXPECT_FALSE(services.isInfoActionChecked());
+    EXPECT_TRUE(services.infoText().isEmpty());
 
     ::testing::internal::CaptureStdout();
     const QString path = "x";
@@ -85,10 +87,14 @@ TEST_F(StandInServices, AnswersWhatItOwnsAndFailsTheRest)
     EXPECT_EQ(services.MT_SaveDataBuffer(1, &path, &buffer, &one, &one, &one), -2);
     EXPECT_EQ(services.MT_LoadDataBuffer(1, &path, &buffer, &one, &one, &one), -2);
     EXPECT_FALSE(services.saveProjectToPath("p.vornelProject"));
+    services.ShowInfoDock(true);
+    services.hideInfoDock();
     EXPECT_EQ(::testing::internal::GetCapturedStdout(),
               "MainWindowServices::MT_SaveDataBuffer(): not built\r\n"
               "MainWindowServices::MT_LoadDataBuffer(): not built\r\n"
-              "MainWindowServices::saveProjectToPath(): not built\r\n");
+              "MainWindowServices::saveProjectToPath(): not built\r\n"
+              "MainWindowServices::ShowInfoDock(): not built\r\n"
+              "MainWindowServices::hideInfoDock(): not built\r\n");
 }
 
 TEST_F(StandInServices, InstalledServicesReplaceTheStandIn)
