@@ -140,14 +140,17 @@ TEST_F(GlobalState, SecondStartDropsTheFirstWithoutItsEnd)
 TEST_F(GlobalState, ReceiverMayStartTheNextPickFromItsFilter)
 {
     // Starting a pick deletes the running instance while its filter runs;
-    // the event is then handled by the first receiver's answer alone.
+    // the event is then handled by the first receiver's answer alone, and
+    // the dropped pick is not ended.
     CRecordingReceiver first, second;
+    first.m_bAnswer = true;
     first.m_OnFilter = [&] { CGlobalState::Start(&second); };
     CGlobalState::Start(&first);
     SendKey();
-    EXPECT_EQ(m_Widget.m_iKeys, 0);
+    EXPECT_EQ(m_Widget.m_iKeys, 1);
     EXPECT_EQ(first.m_iEnds, 0);
     EXPECT_EQ(second.m_iBegins, 1);
     SendKey();
     EXPECT_EQ(second.m_iAsked, 1);
+    EXPECT_EQ(m_Widget.m_iKeys, 1);
 }
