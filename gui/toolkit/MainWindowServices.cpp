@@ -1,7 +1,7 @@
 #include "gui/toolkit/MainWindowServices.h"
 
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
-#include "engine/runtime/core/MP_Settings.h"
 #include "gui/toolkit/StyleTokens.h"
 #include "platform/SettingsFolder.h"
 

@@ -1,6 +1,6 @@
 #include "gui/toolkit/NumericHelpers.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "gui/toolkit/ClampedTypes.h"
 #include "gui/toolkit/GeometryHelpers.h"
 

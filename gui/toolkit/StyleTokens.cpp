@@ -1,6 +1,6 @@
 #include "gui/toolkit/StyleTokens.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_GuiSettings.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -7,7 +7,7 @@
 #include "tests/support/FakeMainWindowServices.h"
 #include "tests/support/GuiApplication.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_GuiSettings.h"
 #include "engine/runtime/core/MP_SettingsInit.h"
 #include "platform/SettingsFolder.h"
 
