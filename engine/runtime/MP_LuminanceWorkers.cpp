@@ -10,6 +10,25 @@
 
 #include <algorithm>
 
+namespace
+{
+void globalWeightPlane(const MP_Job &job)
+{
+    const MP_LuminanceJobBlock &b = job.blockAs<MP_LuminanceJobBlock>();
+    const size_t first = (size_t)job.y_begin * b.width;
+    const size_t end = (size_t)job.y_end * b.width;
+    const uint16_t *src = b.source;
+    uint16_t *out = b.output;
+    const int32_t wr = (int32_t)(job.params->lumr * 16384.0f);
+    const int32_t wg = (int32_t)(job.params->lumg * 16384.0f);
+    const int32_t wb = (int32_t)(job.params->lumb * 16384.0f);
+    for (size_t i = first; i < end; ++i) {
+        const int32_t l = wr * src[3 * i] + wg * src[3 * i + 1] + wb * src[3 * i + 2];
+        out[i] = (uint16_t)(l >> 14);
+    }
+}
+} // namespace
+
 void MP_calcLuminancePlaneBand(MP_Job job)
 {
     const MP_LuminanceJobBlock &b = job.blockAs<MP_LuminanceJobBlock>();
@@ -29,13 +48,12 @@ void MP_calcLuminancePlaneBand(MP_Job job)
         }
         return;
     }
-    const int32_t wr = (int32_t)(job.params->lumr * 16384.0f);
-    const int32_t wg = (int32_t)(job.params->lumg * 16384.0f);
-    const int32_t wb = (int32_t)(job.params->lumb * 16384.0f);
-    for (size_t i = first; i < end; ++i) {
-        const int32_t l = wr * src[3 * i] + wg * src[3 * i + 1] + wb * src[3 * i + 2];
-        out[i] = (uint16_t)(l >> 14);
-    }
+    globalWeightPlane(job);
+}
+
+void MP_JobLuminancePlane(MP_Job job)
+{
+    globalWeightPlane(job);
 }
 
 void MP_calcLuminanceBlendBand(MP_Job job)

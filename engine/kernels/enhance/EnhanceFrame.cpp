@@ -1,0 +1,148 @@
+#include "engine/kernels/enhance/EnhanceFrame.h"
+
+#include "engine/kernels/tonemap/TonemapFrame.h"
+#include "engine/runtime/MP_GeometrySets.h"
+#include "engine/runtime/MP_LuminanceWorkers.h"
+#include "engine/runtime/MP_Math.h"
+#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/MP_Tasks.h"
+#include "engine/runtime/MP_WorkBuffers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <new>
+
+EnhanceJobBlock MP_EHBlock;
+
+namespace
+{
+MP_Job g_template; // the family's job template
+
+// The footprint half-widths the workers walk. The kernel runner fills the
+// record's table for its own radius, made odd, so a row may reach a column
+// beyond r, and at radius 500 one beyond the weight table: entries are
+// limited to the table, so no window reads past offset 500.
+void setWindowColumns(EnhanceJobBlock &b, const MP_Params &params)
+{
+    b.columnReach = 0;
+    for (int ky = -MP_MAX_EH_KERNELSIZE; ky <= MP_MAX_EH_KERNELSIZE; ++ky) {
+        const int h = std::clamp((int)params.lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_EH_KERNELSIZE);
+        b.halfWidth[MP_MAX_EH_KERNELSIZE + ky] = h;
+        if (ky >= -b.radius && ky <= b.radius)
+            b.columnReach = std::max(b.columnReach, h);
+    }
+}
+
+float weightScale(bool gauss, int radius)
+{
+    const float r = (float)radius;
+    return gauss ? 65535.0f / (r * 2.0f * r) : 1.0f / (float)(radius * radius);
+}
+} // namespace
+
+bool MP_chooseEHFullWorker(const MP_Params &params, int comboRow)
+{
+    return params.geometry_needed != 0 || (int)params.p[comboRow][0] > 0 || params.p[comboRow][1] * 0.01f < 1.0f;
+}
+
+void MP_fillEHReciprocal(const MP_Job &job)
+{
+    for (int i = job.y_begin; i < job.y_end; ++i) {
+        const float w = 1.0f / ((float)i * MP_FROM16 + MP_EPSILON);
+        MP_EHReciprocalLut[MP_EH_TABLE_CENTRE + i] = w;
+        MP_EHReciprocalLut[MP_EH_TABLE_CENTRE - i] = w;
+    }
+}
+
+void MP_fillEHSignedPower(const MP_Job &job, float exponent)
+{
+    const bool root = exponent == 0.5f;
+    for (int i = job.y_begin; i < job.y_end; ++i) {
+        const float x = (float)i * MP_FROM16;
+        const float v = root ? sqrtf(x) : powf(x, exponent);
+        MP_EHSignedLut[MP_EH_TABLE_CENTRE + i] = v;
+        MP_EHSignedLut[MP_EH_TABLE_CENTRE - i] = -v;
+    }
+}
+
+int MP_runEnhanceKernel(const SEnhanceKernel &kernel, int width, int height, const uint16_t *source,
+                        uint16_t *destination, MP_Params *params)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS; // no pixel to enhance (and no rows to report progress over)
+    MP_EngineOperationScope scope(0);
+    const MP_Params &p = *params;
+    const size_t pixels = (size_t)width * (size_t)height;
+    const int threads = MP_UI_GetThreadCount();
+    const int bands = kernel.capBands ? std::min(16, threads) : threads;
+
+    // 1. Radius and loop step (exactly as the tone-mapping kernels derive
+    // them); the luminance plane and, in panorama mode, the wrap table.
+    const STonemapRadius r = MP_calcTMRadius(p);
+    auto *plane = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 2));
+    if (!plane)
+        return MP_OUTOFMEMORY;
+    EnhanceJobBlock &b = MP_EHBlock;
+    b.sizex = width;
+    b.sizey = height;
+    b.radius = r.radius;
+    b.step = r.step;
+    b.panorama = MP_UI_GetPanoramaMode() != 0;
+    setWindowColumns(b, p);
+    std::unique_ptr<int[]> wrap;
+    if (b.panorama) {
+        // Made once here rather than in every band, so that the bands
+        // allocate nothing. It spans every column a window reads, even when a
+        // window is wider than the image.
+        const int reach = b.columnReach;
+        wrap.reset(new (std::nothrow) int[(size_t)width + 2 * (size_t)reach]);
+        if (!wrap)
+            return MP_OUTOFMEMORY;
+        for (int i = -reach; i < width + reach; ++i)
+            wrap[reach + i] = ((i % width) + width) % width;
+    }
+    b.wrap = wrap.get();
+
+    // 2. Geometry sets. Without their tables the record would say "no set"
+    // and the effect would cover the whole image: a failure, not a success.
+    if (MP_prepareGeometrySets(width, height, kernel.geometryRow, params) == MP_OUTOFMEMORY)
+        return MP_OUTOFMEMORY;
+
+    // 3. Luminance plane, from the record's weights.
+    MP_LuminanceJobBlock lum;
+    lum.width = width;
+    lum.height = height;
+    lum.source = source;
+    lum.output = plane;
+    MP_Job lumJob;
+    lumJob.params = params;
+    lumJob.block = &lum;
+    MP_RunBands(MP_JobLuminancePlane, lumJob, height, threads);
+
+    b.layertype = (int)p.p[kernel.comboRow][0];
+    b.layeropa = p.p[kernel.comboRow][1] * 0.01f;
+    b.geometryrow = kernel.geometryRow;
+    b.source = source;
+    b.dest = destination;
+    b.lumplane = plane;
+    kernel.fillSlots(b, p);
+    g_template = MP_Job();
+    g_template.params = params;
+    g_template.block = &b;
+
+    // 4. Kernel weight rows -r..r, out to every column a window row reads.
+    b.weightScale = weightScale(kernel.gaussWindow, r.radius);
+    b.weightRadius = std::min(std::max(r.radius, b.columnReach), MP_MAX_EH_KERNELSIZE);
+    MP_RunKernelWeightRows(g_template, r.radius, bands);
+
+    // 5. The kernel's tables over the indices 0..65535.
+    MP_Job tableJob = g_template;
+    tableJob.y_begin = 0;
+    MP_RunBands(kernel.tableJob, tableJob, 65536, bands);
+
+    // 6.-7. Worker choice and the row passes with progress.
+    const MP_JobWorker worker = MP_chooseEHFullWorker(p, kernel.comboRow) ? kernel.fullWorker : kernel.fastWorker;
+    MP_runTMRowPasses(worker, g_template, height);
+    return MP_SUCCESS;
+}

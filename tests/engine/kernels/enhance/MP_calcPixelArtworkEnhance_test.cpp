@@ -1,0 +1,158 @@
+// The artistic enhancer against a per-pixel reference of its two window
+// passes, on a uniform image, and the direction of its effect.
+#include "engine/kernels/enhance/EnhanceKernels.h"
+
+#include "engine/runtime/MP_Settings.h"
+#include "tests/engine/kernels/enhance/EnhanceReference.h"
+#include "tests/support/EngineChecks.h"
+#include "tests/support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace enhancetest;
+
+namespace
+{
+constexpr int kCombo = 2;
+
+std::unique_ptr<MP_Params> ArtworkRecord(float slider, int runnerRadius, float detail, int loopstep = 1)
+{
+    auto p = Record(slider, runnerRadius, kCombo, loopstep);
+    p->p[1][0] = detail;
+    return p;
+}
+
+ImageRGB16 Reference(const ImageRGB16 &src, const MP_Params &p, bool panorama)
+{
+    const int W = src.width, H = src.height;
+    const float power = 0.5f - p.p[1][0] * 0.5f + 0.001f, o = p.p[kCombo][1] * 0.01f;
+    ImageRGB16 out(W, H, 3);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const int l0 = Luminance(p, src, x, y);
+            const std::vector<Sample> window = Window(p, W, H, x, y, panorama, false);
+            float s1 = 0.0f, w1 = 0.0f;
+            for (const Sample &t : window) {
+                const int l1 = Luminance(p, src, t.x, t.y);
+                const float omega = t.w * Reciprocal(l0 - l1);
+                s1 += (float)l1 * omega;
+                w1 += omega;
+            }
+            const int a = w1 > 0.0f ? (int)(s1 / 65535.0f / w1 * 65535.0f + 0.5f) : l0; // the mean, rounded
+            float s2 = 0.0f, w2 = 0.0f;
+            for (const Sample &t : window) {
+                const int v = a - Luminance(p, src, t.x, t.y);
+                const float omega = t.w * Reciprocal(v);
+                s2 += omega * SignedPower(v, power);
+                w2 += omega;
+            }
+            const float delta = w2 > 0.0f ? s2 / w2 : 0.0f;
+            float c[3], e[3];
+            for (int ch = 0; ch < 3; ++ch) {
+                c[ch] = (float)src.at(x, y, ch) * kUnit;
+                e[ch] = (1.0f + delta) * c[ch];
+            }
+            Store(out, x, y, c, e, o);
+        }
+    return out;
+}
+
+class ArtworkEnhance : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::EnsureEngineStarted();
+        MP_UI_SetPanoramaMode(0);
+    }
+    void TearDown() override { MP_UI_SetPanoramaMode(0); }
+
+    static ImageRGB16 Apply(const ImageRGB16 &src, const MP_Params &base)
+    {
+        MP_Params p = base;
+        ImageRGB16 out(src.width, src.height, 3);
+        EXPECT_EQ(MP_calcPixelArtworkEnhance(src.width, src.height, const_cast<uint16_t *>(src.data()), out.data(), 6,
+                                             6, &p),
+                  MP_SUCCESS);
+        return out;
+    }
+};
+} // namespace
+
+TEST_F(ArtworkEnhance, AgreesWithThePerPixelFormulas)
+{
+    struct Case
+    {
+        const char *why;
+        float detail;
+        int loopstep;
+        float opacity;
+        bool panorama;
+    };
+    const Case cases[] = {
+        {"detail 0: roughly square-rooted deviations", 0.0f, 1, 100.0f, false},
+        {"detail 1: every deviation about +-1", 1.0f, 1, 100.0f, false},
+        {"loop step 2, full worker", 0.5f, 2, 50.0f, false},
+        {"panorama", 0.5f, 2, 100.0f, true},
+    };
+    const ImageRGB16 src = testsupport::MakeNoiseRGB16(35, 19, 13);
+    for (const Case &c : cases) {
+        auto p = ArtworkRecord(0.0101f, 5, c.detail, c.loopstep);
+        p->p[kCombo][1] = c.opacity;
+        MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
+        EXPECT_TRUE(testsupport::ImagesNear(Reference(src, *p, c.panorama), Apply(src, *p), 1)) << c.why;
+    }
+}
+
+TEST_F(ArtworkEnhance, UniformImagesUnchanged)
+{
+    // The mean of a flat window computed in single precision falls just below
+    // the level for some levels and window sizes; truncated, it would make
+    // every neighbour a deviation of about -1 at detail 1.
+    for (uint16_t level : {5000, 21000, 33000, 47000, 65535}) {
+        const ImageRGB16 src = testsupport::MakeFlatRGB16(20, 20, level, level, level);
+        EXPECT_TRUE(testsupport::ImagesNear(src, Apply(src, *ArtworkRecord(0.0101f, 5, 1.0f)), 1)) << level;
+    }
+    const ImageRGB16 colour = testsupport::MakeFlatRGB16(20, 20, 33000, 21000, 12000);
+    EXPECT_TRUE(testsupport::ImagesNear(colour, Apply(colour, *ArtworkRecord(0.0101f, 5, 1.0f)), 1));
+}
+
+TEST_F(ArtworkEnhance, NeighboursBelowTheMeanBrightenAboveDarken)
+{
+    // Sparse bright dots on mid grey pull the bilateral mean of a grey pixel
+    // slightly above its grey: most neighbours lie below it and the pixel is
+    // brightened. Sparse dark dots do the opposite.
+    auto p = ArtworkRecord(0.0101f, 5, 1.0f);
+    const struct
+    {
+        const char *why;
+        uint16_t dot;
+        bool brighter;
+    } cases[] = {
+        {"bright dots: brightened", 36000, true},
+        {"dark dots: darkened", 24000, false},
+    };
+    for (const auto &c : cases) {
+        ImageRGB16 src = testsupport::MakeFlatRGB16(21, 21, 30000, 30000, 30000);
+        for (int y = 1; y < 21; y += 3)
+            for (int x = 1; x < 21; x += 3)
+                for (int ch = 0; ch < 3; ++ch)
+                    src.at(x, y, ch) = c.dot;
+        const int out = Apply(src, *p).at(9, 9, 1);
+        if (c.brighter)
+            EXPECT_GT(out, 30000 + 100) << c.why;
+        else
+            EXPECT_LT(out, 30000 - 100) << c.why;
+    }
+}
+
+TEST_F(ArtworkEnhance, ThreadCountsAgreeAndInPlaceEqualsOutOfPlace)
+{
+    const ImageRGB16 src = testsupport::MakeNoiseRGB16(33, 140, 3);
+    auto p = ArtworkRecord(0.018f, 9, 0.6f, 2);
+    EXPECT_TRUE(testsupport::SameAtThreadCounts([&] { return testsupport::BytesOf(Apply(src, *p).pixels); }));
+    EXPECT_TRUE(testsupport::InPlaceEqualsOutOfPlace(testsupport::BytesOf(src.pixels), [&](const void *s, void *d) {
+        MP_Params record = *p;
+        return MP_calcPixelArtworkEnhance(33, 140, (uint16_t *)s, (uint16_t *)d, 6, 6, &record);
+    }));
+}
