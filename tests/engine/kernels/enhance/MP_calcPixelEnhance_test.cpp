@@ -117,6 +117,23 @@ TEST_F(Enhance, AgreesWithThePerPixelFormulas)
     }
 }
 
+TEST_F(Enhance, LargestRadiusReadsNoOffsetBeyondTheTable)
+{
+    // Radius 500 at loop step 1: the runner's footprint is made odd (half-width
+    // 501 in the middle row), one column beyond the weight table. In panorama
+    // mode every column of the window is read, wrapped many times around the
+    // narrow image.
+    auto p = EnhanceRecord(1.0f, 500);
+    p->cpu_loopstep_mulitplier = 1000.0f;
+    ASSERT_EQ(p->lx[500], 501);
+    const ImageRGB16 src = testsupport::MakeNoiseRGB16(13, 5, 8);
+    for (int panorama = 0; panorama < 2; ++panorama) {
+        MP_UI_SetPanoramaMode(panorama);
+        EXPECT_TRUE(testsupport::ImagesNear(Reference(src, *p, panorama != 0), Apply(src, *p), 1))
+            << "panorama " << panorama;
+    }
+}
+
 TEST_F(Enhance, NeutralSettingsKeepTheImage)
 {
     const ImageRGB16 noise = testsupport::MakeNoiseRGB16(30, 20, 4);
