@@ -19,21 +19,6 @@ namespace
 {
 MP_Job g_template; // the family's job template
 
-// The footprint half-widths the workers walk. The kernel runner fills the
-// record's table for its own radius, made odd, so a row may reach a column
-// beyond r, and at radius 500 one beyond the weight table: entries are
-// limited to the table, so no window reads past offset 500.
-void setWindowColumns(EnhanceJobBlock &b, const MP_Params &params)
-{
-    b.columnReach = 0;
-    for (int ky = -MP_MAX_EH_KERNELSIZE; ky <= MP_MAX_EH_KERNELSIZE; ++ky) {
-        const int h = std::clamp((int)params.lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_EH_KERNELSIZE);
-        b.halfWidth[MP_MAX_EH_KERNELSIZE + ky] = h;
-        if (ky >= -b.radius && ky <= b.radius)
-            b.columnReach = std::max(b.columnReach, h);
-    }
-}
-
 float weightScale(bool gauss, int radius)
 {
     const float r = (float)radius;
@@ -89,7 +74,9 @@ int MP_runEnhanceKernel(const SEnhanceKernel &kernel, int width, int height, con
     b.radius = r.radius;
     b.step = r.step;
     b.panorama = MP_UI_GetPanoramaMode() != 0;
-    setWindowColumns(b, p);
+    // The footprint half-widths, limited to the weight table: no window reads
+    // past offset 500, even where the runner's odd footprint reaches 501.
+    b.columnReach = MP_calcWindowHalfWidths(p, b.radius, b.halfWidth);
     std::unique_ptr<int[]> wrap;
     if (b.panorama) {
         // Made once here rather than in every band, so that the bands

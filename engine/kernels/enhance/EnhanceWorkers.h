@@ -87,6 +87,22 @@ template <class Add> inline void MP_walkEHWindow(const SEnhanceWindow &win, Add 
     }
 }
 
+// The walk the kernels share: with v = centre - l1 (centre a luminance plus
+// the table centre), adds omega = K * reciprocal(v) to `weights` and
+// omega * signed(v) to `sum` for every sample.
+inline void MP_sumEHSignedDifferences(const SEnhanceWindow &win, MP_Int4 centre, MP_Float4 &weights, MP_Float4 &sum)
+{
+    MP_Float4 sw = weights, s = sum; // locals: the tables cannot alias them
+    MP_walkEHWindow(win, [&](MP_Int4 l1, MP_Float4 w) {
+        const MP_Int4 v = centre - l1;
+        const MP_Float4 omega = w * MP_Gather4(MP_EHReciprocalLut, v);
+        sw += omega;
+        s += omega * MP_Gather4(MP_EHSignedLut, v);
+    });
+    weights = sw;
+    sum = s;
+}
+
 namespace enhance_detail
 {
 inline uint16_t toSample(float v)

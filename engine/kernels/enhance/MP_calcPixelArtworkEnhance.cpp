@@ -43,14 +43,8 @@ struct ArtworkEnhance
         const MP_Int4 a = MP_Select4(sampled, MP_Clamp4(mean, 0, 65535), px.l0);
 
         // 2. Deviation of the neighbourhood from a.
-        MP_Float4 s2{}, w2{};
-        const MP_Int4 around = a + MP_EH_TABLE_CENTRE;
-        MP_walkEHWindow(win, [&](MP_Int4 l1, MP_Float4 w) {
-            const MP_Int4 v = around - l1;
-            const MP_Float4 omega = w * MP_Gather4(MP_EHReciprocalLut, v);
-            s2 += omega * MP_Gather4(MP_EHSignedLut, v);
-            w2 += omega;
-        });
+        MP_Float4 w2{}, s2{};
+        MP_sumEHSignedDifferences(win, a + MP_EH_TABLE_CENTRE, w2, s2);
         const MP_Float4 delta = MP_Select4(w2 > 0.0f, s2 / w2, MP_Float4{});
 
         // 3. The colour scaled by 1 + delta.

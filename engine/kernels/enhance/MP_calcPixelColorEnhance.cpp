@@ -54,13 +54,7 @@ struct ColorEnhance
 
         // 3. The window; the weight sum starts above 0.
         MP_Float4 sw = MP_Float4{} + 0.0001f, s{};
-        const MP_Int4 centre = px.l0 + MP_EH_TABLE_CENTRE;
-        MP_walkEHWindow(win, [&](MP_Int4 l1, MP_Float4 w) {
-            const MP_Int4 v = centre - l1;
-            const MP_Float4 omega = w * MP_Gather4(MP_EHReciprocalLut, v);
-            sw += omega;
-            s += omega * MP_Gather4(MP_EHSignedLut, v);
-        });
+        MP_sumEHSignedDifferences(win, px.l0 + MP_EH_TABLE_CENTRE, sw, s);
         const MP_Float4 delta = s / sw;
 
         // 4. Macro and micro terms mixed by mu, and that with the colour by tau.

@@ -38,13 +38,7 @@ struct Enhance
     {
         const EnhanceJobBlock &b = *win.b;
         MP_Float4 sw{}, s{};
-        const MP_Int4 centre = px.l0 + MP_EH_TABLE_CENTRE;
-        MP_walkEHWindow(win, [&](MP_Int4 l1, MP_Float4 w) {
-            const MP_Int4 v = centre - l1;
-            const MP_Float4 omega = w * MP_Gather4(MP_EHReciprocalLut, v);
-            sw += omega;
-            s += omega * MP_Gather4(MP_EHSignedLut, v);
-        });
+        MP_sumEHSignedDifferences(win, px.l0 + MP_EH_TABLE_CENTRE, sw, s);
         // A window without a sample in the image (a small image against a
         // coarse grid) has no measure: delta 0 keeps the colour.
         const MP_Float4 delta = MP_Select4(sw > 0.0f, s / sw, MP_Float4{});

@@ -37,20 +37,6 @@ bool overlaps(const uint16_t *a, const uint16_t *b, size_t count)
     return pa < pb + bytes && pb < pa + bytes;
 }
 
-// Step 2: the footprint half-widths the workers walk. The kernel runner fills
-// the record's table for its own radius, which may reach a column or two
-// beyond R; entries are limited to the weight table.
-void setWindowColumns(TonemapJobBlock &b, const MP_Params &params)
-{
-    b.columnReach = 0;
-    for (int ky = -MP_MAX_TM_KERNELSIZE; ky <= MP_MAX_TM_KERNELSIZE; ++ky) {
-        const int h = std::clamp((int)params.lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_TM_KERNELSIZE);
-        b.halfWidth[MP_MAX_TM_KERNELSIZE + ky] = h;
-        if (ky >= -b.radius && ky <= b.radius)
-            b.columnReach = std::max(b.columnReach, h);
-    }
-}
-
 void fillBlock(TonemapJobBlock &b, const STonemapKernel &kernel, const STonemapRadius &r, int width, int height,
                const uint16_t *source, const MP_Params &params)
 {
@@ -71,7 +57,8 @@ void fillBlock(TonemapJobBlock &b, const STonemapKernel &kernel, const STonemapR
     b.lum[0] = params.lumr;
     b.lum[1] = params.lumg;
     b.lum[2] = params.lumb;
-    setWindowColumns(b, params);
+    // Step 2: the footprint half-widths the workers walk.
+    b.columnReach = MP_calcWindowHalfWidths(params, b.radius, b.halfWidth);
 }
 
 float windowScale(TonemapWindow window, int radius)
@@ -157,6 +144,18 @@ STonemapRadius MP_calcTMRadius(const MP_Params &params)
     r.step = std::max(1, MP_calcLoopstep(params.loopstep, r.radius0, &params));
     r.radius = std::max(1, r.radius0 - r.radius0 % r.step);
     return r;
+}
+
+int MP_calcWindowHalfWidths(const MP_Params &params, int radius, int *halfWidth)
+{
+    int reach = 0;
+    for (int ky = -MP_MAX_TM_KERNELSIZE; ky <= MP_MAX_TM_KERNELSIZE; ++ky) {
+        const int h = std::clamp((int)params.lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_TM_KERNELSIZE);
+        halfWidth[MP_MAX_TM_KERNELSIZE + ky] = h;
+        if (ky >= -radius && ky <= radius)
+            reach = std::max(reach, h);
+    }
+    return reach;
 }
 
 TonemapWorkerKind MP_chooseTMWorker(const MP_Params &params, int radius)

@@ -109,6 +109,13 @@ struct STonemapRadius
 };
 STonemapRadius MP_calcTMRadius(const MP_Params &params);
 
+// The footprint half-widths a window walk uses: halfWidth[500 + ky] = the
+// record's lx entry of row ky limited to 0..500 (the weight table), for every
+// ky of -500..500. Returns the widest of them for |ky| <= radius. The kernel
+// runner fills lx for its own radius, made odd, so a row may reach a column
+// or two beyond the walk's radius; at radius 500 one beyond the table.
+int MP_calcWindowHalfWidths(const MP_Params &params, int radius, int *halfWidth);
+
 enum class TonemapWorkerKind
 {
     Full,

@@ -6,7 +6,12 @@
 
 #include "engine/runtime/MP_KernelExtent.h"
 #include "engine/runtime/MP_Params.h"
+#include "engine/runtime/MP_Settings.h"
+#include "tests/support/EngineChecks.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/TestImages.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -97,4 +102,37 @@ inline void Store(ImageRGB16 &out, int x, int y, const float *c, const float *e,
         out.at(x, y, ch) = (uint16_t)(int)(std::clamp(v, 0.0f, 1.0f) * 65535.0f);
     }
 }
+using Driver = int (*)(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
+
+// The engine started and panorama mode off around every test.
+class EnhanceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::EnsureEngineStarted();
+        MP_UI_SetPanoramaMode(0);
+    }
+    void TearDown() override { MP_UI_SetPanoramaMode(0); }
+
+    // Runs the driver on a copy of the record (it prepares its geometry row
+    // in place) into a new image.
+    static ImageRGB16 Apply(Driver driver, const ImageRGB16 &src, const MP_Params &base)
+    {
+        MP_Params p = base;
+        ImageRGB16 out(src.width, src.height, 3);
+        EXPECT_EQ(driver(src.width, src.height, const_cast<uint16_t *>(src.data()), out.data(), 6, 6, &p), MP_SUCCESS);
+        return out;
+    }
+
+    // The same bytes at every thread count and in place as out of place.
+    static void ExpectSameEverywhere(Driver driver, const ImageRGB16 &src, const MP_Params &p)
+    {
+        EXPECT_TRUE(testsupport::SameAtThreadCounts([&] { return testsupport::BytesOf(Apply(driver, src, p).pixels); }));
+        EXPECT_TRUE(testsupport::InPlaceEqualsOutOfPlace(testsupport::BytesOf(src.pixels), [&](const void *s, void *d) {
+            MP_Params record = p;
+            return driver(src.width, src.height, (uint16_t *)s, (uint16_t *)d, 6, 6, &record);
+        }));
+    }
+};
 } // namespace enhancetest

@@ -2,12 +2,7 @@
 // passes, on a uniform image, and the direction of its effect.
 #include "engine/kernels/enhance/EnhanceKernels.h"
 
-#include "engine/runtime/MP_Settings.h"
 #include "tests/engine/kernels/enhance/EnhanceReference.h"
-#include "tests/support/EngineChecks.h"
-#include "tests/support/EngineFixture.h"
-
-#include <gtest/gtest.h>
 
 using namespace enhancetest;
 
@@ -57,24 +52,12 @@ ImageRGB16 Reference(const ImageRGB16 &src, const MP_Params &p, bool panorama)
     return out;
 }
 
-class ArtworkEnhance : public ::testing::Test
+class ArtworkEnhance : public EnhanceTest
 {
 protected:
-    void SetUp() override
+    static ImageRGB16 Apply(const ImageRGB16 &src, const MP_Params &p)
     {
-        testsupport::EnsureEngineStarted();
-        MP_UI_SetPanoramaMode(0);
-    }
-    void TearDown() override { MP_UI_SetPanoramaMode(0); }
-
-    static ImageRGB16 Apply(const ImageRGB16 &src, const MP_Params &base)
-    {
-        MP_Params p = base;
-        ImageRGB16 out(src.width, src.height, 3);
-        EXPECT_EQ(MP_calcPixelArtworkEnhance(src.width, src.height, const_cast<uint16_t *>(src.data()), out.data(), 6,
-                                             6, &p),
-                  MP_SUCCESS);
-        return out;
+        return EnhanceTest::Apply(MP_calcPixelArtworkEnhance, src, p);
     }
 };
 } // namespace
@@ -148,11 +131,6 @@ TEST_F(ArtworkEnhance, NeighboursBelowTheMeanBrightenAboveDarken)
 
 TEST_F(ArtworkEnhance, ThreadCountsAgreeAndInPlaceEqualsOutOfPlace)
 {
-    const ImageRGB16 src = testsupport::MakeNoiseRGB16(33, 140, 3);
-    auto p = ArtworkRecord(0.018f, 9, 0.6f, 2);
-    EXPECT_TRUE(testsupport::SameAtThreadCounts([&] { return testsupport::BytesOf(Apply(src, *p).pixels); }));
-    EXPECT_TRUE(testsupport::InPlaceEqualsOutOfPlace(testsupport::BytesOf(src.pixels), [&](const void *s, void *d) {
-        MP_Params record = *p;
-        return MP_calcPixelArtworkEnhance(33, 140, (uint16_t *)s, (uint16_t *)d, 6, 6, &record);
-    }));
+    ExpectSameEverywhere(MP_calcPixelArtworkEnhance, testsupport::MakeNoiseRGB16(33, 140, 3),
+                         *ArtworkRecord(0.018f, 9, 0.6f, 2));
 }

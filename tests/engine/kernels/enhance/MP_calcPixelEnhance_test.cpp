@@ -4,15 +4,10 @@
 // invariance, failed work memory and the style record.
 #include "engine/kernels/enhance/EnhanceKernels.h"
 
-#include "engine/runtime/MP_Settings.h"
 #include "engine/runtime/MP_Splines.h"
 #include "engine/runtime/MP_WorkBuffers.h"
 #include "tests/engine/kernels/enhance/EnhanceReference.h"
-#include "tests/support/EngineChecks.h"
-#include "tests/support/EngineFixture.h"
 #include "tests/support/NothrowAllocations.h"
-
-#include <gtest/gtest.h>
 
 using namespace enhancetest;
 
@@ -65,26 +60,17 @@ ImageRGB16 Reference(const ImageRGB16 &src, const MP_Params &p, bool panorama)
     return out;
 }
 
-class Enhance : public ::testing::Test
+class Enhance : public EnhanceTest
 {
 protected:
-    void SetUp() override
-    {
-        testsupport::EnsureEngineStarted();
-        MP_UI_SetPanoramaMode(0);
-    }
-    void TearDown() override { MP_UI_SetPanoramaMode(0); }
-
     static int Run(const ImageRGB16 &src, uint16_t *dst, const MP_Params &base)
     {
-        MP_Params p = base; // the driver prepares its geometry row in place
+        MP_Params p = base;
         return MP_calcPixelEnhance(src.width, src.height, const_cast<uint16_t *>(src.data()), dst, 6, 6, &p);
     }
     static ImageRGB16 Apply(const ImageRGB16 &src, const MP_Params &p)
     {
-        ImageRGB16 out(src.width, src.height, 3);
-        EXPECT_EQ(Run(src, out.data(), p), MP_SUCCESS);
-        return out;
+        return EnhanceTest::Apply(MP_calcPixelEnhance, src, p);
     }
 };
 } // namespace
@@ -247,12 +233,7 @@ TEST_F(Enhance, InPlaceEqualsOutOfPlaceAndThreadCountsAgree)
     for (int panorama = 0; panorama < 2; ++panorama)
         for (const MP_Params *p : {fast.get(), full.get()}) {
             MP_UI_SetPanoramaMode(panorama);
-            EXPECT_TRUE(testsupport::InPlaceEqualsOutOfPlace(
-                testsupport::BytesOf(src.pixels), [&](const void *s, void *d) {
-                    MP_Params record = *p;
-                    return MP_calcPixelEnhance(45, 150, (uint16_t *)s, (uint16_t *)d, 6, 6, &record);
-                }));
-            EXPECT_TRUE(testsupport::SameAtThreadCounts([&] { return testsupport::BytesOf(Apply(src, *p).pixels); }));
+            ExpectSameEverywhere(MP_calcPixelEnhance, src, *p);
         }
 }
 
