@@ -5,9 +5,9 @@
 // threads, against a plain copy of the same buffer.
 #include "bench/BenchSupport.h"
 #include "engine/kernels/enhance/EnhanceKernels.h"
-#include "engine/runtime/MP_Engine.h"
-#include "engine/runtime/MP_KernelExtent.h"
-#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/start/MP_Engine.h"
+#include "engine/runtime/kernelkit/MP_KernelExtent.h"
+#include "engine/runtime/core/MP_Settings.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,12 @@
 #include "engine/kernels/enhance/EnhanceFrame.h"
 
 #include "engine/kernels/tonemap/TonemapFrame.h"
-#include "engine/runtime/MP_GeometrySets.h"
-#include "engine/runtime/MP_LuminanceWorkers.h"
-#include "engine/runtime/MP_Math.h"
-#include "engine/runtime/MP_Settings.h"
-#include "engine/runtime/MP_Tasks.h"
-#include "engine/runtime/MP_WorkBuffers.h"
+#include "engine/runtime/kernelkit/MP_GeometrySets.h"
+#include "engine/runtime/kernelkit/MP_LuminanceWorkers.h"
+#include "engine/runtime/core/MP_Math.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_Tasks.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,9 +7,9 @@
 // (EnhanceWorkers.h).
 #pragma once
 
-#include "engine/runtime/MP_KernelWeights.h"
-#include "engine/runtime/MP_Params.h"
-#include "engine/runtime/MP_Tables.h"
+#include "engine/runtime/kernelkit/MP_KernelWeights.h"
+#include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/core/MP_Tables.h"
 
 #include <cstdint>
 

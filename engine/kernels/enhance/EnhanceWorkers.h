@@ -17,10 +17,10 @@
 #pragma once
 
 #include "engine/kernels/enhance/EnhanceFrame.h"
-#include "engine/runtime/MP_GeometrySets.h"
-#include "engine/runtime/MP_LayerBlend.h"
-#include "engine/runtime/MP_Lanes.h"
-#include "engine/runtime/MP_Math.h"
+#include "engine/runtime/kernelkit/MP_GeometrySets.h"
+#include "engine/runtime/kernelkit/MP_LayerBlend.h"
+#include "engine/runtime/core/MP_Lanes.h"
+#include "engine/runtime/core/MP_Math.h"
 
 #include <algorithm>
 #include <cstdint>

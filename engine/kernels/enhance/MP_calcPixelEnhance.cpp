@@ -6,8 +6,8 @@
 // the luminance, 4 layer method and opacity %, 5 geometry sets.
 #include "engine/kernels/enhance/EnhanceKernels.h"
 #include "engine/kernels/enhance/EnhanceWorkers.h"
-#include "engine/runtime/MP_KernelExtent.h"
-#include "engine/runtime/MP_Splines.h"
+#include "engine/runtime/kernelkit/MP_KernelExtent.h"
+#include "engine/runtime/kernelkit/MP_Splines.h"
 
 #include <algorithm>
 #include <cstring>

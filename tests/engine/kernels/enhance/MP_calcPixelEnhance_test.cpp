@@ -4,8 +4,8 @@
 // invariance, failed work memory and the style record.
 #include "engine/kernels/enhance/EnhanceKernels.h"
 
-#include "engine/runtime/MP_Splines.h"
-#include "engine/runtime/MP_WorkBuffers.h"
+#include "engine/runtime/kernelkit/MP_Splines.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "tests/engine/kernels/enhance/EnhanceReference.h"
 #include "tests/support/NothrowAllocations.h"
 
