@@ -49,6 +49,11 @@ void MP_fillEHSignedPower(const MP_Job &job, float exponent)
         MP_EHSignedLut[MP_EH_TABLE_CENTRE + i] = v;
         MP_EHSignedLut[MP_EH_TABLE_CENTRE - i] = -v;
     }
+    // sign(0) = 0: no difference counts as none, also for an exponent at or
+    // below 0 from a record outside the slider range (0 to such a power is
+    // infinite).
+    if (job.y_begin == 0 && job.y_end > 0)
+        MP_EHSignedLut[MP_EH_TABLE_CENTRE] = 0.0f;
 }
 
 int MP_runEnhanceKernel(const SEnhanceKernel &kernel, int width, int height, const uint16_t *source,

@@ -98,6 +98,9 @@ TEST_F(ArtworkEnhance, UniformImagesUnchanged)
     }
     const ImageRGB16 colour = testsupport::MakeFlatRGB16(20, 20, 33000, 21000, 12000);
     EXPECT_TRUE(testsupport::ImagesNear(colour, Apply(colour, *ArtworkRecord(0.0101f, 5, 1.0f)), 1));
+    // Detail 1.2 from a record beyond the slider: exponent below 0, and 0 to
+    // that power is infinite; a zero difference must still count as none.
+    EXPECT_TRUE(testsupport::ImagesNear(colour, Apply(colour, *ArtworkRecord(0.0101f, 5, 1.2f)), 1));
 }
 
 TEST_F(ArtworkEnhance, NeighboursBelowTheMeanBrightenAboveDarken)
