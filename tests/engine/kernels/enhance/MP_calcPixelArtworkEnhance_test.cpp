@@ -137,3 +137,17 @@ TEST_F(ArtworkEnhance, ThreadCountsAgreeAndInPlaceEqualsOutOfPlace)
     ExpectSameEverywhere(MP_calcPixelArtworkEnhance, testsupport::MakeNoiseRGB16(33, 140, 3),
                          *ArtworkRecord(0.018f, 9, 0.6f, 2));
 }
+
+TEST_F(ArtworkEnhance, WindowWithoutASampleKeepsTheColour)
+{
+    // Three columns against loop step 4 and half-width 5: no column of the
+    // window lies in the image for x = 0. Neither pass has a weight to divide
+    // by: the mean is the pixel's own level and the deviation 0.
+    auto p = ArtworkRecord(0.0101f, 5, 1.0f, 4);
+    const ImageRGB16 src = testsupport::MakeNoiseRGB16(3, 9, 6);
+    const ImageRGB16 out = Apply(src, *p);
+    EXPECT_TRUE(testsupport::ImagesNear(Reference(src, *p, false), out, 1));
+    for (int y = 0; y < 9; ++y)
+        for (int c = 0; c < 3; ++c)
+            ASSERT_NEAR(out.at(0, y, c), src.at(0, y, c), 1) << "row " << y;
+}
