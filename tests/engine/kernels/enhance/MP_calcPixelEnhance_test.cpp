@@ -223,6 +223,21 @@ TEST_F(Enhance, WindowWithoutASampleKeepsTheColour)
             ASSERT_NEAR(out.at(0, y, c), src.at(0, y, c), 1) << "row " << y;
 }
 
+TEST_F(Enhance, SinglePixelRowsAndColumns)
+{
+    // Windows far wider than the image: clipped, or in panorama mode wrapped
+    // several times around it.
+    auto p = EnhanceRecord(0.0101f, 5);
+    p->p[1][0] = 1.0f;
+    for (const auto &size : {std::pair{1, 1}, std::pair{1, 7}, std::pair{7, 1}})
+        for (int panorama = 0; panorama < 2; ++panorama) {
+            MP_UI_SetPanoramaMode(panorama);
+            const ImageRGB16 src = testsupport::MakeNoiseRGB16(size.first, size.second, 2);
+            EXPECT_TRUE(testsupport::ImagesNear(Reference(src, *p, panorama != 0), Apply(src, *p), 1))
+                << size.first << " x " << size.second << ", panorama " << panorama;
+        }
+}
+
 TEST_F(Enhance, InPlaceEqualsOutOfPlaceAndThreadCountsAgree)
 {
     // 150 rows: several row passes at one thread, one at 64.
