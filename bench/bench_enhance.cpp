@@ -4,10 +4,12 @@
 // exponent 4 and its default loop-step multiplier, at one thread and at all
 // threads, against a plain copy of the same buffer.
 #include "bench/BenchSupport.h"
+#include "engine/pipeline/MP_EngineStart.h"
 #include "engine/kernels/enhance/EnhanceKernels.h"
 #include "engine/runtime/start/MP_Engine.h"
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +24,7 @@ namespace
 void ensureEngine()
 {
     static const bool started = [] {
+        MP_RegisterEngineStartHooks();
         MP_UI_Init(nullptr, QThread::idealThreadCount(), 1920, 1080);
         MP_UI_SetDebugLevel(0);
         return true;

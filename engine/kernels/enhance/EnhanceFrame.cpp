@@ -1,10 +1,12 @@
 #include "engine/kernels/enhance/EnhanceFrame.h"
 
-#include "engine/kernels/tonemap/TonemapFrame.h"
+#include "engine/kernels/common/MP_OpFrame.h"
+#include "engine/kernels/common/MP_WindowExtent.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_LuminanceWorkers.h"
 #include "engine/runtime/core/MP_Math.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
 
@@ -67,9 +69,9 @@ int MP_runEnhanceKernel(const SEnhanceKernel &kernel, int width, int height, con
     const int threads = MP_UI_GetThreadCount();
     const int bands = kernel.capBands ? std::min(16, threads) : threads;
 
-    // 1. Radius and loop step (exactly as the tone-mapping kernels derive
-    // them); the luminance plane and, in panorama mode, the wrap table.
-    const STonemapRadius r = MP_calcTMRadius(p);
+    // 1. Radius and loop step; the luminance plane and, in panorama mode, the
+    // wrap table.
+    const SWindowRadius r = MP_calcWindowRadius(p);
     auto *plane = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 2));
     if (!plane)
         return MP_OUTOFMEMORY;
@@ -135,6 +137,7 @@ int MP_runEnhanceKernel(const SEnhanceKernel &kernel, int width, int height, con
 
     // 6.-7. Worker choice and the row passes with progress.
     const MP_JobWorker worker = MP_chooseEHFullWorker(p, kernel.comboRow) ? kernel.fullWorker : kernel.fastWorker;
-    MP_runTMRowPasses(worker, g_template, height);
+    // About 64 rows per band: max(1, height / (64 T)) passes of T bands each.
+    MP_OpRunFixedPasses(worker, g_template, height, std::max(1, height / (64 * threads)));
     return MP_SUCCESS;
 }

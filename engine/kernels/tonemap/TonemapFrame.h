@@ -11,6 +11,7 @@
 // 6 layer method and opacity in percent, 7 geometry sets.
 #pragma once
 
+#include "engine/kernels/common/MP_WindowExtent.h"
 #include "engine/runtime/kernelkit/MP_KernelWeights.h"
 #include "engine/runtime/core/MP_Params.h"
 
@@ -98,23 +99,11 @@ int MP_runTonemapKernel(const STonemapKernel &kernel, int width, int height, con
                         uint16_t *destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
                         MP_Params *params);
 
-// Radius and loop step from the record: R0 = trunc(p[0][0] * 500 *
-// previewscalingfactor * unit_kernel_multiplier), step = MP_calcLoopstep(R0),
-// R = R0 - R0 mod step, at least 1.
-struct STonemapRadius
-{
-    int radius0;
-    int step;
-    int radius;
-};
+// Radius and loop step from the record (MP_calcWindowRadius): R0 =
+// trunc(p[0][0] * 500 * previewscalingfactor * unit_kernel_multiplier), step
+// = MP_calcLoopstep(R0), R = R0 - R0 mod step, at least 1.
+using STonemapRadius = SWindowRadius;
 STonemapRadius MP_calcTMRadius(const MP_Params &params);
-
-// The footprint half-widths a window walk uses: halfWidth[500 + ky] = the
-// record's lx entry of row ky limited to 0..500 (the weight table), for every
-// ky of -500..500. Returns the widest of them for |ky| <= radius. The kernel
-// runner fills lx for its own radius, made odd, so a row may reach a column
-// or two beyond the walk's radius; at radius 500 one beyond the table.
-int MP_calcWindowHalfWidths(const MP_Params &params, int radius, int *halfWidth);
 
 enum class TonemapWorkerKind
 {

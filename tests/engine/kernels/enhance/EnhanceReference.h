@@ -6,7 +6,7 @@
 
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
 #include "engine/runtime/core/MP_Params.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestImages.h"
