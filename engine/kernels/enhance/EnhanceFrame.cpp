@@ -104,15 +104,7 @@ int MP_runEnhanceKernel(const SEnhanceKernel &kernel, int width, int height, con
         return MP_OUTOFMEMORY;
 
     // 3. Luminance plane, from the record's weights.
-    MP_LuminanceJobBlock lum;
-    lum.width = width;
-    lum.height = height;
-    lum.source = source;
-    lum.output = plane;
-    MP_Job lumJob;
-    lumJob.params = params;
-    lumJob.block = &lum;
-    MP_RunBands(MP_JobLuminancePlane, lumJob, height, threads);
+    MP_runLuminancePlane(MP_JobLuminancePlane, width, height, source, plane, nullptr, params);
 
     b.layertype = (int)p.p[kernel.comboRow][0];
     b.layeropa = p.p[kernel.comboRow][1] * 0.01f;

@@ -148,16 +148,7 @@ TonemapWorkerKind MP_chooseTMWorker(const MP_Params &params, int radius)
 void MP_calcTMLuminancePlane(int width, int height, const uint16_t *source, uint16_t *plane,
                              const uint16_t *weights, const MP_Params *params)
 {
-    MP_LuminanceJobBlock block;
-    block.width = width;
-    block.height = height;
-    block.source = source;
-    block.output = plane;
-    block.weights = weights;
-    MP_Job job;
-    job.params = params;
-    job.block = &block;
-    MP_RunBandsDefault(MP_calcLuminancePlaneBand, job, height);
+    MP_runLuminancePlane(MP_calcLuminancePlaneBand, width, height, source, plane, weights, params);
 }
 
 void MP_calcTMKernelWeights(int radius, float scale, int columnReach)

@@ -7,6 +7,7 @@
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Tables.h"
+#include "engine/runtime/core/MP_Tasks.h"
 
 #include <algorithm>
 
@@ -54,6 +55,21 @@ void MP_calcLuminancePlaneBand(MP_Job job)
 void MP_JobLuminancePlane(MP_Job job)
 {
     globalWeightPlane(job);
+}
+
+void MP_runLuminancePlane(MP_JobWorker job, int width, int height, const uint16_t *source, uint16_t *plane,
+                          const uint16_t *weights, const MP_Params *params)
+{
+    MP_LuminanceJobBlock block;
+    block.width = width;
+    block.height = height;
+    block.source = source;
+    block.output = plane;
+    block.weights = weights;
+    MP_Job templateJob;
+    templateJob.params = params;
+    templateJob.block = &block;
+    MP_RunBandsDefault(job, templateJob, height);
 }
 
 void MP_calcLuminanceBlendBand(MP_Job job)

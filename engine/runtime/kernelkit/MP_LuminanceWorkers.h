@@ -35,6 +35,12 @@ void MP_calcLuminancePlaneBand(MP_Job job);
 // the per-pixel luminance option says.
 void MP_JobLuminancePlane(MP_Job job);
 
+// Runs a plane job (MP_calcLuminancePlaneBand or MP_JobLuminancePlane) over
+// the whole height in engine-thread-count bands and waits: `plane` (width x
+// height 16-bit values) from the RGB16 `source`.
+void MP_runLuminancePlane(MP_JobWorker job, int width, int height, const uint16_t *source, uint16_t *plane,
+                          const uint16_t *weights, const MP_Params *params);
+
 // Rows y_begin .. y_end - 1 of `image`: with m = b * ((trunc(MP_SharedLut2[L2]
 // * 16383) * L1) >> 14), each channel moves to (m + c (16384 - b)) >> 14, mixed
 // with the old colour by the geometry opacity when the record has sets.

@@ -102,6 +102,16 @@ inline void Store(ImageRGB16 &out, int x, int y, const float *c, const float *e,
         out.at(x, y, ch) = (uint16_t)(int)(std::clamp(v, 0.0f, 1.0f) * 65535.0f);
     }
 }
+// A row of the reference comparisons of the kernels with a detail row.
+struct DetailCase
+{
+    const char *why;
+    float detail; // p[1][0]
+    int loopstep;
+    float opacity; // %, below 100 the full worker
+    bool panorama;
+};
+
 using Driver = int (*)(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
 
 // The engine started and panorama mode off around every test.

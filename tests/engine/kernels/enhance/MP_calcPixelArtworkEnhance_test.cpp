@@ -64,22 +64,14 @@ protected:
 
 TEST_F(ArtworkEnhance, AgreesWithThePerPixelFormulas)
 {
-    struct Case
-    {
-        const char *why;
-        float detail;
-        int loopstep;
-        float opacity;
-        bool panorama;
-    };
-    const Case cases[] = {
+    const DetailCase cases[] = {
         {"detail 0: roughly square-rooted deviations", 0.0f, 1, 100.0f, false},
         {"detail 1: every deviation about +-1", 1.0f, 1, 100.0f, false},
         {"loop step 2, full worker", 0.5f, 2, 50.0f, false},
         {"panorama", 0.5f, 2, 100.0f, true},
     };
     const ImageRGB16 src = testsupport::MakeNoiseRGB16(35, 19, 13);
-    for (const Case &c : cases) {
+    for (const DetailCase &c : cases) {
         auto p = ArtworkRecord(0.0101f, 5, c.detail, c.loopstep);
         p->p[kCombo][1] = c.opacity;
         MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);

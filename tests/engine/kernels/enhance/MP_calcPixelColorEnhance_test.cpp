@@ -89,22 +89,14 @@ ImageRGB16 Greyish(int w, int h)
 
 TEST_F(ColorEnhance, AgreesWithThePerPixelFormulas)
 {
-    struct Case
-    {
-        const char *why;
-        float detail;
-        int loopstep;
-        float opacity;
-        bool panorama;
-    };
-    const Case cases[] = {
+    const DetailCase cases[] = {
         {"detail 0: linear differences", 0.0f, 1, 100.0f, false},
         {"detail 1: square roots", 1.0f, 1, 100.0f, false},
         {"detail 0.5, loop step 2, full worker", 0.5f, 2, 60.0f, false},
         {"panorama", 0.7f, 2, 100.0f, true},
     };
     const ImageRGB16 src = Greyish(37, 21);
-    for (const Case &c : cases) {
+    for (const DetailCase &c : cases) {
         auto p = ColorRecord(0.0101f, 5, c.detail, c.loopstep);
         p->p[kCombo][1] = c.opacity;
         MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
