@@ -10,6 +10,12 @@
 
 #include <cstdint>
 
+// Parameter rows the kernel registry names: the mask spline of the edge
+// enhancer and the geometry rows.
+constexpr int MP_ENHANCE_MASK_ROW = 3;
+constexpr int MP_ENHANCE_GEOMETRY_ROW = 5;       // edge and colour-tone enhancers
+constexpr int MP_ARTWORK_ENHANCE_GEOMETRY_ROW = 3;
+
 // Local detail pushed along each colour (macro) and its direction (micro),
 // shaped by a luminance mask curve.
 int MP_calcPixelEnhance(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,

@@ -57,7 +57,7 @@ struct ArtworkEnhance
 // the window is in effect unweighted by distance and the range weights decide.
 const SEnhanceKernel kArtworkEnhance = {
     2,     // combo row
-    3,     // geometry row
+    MP_ARTWORK_ENHANCE_GEOMETRY_ROW,
     false, // flat window
     false, // weight rows and tables in T bands
     fillSlots, tables, EnhanceFullWorker<ArtworkEnhance>, EnhanceFastWorker<ArtworkEnhance>,

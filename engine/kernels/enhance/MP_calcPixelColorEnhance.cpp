@@ -68,7 +68,7 @@ struct ColorEnhance
 
 const SEnhanceKernel kColorEnhance = {
     4,     // combo row
-    5,     // geometry row
+    MP_ENHANCE_GEOMETRY_ROW,
     true,  // Gaussian window
     false, // weight rows and tables in T bands
     fillSlots, tables, EnhanceFullWorker<ColorEnhance>, EnhanceFastWorker<ColorEnhance>,

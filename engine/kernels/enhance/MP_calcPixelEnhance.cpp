@@ -14,7 +14,7 @@
 
 namespace
 {
-constexpr int kMaskRow = 3;
+constexpr int kMaskRow = MP_ENHANCE_MASK_ROW;
 
 void fillSlots(EnhanceJobBlock &b, const MP_Params &p)
 {
@@ -61,7 +61,7 @@ struct Enhance
 
 const SEnhanceKernel kEnhance = {
     4,    // combo row
-    5,    // geometry row
+    MP_ENHANCE_GEOMETRY_ROW,
     true, // Gaussian window
     true, // weight rows and tables in min(16, T) bands
     fillSlots, tables, EnhanceFullWorker<Enhance>, EnhanceFastWorker<Enhance>,
