@@ -1,5 +1,7 @@
 // A banded point operation on a 24-megapixel RGB16 image against a plain copy
-// of the same buffer, at 1 thread and at all threads.
+// of the same buffer, at 1 thread and at all threads; and the same operation
+// on a strip of 16 rows, where what an operation costs besides its pixels (the
+// jobs, the wait, the engine's operation guard) is a visible share.
 #include "bench/BenchSupport.h"
 #include "engine/runtime/MP_Tasks.h"
 
@@ -51,8 +53,26 @@ void BM_BandedInvert(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * (int64_t)dst.size() * 2);
 }
+
+void BM_BandedInvertStrip(benchmark::State &state)
+{
+    constexpr int kStripRows = 16;
+    std::vector<uint16_t> dst((size_t)kBenchWidth * kStripRows * 3);
+    const CBenchThreads threads((int)state.range(0));
+    g_block.src = BenchNoiseRGB16().data();
+    g_block.dst = dst.data();
+    g_block.width = kBenchWidth;
+    MP_Job job;
+    job.block = &g_block;
+    for (auto _ : state) {
+        MP_RunBandsDefault(invertRows, job, kStripRows);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
 } // namespace
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BandedInvert)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BandedInvertStrip)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_MAIN();
