@@ -396,6 +396,13 @@ const SKernelRecord *MP_FindKernel(const char *name)
     return nullptr;
 }
 
+const SKernelRecord &MP_KernelRecordOrDefault(const char *name)
+{
+    static const SKernelRecord unknown = {"", nullptr, 0, Dev, -1, Fixed(500), -1, -1, 3, NoLoop, N::None, 0};
+    const SKernelRecord *record = MP_FindKernel(name);
+    return record != nullptr ? *record : unknown;
+}
+
 int MP_BuiltKernelCount()
 {
     int count = 0;
