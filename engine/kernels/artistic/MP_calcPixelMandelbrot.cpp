@@ -12,7 +12,7 @@
 
 namespace
 {
-constexpr int kGeometryRow = 9;
+constexpr int kGeometryRow = MP_MANDELBROT_GEOMETRY_ROW;
 constexpr int kComboRow = 8;
 constexpr int kPasses = 8; // fixed, whatever the image height
 
