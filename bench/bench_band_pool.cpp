@@ -1,7 +1,8 @@
 // A banded point operation on a 24-megapixel RGB16 image against a plain copy
 // of the same buffer, at 1 thread and at all threads; and the same operation
 // on a strip of 16 rows, where what an operation costs besides its pixels (the
-// jobs, the wait, the engine's operation guard) is a visible share.
+// jobs, the wait, the engine's operation guard) is a visible share; and the
+// guard on its own.
 #include "bench/BenchSupport.h"
 #include "engine/runtime/MP_Tasks.h"
 
@@ -70,9 +71,20 @@ void BM_BandedInvertStrip(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+// What the engine operation guard itself costs an operation: taking and
+// leaving it while no other operation holds it, as every kernel run does.
+void BM_OperationGuard(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const MP_EngineOperationScope operation(0);
+        benchmark::ClobberMemory();
+    }
+}
 } // namespace
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BandedInvert)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BandedInvertStrip)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_OperationGuard);
 BENCHMARK_MAIN();
