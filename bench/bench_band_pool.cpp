@@ -39,9 +39,10 @@ void BM_PlainCopy(benchmark::State &state)
     RunPlainCopy(state, BenchNoiseRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
-void BM_BandedInvert(benchmark::State &state)
+// Inverts the first `rows` rows of the frame at the thread count of range(0).
+void RunBandedInvert(benchmark::State &state, int rows)
 {
-    std::vector<uint16_t> dst(kBenchValues);
+    std::vector<uint16_t> dst((size_t)kBenchWidth * rows * 3);
     const CBenchThreads threads((int)state.range(0));
     g_block.src = BenchNoiseRGB16().data();
     g_block.dst = dst.data();
@@ -49,27 +50,20 @@ void BM_BandedInvert(benchmark::State &state)
     MP_Job job;
     job.block = &g_block;
     for (auto _ : state) {
-        MP_RunBandsDefault(invertRows, job, kBenchHeight);
+        MP_RunBandsDefault(invertRows, job, rows);
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * (int64_t)dst.size() * 2);
 }
 
+void BM_BandedInvert(benchmark::State &state)
+{
+    RunBandedInvert(state, kBenchHeight);
+}
+
 void BM_BandedInvertStrip(benchmark::State &state)
 {
-    constexpr int kStripRows = 16;
-    std::vector<uint16_t> dst((size_t)kBenchWidth * kStripRows * 3);
-    const CBenchThreads threads((int)state.range(0));
-    g_block.src = BenchNoiseRGB16().data();
-    g_block.dst = dst.data();
-    g_block.width = kBenchWidth;
-    MP_Job job;
-    job.block = &g_block;
-    for (auto _ : state) {
-        MP_RunBandsDefault(invertRows, job, kStripRows);
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations());
+    RunBandedInvert(state, 16);
 }
 
 // What the engine operation guard itself costs an operation: taking and
