@@ -4,7 +4,7 @@
 // jobs, the wait, the engine's operation guard) is a visible share; and the
 // guard on its own.
 #include "bench/BenchSupport.h"
-#include "engine/runtime/MP_Tasks.h"
+#include "engine/runtime/core/MP_Tasks.h"
 
 #include <benchmark/benchmark.h>
 

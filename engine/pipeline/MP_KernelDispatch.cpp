@@ -1,9 +1,9 @@
 #include "engine/pipeline/MP_KernelDispatch.h"
 
 #include "engine/pipeline/KernelRegistry.h"
-#include "engine/runtime/MP_Progress.h"
-#include "engine/runtime/MP_Settings.h"
-#include "engine/runtime/MP_Tasks.h"
+#include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_RunState.h"
+#include "engine/runtime/core/MP_Tasks.h"
 
 #include <cstdio>
 

@@ -3,10 +3,12 @@
 #include "engine/pipeline/KernelRegistry.h"
 #include "engine/pipeline/MP_KernelInfo.h"
 #include "engine/pipeline/OpenCLStripePlan.h"
-#include "engine/runtime/MP_KernelExtent.h"
-#include "engine/runtime/MP_Params.h"
-#include "engine/runtime/MP_Settings.h"
-#include "engine/runtime/MP_Splines.h"
+#include "engine/runtime/core/MP_AnimationSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_MergeSettings.h"
+#include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/kernelkit/MP_KernelExtent.h"
+#include "engine/runtime/kernelkit/MP_Splines.h"
 
 #include <algorithm>
 

@@ -9,11 +9,13 @@
 #include "engine/pipeline/OpenCLLog.h"
 #include "engine/pipeline/OpenCLManager.h"
 #include "engine/pipeline/OpenCLStripePlan.h"
-#include "engine/runtime/MP_KernelExtent.h"
-#include "engine/runtime/MP_Params.h"
-#include "engine/runtime/MP_Settings.h"
-#include "engine/runtime/MP_Tasks.h"
-#include "engine/runtime/MP_Timer.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_RunState.h"
+#include "engine/runtime/core/MP_Tasks.h"
+#include "engine/runtime/core/MP_Timer.h"
+#include "engine/runtime/kernelkit/MP_KernelExtent.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -89,7 +91,7 @@ int OpenCLManager::runKernel(const char *kernelName, int width, int height, uint
     const int mode = MP_chooseCalcMode(MP_kernelRecordIsProcessorOnly(kernel), int64_t(pixels), stripeNeed);
     const int margin = MP_kernelParamsMargin(kernel, *params);
 
-    // 13. to 15.
+    // 13. to 15. Whole image when it fits the device, else stripes, else the processor.
     const char *label = "komplett";
     int result = MP_SUCCESS;
     const double wholeNeed = double(inputBytes) + double(outputBytes);
@@ -99,7 +101,7 @@ int OpenCLManager::runKernel(const char *kernelName, int width, int height, uint
                                destinationBytesPerPixel, params, progressStep, progressOffset, progressScale, upload,
                                readBack);
     } else {
-        int error = -1;
+        int error = MP_OPENCLERROR; // until a striped device run succeeds
         if (mode == MP_CALCMODE_OPENCL_CPU || mode == MP_CALCMODE_OPENCL_GPU) {
             // Stripes are uploaded from host memory, which must be current.
             syncHostImage(source, inputBytes, upload);
@@ -117,7 +119,7 @@ int OpenCLManager::runKernel(const char *kernelName, int width, int height, uint
     }
     m_pRunKernel = nullptr;
 
-    // 16.
+    // 16. The timing line.
     if (MP_UI_GetDebugLevel() != 0) {
         std::printf("%11.4f ms %s/%s/%s(%d,%d),Err:%d\r\n", MP_TimerStop(), name, ModeName(MP_UI_GetCalcMode()),
                     label, margin, MP_KERNELSTRIPE_HEIGHT, result);
@@ -215,7 +217,7 @@ cl_mem OpenCLManager::createDeviceBuffer(int mode, cl_mem_flags flags, size_t by
         return buffer;
     // An allocation failure of the device becomes "out of memory"; every
     // other failure a general device error.
-    error = m_iLastError == CL_MEM_OBJECT_ALLOCATION_FAILURE ? MP_OUTOFMEMORY : -6;
+    error = m_iLastError == CL_MEM_OBJECT_ALLOCATION_FAILURE ? MP_OUTOFMEMORY : MP_OPENCLERROR;
     return nullptr;
 }
 
@@ -224,7 +226,7 @@ cl_kernel OpenCLManager::createKernel(int mode, const char *name, int &error)
     cl_kernel kernel = m_api.clCreateKernel(program(mode), name, &m_iLastError);
     if (checkErr(m_iLastError, "clCreateKernel"))
         return kernel;
-    error = -6;
+    error = MP_OPENCLERROR;
     return nullptr;
 }
 
@@ -233,7 +235,7 @@ int OpenCLManager::enqueueUpload(cl_command_queue queue, cl_mem buffer, size_t b
     cl_event event = nullptr;
     m_iLastError = m_api.clEnqueueWriteBuffer(queue, buffer, CL_FALSE, 0, bytes, host, 0, nullptr, &event);
     if (!checkErr(m_iLastError, "clEnqueueWriteBuffer"))
-        return -6;
+        return MP_OPENCLERROR;
     m_writeEvents.append(event);
     return 0;
 }
@@ -249,7 +251,7 @@ int OpenCLManager::setKernelArguments(cl_kernel kernel, int width, int rows, cl_
     argError |= m_api.clSetKernelArg(kernel, 3, sizeof(cl_mem), &output);
     argError |= m_api.clSetKernelArg(kernel, 4, sizeof(cl_mem), &parameters);
     m_iLastError = argError;
-    return checkErr(m_iLastError, "clSetKernelArg") ? 0 : -6;
+    return checkErr(m_iLastError, "clSetKernelArg") ? 0 : MP_OPENCLERROR;
 }
 
 int OpenCLManager::enqueueReadBack(cl_command_queue queue, cl_mem buffer, size_t offset, size_t bytes, void *host)
@@ -257,7 +259,7 @@ int OpenCLManager::enqueueReadBack(cl_command_queue queue, cl_mem buffer, size_t
     m_iLastError = m_api.clEnqueueReadBuffer(queue, buffer, CL_FALSE, offset, bytes, host,
                                              cl_uint(m_kernelEvents.size()),
                                              m_kernelEvents.empty() ? nullptr : m_kernelEvents.data(), nullptr);
-    return checkErr(m_iLastError, "clEnqueueReadBuffer") ? 0 : -6;
+    return checkErr(m_iLastError, "clEnqueueReadBuffer") ? 0 : MP_OPENCLERROR;
 }
 
 int OpenCLManager::flushAndFinish(cl_command_queue queue)
@@ -265,10 +267,10 @@ int OpenCLManager::flushAndFinish(cl_command_queue queue)
     int result = 0;
     m_iLastError = m_api.clFlush(queue);
     if (!checkErr(m_iLastError, "clFlush"))
-        result = -6;
+        result = MP_OPENCLERROR;
     m_iLastError = m_api.clFinish(queue);
     if (!checkErr(m_iLastError, "clFinish"))
-        result = -6;
+        result = MP_OPENCLERROR;
     return result;
 }
 

@@ -1,7 +1,7 @@
 #include "engine/pipeline/OpenCLStripePlan.h"
 
-#include "engine/runtime/MP_Math.h"
-#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_Math.h"
 
 #include <algorithm>
 

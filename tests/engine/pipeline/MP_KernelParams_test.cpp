@@ -5,8 +5,13 @@
 #include "engine/pipeline/MP_KernelInfo.h"
 #include "engine/pipeline/MP_KernelParams.h"
 #include "engine/pipeline/OpenCLManager.h"
-#include "engine/runtime/MP_Params.h"
-#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/core/MP_AnimationSettings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_MergeSettings.h"
+#include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_RunState.h"
 
 #include <gtest/gtest.h>
 
