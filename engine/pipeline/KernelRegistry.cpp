@@ -13,6 +13,7 @@
 #include "engine/pipeline/KernelRegistry.h"
 
 #include "engine/kernels/artistic/ArtisticKernels.h"
+#include "engine/kernels/enhance/EnhanceKernels.h"
 #include "engine/kernels/tonemap/TonemapFrame.h"
 #include "engine/kernels/tonemap/TonemapKernels.h"
 #include "engine/masks/MaskKernels.h"
@@ -41,6 +42,9 @@ using N = MP_NeutralTest;
 constexpr int8_t TmS = MP_TM_SPLINE_ROW;
 constexpr int8_t TmG = MP_TM_GEOMETRY_ROW;
 constexpr int8_t MbG = MP_MANDELBROT_GEOMETRY_ROW;
+constexpr int8_t EhS = MP_ENHANCE_MASK_ROW;
+constexpr int8_t EhG = MP_ENHANCE_GEOMETRY_ROW;
+constexpr int8_t AeG = MP_ARTWORK_ENHANCE_GEOMETRY_ROW;
 
 constexpr uint8_t Whole = MP_KIND_WHOLE_IMAGE;
 constexpr uint8_t Mask = MP_KIND_MASK;
@@ -58,9 +62,9 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
   // name                                     driver                  fam dev   flg radius              spl geo cl loop    neutral              kinds
     {"MP_calcPixelCombinedPrePass",           nullptr,                3,  Cpu,  -1, Fixed(2),           -1, -1, 3, NoLoop, N::None,             0},
     {"MP_calcPixelRAWGeometry",               nullptr,                3,  Cpu,  -1, Fixed(0),           -1, -1, 3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelEnhance",                   nullptr,                3,  Cpu,  -1, SliderScaled(500),  3,  5,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelColorEnhance",              nullptr,                3,  Cpu,  -1, SliderScaled(500),  -1, 5,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelArtworkEnhance",            nullptr,                3,  Cpu,  -1, SliderScaled(500),  -1, 3,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelEnhance",                   MP_calcPixelEnhance,    3,  Cpu,  -1, SliderScaled(500),  EhS,EhG,2, NoLoop, N::None,             0},
+    {"MP_calcPixelColorEnhance",              MP_calcPixelColorEnhance, 3,  Cpu,  -1, SliderScaled(500),  -1, EhG,2, NoLoop, N::None,             0},
+    {"MP_calcPixelArtworkEnhance",            MP_calcPixelArtworkEnhance, 3,  Cpu,  -1, SliderScaled(500),  -1, AeG,3, NoLoop, N::None,             0},
     {"MP_calcPixelOilpaint",                  nullptr,                19, Cpu,  -1, SliderScaled(500),  -1, 2,  3, NoLoop, N::None,             0},
     {"MP_calcPixelTMmeandiff",                MP_calcPixelTMmeandiff, 3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
     {"MP_calcPixelTMmeanlog",                 MP_calcPixelTMmeanlog,  3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
