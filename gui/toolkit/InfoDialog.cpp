@@ -1,5 +1,6 @@
 #include "gui/toolkit/InfoDialog.h"
 
+#include "gui/toolkit/HandlerGuard.h"
 #include "gui/toolkit/LinkOpener.h"
 #include "gui/toolkit/MainWindowServices.h"
 
@@ -87,8 +88,9 @@ void HDRInfoDialog::createInfoPanel()
     OpenLinksSafely(m_pHelpPane);
     m_pHelpColumn->addWidget(m_pHelpPane);
 
-    connect(this, &HDRInfoDialog::showInfo, this,
-            [](bool show) { MainWindowServices::Get().showInfoClickedExternal(show); });
+    connect(this, &HDRInfoDialog::showInfo, this, [](bool show) {
+        RunGuarded("HDRInfoDialog::showInfo", [show] { MainWindowServices::Get().showInfoClickedExternal(show); });
+    });
 }
 
 void HDRInfoDialog::infoButtonClicked()
@@ -104,24 +106,27 @@ void HDRInfoDialog::infoButtonClicked()
 void HDRInfoDialog::showEvent(QShowEvent *event)
 {
     if (m_pHelpColumn)
-    {
-        MainWindowServices &services = MainWindowServices::Get();
-        const bool infoChecked = services.isInfoActionChecked();
-        m_pInfoButton->setChecked(infoChecked);
-        m_pHelpPane->setHtml(services.infoText());
-        m_pHelpPane->setVisible(infoChecked);
-        // The help pane stands in for the information dock while the dialog
-        // is open.
-        services.hideInfoDock();
-        CenterOnMainWindow(this, true);
-    }
+        RunGuarded("HDRInfoDialog::showEvent", [this] {
+            MainWindowServices &services = MainWindowServices::Get();
+            const bool infoChecked = services.isInfoActionChecked();
+            m_pInfoButton->setChecked(infoChecked);
+            m_pHelpPane->setHtml(services.infoText());
+            m_pHelpPane->setVisible(infoChecked);
+            // The help pane stands in for the information dock while the
+            // dialog is open.
+            services.hideInfoDock();
+            CenterOnMainWindow(this, true);
+        });
     QDialog::showEvent(event);
 }
 
 void HDRInfoDialog::done(int result)
 {
     if (m_pInfoButton)
-        MainWindowServices::Get().ShowInfoDock(m_pInfoButton->isChecked());
+    {
+        const bool checked = m_pInfoButton->isChecked();
+        RunGuarded("HDRInfoDialog::done", [checked] { MainWindowServices::Get().ShowInfoDock(checked); });
+    }
     QDialog::done(result);
 }
 

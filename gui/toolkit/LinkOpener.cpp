@@ -1,5 +1,7 @@
 #include "gui/toolkit/LinkOpener.h"
 
+#include "gui/toolkit/HandlerGuard.h"
+
 #include <QDesktopServices>
 #include <QTextBrowser>
 #include <QUrl>
@@ -27,5 +29,7 @@ void OpenLinksSafely(QTextBrowser *browser)
     // documents nor external ones.
     browser->setOpenLinks(false);
     browser->setOpenExternalLinks(false);
-    QObject::connect(browser, &QTextBrowser::anchorClicked, browser, [](const QUrl &url) { OpenExternalLink(url); });
+    QObject::connect(browser, &QTextBrowser::anchorClicked, browser, [](const QUrl &url) {
+        RunGuarded("OpenLinksSafely", [&url] { OpenExternalLink(url); });
+    });
 }

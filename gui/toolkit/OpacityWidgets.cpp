@@ -1,5 +1,6 @@
 #include "gui/toolkit/OpacityWidgets.h"
 
+#include "gui/toolkit/HandlerGuard.h"
 #include "gui/toolkit/MainWindowServices.h"
 
 #include <QPainter>
@@ -52,10 +53,12 @@ CLine::CLine(QWidget *parent) : QFrame(parent)
 
 void CLine::showEvent(QShowEvent *event)
 {
-    const QString sheet = MainWindowServices::Get().ReplaceStyleTokens(
-        QStringLiteral("#CLine { background-color:#STYLE_BOXCOLOR; color:#STYLE_BORDERCOLOR; }"));
-    if (sheet != styleSheet())
-        setStyleSheet(sheet);
+    RunGuarded("GUI::CLine::showEvent", [this] {
+        const QString sheet = MainWindowServices::Get().ReplaceStyleTokens(
+            QStringLiteral("#CLine { background-color:#STYLE_BOXCOLOR; color:#STYLE_BORDERCOLOR; }"));
+        if (sheet != styleSheet())
+            setStyleSheet(sheet);
+    });
     QFrame::showEvent(event);
 }
 } // namespace GUI

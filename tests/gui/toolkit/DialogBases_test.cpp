@@ -8,9 +8,11 @@
 #include "tests/support/FakeMainWindowServices.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/ScreenWidth.h"
+#include "tests/support/ScriptedDialogRunner.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +20,8 @@
 #include <QScrollArea>
 #include <QTextBrowser>
 #include <QUrl>
+
+#include <stdexcept>
 
 namespace
 {
@@ -45,6 +49,13 @@ public:
     }
     QTextBrowser *HelpPane() const { return m_pHelpPane; }
     QPushButton *InfoButton() const { return m_pInfoButton; }
+};
+
+// A main window whose information dock fails.
+class CFailingServices : public testsupport::CFakeMainWindowServices
+{
+public:
+    QString infoText() override { throw std::runtime_error("dock gone"); }
 };
 
 // Records the links handed to the system instead of opening them.
@@ -164,6 +175,25 @@ TEST(InfoDialogBase, WithoutPanelTheDockIsLeftAlone)
     dialog.accept();
     EXPECT_FALSE(services.m_Calls.contains("hideInfoDock"));
     EXPECT_FALSE(services.m_Calls.contains("ShowInfoDock"));
+}
+
+TEST(InfoDialogBase, AFailingMainWindowNeverThrowsThroughTheShowHandler)
+{
+    testsupport::EnsureGuiApplication();
+    CFailingServices services;
+    testsupport::CScriptedDialogRunner runner;
+    runner.Then(testsupport::CScriptedDialogRunner::PressButton("Ok"));
+    CTestDialog dialog(true);
+    testing::internal::CaptureStdout();
+    EXPECT_NO_THROW(dialog.show());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "HDRInfoDialog::showEvent: exception caught: dock gone\r\n");
+    // The user is told once the show has been handled.
+    EXPECT_TRUE(runner.m_Runs.isEmpty());
+    QApplication::processEvents();
+    ASSERT_EQ(runner.m_Runs.size(), 1);
+    EXPECT_EQ(runner.m_Runs[0].text, "A system error has occurred: dock gone");
+    dialog.reject();
 }
 
 TEST(LinkOpener, OpensOnlyWebAddresses)
