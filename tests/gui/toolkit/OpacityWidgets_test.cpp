@@ -2,6 +2,7 @@
 // children alone; the label takes its own sheet when shown; the separator
 // line follows the style each time it is shown.
 #include "gui/toolkit/OpacityWidgets.h"
+#include "tests/support/EventCounter.h"
 #include "tests/support/FakeMainWindowServices.h"
 #include "tests/support/GuiApplication.h"
 
@@ -34,20 +35,6 @@ double RedSum(const QImage &image, const QRect &area)
 }
 
 QImage Grab(QWidget &widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-class CStyleChangeCounter : public QObject
-{
-public:
-    int m_iChanges = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::StyleChange)
-            ++m_iChanges;
-        return false;
-    }
-};
 
 // The main window's style resolution with colours the test changes.
 class CSwitchableStyle : public testsupport::CFakeMainWindowServices
@@ -96,11 +83,9 @@ TEST(OpacityLabel, OwnSheetIsSetWhenShownAndOnlyWhenItDiffers)
     EXPECT_EQ(label.styleSheet(), "color: green;");
     label.hide();
 
-    CStyleChangeCounter counter;
-    label.installEventFilter(&counter);
+    testsupport::CEventCounter sheetChanges(&label, QEvent::StyleChange);
     label.show();
-    EXPECT_EQ(counter.m_iChanges, 0); // unchanged: not set again
-    label.removeEventFilter(&counter);
+    EXPECT_EQ(sheetChanges.Count(), 0); // unchanged: not set again
 }
 
 TEST(OpacityGroupBox, FadesItsFrameButNotItsChildren)

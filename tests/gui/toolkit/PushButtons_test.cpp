@@ -3,6 +3,7 @@
 // the border, the context-menu request, and that Return in a dialog never
 // presses it. Also the faded button and the two button functions.
 #include "gui/toolkit/PushButtons.h"
+#include "tests/support/EventCounter.h"
 #include "tests/support/FakeMainWindowServices.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/ScriptedDialogRunner.h"
@@ -50,20 +51,6 @@ void SendWheel(QWidget &widget)
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(&widget, &wheel);
 }
-
-class CStyleChangeCounter : public QObject
-{
-public:
-    int m_iChanges = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::StyleChange)
-            ++m_iChanges;
-        return false;
-    }
-};
 
 // Counts a signal's emissions through a lambda connection.
 template <class Sender, class Signal>
@@ -216,15 +203,13 @@ TEST_F(PushButton, BorderSheetIsSetOnlyWhenItChanges)
 {
     GUI::CPushButton button("A");
     button.SetBorderColor(QColor(0, 128, 255));
-    CStyleChangeCounter counter;
-    button.installEventFilter(&counter);
+    testsupport::CEventCounter sheetChanges(&button, QEvent::StyleChange);
     button.SetBorderVisible(true);
     button.SetBorderVisible(true);
     EXPECT_EQ(button.styleSheet(), "QPushButton { border: 2px solid #0080ff; }");
-    EXPECT_EQ(counter.m_iChanges, 1);
+    EXPECT_EQ(sheetChanges.Count(), 1);
     button.SetBorderVisible(false);
     EXPECT_EQ(button.styleSheet(), "");
-    button.removeEventFilter(&counter);
 }
 
 TEST_F(PushButton, ContextMenuRequestCarriesTheMenuId)
