@@ -16,6 +16,7 @@ public:
     HDRMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
                   const QString &acceptText, const QString &rejectText);
 
+    using QMessageBox::setDefaultButton;
     // Makes the accept button the default button (nothing without one).
     void setDefaultButton();
     // True when the accept button closed the box.

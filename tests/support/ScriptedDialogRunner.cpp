@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
+#include <gtest/gtest.h>
+
 namespace testsupport
 {
 namespace
@@ -58,6 +60,7 @@ CScriptedDialogRunner::Answer CScriptedDialogRunner::PressButton(const QString &
                 button->click();
                 return;
             }
+        ADD_FAILURE() << "no button \"" << text.toStdString() << "\" in the dialog";
     };
 }
 
