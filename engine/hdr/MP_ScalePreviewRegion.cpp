@@ -40,6 +40,8 @@ void MP_ScalePreviewRegion(float destinationWidth, float destinationHeight, floa
     const int sw = MP_TruncToInt(sourceWidth);
     const int sh = MP_TruncToInt(sourceHeight);
     const int64_t stride = MP_TruncToInt(destinationStride);
+    if (stride < dw)
+        return; // rows would overlap, or run backwards out of the buffer
     const int x0 = MP_TruncToInt(left);
     const int y0 = MP_TruncToInt(top);
     for (int i = 0; i < dh; ++i) {

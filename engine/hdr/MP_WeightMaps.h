@@ -36,8 +36,9 @@ int MP_BoxBlurByParams(int width, int height, const int16_t *source, int16_t *de
 // sx = region width / destination width; hy likewise) centred on source
 // column trunc(left) + trunc(j x sx), row trunc(top) + trunc(i x sy), cut at
 // the source edges. A box that lies wholly outside the source gives 0.
-// Nothing is written for a missing plane, a destination size not above 0 or
-// a value that is not a finite number below 2^30.
+// Nothing is written for a missing plane, a destination size not above 0, a
+// stride below the destination width or a value that is not a finite number
+// below 2^30.
 void MP_ScalePreviewRegion(float destinationWidth, float destinationHeight, float destinationStride,
                            float sourceWidth, float sourceHeight, float left, float top, float right, float bottom,
                            const int16_t *source, int16_t *destination);

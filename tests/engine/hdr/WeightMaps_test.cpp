@@ -242,9 +242,12 @@ TEST(ScalePreviewRegion, StrideAndBoxesOutsideTheSource)
     // A region right of the source: every box is empty and gives 0.
     MP_ScalePreviewRegion(3, 2, 5, sw, sh, 100, 0, 108, sh, source.data(), destination.data());
     EXPECT_EQ((Plane{0, 0, 0, 77, 77, 0, 0, 0, 77, 77}), destination);
-    // No destination size: nothing written.
+    // No destination size, or a stride that would overlap the rows: nothing
+    // written.
     MP_ScalePreviewRegion(0, 2, 5, sw, sh, 0, 0, sw, sh, source.data(), destination.data());
-    EXPECT_EQ(0, destination[0]);
+    MP_ScalePreviewRegion(3, 2, -5, sw, sh, 0, 0, sw, sh, source.data(), destination.data());
+    MP_ScalePreviewRegion(3, 2, 2, sw, sh, 0, 0, sw, sh, source.data(), destination.data());
+    EXPECT_EQ((Plane{0, 0, 0, 77, 77, 0, 0, 0, 77, 77}), destination);
 }
 
 } // namespace
