@@ -39,11 +39,21 @@ inline int lum8(const uint16_t *p, int wr, int wg, int wb)
     return (wr * p[0] + wg * p[1] + wb * p[2]) >> 22;
 }
 
+uint8_t classOf(int v, int n, int atMost, int below)
+{
+    if (atMost <= n * 45 / 100 && v >= kDarkest)
+        return 0;
+    if (below > n * 55 / 100 && v <= kBrightest)
+        return 1;
+    return 2;
+}
+
 // Classes every pixel from its neighbourhood. v < d (the 45 % quantile of
 // the sorted window values s, d = s[n * 45 / 100]) holds exactly when at most
 // n * 45 / 100 window values are <= v, and v > u (u = s[n * 55 / 100]) when
 // more than n * 55 / 100 are < v: two counts per pixel instead of a
-// histogram and its running sums.
+// histogram and its running sums. Pixel by pixel: the path without memory
+// for a luminance plane.
 template <class Lum> void classifyLocal(const Lum &lum, uint8_t *map, int width, int height)
 {
     for (int y = 0; y < height; ++y) {
@@ -64,13 +74,50 @@ template <class Lum> void classifyLocal(const Lum &lum, uint8_t *map, int width,
                 }
                 n += xb - xa + 1;
             }
-            uint8_t cls = 2;
-            if (atMost <= n * 45 / 100 && v >= kDarkest)
-                cls = 0;
-            else if (below > n * 55 / 100 && v <= kBrightest)
-                cls = 1;
-            map[(size_t)y * width + x] = cls;
+            map[(size_t)y * width + x] = classOf(v, n, atMost, below);
         }
+    }
+}
+
+// One offset of the diamond along a row: the counts of the pixels `row`
+// against their neighbours `other`. Separate buffers, which the restrict
+// qualifiers let the vectoriser assume.
+void countOffset(const uint8_t *__restrict other, const uint8_t *__restrict row, uint8_t *__restrict atMost,
+                 uint8_t *__restrict below, uint8_t *__restrict n, int count)
+{
+    for (int x = 0; x < count; ++x) {
+        const uint8_t w = other[x], v = row[x];
+        atMost[x] = (uint8_t)(atMost[x] + (uint8_t)(w <= v));
+        below[x] = (uint8_t)(below[x] + (uint8_t)(w < v));
+        n[x] = (uint8_t)(n[x] + 1);
+    }
+}
+
+// The same counts a whole row at a time: for each of the 41 offsets of the
+// diamond one pass along the row, which the compiler turns into vector code.
+// `counts` holds three rows of width bytes (at most 41 fits a byte).
+void classifyLocalRows(const uint8_t *plane, uint8_t *map, int width, int height, uint8_t *counts)
+{
+    uint8_t *atMost = counts;
+    uint8_t *below = counts + width;
+    uint8_t *n = counts + 2 * (size_t)width;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t *row = plane + (size_t)y * width;
+        std::memset(counts, 0, 3 * (size_t)width);
+        for (int dy = -kReach; dy <= kReach; ++dy) {
+            const int yy = y + dy;
+            if (yy < 0 || yy >= height)
+                continue;
+            const uint8_t *other = plane + (size_t)yy * width;
+            const int span = kReach - (dy < 0 ? -dy : dy);
+            for (int dx = -span; dx <= span; ++dx) {
+                const int x0 = std::max(0, -dx), x1 = std::min(width, width - dx);
+                countOffset(other + x0 + dx, row + x0, atMost + x0, below + x0, n + x0, x1 - x0);
+            }
+        }
+        uint8_t *out = map + (size_t)y * width;
+        for (int x = 0; x < width; ++x)
+            out[x] = classOf(row[x], n[x], atMost[x], below[x]);
     }
 }
 
@@ -129,16 +176,15 @@ void MP_CalcMTBThresholdsAlt(const uint16_t *image, uint8_t *map, int width, int
     if (image && map && width > 0 && height > 0) {
         int wr, wg, wb;
         MP_MTBLuminanceWeights(&wr, &wg, &wb);
-        // 1. The 8-bit luminance plane; without it every value is taken from
-        // its pixel where it is needed, with the same result.
+        // 1. The 8-bit luminance plane (and three rows of counts); without
+        // them every value is taken from its pixel where it is needed, with
+        // the same result.
         const size_t pixels = (size_t)width * (size_t)height;
-        const std::unique_ptr<uint8_t[]> plane(new (std::nothrow) uint8_t[pixels]);
+        const std::unique_ptr<uint8_t[]> plane(new (std::nothrow) uint8_t[pixels + 3 * (size_t)width]);
         if (plane) {
             for (size_t i = 0; i < pixels; ++i)
                 plane[i] = (uint8_t)lum8(image + i * 3, wr, wg, wb);
-            const uint8_t *values = plane.get();
-            classifyLocal([values, width](int x, int y) { return (int)values[(size_t)y * width + x]; }, map, width,
-                          height);
+            classifyLocalRows(plane.get(), map, width, height, plane.get() + pixels);
         } else {
             classifyLocal(
                 [=](int x, int y) { return lum8(image + ((size_t)y * width + x) * 3, wr, wg, wb); }, map, width,
