@@ -120,18 +120,22 @@ void runBilinear(const Region &r, int channels, bool banded)
     const std::unique_ptr<BilinearColumn[]> table = bilinearColumns(r, channels);
     if (!table)
         return;
-    g_resizeBlock.region = r;
-    g_resizeBlock.channels = channels;
-    g_resizeBlock.bilinear = table.get();
+    // The single-threaded member keeps its block on the stack: alignment
+    // threads resize their own exposures at the same time.
+    ResizeBlock local;
+    ResizeBlock &block = banded ? g_resizeBlock : local;
+    block.region = r;
+    block.channels = channels;
+    block.bilinear = table.get();
     MP_Job job;
-    job.block = &g_resizeBlock;
+    job.block = &block;
     if (banded) {
         MP_RunBandsDefault(bilinearJob, job, r.H);
     } else {
         job.y_end = r.H;
         bilinearJob(job);
     }
-    g_resizeBlock.bilinear = nullptr;
+    block.bilinear = nullptr;
 }
 
 // --- area average ---------------------------------------------------------
@@ -211,18 +215,20 @@ void runArea(const Region &r, bool banded)
     const std::unique_ptr<AreaColumn[]> table = areaColumns(r);
     if (!table)
         return;
-    g_resizeBlock.region = r;
-    g_resizeBlock.channels = 3;
-    g_resizeBlock.area = table.get();
+    ResizeBlock local; // as in runBilinear
+    ResizeBlock &block = banded ? g_resizeBlock : local;
+    block.region = r;
+    block.channels = 3;
+    block.area = table.get();
     MP_Job job;
-    job.block = &g_resizeBlock;
+    job.block = &block;
     if (banded) {
         MP_RunBandsDefault(areaJob, job, r.H);
     } else {
         job.y_end = r.H;
         areaJob(job);
     }
-    g_resizeBlock.area = nullptr;
+    block.area = nullptr;
 }
 
 // --- method choice --------------------------------------------------------
