@@ -5,6 +5,7 @@
 #include "engine/masks/MP_StencilPreset.h"
 #include "engine/runtime/MP_GeometrySets.h"
 #include "engine/runtime/MP_Params.h"
+#include "engine/runtime/MP_PreSmoothing.h"
 #include "engine/runtime/MP_Settings.h"
 #include "engine/runtime/MP_SettingsInit.h"
 #include "engine/runtime/MP_Tables.h"
@@ -21,7 +22,7 @@
 
 namespace
 {
-MP_ReleaseFunction g_exitHooks[3] = {nullptr, nullptr, nullptr};
+MP_ReleaseFunction g_exitHooks[4] = {nullptr, nullptr, nullptr, nullptr};
 
 void runExitHook(MP_ExitHook hook)
 {
@@ -144,6 +145,10 @@ void MP_UI_Exit()
     if (MP_UI_GetDebugLevel() == 1)
         std::printf("MP ---> MP_UI_ReleaseCreateMaskBuffer \r\n");
     MP_UI_FreeOptimizerBuffers(1);
+    // Last: the pre-smoothing's buffers go back to the work memory, which
+    // then returns everything it keeps to the system.
+    MP_releasePreSmoothing();
+    runExitHook(MP_ExitHook::WorkMemory);
     std::fflush(stdout);
 }
 

@@ -23,6 +23,7 @@ enum class MP_ExitHook
     AutoAdaptBuffers,   // the selective painter's two auto-adapt buffers
     PreviewLabel,       // the brush-stamp picture of the preview label
     CreateMaskBuffer,   // the create-mask buffer (width 0, height -1 after)
+    WorkMemory,         // the kept blocks of the work memory, last
 };
 using MP_ReleaseFunction = void (*)();
 void MP_RegisterExitHook(MP_ExitHook hook, MP_ReleaseFunction release);

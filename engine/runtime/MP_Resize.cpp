@@ -7,11 +7,10 @@
 #include "engine/runtime/MP_SamplingAxis.h"
 #include "engine/runtime/MP_Settings.h"
 #include "engine/runtime/MP_Tasks.h"
+#include "engine/runtime/MP_WorkMemory.h"
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
-#include <new>
 
 using namespace mp_sampling;
 
@@ -66,17 +65,18 @@ uint16_t toShort(int v)
 
 // --- bilinear -------------------------------------------------------------
 
-std::unique_ptr<BilinearColumn[]> bilinearColumns(const Region &r, int channels)
+MP_WorkBlock bilinearColumns(const Region &r, int channels)
 {
-    std::unique_ptr<BilinearColumn[]> table(new (std::nothrow) BilinearColumn[(size_t)r.W]);
+    MP_WorkBlock block((size_t)r.W * sizeof(BilinearColumn));
+    BilinearColumn *table = block.as<BilinearColumn>();
     if (!table)
-        return table;
+        return block;
     const float sx = (r.x1 - r.x0) / (float)r.W;
     for (int i = 0; i < r.W; ++i) {
         const Axis a = clampAxis(sx * (float)i + r.x0, r.srcWidth);
         table[i] = BilinearColumn{a.i0 * channels, a.i1 * channels, a.f};
     }
-    return table;
+    return block;
 }
 
 // Vertical step first, then horizontal, in 14-bit fixed point. A source
@@ -118,12 +118,12 @@ void runBilinear(const Region &r, int channels, bool banded)
 {
     if (!usable(r))
         return;
-    const std::unique_ptr<BilinearColumn[]> table = bilinearColumns(r, channels);
+    const MP_WorkBlock table = bilinearColumns(r, channels);
     if (!table)
         return;
     g_resizeBlock.region = r;
     g_resizeBlock.channels = channels;
-    g_resizeBlock.bilinear = table.get();
+    g_resizeBlock.bilinear = table.as<BilinearColumn>();
     MP_Job job;
     job.block = &g_resizeBlock;
     if (banded) {
@@ -163,15 +163,16 @@ inline float weightAt(const AreaColumn &c, int k)
     return k == c.first ? c.firstWeight : (k == c.last ? c.lastWeight : 1.0f);
 }
 
-std::unique_ptr<AreaColumn[]> areaColumns(const Region &r)
+MP_WorkBlock areaColumns(const Region &r)
 {
-    std::unique_ptr<AreaColumn[]> table(new (std::nothrow) AreaColumn[(size_t)r.W]);
+    MP_WorkBlock block((size_t)r.W * sizeof(AreaColumn));
+    AreaColumn *table = block.as<AreaColumn>();
     if (!table)
-        return table;
+        return block;
     const float sx = (r.x1 - r.x0) / (float)r.W;
     for (int i = 0; i < r.W; ++i)
         table[i] = coverage((float)i * sx + r.x0, (float)(i + 1) * sx + r.x0, r.srcWidth);
-    return table;
+    return block;
 }
 
 void areaJob(MP_Job job)
@@ -209,12 +210,12 @@ void runArea(const Region &r, bool banded)
 {
     if (!usable(r))
         return;
-    const std::unique_ptr<AreaColumn[]> table = areaColumns(r);
+    const MP_WorkBlock table = areaColumns(r);
     if (!table)
         return;
     g_resizeBlock.region = r;
     g_resizeBlock.channels = 3;
-    g_resizeBlock.area = table.get();
+    g_resizeBlock.area = table.as<AreaColumn>();
     MP_Job job;
     job.block = &g_resizeBlock;
     if (banded) {
