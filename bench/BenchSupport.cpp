@@ -1,9 +1,11 @@
 #include "bench/BenchSupport.h"
 
-#include "engine/runtime/MP_Engine.h"
-#include "engine/runtime/MP_KernelExtent.h"
-#include "engine/runtime/MP_Params.h"
-#include "engine/runtime/MP_Settings.h"
+#include "engine/pipeline/MP_EngineStart.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/core/MP_RunState.h"
+#include "engine/runtime/kernelkit/MP_KernelExtent.h"
+#include "engine/runtime/start/MP_Engine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,6 +77,7 @@ MP_Params BenchTonemapRecord()
 void BenchEnsureEngine()
 {
     static const bool started = [] {
+        MP_RegisterEngineStartHooks();
         MP_UI_Init(nullptr, QThread::idealThreadCount(), 1920, 1080);
         MP_UI_SetDebugLevel(0);
         return true;

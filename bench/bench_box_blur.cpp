@@ -5,7 +5,7 @@
 // (bench_work_memory compares that with fresh pages); the Temp variant with a
 // caller's temporary shows the blur's own cost.
 #include "bench/BenchSupport.h"
-#include "engine/runtime/MP_BoxBlur.h"
+#include "engine/runtime/blur/MP_BoxBlur.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,10 +11,11 @@
 // process so far.
 #include "bench/BenchSupport.h"
 #include "engine/kernels/tonemap/TonemapKernels.h"
-#include "engine/runtime/MP_BoxBlur.h"
-#include "engine/runtime/MP_PreSmoothing.h"
-#include "engine/runtime/MP_Settings.h"
-#include "engine/runtime/MP_WorkMemory.h"
+#include "engine/runtime/blur/MP_BoxBlur.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
+#include "engine/runtime/kernelkit/MP_PreSmoothing.h"
 
 #include <benchmark/benchmark.h>
 

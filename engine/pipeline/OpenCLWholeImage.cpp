@@ -2,11 +2,13 @@
 // The image stays in two persistent slot buffers between runs whose caller
 // clears readBack and then upload, so a chain of device kernels moves the
 // image to the device once and back once.
+#include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/pipeline/MP_KernelLaunchSize.h"
 #include "engine/pipeline/OpenCLManager.h"
 #include "engine/pipeline/OpenCLStripePlan.h"
-#include "engine/runtime/MP_Params.h"
-#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 
 #include <cstring>
 #include <utility>
@@ -20,14 +22,14 @@ int OpenCLManager::runWholeImage(const char *kernelName, int width, int height, 
         return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0 || sourceBytesPerPixel <= 0 || destinationBytesPerPixel <= 0)
         return MP_SUCCESS;
-    // 1.
+    // 1. Keep the kernel name; names too long for the device run nothing.
     const size_t nameLength = strnlen(kernelName, kMaxKernelNameLength + 1);
     if (nameLength > size_t(kMaxKernelNameLength))
         return MP_SUCCESS;
     std::memcpy(m_szWholeImageKernelName, kernelName, nameLength + 1);
     const char *name = m_szWholeImageKernelName;
 
-    // 2. and 3.
+    // 2. and 3. Sizes and the calculation mode for this image.
     const size_t pixels = size_t(width) * size_t(height);
     const size_t inputBytes = pixels * size_t(sourceBytesPerPixel);
     const size_t outputBytes = pixels * size_t(destinationBytesPerPixel);
@@ -48,7 +50,7 @@ int OpenCLManager::runWholeImage(const char *kernelName, int width, int height, 
             m_bDeviceHoldsImage = m_bHostImageStale = false;
         }
         if (!deviceReady(mode))
-            error = -6;
+            error = MP_OPENCLERROR;
 
         cl_command_queue queue = commandQueue(mode);
         cl_mem parameterBuffer = nullptr;
@@ -70,30 +72,30 @@ int OpenCLManager::runWholeImage(const char *kernelName, int width, int height, 
             }
             m_iDeviceBufferMode = mode;
 
-            // 4c.
+            // 4c. The parameter buffer.
             if (error == 0)
                 parameterBuffer = createDeviceBuffer(mode, CL_MEM_READ_ONLY, sizeof(MP_Params), error);
         }
 
-        // 4d.
+        // 4d. Upload, launch and read back.
         if (error == 0) {
             clearWriteEvents();
             clearKernelEvents();
             if (!useDeviceCopy && enqueueUpload(queue, m_pDeviceBuffer[m_iInputSlot], inputBytes, source) != 0)
-                error = -6;
+                error = MP_OPENCLERROR;
             if (enqueueUpload(queue, parameterBuffer, sizeof(MP_Params), params) != 0)
-                error = -6;
+                error = MP_OPENCLERROR;
             kernel = createKernel(mode, name, error);
             if (error == 0)
                 error = setKernelArguments(kernel, width, height, m_pDeviceBuffer[m_iInputSlot],
                                            m_pDeviceBuffer[m_iOutputSlot], parameterBuffer);
             if (error == 0 && enqueueKernel(kernel, 0, width, height, MP_calcKernelLaunchSize(name, params), queue,
                                             progressStep, progressOffset, progressScale) != 0)
-                error = -6;
+                error = MP_OPENCLERROR;
             if (error == 0 && readBack)
                 error = enqueueReadBack(queue, m_pDeviceBuffer[m_iOutputSlot], 0, outputBytes, destination);
             if (flushAndFinish(queue) != 0)
-                error = -6;
+                error = MP_OPENCLERROR;
             releaseKernel(kernel);
         }
 
@@ -113,11 +115,11 @@ int OpenCLManager::runWholeImage(const char *kernelName, int width, int height, 
             releaseDeviceSlots();
         }
 
-        // 4f.
+        // 4f. The parameter buffer is made per run.
         releaseBuffer(parameterBuffer);
     }
 
-    // 5.
+    // 5. The processor takes over when the device is not used or failed.
     if (mode == MP_CALCMODE_CPU || error != 0)
         return runOnProcessor(name, width, height, source, destination, sourceBytesPerPixel,
                               destinationBytesPerPixel, params, progressStep, progressOffset, progressScale, upload);

@@ -3,7 +3,7 @@
 // work memory (see NothrowAllocations.h).
 #include "tests/support/NothrowAllocations.h"
 
-#include "engine/runtime/MP_WorkMemory.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <atomic>
 #include <new>
