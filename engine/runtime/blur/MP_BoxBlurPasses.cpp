@@ -9,7 +9,6 @@
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include <algorithm>
-#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -551,14 +550,10 @@ MP_BoxBuffers::MP_BoxBuffers(MP_BoxKind kind, int width, int height, bool ownTem
 {
     if (width <= 0 || height <= 0)
         return;
-    if (ownTemp) {
-        m_pTemp.reset(new (std::nothrow) unsigned char[(size_t)width * (size_t)height * MP_BoxPixelBytes(kind)]);
-        if (!m_pTemp)
-            return;
-    }
+    if (ownTemp && !m_temp.acquire((size_t)width * (size_t)height * MP_BoxPixelBytes(kind)))
+        return;
     // Room for 64-bit sums: very wide rows need them (see maxWindow32).
-    m_pColumnSums.reset(new (std::nothrow) unsigned char[(size_t)width * strideOf(kind) * sizeof(uint64_t)]);
-    m_bOk = m_pColumnSums != nullptr;
+    m_bOk = m_columnSums.acquire((size_t)width * strideOf(kind) * sizeof(uint64_t));
 }
 
 void MP_BoxHalfHorizontal(const MP_BoxPassSetup &setup, int r, const void *in, void *out)
