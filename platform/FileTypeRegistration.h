@@ -29,16 +29,9 @@ struct SFileTypeRegistrationResult
 };
 
 // Writes the registration step by step; the first failed write ends it.
+// The type is named "application/x-" and the identifier in lower case with
+// each run of other characters than letters and digits made one "-"; the
+// desktop entry is named after the program file.
 SFileTypeRegistrationResult RegisterFileType(const SFileTypeRegistration &registration);
-
-// The MIME type name of a document type: "application/x-" and the identifier
-// in lower case with every run of other characters than letters and digits
-// turned into one "-".
-QString FileTypeMimeName(const QString &documentTypeId);
-// The desktop entry's file name for a program: its file name and ".desktop".
-QString FileTypeDesktopEntryName(const QString &programPath);
-// One argument quoted by the Desktop Entry rules for an Exec key, with the
-// string-value escapes of the file applied.
-QString DesktopExecQuoted(const QString &argument);
 
 } // namespace platform

@@ -75,6 +75,44 @@ bool writeFile(const QString &path, const QByteArray &bytes, SFileTypeRegistrati
     return true;
 }
 
+QString fileTypeMimeName(const QString &documentTypeId)
+{
+    QString name;
+    bool pendingDash = false;
+    for (const QChar c : documentTypeId.toLower()) {
+        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))) {
+            if (pendingDash && !name.isEmpty())
+                name += QLatin1Char('-');
+            pendingDash = false;
+            name += c;
+        } else {
+            pendingDash = true;
+        }
+    }
+    return QStringLiteral("application/x-") + name;
+}
+
+QString desktopEntryName(const QString &programPath)
+{
+    return QFileInfo(programPath).fileName() + QStringLiteral(".desktop");
+}
+
+QString desktopExecQuoted(const QString &argument)
+{
+    // Inside double quotes the Exec rules reserve ", `, $ and \ (each takes a
+    // backslash); a literal % is written %% because % starts a field code.
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : argument) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        if (c == QLatin1Char('%'))
+            quoted += QLatin1Char('%');
+        quoted += c;
+    }
+    quoted += QLatin1Char('"');
+    return desktopValueEscaped(quoted);
+}
+
 QByteArray mimePackage(const SFileTypeRegistration &registration, const QString &mimeName)
 {
     const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -97,7 +135,7 @@ QByteArray desktopEntry(const SFileTypeRegistration &registration, const QString
     text += QStringLiteral("Type=Application\n");
     text += QStringLiteral("Name=%1\n").arg(desktopValueEscaped(programName));
     text += QStringLiteral("Comment=%1\n").arg(desktopValueEscaped(registration.description));
-    text += QStringLiteral("Exec=%1 %f\n").arg(DesktopExecQuoted(registration.programPath));
+    text += QStringLiteral("Exec=%1 %f\n").arg(desktopExecQuoted(registration.programPath));
     text += QStringLiteral("MimeType=%1;\n").arg(mimeName);
     text += QStringLiteral("Terminal=false\n");
     return text.toUtf8();
@@ -172,49 +210,11 @@ QByteArray withDefault(const QByteArray &existing, const QString &mimeName, cons
 }
 } // namespace
 
-QString FileTypeMimeName(const QString &documentTypeId)
-{
-    QString name;
-    bool pendingDash = false;
-    for (const QChar c : documentTypeId.toLower()) {
-        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))) {
-            if (pendingDash && !name.isEmpty())
-                name += QLatin1Char('-');
-            pendingDash = false;
-            name += c;
-        } else {
-            pendingDash = true;
-        }
-    }
-    return QStringLiteral("application/x-") + name;
-}
-
-QString FileTypeDesktopEntryName(const QString &programPath)
-{
-    return QFileInfo(programPath).fileName() + QStringLiteral(".desktop");
-}
-
-QString DesktopExecQuoted(const QString &argument)
-{
-    // Inside double quotes the Exec rules reserve ", `, $ and \ (each takes a
-    // backslash); a literal % is written %% because % starts a field code.
-    QString quoted = QStringLiteral("\"");
-    for (const QChar c : argument) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
-            quoted += QLatin1Char('\\');
-        if (c == QLatin1Char('%'))
-            quoted += QLatin1Char('%');
-        quoted += c;
-    }
-    quoted += QLatin1Char('"');
-    return desktopValueEscaped(quoted);
-}
-
 SFileTypeRegistrationResult RegisterFileType(const SFileTypeRegistration &registration)
 {
     SFileTypeRegistrationResult result;
-    const QString mimeName = FileTypeMimeName(registration.documentTypeId);
-    const QString desktopId = FileTypeDesktopEntryName(registration.programPath);
+    const QString mimeName = fileTypeMimeName(registration.documentTypeId);
+    const QString desktopId = desktopEntryName(registration.programPath);
     const QDir dataHome(xdgFolder("XDG_DATA_HOME", ".local/share"));
 
     // The type itself: its name, description and file pattern.
