@@ -124,8 +124,11 @@ void CSingleInstanceChannel::OnReadyRead(QLocalSocket *socket, QByteArray &pendi
         pending.remove(0, static_cast<qsizetype>(4 + length));
         socket->write(QByteArray(1, kAck));
         socket->flush();
+        // Handed on from the event loop, not from inside this handler: a
+        // socket does not report new data while its own handler runs, so a
+        // receiver's modal dialog would hold back the next message.
+        QMetaObject::invokeMethod(this, &CSingleInstanceChannel::DeliverQueued, Qt::QueuedConnection);
     }
-    DeliverQueued();
 }
 
 void CSingleInstanceChannel::DeliverQueued()

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/application/HDRApplication.h"
-#include "app/application/SingleInstanceKey.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "tests/support/FakeMainWindowServices.h"
 #include "tests/support/ScriptedDialogRunner.h"
+#include "tests/app/application/TestApplication.h"
 
 #include <QFileOpenEvent>
 #include <QKeyEvent>
@@ -22,12 +22,7 @@ namespace
 {
 HDRApplication &App()
 {
-    // One per program, never destroyed (Qt's statics may outlive it).
-    static int argc = 1;
-    static char name[] = "app_application_tests";
-    static char *argv[] = {name, nullptr};
-    static HDRApplication *app = new HDRApplication(argc, argv, SingleInstanceKey());
-    return *app;
+    return TestApplication();
 }
 
 // Records the types of the events that reach it.
