@@ -4,6 +4,7 @@
 // chosen only when a method is set.
 #include "engine/view/MP_Lut3D.h"
 
+#include "engine/runtime/MP_Lanes.h"
 #include "engine/runtime/MP_LayerBlend.h"
 #include "engine/runtime/MP_Math.h"
 #include "engine/runtime/MP_Settings.h"
@@ -13,80 +14,82 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 
 MP_LutOperationBlock MP_LutBlock;
 
 namespace
 {
 
-// Where one channel falls on its axis: the float offsets of the grid indices
-// below and above it and the fraction between them.
-struct AxisPos
+// The three channels of the entry at float offset `at`, in lanes 0..2, lane
+// 3 zero. Sixteen bytes are read where the table goes on past the entry (the
+// common case); the table's last entry ends the caller's buffer, so there
+// only its three floats are read.
+inline MP_Float4 loadEntry(const float *lut, ptrdiff_t at, ptrdiff_t lastWide)
 {
-    ptrdiff_t lo;
-    ptrdiff_t hi;
-    float f;
-};
-
-inline AxisPos axisPos(float v, float span, int last, ptrdiff_t stride)
-{
-    const float x = span * v;
-    const int t = (int)x;
-    const int i0 = t < last ? t : last;
-    const int i1 = i0 < last ? i0 + 1 : last;
-    // The fraction comes from the uncapped index, so a value on a grid point
-    // takes that point with weight 1 even at the top.
-    return {i0 * stride, i1 * stride, x - (float)t};
-}
-
-inline void interpolate(const float *lut, const AxisPos &r, const AxisPos &g, const AxisPos &b, float *out)
-{
-    const float wr = 1.0f - r.f, wg = 1.0f - g.f, wb = 1.0f - b.f;
-    const float *p00 = lut + g.lo + b.lo;
-    const float *p10 = lut + g.hi + b.lo;
-    const float *p01 = lut + g.lo + b.hi;
-    const float *p11 = lut + g.hi + b.hi;
-    for (int c = 0; c < 3; ++c) {
-        const float c00 = wr * p00[r.lo + c] + r.f * p00[r.hi + c];
-        const float c10 = wr * p10[r.lo + c] + r.f * p10[r.hi + c];
-        const float c01 = wr * p01[r.lo + c] + r.f * p01[r.hi + c];
-        const float c11 = wr * p11[r.lo + c] + r.f * p11[r.hi + c];
-        const float c0 = wg * c00 + g.f * c10;
-        const float c1 = wg * c01 + g.f * c11;
-        out[c] = wb * c0 + b.f * c1;
+    if (at <= lastWide) {
+        MP_Float4 v;
+        std::memcpy(&v, lut + at, sizeof v);
+        return (MP_Float4)((MP_Int4)v & MP_Int4{-1, -1, -1, 0});
     }
+    return MP_Float4{lut[at], lut[at + 1], lut[at + 2], 0.0f};
 }
 
-// Clamp to 0..1 (a NaN entry becomes 0) and truncate: 0.99999 gives 65534.
-inline uint16_t to16(float x)
+inline MP_Float4 splat(float x)
 {
-    x = x > 0.0f ? x : 0.0f;
-    x = x < 1.0f ? x : 1.0f;
-    return (uint16_t)(int)(x * 65535.0f);
+    return MP_Float4{x, x, x, x};
 }
 
+// The three output channels side by side in lanes: each lane performs the
+// single-precision operations of one channel, in the order of the per-channel
+// formula, so the result is that of three separate channel interpolations.
 template <bool Blend> void lutRows(const MP_Job &job)
 {
     const MP_LutOperationBlock &b = job.blockAs<MP_LutOperationBlock>();
     const int last = b.lutSize - 1;
-    const float span = (float)last;
+    const MP_Float4 span = splat((float)last);
     const ptrdiff_t strideG = (ptrdiff_t)b.lutSize * 3;
     const ptrdiff_t strideB = strideG * b.lutSize;
     const float *lut = b.lut;
+    const ptrdiff_t lastWide = strideB * b.lutSize - 4;
     const int method = b.layerMethod;
     const size_t rowSamples = (size_t)b.width * 3;
     for (int y = job.y_begin; y < job.y_end; ++y) {
         uint16_t *p = b.image + (size_t)y * rowSamples;
         for (size_t i = 0; i < rowSamples; i += 3) {
-            const float v[3] = {(float)p[i] * MP_FROM16, (float)p[i + 1] * MP_FROM16, (float)p[i + 2] * MP_FROM16};
-            float out[3];
-            interpolate(lut, axisPos(v[0], span, last, 3), axisPos(v[1], span, last, strideG),
-                        axisPos(v[2], span, last, strideB), out);
-            if constexpr (Blend)
-                MP_calcLayerMethod(out, v, out, method);
-            p[i] = to16(out[0]);
-            p[i + 1] = to16(out[1]);
-            p[i + 2] = to16(out[2]);
+            const MP_Float4 v = MP_Float4{(float)p[i], (float)p[i + 1], (float)p[i + 2], 0.0f} * MP_FROM16;
+            // Grid position per channel: the index is capped at N - 1, the
+            // fraction comes from the uncapped truncation, so a value on a
+            // grid point takes that point with weight 1, even at the top.
+            const MP_Float4 x = span * v;
+            const MP_Int4 t = __builtin_convertvector(x, MP_Int4);
+            const MP_Int4 i0 = t < last ? t : MP_Int4{} + last;
+            const MP_Int4 i1 = i0 < last ? i0 + 1 : MP_Int4{} + last;
+            const MP_Float4 f = x - __builtin_convertvector(t, MP_Float4);
+            const ptrdiff_t r0 = (ptrdiff_t)i0[0] * 3, r1 = (ptrdiff_t)i1[0] * 3;
+            const ptrdiff_t g0 = i0[1] * strideG, g1 = i1[1] * strideG;
+            const ptrdiff_t b0 = i0[2] * strideB, b1 = i1[2] * strideB;
+            const MP_Float4 fr = splat(f[0]), fg = splat(f[1]), fb = splat(f[2]);
+            const MP_Float4 wr = 1.0f - fr, wg = 1.0f - fg, wb = 1.0f - fb;
+            const ptrdiff_t o00 = g0 + b0, o10 = g1 + b0, o01 = g0 + b1, o11 = g1 + b1;
+            const MP_Float4 c00 = wr * loadEntry(lut, o00 + r0, lastWide) + fr * loadEntry(lut, o00 + r1, lastWide);
+            const MP_Float4 c10 = wr * loadEntry(lut, o10 + r0, lastWide) + fr * loadEntry(lut, o10 + r1, lastWide);
+            const MP_Float4 c01 = wr * loadEntry(lut, o01 + r0, lastWide) + fr * loadEntry(lut, o01 + r1, lastWide);
+            const MP_Float4 c11 = wr * loadEntry(lut, o11 + r0, lastWide) + fr * loadEntry(lut, o11 + r1, lastWide);
+            MP_Float4 c = wb * (wg * c00 + fg * c10) + fb * (wg * c01 + fg * c11);
+            if constexpr (Blend) {
+                float base[3] = {v[0], v[1], v[2]}, effect[3] = {c[0], c[1], c[2]};
+                MP_calcLayerMethod(effect, base, effect, method);
+                c = MP_Float4{effect[0], effect[1], effect[2], 0.0f};
+            }
+            // Clamp to 0..1 (a NaN entry becomes 0) and truncate: 0.99999
+            // gives 65534.
+            c = c > 0.0f ? c : MP_Float4{};
+            c = c < 1.0f ? c : splat(1.0f);
+            const MP_Int4 out = __builtin_convertvector(c * 65535.0f, MP_Int4);
+            p[i] = (uint16_t)out[0];
+            p[i + 1] = (uint16_t)out[1];
+            p[i + 2] = (uint16_t)out[2];
         }
     }
 }
