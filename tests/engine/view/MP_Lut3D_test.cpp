@@ -2,7 +2,7 @@
 
 #include "engine/runtime/MP_Math.h"
 #include "engine/runtime/MP_Settings.h"
-#include "tests/engine/view/LutTestTables.h"
+#include "tests/engine/view/LutTestSupport.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/TestImages.h"
 
@@ -70,23 +70,7 @@ int maxDifference(const std::vector<uint16_t> &a, const std::vector<uint16_t> &b
     return worst;
 }
 
-class LutToImage : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_iThreads = MP_UI_GetThreadCount();
-        m_iDebug = MP_UI_GetDebugLevel();
-        MP_UI_SetDebugLevel(0);
-    }
-    void TearDown() override
-    {
-        MP_UI_SetThreadCount(m_iThreads);
-        MP_UI_SetDebugLevel(m_iDebug);
-    }
-    int m_iThreads = 1;
-    int m_iDebug = 0;
-};
+using LutToImage = LutTest;
 
 TEST_F(LutToImage, MatchesTheTrilinearReferenceWithinOneStep)
 {

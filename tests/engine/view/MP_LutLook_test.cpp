@@ -3,7 +3,7 @@
 #include "engine/runtime/MP_Color.h"
 #include "engine/runtime/MP_Settings.h"
 #include "engine/view/MP_Lut3D.h"
-#include "tests/engine/view/LutTestTables.h"
+#include "tests/engine/view/LutTestSupport.h"
 #include "tests/support/EngineChecks.h"
 
 #include <gtest/gtest.h>
@@ -21,19 +21,24 @@ namespace
 {
 
 // The operation with the record's arguments in their positional order.
-Table runLook(int n, const Table &in, const MP_LutLookArgs &a)
+void callLook(int n, const float *in, float *out, const MP_LutLookArgs &a)
 {
-    Table out(in.size(), -7.0f);
     const auto &bal = a.balance;
     const auto &t = a.tone;
     const float *p = a.protect;
-    MP_calcLUTtoLUTCalc(n, in.data(), out.data(), a.intensity, a.brightness, a.contrast, a.saturation,
+    MP_calcLUTtoLUTCalc(n, in, out, a.intensity, a.brightness, a.contrast, a.saturation,
                         a.compression, a.whitePoint, a.blackPoint, a.shadowsBalance, a.lightsBalance, bal[0][0],
                         bal[0][1], bal[0][2], bal[0][3], bal[0][4], bal[1][0], bal[1][1], bal[1][2], bal[1][3],
                         bal[1][4], bal[2][0], bal[2][1], bal[2][2], bal[2][3], bal[2][4], a.colortoneSpace,
                         t[0][0], t[0][1], t[0][2], t[0][3], t[1][0], t[1][1], t[1][2], t[1][3], t[2][0], t[2][1],
                         t[2][2], t[2][3], t[3][0], t[3][1], t[3][2], t[3][3], t[4][0], t[4][1], t[4][2], t[4][3],
                         t[5][0], t[5][1], t[5][2], t[5][3], p[0], p[1], p[2], p[3], p[4], p[5], p[6]);
+}
+
+Table runLook(int n, const Table &in, const MP_LutLookArgs &a)
+{
+    Table out(in.size(), -7.0f);
+    callLook(n, in.data(), out.data(), a);
     return out;
 }
 
@@ -75,23 +80,7 @@ std::vector<float> point(const MP_LutLookArgs &a, std::vector<float> identity, s
     return out;
 }
 
-class LutLook : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_iThreads = MP_UI_GetThreadCount();
-        m_iDebug = MP_UI_GetDebugLevel();
-        MP_UI_SetDebugLevel(0);
-    }
-    void TearDown() override
-    {
-        MP_UI_SetThreadCount(m_iThreads);
-        MP_UI_SetDebugLevel(m_iDebug);
-    }
-    int m_iThreads = 1;
-    int m_iDebug = 0;
-};
+using LutLook = LutTest;
 
 TEST_F(LutLook, NeutralArgumentsGiveTheInputTableClamped)
 {
@@ -357,16 +346,7 @@ TEST_F(LutLook, SameTableAtEveryThreadCountAndInPlace)
     EXPECT_TRUE(SameAtThreadCounts([&] { return BytesOf(runLook(n, in, a)); }));
 
     Table inPlace = in;
-    const auto &bal = a.balance;
-    const auto &t = a.tone;
-    const float *p = a.protect;
-    MP_calcLUTtoLUTCalc(n, inPlace.data(), inPlace.data(), a.intensity, a.brightness, a.contrast, a.saturation,
-                        a.compression, a.whitePoint, a.blackPoint, a.shadowsBalance, a.lightsBalance, bal[0][0],
-                        bal[0][1], bal[0][2], bal[0][3], bal[0][4], bal[1][0], bal[1][1], bal[1][2], bal[1][3],
-                        bal[1][4], bal[2][0], bal[2][1], bal[2][2], bal[2][3], bal[2][4], a.colortoneSpace,
-                        t[0][0], t[0][1], t[0][2], t[0][3], t[1][0], t[1][1], t[1][2], t[1][3], t[2][0], t[2][1],
-                        t[2][2], t[2][3], t[3][0], t[3][1], t[3][2], t[3][3], t[4][0], t[4][1], t[4][2], t[4][3],
-                        t[5][0], t[5][1], t[5][2], t[5][3], p[0], p[1], p[2], p[3], p[4], p[5], p[6]);
+    callLook(n, inPlace.data(), inPlace.data(), a);
     EXPECT_EQ(inPlace, reference);
 }
 

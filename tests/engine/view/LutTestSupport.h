@@ -1,6 +1,11 @@
-// Small MP_Lut3D tables for the LUT tests, built from the documented layout
-// (red index fastest, grid index k stands for k / (N - 1)).
+// What the LUT tests share: small MP_Lut3D tables built from the documented
+// layout (red index fastest, grid index k stands for k / (N - 1)), and a
+// fixture that keeps the engine quiet and restores its thread count.
 #pragma once
+
+#include "engine/runtime/MP_Settings.h"
+
+#include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -44,5 +49,25 @@ inline Table noiseTable(int n, uint32_t seed)
     }
     return t;
 }
+
+class LutTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_iThreads = MP_UI_GetThreadCount();
+        m_iDebug = MP_UI_GetDebugLevel();
+        MP_UI_SetDebugLevel(0);
+    }
+    void TearDown() override
+    {
+        MP_UI_SetThreadCount(m_iThreads);
+        MP_UI_SetDebugLevel(m_iDebug);
+    }
+
+private:
+    int m_iThreads = 1;
+    int m_iDebug = 0;
+};
 
 } // namespace luttest
