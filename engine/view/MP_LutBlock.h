@@ -5,7 +5,7 @@
 // engine operation).
 #pragma once
 
-#include "engine/runtime/MP_Params.h"
+#include "engine/runtime/core/MP_Params.h"
 #include "engine/view/MP_LutLook.h"
 
 #include <cstdint>

@@ -4,8 +4,8 @@
 // the colour an earlier step made of it.
 #include "engine/view/MP_LutLook.h"
 
-#include "engine/runtime/MP_Color.h"
-#include "engine/runtime/MP_Math.h"
+#include "engine/runtime/core/MP_Color.h"
+#include "engine/runtime/core/MP_Math.h"
 
 #include <cmath>
 

@@ -4,12 +4,12 @@
 // chosen only when a method is set.
 #include "engine/view/MP_Lut3D.h"
 
-#include "engine/runtime/MP_Lanes.h"
-#include "engine/runtime/MP_LayerBlend.h"
-#include "engine/runtime/MP_Math.h"
-#include "engine/runtime/MP_Settings.h"
-#include "engine/runtime/MP_Tasks.h"
-#include "engine/runtime/MP_Timer.h"
+#include "engine/runtime/core/MP_Lanes.h"
+#include "engine/runtime/core/MP_Math.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_Tasks.h"
+#include "engine/runtime/core/MP_Timer.h"
+#include "engine/runtime/kernelkit/MP_LayerBlend.h"
 #include "engine/view/MP_LutBlock.h"
 
 #include <cstddef>

@@ -3,7 +3,7 @@
 // fixture that keeps the engine quiet and restores its thread count.
 #pragma once
 
-#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/core/MP_Settings.h"
 
 #include <gtest/gtest.h>
 
