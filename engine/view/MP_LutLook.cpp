@@ -74,7 +74,7 @@ inline void fromHue(bool hsv, float h, float s, float l, float *c)
 // Step 2. The colour tones work on squared channels (a rough linearisation),
 // and the hue that picks the ranges is taken once, so the first range's shift
 // cannot move the colour into or out of the second one.
-void colorTones(const MP_LutLookArgs &a, float *c)
+void shiftColorTones(const MP_LutLookArgs &a, float *c)
 {
     const bool hsv = a.colortoneSpace != 0;
     float sq[3] = {c[0] * c[0], c[1] * c[1], c[2] * c[2]};
@@ -93,11 +93,11 @@ void colorTones(const MP_LutLookArgs &a, float *c)
         // k: how much of the adjustment a colour takes; none for greys and
         // for the extremes of lightness.
         const float k = sqrt0((1.0f - 2.0f * std::fabs(L - 0.5f)) * S);
-        const float contrast = 2.0f * t[MP_LUT_TONE_CONTRAST];
+        const float stretch = 2.0f * t[MP_LUT_TONE_CONTRAST];
         const float hn = shiftHue(H, t[MP_LUT_TONE_HUE]);
-        const float sn = clamp01(((S - 0.5f) * contrast + 0.5f) * k + (1.0f - k) * S +
+        const float sn = clamp01(((S - 0.5f) * stretch + 0.5f) * k + (1.0f - k) * S +
                                  (t[MP_LUT_TONE_SATURATION] - 0.5f) * 1.5f * k);
-        const float ln = clamp01(((L - 0.5f) * contrast + 0.5f) * k + (1.0f - k) * L +
+        const float ln = clamp01(((L - 0.5f) * stretch + 0.5f) * k + (1.0f - k) * L +
                                  (t[MP_LUT_TONE_VALUE] - 0.5f) * 1.5f * k);
         float conv[3];
         fromHue(hsv, hn, sn, ln, conv);
@@ -109,7 +109,7 @@ void colorTones(const MP_LutLookArgs &a, float *c)
 
 // Step 3: lightness pulled toward mid-grey, most for colours whose mean is
 // already mid-grey.
-void compression(float amount, float *c)
+void compressTones(float amount, float *c)
 {
     const float q = 1.0f - 2.0f * std::fabs(0.5f - meanOf(c));
     float h, s, l;
@@ -118,7 +118,7 @@ void compression(float amount, float *c)
     MP_HSLtoRGB(h, s, ln, &c[0], &c[1], &c[2]);
 }
 
-void brightness(float amount, float v0, float *c)
+void brighten(float amount, float v0, float *c)
 {
     if (2.0f * amount > 1.0f) {
         const float t = (2.0f * amount - 1.0f) * 0.75f * v0;
@@ -131,21 +131,21 @@ void brightness(float amount, float v0, float *c)
     }
 }
 
-void contrast(float amount, float v0, float *c)
+void addContrast(float amount, float v0, float *c)
 {
     const float t = sqrt0(1.0f - 2.0f * std::fabs(v0 - 0.5f)) * (2.0f * amount - 1.0f);
     for (int i = 0; i < 3; ++i)
         c[i] = clamp01((c[i] - 0.5f) * t + c[i]);
 }
 
-void saturation(float sigma, float *c)
+void saturate(float sigma, float *c)
 {
     const float m = meanOf(c);
     for (int i = 0; i < 3; ++i)
         c[i] = clamp01((c[i] - m) * sigma + m);
 }
 
-void levels(float blackPoint, float whitePoint, float *c)
+void applyLevels(float blackPoint, float whitePoint, float *c)
 {
     float lo = blackPoint * 0.4999f;
     if (!(lo > 0.001f))
@@ -368,17 +368,17 @@ void MP_calcLutLookPoint(const MP_LutLook &look, const float *identity, const fl
     // 2.-8. Colour tones, compression, brightness, contrast, saturation,
     // levels, tonal balance.
     if (look.tones)
-        colorTones(a, c);
+        shiftColorTones(a, c);
     if (look.compression)
-        compression(a.compression, c);
+        compressTones(a.compression, c);
     if (look.brightness)
-        brightness(a.brightness, v0, c);
+        brighten(a.brightness, v0, c);
     if (look.contrast)
-        contrast(a.contrast, v0, c);
+        addContrast(a.contrast, v0, c);
     if (look.saturation)
-        saturation(look.sigma, c);
+        saturate(look.sigma, c);
     if (look.levels)
-        levels(a.blackPoint, a.whitePoint, c);
+        applyLevels(a.blackPoint, a.whitePoint, c);
     if (look.shadows)
         tonalBalance(a.shadowsBalance, (1.0f - v0) * (1.0f - v0), c);
     if (look.lights)

@@ -166,6 +166,7 @@ TEST_F(LutLook, SingleStepsOnOnePoint)
     };
     const float a14 = std::pow(0.5f, 1.4f), a105 = std::pow(0.5f, 1.05f), a07 = std::pow(0.5f, 0.7f);
     const std::vector<float> grey = {0.5f, 0.5f, 0.5f}, black = {0.0f, 0.0f, 0.0f};
+    const std::vector<float> orange = {0.8f, 0.8f * std::sqrt(25.0f / 60.0f), 0.0f};
     const Case cases[] = {
         {"brightness up: x(1 - t) + t, t = 0.75 V0", [](auto &a) { a.brightness = 1.0f; }, grey, {}, {0.6875f, 0.6875f, 0.6875f}},
         {"brightness down: x t, t = V0^2", [](auto &a) { a.brightness = 0.0f; }, grey, {}, {0.125f, 0.125f, 0.125f}},
@@ -183,6 +184,12 @@ TEST_F(LutLook, SingleStepsOnOnePoint)
         {"protect shadows, u = 1 - V0", [](auto &a) { a.protect[MP_LUT_PROTECT_SHADOWS] = 1.0f; }, grey, black, {0.25f, 0.25f, 0.25f}},
         {"protect saturation, u = S0", [](auto &a) { a.protect[MP_LUT_PROTECT_SATURATION] = 1.0f; }, {0.5f, 0.25f, 0.25f}, black, {0.25f, 0.125f, 0.125f}},
         {"shadow red, blended by (mean / 0.65)^2", [](auto &a) { a.balance[MP_LUT_BALANCE_SHADOWS][MP_LUT_BALANCE_RED] = 1.0f; }, {0.25f, 0.25f, 0.25f}, {}, {0.4630178f, 0.1434911f, 0.1434911f}},
+        // Squared, (0.8, 0.8 sqrt(25/60), 0) has hue 25 degrees: the red range
+        // moves it with weight sqrt(1/6); the neutral yellow range after it
+        // leaves it. HSV: value 0.64, k = sqrt(0.72); HSL: lightness 0.32 drops
+        // to 0, so only (1 - sqrt(1/6)) of the colour stays.
+        {"red tone value, HSV", [](auto &a) { a.colortoneSpace = 1, a.tone[MP_LUT_TONE_RED][MP_LUT_TONE_VALUE] = 0.2f; }, orange, {}, {0.6808310f, 0.4394745f, 0.0f}},
+        {"red tone value, HSL", [](auto &a) { a.tone[MP_LUT_TONE_RED][MP_LUT_TONE_VALUE] = 0.2f; }, orange, {}, {0.4734014f, 0.3055793f, 0.0f}},
         {"light red above a mean of 0.35 only", [](auto &a) { a.balance[MP_LUT_BALANCE_LIGHTS][MP_LUT_BALANCE_RED] = 1.0f; }, {0.25f, 0.25f, 0.25f}, {}, {0.25f, 0.25f, 0.25f}},
     };
     for (const Case &k : cases) {
