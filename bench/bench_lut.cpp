@@ -4,7 +4,7 @@
 // Each application restores the noise image first (outside the timing), so
 // every run looks up spread colours rather than a run's own output.
 #include "bench/BenchSupport.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "engine/view/MP_Lut3D.h"
 
 #include <benchmark/benchmark.h>

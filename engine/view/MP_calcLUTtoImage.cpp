@@ -6,7 +6,7 @@
 
 #include "engine/runtime/core/MP_Lanes.h"
 #include "engine/runtime/core/MP_Math.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_Timer.h"
 #include "engine/runtime/kernelkit/MP_LayerBlend.h"

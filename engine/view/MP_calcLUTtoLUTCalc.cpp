@@ -4,7 +4,7 @@
 // the bands start.
 #include "engine/view/MP_Lut3D.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_Timer.h"
 #include "engine/view/MP_LutBlock.h"

@@ -3,7 +3,8 @@
 // fixture that keeps the engine quiet and restores its thread count.
 #pragma once
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 
 #include <gtest/gtest.h>
 

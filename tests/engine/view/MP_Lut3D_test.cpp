@@ -1,7 +1,6 @@
 #include "engine/view/MP_Lut3D.h"
 
-#include "engine/runtime/core/MP_Math.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "tests/engine/view/LutTestSupport.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/TestImages.h"

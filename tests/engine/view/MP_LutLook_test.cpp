@@ -1,7 +1,7 @@
 #include "engine/view/MP_LutLook.h"
 
 #include "engine/runtime/core/MP_Color.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "engine/view/MP_Lut3D.h"
 #include "tests/engine/view/LutTestSupport.h"
 #include "tests/support/EngineChecks.h"
