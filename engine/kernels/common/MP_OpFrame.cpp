@@ -29,7 +29,10 @@ int MP_OpRunFixedPasses(MP_JobWorker worker, MP_Job templateJob, int height, int
         int end = 0;
         for (int j = 1; j <= threads; ++j) {
             end = (int)((float)j * (float)height / bandsPerPass + passStart);
-            if (end > height)
+            // The last band always ends at the last row: in single precision
+            // the sum can round just below the height, which would leave the
+            // last row unwritten.
+            if (end > height || (q == passes - 1 && j == threads))
                 end = height;
             if (end > templateJob.y_begin) {
                 templateJob.y_end = end;

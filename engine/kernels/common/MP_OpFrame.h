@@ -33,8 +33,8 @@ bool MP_OpNeedsBlend(const MP_OpBlock &block, const MP_Params &params);
 
 // Runs `worker` over the rows in `passes` fixed passes of thread-count bands
 // each (pass q, band j ends at (int)(j * height / (T * passes) + q / passes *
-// height) in float), waiting and reporting kernel progress after every pass.
-// Returns the bands started.
+// height) in float; the last band at the height), waiting and reporting kernel
+// progress after every pass. Returns the bands started.
 int MP_OpRunFixedPasses(MP_JobWorker worker, MP_Job templateJob, int height, int passes);
 
 // The blended per-pixel step: S = source pixel as floats, E = effect colour;
