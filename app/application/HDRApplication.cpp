@@ -145,22 +145,36 @@ bool HDRApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc &e) {
-        // Filled now: the event and its receiver may be gone when the box
-        // shows on the GUI thread.
-        const QByteArray line = QByteArray("Error ") + e.what() + " sending event " +
-                                (event ? typeName(typeid(*event)) : QByteArray("(null)")) + " to object " +
-                                (receiver ? receiver->objectName().toLocal8Bit() : QByteArray()) + " (" +
-                                (receiver ? typeName(typeid(*receiver)) : QByteArray("(null)")) + ")";
-        ReportFatalError(true, QString::fromLocal8Bit(line));
+        ReportFatalError(true, e.what(), receiver, event);
     } catch (const std::exception &e) {
-        ReportFatalError(false, QString::fromLocal8Bit(e.what()));
+        ReportFatalError(false, e.what(), receiver, event);
     } catch (...) {
-        ReportFatalError(false, QStringLiteral("unknown exception"));
+        ReportFatalError(false, "unknown exception", receiver, event);
     }
     return false;
 }
 
-void HDRApplication::ReportFatalError(bool outOfMemory, const QString &detail)
+void HDRApplication::ReportFatalError(bool outOfMemory, const char *what, QObject *receiver, QEvent *event) noexcept
+{
+    try {
+        // Filled now: the event and its receiver may be gone when the box
+        // shows on the GUI thread.
+        QString detail = QString::fromLocal8Bit(what);
+        if (outOfMemory)
+            detail = QString::fromLocal8Bit(
+                QByteArray("Error ") + what + " sending event " +
+                (event ? typeName(typeid(*event)) : QByteArray("(null)")) + " to object " +
+                (receiver ? receiver->objectName().toLocal8Bit() : QByteArray()) + " (" +
+                (receiver ? typeName(typeid(*receiver)) : QByteArray("(null)")) + ")");
+        ShowFatalError(outOfMemory, detail);
+    } catch (...) {
+        // Out of memory even for the report: end the loop all the same.
+        std::fputs("HDRApplication::notify(): an error while reporting an error\r\n", stdout);
+        QCoreApplication::exit(0);
+    }
+}
+
+void HDRApplication::ShowFatalError(bool outOfMemory, const QString &detail)
 {
     std::printf("HDRApplication::notify(): %s\r\n", detail.toLocal8Bit().constData());
     std::fflush(stdout);

@@ -36,7 +36,8 @@ signals:
     void messageAvailable(const QString &text);
 
 private:
-    void ReportFatalError(bool outOfMemory, const QString &detail);
+    void ReportFatalError(bool outOfMemory, const char *what, QObject *receiver, QEvent *event) noexcept;
+    void ShowFatalError(bool outOfMemory, const QString &detail);
 
     QString m_strOpenFileName;
     QString m_strSystemLine;
