@@ -11,6 +11,8 @@
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
+#include "engine/runtime/kernelkit/MP_ToneTables.h"
+#include "engine/runtime/core/MP_Tables.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestImages.h"
@@ -36,9 +38,10 @@ enum class Kind
     Sigmoid,
     LumMeanGrad,
     Fattal,
+    IterPass,
 };
 const Kind kKinds[] = {Kind::MeanExp, Kind::Intense, Kind::GradLum, Kind::ConstGradLum, Kind::Sigmoid,
-                       Kind::LumMeanGrad, Kind::Fattal};
+                       Kind::LumMeanGrad, Kind::Fattal, Kind::IterPass};
 
 const char *Name(Kind kind)
 {
@@ -50,6 +53,7 @@ const char *Name(Kind kind)
     case Kind::Sigmoid: return "MP_calcPixelTMsigmoid";
     case Kind::LumMeanGrad: return "MP_calcPixelTMlummeangrad";
     case Kind::Fattal: return "MP_calcPixelTMfattal";
+    case Kind::IterPass: return "MP_calcPixelTMiterpass";
     }
     return "";
 }
@@ -66,6 +70,10 @@ int RunKernel(Kind kind, int w, int h, const uint16_t *src, uint16_t *dst, const
     case Kind::Sigmoid: return MP_calcPixelTMsigmoid(w, h, s, dst, 6, 6, &params);
     case Kind::LumMeanGrad: return MP_calcPixelTMlummeangrad(w, h, s, dst, 6, 6, &params);
     case Kind::Fattal: return MP_calcPixelTMfattal(w, h, s, dst, 6, 6, &params);
+    case Kind::IterPass: {
+        std::vector<uint16_t> plane((size_t)w * h), weights((size_t)w * h * 3);
+        return MP_calcPixelTMiterpass(w, h, src, dst, 6, 6, &params, plane.data(), weights.data());
+    }
     }
     return -1;
 }
@@ -108,7 +116,7 @@ ImageRGB16 Reference(Kind kind, const ImageRGB16 &src, const MP_Params &p, bool 
     const int R = std::max(1, R0 - R0 % step);
     const bool full = (int)p.p[6][0] > 0 || p.p[6][1] * 0.01f < 1.0f;
     const bool small = !full && R == 1;
-    const float s = p.p[1][0] + 0.001f;
+    const float s = kind == Kind::IterPass ? p.p[1][0] * 0.999f + 0.001f : p.p[1][0] + 0.001f;
     const float scale = kind == Kind::MeanExp ? 65535.0f / ((float)R * 2.0f * (float)R) : 1.0f / (float)(R * R);
     auto spatial = [&](int kx, int ky) {
         const float e = (float)(kx * kx + ky * ky) * scale;
@@ -162,7 +170,7 @@ ImageRGB16 Reference(Kind kind, const ImageRGB16 &src, const MP_Params &p, bool 
             const float r = (float)src.at(x, y, 0) * k, gr = (float)src.at(x, y, 1) * k,
                         bl = (float)src.at(x, y, 2) * k;
             const float colourL0 = p.lumr * r + p.lumg * gr + p.lumb * bl;
-            const bool fromColour = kind == Kind::Fattal && !small;
+            const bool fromColour = (kind == Kind::Fattal || kind == Kind::IterPass) && !small;
             const int L0 = fromColour ? (int)(colourL0 * 65535.0f) : lum(x, y);
             float sw = 0, sl = 0, sd = 0, sv = 0;
             for (const Sample &t : samples) {
@@ -229,6 +237,15 @@ ImageRGB16 Reference(Kind kind, const ImageRGB16 &src, const MP_Params &p, bool 
                 else
                     f = (1.0f - s) + s * (s / m) * std::pow(m / s, g + 0.05f);
                 break;
+            case Kind::IterPass: {
+                // The gain table at the mean's 16-bit level: Sl / Sw in the
+                // 3 x 3 worker without edge protection, else trunc(m 65535).
+                const bool sixteenBit = small && p.tmedgeprotectmul < 0.001f;
+                const int level = (sixteenBit ? (int)(sl / sw) : (int)(m * 65535.0f)) & 0xffff;
+                const float x = (float)level * k;
+                f = level == 0 ? 1.0f - s : (1.0f - s) + s * (s / x) * std::pow(x / s, 1.0f / 16.0f);
+                break;
+            }
             }
             for (int c = 0; c < 3; ++c)
                 ce[c] = kind == Kind::Intense
@@ -377,15 +394,19 @@ TEST_F(TonemapGain, AgreesWithTheReferenceWithinOneStep)
         {"3 x 3 worker", 0.0f, 1, 1, 100.0f, false},
         {"3 x 3 worker, panorama", 0.0f, 1, 1, 100.0f, true},
     };
+    const float edgeProtection[] = {0.4f, 0.0f}; // the iterative pass's 3 x 3 worker differs without it
     const ImageRGB16 src = testsupport::MakeNoiseRGB16(37, 23, 77);
     for (const Case &c : cases)
-        for (Kind kind : kKinds) {
-            auto p = Record(c.slider, c.runnerRadius, c.loopstep);
-            p->p[6][1] = c.opacity;
-            MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
-            const ImageRGB16 expected = Reference(kind, src, *p, c.panorama);
-            EXPECT_TRUE(testsupport::ImagesNear(expected, Apply(kind, src, *p), 1)) << Name(kind) << ": " << c.why;
-        }
+        for (float mul : edgeProtection)
+            for (Kind kind : kKinds) {
+                auto p = Record(c.slider, c.runnerRadius, c.loopstep);
+                p->p[6][1] = c.opacity;
+                p->tmedgeprotectmul = mul;
+                MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
+                const ImageRGB16 expected = Reference(kind, src, *p, c.panorama);
+                EXPECT_TRUE(testsupport::ImagesNear(expected, Apply(kind, src, *p), 1))
+                    << Name(kind) << ": " << c.why << ", edge protection " << mul;
+            }
 }
 
 TEST_F(TonemapGain, InPlaceEqualsOutOfPlaceAndThreadCountsAgree)
@@ -407,4 +428,92 @@ TEST_F(TonemapGain, InPlaceEqualsOutOfPlaceAndThreadCountsAgree)
                 return testsupport::BytesOf(Apply(kind, src, *p).pixels);
             })) << Name(kind);
         }
+}
+
+// ---- The iterative tone mapping's pass.
+
+TEST_F(TonemapGain, IterPassNeedsTheCallersBuffers)
+{
+    auto p = Record(0.0f, 1);
+    const ImageRGB16 src = testsupport::MakeNoiseRGB16(13, 9, 4);
+    std::vector<uint16_t> plane(13 * 9), weights(13 * 9 * 3);
+    const struct
+    {
+        uint16_t *plane, *weights;
+    } cases[] = {{nullptr, weights.data()}, {plane.data(), nullptr}, {nullptr, nullptr}};
+    for (const auto &c : cases) {
+        ImageRGB16 out(13, 9, 3, 4321);
+        MP_Params params = *p;
+        EXPECT_EQ(MP_calcPixelTMiterpass(13, 9, src.data(), out.data(), 6, 6, &params, c.plane, c.weights), -1);
+        EXPECT_EQ(out.pixels, std::vector<uint16_t>(out.pixels.size(), 4321));
+    }
+}
+
+TEST_F(TonemapGain, IterPassStrengthAndGainTable)
+{
+    EXPECT_NEAR(MP_TMiterGain(0.5f, 1), 8555.0f, 1.0f);
+    EXPECT_EQ(MP_TMiterGain(0.5f, 0), 0.5f);
+    EXPECT_NEAR(MP_TMiterGain(0.5f, 32768), 1.0f, 1e-4f) << "a mean equal to s keeps the colour";
+    // The operators' default strength 0.501, as the pass stores and tabulates it.
+    auto p = Record(0.0f, 1);
+    p->p[1][0] = 0.501f;
+    const ImageRGB16 src = testsupport::MakeNoiseRGB16(13, 9, 4);
+    ImageRGB16 out(13, 9, 3);
+    std::vector<uint16_t> plane(13 * 9), weights(13 * 9 * 3);
+    ASSERT_EQ(MP_calcPixelTMiterpass(13, 9, src.data(), out.data(), 6, 6, p.get(), plane.data(), weights.data()),
+              MP_SUCCESS);
+    EXPECT_EQ(MP_TMBlock.strength, 0.501499f);
+    EXPECT_EQ(MP_SharedLut3[1], MP_TMiterGain(0.501499f, 1));
+    EXPECT_EQ(MP_SharedLut3[0], 1.0f - 0.501499f);
+}
+
+TEST_F(TonemapGain, IterPassBlendsItsStepByTheFlatSpline)
+{
+    // The caller sets row 5 to a flat spline at C = min(1, b / (N 0.25)), b =
+    // 0.4 (contrast) or 0.25 (brilliance): every pixel becomes mix(c0, step, C).
+    const ImageRGB16 src = testsupport::MakeNoiseRGB16(31, 19, 9);
+    auto flat = [](float C) {
+        auto p = Record(0.0f, 1);
+        for (int i = 0; i < 6; ++i) {
+            p->p[5][2 * i] = 0.2f * (float)i;
+            p->p[5][2 * i + 1] = C;
+        }
+        return p;
+    };
+    const ImageRGB16 full = Apply(Kind::IterPass, src, *flat(1.0f));
+    ASSERT_NE(full.pixels, src.pixels);
+    const struct
+    {
+        int N;
+        float b, C;
+    } cases[] = {{1, 0.25f, 1.0f}, {1, 0.4f, 1.0f},   {4, 0.25f, 0.25f},
+                 {4, 0.4f, 0.4f},  {8, 0.25f, 0.125f}, {8, 0.4f, 0.2f}};
+    for (const auto &c : cases) {
+        const float C = std::min(1.0f, c.b / ((float)c.N * 0.25f));
+        ASSERT_NEAR(C, c.C, 1e-6f);
+        const ImageRGB16 out = Apply(Kind::IterPass, src, *flat(C));
+        size_t checked = 0;
+        for (size_t i = 0; i < out.pixels.size(); ++i) {
+            if (full.pixels[i] == 0 || full.pixels[i] == 65535)
+                continue; // the step's colour was clamped: its true value is unknown here
+            ++checked;
+            ASSERT_NEAR(out.pixels[i], src.pixels[i] * (1.0f - C) + full.pixels[i] * C, 1.5)
+                << "C " << C << " at " << i;
+        }
+        EXPECT_GT(checked, out.pixels.size() / 2);
+    }
+}
+
+TEST_F(TonemapGain, IterPassKeepsTheEdgeProtectionTableWhileItIsOff)
+{
+    auto p = Record(0.0101f, 5);
+    const ImageRGB16 src = testsupport::MakeNoiseRGB16(13, 9, 4);
+    Apply(Kind::IterPass, src, *p); // builds the table for (0.7, 0.4) and remembers the pair
+    MP_TMCurveLut[100] = -7.0f;     // a mark: a rebuild for another pair would overwrite it
+    p->tmedgeprotectmul = 0.0009f;
+    Apply(Kind::IterPass, src, *p);
+    EXPECT_EQ(MP_TMCurveLut[100], -7.0f) << "the table was rebuilt";
+    MP_calcTMCurveTable(0.7f, 0.4f);
+    EXPECT_EQ(MP_TMCurveLut[100], -7.0f) << "the cache no longer holds the last pair";
+    MP_calcTMCurveTable(0.7f, 0.5f); // leave a sound table behind
 }
