@@ -6,6 +6,7 @@
 #include "engine/kernels/tonemap/TonemapFrame.h"
 #include "engine/kernels/tonemap/TonemapKernels.h"
 #include "engine/kernels/tonemap/TonemapSteps.h"
+#include "tests/engine/kernels/tonemap/TonemapReference.h"
 
 #include "engine/pipeline/MP_KernelInfo.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
@@ -105,77 +106,30 @@ std::unique_ptr<MP_Params> Record(float radiusSlider, int runnerRadius, int loop
 // ---- The reference: straight from the formulas, one pixel at a time.
 ImageRGB16 Reference(Kind kind, const ImageRGB16 &src, const MP_Params &p, bool panorama)
 {
+    using namespace tmref;
     const int W = src.width, H = src.height;
-    const float k = 1.0f / 65535.0f;
-    const int wr = (int)(p.lumr * 16384.0f), wg = (int)(p.lumg * 16384.0f), wb = (int)(p.lumb * 16384.0f);
-    auto lum = [&](int x, int y) {
-        return (wr * src.at(x, y, 0) + wg * src.at(x, y, 1) + wb * src.at(x, y, 2)) >> 14;
-    };
-    const int R0 = (int)(p.p[0][0] * 500.0f * p.previewscalingfactor * p.unit_kernel_multiplier);
-    const int step = p.loopstep + R0 / (int)p.cpu_loopstep_mulitplier;
-    const int R = std::max(1, R0 - R0 % step);
-    const bool full = (int)p.p[6][0] > 0 || p.p[6][1] * 0.01f < 1.0f;
-    const bool small = !full && R == 1;
+    const float k = kUnit;
+    const Plan plan = PlanOf(p);
+    const bool small = plan.small;
+    const int R = plan.radius;
     const float s = kind == Kind::IterPass ? p.p[1][0] * 0.999f + 0.001f : p.p[1][0] + 0.001f;
     const float scale = kind == Kind::MeanExp ? 65535.0f / ((float)R * 2.0f * (float)R) : 1.0f / (float)(R * R);
-    auto spatial = [&](int kx, int ky) {
-        const float e = (float)(kx * kx + ky * ky) * scale;
-        return (float)std::exp(-(double)std::min(65535, (int)e) / 65535.0);
-    };
-    auto range = [&](int d) { return 1.0f / ((float)d * k + 0.001f); };
-    auto gradation = [&](int i) {
-        const float *g = p.p[5];
-        return MP_cubicSpline((float)i * k, g[0], g[2], g[4], g[6], g[8], g[10], g[1], g[3], g[5], g[7], g[9],
-                              g[11], 1);
-    };
-    auto mix = [](float *ce, const float *base, float t) {
-        for (int c = 0; c < 3; ++c)
-            ce[c] = base[c] * (1.0f - t) + ce[c] * t;
-    };
 
     ImageRGB16 out(W, H, 3);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
-            struct Sample
-            {
-                int x, y, kx, ky;
-            };
-            std::vector<Sample> samples;
-            if (small) {
-                for (int ky = -1; ky <= 1; ++ky)
-                    for (int kx = -1; kx <= 1; ++kx) {
-                        int sx = x + kx;
-                        if (panorama)
-                            sx = sx < 0 ? W - 1 : (sx >= W ? 0 : sx);
-                        samples.push_back({std::clamp(sx, 0, W - 1), std::clamp(y + ky, 0, H - 1), kx, ky});
-                    }
-            } else {
-                const int kyStart = panorama && y - R < 0 ? -y : -R;
-                for (int ky = kyStart; ky <= R; ky += step) {
-                    if (y + ky < 0 || y + ky >= H)
-                        continue;
-                    const int h = p.lx[500 + ky];
-                    for (int kx = -h; kx <= h; kx += step) {
-                        int sx = x + kx;
-                        if (panorama)
-                            sx = ((sx % W) + W) % W;
-                        else if (sx < 0 || sx >= W)
-                            continue;
-                        samples.push_back({sx, y + ky, kx, ky});
-                    }
-                }
-            }
-            // The gradient attenuation's wide workers take the centre from
-            // the colour in floating point.
-            const float r = (float)src.at(x, y, 0) * k, gr = (float)src.at(x, y, 1) * k,
-                        bl = (float)src.at(x, y, 2) * k;
-            const float colourL0 = p.lumr * r + p.lumg * gr + p.lumb * bl;
+            // The gradient attenuation's and the iterative pass's wide
+            // workers take the centre from the colour in floating point.
+            float c0[3], c0b[3], ce[3];
+            for (int c = 0; c < 3; ++c)
+                c0[c] = (float)src.at(x, y, c) * k;
+            const float colourL0 = p.lumr * c0[0] + p.lumg * c0[1] + p.lumb * c0[2];
             const bool fromColour = (kind == Kind::Fattal || kind == Kind::IterPass) && !small;
-            const int L0 = fromColour ? (int)(colourL0 * 65535.0f) : lum(x, y);
+            const int L0 = fromColour ? (int)(colourL0 * 65535.0f) : PlaneLuminance(src, p, x, y);
             float sw = 0, sl = 0, sd = 0, sv = 0;
-            for (const Sample &t : samples) {
-                const int L1 = lum(t.x, t.y);
-                const float w = range(std::abs(L0 - L1)) * spatial(t.kx, t.ky);
+            for (const Sample &t : WindowOf(plan, p, W, H, x, y, panorama)) {
+                const int L1 = PlaneLuminance(src, p, t.x, t.y);
+                const float w = Range(std::abs(L0 - L1)) * Spatial(t.kx, t.ky, scale);
                 sw += w;
                 sl += (float)L1 * w;
                 sd += (float)std::abs(L0 - L1) * w;
@@ -186,19 +140,10 @@ ImageRGB16 Reference(Kind kind, const ImageRGB16 &src, const MP_Params &p, bool 
                     out.at(x, y, c) = src.at(x, y, c);
                 continue;
             }
-            float c0[3], c0b[3], ce[3];
-            for (int c = 0; c < 3; ++c)
-                c0[c] = (float)src.at(x, y, c) * k;
             const float l0 = fromColour ? colourL0 : (float)L0 * k;
             const float q = (1.0f / sw) * k;
             const float m = sl * q, g = sd * q, D = sv * q;
-            const float lc = p.p[2][0];
-            const float v = lc * 0.99f + 0.01f;
-            const float t = (l0 - (1.0f - v)) / v;
-            for (int c = 0; c < 3; ++c) {
-                const float power = std::pow((float)((int)(c0[c] * 65535.0f)) * k, 1.0f + 0.999f * lc + 0.001f);
-                c0b[c] = t > 0.0f ? t * power + (1.0f - t) * c0[c] : c0[c];
-            }
+            CompressTones(p, l0, c0, c0b);
             const float n = std::sqrt(c0b[0] * c0b[0] + c0b[1] * c0b[1] + c0b[2] * c0b[2] + 0.001f);
             float f = 1.0f;
             switch (kind) {
@@ -242,8 +187,8 @@ ImageRGB16 Reference(Kind kind, const ImageRGB16 &src, const MP_Params &p, bool 
                 // 3 x 3 worker without edge protection, else trunc(m 65535).
                 const bool sixteenBit = small && p.tmedgeprotectmul < 0.001f;
                 const int level = (sixteenBit ? (int)(sl / sw) : (int)(m * 65535.0f)) & 0xffff;
-                const float x = (float)level * k;
-                f = level == 0 ? 1.0f - s : (1.0f - s) + s * (s / x) * std::pow(x / s, 1.0f / 16.0f);
+                const float mean = (float)level * k;
+                f = level == 0 ? 1.0f - s : (1.0f - s) + s * (s / mean) * std::pow(mean / s, 1.0f / 16.0f);
                 break;
             }
             }
@@ -251,21 +196,8 @@ ImageRGB16 Reference(Kind kind, const ImageRGB16 &src, const MP_Params &p, bool 
                 ce[c] = kind == Kind::Intense
                             ? std::pow(c0b[c] * (l0 > 0.0f ? (s * 0.4f + 0.1f) / l0 * 1.5f : 0.0f), 1.5f - l0)
                             : c0b[c] * f;
-            const float lumCe = ce[0] * p.lumr + ce[1] * p.lumg + ce[2] * p.lumb;
-            mix(ce, c0b, 1.0f - 0.7f * std::clamp(lumCe, 0.0f, 1.0f));
-            mix(ce, c0b, 1.0f - std::pow((0.5f - l0) * 2.0f, 6.0f));
-            if (p.tmedgeprotectmul >= 0.001f) {
-                const float e = (float)((int)(g * s * 65535.0f) & 0xffff) * k;
-                mix(ce, c0b, 1.0f - std::pow(e, p.tmedgeprotectexp) * p.tmedgeprotectmul);
-            }
-            const bool levelIndex = (kind == Kind::MeanExp && full) || (kind == Kind::GradLum && !small);
-            mix(ce, c0, gradation(levelIndex ? (int)(l0 * 65535.0f) : L0));
-            const float opacity = p.p[6][1] * 0.01f;
-            for (int c = 0; c < 3; ++c) {
-                float r = full ? (1.0f - opacity) * c0[c] + opacity * ce[c] : ce[c];
-                r = std::clamp(r, 0.0f, 1.0f);
-                out.at(x, y, c) = (uint16_t)(int)(r * 65535.0f);
-            }
+            const bool levelIndex = (kind == Kind::MeanExp && plan.full) || (kind == Kind::GradLum && !small);
+            FinishChain(p, plan, s, l0, g, levelIndex ? (int)(l0 * 65535.0f) : L0, c0, c0b, ce, &out.at(x, y, 0));
         }
     return out;
 }
