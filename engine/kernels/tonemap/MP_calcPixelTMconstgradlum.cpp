@@ -10,15 +10,9 @@
 
 namespace
 {
-struct ConstGradLum
+struct ConstGradLum : TonemapNoSums
 {
-    struct Sums
-    {
-    };
     static constexpr bool kFullGradationFromLevel = false;
-
-    static void start(Sums &, TonemapWorkerKind) {}
-    static void add(Sums &, const TonemapJobBlock &, const STonemapSample &) {}
 
     static void step(const TonemapJobBlock &b, const STonemapPixels &px, const Sums &, MP_Float4 *ce)
     {

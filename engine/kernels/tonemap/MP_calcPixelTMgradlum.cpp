@@ -10,17 +10,11 @@
 
 namespace
 {
-struct GradLum
+struct GradLum : TonemapNoSums
 {
-    struct Sums
-    {
-    };
     // Both wide workers index the gradation mask by trunc(l0 * 65535).
     static constexpr bool kFullGradationFromLevel = true;
     static constexpr bool kFastGradationFromLevel = true;
-
-    static void start(Sums &, TonemapWorkerKind) {}
-    static void add(Sums &, const TonemapJobBlock &, const STonemapSample &) {}
 
     static void step(const TonemapJobBlock &b, const STonemapPixels &px, const Sums &, MP_Float4 *ce)
     {

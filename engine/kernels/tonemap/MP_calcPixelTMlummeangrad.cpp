@@ -11,21 +11,9 @@
 
 namespace
 {
-struct LumMeanGrad
+struct LumMeanGrad : TonemapSignedSums
 {
-    // Sv = sum of (L0 - L1) w: positive where the pixel is the brighter one.
-    struct Sums
-    {
-        MP_Float4 v;
-    };
     static constexpr bool kFullGradationFromLevel = false;
-
-    static void start(Sums &s, TonemapWorkerKind) { s.v = MP_Float4{}; }
-
-    static void add(Sums &s, const TonemapJobBlock &, const STonemapSample &smp)
-    {
-        s.v += MP_ToFloat4(smp.l0 - smp.l1) * smp.w;
-    }
 
     static void step(const TonemapJobBlock &b, const STonemapPixels &px, const Sums &s, MP_Float4 *ce)
     {

@@ -9,15 +9,9 @@
 
 namespace
 {
-struct MeanExp
+struct MeanExp : TonemapNoSums
 {
-    struct Sums
-    {
-    };
     static constexpr bool kFullGradationFromLevel = true;
-
-    static void start(Sums &, TonemapWorkerKind) {}
-    static void add(Sums &, const TonemapJobBlock &, const STonemapSample &) {}
 
     static void step(const TonemapJobBlock &b, const STonemapPixels &px, const Sums &, MP_Float4 *ce)
     {

@@ -416,6 +416,31 @@ void rows(MP_Job job)
 }
 } // namespace tonemap_detail
 
+// Sums for kernels that need none beyond Sw, Sl and Sd.
+struct TonemapNoSums
+{
+    struct Sums
+    {
+    };
+    static void start(Sums &, TonemapWorkerKind) {}
+    static void add(Sums &, const TonemapJobBlock &, const STonemapSample &) {}
+};
+
+// The signed sum Sv = sum of (L0 - L1) w, positive where the pixel is the
+// brighter one; D = Sv q is its signed mean difference.
+struct TonemapSignedSums
+{
+    struct Sums
+    {
+        MP_Float4 v;
+    };
+    static void start(Sums &s, TonemapWorkerKind) { s.v = MP_Float4{}; }
+    static void add(Sums &s, const TonemapJobBlock &, const STonemapSample &smp)
+    {
+        s.v += MP_ToFloat4(smp.l0 - smp.l1) * smp.w;
+    }
+};
+
 // The three pixel workers of a kernel (band jobs over rows y_begin .. y_end - 1).
 template <class Kernel> void TonemapFullWorker(MP_Job job)
 {
