@@ -24,6 +24,36 @@ struct IterPass
     static void start(Sums &s, TonemapWorkerKind kind) { s.small = kind == TonemapWorkerKind::Small; }
     static void add(Sums &, const TonemapJobBlock &, const STonemapSample &) {}
 
+    // The 3 x 3 walk with literal weights: the centre W[0], edge neighbours
+    // 0.999985 W[d], corners 0.999969 W[d] (the flat window's values at
+    // radius 1), the range weight read from the mirrored table at the signed
+    // difference, and Sd only when the edge protection needs it.
+    static void walkSmall(const TonemapJobBlock &b, int x0, int y, MP_Int4 active, MP_Int4 l0,
+                          tonemap_detail::Sums3 &sums, Sums &)
+    {
+        constexpr float kEdge = 0.999985f, kCorner = 0.999969f;
+        constexpr float kWeight[3][3] = {{kCorner, kEdge, kCorner}, {kEdge, 1.0f, kEdge}, {kCorner, kEdge, kCorner}};
+        const float *mirrored = MP_SharedLutWide + 65536;
+        const MP_Int4 lanes = x0 + MP_LaneIndex4();
+        const bool interior = x0 >= 1 && x0 + 4 <= b.width - 1;
+        tonemap_detail::Sums3 s = sums;
+        for (int ky = -1; ky <= 1; ++ky) {
+            const uint16_t *plane = b.plane + (size_t)std::clamp(y + ky, 0, b.height - 1) * b.width;
+            for (int kx = -1; kx <= 1; ++kx) {
+                const MP_Int4 l1 = interior ? MP_LoadU16x4(plane + x0 + kx)
+                                            : MP_Gather4(plane, tonemap_detail::smallColumn(b, lanes + kx, false));
+                const MP_Int4 v = l0 - l1;
+                const MP_Float4 w =
+                    MP_Select4(active, MP_Gather4(mirrored, v) * kWeight[ky + 1][kx + 1], MP_Float4{});
+                s.w += w;
+                s.l += MP_ToFloat4(l1) * w;
+                if (b.edgeProtect)
+                    s.d += MP_ToFloat4(MP_Abs4(v)) * w;
+            }
+        }
+        sums = s;
+    }
+
     static void step(const TonemapJobBlock &b, const STonemapPixels &px, const Sums &s, MP_Float4 *ce)
     {
         // Without edge protection the 3 x 3 worker indexes the gain by the
@@ -35,14 +65,17 @@ struct IterPass
     }
 };
 
-// LUT pass: W, Q and S as the standard pass, and the gain table in
-// MP_SharedLut3 for the block's strength (the frame fills it first).
+// LUT pass: W, Q and S as the standard pass, W mirrored in MP_SharedLutWide
+// (entry 65536 + d holds W[|d|]) and the gain table in MP_SharedLut3 for the
+// block's strength (the frame fills it first).
 void iterTables(MP_Job job)
 {
     MP_TMJobStandardLut(job);
     const float s = job.blockAs<TonemapJobBlock>().strength;
-    for (int i = job.y_begin; i < job.y_end; ++i)
+    for (int i = job.y_begin; i < job.y_end; ++i) {
+        MP_SharedLutWide[65536 + i] = MP_SharedLutWide[65536 - i] = MP_SharedLut[i];
         MP_SharedLut3[i] = MP_TMiterGain(s, i);
+    }
 }
 
 const STonemapKernel kIterPass = {

@@ -16,6 +16,7 @@
 //   static constexpr bool kFastGradationFromLevel; (optional) so does the fast worker
 //   static constexpr bool kCentreFromColour;       (optional) full and fast workers take
 //                                                  the centre luminance from the colour
+//   static void walkSmall(b, x0, y, active, l0, Sums3 &, Sums &); (optional) own 3 x 3 walk
 //
 // Pixels are worked in groups of four neighbours (MP_Lanes.h). Each lane does
 // the single-precision operations of one pixel in the order the formulas
@@ -157,6 +158,19 @@ inline void walkWindow(const TonemapJobBlock &b, int x0, int y, bool interior, M
     kernelSums = k;
 }
 
+// The column of a 3 x 3 sample: as it is for interior pixels, else clamped
+// to the image or, in panorama mode, wrapped by one width.
+inline MP_Int4 smallColumn(const TonemapJobBlock &b, MP_Int4 column, bool interior)
+{
+    if (interior)
+        return column;
+    if (b.panorama) {
+        column = MP_Select4(column < 0, column + b.width, column);
+        column = MP_Select4(column >= b.width, column - b.width, column);
+    }
+    return MP_Clamp4(column, 0, b.width - 1);
+}
+
 // The 3 x 3 neighbourhood of radius 1: rows and (without panorama mode)
 // columns are clamped to the image, so every pixel has nine samples; in
 // panorama mode the columns wrap. Weights K[ky][kx] * W[d] as in the wide
@@ -178,18 +192,8 @@ inline void walkSmall(const TonemapJobBlock &b, int x0, int y, MP_Int4 active, M
         const uint16_t *plane = b.plane + smp.row;
         const float *kernelRow = MP_KernelWeightTable[kCentre + ky] + kCentre;
         for (int kx = -1; kx <= 1; ++kx) {
-            if (interior) {
-                smp.column = lanes + kx;
-                smp.l1 = MP_LoadU16x4(plane + x0 + kx);
-            } else {
-                MP_Int4 column = lanes + kx;
-                if (b.panorama) {
-                    column = MP_Select4(column < 0, column + width, column);
-                    column = MP_Select4(column >= width, column - width, column);
-                }
-                smp.column = MP_Clamp4(column, 0, width - 1);
-                smp.l1 = MP_Gather4(plane, smp.column);
-            }
+            smp.column = smallColumn(b, lanes + kx, interior);
+            smp.l1 = interior ? MP_LoadU16x4(plane + x0 + kx) : MP_Gather4(plane, smp.column);
             smp.d = MP_Abs4(l0 - smp.l1);
             smp.w = MP_Select4(active, MP_Gather4(MP_SharedLut, smp.d) * kernelRow[kx], MP_Float4{});
             addSample<Kernel>(s, k, b, smp);
@@ -405,7 +409,10 @@ void rows(MP_Job job)
             typename Kernel::Sums k;
             Kernel::start(k, Kind);
             if (Kind == TonemapWorkerKind::Small) {
-                walkSmall<Kernel>(b, x0, y, active, l0, s, k);
+                if constexpr (requires { &Kernel::walkSmall; })
+                    Kernel::walkSmall(b, x0, y, active, l0, s, k); // the kernel's own 3 x 3 walk
+                else
+                    walkSmall<Kernel>(b, x0, y, active, l0, s, k);
             } else if (anyVisible) {
                 const bool interior = x0 - b.columnReach >= 0 && x0 + 3 + b.columnReach <= width - 1;
                 walkWindow<Kernel>(b, x0, y, interior, active, l0, s, k);
