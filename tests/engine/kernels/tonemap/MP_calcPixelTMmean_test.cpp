@@ -54,31 +54,7 @@ int RunKernel(Kind kind, int w, int h, const uint16_t *src, uint16_t *dst, const
     return -1;
 }
 
-// A record as the kernel runner completes it: `runnerRadius` is the radius it
-// fills the footprint table for (trunc(p[0][0] * 500)).
-std::unique_ptr<MP_Params> Record(float radiusSlider, int runnerRadius, int loopstep = 1)
-{
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->loopstep = loopstep;
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->kernel_exponent = 4.0f;
-    p->cpu_loopstep_mulitplier = 0.9f * 17.5f;
-    p->tmedgeprotectmul = 0.4f;
-    p->tmedgeprotectexp = 0.7f;
-    p->p[0][0] = radiusSlider;
-    p->p[1][0] = 0.7f;
-    p->p[2][0] = 0.6f; // light compression: highlights above l0 = 0.4 are compressed
-    const float spline[12] = {0.0f, 0.3f, 0.2f, 0.6f, 0.4f, 0.9f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 0.7f};
-    std::copy(spline, spline + 12, p->p[5]);
-    p->p[6][1] = 100.0f;
-    MP_calcKernelWidths(runnerRadius, p.get());
-    return p;
-}
+using tmref::Record;
 
 // ---- The reference: straight from the formulas, nothing shared with the driver.
 ImageRGB16 Reference(Kind kind, const ImageRGB16 &src, const MP_Params &p, bool panorama)
