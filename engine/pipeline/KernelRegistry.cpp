@@ -12,6 +12,7 @@
 #include "engine/pipeline/KernelRegistry.h"
 
 #include "engine/kernels/artistic/ArtisticKernels.h"
+#include "engine/kernels/colour/ColourKernels.h"
 #include "engine/kernels/tonemap/TonemapKernels.h"
 #include "engine/masks/MaskKernels.h"
 
@@ -229,12 +230,12 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelColorSolarize",             nullptr,                19, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
     {"MP_calcPixelGreyscale",                 nullptr,                15, Cpu,  -1, Fixed(0),           -1, 7,  2, NoLoop, N::None,             0},
     {"MP_calcPixelColorFilter",               nullptr,                15, Cpu,  -1, Fixed(0),           -1, 4,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelNegative",                  nullptr,                15, Cpu,  -1, Fixed(0),           -1, 1,  2, NoLoop, N::None,             0},
+    {"MP_calcPixelNegative",                  MP_calcPixelNegative,   15, Cpu,  -1, Fixed(0),           -1, 1,  2, NoLoop, N::None,             0},
     {"MP_calcPixelGammaColor",                nullptr,                15, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelSigmoidColor",              nullptr,                15, Cpu,  -1, Fixed(0),           -1, 7,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelSepia",                     nullptr,                15, Cpu,  -1, Fixed(0),           0,  3,  1, NoLoop, N::None,             0},
+    {"MP_calcPixelSepia",                     MP_calcPixelSepia,      15, Cpu,  -1, Fixed(0),           0,  3,  1, NoLoop, N::None,             0},
     {"MP_calcPixelColorBalance",              nullptr,                15, Cpu,  -1, Fixed(0),           -1, 4,  1, NoLoop, N::ColorBalance,     0},
-    {"MP_calcPixelColorExchange",             nullptr,                15, Cpu,  -1, Fixed(0),           -1, 4,  2, NoLoop, N::None,             0},
+    {"MP_calcPixelColorExchange",             MP_calcPixelColorExchange, 15, Cpu,  -1, Fixed(0),           -1, 4,  2, NoLoop, N::None,             0},
     {"MP_calcPixelColorPalette",              nullptr,                15, Cpu,  -1, Fixed(0),           -1, 9,  2, NoLoop, N::CentredP0P7OffP8, 0},
     {"MP_calcPixelColorSpectrum",             nullptr,                15, Cpu,  -1, Fixed(0),           -1, 9,  3, NoLoop, N::CentredP0P7OffP8, 0},
     {"MP_calcPixelExtendedColorSpectrum",     nullptr,                15, Cpu,  -1, Fixed(0),           -1, 9,  3, NoLoop, N::CentredP0P7OffP8, 0},

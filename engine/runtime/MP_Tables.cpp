@@ -14,7 +14,8 @@ float MP_SharedLut[MP_SHARED_LUT_SIZE];
 float MP_SharedLut2[MP_LUT_SIZE];
 float MP_SharedLut3[MP_LUT_SIZE];
 float MP_SharedLutWide[MP_SHARED_LUT_WIDE_SIZE];
-int32_t MP_SharedIntLut[MP_LUT_SIZE];
+int32_t MP_SharedIntLut[3 * MP_LUT_SIZE];
+int32_t MP_AuxIntLut[MP_LUT_SIZE];
 float MP_CurveLut[MP_LUT_SIZE];
 
 void MP_CalcValueTables()

@@ -1,0 +1,61 @@
+// The colour-kernel frame: what every colour, white-balance, exposure and
+// tonal-range kernel shares. A kernel describes itself (its rows, its table
+// job, its plain and blended row workers, how often it reports progress) and
+// the frame runs it: geometry sets, the table jobs, the choice of row worker,
+// the row passes with progress and, for kernels that read neighbours, the
+// scratch image and its copy into the destination.
+//
+// Workers see channel values v as v * (1/65535) and write trunc(x * 65535)
+// after clamping to 0..1, unless the kernel says otherwise; the blended
+// worker's order is MP_OpGeometryOpacity, the effect, MP_OpBlendEffect.
+#pragma once
+
+#include "engine/kernels/common/MP_OpFrame.h"
+
+#include <cstdint>
+
+constexpr int MP_COLOUR_SETTINGS = 8;
+
+// The family's process-wide block, filled by the frame (and the kernel's
+// prepare step) before any job starts, only read by the jobs.
+struct ColourJobBlock : MP_FrameBlock
+{
+    // The kernel's per-call constants; each kernel names its entries.
+    float setting[MP_COLOUR_SETTINGS] = {};
+};
+extern ColourJobBlock MP_ColourBlock;
+// The family's job template: block = &MP_ColourBlock, params = the running
+// kernel's record.
+extern MP_Job MP_ColourJob;
+
+// Progress cadence of the kernels whose Part says nothing else.
+constexpr int MP_COLOUR_PROGRESS_EVERY = 8;
+// Cadence value of the single-pass kernels: thread-count bands, no progress.
+constexpr int MP_COLOUR_ONE_PASS = 0;
+
+// One colour kernel as the frame runs it.
+struct SColourKernel
+{
+    int geometryRow; // parameter row of the geometry sets; -1 for none
+    int comboRow;    // row of layer method and opacity; -1: plain worker only
+    // Step 1: reads the kernel's rows into the block's settings; may be null.
+    void (*prepare)(ColourJobBlock &block, const MP_Params &params);
+    // Table job over the entries y_begin .. y_end - 1 of 65536; may be null.
+    MP_JobWorker lutJob;
+    bool lutJobsAtMost16; // min(16, T) table jobs instead of T
+    MP_JobWorker plain;   // row workers over y_begin .. y_end - 1
+    MP_JobWorker blended; // null without a combo row
+    int reportEvery;      // progress after passes q with q mod N = 0, or MP_COLOUR_ONE_PASS
+    // The workers read neighbouring source pixels, so they write the scratch
+    // image, which is copied into the destination at the end.
+    bool throughScratch;
+};
+
+// Runs `kernel` as the driver of its name: source and destination hold
+// width x height RGB16 pixels (6 bytes each) and may be one buffer. Returns
+// MP_SUCCESS, or MP_OUTOFMEMORY with the destination untouched when the
+// geometry tables or the scratch image cannot be had. After an abort the
+// scratch image is not copied: the destination keeps its input rather than
+// rows the bands never wrote.
+int MP_runColourKernel(const SColourKernel &kernel, int width, int height, const uint16_t *source,
+                       uint16_t *destination, MP_Params *params);
