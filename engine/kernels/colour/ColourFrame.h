@@ -11,7 +11,9 @@
 #pragma once
 
 #include "engine/kernels/common/MP_OpFrame.h"
+#include "engine/runtime/MP_Math.h"
 
+#include <cstddef>
 #include <cstdint>
 
 constexpr int MP_COLOUR_SETTINGS = 8;
@@ -59,3 +61,30 @@ struct SColourKernel
 // rows the bands never wrote.
 int MP_runColourKernel(const SColourKernel &kernel, int width, int height, const uint16_t *source,
                        uint16_t *destination, MP_Params *params);
+
+// The blended row worker of a kernel whose effect is a function of the pixel
+// alone: for each pixel of rows y_begin .. y_end - 1 the base colour is the
+// source pixel times 1/65535; where the geometry opacity g is 0 the base is
+// written and `effect` is not called; otherwise effect(base, out) gives the
+// kernel's effect colour and MP_OpBlendEffect blends and writes it.
+template <class Effect> void MP_ColourBlendRows(const MP_Job &job, int geometryRow, Effect effect)
+{
+    const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
+    const MP_Params &params = *job.params;
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        const size_t row = (size_t)y * (size_t)b.width * 3;
+        for (int x = 0; x < b.width; ++x) {
+            const uint16_t *in = b.source + row + 3 * (size_t)x;
+            uint16_t *out = b.target + row + 3 * (size_t)x;
+            const float base[3] = {in[0] * MP_FROM16, in[1] * MP_FROM16, in[2] * MP_FROM16};
+            const float g = MP_OpGeometryOpacity(x, y, geometryRow, b, params);
+            if (g <= 0.0f) {
+                MP_OpWriteBase(base, out);
+                continue;
+            }
+            float e[3];
+            effect(base, e);
+            MP_OpBlendEffect(base, e, g, b, out);
+        }
+    }
+}

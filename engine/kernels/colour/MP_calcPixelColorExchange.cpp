@@ -7,7 +7,6 @@
 #include "engine/kernels/colour/ColourKernels.h"
 
 #include "engine/kernels/colour/ColourFrame.h"
-#include "engine/runtime/MP_Math.h"
 
 namespace
 {
@@ -60,24 +59,9 @@ void MP_calcPixelColorExchange_Rows(MP_Job job)
 void MP_calcPixelColorExchange_RowsBlend(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
-    const MP_Params &params = *job.params;
     const float d[3] = {b.setting[kRG], b.setting[kRB], b.setting[kGB]};
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        const size_t row = (size_t)y * (size_t)b.width * 3;
-        for (int x = 0; x < b.width; ++x) {
-            const uint16_t *in = b.source + row + 3 * (size_t)x;
-            uint16_t *out = b.target + row + 3 * (size_t)x;
-            const float base[3] = {in[0] * MP_FROM16, in[1] * MP_FROM16, in[2] * MP_FROM16};
-            const float g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, params);
-            if (g <= 0.0f) {
-                MP_OpWriteBase(base, out);
-                continue;
-            }
-            float effect[3];
-            exchange(d, base[0], base[1], base[2], effect);
-            MP_OpBlendEffect(base, effect, g, b, out);
-        }
-    }
+    MP_ColourBlendRows(job, kGeometryRow,
+                       [&d](const float *c, float *effect) { exchange(d, c[0], c[1], c[2], effect); });
 }
 
 const SColourKernel kColorExchange = {

@@ -4,7 +4,6 @@
 #include "engine/kernels/colour/ColourKernels.h"
 
 #include "engine/kernels/colour/ColourFrame.h"
-#include "engine/runtime/MP_Math.h"
 
 namespace
 {
@@ -25,23 +24,10 @@ void MP_calcPixelNegative_Rows(MP_Job job)
 
 void MP_calcPixelNegative_RowsBlend(MP_Job job)
 {
-    const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
-    const MP_Params &params = *job.params;
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        const size_t row = (size_t)y * (size_t)b.width * 3;
-        for (int x = 0; x < b.width; ++x) {
-            const uint16_t *in = b.source + row + 3 * (size_t)x;
-            uint16_t *out = b.target + row + 3 * (size_t)x;
-            const float base[3] = {in[0] * MP_FROM16, in[1] * MP_FROM16, in[2] * MP_FROM16};
-            const float g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, params);
-            if (g <= 0.0f) {
-                MP_OpWriteBase(base, out);
-                continue;
-            }
-            const float effect[3] = {1.0f - base[0], 1.0f - base[1], 1.0f - base[2]};
-            MP_OpBlendEffect(base, effect, g, b, out);
-        }
-    }
+    MP_ColourBlendRows(job, kGeometryRow, [](const float *c, float *effect) {
+        for (int k = 0; k < 3; ++k)
+            effect[k] = 1.0f - c[k];
+    });
 }
 
 const SColourKernel kNegative = {

@@ -82,28 +82,15 @@ void MP_calcPixelSepia_Rows(MP_Job job)
 
 void MP_calcPixelSepia_RowsBlend(MP_Job job)
 {
-    const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const MP_Params &params = *job.params;
-    const float *t = b.setting;
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        const size_t row = (size_t)y * (size_t)b.width * 3;
-        for (int x = 0; x < b.width; ++x) {
-            const uint16_t *in = b.source + row + 3 * (size_t)x;
-            uint16_t *out = b.target + row + 3 * (size_t)x;
-            const float base[3] = {in[0] * MP_FROM16, in[1] * MP_FROM16, in[2] * MP_FROM16};
-            const float g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, params);
-            if (g <= 0.0f) {
-                MP_OpWriteBase(base, out);
-                continue;
-            }
-            const float lum = params.lumr * base[0] + params.lumg * base[1] + params.lumb * base[2];
-            const float w = MP_SharedLut[MP_OpLutIndexOf(lum)];
-            float effect[3];
-            for (int c = 0; c < 3; ++c)
-                effect[c] = (1.0f - w) * base[c] + lum * w * t[c];
-            MP_OpBlendEffect(base, effect, g, b, out);
-        }
-    }
+    const float lr = params.lumr, lg = params.lumg, lb = params.lumb;
+    const float *t = job.blockAs<ColourJobBlock>().setting;
+    MP_ColourBlendRows(job, kGeometryRow, [=](const float *c, float *effect) {
+        const float lum = lr * c[0] + lg * c[1] + lb * c[2];
+        const float w = MP_SharedLut[MP_OpLutIndexOf(lum)];
+        for (int k = 0; k < 3; ++k)
+            effect[k] = (1.0f - w) * c[k] + lum * w * t[k];
+    });
 }
 
 const SColourKernel kSepia = {
