@@ -5,8 +5,8 @@
 // sample, so a plain copy is the floor it is measured against.
 #include "bench/BenchSupport.h"
 #include "engine/kernels/colour/ColourKernels.h"
-#include "engine/runtime/MP_Engine.h"
-#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/start/MP_Engine.h"
+#include "engine/runtime/core/MP_Settings.h"
 
 #include <benchmark/benchmark.h>
 

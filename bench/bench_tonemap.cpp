@@ -4,10 +4,11 @@
 // The counter "copies" gives each run as a multiple of that copy, measured in
 // the same process just before the run.
 #include "bench/BenchSupport.h"
+#include "engine/pipeline/MP_EngineStart.h"
 #include "engine/kernels/tonemap/TonemapKernels.h"
-#include "engine/runtime/MP_Engine.h"
-#include "engine/runtime/MP_KernelExtent.h"
-#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/start/MP_Engine.h"
+#include "engine/runtime/kernelkit/MP_KernelExtent.h"
+#include "engine/runtime/core/MP_Settings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,6 +48,7 @@ const std::vector<uint16_t> &source()
 void ensureEngine()
 {
     static const bool started = [] {
+        MP_RegisterEngineStartHooks();
         MP_UI_Init(nullptr, QThread::idealThreadCount(), 1920, 1080);
         MP_UI_SetDebugLevel(0);
         return true;

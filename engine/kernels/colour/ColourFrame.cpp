@@ -1,8 +1,8 @@
 #include "engine/kernels/colour/ColourFrame.h"
 
-#include "engine/runtime/MP_GeometrySets.h"
-#include "engine/runtime/MP_Params.h"
-#include "engine/runtime/MP_WorkBuffers.h"
+#include "engine/runtime/kernelkit/MP_GeometrySets.h"
+#include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
 
 #include <cstring>
 

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "engine/kernels/common/MP_OpFrame.h"
-#include "engine/runtime/MP_Math.h"
+#include "engine/runtime/core/MP_Math.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // prepares in place. Returns an engine code.
 #pragma once
 
-#include "engine/runtime/MP_Params.h"
+#include "engine/runtime/core/MP_Params.h"
 
 #include <cstdint>
 

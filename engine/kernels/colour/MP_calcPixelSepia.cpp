@@ -8,9 +8,9 @@
 #include "engine/kernels/colour/ColourKernels.h"
 
 #include "engine/kernels/colour/ColourFrame.h"
-#include "engine/runtime/MP_Math.h"
-#include "engine/runtime/MP_Splines.h"
-#include "engine/runtime/MP_Tables.h"
+#include "engine/runtime/core/MP_Math.h"
+#include "engine/runtime/kernelkit/MP_Splines.h"
+#include "engine/runtime/core/MP_Tables.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // and the blended per-pixel steps.
 #pragma once
 
-#include "engine/runtime/MP_Params.h"
+#include "engine/runtime/core/MP_Params.h"
 
 #include <cstdint>
 

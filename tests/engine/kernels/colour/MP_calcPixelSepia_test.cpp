@@ -3,7 +3,7 @@
 // tone colour make the result known in advance.
 #include "tests/engine/kernels/colour/ColourRecords.h"
 
-#include "engine/runtime/MP_Splines.h"
+#include "engine/runtime/kernelkit/MP_Splines.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
