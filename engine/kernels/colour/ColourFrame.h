@@ -71,13 +71,14 @@ template <class Effect> void MP_ColourBlendRows(const MP_Job &job, int geometryR
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const MP_Params &params = *job.params;
+    const bool geometry = params.geometry_needed != 0;
     for (int y = job.y_begin; y < job.y_end; ++y) {
         const size_t row = (size_t)y * (size_t)b.width * 3;
         for (int x = 0; x < b.width; ++x) {
             const uint16_t *in = b.source + row + 3 * (size_t)x;
             uint16_t *out = b.target + row + 3 * (size_t)x;
             const float base[3] = {in[0] * MP_FROM16, in[1] * MP_FROM16, in[2] * MP_FROM16};
-            const float g = MP_OpGeometryOpacity(x, y, geometryRow, b, params);
+            const float g = geometry ? MP_OpGeometryOpacity(x, y, geometryRow, b, params) : 1.0f;
             if (g <= 0.0f) {
                 MP_OpWriteBase(base, out);
                 continue;

@@ -2,7 +2,6 @@
 
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_LayerBlend.h"
-#include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_Settings.h"
 #include "engine/runtime/core/MP_Tasks.h"
@@ -96,11 +95,6 @@ int MP_OpLutJobCount(bool atMost16)
 SOpBands MP_OpRunLutJobs(MP_JobWorker worker, const MP_Job &templateJob, int jobs)
 {
     return runBands(worker, templateJob, 65536, jobs);
-}
-
-int MP_OpLutIndexOf(float x)
-{
-    return MP_OpLutIndex(MP_TruncToInt(x * 65535.0f));
 }
 
 float MP_OpGeometryOpacity(int x, int y, int geometryRow, const MP_FrameBlock &block, const MP_Params &params)

@@ -82,8 +82,12 @@ inline int MP_OpLutIndex(int i)
     return i < 0 ? 0 : (i > 65535 ? 65535 : i);
 }
 // Index of the table entry for x in 0..1: trunc(x * 65535), limited to
-// 0 .. 65535 (NaN reads entry 0).
-int MP_OpLutIndexOf(float x);
+// 0 .. 65535 (NaN reads entry 0). Inline: workers call it per pixel.
+inline int MP_OpLutIndexOf(float x)
+{
+    const float i = x * 65535.0f;
+    return i >= 65535.0f ? 65535 : (i > 0.0f ? (int)i : 0);
+}
 
 // Blended step 1: the geometry opacity g of pixel (x, y), 1 without active
 // geometry sets. Where g <= 0 the worker writes the base colour

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -318,4 +319,27 @@ TEST_F(ColourFrame, MissingWorkMemoryLeavesTheDestination)
     }
     EXPECT_EQ(g_probe.jobs, 0);
     EXPECT_EQ(image.pixels, std::vector<uint16_t>(image.pixels.size(), 7));
+}
+
+TEST(ColourFrameIndex, TableReadsStayInsideTheTable)
+{
+    struct Case
+    {
+        float x;
+        int index;
+        const char *why;
+    };
+    const Case cases[] = {
+        {0.0f, 0, "black"},
+        {0.5f, 32767, "trunc(x * 65535)"},
+        {1.0f, 65535, "white"},
+        {3.0f, 65535, "a luminance above 1 from weights summing above 1"},
+        {-0.25f, 0, "a negative weight"},
+        {std::nanf(""), 0, "NaN"},
+        {1e30f, 65535, "beyond the int range"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(MP_OpLutIndexOf(c.x), c.index) << c.why;
+    EXPECT_EQ(MP_OpLutIndex(-3), 0);
+    EXPECT_EQ(MP_OpLutIndex(196605), 65535);
 }
