@@ -1,6 +1,6 @@
 #include "bench/BenchSupport.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 
 #include <benchmark/benchmark.h>
 

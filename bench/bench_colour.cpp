@@ -6,7 +6,8 @@
 #include "bench/BenchSupport.h"
 #include "engine/kernels/colour/ColourKernels.h"
 #include "engine/runtime/start/MP_Engine.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,8 @@
 #include "engine/kernels/tonemap/TonemapKernels.h"
 #include "engine/runtime/start/MP_Engine.h"
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 
 #include <benchmark/benchmark.h>
 

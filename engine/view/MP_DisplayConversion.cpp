@@ -3,7 +3,8 @@
 // view (plain, gamma, false-colour clipping) and of the weight-map picture.
 #include "engine/view/MP_DisplayConversion.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/kernelkit/MP_ToneTables.h"
 
@@ -137,7 +138,7 @@ void fillGammaCurve(float gamma)
     if (g_gamma.gamma == gamma)
         return;
     for (int v = 0; v < 65536; ++v)
-        g_gamma.highByte[v] = (uint8_t)((int)(powf((float)v / 65535.0f, gamma) * 65535.0f) >> 8);
+        g_gamma.highByte[v] = (uint8_t)(MP_GammaCurveValue(v, gamma) >> 8);
     g_gamma.gamma = gamma;
 }
 
@@ -230,4 +231,9 @@ void MP_ScaleLumDetailToARGB32(float destinationWidth, float destinationHeight, 
             column += g.columnStep;
         }
     }
+}
+
+int MP_GammaCurveValue(int value, float gamma)
+{
+    return (int)(powf((float)value / 65535.0f, gamma) * 65535.0f);
 }

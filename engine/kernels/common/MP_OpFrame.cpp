@@ -3,7 +3,8 @@
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_LayerBlend.h"
 #include "engine/runtime/core/MP_Progress.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_RunState.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
 void MP_OpReadCombo(MP_FrameBlock &block, const MP_Params &params, int comboRow)

@@ -26,7 +26,7 @@ extern int MP_DirectionTable[MP_DIRECTION_TABLE_SIZE];
 void MP_CalcDirectionTable();
 
 // Zoom weights 0..16384 (14-bit fixed point) for zoomed sampling; filled by
-// MP_UI_CalcZoomTable (MP_Settings.h).
+// MP_UI_CalcZoomTable (MP_ImageSettings.h).
 extern int MP_ZoomTable[256];
 
 // Pictures of the position picker, RGB16 interleaved, rows top-down.
@@ -49,6 +49,8 @@ extern float MP_SharedLutWide[MP_SHARED_LUT_WIDE_SIZE];
 extern int32_t MP_SharedIntLut[3 * MP_LUT_SIZE];
 // One further integer table, for a kernel that needs one beside the others.
 extern int32_t MP_AuxIntLut[MP_LUT_SIZE];
+// Luminance selection of the compare views (0 or 1 per level).
+extern int32_t MP_LumSelectTable[MP_LUT_SIZE];
 // The mask curve filled by the shared spline jobs.
 extern float MP_CurveLut[MP_LUT_SIZE];
 inline float (&MP_SharedCurveLut)[MP_LUT_SIZE] = MP_CurveLut;

@@ -7,7 +7,8 @@
 // distance beyond the radius on one axis: any sum with it stays above 2^28 - 1.
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include <algorithm>
@@ -283,7 +284,7 @@ int MP_prepareGeometrySets(int width, int height, int row, MP_Params *params)
         runSplit(jobRowTerms, height);
     }
 
-    // 3.
+    // 3. Without an active set every pixel takes the full effect.
     params->geometry_needed = active;
     if (active == 0)
         return MP_SUCCESS;

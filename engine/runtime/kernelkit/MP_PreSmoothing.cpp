@@ -8,7 +8,8 @@
 #include "engine/runtime/kernelkit/MP_Grey16Planes.h"
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Params.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include <algorithm>
@@ -273,7 +274,7 @@ int MP_calcPreSmoothing(float strength, const uint16_t *source, uint16_t *weight
         g_block.destination = weights;
         runRowBands(jobWeights, height);
     }
-    // 3.
+    // 3. Nothing to smooth.
     if (plan.blurFactor == 0.0f)
         return MP_SUCCESS;
     // 4. Work buffers.
