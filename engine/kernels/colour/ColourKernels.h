@@ -8,6 +8,12 @@
 
 #include <cstdint>
 
+// Parameter rows that the kernel registry names as well.
+constexpr int MP_NEGATIVE_GEOMETRY_ROW = 1;
+constexpr int MP_SEPIA_MASK_ROW = 0;
+constexpr int MP_SEPIA_GEOMETRY_ROW = 3;
+constexpr int MP_COLOREXCHANGE_GEOMETRY_ROW = 4;
+
 // Inverts every channel. Row 0 layer combo, 1 geometry. Always MP_SUCCESS
 // unless the geometry tables cannot be had.
 int MP_calcPixelNegative(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,

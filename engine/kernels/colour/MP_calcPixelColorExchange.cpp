@@ -11,7 +11,7 @@
 namespace
 {
 constexpr int kComboRow = 3;
-constexpr int kGeometryRow = 4;
+constexpr int kGeometryRow = MP_COLOREXCHANGE_GEOMETRY_ROW;
 // Entries of the block's settings.
 constexpr int kRG = 0;
 constexpr int kRB = 1;

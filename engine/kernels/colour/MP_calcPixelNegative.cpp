@@ -8,7 +8,7 @@
 namespace
 {
 constexpr int kComboRow = 0;
-constexpr int kGeometryRow = 1;
+constexpr int kGeometryRow = MP_NEGATIVE_GEOMETRY_ROW;
 
 // 65535 - v on the 16-bit values: the complement, exact and reversible.
 void MP_calcPixelNegative_Rows(MP_Job job)

@@ -16,10 +16,10 @@
 
 namespace
 {
-constexpr int kMaskRow = 0;
+constexpr int kMaskRow = MP_SEPIA_MASK_ROW;
 constexpr int kColourRow = 1;
 constexpr int kComboRow = 2;
-constexpr int kGeometryRow = 3;
+constexpr int kGeometryRow = MP_SEPIA_GEOMETRY_ROW;
 // The block's settings 0..2 hold the tone factors t_R, t_G, t_B.
 
 // Tone factors t_c = c - m + 1 with m the mean of the tone colour.

@@ -40,9 +40,9 @@ void exchange(MP_Params &p)
 }
 
 const Kernel kKernels[] = {
-    {"Negative", MP_calcPixelNegative, 0, 1, [](MP_Params &) {}},
-    {"Sepia", MP_calcPixelSepia, 2, 3, sepia},
-    {"ColorExchange", MP_calcPixelColorExchange, 3, 4, exchange},
+    {"Negative", MP_calcPixelNegative, 0, MP_NEGATIVE_GEOMETRY_ROW, [](MP_Params &) {}},
+    {"Sepia", MP_calcPixelSepia, 2, MP_SEPIA_GEOMETRY_ROW, sepia},
+    {"ColorExchange", MP_calcPixelColorExchange, 3, MP_COLOREXCHANGE_GEOMETRY_ROW, exchange},
 };
 } // namespace
 
