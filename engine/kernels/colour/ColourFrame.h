@@ -30,7 +30,7 @@ extern ColourJobBlock MP_ColourBlock;
 // kernel's record.
 extern MP_Job MP_ColourJob;
 
-// Progress cadence of the kernels whose Part says nothing else.
+// Progress cadence of most colour kernels: after every 8th pass.
 constexpr int MP_COLOUR_PROGRESS_EVERY = 8;
 // Cadence value of the single-pass kernels: thread-count bands, no progress.
 constexpr int MP_COLOUR_ONE_PASS = 0;
