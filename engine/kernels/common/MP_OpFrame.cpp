@@ -69,6 +69,7 @@ int MP_OpRunFixedPasses(MP_JobWorker worker, MP_Job templateJob, int height, int
 
 namespace
 {
+// bands 0: the engine thread count (MP_RunBandsDefault).
 SOpBands runBands(MP_JobWorker worker, MP_Job templateJob, int rows, int bands)
 {
     SOpBands result;
@@ -77,14 +78,15 @@ SOpBands runBands(MP_JobWorker worker, MP_Job templateJob, int rows, int bands)
         return result;
     }
     templateJob.y_begin = 0;
-    result.started = MP_RunBands(worker, templateJob, rows, bands);
+    result.started = bands > 0 ? MP_RunBands(worker, templateJob, rows, bands)
+                               : MP_RunBandsDefault(worker, templateJob, rows);
     return result;
 }
 } // namespace
 
 SOpBands MP_OpRunOnePass(MP_JobWorker worker, const MP_Job &templateJob, int rows)
 {
-    return runBands(worker, templateJob, rows, MP_UI_GetThreadCount());
+    return runBands(worker, templateJob, rows, 0);
 }
 
 int MP_OpLutJobCount(bool atMost16)

@@ -137,34 +137,22 @@ protected:
 
 TEST_F(ColourFrame, EveryRowIsProcessedByExactlyOneBand)
 {
-    struct Case
-    {
-        int threads, height;
-        const char *why;
-    };
-    const Case cases[] = {
-        {1, 1, "one row: one band, the other bands of the pass stay empty"},
-        {7, 1, "one row: one band, the other bands of the pass stay empty"},
-        {64, 1, "one row: one band, the other bands of the pass stay empty"},
-        {7, 63, "fewer rows than threads' worth of a pass"},
-        {64, 63, "fewer rows than bands"},
-        {1, 64, "exactly one pass"},
-        {7, 7 * 64, "exactly one pass per thread unit"},
-        {64, 64 * 64, "exactly one pass per thread unit"},
-        {1, 4097, "64 passes"},
-        {7, 4097, "9 passes"},
-        {64, 4097, "one pass"},
-        {1, 385, "6 passes whose float band ends stop at row 384"},
-    };
-    for (const Case &c : cases) {
-        MP_UI_SetThreadCount(c.threads);
-        ASSERT_EQ(Run(RowKernel(8), 2, c.height), MP_SUCCESS);
-        for (int y = 0; y < c.height; ++y) {
-            ASSERT_EQ(g_probe.visits[y], 1) << "row " << y << ", " << c.height << " rows at " << c.threads
-                                            << " threads: " << c.why;
+    // One row (one band, the other bands of the pass stay empty), fewer rows
+    // than a pass, exactly one pass of 64 rows per thread, many passes; and
+    // 385 rows at one thread, whose float band ends of 6 passes stop at 384.
+    std::vector<std::pair<int, int>> cases; // threads, height
+    for (int threads : {1, 7, 64})
+        for (int height : {1, 63, 64 * threads, 4097})
+            cases.emplace_back(threads, height);
+    cases.emplace_back(1, 385);
+    for (const auto &[threads, height] : cases) {
+        MP_UI_SetThreadCount(threads);
+        ASSERT_EQ(Run(RowKernel(8), 2, height), MP_SUCCESS);
+        for (int y = 0; y < height; ++y) {
+            ASSERT_EQ(g_probe.visits[y], 1) << "row " << y << " of " << height << " at " << threads << " threads";
         }
-        if (c.height == 1) {
-            EXPECT_EQ(g_probe.jobs, 1) << c.why;
+        if (height == 1) {
+            EXPECT_EQ(g_probe.jobs, 1) << threads << " threads";
         }
     }
 }
