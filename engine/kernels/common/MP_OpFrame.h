@@ -3,6 +3,12 @@
 // their operation blocks share, the choice between the plain and the blended
 // worker, the row passes, table jobs and single passes on the band task pool
 // and the blended per-pixel steps.
+//
+// Large buffers: a driver takes any image-sized (or row-table) buffer it needs
+// from the work memory (MP_WorkBlock, engine/runtime/core/MP_WorkMemory.h) before
+// its bands start, and returns MP_OUTOFMEMORY with the destination untouched
+// when it cannot be had. Never `new` one per call: fresh pages cost a fault
+// each on first touch, more than the pixel work on a large image.
 #pragma once
 
 #include "engine/runtime/core/MP_Params.h"
