@@ -5,9 +5,6 @@
 // sample, so a plain copy is the floor it is measured against.
 #include "bench/BenchSupport.h"
 #include "engine/kernels/colour/ColourKernels.h"
-#include "engine/runtime/start/MP_Engine.h"
-#include "engine/runtime/core/MP_DeviceSettings.h"
-#include "engine/runtime/core/MP_RunState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,16 +15,6 @@
 
 namespace
 {
-void ensureEngine()
-{
-    static const bool started = [] {
-        MP_UI_Init(nullptr, QThread::idealThreadCount(), 1920, 1080);
-        MP_UI_SetDebugLevel(0);
-        return true;
-    }();
-    (void)started;
-}
-
 // Default tone colour, a mask rising over the shadows, opacity in percent.
 MP_Params record(float opacity)
 {
@@ -53,7 +40,7 @@ void BM_PlainCopy(benchmark::State &state)
 // range(0): threads; range(1): opacity in percent (100 plain, else blended).
 void BM_Sepia(benchmark::State &state)
 {
-    ensureEngine();
+    BenchEnsureEngine();
     const std::vector<uint16_t> &source = BenchNoiseRGB16();
     std::vector<uint16_t> dst(source.size()); // zero-filled: pages touched before timing
     const CBenchThreads threads((int)state.range(0));
