@@ -21,13 +21,14 @@ MP_JobWorker chooseWorker(const SColourKernel &kernel, const ColourJobBlock &b, 
 } // namespace
 
 int MP_runColourKernel(const SColourKernel &kernel, int width, int height, const uint16_t *source,
-                       uint16_t *destination, MP_Params *params)
+                       uint16_t *destination, MP_Params *params, uint16_t *lut)
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     const size_t values = (size_t)width * (size_t)height * 3;
     ColourJobBlock &b = MP_ColourBlock;
     b = ColourJobBlock();
+    b.lut = lut;
 
     // 1. The kernel's per-call constants from its rows.
     if (kernel.prepare)

@@ -24,6 +24,9 @@ struct ColourJobBlock : MP_FrameBlock
 {
     // The kernel's per-call constants; each kernel names its entries.
     float setting[MP_COLOUR_SETTINGS] = {};
+    // The kernel's lookup tables (65536 entries each), where it has any; the
+    // driver owns the buffer, the table jobs fill it, the row workers read it.
+    uint16_t *lut = nullptr;
 };
 extern ColourJobBlock MP_ColourBlock;
 // The family's job template: block = &MP_ColourBlock, params = the running
@@ -58,9 +61,9 @@ struct SColourKernel
 // MP_SUCCESS, or MP_OUTOFMEMORY with the destination untouched when the
 // geometry tables or the scratch image cannot be had. After an abort the
 // scratch image is not copied: the destination keeps its input rather than
-// rows the bands never wrote.
+// rows the bands never wrote. `lut` becomes the block's table buffer.
 int MP_runColourKernel(const SColourKernel &kernel, int width, int height, const uint16_t *source,
-                       uint16_t *destination, MP_Params *params);
+                       uint16_t *destination, MP_Params *params, uint16_t *lut = nullptr);
 
 // The blended row worker of a kernel whose effect is a function of the pixel
 // alone: for each pixel of rows y_begin .. y_end - 1 the base colour is the

@@ -13,6 +13,11 @@ constexpr int MP_NEGATIVE_GEOMETRY_ROW = 1;
 constexpr int MP_SEPIA_MASK_ROW = 0;
 constexpr int MP_SEPIA_GEOMETRY_ROW = 3;
 constexpr int MP_COLOREXCHANGE_GEOMETRY_ROW = 4;
+constexpr int MP_MANUALBWPOINT_GEOMETRY_ROW = 3;
+constexpr int MP_AUTOMATICBWPOINT_GEOMETRY_ROW = 1;
+constexpr int MP_MANUALRGBPOINT_GEOMETRY_ROW = 7;
+constexpr int MP_BASICTOOLS_SPLINE_ROW = 3;
+constexpr int MP_BASICTOOLS_GEOMETRY_ROW = 5;
 
 // Inverts every channel. Row 0 layer combo, 1 geometry. Always MP_SUCCESS
 // unless the geometry tables cannot be had.
@@ -26,3 +31,39 @@ int MP_calcPixelSepia(int width, int height, uint16_t *source, uint16_t *destina
 // the three mixing fractions, 3 layer combo, 4 geometry.
 int MP_calcPixelColorExchange(int width, int height, uint16_t *source, uint16_t *destination,
                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Black and white point kernels. Each stretches v / 65535 between a black
+// point b and a white point w: trunc(clamp((v / 65535 - b) / (w - b), 0, 1)
+// * 65535) through a 65536-entry table; an empty or reversed range (w <= b)
+// leaves the values as they are. MP_OUTOFMEMORY, destination untouched, when
+// the table buffer cannot be had.
+//
+// Points from the record's lummin and lummax; no layer settings read.
+int MP_calcPixelbwpoint(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                        int destinationBytesPerPixel, MP_Params *params);
+// As MP_calcPixelbwpoint, but each value becomes (stretched + source) >> 1.
+int MP_calcPixelbwpointHalf(int width, int height, uint16_t *source, uint16_t *destination,
+                            int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// Points from the black slider (row 0, b = s * 0.499) and the white slider
+// (row 1, w = s * 0.499 + 0.501), left in lummin and lummax. Row 2 layer
+// combo, 3 geometry. Reports the end of its progress range even on failure.
+int MP_calcPixelmanualbwpoint(int width, int height, uint16_t *source, uint16_t *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// Points measured by the caller into lummin and lummax. Row 0 layer combo,
+// 1 geometry.
+int MP_calcPixelautomaticbwpoint(int width, int height, uint16_t *source, uint16_t *destination,
+                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// One slider pair per channel (rows 0-5: red, green, blue; black then white,
+// mapped as for the manual kernel), the blue pair left in lummin and lummax.
+// Row 6 layer combo, 7 geometry.
+int MP_calcPixelManualRGBpoint(int width, int height, uint16_t *source, uint16_t *destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Brightness, contrast and gamma where a luminance mask curve allows them.
+// Rows 0-2 the sliders (0.5 leaves the image), 3 mask curve, 4 layer combo,
+// 5 geometry. Always MP_SUCCESS unless the geometry tables cannot be had.
+int MP_calcPixelBasicTools(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
+// The gamma exponent of slider position s: g = (1 - s) * 1.99 + 0.005, g * g
+// when g >= 1 (3.980025 at 0, 1 at 0.5, 0.005 at 1).
+float MP_BasicToolsGamma(float slider);

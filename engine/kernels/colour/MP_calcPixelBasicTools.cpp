@@ -1,0 +1,85 @@
+// Brightness, contrast and gamma, each in proportion to a luminance mask
+// curve. Rows: 0 brightness, 1 contrast, 2 gamma slider (0.5 neutral each),
+// 3 mask curve, 4 layer method and opacity, 5 geometry sets.
+#include "engine/kernels/colour/ColourKernels.h"
+
+#include "engine/kernels/colour/ColourFrame.h"
+#include "engine/kernels/common/MP_TableJobs.h"
+#include "engine/runtime/core/MP_Tables.h"
+
+namespace
+{
+constexpr int kComboRow = 4;
+constexpr int kGeometryRow = MP_BASICTOOLS_GEOMETRY_ROW;
+constexpr int kBrightness = 0;
+constexpr int kContrast = 1;
+
+void prepare(ColourJobBlock &block, const MP_Params &params)
+{
+    block.setting[kBrightness] = (params.p[0][0] - 0.5f) * 2.0f;
+    block.setting[kContrast] = params.p[1][0] * 2.0f;
+    block.powerExponent = MP_BasicToolsGamma(params.p[2][0]);
+}
+
+// The gamma curve and the mask curve, over the same entries.
+void tables(MP_Job job)
+{
+    MP_JobPowerLut(job);
+    MP_JobSplineLutRow3(job);
+}
+
+// The adjusted colour of one pixel (floats 0..1). The mask m enters twice:
+// in the brightness term and mix before the gamma curve, and in the mix
+// after it, so that m = 0 gives the colour back.
+inline void adjust(const float *c, float lumr, float lumg, float lumb, float brightness, float contrast, float *out)
+{
+    const float m = MP_CurveLut[MP_OpLutIndexOf(lumr * c[0] + lumg * c[1] + lumb * c[2])];
+    for (int k = 0; k < 3; ++k) {
+        const float x = c[k];
+        float v = ((m * brightness + x - 0.5f) * contrast + 0.5f) * m + (1.0f - m) * x;
+        v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+        out[k] = m * MP_SharedLut[(int)(v * 65535.0f)] + (1.0f - m) * x;
+    }
+}
+
+void rows(MP_Job job)
+{
+    const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
+    const MP_Params &p = *job.params;
+    const size_t first = (size_t)job.y_begin * (size_t)b.width;
+    const size_t end = (size_t)job.y_end * (size_t)b.width;
+    for (size_t i = first; i < end; ++i) {
+        const uint16_t *in = b.source + 3 * i;
+        const float c[3] = {in[0] * MP_FROM16, in[1] * MP_FROM16, in[2] * MP_FROM16};
+        float out[3];
+        adjust(c, p.lumr, p.lumg, p.lumb, b.setting[kBrightness], b.setting[kContrast], out);
+        for (int k = 0; k < 3; ++k)
+            b.target[3 * i + k] = (uint16_t)(out[k] * 65535.0f);
+    }
+}
+
+void blendRows(MP_Job job)
+{
+    const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
+    const MP_Params &p = *job.params;
+    MP_ColourBlendRows(job, kGeometryRow, [&](const float *c, float *effect) {
+        adjust(c, p.lumr, p.lumg, p.lumb, b.setting[kBrightness], b.setting[kContrast], effect);
+    });
+}
+
+const SColourKernel kBasicTools = {
+    kGeometryRow, kComboRow, prepare, tables, true, rows, blendRows, MP_COLOUR_PROGRESS_EVERY, false,
+};
+} // namespace
+
+float MP_BasicToolsGamma(float slider)
+{
+    const float g = (1.0f - slider) * 1.99f + 0.005f;
+    return g >= 1.0f ? g * g : g;
+}
+
+int MP_calcPixelBasicTools(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params)
+{
+    return MP_runColourKernel(kBasicTools, width, height, source, destination, params);
+}

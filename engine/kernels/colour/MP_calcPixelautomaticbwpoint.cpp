@@ -1,0 +1,37 @@
+// Automatic black and white point: the caller measures the image's luminance
+// range into lummin and lummax, the kernel stretches it to the full range and
+// layers the result. Rows: 0 layer method and opacity, 1 geometry sets.
+#include "engine/kernels/colour/ColourKernels.h"
+
+#include "engine/kernels/colour/BwTables.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
+
+namespace
+{
+constexpr int kComboRow = 0;
+constexpr int kGeometryRow = MP_AUTOMATICBWPOINT_GEOMETRY_ROW;
+
+void prepare(ColourJobBlock &block, const MP_Params &params)
+{
+    MP_BwSetPoints(block, 0, params.lummin, params.lummax);
+    block.setting[MP_BW_TABLES] = 1.0f;
+}
+
+void blendRows(MP_Job job)
+{
+    MP_BwTableBlendRows(job, kGeometryRow);
+}
+
+const SColourKernel kAutomatic = {
+    kGeometryRow, kComboRow, prepare, MP_BwTableJob, false, MP_BwTableRows, blendRows, MP_COLOUR_ONE_PASS, false,
+};
+} // namespace
+
+int MP_calcPixelautomaticbwpoint(int width, int height, uint16_t *source, uint16_t *destination,
+                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params)
+{
+    auto *table = static_cast<uint16_t *>(MP_GetScratchBuffer(MP_BW_TABLE_ENTRIES * sizeof(uint16_t)));
+    if (!table)
+        return MP_OUTOFMEMORY;
+    return MP_runColourKernel(kAutomatic, width, height, source, destination, params, table);
+}

@@ -1,0 +1,45 @@
+// Manual black and white point from two sliders: the black point in
+// [0, 0.499], the white point in [0.501, 1], so the range never closes.
+// Rows: 0 black slider, 1 white slider, 2 layer method and opacity,
+// 3 geometry sets. The points stay in the caller's lummin and lummax.
+#include "engine/kernels/colour/ColourKernels.h"
+
+#include "engine/kernels/colour/BwTables.h"
+#include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
+
+namespace
+{
+constexpr int kComboRow = 2;
+constexpr int kGeometryRow = MP_MANUALBWPOINT_GEOMETRY_ROW;
+
+void prepare(ColourJobBlock &block, const MP_Params &params)
+{
+    MP_BwSetPoints(block, 0, params.lummin, params.lummax);
+    block.setting[MP_BW_TABLES] = 1.0f;
+}
+
+void blendRows(MP_Job job)
+{
+    MP_BwTableBlendRows(job, kGeometryRow);
+}
+
+const SColourKernel kManual = {
+    kGeometryRow, kComboRow, prepare, MP_BwTableJob, false, MP_BwTableRows, blendRows, MP_COLOUR_ONE_PASS, false,
+};
+} // namespace
+
+int MP_calcPixelmanualbwpoint(int width, int height, uint16_t *source, uint16_t *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params)
+{
+    int result = MP_OUTOFMEMORY;
+    auto *table = static_cast<uint16_t *>(MP_GetScratchBuffer(MP_BW_TABLE_ENTRIES * sizeof(uint16_t)));
+    if (table) {
+        params->lummin = params->p[0][0] * 0.499f;
+        params->lummax = params->p[1][0] * 0.499f + 0.501f;
+        result = MP_runColourKernel(kManual, width, height, source, destination, params, table);
+    }
+    // The operator's progress range ends here whatever happened.
+    MP_ReportKernelProgress(1.0f);
+    return result;
+}
