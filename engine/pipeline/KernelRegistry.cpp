@@ -141,7 +141,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelmanualbwpoint",             MP_calcPixelmanualbwpoint, 15, Cpu,  -1, Fixed(0),        -1, MP_MANUALBWPOINT_GEOMETRY_ROW, 1, NoLoop, N::ManualBwPoint,    0},
     {"MP_calcPixelautomaticbwpoint",          MP_calcPixelautomaticbwpoint, 15, Cpu, -1, Fixed(0),      -1, MP_AUTOMATICBWPOINT_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
     {"MP_calcPixelManualRGBpoint",            MP_calcPixelManualRGBpoint, 15, Cpu,  -1, Fixed(0),       -1, MP_MANUALRGBPOINT_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
-    {"MP_calcPixelLightShadow",               nullptr,                15, Cpu,  -1, Fixed(0),           -1, 5,  1, NoLoop, N::LightShadow,      0},
+    {"MP_calcPixelLightShadow",               MP_calcPixelLightShadow, 15, Cpu, -1, Fixed(0),           -1, MP_LIGHTSHADOW_GEOMETRY_ROW, 1, NoLoop, N::LightShadow,      0},
     {"MP_calcPixelColorLightShadow",          nullptr,                15, Cpu,  -1, Fixed(0),           -1, 3,  1, NoLoop, N::ColorLightShadow, 0},
     {"MP_calcPixelExposureValue",             nullptr,                15, Cpu,  -1, Fixed(0),           -1, 3,  2, NoLoop, N::None,             0},
     {"MP_calcPixelBalanceShadowLight",        nullptr,                15, Cpu,  -1, Fixed(0),           -1, 3,  2, NoLoop, N::None,             0},

@@ -18,6 +18,7 @@ constexpr int MP_AUTOMATICBWPOINT_GEOMETRY_ROW = 1;
 constexpr int MP_MANUALRGBPOINT_GEOMETRY_ROW = 7;
 constexpr int MP_BASICTOOLS_SPLINE_ROW = 3;
 constexpr int MP_BASICTOOLS_GEOMETRY_ROW = 5;
+constexpr int MP_LIGHTSHADOW_GEOMETRY_ROW = 5;
 
 // Inverts every channel. Row 0 layer combo, 1 geometry. Always MP_SUCCESS
 // unless the geometry tables cannot be had.
@@ -67,3 +68,19 @@ int MP_calcPixelBasicTools(int width, int height, uint16_t *source, uint16_t *de
 // The gamma exponent of slider position s: g = (1 - s) * 1.99 + 0.005, g * g
 // when g >= 1 (3.980025 at 0, 1 at 0.5, 0.005 at 1).
 float MP_BasicToolsGamma(float slider);
+
+// Light and shadow: clips highlights above hc = p0 * 0.5 + 0.5 and shadows
+// below sc = p1 * 0.5 by luminance, then applies a highlight curve x^(eh*eh)
+// weighted by L * L and a shadow curve (0.999x + 0.001)^es weighted by
+// (1 - L) / 2, e = (1 - slider) * 1.9 + 0.05 (rows 2 and 3). Row 4 layer
+// combo, 5 geometry. With the per-pixel luminance option the luminance comes
+// from smoothed weights of the image; MP_OUTOFMEMORY, destination untouched,
+// when they cannot be had.
+int MP_calcPixelLightShadow(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                            int destinationBytesPerPixel, MP_Params *params);
+// The same as one pass for the iterative tone mapping: `weights` (width x
+// height x 3 values) receives the luminance weights when the option is on;
+// `spare` is not read. With either null: MP_SUCCESS, nothing written.
+int MP_calcPixelLightShadowIter(int width, int height, uint16_t *source, uint16_t *destination,
+                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params,
+                                uint16_t *spare, uint16_t *weights);
