@@ -821,3 +821,28 @@ float MP_cubicSplineFromCoefficients(float x, STRUCTTYPE struct Params *params)
 // #ifndef CL_DISABLE_Pixel<Name>, and computes what the processor driver of
 // the same name computes.
 // ---------------------------------------------------------------------------
+
+// Black and white point of one value: v / 65535 stretched between lummin and
+// lummax, clamped, truncated. An empty or reversed range leaves the value as
+// it is, as on the processor.
+ushort MP_bwpointValue(ushort v, float lummin, float lummax)
+{
+    const float range = lummax - lummin;
+    if (!(range > 0.0f))
+        return v;
+    const float factor = 1.0f / range;
+    return (ushort)(clamp(((float)v * (1.0f / 65535.0f) - lummin) * factor, 0.0f, 1.0f) * 65535.0f);
+}
+
+#ifndef CL_DISABLE_Pixelbwpoint
+__kernel void MP_calcPixelbwpoint(const uint sizex, const uint sizey, __global const ushort *source,
+                                  __global ushort *dest, STRUCTTYPE struct Params *params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const int i = (y * (int)sizex + x) * 3;
+    for (int c = 0; c < 3; ++c)
+        dest[i + c] = MP_bwpointValue(source[i + c], params->lummin, params->lummax);
+}
+#endif

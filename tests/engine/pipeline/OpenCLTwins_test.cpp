@@ -4,6 +4,7 @@
 // splines and the loop step. The processor version is the reference; the
 // allowed difference is testsupport::kDeviceTwinTolerance (the integer
 // fetches and the loop step must agree exactly).
+#include "engine/kernels/colour/ColourKernels.h"
 #include "engine/runtime/core/MP_Color.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/image/MP_ImageStats.h"
@@ -96,6 +97,13 @@ __kernel void twin_loopstep(TWIN_ARGS)
 {
     const int i = get_global_id(0);
     out[i] = (float)MP_calcLoopstep((int)in[i * 3], (int)in[i * 3 + 1], in[i * 3 + 2]);
+}
+
+// in: value, lummin, lummax; out: the black and white point of the value
+__kernel void twin_bwpoint(TWIN_ARGS)
+{
+    const int i = get_global_id(0);
+    out[i] = (float)MP_bwpointValue((ushort)in[i * 3], in[i * 3 + 1], in[i * 3 + 2]);
 }
 )CL";
 
@@ -428,4 +436,36 @@ TEST_F(OpenCLTwinTest, LoopStep)
     ASSERT_TRUE(Run(launch, device));
     EXPECT_EQ(device, host);
     EXPECT_EQ(host[0], 6.0f) << "1 + 100 / 17";
+}
+
+// The device's black and white point against the processor driver over
+// every 16-bit value, an empty and a reversed range included (both leave the
+// values as they are).
+TEST_F(OpenCLTwinTest, BwPointOfEveryValue)
+{
+    const float ranges[][2] = {{0.1f, 0.9f}, {0.3f, 0.31f}, {0.4f, 0.4f}, {0.6f, 0.2f}};
+    for (const auto &r : ranges) {
+        std::vector<uint16_t> image(3 * 65536);
+        std::vector<float> in;
+        for (int v = 0; v < 65536; ++v) {
+            image[3 * (size_t)v] = image[3 * (size_t)v + 1] = image[3 * (size_t)v + 2] = (uint16_t)v;
+            in.insert(in.end(), {(float)v, r[0], r[1]});
+        }
+        MP_Params params{};
+        params.lummin = r[0];
+        params.lummax = r[1];
+        std::vector<uint16_t> host(image.size());
+        ASSERT_EQ(MP_calcPixelbwpoint(256, 256, image.data(), host.data(), 6, 6, &params), 0);
+        COpenCLTestDevice::Launch launch;
+        launch.kernel = "twin_bwpoint";
+        launch.items = 65536;
+        launch.in = in;
+        launch.outCount = 65536;
+        std::vector<float> device;
+        ASSERT_TRUE(Run(launch, device));
+        // The shared tolerance on the 0..1 scale, in 16-bit units.
+        const float tolerance = std::floor(kDeviceTwinTolerance * 65535.0f);
+        for (int v = 0; v < 65536; ++v)
+            ASSERT_NEAR(device[v], host[3 * (size_t)v], tolerance) << "value " << v << ", " << r[0] << " .. " << r[1];
+    }
 }
