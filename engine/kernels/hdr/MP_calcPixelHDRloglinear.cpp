@@ -23,7 +23,7 @@ void tableJob(MP_Job job)
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     for (int i = job.y_begin; i < job.y_end; ++i) {
         MP_MaskLut[i] = MP_Pow((float)i * MP_FROM16, b.E);
-        MP_SharedLut2[i] = (float)(std::log((double)MP_MaskLut[i]) / std::log(2.0)); // -inf at 0 for E > 0
+        MP_SharedLut2[i] = MP_Log2(MP_MaskLut[i]); // -inf at 0 for E > 0
     }
 }
 

@@ -159,9 +159,10 @@ TEST_F(MergeWeights, MatchTheirReferences)
                          " exponent " + std::to_string(c.exponent));
             const ImageRGB16 image = Scene(c.width, c.height, 5u);
             const MP_Params params = Record(c.radius, c.smoothing, c.weight, c.daynight, c.exponent, c.loopstep);
-            // Tables quantise a few steps; the reference evaluates exactly.
+            // The 16-bit table indices (a ratio, a power argument) may fall one
+            // step apart from the exact evaluation: a few stored steps.
             const std::string diff =
-                Compare(Weigh(k.name, image, params), mergeref::Weights(k.name, image, params), c.width, 8);
+                Compare(Weigh(k.name, image, params), mergeref::Weights(k.name, image, params), c.width, 4);
             EXPECT_TRUE(diff.empty()) << diff;
         }
 }

@@ -190,23 +190,29 @@ Map linear(const Setup &s)
 
 Map loglinear(const Setup &s)
 {
-    auto Lv = [&](int x, int y) { return std::pow((float)s.lum14(x, y) / 65535.0f, s.E); };
-    auto Q = [&](int x, int y) { return std::log2(Lv(x, y)); };
-    auto P = [&](double diff) {
-        const double scaled = diff * 524287.0;
+    auto Lv = [&](int x, int y) { return std::pow((float)s.lum14(x, y) * (1.0f / 65535.0f), s.E); };
+    // ln L / ln 2 with both logarithms rounded to float first, as the engine
+    // defines its base-2 logarithm.
+    auto Q = [&](int x, int y) { return (float)std::log((double)Lv(x, y)) / (float)std::log(2.0); };
+    // The difference is scaled in single precision, as the plane holds it: a
+    // step of the 19-bit index decides the power of nearly equal neighbours,
+    // which the range weight makes the heaviest.
+    auto P = [&](float diff) {
+        const double scaled = diff * 524287.0f;
         if (!(std::fabs(scaled) < 2147483648.0))
             return 0.0;
         const long long j = std::llabs((long long)scaled) & 524287;
         const double x = j / 524287.0;
-        return std::pow(x * x, (double)s.bp);
+        // A power within 0.001 of 1 is the plain square.
+        return std::fabs(1.0f - s.bp) <= 0.001f ? x * x : std::pow(x * x, (double)s.bp);
     };
     Map out = perPixel(s, [&](int x, int y) -> double {
-        const double l0 = Lv(x, y), q0 = Q(x, y);
+        const float l0 = Lv(x, y), q0 = Q(x, y);
         double v;
         if (s.r > 1) {
             double total = 0.0, sum = 0.0;
             s.window(x, y, s.s, [&](int qx, int qy, int kx, int ky) {
-                const double qq = Q(qx, qy);
+                const float qq = Q(qx, qy);
                 const double w = s.spatial(kx, ky) / (std::fabs(q0 - qq) + 0.001);
                 total += w;
                 sum += w * P(qq - q0);
@@ -215,11 +221,11 @@ Map loglinear(const Setup &s)
         } else {
             double terms = 0.0, weights = 0.0;
             for (auto [nx, ny] : s.cross(x, y)) {
-                const double d = std::fabs(Q(nx, ny) - q0);
+                const float d = std::fabs(Q(nx, ny) - q0);
                 terms += P(d) / (d + 0.001);
                 weights += 1.0 / (d + 0.001);
             }
-            v = terms * (1.0 - std::max(0.0, s.D - l0)) * s.W * 150.0 / weights;
+            v = terms * (1.0 - std::max(0.0, (double)(s.D - l0))) * s.W * 150.0 / weights;
         }
         return std::pow(std::clamp(std::isnan(v) ? 0.0 : v, 0.0, 1.0), 0.25);
     });
