@@ -4,9 +4,7 @@
 #include "engine/kernels/hdr/MergeWeightFrame.h"
 
 #include "engine/runtime/core/MP_Math.h"
-#include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tables.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 
 namespace
 {
@@ -70,11 +68,5 @@ int MP_calcPixelHDRlinear(int width, int height, uint16_t *source, uint16_t *des
                           MP_Params *params)
 {
     MP_setupMergeWeightBlock(width, height, source, destination, *params);
-    void *plane = MP_GetScratchBuffer(2 * (size_t)width * (size_t)height);
-    if (!plane)
-        return MP_OUTOFMEMORY;
-    MP_HDRBlock.plane = plane;
-    MP_runMergePlaneBands(planeJob);
-    MP_runMergeTableBands(tableJob);
-    return MP_runMergeFinalBands(finalRows, false);
+    return MP_runMergePhases({2, tableJob, planeJob, finalRows, false, false});
 }

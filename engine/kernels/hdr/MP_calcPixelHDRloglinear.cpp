@@ -7,7 +7,6 @@
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tables.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <algorithm>
@@ -106,14 +105,7 @@ int MP_calcPixelHDRloglinear(int width, int height, uint16_t *source, uint16_t *
     MP_WorkBlock power;
     if (!power.acquire(kPowerSize * sizeof(float)))
         return MP_OUTOFMEMORY;
-    void *plane = MP_GetScratchBuffer(8 * (size_t)width * (size_t)height);
-    if (!plane)
-        return MP_OUTOFMEMORY;
-    MP_HDRBlock.plane = plane;
     MP_HDRBlock.power = power.as<float>();
-    MP_runMergeTableBands(tableJob);
     MP_runMergeTableBands(powerJob, kPowerSize);
-    MP_runMergePlaneBands(planeJob);
-    MP_fillMergeSpatialWeights();
-    return MP_runMergeFinalBands(finalRows, false);
+    return MP_runMergePhases({8, tableJob, planeJob, finalRows, true, false});
 }

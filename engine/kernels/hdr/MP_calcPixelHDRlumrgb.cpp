@@ -5,9 +5,7 @@
 #include "engine/kernels/hdr/MergeWeightFrame.h"
 
 #include "engine/runtime/core/MP_Math.h"
-#include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tables.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -94,12 +92,5 @@ int MP_calcPixelHDRlumrgb(int width, int height, uint16_t *source, uint16_t *des
                           MP_Params *params)
 {
     MP_setupMergeWeightBlock(width, height, source, destination, *params);
-    void *plane = MP_GetScratchBuffer(8 * (size_t)width * (size_t)height);
-    if (!plane)
-        return MP_OUTOFMEMORY;
-    MP_HDRBlock.plane = plane;
-    MP_runMergePlaneBands(planeJob);
-    MP_fillMergeSpatialWeights();
-    MP_runMergeTableBands(tableJob);
-    return MP_runMergeFinalBands(finalRows, true);
+    return MP_runMergePhases({8, tableJob, planeJob, finalRows, true, true});
 }

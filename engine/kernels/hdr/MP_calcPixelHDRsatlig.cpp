@@ -7,7 +7,6 @@
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tables.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <algorithm>
@@ -97,13 +96,6 @@ int MP_calcPixelHDRsatlig(int width, int height, uint16_t *source, uint16_t *des
     MP_WorkBlock lum;
     if (!lum.acquire(2 * pixels))
         return MP_OUTOFMEMORY;
-    void *plane = MP_GetScratchBuffer(8 * pixels);
-    if (!plane)
-        return MP_OUTOFMEMORY;
-    MP_HDRBlock.plane = plane;
     MP_HDRBlock.plane2 = lum.data();
-    MP_runMergePlaneBands(planeJob);
-    MP_fillMergeSpatialWeights();
-    MP_runMergeTableBands(tableJob);
-    return MP_runMergeFinalBands(finalRows, false);
+    return MP_runMergePhases({8, tableJob, planeJob, finalRows, true, false});
 }

@@ -110,27 +110,18 @@ void MP_fillMergeSpatialWeights()
 
 namespace
 {
-void pointLuminanceRows(MP_Job job)
+template <MergePointIndex Index> void pointRows(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     const uint16_t *table = b.weightTable;
     for (int y = job.y_begin; y < job.y_end; ++y) {
         const uint16_t *src = b.source + (size_t)y * (size_t)b.width * 3;
         uint16_t *dst = b.destination + (size_t)y * (size_t)b.width;
-        for (int x = 0; x < b.width; ++x)
-            dst[x] = table[MP_mergeLumIndex(b.lum14, src + 3 * x)];
-    }
-}
-
-void pointMaxRows(MP_Job job)
-{
-    const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
-    const uint16_t *table = b.weightTable;
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        const uint16_t *src = b.source + (size_t)y * (size_t)b.width * 3;
-        uint16_t *dst = b.destination + (size_t)y * (size_t)b.width;
-        for (int x = 0; x < b.width; ++x)
-            dst[x] = table[std::max(src[3 * x], std::max(src[3 * x + 1], src[3 * x + 2]))];
+        for (int x = 0; x < b.width; ++x) {
+            const uint16_t *c = src + 3 * x;
+            dst[x] = table[Index == MergePointIndex::MaxChannel ? std::max(c[0], std::max(c[1], c[2]))
+                                                                : MP_mergeLumIndex(b.lum14, c)];
+        }
     }
 }
 } // namespace
@@ -144,5 +135,20 @@ int MP_runMergePointTable(MP_JobWorker tableJob, MergePointIndex index, int widt
         return MP_OUTOFMEMORY;
     MP_HDRBlock.weightTable = table;
     MP_runMergeTableBands(tableJob);
-    return MP_runMergeFinalBands(index == MergePointIndex::MaxChannel ? pointMaxRows : pointLuminanceRows, true);
+    return MP_runMergeFinalBands(index == MergePointIndex::MaxChannel ? pointRows<MergePointIndex::MaxChannel>
+                                                                      : pointRows<MergePointIndex::Luminance14>,
+                                 true);
+}
+
+int MP_runMergePhases(const SMergePhases &phases)
+{
+    MergeWeightBlock &b = MP_HDRBlock;
+    b.plane = MP_GetScratchBuffer((size_t)phases.planeBytesPerPixel * (size_t)b.width * (size_t)b.height);
+    if (!b.plane)
+        return MP_OUTOFMEMORY;
+    MP_runMergeTableBands(phases.tableJob);
+    MP_runMergePlaneBands(phases.planeJob);
+    if (phases.spatialWeights)
+        MP_fillMergeSpatialWeights();
+    return MP_runMergeFinalBands(phases.finalJob, phases.readsSource);
 }

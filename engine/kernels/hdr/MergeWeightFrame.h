@@ -161,3 +161,20 @@ inline float MP_mergeRangeWeight(int i)
 {
     return 1.0f / ((float)i * (1.0f / 65535.0f) + MP_HDR_EPSILON);
 }
+
+// The phases of a plane method once the block is set up (and any own block is
+// in place): the plane of planeBytesPerPixel per pixel in the scratch buffer
+// (MP_HDRBlock.plane), the 65536-entry tables, the plane, the spatial
+// weights, the final phase. The tables come first because toned planes are
+// read through them; no table reads a plane. Returns MP_OUTOFMEMORY, with
+// nothing written, when the scratch buffer cannot be had.
+struct SMergePhases
+{
+    int planeBytesPerPixel;
+    MP_JobWorker tableJob;
+    MP_JobWorker planeJob;
+    MP_JobWorker finalJob;
+    bool spatialWeights; // the window reads MP_KernelWeightTable
+    bool readsSource;    // the final phase reads source colours
+};
+int MP_runMergePhases(const SMergePhases &phases);
