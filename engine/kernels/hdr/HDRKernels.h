@@ -18,8 +18,9 @@
 // finite number, a plane one pixel wide) a separate destination receives a
 // copy of the plane. Runs on the calling thread. Returns MP_SUCCESS,
 // MP_OUTOFMEMORY (destination untouched) or MP_ZEROPOINTER.
-int MP_calcPixelHDRlinBlurHorVer(int width, int height, uint16_t *source, uint16_t *destination,
-                                 int sourceBytesPerPixel, int bytesPerPixel, MP_Params *params);
+int MP_calcPixelHDRlinBlurHorVer(int width, int height, uint16_t *source,
+                                 uint16_t *destination, int sourceBytesPerPixel,
+                                 int bytesPerPixel, MP_Params *params);
 
 // Merge weight kernels: each turns one RGB16 exposure (only read) into a
 // merge weight map of width x height 16-bit weights in 1..65535 (a weight v
@@ -30,28 +31,57 @@ int MP_calcPixelHDRlinBlurHorVer(int width, int height, uint16_t *source, uint16
 // Returns MP_SUCCESS, or MP_OUTOFMEMORY with the map untouched when a work
 // buffer cannot be had. The destination may be the source buffer: the map
 // then takes its first 2 x width x height bytes.
-#define MP_HDR_MERGE_WEIGHT_KERNEL(name)                                                                              \
-    int name(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,                 \
-             int bytesPerPixel, MP_Params *params)
+//
 // The same weight everywhere: p[2][0] limited to 0..1.
-MP_HDR_MERGE_WEIGHT_KERNEL(MP_calcPixelHDRaverage);
+int MP_calcPixelHDRaverage(int width, int height, uint16_t *source,
+                           uint16_t *destination, int sourceBytesPerPixel,
+                           int bytesPerPixel, MP_Params *params);
 // Point methods: the weight of a pixel's luminance, brightest channel or
 // colourfulness, through a table of every index.
-MP_HDR_MERGE_WEIGHT_KERNEL(MP_calcPixelFastHDRentropy);
-MP_HDR_MERGE_WEIGHT_KERNEL(MP_calcPixelFastHDRmaxentropy);
-MP_HDR_MERGE_WEIGHT_KERNEL(MP_calcPixelFastHDRabsdist);
-MP_HDR_MERGE_WEIGHT_KERNEL(MP_calcPixelFastHDRrgbabsdist);
-MP_HDR_MERGE_WEIGHT_KERNEL(MP_calcPixelFastHDRdistance);
-MP_HDR_MERGE_WEIGHT_KERNEL(MP_calcPixelFastHDRrgrbgb);
+int MP_calcPixelFastHDRentropy(int width, int height, uint16_t *source,
+                               uint16_t *destination, int sourceBytesPerPixel,
+                               int bytesPerPixel, MP_Params *params);
+int MP_calcPixelFastHDRmaxentropy(int width, int height, uint16_t *source,
+                                  uint16_t *destination,
+                                  int sourceBytesPerPixel, int bytesPerPixel,
+                                  MP_Params *params);
+int MP_calcPixelFastHDRabsdist(int width, int height, uint16_t *source,
+                               uint16_t *destination, int sourceBytesPerPixel,
+                               int bytesPerPixel, MP_Params *params);
+int MP_calcPixelFastHDRrgbabsdist(int width, int height, uint16_t *source,
+                                  uint16_t *destination,
+                                  int sourceBytesPerPixel, int bytesPerPixel,
+                                  MP_Params *params);
+int MP_calcPixelFastHDRdistance(int width, int height, uint16_t *source,
+                                uint16_t *destination, int sourceBytesPerPixel,
+                                int bytesPerPixel, MP_Params *params);
+int MP_calcPixelFastHDRrgrbgb(int width, int height, uint16_t *source,
+                              uint16_t *destination, int sourceBytesPerPixel,
+                              int bytesPerPixel, MP_Params *params);
 // Detail methods: gradient energy of toned luminance or channels in a window.
-MP_HDR_MERGE_WEIGHT_KERNEL(MP_calcPixelHDRdetail);
-MP_HDR_MERGE_WEIGHT_KERNEL(MP_calcPixelHDRrgbdetail);
+int MP_calcPixelHDRdetail(int width, int height, uint16_t *source,
+                          uint16_t *destination, int sourceBytesPerPixel,
+                          int bytesPerPixel, MP_Params *params);
+int MP_calcPixelHDRrgbdetail(int width, int height, uint16_t *source,
+                             uint16_t *destination, int sourceBytesPerPixel,
+                             int bytesPerPixel, MP_Params *params);
 // Bilateral methods: powers of luminance, colour, saturation or entropy
 // differences over a subsampled window, range- and spatially weighted.
-MP_HDR_MERGE_WEIGHT_KERNEL(MP_calcPixelHDRlinear);
-MP_HDR_MERGE_WEIGHT_KERNEL(MP_calcPixelHDRloglinear);
-MP_HDR_MERGE_WEIGHT_KERNEL(MP_calcPixelHDRquadriclinear);
-MP_HDR_MERGE_WEIGHT_KERNEL(MP_calcPixelHDRlumrgb);
-MP_HDR_MERGE_WEIGHT_KERNEL(MP_calcPixelHDRsatlig);
-MP_HDR_MERGE_WEIGHT_KERNEL(MP_calcPixelHDRlumentropy);
-#undef MP_HDR_MERGE_WEIGHT_KERNEL
+int MP_calcPixelHDRlinear(int width, int height, uint16_t *source,
+                          uint16_t *destination, int sourceBytesPerPixel,
+                          int bytesPerPixel, MP_Params *params);
+int MP_calcPixelHDRloglinear(int width, int height, uint16_t *source,
+                             uint16_t *destination, int sourceBytesPerPixel,
+                             int bytesPerPixel, MP_Params *params);
+int MP_calcPixelHDRquadriclinear(int width, int height, uint16_t *source,
+                                 uint16_t *destination, int sourceBytesPerPixel,
+                                 int bytesPerPixel, MP_Params *params);
+int MP_calcPixelHDRlumrgb(int width, int height, uint16_t *source,
+                          uint16_t *destination, int sourceBytesPerPixel,
+                          int bytesPerPixel, MP_Params *params);
+int MP_calcPixelHDRsatlig(int width, int height, uint16_t *source,
+                          uint16_t *destination, int sourceBytesPerPixel,
+                          int bytesPerPixel, MP_Params *params);
+int MP_calcPixelHDRlumentropy(int width, int height, uint16_t *source,
+                              uint16_t *destination, int sourceBytesPerPixel,
+                              int bytesPerPixel, MP_Params *params);

@@ -28,14 +28,6 @@ void tableJob(MP_Job job)
     }
 }
 
-void planeJob(MP_Job job)
-{
-    const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
-    uint16_t *plane = static_cast<uint16_t *>(b.plane);
-    for (size_t p = (size_t)job.y_begin * (size_t)b.width; p < (size_t)job.y_end * (size_t)b.width; ++p)
-        plane[p] = (uint16_t)MP_SharedIntLut[MP_mergeLumIndex(b.lumFull, b.source + 3 * p)];
-}
-
 // P(q): the power of the entropy argument I, limited to 0..2 and quantised to
 // 16 bits.
 inline float contribution(int t0, int tq)
@@ -88,5 +80,5 @@ int MP_calcPixelHDRlumentropy(int width, int height, uint16_t *source, uint16_t 
                               MP_Params *params)
 {
     MP_setupMergeWeightBlock(width, height, source, destination, *params);
-    return MP_runMergePhases({2, tableJob, planeJob, finalRows, true, false});
+    return MP_runMergePhases({2, tableJob, MP_JobMergeTonedPlane, finalRows, true, false});
 }

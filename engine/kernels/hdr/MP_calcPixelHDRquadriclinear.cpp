@@ -25,14 +25,6 @@ void tableJob(MP_Job job)
     }
 }
 
-void planeJob(MP_Job job)
-{
-    const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
-    uint16_t *plane = static_cast<uint16_t *>(b.plane);
-    for (size_t p = (size_t)job.y_begin * (size_t)b.width; p < (size_t)job.y_end * (size_t)b.width; ++p)
-        plane[p] = (uint16_t)MP_SharedIntLut[MP_mergeLumIndex(b.lumFull, b.source + 3 * p)];
-}
-
 void finalRows(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
@@ -68,5 +60,5 @@ int MP_calcPixelHDRquadriclinear(int width, int height, uint16_t *source, uint16
                                  MP_Params *params)
 {
     MP_setupMergeWeightBlock(width, height, source, destination, *params);
-    return MP_runMergePhases({2, tableJob, planeJob, finalRows, true, false});
+    return MP_runMergePhases({2, tableJob, MP_JobMergeTonedPlane, finalRows, true, false});
 }

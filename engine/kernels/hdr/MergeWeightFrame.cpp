@@ -3,6 +3,7 @@
 #include "engine/kernels/common/MP_WindowExtent.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Math.h"
+#include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
@@ -151,4 +152,12 @@ int MP_runMergePhases(const SMergePhases &phases)
     if (phases.spatialWeights)
         MP_fillMergeSpatialWeights();
     return MP_runMergeFinalBands(phases.finalJob, phases.readsSource);
+}
+
+void MP_JobMergeTonedPlane(MP_Job job)
+{
+    const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
+    uint16_t *plane = static_cast<uint16_t *>(b.plane);
+    for (size_t p = (size_t)job.y_begin * (size_t)b.width; p < (size_t)job.y_end * (size_t)b.width; ++p)
+        plane[p] = (uint16_t)MP_SharedIntLut[MP_mergeLumIndex(b.lumFull, b.source + 3 * p)];
 }

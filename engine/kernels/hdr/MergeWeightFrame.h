@@ -178,3 +178,7 @@ struct SMergePhases
     bool readsSource;    // the final phase reads source colours
 };
 int MP_runMergePhases(const SMergePhases &phases);
+
+// Plane job of the toned methods: T[p] = MP_SharedIntLut[full-form luminance
+// index of p] as 16 bits in MP_HDRBlock.plane.
+void MP_JobMergeTonedPlane(MP_Job job);
