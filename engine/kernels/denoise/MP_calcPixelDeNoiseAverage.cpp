@@ -1,0 +1,202 @@
+// Average denoise: every pixel moves towards the mean of its 3 x 3
+// neighbourhood by 1 - W, where W is the mean of the eight neighbours'
+// weights (d / 65535)^(s + 0.005) over their luminance difference d from the
+// pixel; flat areas are smoothed, edges kept. Rows: 0 strength s, 1 mask
+// curve, 2 layer method and opacity, 3 geometry sets.
+#include "engine/kernels/denoise/DenoiseKernels.h"
+
+#include "engine/kernels/denoise/DenoiseFrame.h"
+#include "engine/runtime/MP_Math.h"
+#include "engine/runtime/MP_Splines.h"
+#include "engine/runtime/MP_Tables.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr int kGeometryRow = 3;
+constexpr int kLayerRow = 2;
+constexpr int kCurveRow = 1;
+constexpr float kUnit = MP_FROM16;
+// 1/9 and 1/(9 * 65535) in single precision: the mean of the nine window
+// samples, and that mean in 0..1 straight from the integer channel sum.
+constexpr float kNinth = 0.11111111f;
+constexpr float kNinthUnit = 1.6954469e-06f;
+// Pixels per chunk of a row: the three rows' neighbour luminances and column
+// sums of one chunk live in fixed arrays on the job's stack.
+constexpr int kChunk = 256;
+
+// What one row of pixels needs: the three window rows, the neighbour
+// luminance weights in 14-bit fixed point and the float weights of the
+// pixel's own luminance.
+struct RowContext
+{
+    const uint16_t *rows[3]; // y - 1, y, y + 1, clamped
+    unsigned wr, wg, wb; // 0..16383
+    float lumr, lumg, lumb;
+};
+
+// Per chunk: column j stands for image column x0 - 1 + j (clamped or
+// wrapped), j = 0 .. n + 1.
+struct ChunkSums
+{
+    int lum[3][kChunk + 2];  // neighbour luminance per window row
+    int sum[3][kChunk + 2];  // per channel: the three window rows added
+};
+
+inline void addColumn(const RowContext &rc, ChunkSums &cs, int j, int x)
+{
+    int s[3] = {0, 0, 0};
+    for (int r = 0; r < 3; ++r) {
+        const uint16_t *p = rc.rows[r] + 3 * x;
+        // Unsigned: three full channels at the largest weights pass 2^31.
+        cs.lum[r][j] = (int)((p[0] * rc.wr + p[1] * rc.wg + p[2] * rc.wb) >> 14);
+        s[0] += p[0];
+        s[1] += p[1];
+        s[2] += p[2];
+    }
+    for (int c = 0; c < 3; ++c)
+        cs.sum[c][j] = s[c];
+}
+
+void fillChunk(const RowContext &rc, ChunkSums &cs, int x0, int n, int width, bool panorama)
+{
+    addColumn(rc, cs, 0, MP_OpWindowColumn(x0 - 1, width, panorama));
+    for (int j = 1; j <= n; ++j)
+        addColumn(rc, cs, j, x0 + j - 1);
+    addColumn(rc, cs, n + 1, MP_OpWindowColumn(x0 + n, width, panorama));
+}
+
+// The pixel's luminance as a table index: trunc(lum * 65535). Weights within
+// the data model keep it inside 0..65535; the clamp (NaN to 0) keeps a record
+// outside it from indexing beyond the tables.
+inline int levelOf(const RowContext &rc, const float *c)
+{
+    const float l = ((c[1] * rc.lumg + c[0] * rc.lumr) + c[2] * rc.lumb) * 65535.0f;
+    return l > 0.0f ? (l < 65535.0f ? (int)l : 65535) : 0;
+}
+
+// The filtered colour f of the pixel at chunk column j (steps 4 to 7).
+inline void filtered(const ChunkSums &cs, int j, int level, const float *c, float *f)
+{
+    const float *w = MP_SharedLut;
+    float sum = 0.0f;
+    sum += w[(unsigned)std::abs(level - cs.lum[0][j - 1]) & 0xffffu];
+    sum += w[(unsigned)std::abs(level - cs.lum[0][j]) & 0xffffu];
+    sum += w[(unsigned)std::abs(level - cs.lum[0][j + 1]) & 0xffffu];
+    sum += w[(unsigned)std::abs(level - cs.lum[1][j - 1]) & 0xffffu];
+    sum += w[(unsigned)std::abs(level - cs.lum[1][j + 1]) & 0xffffu];
+    sum += w[(unsigned)std::abs(level - cs.lum[2][j - 1]) & 0xffffu];
+    sum += w[(unsigned)std::abs(level - cs.lum[2][j]) & 0xffffu];
+    sum += w[(unsigned)std::abs(level - cs.lum[2][j + 1]) & 0xffffu];
+    const float W = sum * kNinth;
+    const float meanShare = (1.0f - W) * kNinthUnit;
+    for (int ch = 0; ch < 3; ++ch) {
+        const int S = cs.sum[ch][j - 1] + cs.sum[ch][j] + cs.sum[ch][j + 1];
+        f[ch] = (float)S * meanShare + W * c[ch];
+    }
+}
+
+RowContext rowContext(const DenoiseJobBlock &b, const MP_Params &p, int y)
+{
+    const size_t stride = (size_t)b.width * 3;
+    RowContext rc;
+    rc.rows[0] = b.source + (size_t)(y > 0 ? y - 1 : 0) * stride;
+    rc.rows[1] = b.source + (size_t)y * stride;
+    rc.rows[2] = b.source + (size_t)(y + 1 < b.height ? y + 1 : b.height - 1) * stride;
+    // Weights outside 0..1 lie outside the data model; limited so that the
+    // fixed-point sums stay defined.
+    rc.wr = (unsigned)MP_ClampI(MP_TruncToInt(p.lumr * 16383.0f), 0, 16383);
+    rc.wg = (unsigned)MP_ClampI(MP_TruncToInt(p.lumg * 16383.0f), 0, 16383);
+    rc.wb = (unsigned)MP_ClampI(MP_TruncToInt(p.lumb * 16383.0f), 0, 16383);
+    rc.lumr = p.lumr;
+    rc.lumg = p.lumg;
+    rc.lumb = p.lumb;
+    return rc;
+}
+
+template <bool Blend> void rows(MP_Job job)
+{
+    const DenoiseJobBlock &b = job.blockAs<DenoiseJobBlock>();
+    const MP_Params &p = *job.params;
+    ChunkSums cs;
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        const RowContext rc = rowContext(b, p, y);
+        uint16_t *out = b.target + (size_t)y * b.width * 3;
+        for (int x0 = 0; x0 < b.width; x0 += kChunk) {
+            const int n = b.width - x0 < kChunk ? b.width - x0 : kChunk;
+            fillChunk(rc, cs, x0, n, b.width, b.panorama);
+            for (int i = 0; i < n; ++i) {
+                const int x = x0 + i;
+                const uint16_t *in = rc.rows[1] + 3 * x;
+                const float c[3] = {in[0] * kUnit, in[1] * kUnit, in[2] * kUnit};
+                uint16_t *o = out + 3 * x;
+                float g = 1.0f;
+                if (Blend) {
+                    g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
+                    if (g <= 0.0f) {
+                        // Outside every set: the source, through the float round trip.
+                        for (int ch = 0; ch < 3; ++ch)
+                            o[ch] = MP_OpToSample(c[ch]);
+                        continue;
+                    }
+                }
+                const int level = levelOf(rc, c);
+                float f[3];
+                filtered(cs, i + 1, level, c, f);
+                const float m = MP_CurveLut[level];
+                if (Blend) {
+                    MP_OpBlendMasked(c, f, m, g, b, o);
+                } else {
+                    for (int ch = 0; ch < 3; ++ch)
+                        o[ch] = MP_OpToSample((1.0f - m) * c[ch] + m * f[ch]);
+                }
+            }
+        }
+    }
+}
+
+// Neighbour weights W[d] = (d / 65535)^(s + 0.005) into MP_SharedLut, then the
+// mask curve of row 1 into MP_CurveLut, over the job's index range.
+void MP_calcPixelDeNoiseAverage_Lut(MP_Job job)
+{
+    const float exponent = job.blockAs<DenoiseJobBlock>().noiseFactor + 0.005f;
+    for (int i = job.y_begin; i < job.y_end; ++i)
+        MP_SharedLut[i] = powf((float)i * kUnit, exponent);
+    const float *s = job.params->p[kCurveRow];
+    MP_calcSplineTable(job.y_begin, job.y_end, MP_CurveLut, s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5],
+                       s[7], s[9], s[11]);
+}
+
+void MP_calcPixelDeNoiseAverage_Rows(MP_Job job)
+{
+    rows<false>(job);
+}
+
+void MP_calcPixelDeNoiseAverage_RowsBlend(MP_Job job)
+{
+    rows<true>(job);
+}
+
+void fillSlots(DenoiseJobBlock &b, const MP_Params &p)
+{
+    b.noiseFactor = p.p[0][0];
+}
+
+const SDenoiseKernel kAverage = {
+    kGeometryRow,
+    kLayerRow,
+    MP_calcPixelDeNoiseAverage_Lut,
+    DenoiseLutJobs::ThreadCount,
+    MP_calcPixelDeNoiseAverage_Rows,
+    MP_calcPixelDeNoiseAverage_RowsBlend,
+    4,
+    fillSlots,
+};
+} // namespace
+
+int MP_calcPixelDeNoiseAverage(int width, int height, uint16_t *source, uint16_t *destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params)
+{
+    return MP_runDenoiseKernel(kAverage, width, height, source, destination, params);
+}
