@@ -76,8 +76,9 @@ inline int levelOf(const RowContext &rc, const float *c)
     return l > 0.0f ? (l < 65535.0f ? (int)l : 65535) : 0;
 }
 
-// The filtered colour f of the pixel at chunk column j (steps 4 to 7).
-inline void filtered(const ChunkSums &cs, int j, int level, const float *c, float *f)
+// Steps 4 and 5: the mean W of the eight neighbour weights of the pixel at
+// chunk column j, in the window's row order.
+inline float neighbourWeight(const ChunkSums &cs, int j, int level)
 {
     const float *w = MP_SharedLut;
     float sum = 0.0f;
@@ -89,12 +90,15 @@ inline void filtered(const ChunkSums &cs, int j, int level, const float *c, floa
     sum += w[(unsigned)std::abs(level - cs.lum[2][j - 1]) & 0xffffu];
     sum += w[(unsigned)std::abs(level - cs.lum[2][j]) & 0xffffu];
     sum += w[(unsigned)std::abs(level - cs.lum[2][j + 1]) & 0xffffu];
-    const float W = sum * kNinth;
-    const float meanShare = (1.0f - W) * kNinthUnit;
-    for (int ch = 0; ch < 3; ++ch) {
-        const int S = cs.sum[ch][j - 1] + cs.sum[ch][j] + cs.sum[ch][j + 1];
-        f[ch] = (float)S * meanShare + W * c[ch];
-    }
+    return sum * kNinth;
+}
+
+// Steps 6 and 7: f = (1 - W) x mean + W x c, the mean taken from the integer
+// channel sum of the nine window samples.
+inline float filteredChannel(const ChunkSums &cs, int ch, int j, float W, float c)
+{
+    const int S = cs.sum[ch][j - 1] + cs.sum[ch][j] + cs.sum[ch][j + 1];
+    return (float)S * ((1.0f - W) * kNinthUnit) + W * c;
 }
 
 RowContext rowContext(const DenoiseJobBlock &b, const MP_Params &p, int y)
@@ -115,6 +119,59 @@ RowContext rowContext(const DenoiseJobBlock &b, const MP_Params &p, int y)
     return rc;
 }
 
+// The plain worker on one chunk, in three loops: colours and luminance
+// levels, neighbour weights (table reads), then the filter, the mask curve and
+// the store, so that the first and the last loop can run on vector lanes.
+void plainChunk(const RowContext &rc, const ChunkSums &cs, int x0, int n, uint16_t *out)
+{
+    float c[3][kChunk];
+    int level[kChunk];
+    float W[kChunk];
+    const uint16_t *in = rc.rows[1] + 3 * x0;
+    for (int i = 0; i < n; ++i) {
+        for (int ch = 0; ch < 3; ++ch)
+            c[ch][i] = in[3 * i + ch] * kUnit;
+        const float pixel[3] = {c[0][i], c[1][i], c[2][i]};
+        level[i] = levelOf(rc, pixel);
+    }
+    for (int i = 0; i < n; ++i)
+        W[i] = neighbourWeight(cs, i + 1, level[i]);
+    uint16_t *o = out + 3 * x0;
+    for (int i = 0; i < n; ++i) {
+        const float m = MP_CurveLut[level[i]];
+        for (int ch = 0; ch < 3; ++ch) {
+            const float f = filteredChannel(cs, ch, i + 1, W[i], c[ch][i]);
+            o[3 * i + ch] = MP_OpToSample((1.0f - m) * c[ch][i] + m * f); // 8.-9.
+        }
+    }
+}
+
+// The blended worker on one chunk: geometry opacity first, then the filter,
+// the mask curve, layer method, opacity and geometry blend per pixel.
+void blendChunk(const DenoiseJobBlock &b, const MP_Params &p, const RowContext &rc, const ChunkSums &cs, int x0,
+                int n, int y, uint16_t *out)
+{
+    for (int i = 0; i < n; ++i) {
+        const int x = x0 + i;
+        const uint16_t *in = rc.rows[1] + 3 * x;
+        const float c[3] = {in[0] * kUnit, in[1] * kUnit, in[2] * kUnit};
+        uint16_t *o = out + 3 * x;
+        const float g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
+        if (g <= 0.0f) {
+            // Outside every set: the source, through the float round trip.
+            for (int ch = 0; ch < 3; ++ch)
+                o[ch] = MP_OpToSample(c[ch]);
+            continue;
+        }
+        const int l = levelOf(rc, c);
+        const float W = neighbourWeight(cs, i + 1, l);
+        float f[3];
+        for (int ch = 0; ch < 3; ++ch)
+            f[ch] = filteredChannel(cs, ch, i + 1, W, c[ch]);
+        MP_OpBlendMasked(c, f, MP_CurveLut[l], g, b, o);
+    }
+}
+
 template <bool Blend> void rows(MP_Job job)
 {
     const DenoiseJobBlock &b = job.blockAs<DenoiseJobBlock>();
@@ -126,32 +183,10 @@ template <bool Blend> void rows(MP_Job job)
         for (int x0 = 0; x0 < b.width; x0 += kChunk) {
             const int n = b.width - x0 < kChunk ? b.width - x0 : kChunk;
             fillChunk(rc, cs, x0, n, b.width, b.panorama);
-            for (int i = 0; i < n; ++i) {
-                const int x = x0 + i;
-                const uint16_t *in = rc.rows[1] + 3 * x;
-                const float c[3] = {in[0] * kUnit, in[1] * kUnit, in[2] * kUnit};
-                uint16_t *o = out + 3 * x;
-                float g = 1.0f;
-                if (Blend) {
-                    g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
-                    if (g <= 0.0f) {
-                        // Outside every set: the source, through the float round trip.
-                        for (int ch = 0; ch < 3; ++ch)
-                            o[ch] = MP_OpToSample(c[ch]);
-                        continue;
-                    }
-                }
-                const int level = levelOf(rc, c);
-                float f[3];
-                filtered(cs, i + 1, level, c, f);
-                const float m = MP_CurveLut[level];
-                if (Blend) {
-                    MP_OpBlendMasked(c, f, m, g, b, o);
-                } else {
-                    for (int ch = 0; ch < 3; ++ch)
-                        o[ch] = MP_OpToSample((1.0f - m) * c[ch] + m * f[ch]);
-                }
-            }
+            if (Blend)
+                blendChunk(b, p, rc, cs, x0, n, y, out);
+            else
+                plainChunk(rc, cs, x0, n, out);
         }
     }
 }
