@@ -1,8 +1,11 @@
 #include "bench/BenchSupport.h"
 
+#include "engine/runtime/MP_Engine.h"
 #include "engine/runtime/MP_Settings.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QThread>
 
 #include <cstring>
 
@@ -38,4 +41,14 @@ CBenchThreads::CBenchThreads(int count) : m_iSaved(MP_UI_GetThreadCount())
 CBenchThreads::~CBenchThreads()
 {
     MP_UI_SetThreadCount(m_iSaved);
+}
+
+void BenchStartEngine()
+{
+    static const bool started = [] {
+        MP_UI_Init(nullptr, QThread::idealThreadCount(), 1920, 1080);
+        MP_UI_SetDebugLevel(0);
+        return true;
+    }();
+    (void)started;
 }

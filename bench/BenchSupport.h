@@ -25,6 +25,10 @@ const std::vector<uint16_t> &BenchNoiseRGB16();
 // and touched before timing) in every iteration and reports the bytes copied.
 void RunPlainCopy(benchmark::State &state, const void *src, size_t bytes);
 
+// Starts the engine once per program (ideal thread count, a 1920 x 1080
+// screen, quiet debug level); later calls do nothing.
+void BenchStartEngine();
+
 // Sets the engine's thread count for one benchmark and restores the previous
 // count when it ends, so that one benchmark's setting does not leak into the next.
 class CBenchThreads

@@ -6,7 +6,6 @@
 // weights).
 #include "bench/BenchSupport.h"
 #include "engine/kernels/denoise/DenoiseKernels.h"
-#include "engine/runtime/MP_Engine.h"
 #include "engine/runtime/MP_Settings.h"
 
 #include <benchmark/benchmark.h>
@@ -24,16 +23,6 @@
 
 namespace
 {
-void ensureEngine()
-{
-    static const bool started = [] {
-        MP_UI_Init(nullptr, QThread::idealThreadCount(), 1920, 1080);
-        MP_UI_SetDebugLevel(0);
-        return true;
-    }();
-    (void)started;
-}
-
 MP_Params record()
 {
     MP_Params p;
@@ -56,7 +45,7 @@ void BM_PlainCopy(benchmark::State &state)
 // range(0): threads.
 void BM_DeNoiseAverage(benchmark::State &state)
 {
-    ensureEngine();
+    BenchStartEngine();
     std::vector<uint16_t> image(BenchNoiseRGB16()); // filtered in place, as the pipeline does
     const CBenchThreads threads((int)state.range(0));
     const MP_Params base = record();

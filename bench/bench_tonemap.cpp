@@ -5,7 +5,6 @@
 // the same process just before the run.
 #include "bench/BenchSupport.h"
 #include "engine/kernels/tonemap/TonemapKernels.h"
-#include "engine/runtime/MP_Engine.h"
 #include "engine/runtime/MP_KernelExtent.h"
 #include "engine/runtime/MP_Settings.h"
 
@@ -42,16 +41,6 @@ const std::vector<uint16_t> &source()
         return img;
     }();
     return image;
-}
-
-void ensureEngine()
-{
-    static const bool started = [] {
-        MP_UI_Init(nullptr, QThread::idealThreadCount(), 1920, 1080);
-        MP_UI_SetDebugLevel(0);
-        return true;
-    }();
-    (void)started;
 }
 
 // The record as the kernel runner completes it for this kernel.
@@ -99,7 +88,7 @@ void BM_PlainCopy(benchmark::State &state)
 // range(0): threads.
 void BM_TMmeandiff(benchmark::State &state)
 {
-    ensureEngine();
+    BenchStartEngine();
     std::vector<uint16_t> dst(source().size());
     const double copy = copySeconds(dst);
     const CBenchThreads threads((int)state.range(0));
