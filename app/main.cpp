@@ -1,7 +1,8 @@
 // Program entry: starts and stops the engine. (The application shell with
 // its windows takes this place later.)
-#include "engine/runtime/MP_Engine.h"
-#include "engine/runtime/MP_Settings.h"
+#include "engine/pipeline/MP_EngineStart.h"
+#include "engine/runtime/start/MP_Engine.h"
+#include "engine/runtime/core/MP_Settings.h"
 #include "engine/pipeline/OpenCLManager.h"
 #include "engine/pipeline/OpenCLStart.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     std::printf("vornel: starting the engine with %d threads\r\n", QThread::idealThreadCount());
+    MP_RegisterEngineStartHooks();
     MP_UI_Init("", QThread::idealThreadCount(), kDefaultScreenWidth, kDefaultScreenHeight);
     std::printf("vornel: engine started (%d threads, screen %d x %d)\r\n", MP_UI_GetThreadCount(),
                 MP_UI_GetScreenWidth(), MP_UI_GetScreenHeight());

@@ -1,7 +1,8 @@
 #include "bench/BenchSupport.h"
 
-#include "engine/runtime/MP_Engine.h"
-#include "engine/runtime/MP_Settings.h"
+#include "engine/pipeline/MP_EngineStart.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/start/MP_Engine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +47,7 @@ CBenchThreads::~CBenchThreads()
 void BenchStartEngine()
 {
     static const bool started = [] {
+        MP_RegisterEngineStartHooks();
         MP_UI_Init(nullptr, QThread::idealThreadCount(), 1920, 1080);
         MP_UI_SetDebugLevel(0);
         return true;

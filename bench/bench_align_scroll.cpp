@@ -4,8 +4,8 @@
 #include "bench/BenchSupport.h"
 #include "engine/hdr/MP_Align.h"
 #include "engine/hdr/MP_MTB.h"
-#include "engine/runtime/MP_Params.h"
-#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/core/MP_Settings.h"
 
 #include <benchmark/benchmark.h>
 

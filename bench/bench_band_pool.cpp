@@ -1,7 +1,7 @@
 // A banded point operation on a 24-megapixel RGB16 image against a plain copy
 // of the same buffer, at 1 thread and at all threads.
 #include "bench/BenchSupport.h"
-#include "engine/runtime/MP_Tasks.h"
+#include "engine/runtime/core/MP_Tasks.h"
 
 #include <benchmark/benchmark.h>
 

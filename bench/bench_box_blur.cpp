@@ -5,7 +5,7 @@
 // pays the first touch of those pages; the Temp variant with a caller's
 // temporary shows the blur's own cost.
 #include "bench/BenchSupport.h"
-#include "engine/runtime/MP_BoxBlur.h"
+#include "engine/runtime/blur/MP_BoxBlur.h"
 
 #include <benchmark/benchmark.h>
 

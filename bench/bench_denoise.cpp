@@ -6,7 +6,7 @@
 // weights).
 #include "bench/BenchSupport.h"
 #include "engine/kernels/denoise/DenoiseKernels.h"
-#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/core/MP_Settings.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // sets active, in row bands, against a plain copy of a float plane of the same
 // size; the preparation of the 32 sets is timed on its own.
 #include "bench/BenchSupport.h"
-#include "engine/runtime/MP_GeometrySets.h"
-#include "engine/runtime/MP_Tasks.h"
+#include "engine/runtime/kernelkit/MP_GeometrySets.h"
+#include "engine/runtime/core/MP_Tasks.h"
 
 #include <benchmark/benchmark.h>
 

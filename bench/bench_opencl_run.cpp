@@ -6,9 +6,9 @@
 // same buffer. The label names the path the runner took.
 #include "bench/BenchSupport.h"
 #include "engine/pipeline/OpenCLManager.h"
-#include "engine/runtime/MP_Params.h"
-#include "engine/runtime/MP_Settings.h"
-#include "engine/runtime/MP_Tasks.h"
+#include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_Tasks.h"
 #include "tests/engine/pipeline/TestKernelProgram.h"
 
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 // 0x22221, strength 0.5: two passes of radius 50, guard radius 200) on a
 // 24-megapixel RGB16 image, against a plain copy of the same buffer.
 #include "bench/BenchSupport.h"
-#include "engine/runtime/MP_PreSmoothing.h"
-#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/kernelkit/MP_PreSmoothing.h"
+#include "engine/runtime/core/MP_Settings.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // all threads, and the FreeImage RGB16 -> engine conversion, each against a
 // plain copy of the same bytes.
 #include "bench/BenchSupport.h"
-#include "engine/runtime/MP_FreeImageConvert.h"
-#include "engine/runtime/MP_Resize.h"
+#include "engine/runtime/image/MP_FreeImageConvert.h"
+#include "engine/runtime/image/MP_Resize.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>

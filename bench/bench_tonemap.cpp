@@ -5,8 +5,8 @@
 // the same process just before the run.
 #include "bench/BenchSupport.h"
 #include "engine/kernels/tonemap/TonemapKernels.h"
-#include "engine/runtime/MP_KernelExtent.h"
-#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/kernelkit/MP_KernelExtent.h"
 
 #include <benchmark/benchmark.h>
 

@@ -52,3 +52,35 @@ function(vornel_folder_tests name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
 endfunction()
+
+# Fails the configuration when a room of the engine runtime links an engine
+# library that is not a room below it. `rooms` lists the rooms bottom-up; each
+# is the target engine_runtime_<room>. Runs once the whole tree is read, so a
+# dependency added anywhere is seen.
+function(vornel_check_runtime_layering rooms)
+  # A deferred call reads variables when it runs, in the top directory: hand
+  # the list over through a global property.
+  set_property(GLOBAL PROPERTY VORNEL_LAYERING_ROOMS "${rooms}")
+  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _vornel_check_runtime_layering)
+endfunction()
+
+function(_vornel_check_runtime_layering)
+  get_property(rooms GLOBAL PROPERTY VORNEL_LAYERING_ROOMS)
+  set(_below "")
+  foreach(room IN LISTS rooms)
+    set(_target engine_runtime_${room})
+    get_target_property(_type ${_target} TYPE)
+    if(_type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(_deps ${_target} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(_deps ${_target} LINK_LIBRARIES)
+    endif()
+    foreach(dep IN LISTS _deps)
+      if(dep MATCHES "^engine_" AND NOT dep IN_LIST _below)
+        message(FATAL_ERROR "Engine runtime layering: ${_target} links ${dep}, which is not a runtime room below it "
+                            "(rooms bottom-up: ${rooms}). Move the code to the room that owns it or register a hook.")
+      endif()
+    endforeach()
+    list(APPEND _below ${_target})
+  endforeach()
+endfunction()

@@ -7,14 +7,14 @@
 // master are shared read-only.
 #pragma once
 
+#include "engine/runtime/core/MP_ReturnCodes.h"
+
 #include <cstdint>
 
-// Return codes of the passes besides MP_SUCCESS (moved and improved),
-// MP_OUTOFMEMORY (reference map missing or no memory) and MP_ZEROPOINTER
-// (master or image missing).
-constexpr int MP_NOINFORMATION = -3;      // the image's map carries too little information
-constexpr int MP_NOALIGNMENTNEEDED = -4;  // the image already agrees with the reference
-constexpr int MP_NOIMPROVEMENT = -5;      // no better transformation, or not enough gain
+// Return codes of the passes (MP_ReturnCodes.h): MP_SUCCESS (moved and
+// improved), MP_OUTOFMEMORY (reference map missing or no memory),
+// MP_ZEROPOINTER (master or image missing), MP_NOINFORMATION,
+// MP_NOALIGNMENTNEEDED and MP_NOIMPROVEMENT.
 
 // Bytes per pixel of a pass work buffer: [map | scratch map | RGB16 image].
 constexpr int MP_ALIGN_WORK_BYTES_PER_PIXEL = 8;

@@ -5,8 +5,8 @@
 // share a record, a job template or a task group.
 #pragma once
 
-#include "engine/runtime/MP_Params.h"
-#include "engine/runtime/MP_Tasks.h"
+#include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/core/MP_Tasks.h"
 
 #include <cstdint>
 

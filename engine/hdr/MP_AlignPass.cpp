@@ -2,7 +2,7 @@
 
 #include "engine/hdr/MP_Align.h"
 #include "engine/hdr/MP_MTB.h"
-#include "engine/runtime/MP_AlignSettings.h"
+#include "engine/runtime/core/MP_AlignSettings.h"
 
 #include <cstddef>
 #include <cstdlib>

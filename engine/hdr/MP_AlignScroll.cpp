@@ -7,10 +7,10 @@
 #include "engine/hdr/MP_Align.h"
 #include "engine/hdr/MP_AlignPass.h"
 #include "engine/hdr/MP_MTB.h"
-#include "engine/runtime/MP_AlignSettings.h"
-#include "engine/runtime/MP_Params.h"
-#include "engine/runtime/MP_Settings.h"
-#include "engine/runtime/MP_Timer.h"
+#include "engine/runtime/core/MP_AlignSettings.h"
+#include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_Timer.h"
 
 #include <cmath>
 #include <cstddef>

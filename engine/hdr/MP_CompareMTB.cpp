@@ -3,9 +3,9 @@
 // uses to find upside-down frames. Also the one-call similarity of an image
 // to a reference map.
 #include "engine/hdr/MP_MTB.h"
-#include "engine/runtime/MP_Params.h"
-#include "engine/runtime/MP_Settings.h"
-#include "engine/runtime/MP_Tasks.h"
+#include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_Tasks.h"
 
 #include <cstddef>
 #include <memory>

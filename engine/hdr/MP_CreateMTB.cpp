@@ -4,8 +4,8 @@
 // MP_align_mtb_size.
 #include "engine/hdr/MP_AlignGroup.h"
 #include "engine/hdr/MP_MTB.h"
-#include "engine/runtime/MP_AlignSettings.h"
-#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/core/MP_AlignSettings.h"
+#include "engine/runtime/core/MP_Settings.h"
 
 #include <cstddef>
 #include <cstring>

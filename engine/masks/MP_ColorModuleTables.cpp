@@ -1,7 +1,7 @@
 #include "engine/masks/MP_ColorModuleTables.h"
 
-#include "engine/runtime/MP_Color.h"
-#include "engine/runtime/MP_Tasks.h"
+#include "engine/runtime/core/MP_Color.h"
+#include "engine/runtime/core/MP_Tasks.h"
 
 uint16_t MP_CMHSVTable[MP_CM_TABLE_CELLS * 3];
 

@@ -3,7 +3,7 @@
 // steps after it work on the whole image again.
 #include "engine/masks/MaskKernels.h"
 
-#include "engine/runtime/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
 
 int MP_calcPixelMaskRemove(int /*width*/, int /*height*/, uint16_t * /*source*/, uint16_t * /*destination*/,
                            int /*sourceBytesPerPixel*/, int /*destinationBytesPerPixel*/, MP_Params * /*params*/)

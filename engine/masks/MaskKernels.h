@@ -3,7 +3,7 @@
 // operator's parameter record, and returns an engine code.
 #pragma once
 
-#include "engine/runtime/MP_Params.h"
+#include "engine/runtime/core/MP_Params.h"
 
 #include <cstdint>
 

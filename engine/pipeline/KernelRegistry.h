@@ -9,7 +9,7 @@
 // real driver is a one-line change of its row in KernelRegistry.cpp.
 #pragma once
 
-#include "engine/runtime/MP_Params.h"
+#include "engine/runtime/core/MP_Params.h"
 
 #include <cstdint>
 
@@ -20,9 +20,8 @@
 using MP_KernelDriver = int (*)(int width, int height, uint16_t *source, uint16_t *destination,
                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
 
-// Returned by the dispatcher for a listed kernel whose driver is not built yet.
-// Chosen far from the codes the drivers themselves return (0 .. -8, -99).
-constexpr int MP_NODRIVER = -100;
+// A listed kernel whose driver is not built yet answers MP_NODRIVER
+// (MP_ReturnCodes.h).
 
 // How a kernel's neighbourhood radius follows from its record. P0 is the first
 // slider p[0][0], PSF the record's previewscalingfactor; all in single

@@ -1,8 +1,8 @@
 #include "engine/pipeline/MP_KernelDispatch.h"
 
 #include "engine/pipeline/KernelRegistry.h"
-#include "engine/runtime/MP_Progress.h"
-#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_Settings.h"
 
 #include <cstdio>
 

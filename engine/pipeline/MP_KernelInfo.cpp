@@ -3,7 +3,7 @@
 #include "engine/pipeline/MP_KernelInfo.h"
 
 #include "engine/pipeline/KernelRegistry.h"
-#include "engine/runtime/MP_Math.h"
+#include "engine/runtime/core/MP_Math.h"
 
 #include <cmath>
 #include <cstring>

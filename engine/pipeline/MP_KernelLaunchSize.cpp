@@ -1,10 +1,10 @@
 #include "engine/pipeline/MP_KernelLaunchSize.h"
 
 #include "engine/pipeline/MP_KernelInfo.h"
-#include "engine/runtime/MP_Math.h"
-#include "engine/runtime/MP_KernelExtent.h"
-#include "engine/runtime/MP_Params.h"
-#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/core/MP_Math.h"
+#include "engine/runtime/kernelkit/MP_KernelExtent.h"
+#include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/core/MP_Settings.h"
 
 #include <cstdint>
 

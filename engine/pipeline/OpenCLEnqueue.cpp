@@ -3,11 +3,12 @@
 // in work groups of one row: the widest column range that whole groups cover,
 // then the remaining columns as one narrower group. Each launch is finished
 // before the next, so progress can be reported between them.
+#include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/pipeline/OpenCLDeviceKind.h"
 #include "engine/pipeline/OpenCLManager.h"
-#include "engine/runtime/MP_Progress.h"
-#include "engine/runtime/MP_Settings.h"
-#include "engine/runtime/MP_Timer.h"
+#include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_Timer.h"
 
 #include <algorithm>
 #include <vector>
@@ -29,7 +30,7 @@ int OpenCLManager::enqueueKernel(cl_kernel kernel, int firstRow, int width, int 
 {
     const SOpenCLEntryPoints &api = m_api;
     if (api.clFinish == nullptr)
-        return -6;
+        return MP_OPENCLERROR;
     // 1.
     double lastMessageTicks = MP_TimerTicks();
 
@@ -38,34 +39,34 @@ int OpenCLManager::enqueueKernel(cl_kernel kernel, int firstRow, int width, int 
     cl_uint platformCount = 0;
     m_iLastError = api.clGetPlatformIDs(2, platforms, &platformCount);
     if (!checkErr(m_iLastError, "clGetPlatformIDs, num_entries"))
-        return -6;
+        return MP_OPENCLERROR;
     cl_device_id device = nullptr;
     const cl_device_type deviceType = MP_OpenCLDeviceTypeForMode(MP_UI_GetCalcMode(), m_bProcessorServesGraphics);
     m_iLastError = api.clGetDeviceIDs(platforms[0], deviceType, 1, &device, nullptr);
     if (!checkErr(m_iLastError, "clGetDeviceIDs, platforms"))
-        return -6;
+        return MP_OPENCLERROR;
     cl_uint dimensions = 0;
     m_iLastError =
         api.clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(dimensions), &dimensions, nullptr);
     if (!checkErr(m_iLastError, "max_work_item_dimensions"))
-        return -6;
+        return MP_OPENCLERROR;
     std::vector<size_t> itemSizes(std::clamp<cl_uint>(dimensions, 1, kMaxWorkItemDimensions), 0);
     m_iLastError = api.clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_SIZES, itemSizes.size() * sizeof(size_t),
                                        itemSizes.data(), nullptr);
     if (!checkErr(m_iLastError, "max_work_item_sizes"))
-        return -6;
+        return MP_OPENCLERROR;
     size_t maxGroupSize = 1;
     m_iLastError =
         api.clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(maxGroupSize), &maxGroupSize, nullptr);
     if (!checkErr(m_iLastError, "max_work_group_size"))
-        return -6;
+        return MP_OPENCLERROR;
 
     // 3. and 4. A zero width (of the image or of what the device reports)
     // leaves no group to launch.
     const size_t groupSize = std::min(maxGroupSize, kMaxWorkGroupSize);
     const size_t localWidth = std::min({itemSizes[0], groupSize, size_t(std::max(width, 0))});
     if (localWidth == 0 || rowCount <= 0)
-        return -6;
+        return MP_OPENCLERROR;
     const size_t mainWidth = size_t(width) / localWidth * localWidth;
     const int64_t budget = std::max(launchBudget, 0);
 
@@ -81,7 +82,7 @@ int OpenCLManager::enqueueKernel(cl_kernel kernel, int firstRow, int width, int 
             api.clEnqueueNDRangeKernel(queue, kernel, 2, offset, global, local, cl_uint(m_writeEvents.size()),
                                        m_writeEvents.isEmpty() ? nullptr : m_writeEvents.constData(), &event);
         if (!checkErr(m_iLastError, "clEnqueueNDRangeKernel")) {
-            result = -6;
+            result = MP_OPENCLERROR;
             return;
         }
         m_kernelEvents.push_back(event);
@@ -94,7 +95,7 @@ int OpenCLManager::enqueueKernel(cl_kernel kernel, int firstRow, int width, int 
         MP_SetProgress(progress);
         m_iLastError = api.clFinish(queue);
         if (!checkErr(m_iLastError, "clFinish"))
-            result = -6;
+            result = MP_OPENCLERROR;
     };
     // Rows [firstRow, firstRow + rowCount) of columns [x, x + columns) in
     // launches of `rowsPerLaunch` rows, then the rows left over in one launch.
@@ -103,7 +104,7 @@ int OpenCLManager::enqueueKernel(cl_kernel kernel, int firstRow, int width, int 
     auto launchColumns = [&](size_t x, size_t columns, size_t groupWidth) {
         const int64_t rowsPerLaunch = std::min<int64_t>(rowCount, budget / int64_t(columns));
         if (rowsPerLaunch <= 0) {
-            result = -6;
+            result = MP_OPENCLERROR;
             return;
         }
         int64_t launched = 0;

@@ -6,8 +6,8 @@
 #include "engine/pipeline/KernelRegistry.h"
 #include "engine/pipeline/OpenCLLog.h"
 #include "engine/pipeline/OpenCLManager.h"
-#include "engine/runtime/MP_Params.h"
-#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/core/MP_Settings.h"
 
 #include <cstdint>
 #include <memory>

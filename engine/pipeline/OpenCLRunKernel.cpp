@@ -3,15 +3,16 @@
 // and writes the timing line; plus the processor run and the device state
 // that chains of runs share (the two slot buffers and the event lists), and
 // the device steps that the whole-image and the striped run have in common.
+#include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/pipeline/MP_KernelInfo.h"
 #include "engine/pipeline/OpenCLLog.h"
 #include "engine/pipeline/OpenCLManager.h"
 #include "engine/pipeline/OpenCLStripePlan.h"
-#include "engine/runtime/MP_KernelExtent.h"
-#include "engine/runtime/MP_Params.h"
-#include "engine/runtime/MP_Settings.h"
-#include "engine/runtime/MP_Splines.h"
-#include "engine/runtime/MP_Timer.h"
+#include "engine/runtime/kernelkit/MP_KernelExtent.h"
+#include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/kernelkit/MP_Splines.h"
+#include "engine/runtime/core/MP_Timer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -135,7 +136,7 @@ int OpenCLManager::runKernel(const char *kernelName, int width, int height, uint
                                destinationBytesPerPixel, params, progressStep, progressOffset, progressScale, upload,
                                readBack);
     } else {
-        int error = -1;
+        int error = MP_OPENCLERROR; // until a striped device run succeeds
         if (mode == MP_CALCMODE_OPENCL_CPU || mode == MP_CALCMODE_OPENCL_GPU) {
             // Stripes are uploaded from host memory, which must be current.
             syncHostImage(source, inputBytes, upload);
@@ -243,7 +244,7 @@ cl_mem OpenCLManager::createDeviceBuffer(int mode, cl_mem_flags flags, size_t by
         return buffer;
     // An allocation failure of the device becomes "out of memory"; every
     // other failure a general device error.
-    error = m_iLastError == CL_MEM_OBJECT_ALLOCATION_FAILURE ? MP_OUTOFMEMORY : -6;
+    error = m_iLastError == CL_MEM_OBJECT_ALLOCATION_FAILURE ? MP_OUTOFMEMORY : MP_OPENCLERROR;
     return nullptr;
 }
 
@@ -252,7 +253,7 @@ cl_kernel OpenCLManager::createKernel(int mode, const char *name, int &error)
     cl_kernel kernel = m_api.clCreateKernel(program(mode), name, &m_iLastError);
     if (checkErr(m_iLastError, "clCreateKernel"))
         return kernel;
-    error = -6;
+    error = MP_OPENCLERROR;
     return nullptr;
 }
 
@@ -261,7 +262,7 @@ int OpenCLManager::enqueueUpload(cl_command_queue queue, cl_mem buffer, size_t b
     cl_event event = nullptr;
     m_iLastError = m_api.clEnqueueWriteBuffer(queue, buffer, CL_FALSE, 0, bytes, host, 0, nullptr, &event);
     if (!checkErr(m_iLastError, "clEnqueueWriteBuffer"))
-        return -6;
+        return MP_OPENCLERROR;
     m_writeEvents.append(event);
     return 0;
 }
@@ -277,7 +278,7 @@ int OpenCLManager::setKernelArguments(cl_kernel kernel, int width, int rows, cl_
     argError |= m_api.clSetKernelArg(kernel, 3, sizeof(cl_mem), &output);
     argError |= m_api.clSetKernelArg(kernel, 4, sizeof(cl_mem), &parameters);
     m_iLastError = argError;
-    return checkErr(m_iLastError, "clSetKernelArg") ? 0 : -6;
+    return checkErr(m_iLastError, "clSetKernelArg") ? 0 : MP_OPENCLERROR;
 }
 
 int OpenCLManager::enqueueReadBack(cl_command_queue queue, cl_mem buffer, size_t offset, size_t bytes, void *host)
@@ -285,7 +286,7 @@ int OpenCLManager::enqueueReadBack(cl_command_queue queue, cl_mem buffer, size_t
     m_iLastError = m_api.clEnqueueReadBuffer(queue, buffer, CL_FALSE, offset, bytes, host,
                                              cl_uint(m_kernelEvents.size()),
                                              m_kernelEvents.empty() ? nullptr : m_kernelEvents.data(), nullptr);
-    return checkErr(m_iLastError, "clEnqueueReadBuffer") ? 0 : -6;
+    return checkErr(m_iLastError, "clEnqueueReadBuffer") ? 0 : MP_OPENCLERROR;
 }
 
 int OpenCLManager::flushAndFinish(cl_command_queue queue)
@@ -293,10 +294,10 @@ int OpenCLManager::flushAndFinish(cl_command_queue queue)
     int result = 0;
     m_iLastError = m_api.clFlush(queue);
     if (!checkErr(m_iLastError, "clFlush"))
-        result = -6;
+        result = MP_OPENCLERROR;
     m_iLastError = m_api.clFinish(queue);
     if (!checkErr(m_iLastError, "clFinish"))
-        result = -6;
+        result = MP_OPENCLERROR;
     return result;
 }
 

@@ -1,8 +1,8 @@
 #include "engine/pipeline/OpenCLStripePlan.h"
 
 #include "engine/pipeline/MP_KernelInfo.h"
-#include "engine/runtime/MP_Math.h"
-#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/core/MP_Math.h"
+#include "engine/runtime/core/MP_Settings.h"
 
 #include <algorithm>
 

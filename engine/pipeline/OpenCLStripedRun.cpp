@@ -4,13 +4,14 @@
 // Results collect in the engine's scratch buffer and reach the destination
 // only at the end, because the source may be the destination and later
 // stripes still read rows that earlier stripes have computed.
+#include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/pipeline/MP_KernelLaunchSize.h"
 #include "engine/pipeline/OpenCLManager.h"
 #include "engine/pipeline/OpenCLStripePlan.h"
-#include "engine/runtime/MP_Params.h"
-#include "engine/runtime/MP_Progress.h"
-#include "engine/runtime/MP_Settings.h"
-#include "engine/runtime/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,7 +21,7 @@ int OpenCLManager::runStriped(int mode, int margin, int width, int height, uint1
                               int progressStep, float progressOffset, float progressScale)
 {
     if (!deviceReady(mode))
-        return -6;
+        return MP_OPENCLERROR;
     const size_t sourceRowBytes = size_t(width) * size_t(sourceBytesPerPixel);
     const size_t destinationRowBytes = size_t(width) * size_t(destinationBytesPerPixel);
 
@@ -56,15 +57,15 @@ int OpenCLManager::runStriped(int mode, int margin, int width, int height, uint1
         clearKernelEvents();
         if (enqueueUpload(queue, input, size_t(stripe.m_iWindowRows) * sourceRowBytes,
                           sourceBytes + size_t(stripe.m_iWindowFirstRow) * sourceRowBytes) != 0)
-            error = -6;
+            error = MP_OPENCLERROR;
         if (enqueueUpload(queue, parameterBuffer, sizeof(MP_Params), params) != 0)
-            error = -6;
+            error = MP_OPENCLERROR;
         if (setKernelArguments(kernel, width, stripe.m_iWindowRows, input, output, parameterBuffer) != 0)
-            error = -6;
+            error = MP_OPENCLERROR;
 
         if (error == 0 &&
             enqueueKernel(kernel, stripe.m_iOwnFirstRow, width, stripe.m_iOwnRows, budget, queue, -1, 0.0f, 0.0f) != 0)
-            error = -6;
+            error = MP_OPENCLERROR;
         if (error == 0)
             error = enqueueReadBack(queue, output, size_t(stripe.m_iOwnFirstRow) * destinationRowBytes,
                                     size_t(stripe.m_iOwnRows) * destinationRowBytes,
@@ -72,7 +73,7 @@ int OpenCLManager::runStriped(int mode, int margin, int width, int height, uint1
         // The queue is finished before the record changes for the next stripe:
         // its upload is non-blocking.
         if (flushAndFinish(queue) != 0)
-            error = -6;
+            error = MP_OPENCLERROR;
 
         const float done = float(std::min(stripeStart + MP_KERNELSTRIPE_HEIGHT, height)) / float(height);
         const float progress = done * progressScale + progressOffset;

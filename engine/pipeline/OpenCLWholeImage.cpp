@@ -2,11 +2,12 @@
 // The image stays in two persistent slot buffers between runs whose caller
 // clears readBack and then upload, so a chain of device kernels moves the
 // image to the device once and back once.
+#include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/pipeline/MP_KernelLaunchSize.h"
 #include "engine/pipeline/OpenCLManager.h"
 #include "engine/pipeline/OpenCLStripePlan.h"
-#include "engine/runtime/MP_Params.h"
-#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/core/MP_Settings.h"
 
 #include <cstring>
 #include <utility>
@@ -48,7 +49,7 @@ int OpenCLManager::runWholeImage(const char *kernelName, int width, int height, 
             m_bDeviceHoldsImage = m_bHostImageStale = false;
         }
         if (!deviceReady(mode))
-            error = -6;
+            error = MP_OPENCLERROR;
 
         cl_command_queue queue = commandQueue(mode);
         cl_mem parameterBuffer = nullptr;
@@ -80,20 +81,20 @@ int OpenCLManager::runWholeImage(const char *kernelName, int width, int height, 
             clearWriteEvents();
             clearKernelEvents();
             if (!useDeviceCopy && enqueueUpload(queue, m_pDeviceBuffer[m_iInputSlot], inputBytes, source) != 0)
-                error = -6;
+                error = MP_OPENCLERROR;
             if (enqueueUpload(queue, parameterBuffer, sizeof(MP_Params), params) != 0)
-                error = -6;
+                error = MP_OPENCLERROR;
             kernel = createKernel(mode, name, error);
             if (error == 0)
                 error = setKernelArguments(kernel, width, height, m_pDeviceBuffer[m_iInputSlot],
                                            m_pDeviceBuffer[m_iOutputSlot], parameterBuffer);
             if (error == 0 && enqueueKernel(kernel, 0, width, height, MP_calcKernelLaunchSize(name, params), queue,
                                             progressStep, progressOffset, progressScale) != 0)
-                error = -6;
+                error = MP_OPENCLERROR;
             if (error == 0 && readBack)
                 error = enqueueReadBack(queue, m_pDeviceBuffer[m_iOutputSlot], 0, outputBytes, destination);
             if (flushAndFinish(queue) != 0)
-                error = -6;
+                error = MP_OPENCLERROR;
             releaseKernel(kernel);
         }
 

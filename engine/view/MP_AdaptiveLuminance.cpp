@@ -4,9 +4,9 @@
 // weights, and repeated powers of 1.01 then pull dominant channels further up.
 #include "engine/view/MP_AdaptiveLuminance.h"
 
-#include "engine/runtime/MP_Math.h"
-#include "engine/runtime/MP_Settings.h"
-#include "engine/runtime/MP_Tasks.h"
+#include "engine/runtime/core/MP_Math.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_Tasks.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,10 @@
 #include "engine/view/MP_ColorWheel.h"
 
+#include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_Tables.h"
+
 #include <cmath>
+#include <cstddef>
 
 void MP_ColorWheelPosToRGB(float x, float y, float *r, float *g, float *b)
 {
@@ -38,4 +42,20 @@ void MP_ColorWheelPosToRGB(float x, float y, float *r, float *g, float *b)
     case 5: *r = value; *g = p; *b = u; break;
     default: *r = value; *g = t; *b = p; break; // 0, and 6 from rounding just below 360
     }
+}
+
+int MP_BuildColorWheelPicture()
+{
+    const int n = MP_COLORWHEEL_SIZE;
+    for (int l = 0; l < n; ++l) {
+        for (int m = 0; m < n; ++m) {
+            float r, g, b;
+            MP_ColorWheelPosToRGB((float)m / (float)n, (float)l / (float)n, &r, &g, &b);
+            uint16_t *pixel = MP_ColorWheelImage + ((size_t)l * n + m) * 3;
+            pixel[0] = (uint16_t)(r * 65535.0f);
+            pixel[1] = (uint16_t)(g * 65535.0f);
+            pixel[2] = (uint16_t)(b * 65535.0f);
+        }
+    }
+    return MP_SUCCESS;
 }

@@ -6,3 +6,7 @@
 
 // (x, y) in 0..1 (y downwards) to r, g, b in 0..1; outside the circle black.
 void MP_ColorWheelPosToRGB(float x, float y, float *r, float *g, float *b);
+
+// Fills MP_ColorWheelImage (MP_Tables.h), the 80 x 80 colour wheel picture of
+// the position picker, at engine start. Always MP_SUCCESS.
+int MP_BuildColorWheelPicture();

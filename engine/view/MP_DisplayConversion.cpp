@@ -3,9 +3,9 @@
 // view (plain, gamma, false-colour clipping) and of the weight-map picture.
 #include "engine/view/MP_DisplayConversion.h"
 
-#include "engine/runtime/MP_Settings.h"
-#include "engine/runtime/MP_Tasks.h"
-#include "engine/runtime/MP_ToneTables.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_Tasks.h"
+#include "engine/runtime/kernelkit/MP_ToneTables.h"
 
 #include <cmath>
 #include <cstddef>

@@ -5,12 +5,12 @@
 // the accumulation and the final normalisation are in single precision.
 #include "engine/view/MP_Estimators.h"
 
-#include "engine/runtime/MP_Math.h"
-#include "engine/runtime/MP_Resize.h"
-#include "engine/runtime/MP_Settings.h"
-#include "engine/runtime/MP_Tasks.h"
-#include "engine/runtime/MP_Timer.h"
-#include "engine/runtime/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_Math.h"
+#include "engine/runtime/image/MP_Resize.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_Tasks.h"
+#include "engine/runtime/core/MP_Timer.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
 
 #include <cmath>
 #include <cstdio>

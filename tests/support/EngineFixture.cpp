@@ -1,7 +1,8 @@
 #include "tests/support/EngineFixture.h"
 
-#include "engine/runtime/MP_Engine.h"
-#include "engine/runtime/MP_Settings.h"
+#include "engine/pipeline/MP_EngineStart.h"
+#include "engine/runtime/start/MP_Engine.h"
+#include "engine/runtime/core/MP_Settings.h"
 
 #include <cstdlib>
 
@@ -23,6 +24,7 @@ void startEngine(int threadCount)
 {
     if (g_started)
         return;
+    MP_RegisterEngineStartHooks();
     MP_UI_Init("", threadCount, 1920, 1080);
     MP_UI_SetDebugLevel(0);
     g_started = true;

@@ -3,7 +3,7 @@
 // pixel and the operator's parameter record, and returns an engine code.
 #pragma once
 
-#include "engine/runtime/MP_Params.h"
+#include "engine/runtime/core/MP_Params.h"
 
 #include <cstdint>
 
@@ -11,3 +11,8 @@
 // 8 the layer combo, 9 the geometry sets (rewritten in place). Always 0.
 int MP_calcPixelMandelbrot(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                            int destinationBytesPerPixel, MP_Params *params);
+
+// Renders the position picker's 250 x 250 fractal background into
+// MP_PickerBackground (MP_Tables.h) with the fractal operator's default
+// settings, at engine start. Returns the fractal's engine code.
+int MP_RenderPickerBackground();

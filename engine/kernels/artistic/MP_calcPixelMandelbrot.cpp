@@ -6,7 +6,7 @@
 #include "engine/kernels/artistic/ArtisticKernels.h"
 
 #include "engine/kernels/common/MP_OpFrame.h"
-#include "engine/runtime/MP_GeometrySets.h"
+#include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
 #include <cmath>
 

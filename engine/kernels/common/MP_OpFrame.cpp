@@ -1,12 +1,12 @@
 #include "engine/kernels/common/MP_OpFrame.h"
 
-#include "engine/runtime/MP_GeometrySets.h"
-#include "engine/runtime/MP_LayerBlend.h"
-#include "engine/runtime/MP_Math.h"
-#include "engine/runtime/MP_Progress.h"
-#include "engine/runtime/MP_Settings.h"
-#include "engine/runtime/MP_Tables.h"
-#include "engine/runtime/MP_Tasks.h"
+#include "engine/runtime/core/MP_Math.h"
+#include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_Tables.h"
+#include "engine/runtime/core/MP_Tasks.h"
+#include "engine/runtime/kernelkit/MP_GeometrySets.h"
+#include "engine/runtime/kernelkit/MP_LayerBlend.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 // step.
 #pragma once
 
-#include "engine/runtime/MP_Params.h"
+#include "engine/runtime/core/MP_Params.h"
 
 #include <cstdint>
 

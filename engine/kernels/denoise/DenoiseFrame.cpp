@@ -1,10 +1,10 @@
 #include "engine/kernels/denoise/DenoiseFrame.h"
 
-#include "engine/runtime/MP_Copy.h"
-#include "engine/runtime/MP_GeometrySets.h"
-#include "engine/runtime/MP_Settings.h"
-#include "engine/runtime/MP_Tasks.h"
-#include "engine/runtime/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_Tasks.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/image/MP_Copy.h"
+#include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 // work buffer cannot be had.
 #pragma once
 
-#include "engine/runtime/MP_Params.h"
+#include "engine/runtime/core/MP_Params.h"
 
 #include <cstdint>
 

@@ -6,9 +6,9 @@
 #include "engine/kernels/denoise/DenoiseKernels.h"
 
 #include "engine/kernels/denoise/DenoiseFrame.h"
-#include "engine/runtime/MP_Math.h"
-#include "engine/runtime/MP_Splines.h"
-#include "engine/runtime/MP_Tables.h"
+#include "engine/runtime/core/MP_Math.h"
+#include "engine/runtime/core/MP_Tables.h"
+#include "engine/runtime/kernelkit/MP_Splines.h"
 
 #include <cmath>
 

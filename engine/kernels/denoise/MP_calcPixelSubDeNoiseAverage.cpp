@@ -6,7 +6,7 @@
 #include "engine/kernels/denoise/DenoiseKernels.h"
 
 #include "engine/kernels/denoise/DenoiseFrame.h"
-#include "engine/runtime/MP_Math.h"
+#include "engine/runtime/core/MP_Math.h"
 
 #include <cstdlib>
 

@@ -11,8 +11,8 @@
 // 6 layer method and opacity in percent, 7 geometry sets.
 #pragma once
 
-#include "engine/runtime/MP_KernelWeights.h"
-#include "engine/runtime/MP_Params.h"
+#include "engine/runtime/kernelkit/MP_KernelWeights.h"
+#include "engine/runtime/core/MP_Params.h"
 
 #include <cstdint>
 

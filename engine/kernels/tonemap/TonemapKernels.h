@@ -5,7 +5,7 @@
 // with the destination untouched when a work buffer cannot be had.
 #pragma once
 
-#include "engine/runtime/MP_Params.h"
+#include "engine/runtime/core/MP_Params.h"
 
 #include <cstdint>
 

@@ -21,12 +21,12 @@
 #pragma once
 
 #include "engine/kernels/tonemap/TonemapFrame.h"
-#include "engine/runtime/MP_GeometrySets.h"
-#include "engine/runtime/MP_LayerBlend.h"
-#include "engine/runtime/MP_Lanes.h"
-#include "engine/runtime/MP_Math.h"
-#include "engine/runtime/MP_Tables.h"
-#include "engine/runtime/MP_ToneTables.h"
+#include "engine/runtime/kernelkit/MP_GeometrySets.h"
+#include "engine/runtime/kernelkit/MP_LayerBlend.h"
+#include "engine/runtime/core/MP_Lanes.h"
+#include "engine/runtime/core/MP_Math.h"
+#include "engine/runtime/core/MP_Tables.h"
+#include "engine/runtime/kernelkit/MP_ToneTables.h"
 
 #include <algorithm>
 #include <cstdint>

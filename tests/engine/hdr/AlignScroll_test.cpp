@@ -3,8 +3,8 @@
 // groups, and the shift and copy it uses.
 #include "engine/hdr/MP_Align.h"
 #include "engine/hdr/MP_MTB.h"
-#include "engine/runtime/MP_AlignSettings.h"
-#include "engine/runtime/MP_Params.h"
+#include "engine/runtime/core/MP_AlignSettings.h"
+#include "engine/runtime/core/MP_Params.h"
 #include "tests/engine/hdr/AlignTestSupport.h"
 #include "tests/support/EngineChecks.h"
 

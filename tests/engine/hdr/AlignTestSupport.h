@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/hdr/MP_MTB.h"
-#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/core/MP_Settings.h"
 #include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>

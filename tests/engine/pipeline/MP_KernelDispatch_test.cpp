@@ -2,9 +2,9 @@
 // select nothing, drivers that are not built yet and the mask-removal driver.
 #include "engine/pipeline/KernelRegistry.h"
 #include "engine/pipeline/MP_KernelDispatch.h"
-#include "engine/runtime/MP_Progress.h"
-#include "engine/runtime/MP_Settings.h"
-#include "engine/runtime/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "tests/support/TestImages.h"
 
 #include <QString>

@@ -4,8 +4,8 @@
 // of the dispatcher), and in chains that keep the image on the device. All
 // arithmetic is integer, so every path must give the same bytes.
 #include "engine/pipeline/OpenCLManager.h"
-#include "engine/runtime/MP_Params.h"
-#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/core/MP_Settings.h"
 #include "tests/engine/pipeline/TestKernelProgram.h"
 #include "tests/support/TestImages.h"
 

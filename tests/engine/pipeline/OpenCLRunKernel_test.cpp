@@ -6,10 +6,10 @@
 // tests need no kernel driver. The device results themselves are checked on
 // a real run time in OpenCLRunKernelDevice_test.cpp.
 #include "engine/pipeline/OpenCLStripePlan.h"
-#include "engine/runtime/MP_KernelExtent.h"
-#include "engine/runtime/MP_Params.h"
-#include "engine/runtime/MP_Settings.h"
-#include "engine/runtime/MP_Splines.h"
+#include "engine/runtime/kernelkit/MP_KernelExtent.h"
+#include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/kernelkit/MP_Splines.h"
 #include "tests/engine/pipeline/FakeOpenCLFixture.h"
 
 #include <algorithm>
@@ -412,7 +412,7 @@ TEST_F(OpenCLRunTest, LaunchSplit)
         {"device group limit 64", 64, 1024, 0, 1000, 1, 16384, 0, {{0, 0, 960, 1, 64}, {960, 0, 40, 1, 40}}},
         {"item limit 128 of dimension 0", 1024, 128, 0, 1000, 1, 16384, 0,
          {{0, 0, 896, 1, 128}, {896, 0, 104, 1, 104}}},
-        {"budget below the main width: -6 without a launch", 1024, 1024, 0, 1000, 4, 767, -6, {}},
+        {"budget below the main width: -6 without a launch", 1024, 1024, 0, 1000, 4, 767, MP_OPENCLERROR, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.why);
@@ -463,7 +463,7 @@ TEST_F(OpenCLRunTest, FailedDeviceQueryOrLaunchEndsTheLaunches)
         const std::string out = capture([&] {
             result = manager->enqueueKernel(nullptr, 0, 1000, 10, 1000, manager->commandQueue(3), -1, 0.0f, 1.0f);
         });
-        EXPECT_EQ(result, -6);
+        EXPECT_EQ(result, MP_OPENCLERROR);
         EXPECT_NE(out.find(c.line), std::string::npos) << out;
         EXPECT_EQ(m_pFake->launches.size(), c.launches);
         m_pFake->failingDeviceInfo = 0;

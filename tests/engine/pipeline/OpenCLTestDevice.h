@@ -5,7 +5,7 @@
 // they call the device routines exactly as the kernels do.
 #pragma once
 
-#include "engine/runtime/MP_Params.h"
+#include "engine/runtime/core/MP_Params.h"
 
 #include <CL/cl.h>
 #include <gtest/gtest.h>

@@ -4,14 +4,14 @@
 // splines and the loop step. The processor version is the reference; the
 // allowed difference is testsupport::kDeviceTwinTolerance (the integer
 // fetches and the loop step must agree exactly).
-#include "engine/runtime/MP_Color.h"
-#include "engine/runtime/MP_GeometrySets.h"
-#include "engine/runtime/MP_ImageStats.h"
-#include "engine/runtime/MP_KernelExtent.h"
-#include "engine/runtime/MP_LayerBlend.h"
-#include "engine/runtime/MP_Sampling.h"
-#include "engine/runtime/MP_Settings.h"
-#include "engine/runtime/MP_Splines.h"
+#include "engine/runtime/core/MP_Color.h"
+#include "engine/runtime/kernelkit/MP_GeometrySets.h"
+#include "engine/runtime/image/MP_ImageStats.h"
+#include "engine/runtime/kernelkit/MP_KernelExtent.h"
+#include "engine/runtime/kernelkit/MP_LayerBlend.h"
+#include "engine/runtime/image/MP_Sampling.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/kernelkit/MP_Splines.h"
 #include "tests/engine/pipeline/OpenCLTestDevice.h"
 #include "tests/support/DeviceTolerance.h"
 

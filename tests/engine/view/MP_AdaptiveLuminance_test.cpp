@@ -1,6 +1,6 @@
 #include "engine/view/MP_AdaptiveLuminance.h"
 
-#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/core/MP_Settings.h"
 #include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>

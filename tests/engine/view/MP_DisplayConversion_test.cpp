@@ -1,7 +1,7 @@
 #include "engine/view/MP_DisplayConversion.h"
 
-#include "engine/runtime/MP_Settings.h"
-#include "engine/runtime/MP_ToneTables.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/kernelkit/MP_ToneTables.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/TestImages.h"
 

@@ -3,8 +3,8 @@
 // between the plain and the blended worker.
 #include "engine/kernels/common/MP_OpFrame.h"
 
-#include "engine/runtime/MP_Progress.h"
-#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_Settings.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 // geometry sets, in-place calls, thread counts and a missing scratch buffer.
 #include "engine/kernels/denoise/DenoiseKernels.h"
 
-#include "engine/runtime/MP_LayerBlend.h"
-#include "engine/runtime/MP_Settings.h"
-#include "engine/runtime/MP_Splines.h"
-#include "engine/runtime/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/kernelkit/MP_LayerBlend.h"
+#include "engine/runtime/kernelkit/MP_Splines.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/NothrowAllocations.h"

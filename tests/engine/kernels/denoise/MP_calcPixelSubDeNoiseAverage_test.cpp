@@ -4,8 +4,8 @@
 // three-row strip in panorama mode, weights above 1 and geometry sets.
 #include "engine/kernels/denoise/DenoiseKernels.h"
 
-#include "engine/runtime/MP_GeometrySets.h"
-#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestImages.h"

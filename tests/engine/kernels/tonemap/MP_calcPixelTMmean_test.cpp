@@ -7,10 +7,10 @@
 // work memory.
 #include "engine/kernels/tonemap/TonemapKernels.h"
 
-#include "engine/runtime/MP_KernelExtent.h"
-#include "engine/runtime/MP_Settings.h"
-#include "engine/runtime/MP_Splines.h"
-#include "engine/runtime/MP_WorkBuffers.h"
+#include "engine/runtime/kernelkit/MP_KernelExtent.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/kernelkit/MP_Splines.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/NothrowAllocations.h"

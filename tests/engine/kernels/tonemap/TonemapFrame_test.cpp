@@ -3,9 +3,9 @@
 #include "engine/kernels/tonemap/TonemapFrame.h"
 
 #include "engine/kernels/tonemap/TonemapKernels.h"
-#include "engine/runtime/MP_KernelExtent.h"
-#include "engine/runtime/MP_Progress.h"
-#include "engine/runtime/MP_Settings.h"
+#include "engine/runtime/kernelkit/MP_KernelExtent.h"
+#include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_Settings.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestImages.h"
 

@@ -1,0 +1,24 @@
+// The engine runtime builds no table of a room above it itself: each room's
+// builder is handed to MP_UI_Init here, the one library that sees them all.
+#include "engine/pipeline/MP_EngineStart.h"
+
+#include "engine/kernels/artistic/ArtisticKernels.h"
+#include "engine/masks/MP_ColorModuleTables.h"
+#include "engine/masks/MP_StencilPreset.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/start/MP_Engine.h"
+#include "engine/view/MP_ColorWheel.h"
+
+void MP_RegisterEngineStartHooks()
+{
+    MP_RegisterStartHook(MP_StartHook::StencilPreset, [] {
+        MP_UI_SetStencilPreset(1);
+        return MP_SUCCESS;
+    });
+    MP_RegisterStartHook(MP_StartHook::ColorModuleTable, [] {
+        MP_CM_CreateHSVTable();
+        return MP_SUCCESS;
+    });
+    MP_RegisterStartHook(MP_StartHook::ColorWheel, MP_BuildColorWheelPicture);
+    MP_RegisterStartHook(MP_StartHook::PickerBackground, MP_RenderPickerBackground);
+}

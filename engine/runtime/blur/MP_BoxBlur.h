@@ -1,0 +1,76 @@
+// Separable box blurs: a running box sum along every row, then along every
+// column, repeated for a number of passes. Members differ in pixel type,
+// threading, edge rule (clamp or wrap-around for panoramas), how the radius is
+// split over the passes and the fixed-point normalisation.
+//
+// Common rules:
+// - radius in pixels, the window of a pass is 2r + 1 pixels; a pass radius is
+//   cut to width - 1 (for the vertical half too);
+// - the bytes-per-pixel arguments are accepted for the callers' sake; every
+//   temporary is sized from the member's own pixel layout;
+// - a temporary plane (own or the caller's `temp`, width x height pixels of the
+//   member's layout) lets source and destination be the same buffer;
+// - passes after the first read the destination, so the passes compound the
+//   same way in place and out of place;
+// - returns MP_SUCCESS, MP_OUTOFMEMORY (nothing written) when a work buffer
+//   cannot be had or a caller's temporary is null, MP_ZEROPOINTER for a null
+//   image, MP_EMPTYSIZE (-99) for width or height <= 0 from the RGB16 members
+//   (the others return MP_SUCCESS and do nothing);
+// - a pass radius <= 0 writes nothing, except MP_MT_BlurRGB16(Temp), which
+//   copy the source into a different destination.
+// The MT members run in bands on the task pool and share one process-wide
+// parameter block: one blur at a time, like every engine operation.
+#pragma once
+
+#include "engine/runtime/core/MP_Params.h"
+
+#include <cstdint>
+
+// Signed 16-bit plane, wrap-around in x and y, one thread. Pass count
+// trunc(p[1][0]), every pass radius trunc(p[0][0] / p[1][0]).
+int MP_BlurGrey16Seemless(int width, int height, const uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                          const MP_Params *params);
+
+// Signed 16-bit plane, clamped edges, bands; every pass radius / passes.
+int MP_MT_BlurGrey16(int radius, int passes, int width, int height, const uint16_t *src, uint16_t *dst, int srcBpp,
+                     int dstBpp);
+int MP_MT_BlurGrey16Temp(int radius, int passes, int width, int height, const uint16_t *src, uint16_t *dst,
+                         int srcBpp, int dstBpp, uint16_t *temp);
+
+// Unsigned 16-bit plane, wrap-around, one thread. radius trunc(p[0][0]) and
+// passes trunc(p[1][0]); pass radius min(remaining, (radius + 1) / passes).
+int MP_BlurGrey16SeemlessKernelSize(int width, int height, const uint16_t *src, uint16_t *dst, int srcBpp,
+                                    int dstBpp, const MP_Params *params);
+
+// Unsigned 16-bit plane, clamped, bands; pass radius min(remaining,
+// ceil(radius / passes)), empty passes skipped (9 over 2 passes: 5, 4).
+int MP_MT_BlurUnsignedShortBufferKernelSize(int radius, int passes, int width, int height, const uint16_t *src,
+                                            uint16_t *dst, int srcBpp, int dstBpp);
+// Same plane type, but every pass radius / passes (9 over 2 passes: 4, 4).
+int MP_MT_BlurUnsignedShortBufferKernelSizeTemp(int radius, int passes, int width, int height,
+                                                const uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                                uint16_t *temp);
+
+// RGB16, clamped, bands; every pass radius / passes. Window sums are scaled by
+// trunc(16777816 / (2r + 1)) >> 24 and capped at 65535.
+int MP_MT_BlurRGB16(int radius, int passes, int width, int height, const uint16_t *src, uint16_t *dst, int srcBpp,
+                    int dstBpp);
+int MP_MT_BlurRGB16Temp(int radius, int passes, int width, int height, const uint16_t *src, uint16_t *dst,
+                        int srcBpp, int dstBpp, uint16_t *temp);
+
+// One horizontal or one vertical RGB16 pass of radius min(radius, width - 1);
+// source and destination must be different buffers.
+int MP_MT_HorBlurRGB16(int radius, int width, int height, const uint16_t *src, uint16_t *dst);
+int MP_MT_VerBlurRGB16(int radius, int width, int height, const uint16_t *src, uint16_t *dst);
+
+// Channels 1 and 3 of a three-channel 16-bit image; the destination's second
+// channel is never written.
+int MP_MT_BlurRGB16Fixed16(int radius, int passes, int width, int height, const uint16_t *src, uint16_t *dst,
+                           int srcBpp, int dstBpp);
+
+// Float plane, one thread; results below 0 become 0.
+int MP_BlurFloatBuffer(int radius, int passes, int width, int height, const float *src, float *dst, int srcBpp,
+                       int dstBpp);
+// Float RGB (three floats per pixel), bands; no lower limit.
+int MP_MT_BlurFloatRGB(int radius, int passes, int width, int height, const float *src, float *dst, int srcBpp,
+                       int dstBpp);

@@ -1,0 +1,43 @@
+// Box blurs of 16-bit planes with clamped edges on the task pool: signed
+// samples (MP_MT_BlurGrey16*) and unsigned samples
+// (MP_MT_BlurUnsignedShortBufferKernelSize*).
+#include "engine/runtime/blur/MP_BoxBlur.h"
+
+#include "engine/runtime/blur/MP_BoxBlurPasses.h"
+#include "engine/runtime/core/MP_Settings.h"
+
+int MP_MT_BlurGrey16(int radius, int passes, int width, int height, const uint16_t *src, uint16_t *dst, int srcBpp,
+                     int dstBpp)
+{
+    return MP_BoxRunChecked(MP_BoxEvenSplit(radius, passes), MP_BoxKind::Grey16Signed, width, height, src, dst,
+                            nullptr, false, MP_UI_GetThreadCount());
+}
+
+int MP_MT_BlurGrey16Temp(int radius, int passes, int width, int height, const uint16_t *src, uint16_t *dst,
+                         int srcBpp, int dstBpp, uint16_t *temp)
+{
+    return MP_BoxRunChecked(MP_BoxEvenSplit(radius, passes), MP_BoxKind::Grey16Signed, width, height, src, dst,
+                            temp, true, MP_UI_GetThreadCount());
+}
+
+int MP_MT_BlurUnsignedShortBufferKernelSize(int radius, int passes, int width, int height, const uint16_t *src,
+                                            uint16_t *dst, int srcBpp, int dstBpp)
+{
+    // The radius is shared out in steps of ceil(radius / passes); the last
+    // passes take what is left and a pass with nothing left is skipped.
+    MP_BoxSplit split;
+    split.passes = passes;
+    split.radius = radius;
+    split.step = passes >= 1 ? ((int64_t)radius + passes - 1) / passes : 0;
+    split.spread = true;
+    return MP_BoxRunChecked(split, MP_BoxKind::Grey16Unsigned, width, height, src, dst, nullptr, false,
+                            MP_UI_GetThreadCount());
+}
+
+int MP_MT_BlurUnsignedShortBufferKernelSizeTemp(int radius, int passes, int width, int height,
+                                                const uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
+                                                uint16_t *temp)
+{
+    return MP_BoxRunChecked(MP_BoxEvenSplit(radius, passes), MP_BoxKind::Grey16Unsigned, width, height, src, dst,
+                            temp, true, MP_UI_GetThreadCount());
+}

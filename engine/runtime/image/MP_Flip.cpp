@@ -1,0 +1,77 @@
+// In-place flips of RGB16 images. The horizontal flip bands the rows; the
+// vertical flip bands the height / 2 row pairs, so each job swaps whole rows
+// that no other job touches.
+#include "engine/runtime/image/MP_Flip.h"
+
+#include "engine/runtime/core/MP_Tasks.h"
+
+#include <algorithm>
+
+namespace
+{
+
+struct FlipBlock : KernelJobBlock
+{
+    uint16_t *image = nullptr;
+    int width = 0;
+    int height = 0;
+};
+FlipBlock g_flipBlock;
+
+void flipRowsJob(MP_Job job)
+{
+    const FlipBlock &b = job.blockAs<FlipBlock>();
+    const size_t stride = (size_t)b.width * 3;
+    const int half = b.width / 2;
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        uint16_t *row = b.image + (size_t)y * stride;
+        for (int x = 0; x < half; ++x) {
+            uint16_t *l = row + (size_t)x * 3;
+            uint16_t *r = row + (size_t)(b.width - 1 - x) * 3;
+            std::swap(l[0], r[0]);
+            std::swap(l[1], r[1]);
+            std::swap(l[2], r[2]);
+        }
+    }
+}
+
+void swapRowPairsJob(MP_Job job)
+{
+    const FlipBlock &b = job.blockAs<FlipBlock>();
+    const size_t stride = (size_t)b.width * 3;
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        uint16_t *top = b.image + (size_t)y * stride;
+        uint16_t *bottom = b.image + (size_t)(b.height - 1 - y) * stride;
+        std::swap_ranges(top, top + stride, bottom);
+    }
+}
+
+bool fillBlock(uint16_t *image, int width, int height)
+{
+    if (!image || width <= 0 || height <= 0)
+        return false;
+    g_flipBlock.image = image;
+    g_flipBlock.width = width;
+    g_flipBlock.height = height;
+    return true;
+}
+
+} // namespace
+
+void MP_MT_FlipHorizontal(uint16_t *image, int width, int height)
+{
+    if (!fillBlock(image, width, height))
+        return;
+    MP_Job job;
+    job.block = &g_flipBlock;
+    MP_RunBandsDefault(flipRowsJob, job, height);
+}
+
+void MP_MT_FlipVertical(uint16_t *image, int width, int height)
+{
+    if (!fillBlock(image, width, height))
+        return;
+    MP_Job job;
+    job.block = &g_flipBlock;
+    MP_RunBandsDefault(swapRowPairsJob, job, height / 2);
+}

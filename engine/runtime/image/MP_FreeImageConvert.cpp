@@ -1,0 +1,214 @@
+// FreeImage bitmap <-> engine buffer conversions, banded over engine rows.
+// Bitmap addresses are taken once by the driver; jobs work on raw rows.
+#include "engine/runtime/image/MP_FreeImageConvert.h"
+
+#include "engine/runtime/core/MP_Math.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_Tasks.h"
+
+#include <FreeImage.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace
+{
+
+constexpr float kToUnit = MP_FROM16;
+
+struct ConvertBlock : KernelJobBlock
+{
+    int width = 0;
+    int height = 0;
+    uint8_t *bits = nullptr; // scan line 0 (the bottom row of the picture)
+    size_t pitch = 0;
+    int bytesPerPixel = 0;
+    uint16_t *engine16 = nullptr;
+    const uint16_t *source16 = nullptr;
+    const float *sourceF = nullptr;
+    float minimum = 0.0f;
+    float range = 1.0f;
+    float exponent = 1.0f;
+    float gamma = 1.0f;
+    float *gammaLut = nullptr; // (i / 65535)^gamma, or null
+};
+ConvertBlock g_convertBlock;
+
+inline uint8_t *scanLineOf(const ConvertBlock &b, int engineRow)
+{
+    return b.bits + (size_t)(b.height - 1 - engineRow) * b.pitch;
+}
+
+void rgb16RowsJob(MP_Job job)
+{
+    const ConvertBlock &b = job.blockAs<ConvertBlock>();
+    for (int y = job.y_begin; y < job.y_end; ++y)
+        std::memcpy(b.engine16 + (size_t)y * b.width * 3, scanLineOf(b, y), (size_t)b.width * 6);
+}
+
+void bitmapRowsJob(MP_Job job)
+{
+    const ConvertBlock &b = job.blockAs<ConvertBlock>();
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        const uint8_t *in = scanLineOf(b, y);
+        uint16_t *out = b.engine16 + (size_t)y * b.width * 3;
+        for (int x = 0; x < b.width; ++x, in += b.bytesPerPixel, out += 3) {
+            // Bytes are stored blue, green, red (, alpha).
+            out[0] = (uint16_t)(in[2] << 8);
+            out[1] = (uint16_t)(in[1] << 8);
+            out[2] = (uint16_t)(in[0] << 8);
+        }
+    }
+}
+
+// (v - min) / (max - min) raised to the exponent, in the 16-bit range. NaN
+// (from a NaN component) becomes 0, +infinity 65535.
+inline uint16_t stretch(float v, const ConvertBlock &b)
+{
+    const float s = std::pow((v - b.minimum) / b.range, b.exponent) * 65535.0f;
+    return (uint16_t)(!(s > 0.0f) ? 0.0f : (s > 65535.0f ? 65535.0f : s));
+}
+
+void rgbfRowsJob(MP_Job job)
+{
+    const ConvertBlock &b = job.blockAs<ConvertBlock>();
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        const float *in = reinterpret_cast<const float *>(scanLineOf(b, y));
+        uint16_t *out = b.engine16 + (size_t)y * b.width * 3;
+        for (int i = 0; i < b.width * 3; ++i)
+            out[i] = stretch(in[i], b);
+    }
+}
+
+void toRgbfRowsJob(MP_Job job)
+{
+    const ConvertBlock &b = job.blockAs<ConvertBlock>();
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        float *out = reinterpret_cast<float *>(scanLineOf(b, y));
+        if (b.source16) {
+            const uint16_t *in = b.source16 + (size_t)y * b.width * 3;
+            if (b.gammaLut) {
+                for (int i = 0; i < b.width * 3; ++i)
+                    out[i] = b.gammaLut[in[i]];
+            } else {
+                for (int i = 0; i < b.width * 3; ++i)
+                    out[i] = std::pow((float)in[i] * kToUnit, b.gamma);
+            }
+        } else {
+            const float *in = b.sourceF + (size_t)y * b.width * 3;
+            for (int i = 0; i < b.width * 3; ++i)
+                out[i] = std::pow(in[i], b.gamma);
+        }
+    }
+}
+
+void gammaLutJob(MP_Job job)
+{
+    const ConvertBlock &b = job.blockAs<ConvertBlock>();
+    for (int i = job.y_begin; i < job.y_end; ++i)
+        b.gammaLut[i] = std::pow((float)i * kToUnit, b.gamma);
+}
+
+bool prepare(int width, int height, FIBITMAP *bitmap, size_t pitch)
+{
+    if (!bitmap || width <= 0 || height <= 0 || !FreeImage_GetBits(bitmap))
+        return false;
+    g_convertBlock = ConvertBlock{};
+    g_convertBlock.width = width;
+    g_convertBlock.height = height;
+    g_convertBlock.bits = FreeImage_GetBits(bitmap);
+    g_convertBlock.pitch = pitch;
+    return true;
+}
+
+void runRows(MP_JobWorker worker, int height)
+{
+    MP_Job job;
+    job.block = &g_convertBlock;
+    MP_RunBandsDefault(worker, job, height);
+}
+
+} // namespace
+
+void MP_MT_FreeImageRGB16toRGB16(int width, int height, FIBITMAP *bitmap, int pitch, uint16_t *destination)
+{
+    if (!destination || !prepare(width, height, bitmap, (size_t)pitch))
+        return;
+    g_convertBlock.engine16 = destination;
+    runRows(rgb16RowsJob, height);
+}
+
+void MP_MT_FreeImageBitmapToRGB16(int width, int height, FIBITMAP *bitmap, int pitch, uint16_t *destination)
+{
+    if (!destination || !prepare(width, height, bitmap, (size_t)pitch))
+        return;
+    g_convertBlock.bytesPerPixel = (int)(FreeImage_GetLine(bitmap) / (unsigned)width);
+    if (g_convertBlock.bytesPerPixel < 3)
+        return; // not a 24- or 32-bit bitmap: there is no red byte to read
+    g_convertBlock.engine16 = destination;
+    runRows(bitmapRowsJob, height);
+}
+
+void MP_MT_FreeImageRGBFtoRGB16(int width, int height, FIBITMAP *bitmap, int pitch, uint16_t *destination)
+{
+    if (!destination || !prepare(width, height, bitmap, (size_t)pitch))
+        return;
+    // 1. On this thread: clear negative components in the bitmap and find the
+    // range. Non-finite values are left out of it, or a single infinity or
+    // NaN would squash (or poison) the whole picture.
+    float minimum = 1e8f, maximum = 0.0f;
+    for (int line = 0; line < height; ++line) {
+        float *v = reinterpret_cast<float *>(g_convertBlock.bits + (size_t)line * g_convertBlock.pitch);
+        for (int i = 0; i < width * 3; ++i) {
+            if (v[i] < 0.0f)
+                v[i] = 0.0f;
+            if (!std::isfinite(v[i]))
+                continue;
+            minimum = v[i] < minimum ? v[i] : minimum;
+            maximum = v[i] > maximum ? v[i] : maximum;
+        }
+    }
+    if (minimum >= maximum)
+        maximum = minimum + 0.001f;
+    // 2. Wide ranges get a flatter curve.
+    const float d = maximum - minimum;
+    const float add = d <= 1.0f ? 0.0f : (float)std::log((double)(std::log(d) + 1.0f));
+    // 3.
+    if (MP_UI_GetDebugLevel() != 0)
+        std::printf("Min: %f | Max: %f -> add: %f\r\n", minimum, maximum, add);
+    // 4./5.
+    g_convertBlock.minimum = minimum;
+    g_convertBlock.range = maximum - minimum;
+    g_convertBlock.exponent = 1.0f / (MP_UI_GetGamma() + add);
+    g_convertBlock.engine16 = destination;
+    runRows(rgbfRowsJob, height);
+}
+
+void MP_MT_RGB16toFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const uint16_t *source)
+{
+    if (!source || !bitmap || !prepare(width, height, bitmap, FreeImage_GetPitch(bitmap)))
+        return;
+    g_convertBlock.source16 = source;
+    g_convertBlock.gamma = MP_UI_GetGamma();
+    // One power per 16-bit value instead of one per sample, when the table
+    // can be had; the values are the same either way.
+    std::unique_ptr<float[]> lut(new (std::nothrow) float[65536]);
+    if (lut && (int64_t)width * height > 65536) {
+        g_convertBlock.gammaLut = lut.get();
+        runRows(gammaLutJob, 65536);
+    }
+    runRows(toRgbfRowsJob, height);
+    g_convertBlock.gammaLut = nullptr;
+}
+
+void MP_MT_FloatToFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const float *source)
+{
+    if (!source || !bitmap || !prepare(width, height, bitmap, FreeImage_GetPitch(bitmap)))
+        return;
+    g_convertBlock.sourceF = source;
+    g_convertBlock.gamma = MP_UI_GetGamma();
+    runRows(toRgbfRowsJob, height);
+}

@@ -1,0 +1,141 @@
+// Polar warp: every destination pixel looks up its source point on a circle
+// about the centre, at its own angle plus a rotation and a twist that grows
+// with the radius. The sine comes from a 65536-entry table in MP_SharedLut
+// (one full turn), so the angle is an index: 65536 / 2pi = 10430.378 per radian.
+#include "engine/runtime/image/MP_PolarWarp.h"
+
+#include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/image/MP_Sampling.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_Tables.h"
+#include "engine/runtime/core/MP_Tasks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace
+{
+
+constexpr float kTwoPi = 6.28318530717958647692f;
+constexpr float kIndexPerRadian = 10430.378f;
+constexpr int kSineEntries = 65536;
+constexpr int kQuarterTurn = 16384;
+
+struct PolarBlock : KernelJobBlock
+{
+    const uint16_t *source = nullptr;
+    uint16_t *work = nullptr;
+    int width = 0;
+    int height = 0;
+    float theta0 = 0.0f;
+    float tau = 0.0f;
+    float inverseScale = 1.0f;
+    float cx = 0.0f;
+    float cy = 0.0f;
+    bool wrap = false;
+};
+PolarBlock g_polarBlock;
+
+void sineTableJob(MP_Job job)
+{
+    for (int k = job.y_begin; k < job.y_end; ++k)
+        MP_SharedLut[k] = std::sin((float)k * (1.0f / 65535.0f) * kTwoPi);
+}
+
+// Table index of an angle in radians. The remainder is taken non-negative
+// (negative angles are common), and an angle that is not finite or too large
+// for an int (a degenerate scale) reads entry 0 instead of an undefined one.
+inline int sineIndex(float angle)
+{
+    const float t = angle * kIndexPerRadian;
+    if (!(std::fabs(t) < 2.0e9f))
+        return 0;
+    return (int)t & (kSineEntries - 1);
+}
+
+inline uint16_t toSample(float unit)
+{
+    const float v = unit * 65535.0f;
+    return (uint16_t)(v < 0.0f ? 0.0f : (v > 65535.0f ? 65535.0f : v));
+}
+
+void warpRowsJob(MP_Job job)
+{
+    const PolarBlock &b = job.blockAs<PolarBlock>();
+    const float *table = MP_SharedLut;
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        uint16_t *out = b.work + (size_t)y * b.width * 3;
+        const float dy = (float)y - b.cy;
+        for (int x = 0; x < b.width; ++x, out += 3) {
+            const float dx = (float)x - b.cx;
+            const float rho = std::sqrt(dx * dx + dy * dy) * b.inverseScale * 0.9995f;
+            const int index = sineIndex(std::atan2(dy, dx) + b.theta0 + rho * b.tau);
+            const float sx = b.cx - rho * table[index];
+            const float sy = b.cy + rho * table[(index + kQuarterTurn) & (kSineEntries - 1)];
+            float rgb[3];
+            if (b.wrap) {
+                MP_tex2D16intBilinearSeemless(sx, sy, b.width, b.height, b.source, rgb);
+            } else if (sx >= 0.0f && sx < (float)b.width && sy >= 0.0f && sy < (float)b.height) {
+                MP_tex2D16intBilinear(sx, sy, b.width, b.height, b.source, rgb);
+            } else {
+                out[0] = out[1] = out[2] = 0;
+                continue;
+            }
+            out[0] = toSample(rgb[0]);
+            out[1] = toSample(rgb[1]);
+            out[2] = toSample(rgb[2]);
+        }
+    }
+}
+
+} // namespace
+
+int MP_MT_PolarWarp(int width, int height, const uint16_t *source, uint16_t *destination, float rotation,
+                    float twist, float scale, float centreX, float centreY, int wrap)
+{
+    if (!source || !destination)
+        return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    MP_EngineOperationScope scope(0);
+    const size_t values = (size_t)width * height * 3;
+    // 1. The work image lets source and destination be the same buffer.
+    std::unique_ptr<uint16_t[]> work(new (std::nothrow) uint16_t[values]);
+    if (!work)
+        return MP_OUTOFMEMORY;
+    const int threads = MP_UI_GetThreadCount();
+
+    // 2. Sine table over one turn.
+    MP_Job job;
+    MP_RunBands(sineTableJob, job, kSineEntries, threads);
+
+    // 3. Parameters.
+    g_polarBlock.source = source;
+    g_polarBlock.work = work.get();
+    g_polarBlock.width = width;
+    g_polarBlock.height = height;
+    g_polarBlock.theta0 = (rotation - 0.75f) * kTwoPi;
+    g_polarBlock.tau = (0.5f - twist) * 0.01f;
+    g_polarBlock.inverseScale = 1.0f / (scale + 1.0f);
+    g_polarBlock.cx = centreX * (float)width;
+    g_polarBlock.cy = centreY * (float)height;
+    g_polarBlock.wrap = wrap != 0;
+
+    // 4./5. The rows in passes of about 64 rows per thread, each pass waited
+    // for before the next.
+    const int passes = std::max(1, height / (64 * threads));
+    job.block = &g_polarBlock;
+    for (int p = 0; p < passes; ++p) {
+        const int begin = (int)((float)p * (float)height / (float)passes);
+        const int end = p == passes - 1 ? height : (int)((float)(p + 1) * (float)height / (float)passes);
+        job.y_begin = begin;
+        MP_RunBands(warpRowsJob, job, end - begin, threads);
+    }
+
+    // 6. Into the destination.
+    std::memcpy(destination, work.get(), values * sizeof(uint16_t));
+    return MP_SUCCESS;
+}

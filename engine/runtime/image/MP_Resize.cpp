@@ -1,0 +1,328 @@
+// Resampling of a source rectangle to a destination size: row copy, bilinear
+// and area average, single-threaded or banded over destination rows, and the
+// bilinear crop-and-scale of Grey16 planes. The column positions and weights
+// are computed once per call by the driver; band jobs only read them.
+#include "engine/runtime/image/MP_Resize.h"
+
+#include "engine/runtime/image/MP_SamplingAxis.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_Tasks.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+
+using namespace mp_sampling;
+
+namespace
+{
+
+struct Region
+{
+    int W, H, dstStride, srcWidth, srcHeight;
+    float x0, y0, x1, y1;
+    const uint16_t *source;
+    uint16_t *destination;
+};
+
+bool usable(const Region &r)
+{
+    return r.source && r.destination && r.W > 0 && r.H > 0 && r.srcWidth > 0 && r.srcHeight > 0;
+}
+
+// Column of the bilinear methods: sample indices (in values, not pixels) and
+// the 14-bit weight of the right one.
+struct BilinearColumn
+{
+    int left;
+    int right;
+    int fx;
+};
+
+// Column of the area average: the covered source columns first..last and the
+// weights of the two partly covered ones.
+struct AreaColumn
+{
+    int first;
+    int last;
+    float firstWeight;
+    float lastWeight;
+};
+
+struct ResizeBlock : KernelJobBlock
+{
+    Region region{};
+    int channels = 3;
+    const BilinearColumn *bilinear = nullptr;
+    const AreaColumn *area = nullptr;
+};
+ResizeBlock g_resizeBlock;
+
+uint16_t toShort(int v)
+{
+    return (uint16_t)(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+}
+
+// --- bilinear -------------------------------------------------------------
+
+std::unique_ptr<BilinearColumn[]> bilinearColumns(const Region &r, int channels)
+{
+    std::unique_ptr<BilinearColumn[]> table(new (std::nothrow) BilinearColumn[(size_t)r.W]);
+    if (!table)
+        return table;
+    const float sx = (r.x1 - r.x0) / (float)r.W;
+    for (int i = 0; i < r.W; ++i) {
+        const Axis a = clampAxis(sx * (float)i + r.x0, r.srcWidth);
+        table[i] = BilinearColumn{a.i0 * channels, a.i1 * channels, a.f};
+    }
+    return table;
+}
+
+// Vertical step first, then horizontal, in 14-bit fixed point. A source
+// rectangle that starts left of or above the image extrapolates (negative
+// weight); the result is then limited to the 16-bit range.
+template <int Channels> void bilinearRows(const ResizeBlock &b, int jBegin, int jEnd)
+{
+    const Region &r = b.region;
+    const float sy = (r.y1 - r.y0) / (float)r.H;
+    const size_t srcRow = (size_t)r.srcWidth * Channels;
+    for (int j = jBegin; j < jEnd; ++j) {
+        const Axis ay = clampAxis(sy * (float)j + r.y0, r.srcHeight);
+        const uint16_t *top = r.source + (size_t)ay.i0 * srcRow;
+        const uint16_t *bottom = r.source + (size_t)ay.i1 * srcRow;
+        const int fy = ay.f;
+        uint16_t *out = r.destination + (size_t)j * r.dstStride * Channels;
+        for (int i = 0; i < r.W; ++i) {
+            const BilinearColumn &col = b.bilinear[i];
+            for (int c = 0; c < Channels; ++c) {
+                const int left = ((int)top[col.left + c] * (kOne - fy) + (int)bottom[col.left + c] * fy) >> 14;
+                const int right = ((int)top[col.right + c] * (kOne - fy) + (int)bottom[col.right + c] * fy) >> 14;
+                const int v = (int)(((int64_t)left * (kOne - col.fx) + (int64_t)right * col.fx) >> 14);
+                out[(size_t)i * Channels + c] = toShort(v);
+            }
+        }
+    }
+}
+
+void bilinearJob(MP_Job job)
+{
+    const ResizeBlock &b = job.blockAs<ResizeBlock>();
+    if (b.channels == 1)
+        bilinearRows<1>(b, job.y_begin, job.y_end);
+    else
+        bilinearRows<3>(b, job.y_begin, job.y_end);
+}
+
+void runBilinear(const Region &r, int channels, bool banded)
+{
+    if (!usable(r))
+        return;
+    const std::unique_ptr<BilinearColumn[]> table = bilinearColumns(r, channels);
+    if (!table)
+        return;
+    g_resizeBlock.region = r;
+    g_resizeBlock.channels = channels;
+    g_resizeBlock.bilinear = table.get();
+    MP_Job job;
+    job.block = &g_resizeBlock;
+    if (banded) {
+        MP_RunBandsDefault(bilinearJob, job, r.H);
+    } else {
+        job.y_end = r.H;
+        bilinearJob(job);
+    }
+    g_resizeBlock.bilinear = nullptr;
+}
+
+// --- area average ---------------------------------------------------------
+
+// Source pixels covered by [a, b) on an axis of `size` pixels, with the
+// weights of the first and the last (the first rule wins when they
+// coincide). A span entirely outside the source - which the plain rule would
+// leave empty and divide 0 by 0 - takes the nearest edge pixel alone.
+AreaColumn coverage(float a, float b, int size)
+{
+    a = limitCoordinate(a);
+    b = limitCoordinate(b);
+    AreaColumn c;
+    c.first = std::max((int)a, 0);
+    c.last = std::min((int)b, size - 1);
+    if (c.first > c.last || c.first > size - 1) {
+        c.first = c.last = std::clamp((int)a, 0, size - 1);
+        c.firstWeight = c.lastWeight = 1.0f;
+        return c;
+    }
+    c.firstWeight = (float)(c.first + 1) - a;
+    c.lastWeight = b - (float)c.last;
+    return c;
+}
+
+inline float weightAt(const AreaColumn &c, int k)
+{
+    return k == c.first ? c.firstWeight : (k == c.last ? c.lastWeight : 1.0f);
+}
+
+std::unique_ptr<AreaColumn[]> areaColumns(const Region &r)
+{
+    std::unique_ptr<AreaColumn[]> table(new (std::nothrow) AreaColumn[(size_t)r.W]);
+    if (!table)
+        return table;
+    const float sx = (r.x1 - r.x0) / (float)r.W;
+    for (int i = 0; i < r.W; ++i)
+        table[i] = coverage((float)i * sx + r.x0, (float)(i + 1) * sx + r.x0, r.srcWidth);
+    return table;
+}
+
+void areaJob(MP_Job job)
+{
+    const ResizeBlock &b = job.blockAs<ResizeBlock>();
+    const Region &r = b.region;
+    const float sy = (r.y1 - r.y0) / (float)r.H;
+    const size_t srcRow = (size_t)r.srcWidth * 3;
+    for (int j = job.y_begin; j < job.y_end; ++j) {
+        const AreaColumn rows = coverage((float)j * sy + r.y0, (float)(j + 1) * sy + r.y0, r.srcHeight);
+        uint16_t *out = r.destination + (size_t)j * r.dstStride * 3;
+        for (int i = 0; i < r.W; ++i) {
+            const AreaColumn &cols = b.area[i];
+            float s0 = 0.0f, s1 = 0.0f, s2 = 0.0f, ws = 0.0f;
+            for (int k = rows.first; k <= rows.last; ++k) {
+                const float wr = weightAt(rows, k);
+                const uint16_t *row = r.source + (size_t)k * srcRow;
+                for (int m = cols.first; m <= cols.last; ++m) {
+                    const float w = wr * weightAt(cols, m);
+                    const uint16_t *p = row + (size_t)m * 3;
+                    s0 += (float)p[0] * w;
+                    s1 += (float)p[1] * w;
+                    s2 += (float)p[2] * w;
+                    ws += w;
+                }
+            }
+            out[(size_t)i * 3] = (uint16_t)std::min(s0 / ws, 65535.0f);
+            out[(size_t)i * 3 + 1] = (uint16_t)std::min(s1 / ws, 65535.0f);
+            out[(size_t)i * 3 + 2] = (uint16_t)std::min(s2 / ws, 65535.0f);
+        }
+    }
+}
+
+void runArea(const Region &r, bool banded)
+{
+    if (!usable(r))
+        return;
+    const std::unique_ptr<AreaColumn[]> table = areaColumns(r);
+    if (!table)
+        return;
+    g_resizeBlock.region = r;
+    g_resizeBlock.channels = 3;
+    g_resizeBlock.area = table.get();
+    MP_Job job;
+    job.block = &g_resizeBlock;
+    if (banded) {
+        MP_RunBandsDefault(areaJob, job, r.H);
+    } else {
+        job.y_end = r.H;
+        areaJob(job);
+    }
+    g_resizeBlock.area = nullptr;
+}
+
+// --- method choice --------------------------------------------------------
+
+enum class Method
+{
+    Copy,
+    Bilinear,
+    Area
+};
+
+Method chooseMethod(const Region &r)
+{
+    const float w = r.x1 - r.x0, h = r.y1 - r.y0;
+    if (w == (float)r.W && h == (float)r.H)
+        return Method::Copy;
+    if (w / (float)r.W < 2.0f || h / (float)r.H < 2.0f)
+        return Method::Bilinear;
+    return Method::Area;
+}
+
+void resize(const Region &r, bool banded)
+{
+    if (!usable(r))
+        return;
+    switch (chooseMethod(r)) {
+    case Method::Copy:
+        MP_ResizeCopy(r.W, r.H, r.dstStride, r.srcWidth, r.srcHeight, r.x0, r.y0, r.x1, r.y1, r.source,
+                      r.destination);
+        break;
+    case Method::Bilinear: runBilinear(r, 3, banded); break;
+    case Method::Area: runArea(r, banded); break;
+    }
+}
+
+} // namespace
+
+void MP_Resize(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1, float y1,
+               const uint16_t *source, uint16_t *destination)
+{
+    resize(Region{W, H, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination}, false);
+}
+
+void MP_MT_Resize(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1, float y1,
+                  const uint16_t *source, uint16_t *destination)
+{
+    resize(Region{W, H, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination}, true);
+}
+
+void MP_ResizeCopy(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1,
+                   float y1, const uint16_t *source, uint16_t *destination)
+{
+    const Region r{W, H, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination};
+    if (!usable(r))
+        return;
+    const int sx0 = (int)limitCoordinate(x0);
+    const int sy0 = (int)limitCoordinate(y0);
+    const bool columnsInside = sx0 >= 0 && (int64_t)sx0 + W <= srcWidth;
+    for (int j = 0; j < H; ++j) {
+        const int sy = (int)std::clamp<int64_t>((int64_t)sy0 + j, 0, srcHeight - 1);
+        const uint16_t *from = source + (size_t)sy * srcWidth * 3;
+        uint16_t *to = destination + (size_t)j * dstStride * 3;
+        if (columnsInside) {
+            std::memmove(to, from + (size_t)sx0 * 3, (size_t)W * 6);
+            continue;
+        }
+        for (int i = 0; i < W; ++i) {
+            const int sx = (int)std::clamp<int64_t>((int64_t)sx0 + i, 0, srcWidth - 1);
+            std::memcpy(to + (size_t)i * 3, from + (size_t)sx * 3, 6);
+        }
+    }
+}
+
+void MP_ResizeBilinear(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1,
+                       float y1, const uint16_t *source, uint16_t *destination)
+{
+    runBilinear(Region{W, H, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination}, 3, false);
+}
+
+void MP_MT_ResizeBilinear(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1,
+                          float y1, const uint16_t *source, uint16_t *destination)
+{
+    runBilinear(Region{W, H, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination}, 3, true);
+}
+
+void MP_ResizeArea(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1,
+                   float y1, const uint16_t *source, uint16_t *destination)
+{
+    runArea(Region{W, H, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination}, false);
+}
+
+void MP_MT_ResizeArea(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1,
+                      float y1, const uint16_t *source, uint16_t *destination)
+{
+    runArea(Region{W, H, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination}, true);
+}
+
+void MP_MT_CropScale(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1,
+                     float y1, const uint16_t *source, uint16_t *destination)
+{
+    runBilinear(Region{W, H, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination}, 1, true);
+}

@@ -1,0 +1,37 @@
+// Grey16 building blocks of the mask engine that the engine runtime's
+// pre-smoothing, the pipeline's mask blend and many kernels chain: a luminance
+// plane, a stretch to the full range, a guarded blur, a local-detail measure
+// and the blend of two RGB16 images through a mask. Every operation splits its
+// rows into bands on the task pool and waits for them; none returns a value.
+#pragma once
+
+#include "engine/runtime/core/MP_Params.h"
+
+#include <cstdint>
+
+// grey = luminance of rgb16: with the pixel's own 15-bit weights when
+// `weights` is set and per-pixel luminance is on, else with the record's
+// lumr/lumg/lumb in 14-bit fixed point.
+void MP_MT_CalcGrey16Luminance(const uint16_t *rgb16, const uint16_t *weights, uint16_t *grey, int width,
+                               int height, const MP_Params *record);
+
+// Stretches the plane in place so that its minimum becomes 0 and its maximum
+// 65532; a uniform plane is left unchanged.
+void MP_MT_CalcGrey16Normalize(uint16_t *plane, int width, int height, const MP_Params *record);
+
+// Blurs the plane in place by `radius` pixels (two passes above 1, nothing
+// below 1); wraps around the left and right edges in panorama mode. The
+// temporary plane holds at least width x height values.
+void MP_CalcGrey16GuidedBlur(uint16_t *plane, int width, int height, float radius, uint16_t *temporary);
+
+// Local-detail measure of the luminance plane `in` into `out`: the weighted
+// 3 x 3 variance around the plain mean, lifted by a floor and raised to a power
+// that both follow the strength (0..1), plus the luminance addition of
+// `lumAmount` (-1..1); stored as 65535 - v when `sign` is negative. `unused` is
+// not read; `bands` is the requested band count. Nothing when a plane is null.
+void MP_MT_CalcGrey16Refine(float strength, float lumAmount, float sign, int unused, int bands, int width,
+                            int height, const uint16_t *in, uint16_t *out, const MP_Params *record);
+
+// image = (image * m + base * (16384 - m)) >> 14 per channel with m = mask >> 2:
+// white keeps the image, black restores the base. Nothing when a pointer is null.
+void MP_MT_BlendByMask16(int width, int height, const uint16_t *base, uint16_t *image, const uint16_t *mask);

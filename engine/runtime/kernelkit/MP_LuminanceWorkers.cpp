@@ -1,0 +1,70 @@
+// Shared luminance band jobs. Luminance weights are fixed point: global
+// weights in 14 bits (16384 = 1), per-pixel weights in 15 bits (their three
+// values sum to about 32767).
+#include "engine/runtime/kernelkit/MP_LuminanceWorkers.h"
+
+#include "engine/runtime/kernelkit/MP_GeometrySets.h"
+#include "engine/runtime/core/MP_Math.h"
+#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_Tables.h"
+
+#include <algorithm>
+
+void MP_calcLuminancePlaneBand(MP_Job job)
+{
+    const MP_LuminanceJobBlock &b = job.blockAs<MP_LuminanceJobBlock>();
+    const size_t first = (size_t)job.y_begin * b.width;
+    const size_t end = (size_t)job.y_end * b.width;
+    const uint16_t *src = b.source;
+    uint16_t *out = b.output;
+    if (b.weights && MP_UI_GetLuminancePerPixel() > 0) {
+        const uint16_t *w = b.weights;
+        for (size_t i = first; i < end; ++i) {
+            // Unsigned: weights summing to at most 32767 keep the sum below
+            // 2^31, so this equals the signed sum, and other input wraps
+            // instead of overflowing.
+            const uint32_t l = (uint32_t)w[3 * i] * src[3 * i] + (uint32_t)w[3 * i + 1] * src[3 * i + 1] +
+                               (uint32_t)w[3 * i + 2] * src[3 * i + 2];
+            out[i] = (uint16_t)(l >> 15);
+        }
+        return;
+    }
+    const int32_t wr = (int32_t)(job.params->lumr * 16384.0f);
+    const int32_t wg = (int32_t)(job.params->lumg * 16384.0f);
+    const int32_t wb = (int32_t)(job.params->lumb * 16384.0f);
+    for (size_t i = first; i < end; ++i) {
+        const int32_t l = wr * src[3 * i] + wg * src[3 * i + 1] + wb * src[3 * i + 2];
+        out[i] = (uint16_t)(l >> 14);
+    }
+}
+
+void MP_calcLuminanceBlendBand(MP_Job job)
+{
+    const MP_LuminanceJobBlock &b = job.blockAs<MP_LuminanceJobBlock>();
+    const MP_Params *params = job.params;
+    const float k = MP_FROM16;
+    const int64_t keep = 16384 - b.strength;
+    const bool geometry = params->geometry_needed != 0;
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        const size_t row = (size_t)y * b.width;
+        for (int x = 0; x < b.width; ++x) {
+            float e = 1.0f;
+            if (geometry) {
+                e = MP_calcGeometryMethodOpacity(x, y, b.width, b.height, b.geometryRow, params);
+                if (e <= 0.0f)
+                    continue;
+            }
+            const size_t i = row + x;
+            // 64-bit: the curve table is not clamped, and a value above 1
+            // would overflow the 32-bit product.
+            const int64_t grey = ((int64_t)(MP_SharedLut2[b.plane2[i]] * 16383.0f) * b.plane1[i]) >> 14;
+            const int64_t m = b.strength * grey;
+            uint16_t *c = b.image + 3 * i;
+            for (int ch = 0; ch < 3; ++ch) {
+                const float o = (float)((m + c[ch] * keep) >> 14) * k;
+                const float v = ((1.0f - e) * (float)c[ch] * k + e * o) * 65535.0f;
+                c[ch] = (uint16_t)std::clamp(v, 0.0f, 65535.0f);
+            }
+        }
+    }
+}

@@ -1,0 +1,35 @@
+// Two band-job bodies that several kernel drivers share: a luminance plane
+// from an RGB16 image, and a pull of each pixel towards a grey value derived
+// from two luminance planes, limited by the geometry sets. A driver fills the
+// block, points the job's `block` and `params` at it and its record, and runs
+// the job over row bands.
+#pragma once
+
+#include "engine/runtime/core/MP_Params.h"
+
+#include <cstdint>
+
+struct MP_LuminanceJobBlock : KernelJobBlock
+{
+    int width = 0;
+    int height = 0;                     // blend job: geometry sizes
+    const uint16_t *source = nullptr;   // plane job: RGB16 input
+    uint16_t *output = nullptr;         // plane job: Grey16 output
+    const uint16_t *weights = nullptr;  // per-pixel weights (RGB16 layout) or null
+    int strength = 0;                   // blend job: b, 0..16384
+    int geometryRow = 0;                // blend job: parameter row of the geometry sets
+    const uint16_t *plane1 = nullptr;   // blend job: L1
+    const uint16_t *plane2 = nullptr;   // blend job: L2, index into MP_SharedLut2
+    uint16_t *image = nullptr;          // blend job: RGB16, changed in place
+};
+
+// Rows y_begin .. y_end - 1: output = (w_r R + w_g G + w_b B) >> 15 with the
+// pixel's own weights when `weights` is set and per-pixel luminance is on,
+// else the record's lumr/lumg/lumb in 14-bit fixed point.
+void MP_calcLuminancePlaneBand(MP_Job job);
+
+// Rows y_begin .. y_end - 1 of `image`: with m = b * ((trunc(MP_SharedLut2[L2]
+// * 16383) * L1) >> 14), each channel moves to (m + c (16384 - b)) >> 14, mixed
+// with the old colour by the geometry opacity when the record has sets.
+// MP_SharedLut2 must be filled and the sets prepared before the bands start.
+void MP_calcLuminanceBlendBand(MP_Job job);
