@@ -2,7 +2,7 @@
 // its windows takes this place later.)
 #include "engine/pipeline/MP_EngineStart.h"
 #include "engine/runtime/start/MP_Engine.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/pipeline/OpenCLManager.h"
 #include "engine/pipeline/OpenCLStart.h"
 

@@ -1,7 +1,8 @@
 #include "bench/BenchSupport.h"
 
 #include "engine/pipeline/MP_EngineStart.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/start/MP_Engine.h"
 
 #include <benchmark/benchmark.h>

@@ -5,7 +5,10 @@
 #include "engine/hdr/MP_Align.h"
 #include "engine/hdr/MP_MTB.h"
 #include "engine/runtime/core/MP_Params.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_MergeSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,6 @@
 // weights).
 #include "bench/BenchSupport.h"
 #include "engine/kernels/denoise/DenoiseKernels.h"
-#include "engine/runtime/core/MP_Settings.h"
 
 #include <benchmark/benchmark.h>
 

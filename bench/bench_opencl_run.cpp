@@ -7,7 +7,9 @@
 #include "bench/BenchSupport.h"
 #include "engine/pipeline/OpenCLManager.h"
 #include "engine/runtime/core/MP_Params.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "tests/engine/pipeline/TestKernelProgram.h"
 

@@ -3,7 +3,7 @@
 // 24-megapixel RGB16 image, against a plain copy of the same buffer.
 #include "bench/BenchSupport.h"
 #include "engine/runtime/kernelkit/MP_PreSmoothing.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 // the same process just before the run.
 #include "bench/BenchSupport.h"
 #include "engine/kernels/tonemap/TonemapKernels.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
 
 #include <benchmark/benchmark.h>

@@ -9,7 +9,8 @@
 #include "engine/hdr/MP_MTB.h"
 #include "engine/runtime/core/MP_AlignSettings.h"
 #include "engine/runtime/core/MP_Params.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Timer.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 // to a reference map.
 #include "engine/hdr/MP_MTB.h"
 #include "engine/runtime/core/MP_Params.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include <cstddef>

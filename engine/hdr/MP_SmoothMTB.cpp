@@ -5,7 +5,7 @@
 // directly and runs both passes as row bands of the caller's group.
 #include "engine/hdr/MP_AlignGroup.h"
 #include "engine/hdr/MP_MTB.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 
 #include <cstddef>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "engine/pipeline/KernelRegistry.h"
 #include "engine/runtime/core/MP_Progress.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_RunState.h"
 
 #include <cstdio>
 

@@ -7,7 +7,8 @@
 #include "engine/pipeline/OpenCLDeviceKind.h"
 #include "engine/pipeline/OpenCLManager.h"
 #include "engine/runtime/core/MP_Progress.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Timer.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "engine/pipeline/OpenCLLog.h"
 #include "engine/pipeline/OpenCLManager.h"
 #include "engine/pipeline/OpenCLProgramSource.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "engine/pipeline/OpenCLLog.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_RunState.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -5,7 +5,7 @@
 #include "engine/pipeline/MP_KernelDispatch.h"
 #include "engine/pipeline/OpenCLDeviceKind.h"
 #include "engine/pipeline/OpenCLLog.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Timer.h"
 
 #include <QLibrary>

@@ -3,7 +3,7 @@
 #include "engine/pipeline/KernelSettings.h"
 #include "engine/pipeline/OpenCLLog.h"
 #include "engine/pipeline/OpenCLManager.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "engine/pipeline/MP_KernelInfo.h"
 #include "engine/runtime/core/MP_Math.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 
 #include <algorithm>
 

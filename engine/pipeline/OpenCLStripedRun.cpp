@@ -10,7 +10,7 @@
 #include "engine/pipeline/OpenCLStripePlan.h"
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_Progress.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
 
 #include <algorithm>

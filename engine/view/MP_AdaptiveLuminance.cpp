@@ -5,7 +5,8 @@
 #include "engine/view/MP_AdaptiveLuminance.h"
 
 #include "engine/runtime/core/MP_Math.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include <cmath>

@@ -3,7 +3,8 @@
 // view (plain, gamma, false-colour clipping) and of the weight-map picture.
 #include "engine/view/MP_DisplayConversion.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/kernelkit/MP_ToneTables.h"
 

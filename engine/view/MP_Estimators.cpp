@@ -7,7 +7,8 @@
 
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/image/MP_Resize.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_Timer.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"

@@ -1,6 +1,6 @@
 #include "tests/support/EngineChecks.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 
 namespace testsupport
 {

@@ -2,7 +2,8 @@
 
 #include "engine/pipeline/MP_EngineStart.h"
 #include "engine/runtime/start/MP_Engine.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 
 #include <cstdlib>
 

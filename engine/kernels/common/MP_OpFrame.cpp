@@ -1,9 +1,9 @@
 #include "engine/kernels/common/MP_OpFrame.h"
 
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Progress.h"
-#include "engine/runtime/core/MP_Settings.h"
-#include "engine/runtime/core/MP_Tables.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_LayerBlend.h"
@@ -21,129 +21,162 @@ bool MP_OpNeedsBlend(const MP_OpBlock &block, const MP_Params &params)
     return params.geometry_needed != 0 || (float)block.layerMethod > 0.0f || block.opacity < 1.0f;
 }
 
-int MP_OpRunFixedPasses(MP_JobWorker worker, MP_Job templateJob, int height, int passes, int progressEvery)
+int MP_OpRowPassCount(int height)
+{
+    const int passes = (int)((float)height / (float)(MP_UI_GetThreadCount() * 64));
+    return passes < 1 ? 1 : passes;
+}
+
+SOpBands MP_OpRunPasses(MP_JobWorker worker, MP_Job templateJob, int height, int passes, int reportEvery)
 {
     MP_EngineOperationScope scope(0);
-    if (passes < 1)
-        passes = 1;
-    if (progressEvery < 1)
-        progressEvery = 1;
     const int threads = MP_UI_GetThreadCount();
     const float bandsPerPass = (float)threads * (float)passes;
-    int started = 0;
+    if (reportEvery < 1)
+        reportEvery = 1;
+    SOpBands result;
     templateJob.y_begin = 0;
     templateJob.band_count = threads;
     for (int q = 0; q < passes; ++q) {
         const float passStart = (float)q / (float)passes * (float)height;
-        // Checked once per pass: an abort raised while the pass runs takes
-        // effect from the next pass on.
-        const bool abort = MP_UI_GetAbort() != 0;
         int end = 0;
         for (int j = 1; j <= threads; ++j) {
             end = (int)((float)j * (float)height / bandsPerPass + passStart);
+            // The very last band ends at the height: in single precision the
+            // sum can fall just short of it and leave the last row undone.
             if (end > height || (q == passes - 1 && j == threads))
                 end = height;
             if (end > templateJob.y_begin) {
+                // The flag is read per band, so an abort takes effect within
+                // the pass; a band not started leaves its rows as they were.
                 templateJob.y_end = end;
                 templateJob.band = j - 1;
-                if (!abort) {
+                if (MP_UI_GetAbort() != 0) {
+                    result.aborted = true;
+                } else {
                     StartTask(worker, templateJob);
-                    ++started;
+                    ++result.started;
                 }
                 templateJob.y_begin = end;
             }
         }
         WaitForTasks();
-        if (q % progressEvery == 0)
+        if (q % reportEvery == 0)
             MP_ReportKernelProgress((float)end / (float)height);
     }
-    return started;
+    return result;
 }
 
-int MP_OpPassCount(int height, int rowsPerThread)
+int MP_OpRunFixedPasses(MP_JobWorker worker, MP_Job templateJob, int height, int passes)
 {
-    const float unit = (float)MP_UI_GetThreadCount() * (float)rowsPerThread;
-    const int passes = (int)((float)height / unit);
-    return passes < 1 ? 1 : passes;
+    return MP_OpRunPasses(worker, templateJob, height, passes, 1).started;
 }
 
-int MP_OpRunRowPasses(MP_JobWorker worker, const MP_Job &templateJob, int height, int progressEvery)
+int MP_OpLutJobCount(bool atMost16)
 {
-    return MP_OpRunFixedPasses(worker, templateJob, height, MP_OpPassCount(height), progressEvery);
+    const int threads = MP_UI_GetThreadCount();
+    return atMost16 && threads > 16 ? 16 : threads;
 }
 
-void MP_OpRunLutJobs(MP_JobWorker worker, MP_Job templateJob, int jobs)
+SOpBands MP_OpRunLutJobs(MP_JobWorker worker, const MP_Job &templateJob, int jobs)
 {
-    templateJob.y_begin = 0;
-    MP_RunBands(worker, templateJob, MP_LUT_SIZE, jobs);
+    SOpBands result;
+    if (MP_UI_GetAbort() != 0) {
+        result.aborted = true;
+        return result;
+    }
+    MP_Job job = templateJob;
+    job.y_begin = 0;
+    result.started = MP_RunBands(worker, job, 65536, jobs);
+    return result;
 }
 
-int MP_OpRunStripes(MP_JobWorker worker, MP_Job templateJob, int width, int height, int stripeFactor)
+namespace
+{
+// Row or column range [first, end) of part k of `parts` over `size`, in float
+// as the splits give it; the last part always ends at `size`.
+void partRange(int k, int parts, int size, int &first, int &end)
+{
+    first = (int)((float)k / (float)parts * (float)size);
+    end = k == parts - 1 ? size : (int)((float)(k + 1) / (float)parts * (float)size);
+    first = first < 0 ? 0 : first;
+    end = end > size ? size : end;
+}
+} // namespace
+
+SOpBands MP_OpRunStripes(MP_JobWorker worker, MP_Job templateJob, int width, int height, int stripeFactor)
 {
     MP_EngineOperationScope scope(0);
     const int threads = MP_UI_GetThreadCount();
     int stripes = (int)(sqrtf((float)width * (float)height) / (float)(threads * 64));
     stripes = (stripes < 1 ? 1 : stripes) * (stripeFactor < 1 ? 1 : stripeFactor);
-    int started = 0;
+    SOpBands result;
     templateJob.x_end = width;
     templateJob.band_count = threads;
     for (int k = 0; k < stripes; ++k) {
-        int first = (int)((float)k / (float)stripes * (float)height);
-        int end = k == stripes - 1 ? height : (int)((float)(k + 1) / (float)stripes * (float)height);
-        first = first < 0 ? 0 : first;
-        end = end > height ? height : end;
-        if (end > first && MP_UI_GetAbort() == 0) {
+        int first, end;
+        partRange(k, stripes, height, first, end);
+        if (end > first) {
             templateJob.y_begin = first;
             templateJob.y_end = end;
             for (int l = 0; l < threads && l < width; ++l) {
+                if (MP_UI_GetAbort() != 0) {
+                    result.aborted = true;
+                    continue;
+                }
                 templateJob.x_begin = l;
                 templateJob.band = l;
                 StartTask(worker, templateJob);
-                ++started;
+                ++result.started;
             }
         }
         WaitForTasks();
         MP_ReportKernelProgress((float)(k + 1) / (float)stripes);
     }
-    return started;
+    return result;
 }
 
-int MP_OpRunColumnTiles(MP_JobWorker worker, MP_Job templateJob, int width, int height, int progressEvery)
+SOpBands MP_OpRunColumnTiles(MP_JobWorker worker, MP_Job templateJob, int width, int height, int reportEvery)
 {
     MP_EngineOperationScope scope(0);
     const int threads = MP_UI_GetThreadCount();
-    const int passes = MP_OpPassCount(height);
-    if (progressEvery < 1)
-        progressEvery = 1;
-    int started = 0;
+    const int passes = MP_OpRowPassCount(height);
+    if (reportEvery < 1)
+        reportEvery = 1;
+    SOpBands result;
     templateJob.band_count = threads;
     for (int j = 0; j < passes; ++j) {
-        int first = (int)((float)j / (float)passes * (float)height);
-        int end = j == passes - 1 ? height : (int)((float)(j + 1) / (float)passes * (float)height);
-        first = first < 0 ? 0 : first;
-        end = end > height ? height : end;
-        if (end > first && MP_UI_GetAbort() == 0) {
+        int first, end;
+        partRange(j, passes, height, first, end);
+        if (end > first) {
             templateJob.y_begin = first;
             templateJob.y_end = end;
             for (int l = 0; l < threads; ++l) {
-                int left = (int)((float)l / (float)threads * (float)width);
-                int right = l == threads - 1 ? width : (int)((float)(l + 1) / (float)threads * (float)width);
-                left = left < 0 ? 0 : left;
-                right = right > width ? width : right;
+                int left, right;
+                partRange(l, threads, width, left, right);
                 if (right <= left)
                     continue;
+                if (MP_UI_GetAbort() != 0) {
+                    result.aborted = true;
+                    continue;
+                }
                 templateJob.x_begin = left;
                 templateJob.x_end = right;
                 templateJob.band = l;
                 StartTask(worker, templateJob);
-                ++started;
+                ++result.started;
             }
         }
         WaitForTasks();
-        if (j % progressEvery == 0)
+        if (j % reportEvery == 0)
             MP_ReportKernelProgress((float)end / (float)height);
     }
-    return started;
+    return result;
+}
+
+int MP_OpLutIndexOf(float x)
+{
+    return MP_OpLutIndex(MP_TruncToInt(x * 65535.0f));
 }
 
 float MP_OpGeometryOpacity(int x, int y, int geometryRow, const MP_OpBlock &block, const MP_Params &params)
@@ -153,32 +186,44 @@ float MP_OpGeometryOpacity(int x, int y, int geometryRow, const MP_OpBlock &bloc
     return MP_calcGeometryMethodOpacity(x, y, block.width, block.height, geometryRow, &params);
 }
 
-void MP_OpBlendMasked(const float *base, float *effect, float mask, float geometryOpacity, const MP_OpBlock &block,
-                      uint16_t *out)
+void MP_OpWriteBase(const float *base, uint16_t *out)
 {
     for (int c = 0; c < 3; ++c)
-        effect[c] = (1.0f - mask) * base[c] + mask * effect[c];
+        out[c] = (uint16_t)(int)(base[c] * 65535.0f);
+}
+
+void MP_OpBlendEffect(const float *base, const float *effect, float g, const MP_OpBlock &block, uint16_t *out)
+{
+    float e[3] = {effect[0], effect[1], effect[2]};
     float result[3];
-    MP_calcLayerMethodOpacity(result, base, effect, block.layerMethod, block.opacity);
-    if (geometryOpacity < 1.0f) {
+    MP_calcLayerMethodOpacity(result, base, e, block.layerMethod, block.opacity);
+    if (g < 1.0f) {
         float layered[3] = {result[0], result[1], result[2]};
-        MP_calcGeometryMethodBlend(result, base, layered, geometryOpacity);
+        MP_calcGeometryMethodBlend(result, base, layered, g);
     }
     for (int c = 0; c < 3; ++c)
         out[c] = MP_OpToSample(result[c]);
 }
 
+void MP_OpBlendMasked(const float *base, const float *effect, float mask, float g, const MP_OpBlock &block,
+                      uint16_t *out)
+{
+    float masked[3];
+    for (int c = 0; c < 3; ++c)
+        masked[c] = (1.0f - mask) * base[c] + mask * effect[c];
+    MP_OpBlendEffect(base, masked, g, block, out);
+}
+
 void MP_OpBlendPixel(const uint16_t *sourcePixel, const float *effect, int x, int y, int geometryRow,
                      const MP_OpBlock &block, const MP_Params &params, uint16_t *out)
 {
-    // A source value kept through this conversion can come back one unit lower.
-    const float s[3] = {sourcePixel[0] * MP_FROM16, sourcePixel[1] * MP_FROM16, sourcePixel[2] * MP_FROM16};
-    const float opacity = MP_OpGeometryOpacity(x, y, geometryRow, block, params);
-    if (opacity <= 0.0f) {
-        for (int c = 0; c < 3; ++c)
-            out[c] = MP_OpToSample(s[c]);
-        return;
-    }
-    float e[3] = {effect[0], effect[1], effect[2]};
-    MP_OpBlendMasked(s, e, 1.0f, opacity, block, out);
+    // 1/65535 as the float the device code uses (0x10001p-32): a source value
+    // kept through this conversion can come back one unit lower.
+    const float toUnit = 0x1.0001p-16f;
+    const float s[3] = {sourcePixel[0] * toUnit, sourcePixel[1] * toUnit, sourcePixel[2] * toUnit};
+    const float g = MP_OpGeometryOpacity(x, y, geometryRow, block, params);
+    if (g <= 0.0f)
+        MP_OpWriteBase(s, out);
+    else
+        MP_OpBlendEffect(s, effect, g, block, out);
 }

@@ -1,9 +1,9 @@
 // The frame every artistic, style, paint, light, structure, denoise and
-// sharpen operator driver follows: the members all their operation blocks
-// share, the choice between the plain and the blended worker, the work splits
-// on the band task pool (row passes, LUT jobs, column-interleaved stripes,
-// column tiles), the 3 x 3 neighbourhood columns and the blended per-pixel
-// step.
+// sharpen operator driver follows, and the parts of it the kernel families
+// share: the members all their operation blocks share, the choice between the
+// plain and the blended worker, the work splits on the band task pool (row
+// passes, table jobs, column-interleaved stripes, column tiles), the columns a
+// window reads and the blended per-pixel steps.
 #pragma once
 
 #include "engine/runtime/core/MP_Params.h"
@@ -33,41 +33,62 @@ void MP_OpReadCombo(MP_OpBlock &block, const MP_Params &params, int comboRow);
 // is chosen or the opacity is below 1.
 bool MP_OpNeedsBlend(const MP_OpBlock &block, const MP_Params &params);
 
-// Runs `worker` over the rows in `passes` fixed passes of thread-count bands
-// each (pass q, band j ends at (int)(j * height / (T * passes) + q / passes *
-// height) in float, limited to the height; the last pass always ends at the
-// last row, which the single-precision sum can miss). After each pass it
-// waits, and reports kernel progress (the end of the pass's last band over
-// the height) after the passes q with q % progressEvery == 0. While the
-// engine's abort flag is set no band starts; progress is still reported.
-// Returns the bands started.
-int MP_OpRunFixedPasses(MP_JobWorker worker, MP_Job templateJob, int height, int passes, int progressEvery = 1);
+// Row passes for images of any height: P = trunc(height / (T * 64)) in single
+// precision, at least 1, so that a pass covers about 64 rows per thread.
+int MP_OpRowPassCount(int height);
 
-// Pass count of the row passes: passes of about rowsPerThread rows per engine
-// thread, trunc(height / (T * rowsPerThread)) in float, at least 1.
-int MP_OpPassCount(int height, int rowsPerThread = 64);
+// What a band loop did: the bands it started, and whether the engine's abort
+// flag kept any band from starting (the rows of such bands were not written).
+struct SOpBands
+{
+    int started = 0;
+    bool aborted = false;
+};
 
-// The row passes of a driver: MP_OpRunFixedPasses with MP_OpPassCount(height).
-int MP_OpRunRowPasses(MP_JobWorker worker, const MP_Job &templateJob, int height, int progressEvery);
+// Runs `worker` over the rows in `passes` passes of thread-count bands each
+// (pass q, band j ends at (int)(j * height / (T * passes) + q / passes *
+// height) in float; the last band of the last pass ends at the height, which
+// the float sum can miss by one row). Waits after every pass and reports
+// kernel progress (end of the pass's last band / height) after the passes q
+// with q mod reportEvery = 0. While the abort flag is set no band starts.
+SOpBands MP_OpRunPasses(MP_JobWorker worker, MP_Job templateJob, int height, int passes, int reportEvery);
 
-// LUT jobs: the table indices 0..65535 cut into `jobs` ranges [y_begin,
-// y_end), job i ending at min(65536, trunc(i * 65536 / jobs)); waits for them.
-void MP_OpRunLutJobs(MP_JobWorker worker, MP_Job templateJob, int jobs);
+// MP_OpRunPasses reporting after every pass; returns the bands started.
+int MP_OpRunFixedPasses(MP_JobWorker worker, MP_Job templateJob, int height, int passes);
+
+// Job count of a 65536-entry table: the thread count, or min(16, thread
+// count) where a kernel keeps its table jobs few.
+int MP_OpLutJobCount(bool atMost16);
+// Runs `worker` over the table entries 0 .. 65535 in `jobs` jobs (job j ends
+// at min(65536, trunc(j * 65536 / jobs)) in float) and waits. Nothing starts
+// while the abort flag is set.
+SOpBands MP_OpRunLutJobs(MP_JobWorker worker, const MP_Job &templateJob, int jobs);
 
 // Column-interleaved stripes: S = max(1, trunc(sqrt(width * height) / (T *
 // 64))) * stripeFactor stripes of rows; stripe k covers [trunc(k / S *
 // height), trunc((k + 1) / S * height)). A non-empty stripe runs as T jobs,
 // job l with x_begin = l, x_end = width and band_count = T: it handles the
 // columns l, l + T, l + 2T, ... of the stripe's rows. Waits after each stripe
-// and reports progress (k + 1) / S. Returns the jobs started.
-int MP_OpRunStripes(MP_JobWorker worker, MP_Job templateJob, int width, int height, int stripeFactor = 1);
+// and reports progress (k + 1) / S. Nothing starts while the abort flag is set.
+SOpBands MP_OpRunStripes(MP_JobWorker worker, MP_Job templateJob, int width, int height, int stripeFactor = 1);
 
-// Column tiles: MP_OpPassCount(height) passes of rows [trunc(j / P * height),
-// trunc((j + 1) / P * height)), each cut into T tiles of columns [trunc(l / T
-// * width), trunc((l + 1) / T * width)) (empty tiles skipped), all in float.
-// Waits after each pass; progress (the pass's end row over the height) after
-// the passes j with j % progressEvery == 0. Returns the tiles started.
-int MP_OpRunColumnTiles(MP_JobWorker worker, MP_Job templateJob, int width, int height, int progressEvery);
+// Column tiles: MP_OpRowPassCount(height) passes of rows [trunc(j / P *
+// height), trunc((j + 1) / P * height)), each cut into T tiles of columns
+// [trunc(l / T * width), trunc((l + 1) / T * width)) (empty tiles skipped),
+// all in float. Waits after each pass; progress (the pass's end row over the
+// height) after the passes j with j % reportEvery == 0. Nothing starts while
+// the abort flag is set.
+SOpBands MP_OpRunColumnTiles(MP_JobWorker worker, MP_Job templateJob, int width, int height, int reportEvery);
+
+// Index of a 65536-entry table: i limited to 0 .. 65535. Table indices come
+// from weighted sums that leave the range when a record's weights sum above 1.
+inline int MP_OpLutIndex(int i)
+{
+    return i < 0 ? 0 : (i > 65535 ? 65535 : i);
+}
+// Index of the table entry for x in 0..1: trunc(x * 65535), limited to
+// 0 .. 65535 (NaN reads entry 0).
+int MP_OpLutIndexOf(float x);
 
 // The column a window reads for column x (which may lie outside the image):
 // clamped to 0..width - 1, or with panorama mode wrapped around (x mod width).
@@ -76,25 +97,32 @@ inline int MP_OpWindowColumn(int x, int width, bool panorama)
     return panorama ? ((x % width) + width) % width : (x < 0 ? 0 : (x >= width ? width - 1 : x));
 }
 
-// A 0..1 value as a 16-bit sample: clamped to 0..1 (NaN to 0), times 65535,
-// truncated.
+// A result in 0..1 as a 16-bit sample: clamped to 0..1 (NaN to 0), times
+// 65535, truncated.
 inline uint16_t MP_OpToSample(float v)
 {
     return v > 0.0f ? (v < 1.0f ? (uint16_t)(int)(v * 65535.0f) : (uint16_t)65535) : (uint16_t)0;
 }
 
-// Geometry opacity of pixel (x, y): 1 when the record has no active set.
+// Blended step 1: the geometry opacity g of pixel (x, y), 1 without active
+// geometry sets. Where g <= 0 the worker writes the base colour
+// (MP_OpWriteBase) and does not compute the effect.
 float MP_OpGeometryOpacity(int x, int y, int geometryRow, const MP_OpBlock &block, const MP_Params &params);
-
-// The blended per-pixel steps after the effect: mask curve (effect = (1 - m)
-// base + m effect), layer method, layer opacity, clamp to 0..1, geometry
-// blend with opacity g (> 0), truncated to 16 bits into `out`. `base` is the
-// source pixel as 0..1 floats; `effect` is changed.
-void MP_OpBlendMasked(const float *base, float *effect, float mask, float geometryOpacity, const MP_OpBlock &block,
+// trunc(base * 65535) per channel into `out`.
+void MP_OpWriteBase(const float *base, uint16_t *out);
+// Blended steps 3 to 7 for a pixel with geometry opacity g > 0: layer method,
+// opacity, clamp to 0..1, geometry blend with the base colour where g < 1,
+// trunc(x * 65535) into `out`. `base` is the colour the kernel computes with
+// (floats 0..1, after any input adjustment of its own).
+void MP_OpBlendEffect(const float *base, const float *effect, float g, const MP_OpBlock &block, uint16_t *out);
+// Blended step 2, the mask curve, before steps 3 to 7: the effect becomes
+// (1 - mask) base + mask effect, mask being the kernel's curve value at the
+// pixel's luminance.
+void MP_OpBlendMasked(const float *base, const float *effect, float mask, float g, const MP_OpBlock &block,
                       uint16_t *out);
 
 // The blended per-pixel step: S = source pixel as floats, E = effect colour;
-// geometry opacity of row `geometryRow` (at 0 or below S is written back),
-// then MP_OpBlendMasked with the mask at 1, into `out` (three channels).
+// geometry opacity of row `geometryRow`, layer method and opacity, geometry
+// blend, truncated to 16 bits into `out` (three channels).
 void MP_OpBlendPixel(const uint16_t *sourcePixel, const float *effect, int x, int y, int geometryRow,
                      const MP_OpBlock &block, const MP_Params &params, uint16_t *out);

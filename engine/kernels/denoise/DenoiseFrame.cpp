@@ -1,12 +1,13 @@
 #include "engine/kernels/denoise/DenoiseFrame.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/image/MP_Copy.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
-#include <algorithm>
 
 DenoiseJobBlock MP_DNBlock;
 
@@ -46,19 +47,19 @@ int MP_runDenoiseKernel(const SDenoiseKernel &kernel, int width, int height, con
     job.block = &b;
 
     // 4. Mask curve and the kernel's tables.
-    if (kernel.lutJob) {
-        const int threads = MP_UI_GetThreadCount();
-        MP_OpRunLutJobs(kernel.lutJob, job,
-                        kernel.lutJobs == DenoiseLutJobs::AtMostSixteen ? std::min(16, threads) : threads);
-    }
+    bool aborted = false;
+    if (kernel.lutJob)
+        aborted |= MP_OpRunLutJobs(kernel.lutJob, job, MP_OpLutJobCount(kernel.lutJobs == DenoiseLutJobs::AtMostSixteen))
+                       .aborted;
 
     // 5. Plain worker unless a layer method, an opacity below 100 % or a
     // geometry set asks for the blended one; then the row passes.
     const MP_JobWorker worker = MP_OpNeedsBlend(b, *params) ? kernel.blendWorker : kernel.plainWorker;
-    MP_OpRunRowPasses(worker, job, height, kernel.progressEvery);
+    aborted |= MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), kernel.progressEvery).aborted;
 
-    // 6. Copy back, unless an abort left rows of the scratch buffer unwritten.
-    if (MP_UI_GetAbort() != 0)
+    // 6. Copy back, unless an abort left rows of the scratch buffer unwritten:
+    // the destination then keeps its input rather than stale scratch rows.
+    if (aborted)
         return MP_SUCCESS;
     MP_MT_CopyRGB16(scratch, destination, width, height);
     return MP_SUCCESS;

@@ -68,8 +68,9 @@ void fillChunk(const RowContext &rc, ChunkSums &cs, int x0, int n, int width, bo
 }
 
 // The pixel's luminance as a table index: trunc(lum * 65535). Weights within
-// the data model keep it inside 0..65535; the clamp (NaN to 0) keeps a record
-// outside it from indexing beyond the tables.
+// the data model keep it inside 0..65535; the limit (NaN to 0) keeps a record
+// outside it from indexing beyond the tables. The index MP_OpLutIndexOf gives,
+// written out so that the hot loop makes no call.
 inline int levelOf(const RowContext &rc, const float *c)
 {
     const float l = ((c[1] * rc.lumg + c[0] * rc.lumr) + c[2] * rc.lumb) * 65535.0f;
@@ -158,9 +159,7 @@ void blendChunk(const DenoiseJobBlock &b, const MP_Params &p, const RowContext &
         uint16_t *o = out + 3 * x;
         const float g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
         if (g <= 0.0f) {
-            // Outside every set: the source, through the float round trip.
-            for (int ch = 0; ch < 3; ++ch)
-                o[ch] = MP_OpToSample(c[ch]);
+            MP_OpWriteBase(c, o); // outside every set: the source, through the float round trip
             continue;
         }
         const int l = levelOf(rc, c);

@@ -3,7 +3,7 @@
 #include "engine/runtime/blur/MP_BoxBlur.h"
 
 #include "engine/runtime/blur/MP_BoxBlurPasses.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 
 int MP_BlurFloatBuffer(int radius, int passes, int width, int height, const float *src, float *dst, int srcBpp,
                        int dstBpp)

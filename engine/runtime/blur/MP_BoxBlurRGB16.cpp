@@ -4,7 +4,7 @@
 #include "engine/runtime/blur/MP_BoxBlur.h"
 
 #include "engine/runtime/blur/MP_BoxBlurPasses.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 
 #include <cstring>
 #include <memory>

@@ -1,6 +1,8 @@
 #include "engine/runtime/core/MP_AlignSettings.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_MergeSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_SettingsInit.h"
 
 #include <cstdio>

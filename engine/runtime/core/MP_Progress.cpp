@@ -1,6 +1,6 @@
 #include "engine/runtime/core/MP_Progress.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_RunState.h"
 
 #include <QString>
 

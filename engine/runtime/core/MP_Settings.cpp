@@ -1,4 +1,9 @@
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_AnimationSettings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_GuiSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_MergeSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 
 #include "engine/runtime/core/MP_SettingsInit.h"
 #include "engine/runtime/core/MP_Tables.h"

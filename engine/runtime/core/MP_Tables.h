@@ -26,7 +26,7 @@ extern int MP_DirectionTable[MP_DIRECTION_TABLE_SIZE];
 void MP_CalcDirectionTable();
 
 // Zoom weights 0..16384 (14-bit fixed point) for zoomed sampling; filled by
-// MP_UI_CalcZoomTable (MP_Settings.h).
+// MP_UI_CalcZoomTable (MP_ImageSettings.h).
 extern int MP_ZoomTable[256];
 
 // Pictures of the position picker, RGB16 interleaved, rows top-down.

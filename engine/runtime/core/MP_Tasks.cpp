@@ -1,6 +1,6 @@
 #include "engine/runtime/core/MP_Tasks.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 
 #include <QRunnable>
 #include <QThreadPool>

@@ -1,7 +1,7 @@
 // Banded copy of an RGB16 image and expansion of a Grey16 plane to RGB16.
 #include "engine/runtime/image/MP_Copy.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include <cstring>

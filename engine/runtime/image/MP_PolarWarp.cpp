@@ -6,7 +6,7 @@
 
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/image/MP_Sampling.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
 

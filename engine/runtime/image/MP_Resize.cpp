@@ -5,7 +5,6 @@
 #include "engine/runtime/image/MP_Resize.h"
 
 #include "engine/runtime/image/MP_SamplingAxis.h"
-#include "engine/runtime/core/MP_Settings.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Stacking sums and the weighted detail measure used to compare exposures.
 #include "engine/runtime/image/MP_Stacking.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include <algorithm>

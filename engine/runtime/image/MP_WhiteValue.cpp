@@ -3,7 +3,7 @@
 #include "engine/runtime/image/MP_ImageStats.h"
 
 #include "engine/runtime/core/MP_Math.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 
 #include <cmath>
 #include <cstdio>

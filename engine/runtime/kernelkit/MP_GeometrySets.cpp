@@ -7,7 +7,8 @@
 // distance beyond the radius on one axis: any sum with it stays above 2^28 - 1.
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/core/MP_Math.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Tables.h"
 
 #include <algorithm>

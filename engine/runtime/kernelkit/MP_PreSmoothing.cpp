@@ -8,7 +8,8 @@
 #include "engine/runtime/kernelkit/MP_Grey16Planes.h"
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Params.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "engine/runtime/kernelkit/MP_ToneTables.h"
 
 #include "engine/runtime/core/MP_Math.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include <algorithm>

@@ -2,7 +2,10 @@
 
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/core/MP_Params.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_MergeSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_SettingsInit.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"

@@ -4,7 +4,10 @@
 #pragma once
 
 #include "engine/hdr/MP_MTB.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_MergeSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "tests/engine/pipeline/FakeOpenCLFixture.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 
 #include <QLibrary>
 

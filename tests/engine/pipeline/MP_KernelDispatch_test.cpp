@@ -3,7 +3,7 @@
 #include "engine/pipeline/KernelRegistry.h"
 #include "engine/pipeline/MP_KernelDispatch.h"
 #include "engine/runtime/core/MP_Progress.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
 #include "tests/support/TestImages.h"
 

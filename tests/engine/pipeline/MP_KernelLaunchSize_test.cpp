@@ -1,7 +1,7 @@
 // Work-item budget of a launch, with the engine's start-up pack size 8192.
 #include "engine/pipeline/MP_KernelLaunchSize.h"
 #include "engine/runtime/core/MP_Params.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // exists): it builds with its switch lines, and its parameter record has the
 // host's layout byte for byte.
 #include "engine/pipeline/OpenCLManager.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "tests/engine/pipeline/OpenCLTestDevice.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,8 @@
 // queue and build failures, the program source handed over, the loading of
 // the entry points and the release order.
 #include "engine/pipeline/OpenCLProgramSource.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "tests/engine/pipeline/FakeOpenCLFixture.h"
 
 #include <QFile>

@@ -5,7 +5,9 @@
 // arithmetic is integer, so every path must give the same bytes.
 #include "engine/pipeline/OpenCLManager.h"
 #include "engine/runtime/core/MP_Params.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "tests/engine/pipeline/TestKernelProgram.h"
 #include "tests/support/TestImages.h"
 

@@ -8,7 +8,11 @@
 #include "engine/pipeline/OpenCLStripePlan.h"
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
 #include "engine/runtime/core/MP_Params.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_AnimationSettings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_MergeSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
 #include "tests/engine/pipeline/FakeOpenCLFixture.h"
 

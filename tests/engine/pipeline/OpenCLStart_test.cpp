@@ -2,7 +2,7 @@
 // processor mode on any failure, and the limits it leaves behind.
 #include "engine/pipeline/OpenCLDeviceKind.h"
 #include "engine/pipeline/OpenCLStart.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "tests/engine/pipeline/FakeOpenCLFixture.h"
 #include "tests/support/TestHome.h"
 

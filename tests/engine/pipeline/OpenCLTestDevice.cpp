@@ -2,7 +2,7 @@
 
 #include "engine/pipeline/OpenCLManager.h"
 #include "engine/pipeline/OpenCLProgramSource.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 
 #include <QFile>
 

@@ -10,7 +10,7 @@
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
 #include "engine/runtime/kernelkit/MP_LayerBlend.h"
 #include "engine/runtime/image/MP_Sampling.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
 #include "tests/engine/pipeline/OpenCLTestDevice.h"
 #include "tests/support/DeviceTolerance.h"

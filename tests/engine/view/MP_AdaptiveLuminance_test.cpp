@@ -1,6 +1,7 @@
 #include "engine/view/MP_AdaptiveLuminance.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>

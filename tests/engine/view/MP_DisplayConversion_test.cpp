@@ -1,6 +1,7 @@
 #include "engine/view/MP_DisplayConversion.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/kernelkit/MP_ToneTables.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/TestImages.h"

@@ -1,7 +1,6 @@
 // The fractal operator: default rendering, tint, layer combo, in-place use
 // and independence of the thread count.
 #include "engine/kernels/artistic/ArtisticKernels.h"
-#include "engine/runtime/core/MP_Settings.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/TestImages.h"
 

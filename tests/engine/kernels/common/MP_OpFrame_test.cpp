@@ -4,7 +4,8 @@
 #include "engine/kernels/common/MP_OpFrame.h"
 
 #include "engine/runtime/core/MP_Progress.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +90,7 @@ TEST_F(OpFrame, RowPassesHandEveryRowToExactlyOneBand)
     for (int threads : {1, 3, 4, 8, 64})
         for (int height : {1, 5, 63, 100, 385, 2000, 4097}) {
             MP_UI_SetThreadCount(threads);
-            MP_OpRunRowPasses(Record, MP_Job(), height, 1);
+            MP_OpRunPasses(Record, MP_Job(), height, MP_OpRowPassCount(height), 1);
             const std::vector<int> hits = Coverage(TakeJobs(), 1, height, false);
             EXPECT_TRUE(std::all_of(hits.begin(), hits.end(), [](int h) { return h == 1; }))
                 << "height " << height << ", threads " << threads;
@@ -110,7 +111,7 @@ TEST_F(OpFrame, RowPassSchedule)
     };
     for (const Case &c : cases) {
         MP_UI_SetThreadCount(c.threads);
-        MP_OpRunRowPasses(Record, MP_Job(), c.height, 1);
+        MP_OpRunPasses(Record, MP_Job(), c.height, MP_OpRowPassCount(c.height), 1);
         std::vector<int> ends;
         for (const MP_Job &j : TakeJobs())
             ends.push_back(j.y_end);
@@ -119,10 +120,10 @@ TEST_F(OpFrame, RowPassSchedule)
     // 2000 rows at 4 threads: 7 passes of 4 bands; every fourth pass reports
     // the end of its last band.
     MP_UI_SetThreadCount(4);
-    EXPECT_EQ(MP_OpPassCount(2000), 7);
+    EXPECT_EQ(MP_OpRowPassCount(2000), 7);
     RecordingSink sink;
     MP_UI_ResetProgress();
-    EXPECT_EQ(MP_OpRunRowPasses(Record, MP_Job(), 2000, 4), 28);
+    EXPECT_EQ(MP_OpRunPasses(Record, MP_Job(), 2000, 7, 4).started, 28);
     TakeJobs();
     EXPECT_EQ(sink.m_progress, (std::vector<float>{285.0f / 2000.0f, 1428.0f / 2000.0f}));
 }

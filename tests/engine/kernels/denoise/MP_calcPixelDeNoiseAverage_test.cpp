@@ -5,7 +5,7 @@
 // geometry sets, in-place calls, thread counts and a missing scratch buffer.
 #include "engine/kernels/denoise/DenoiseKernels.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/kernelkit/MP_LayerBlend.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"

@@ -4,7 +4,7 @@
 // three-row strip in panorama mode, weights above 1 and geometry sets.
 #include "engine/kernels/denoise/DenoiseKernels.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"

@@ -8,7 +8,7 @@
 #include "engine/kernels/tonemap/TonemapKernels.h"
 
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
 #include "tests/support/EngineChecks.h"

@@ -5,7 +5,7 @@
 #include "engine/kernels/tonemap/TonemapKernels.h"
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
 #include "engine/runtime/core/MP_Progress.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestImages.h"
 

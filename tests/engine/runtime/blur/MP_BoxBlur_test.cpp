@@ -1,6 +1,5 @@
 #include "engine/runtime/blur/MP_BoxBlur.h"
 
-#include "engine/runtime/core/MP_Settings.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/TestImages.h"
 

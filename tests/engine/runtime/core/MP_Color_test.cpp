@@ -2,7 +2,7 @@
 // stopwatch and the scalar maths helpers.
 #include "engine/runtime/core/MP_Color.h"
 #include "engine/runtime/core/MP_Math.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_SettingsInit.h"
 #include "engine/runtime/core/MP_Timer.h"
 #include "platform/Platform.h"

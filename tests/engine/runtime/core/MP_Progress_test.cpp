@@ -1,7 +1,7 @@
 // Progress reports: the engine progress value always moves, messages reach the
 // installed sink only for step codes of 0 or more.
 #include "engine/runtime/core/MP_Progress.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_RunState.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -1,7 +1,12 @@
 // Engine settings: values before and after start, setter rules, the
 // computed accessors, random numbers and the alignment presets.
 #include "engine/runtime/core/MP_AlignSettings.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_AnimationSettings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_GuiSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_MergeSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_SettingsInit.h"
 #include "engine/runtime/core/MP_Tables.h"
 

@@ -1,6 +1,7 @@
 #include "engine/runtime/image/MP_FreeImageConvert.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/TestImages.h"
 

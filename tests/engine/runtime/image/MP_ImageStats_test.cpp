@@ -1,7 +1,8 @@
 #include "engine/runtime/image/MP_Flip.h"
 #include "engine/runtime/image/MP_ImageStats.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/TestImages.h"
 #include "tests/support/NothrowAllocations.h"

@@ -1,6 +1,6 @@
 #include "engine/runtime/image/MP_Sampling.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>

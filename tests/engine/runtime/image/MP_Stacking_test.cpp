@@ -1,7 +1,7 @@
 #include "engine/runtime/image/MP_BlendRGB16.h"
 #include "engine/runtime/image/MP_Stacking.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/TestImages.h"
 

@@ -3,7 +3,7 @@
 // allocation failure.
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "tests/support/NothrowAllocations.h"
 #include "tests/support/EngineChecks.h"
 

@@ -3,7 +3,8 @@
 #include "engine/runtime/kernelkit/MP_Grey16Planes.h"
 
 #include "engine/runtime/blur/MP_BoxBlur.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/TestImages.h"
 

@@ -3,7 +3,7 @@
 #include "engine/runtime/kernelkit/MP_LuminanceWorkers.h"
 
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "tests/support/EngineChecks.h"

@@ -4,7 +4,7 @@
 #include "engine/runtime/kernelkit/MP_PreSmoothing.h"
 
 #include "engine/runtime/core/MP_Params.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "tests/support/NothrowAllocations.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/TestImages.h"

@@ -2,7 +2,9 @@
 // system queries.
 #include "engine/runtime/start/MP_Engine.h"
 #include "engine/runtime/image/MP_Copy.h"
-#include "engine/runtime/core/MP_Settings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Textures.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
