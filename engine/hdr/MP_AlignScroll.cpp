@@ -208,7 +208,7 @@ int MP_AlignScroll(int group, uint8_t *workBuffer, const uint16_t *master, uint1
                    int *bottom, const uint8_t *referenceMap)
 {
     (void)quality;
-    // 1.-2.
+    // 1.-2. Start the timer; the bounds cover the whole image until the image moves.
     const double startTicks = MP_TimerTicks();
     const int threads = MP_UI_GetThreadCount();
     float similarityBefore = 0.0f;
@@ -228,7 +228,7 @@ int MP_AlignScroll(int group, uint8_t *workBuffer, const uint16_t *master, uint1
         if (bottom)
             *bottom = bounds[3];
     };
-    // 3.
+    // 3. Without a master or an image there is nothing to compare.
     if (!master || !image) {
         publish();
         return MP_ZEROPOINTER;
@@ -236,7 +236,7 @@ int MP_AlignScroll(int group, uint8_t *workBuffer, const uint16_t *master, uint1
     const int code = alignScroll(group, threads, workBuffer, image, width, height, radiusFactor, similarityBefore,
                                  similarityAfter, bounds, referenceMap);
     publish();
-    // 12.
+    // 12. The timing line.
     if (MP_UI_GetDebugLevel() != 0)
         std::printf("AlignScroll %f -> %f | Time:%9.2f ms \r\n", similarityBefore, similarityAfter,
                     MP_TimerElapsedMs(startTicks));

@@ -32,7 +32,7 @@ QString MP_KernelSettingsPath()
 
 bool readKernelSettings()
 {
-    // 1.
+    // 1. Without kernel.ini nothing is read and the timings are measured again.
     const QString path = MP_KernelSettingsPath();
     if (!QFileInfo::exists(path))
         return false;

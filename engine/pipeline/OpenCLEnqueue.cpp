@@ -32,7 +32,7 @@ int OpenCLManager::enqueueKernel(cl_kernel kernel, int firstRow, int width, int 
     const SOpenCLEntryPoints &api = m_api;
     if (api.clFinish == nullptr)
         return MP_OPENCLERROR;
-    // 1.
+    // 1. Progress messages are spaced in time from here.
     double lastMessageTicks = MP_TimerTicks();
 
     // 2. The device of the current mode, asked again.
@@ -115,9 +115,9 @@ int OpenCLManager::enqueueKernel(cl_kernel kernel, int firstRow, int width, int 
             launch(x, int64_t(firstRow) + launched, columns, rowCount - launched, groupWidth);
     };
 
-    // 5. and 6.
+    // 5. and 6. The widest column range that whole work groups cover.
     launchColumns(0, mainWidth, localWidth);
-    // 7.
+    // 7. The remaining columns as one narrower group.
     if (mainWidth < size_t(width) && result == 0) {
         const size_t restWidth = size_t(width) - mainWidth;
         launchColumns(mainWidth, restWidth, restWidth);

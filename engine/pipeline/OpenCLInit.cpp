@@ -161,7 +161,7 @@ int OpenCLManager::init(int mode)
     if (api.clFinish == nullptr)
         return -1; // library not loaded (or incomplete): no OpenCL call is possible
 
-    // 1.
+    // 1. Timer and the log header.
     QElapsedTimer stopwatch;
     stopwatch.start();
     MP_OpenCLLog("%s", kOpenCLLogSeparator);
@@ -170,17 +170,17 @@ int OpenCLManager::init(int mode)
     const cl_device_type deviceType = MP_OpenCLDeviceTypeForMode(mode, m_bProcessorServesGraphics);
     int result = 0;
 
-    // 2.
+    // 2. Platforms: at most two are fetched, only the first is used.
     cl_platform_id platforms[2] = {nullptr, nullptr};
     cl_uint numPlatforms = 0;
     MP_OpenCLLog("call clGetPlatformIDs(num_entries, platforms, &num_platforms)");
     m_iLastError = api.clGetPlatformIDs(2, platforms, &numPlatforms);
     checkErr(m_iLastError, "clGetPlatformIDs");
 
-    // 3.
+    // 3. The platform facts for the log.
     queryPlatformInfo(api, platforms[0], m_iLastError);
 
-    // 4.
+    // 4. The device of the requested type; none, or no allocation limit, ends here.
     cl_device_id devices[2] = {nullptr, nullptr};
     cl_uint numDevices = 0;
     MP_OpenCLLog("call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)");
@@ -188,10 +188,10 @@ int OpenCLManager::init(int mode)
     if (m_iLastError != CL_SUCCESS || !(MP_UI_GetMaxMemAllocSize(mode) > 0.0)) {
         result = -1;
     } else {
-        // 5.
+        // 5. The device facts for the log, and its OpenCL version.
         m_strOpenCLVersion = QString::fromLatin1(logDeviceFacts(api, devices[0], m_iLastError));
 
-        // 6.
+        // 6. Context on the first platform.
         const cl_context_properties contextProperties[] = {
             CL_CONTEXT_PLATFORM, reinterpret_cast<cl_context_properties>(platforms[0]), 0};
         MP_OpenCLLog("call clCreateContext(context_properties, 1, devices, NULL, NULL, &err)");
@@ -210,14 +210,14 @@ int OpenCLManager::init(int mode)
         checkErr(m_iLastError, "clCreateCommandQueue");
         (graphics ? m_pGpuQueue : m_pCpuQueue) = queue;
 
-        // 8. to 10.
+        // 8. to 10. The program text with its definition lines, with its length.
         const QByteArray source = MP_BuildOpenCLProgramSource(readProgramText() + m_strProgramAppendix);
         const char *strings[] = {source.constData()};
         // The length counts the terminating zero; QByteArray keeps one behind
         // its data, so the run time reads nothing outside the buffer.
         const size_t lengths[] = {static_cast<size_t>(source.size()) + 1};
 
-        // 11.
+        // 11. Program object from the text.
         MP_OpenCLLog("Creating program from source");
         MP_OpenCLLog("call clCreateProgramWithSource(cpu_context, 1, strings, lengths, &err)");
         cl_program program = api.clCreateProgramWithSource(context, 1, strings, lengths, &m_iLastError);
@@ -233,7 +233,7 @@ int OpenCLManager::init(int mode)
             result = -1;
     }
 
-    // 13.
+    // 13. The time the initialisation took.
     MP_OpenCLLog("%d ms - OpenCL Init", static_cast<int>(stopwatch.elapsed()));
     return result;
 }

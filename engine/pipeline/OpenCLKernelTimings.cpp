@@ -61,7 +61,7 @@ void SetStandardParameters(MP_Params &params)
 
 void OpenCLManager::compareKernelSpeeds()
 {
-    // 1.
+    // 1. Timer and the log header.
     const double start = clockMs();
     MP_StartLog("%s", kOpenCLLogSeparator);
     MP_StartLog("Checking kernel specific execution speeds");
@@ -70,7 +70,7 @@ void OpenCLManager::compareKernelSpeeds()
     std::unique_ptr<uint16_t[]> source(new (std::nothrow) uint16_t[kValues]);
     std::unique_ptr<uint16_t[]> destination(new (std::nothrow) uint16_t[kValues]);
     if (source && destination) {
-        // 3. and 4.
+        // 3. and 4. Fill the test image and a record as the operator would send it.
         FillSource(source.get(), kValues);
         auto params = std::make_unique<MP_Params>();
         MP_UI_GetLuminanceWeights(&params->lumr, &params->lumg, &params->lumb);
@@ -155,7 +155,7 @@ int OpenCLManager::compareKernel(const char *kernelName, int width, int height, 
     const int debugLevel = MP_UI_GetDebugLevel();
     MP_UI_SetDebugLevel(0);
 
-    // 2. and 3.
+    // 2. and 3. The processor run, timed.
     MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
     double t0 = clockMs();
     runKernel(kernelName, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel, params, -1,
@@ -176,7 +176,7 @@ int OpenCLManager::compareKernel(const char *kernelName, int width, int height, 
     else
         MP_StartLog("%s --> GPU: %f vs CPU: %f", kernelName, deviceTime, processorTime);
 
-    // 5.
+    // 5. Back to the caller's debug level.
     MP_UI_SetDebugLevel(debugLevel);
     return processorWins;
 }

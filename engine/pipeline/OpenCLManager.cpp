@@ -201,14 +201,14 @@ double OpenCLManager::clockMs() const
 
 int OpenCLManager::setMaxMemAllocSize(int mode)
 {
-    // 1.
+    // 1. Forget the old limit; without the run time nothing can be measured.
     MP_OpenCLLog("%s", kOpenCLLogSeparator);
     MP_OpenCLLog("OpenCLManager::setMaxMemAllocSize");
     MP_UI_SetMaxMemAllocSize(mode, 0.0);
     if (m_api.clGetDeviceInfo == nullptr)
         return -1; // library not loaded: nothing can be measured
 
-    // 2.
+    // 2. The device type of the mode.
     const cl_device_type deviceType = MP_OpenCLDeviceTypeForMode(mode, m_bProcessorServesGraphics);
     MP_OpenCLLog("Device Type: %d", static_cast<int>(deviceType));
 
@@ -251,11 +251,11 @@ int OpenCLManager::setMaxMemAllocSize(int mode)
     if (!checkErr(m_iLastError, "clGetDeviceInfo:CL_DEVICE_COMPILER_AVAILABLE "))
         return -1;
 
-    // 8.
+    // 8. A device without a compiler cannot build the program: limit 0.
     if (!available || !compilerAvailable)
         return 0;
 
-    // 9.
+    // 9. The largest single allocation the device allows.
     cl_ulong maxMemAllocSize = kAllocationReserve;
     MP_OpenCLLog("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), "
                  "&max_mem_alloc_size, NULL)");
@@ -265,7 +265,7 @@ int OpenCLManager::setMaxMemAllocSize(int mode)
     if (!checkErr(m_iLastError, "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE"))
         return -1;
 
-    // 10.
+    // 10. The device version, which step 11 checks.
     char deviceVersion[kInfoTextSize] = {};
     size_t deviceVersionSize = 0;
     MP_OpenCLLog("call clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(device_version), device_version, "

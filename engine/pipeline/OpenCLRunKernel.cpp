@@ -91,7 +91,7 @@ int OpenCLManager::runKernel(const char *kernelName, int width, int height, uint
     std::memcpy(m_szKernelName, kernelName, nameLength + 1);
     const char *name = m_szKernelName;
 
-    // 2. and 3.
+    // 2. and 3. Animation position and video length for animated kernels.
     params->videoposinseconds = MP_GetAnimationTime();
     params->videodurationinseconds = MP_UI_GetVideoDuration();
 
@@ -105,7 +105,7 @@ int OpenCLManager::runKernel(const char *kernelName, int width, int height, uint
         return MP_SUCCESS;
     }
 
-    // 5. to 7.
+    // 5. to 7. Geometry sets, spline coefficients, panorama and edge protection.
     StoreGeometryCount(name, params);
     StoreSplineCoefficients(name, params);
     params->panoramamode = MP_UI_GetPanoramaMode();
@@ -121,7 +121,7 @@ int OpenCLManager::runKernel(const char *kernelName, int width, int height, uint
                               double(2 * int64_t(radius) + MP_KERNELSTRIPE_HEIGHT) * double(width);
     const int mode = MP_chooseCalcMode(name, int64_t(pixels), stripeNeed);
 
-    // 10. to 12.
+    // 10. to 12. Quality, animation count and the loop step multipliers.
     params->unit_kernel_multiplier = MP_UI_GetQuality();
     params->anim_count = MP_UI_GetAnimCount();
     const float loopstepMultiplier = MP_getKernelLoopstepFactor(name) * MP_UI_GetSampleRate() * kLoopstepScale;
@@ -130,7 +130,7 @@ int OpenCLManager::runKernel(const char *kernelName, int width, int height, uint
     const int margin = MP_calcKernelMargin(radius, params->unit_kernel_multiplier);
     calcKernelWidths(margin, params);
 
-    // 13. to 15.
+    // 13. to 15. Whole image when it fits the device, else stripes, else the processor.
     const char *label = "komplett";
     int result = MP_SUCCESS;
     const double wholeNeed = double(inputBytes) + double(outputBytes);
@@ -157,7 +157,7 @@ int OpenCLManager::runKernel(const char *kernelName, int width, int height, uint
                                     upload);
     }
 
-    // 16.
+    // 16. The timing line.
     if (MP_UI_GetDebugLevel() != 0) {
         std::printf("%11.4f ms %s/%s/%s(%d,%d),Err:%d\r\n", MP_TimerStop(), name, ModeName(MP_UI_GetCalcMode()),
                     label, margin, MP_KERNELSTRIPE_HEIGHT, result);

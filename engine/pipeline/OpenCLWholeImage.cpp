@@ -22,14 +22,14 @@ int OpenCLManager::runWholeImage(const char *kernelName, int width, int height, 
         return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0 || sourceBytesPerPixel <= 0 || destinationBytesPerPixel <= 0)
         return MP_SUCCESS;
-    // 1.
+    // 1. Keep the kernel name; names too long for the device run nothing.
     const size_t nameLength = strnlen(kernelName, kMaxKernelNameLength + 1);
     if (nameLength > size_t(kMaxKernelNameLength))
         return MP_SUCCESS;
     std::memcpy(m_szWholeImageKernelName, kernelName, nameLength + 1);
     const char *name = m_szWholeImageKernelName;
 
-    // 2. and 3.
+    // 2. and 3. Sizes and the calculation mode for this image.
     const size_t pixels = size_t(width) * size_t(height);
     const size_t inputBytes = pixels * size_t(sourceBytesPerPixel);
     const size_t outputBytes = pixels * size_t(destinationBytesPerPixel);
@@ -72,12 +72,12 @@ int OpenCLManager::runWholeImage(const char *kernelName, int width, int height, 
             }
             m_iDeviceBufferMode = mode;
 
-            // 4c.
+            // 4c. The parameter buffer.
             if (error == 0)
                 parameterBuffer = createDeviceBuffer(mode, CL_MEM_READ_ONLY, sizeof(MP_Params), error);
         }
 
-        // 4d.
+        // 4d. Upload, launch and read back.
         if (error == 0) {
             clearWriteEvents();
             clearKernelEvents();
@@ -115,11 +115,11 @@ int OpenCLManager::runWholeImage(const char *kernelName, int width, int height, 
             releaseDeviceSlots();
         }
 
-        // 4f.
+        // 4f. The parameter buffer is made per run.
         releaseBuffer(parameterBuffer);
     }
 
-    // 5.
+    // 5. The processor takes over when the device is not used or failed.
     if (mode == MP_CALCMODE_CPU || error != 0)
         return runOnProcessor(name, width, height, source, destination, sourceBytesPerPixel,
                               destinationBytesPerPixel, params, progressStep, progressOffset, progressScale, upload);

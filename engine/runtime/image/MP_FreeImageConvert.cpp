@@ -177,10 +177,10 @@ void MP_MT_FreeImageRGBFtoRGB16(int width, int height, FIBITMAP *bitmap, int pit
     // 2. Wide ranges get a flatter curve.
     const float d = maximum - minimum;
     const float add = d <= 1.0f ? 0.0f : (float)std::log((double)(std::log(d) + 1.0f));
-    // 3.
+    // 3. The range found, for the log.
     if (MP_UI_GetDebugLevel() != 0)
         std::printf("Min: %f | Max: %f -> add: %f\r\n", minimum, maximum, add);
-    // 4./5.
+    // 4. and 5. Hand the range to the bands and convert.
     g_convertBlock.minimum = minimum;
     g_convertBlock.range = maximum - minimum;
     g_convertBlock.exponent = 1.0f / (MP_UI_GetGamma() + add);

@@ -109,11 +109,11 @@ double MP_MT_CompareExposures(const uint16_t *image, const uint16_t *weights, in
 {
     if (!image || !weights || width <= 0 || height <= 0)
         return 0.0;
-    // 1.
+    // 1. One result slot per band.
     const int bands = std::min(std::max(MP_UI_GetThreadCount(), 1), kMaxBands);
     std::fill(g_bandResult, g_bandResult + kMaxBands, 0.0);
     std::fill(g_bandCount, g_bandCount + kMaxBands, 0);
-    // 2.
+    // 2. The job block.
     g_stackBlock.image = image;
     g_stackBlock.weights = weights;
     g_stackBlock.width = width;
@@ -125,7 +125,7 @@ double MP_MT_CompareExposures(const uint16_t *image, const uint16_t *weights, in
     MP_Job job;
     job.block = &g_stackBlock;
     MP_RunBands(compareRowsJob, job, height, bands);
-    // 5.
+    // 5. Sum the bands in band order, so the result does not depend on timing.
     double total = 0.0;
     int64_t samples = 0;
     for (int i = 0; i < bands; ++i) {

@@ -284,7 +284,7 @@ int MP_prepareGeometrySets(int width, int height, int row, MP_Params *params)
         runSplit(jobRowTerms, height);
     }
 
-    // 3.
+    // 3. Without an active set every pixel takes the full effect.
     params->geometry_needed = active;
     if (active == 0)
         return MP_SUCCESS;

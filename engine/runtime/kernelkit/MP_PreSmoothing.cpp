@@ -274,7 +274,7 @@ int MP_calcPreSmoothing(float strength, const uint16_t *source, uint16_t *weight
         g_block.destination = weights;
         runRowBands(jobWeights, height);
     }
-    // 3.
+    // 3. Nothing to smooth.
     if (plan.blurFactor == 0.0f)
         return MP_SUCCESS;
     // 4. Work buffers.
