@@ -1,10 +1,14 @@
 // The smoothing sub-step against a reference written from its formulas (16-bit
 // units, the same single-precision order, so the bytes must agree exactly),
 // and its special cases: no pull at strength or weight 0, the window of a
-// three-row strip in panorama mode, weights above 1 and geometry sets.
+// three-row strip in panorama mode, weights above 1 and geometry sets; and
+// the progress cadence of both average kernels.
 #include "engine/kernels/denoise/DenoiseKernels.h"
 
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
@@ -12,10 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 using testsupport::ImageRGB16;
 
@@ -196,4 +203,43 @@ TEST_F(SubDeNoiseAverage, SameBytesInPlaceAndAtEveryThreadCount)
         MP_Params params = *p;
         return testsupport::BytesOf(Apply(src, params).pixels);
     }));
+}
+
+namespace
+{
+class RecordingSink : public IProgressSink
+{
+public:
+    RecordingSink() { MP_SetProgressSink(this); }
+    ~RecordingSink() override { MP_SetProgressSink(nullptr); }
+    void sendMessage(int, const QString &, int, float progress) override { m_progress.push_back(progress); }
+    std::vector<float> m_progress;
+};
+} // namespace
+
+TEST_F(SubDeNoiseAverage, BothAverageKernelsReportAtTheirCadence)
+{
+    // 2000 rows at 4 threads: 7 passes. The average denoise reports after
+    // every fourth pass (0 and 4), the sub-step after every eighth (0 only).
+    const int threads = MP_UI_GetThreadCount();
+    MP_UI_SetThreadCount(4);
+    MP_SetProgressMapping(0, 0.0f, 1.0f);
+    const ImageRGB16 src = testsupport::MakeNoiseRGB16(2, 2000, 3);
+    ImageRGB16 out(2, 2000, 3);
+    {
+        RecordingSink sink;
+        MP_UI_ResetProgress();
+        auto p = Record(0.5f, 0.5f);
+        MP_calcPixelDeNoiseAverage(2, 2000, const_cast<uint16_t *>(src.data()), out.data(), 6, 6, p.get());
+        EXPECT_EQ(sink.m_progress, (std::vector<float>{285.0f / 2000.0f, 1428.0f / 2000.0f}));
+    }
+    {
+        RecordingSink sink;
+        MP_UI_ResetProgress();
+        auto p = Record(0.5f, 0.5f);
+        MP_calcPixelSubDeNoiseAverage(2, 2000, const_cast<uint16_t *>(src.data()), out.data(), 6, 6, p.get());
+        EXPECT_EQ(sink.m_progress, (std::vector<float>{285.0f / 2000.0f}));
+    }
+    MP_SetProgressMapping(-1, 0.0f, 1.0f);
+    MP_UI_SetThreadCount(threads);
 }
