@@ -179,8 +179,13 @@ TEST_F(DeNoiseAverage, StrengthZeroStillMovesAPixelSlightlyTowardsTheMean)
     }
 }
 
-TEST_F(DeNoiseAverage, SinglePixelAndStrips)
+TEST_F(DeNoiseAverage, SinglePixelStripsAndFlatImages)
 {
+    // A flat image is its own window mean: at most the float round trip.
+    for (uint16_t v : {0, 257, 30000, 65535}) {
+        const ImageRGB16 flat = testsupport::MakeFlatRGB16(7, 5, v, (uint16_t)(65535 - v), v);
+        EXPECT_TRUE(testsupport::ImagesNear(flat, Apply(flat, *Record(0.9f)), 1)) << v;
+    }
     // Every neighbour of a single pixel is the pixel itself.
     const ImageRGB16 one = testsupport::MakeFlatRGB16(1, 1, 40000, 20000, 65535);
     EXPECT_TRUE(testsupport::ImagesNear(one, Apply(one, *Record(0.4f)), 1));
