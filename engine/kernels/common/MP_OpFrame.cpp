@@ -23,7 +23,12 @@ bool MP_OpNeedsBlend(const MP_OpBlock &block, const MP_Params &params)
 
 int MP_OpRowPassCount(int height)
 {
-    const int passes = (int)((float)height / (float)(MP_UI_GetThreadCount() * 64));
+    return MP_OpPassCountForUnit(height, MP_UI_GetThreadCount() * 64);
+}
+
+int MP_OpPassCountForUnit(int height, int unit)
+{
+    const int passes = (int)((float)height / (float)(unit < 1 ? 1 : unit));
     return passes < 1 ? 1 : passes;
 }
 

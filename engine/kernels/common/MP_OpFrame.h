@@ -36,6 +36,10 @@ bool MP_OpNeedsBlend(const MP_OpBlock &block, const MP_Params &params);
 // Row passes for images of any height: P = trunc(height / (T * 64)) in single
 // precision, at least 1, so that a pass covers about 64 rows per thread.
 int MP_OpRowPassCount(int height);
+// The same for another pass height unit U (rows per pass, for example T * 16
+// or (T * 64) / 6 in the kernels with costlier windows): trunc(height / U) in
+// single precision, at least 1.
+int MP_OpPassCountForUnit(int height, int unit);
 
 // What a band loop did: the bands it started, and whether the engine's abort
 // flag kept any band from starting (the rows of such bands were not written).

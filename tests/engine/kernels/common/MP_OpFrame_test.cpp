@@ -121,6 +121,9 @@ TEST_F(OpFrame, RowPassSchedule)
     // the end of its last band.
     MP_UI_SetThreadCount(4);
     EXPECT_EQ(MP_OpRowPassCount(2000), 7);
+    EXPECT_EQ(MP_OpPassCountForUnit(2000, 4 * 16), 31);
+    EXPECT_EQ(MP_OpPassCountForUnit(2000, 4 * 64 / 6), 47);
+    EXPECT_EQ(MP_OpPassCountForUnit(20, 4 * 8), 1);
     RecordingSink sink;
     MP_UI_ResetProgress();
     EXPECT_EQ(MP_OpRunPasses(Record, MP_Job(), 2000, 7, 4).started, 28);
