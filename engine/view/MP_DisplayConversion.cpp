@@ -138,7 +138,7 @@ void fillGammaCurve(float gamma)
     if (g_gamma.gamma == gamma)
         return;
     for (int v = 0; v < 65536; ++v)
-        g_gamma.highByte[v] = (uint8_t)((int)(powf((float)v / 65535.0f, gamma) * 65535.0f) >> 8);
+        g_gamma.highByte[v] = (uint8_t)(MP_GammaCurveValue(v, gamma) >> 8);
     g_gamma.gamma = gamma;
 }
 
@@ -231,4 +231,9 @@ void MP_ScaleLumDetailToARGB32(float destinationWidth, float destinationHeight, 
             column += g.columnStep;
         }
     }
+}
+
+int MP_GammaCurveValue(int value, float gamma)
+{
+    return (int)(powf((float)value / 65535.0f, gamma) * 65535.0f);
 }

@@ -38,3 +38,7 @@ void MP_ScaleRGB16ToARGB32(float destinationWidth, float destinationHeight, floa
 void MP_ScaleLumDetailToARGB32(float destinationWidth, float destinationHeight, float destinationRowLength,
                                float sourceRowLength, float x0, float y0, float x1, float y1,
                                const uint16_t *luminance, const int16_t *weight, uint32_t *destination);
+
+// Entry `value` (0..65535) of the display's gamma curve:
+// (int)(powf(value / 65535, gamma) * 65535).
+int MP_GammaCurveValue(int value, float gamma);

@@ -45,6 +45,8 @@ extern float MP_SharedLut2[MP_LUT_SIZE];
 extern float MP_SharedLut3[MP_LUT_SIZE];
 extern float MP_SharedLutWide[MP_SHARED_LUT_WIDE_SIZE];
 extern int32_t MP_SharedIntLut[MP_LUT_SIZE];
+// Luminance selection of the compare views (0 or 1 per level).
+extern int32_t MP_LumSelectTable[MP_LUT_SIZE];
 // The mask curve filled by the shared spline jobs.
 extern float MP_CurveLut[MP_LUT_SIZE];
 inline float (&MP_SharedCurveLut)[MP_LUT_SIZE] = MP_CurveLut;

@@ -1,0 +1,98 @@
+// One post-processing preset: an ordered operator stack with its display
+// name, category and search tag, the whole-image settings the post-processing
+// dock pushes into every preset (greyscale, film type, structure detection),
+// and the preset file it is bound to (an INI file through QSettings).
+//
+// The record is used by one thread at a time; the docks set the change flags
+// directly.
+#pragma once
+
+#include "engine/pipeline/postprocessing/PPOperator.h"
+
+#include <QString>
+#include <QVector>
+
+#include <cstdint>
+#include <functional>
+
+class CExposureSeries;
+
+class CPostProcessing
+{
+public:
+    CPostProcessing() = default;
+    virtual ~CPostProcessing();
+    CPostProcessing(const CPostProcessing &) = default;
+    CPostProcessing &operator=(const CPostProcessing &) = default;
+
+    void SetDisplayName(const QString &name);
+    void SetCategory(const QString &category);
+    void SetFilePath(const QString &path);
+    void SetGreyScaleColor(float hue);
+    void SetGreyScaleSaturation(float saturation);
+    void SetFilmType(int filmType);
+    // Also makes the series the GUI's current series, but only when called on
+    // the GUI thread: a batch thread's series never becomes the one the
+    // windows show.
+    void SetExposureSeries(CExposureSeries *series);
+    void SetStructureDetection(int type, float smooth, float value1, float value2, float value3, float value4,
+                               bool showStructure, uint32_t colour1, uint32_t colour2, uint32_t colour3,
+                               uint32_t colour4);
+
+    // The stored name for a user preset, else its translation ("PPPreset").
+    QString GetDisplayName() const;
+    // "<translated category> <display name>", or the display name alone when
+    // there is no category.
+    QString GetFullDisplayName() const;
+    // "Parameter_0" ... "Parameter_9", "Parameter_a" ... "Parameter_f" for
+    // 10 ... 15; empty outside 0 ... 15.
+    static QString GetParameterKey(int index);
+    // Layer icon class of operator `index`: 0xFFFF without a layer parameter,
+    // else 0 (normal), 2, 3, 4 (blend methods 37, 38, 39) or 1 (any other
+    // method); bit 0x80 when a geometry parameter has an active set.
+    int GetOperatorLayerState(int index) const;
+
+    // Reads m_strFilePath. A missing file reads as an empty preset. False when
+    // the file cannot be read (the record stays as it was) or when an operator
+    // was skipped: its kernel is unknown or it has more parameters than a
+    // kernel call holds. The other operators load all the same.
+    bool LoadPreset();
+    // Appends the operators of the preset at `path`; the header stays.
+    bool AppendPresetOperators(const QString &path);
+    // Rewrites m_strFilePath entirely. With `asUser`, a preset that is not a
+    // user preset is written as one (category "user", the current time) while
+    // the record keeps its own category and time stamp. The file is written
+    // under a temporary name and renamed into place: false (and the previous
+    // file kept) when that fails or when an operator cannot be stored.
+    bool SavePreset(bool asUser);
+    bool SavePresetAs(const QString &path, bool asUser);
+
+    // The post-processing dock's test whether an operator definition with
+    // that kernel name exists. Without one every kernel loads. Set it before
+    // presets are read; it is read by every LoadPreset.
+    using KnownKernelCheck = std::function<bool(const QString &kernel)>;
+    static void SetKnownKernelCheck(KnownKernelCheck check);
+
+    QVector<SPPOperator> m_vecOperators;
+    QString m_strDisplayName;
+    QString m_strCategory; // "user" marks a user preset
+    QString m_strFilePath;
+    bool m_bAppend = false; // while set, LoadPreset keeps the stack and the header
+    bool m_bModified = false;
+    bool m_bRecalc = false;
+    bool m_bRecalcCurrent = false;
+    uint32_t m_uiTimeStamp = 0; // seconds since 1970 UTC
+    float m_fGreyScaleColor = 0.0f;
+    float m_fGreyScaleSaturation = 0.0f;
+    int32_t m_iStructureType = 0;
+    float m_fStructureSmooth = 0.0f;
+    float m_fStructureValue[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    uint32_t m_uiStructureColor[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}; // 0xRRGGBB
+    bool m_bShowStructure = false;
+    int32_t m_iFilmType = 0;
+    float m_fFilmIntensity = 0.0f;
+    float m_fFilmGraining = 0.0f;
+    CExposureSeries *m_pExposureSeries = nullptr; // not owned
+    QString m_strSearchTagTranslated;
+    QString m_strSearchTag;
+};

@@ -1,0 +1,118 @@
+#include "gui/toolkit/MainWindowServices.h"
+
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
+#include "gui/toolkit/StyleTokens.h"
+#include "platform/SettingsFolder.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QThread>
+
+#include <atomic>
+#include <cstdio>
+
+namespace
+{
+std::atomic<MainWindowServices *> g_pInstalledServices{nullptr};
+
+MainWindowServices &StandIn()
+{
+    static CStandInMainWindowServices standIn;
+    return standIn;
+}
+
+void LogNotBuilt(const char *service)
+{
+    std::printf("MainWindowServices::%s(): not built\r\n", service);
+}
+
+// The default style until the main window reads the user's choice: "StyleSheet
+// 3" (a neutral grey), flat corners, font-size index 2, the default family.
+constexpr int kStandInGrey = 101;
+constexpr int kStandInFontSizeIndex = 2;
+// The save mode the main window starts with.
+constexpr int kInitialSaveMode = 8;
+} // namespace
+
+MainWindowServices::~MainWindowServices() = default;
+
+MainWindowServices &MainWindowServices::Get()
+{
+    MainWindowServices *installed = g_pInstalledServices.load(std::memory_order_acquire);
+    return installed ? *installed : StandIn();
+}
+
+void MainWindowServices::Install(MainWindowServices *services)
+{
+    g_pInstalledServices.store(services, std::memory_order_release);
+}
+
+QString CStandInMainWindowServices::ReplaceStyleTokens(const QString &styleSheet)
+{
+    QString result = ReplaceStyleColorTokens(styleSheet, kStandInGrey, kStandInGrey, kStandInGrey, false, eSTG_ALL);
+    result = ReplaceStyleFontTokens(result, kStandInFontSizeIndex, MP_UI_GetScreenWidth());
+    return result.replace(QLatin1String("STYLE_FONTFAMILY"), QString());
+}
+
+QString CStandInMainWindowServices::settingsFolder() { return platform::SettingsFolder() + QLatin1Char('/'); }
+
+QRect CStandInMainWindowServices::mainWindowGeometry() { return QRect(); }
+
+bool CStandInMainWindowServices::isInfoActionChecked() { return false; }
+
+void CStandInMainWindowServices::ShowInfoDock(bool) { LogNotBuilt("ShowInfoDock"); }
+
+void CStandInMainWindowServices::showInfoClickedExternal(bool) { LogNotBuilt("showInfoClickedExternal"); }
+
+void CStandInMainWindowServices::hideInfoDock() { LogNotBuilt("hideInfoDock"); }
+
+QString CStandInMainWindowServices::infoText() { return QString(); }
+
+void CStandInMainWindowServices::setInfoText(const QString &) { LogNotBuilt("setInfoText"); }
+
+QPixmap CStandInMainWindowServices::CreatePixmapThreadSafe(const QImage *image)
+{
+    // Pixmaps exist only in a GUI application, and only its thread may make
+    // them.
+    QGuiApplication *app = qGuiApp;
+    if (!image || image->isNull() || !app)
+        return QPixmap();
+    if (QThread::currentThread() == app->thread())
+        return QPixmap::fromImage(*image);
+    QPixmap pixmap;
+    QMetaObject::invokeMethod(
+        app, [&pixmap, image] { pixmap = QPixmap::fromImage(*image); }, Qt::BlockingQueuedConnection);
+    return pixmap;
+}
+
+int CStandInMainWindowServices::MT_SaveDataBuffer(int, const QString *, void *const *, const int *, const int *,
+                                                  const int *)
+{
+    LogNotBuilt("MT_SaveDataBuffer");
+    return MP_ZEROPOINTER;
+}
+
+int CStandInMainWindowServices::MT_LoadDataBuffer(int, const QString *, void *const *, const int *, const int *,
+                                                  const int *)
+{
+    LogNotBuilt("MT_LoadDataBuffer");
+    return MP_ZEROPOINTER;
+}
+
+QString CStandInMainWindowServices::pluginType() { return QString(); }
+
+int CStandInMainWindowServices::saveMode() { return kInitialSaveMode; }
+
+bool CStandInMainWindowServices::saveProjectToPath(const QString &)
+{
+    LogNotBuilt("saveProjectToPath");
+    return false;
+}
+
+HDRStatistic *CStandInMainWindowServices::statistic() { return nullptr; }
+
+SThreadSafePixmap::SThreadSafePixmap(const QImage *image)
+    : m_Pixmap(MainWindowServices::Get().CreatePixmapThreadSafe(image))
+{
+}

@@ -1,0 +1,114 @@
+// The one seam through which the toolkit, the shell and the model reach the
+// main window, which they never include. The main window installs itself
+// here when it is built; until then (and in programs without one) a stand-in
+// answers: style tokens of the default style, the settings folder, pixmaps
+// made on the GUI thread. Services whose owner is not built give their
+// documented failure and log "not built".
+#pragma once
+
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+class HDRStatistic;
+class QImage;
+
+class MainWindowServices
+{
+public:
+    virtual ~MainWindowServices();
+
+    // The installed services, or the stand-in when none is installed.
+    static MainWindowServices &Get();
+    // Installs `services` (not owned); null brings back the stand-in.
+    static void Install(MainWindowServices *services);
+
+    // --- Styles ---------------------------------------------------------
+    // The sheet with every style token replaced for the current style.
+    virtual QString ReplaceStyleTokens(const QString &styleSheet) = 0;
+
+    // --- Folders --------------------------------------------------------
+    // The per-user settings folder, ending with "/".
+    virtual QString settingsFolder() = 0;
+
+    // --- Geometry and the information dock ------------------------------
+    // The main window's rectangle (its centre places dialogs); empty when
+    // there is no main window.
+    virtual QRect mainWindowGeometry() = 0;
+    // Check state of the information action.
+    virtual bool isInfoActionChecked() = 0;
+    // Sets the information action without its signals and shows the dock
+    // when the action is enabled and checked, else hides it.
+    virtual void ShowInfoDock(bool checked) = 0;
+    // Sets the information action (signals not blocked).
+    virtual void showInfoClickedExternal(bool show) = 0;
+    // Hides the information dock (a dialog's help pane stands in for it).
+    virtual void hideInfoDock() = 0;
+    // The information dock's text as HTML.
+    virtual QString infoText() = 0;
+    virtual void setInfoText(const QString &html) = 0;
+
+    // --- Pixmaps --------------------------------------------------------
+    // A pixmap of `image` made on the GUI thread, whichever thread asks; a
+    // null or missing image gives a null pixmap. Reached through
+    // SThreadSafePixmap.
+    virtual QPixmap CreatePixmapThreadSafe(const QImage *image) = 0;
+
+    // --- Data files -----------------------------------------------------
+    // Write (read) every entry with a non-null buffer to (from) its data
+    // file, one worker per file, and wait for all of them. -2 when an array
+    // is null; otherwise the status of the last file (save) or 0 (load).
+    virtual int MT_SaveDataBuffer(int count, const QString *paths, void *const *buffers, const int *widths,
+                                  const int *heights, const int *bytesPerPixel) = 0;
+    virtual int MT_LoadDataBuffer(int count, const QString *paths, void *const *buffers, const int *widths,
+                                  const int *heights, const int *bytesPerPixel) = 0;
+
+    // --- Document state -------------------------------------------------
+    // "FILTER" while the program serves a plug-in hand-over.
+    virtual QString pluginType() = 0;
+    // The save-mode bit set read by the exposure storage transform.
+    virtual int saveMode() = 0;
+    // Saves the current project with its data folder; true on success.
+    virtual bool saveProjectToPath(const QString &projectFilePath) = 0;
+    // The usage statistic store; null until the main window creates it.
+    virtual HDRStatistic *statistic() = 0;
+};
+
+// What answers before the main window exists.
+class CStandInMainWindowServices : public MainWindowServices
+{
+public:
+    // Style code 2 ("StyleSheet 3"), flat corners, font-size index 2, the
+    // default font family.
+    QString ReplaceStyleTokens(const QString &styleSheet) override;
+    QString settingsFolder() override;
+    QRect mainWindowGeometry() override;
+    bool isInfoActionChecked() override;
+    void ShowInfoDock(bool checked) override;
+    void showInfoClickedExternal(bool show) override;
+    void hideInfoDock() override;
+    QString infoText() override;
+    void setInfoText(const QString &html) override;
+    QPixmap CreatePixmapThreadSafe(const QImage *image) override;
+    int MT_SaveDataBuffer(int count, const QString *paths, void *const *buffers, const int *widths,
+                          const int *heights, const int *bytesPerPixel) override;
+    int MT_LoadDataBuffer(int count, const QString *paths, void *const *buffers, const int *widths,
+                          const int *heights, const int *bytesPerPixel) override;
+    QString pluginType() override;
+    int saveMode() override;
+    bool saveProjectToPath(const QString &projectFilePath) override;
+    HDRStatistic *statistic() override;
+};
+
+// A pixmap made from an image on the GUI thread (directly there, through a
+// blocking call to the GUI thread from any other). A null image gives a null
+// pixmap; the object owns the pixmap.
+class SThreadSafePixmap
+{
+public:
+    explicit SThreadSafePixmap(const QImage *image);
+    const QPixmap &Pixmap() const { return m_Pixmap; }
+
+private:
+    QPixmap m_Pixmap;
+};

@@ -1,0 +1,136 @@
+#include "gui/toolkit/Options.h"
+
+#include "platform/SettingsFolder.h"
+
+#include <QMutexLocker>
+#include <QSettings>
+
+#include <atomic>
+
+namespace
+{
+std::atomic<IOptions *> g_pInstalledOptions{nullptr};
+
+struct SDefault
+{
+    const char *key;
+    QVariant value;
+};
+
+// Defaults of the options window's tabs for the keys that other parts read
+// or that have a fixed value. Sliders are stored as relative positions.
+const QHash<QString, QVariant> &Defaults()
+{
+    static const QHash<QString, QVariant> defaults = [] {
+        const SDefault table[] = {
+            {"paths/projects", QString()},
+            {"paths/series", QString()},
+            {"paths/single", QString()},
+            {"paths/results", QString()},
+            {"paths/presets", QString()},
+            {"external/useoriginalpath", true},
+            {"external/saveformat", 2},
+            {"external/editor", QString()},
+            {"external/index", 0},
+            {"external/exportprefix", QString()},
+            {"external/exportsuffix", QStringLiteral("VORNEL")},
+            {"gamma/value", 2.2},
+            {"gamma/view", false},
+            {"compression/level", 0.2f},
+            {"compression/multithreadcompression", true},
+            {"compression/undosave", true},
+            {"compression/undoamountindex", 5},
+            {"previewsize/value", 1.0},
+            {"previewsize/mode", 0},
+            {"ToolTips/enabled", 2}, // a check state: 2 is checked
+            {"ProgressBar/m_pProgressBarComboBox", 3},
+            {"quality/quality", 99.0f / 199.0f}, // slider 1..200 at 100
+            {"quality/kernelexp", 49.0f / 99.0f}, // slider 1..100 at 50
+            {"quality/samplerate", 0.65f},
+            {"luminance/auto", true},
+            {"luminance/perpixel", false},
+            {"luminance/preset", 1},
+            {"mask/vrmode", 0},
+            {"fileformat/m_pFFjpgQualitySlider", 85.0f / 90.0f}, // slider 10..100 at 95
+            {"fileformat/m_pFFjpgProgressiveCheckBox", false},
+            {"fileformat/m_pFFjpgOptimizeCheckBox", false},
+            {"fileformat/m_pFFtifCompressionComboBox", 0},
+            {"fileformat/m_pFFpngCompressionComboBox", 2},
+            {"fileformat/m_pFFpngInterlaceCheckBox", false},
+            {"automatics/m_pAutoFirstImageComboBox", 1},
+            {"automatics/m_pResetPPOptimizerCheckBox", true},
+            {"automatics/m_pResetGrainEngineCheckBox", true},
+            {"automatics/m_pResetVirtualDetailCheckBox", true},
+            {"automatics/m_pAutoSafeBoxCheckBox", true},
+            {"automatics/m_pAutoInfoBoxCheckBox", true},
+            {"automatics/m_pAutoUndoRAWCheckBox", false},
+            {"automatics/m_pAutoUndoHDRpaintCheckBox", false},
+            {"automatics/m_pAutoUndoStencilCheckBox", false},
+            {"automatics/m_pAutoUndoSelectivePaintCheckBox", false},
+            {"automatics/m_pAutoUndoColorModuleCheckBox", false},
+            {"automatics/m_pAutoRawDevOnImportCheckBox", true},
+            {"automatics/m_pAutoSaveImagePreviewModeCheckBox", true},
+            {"automatics/m_pAutoSaveImageCropWindowCheckBox", true},
+            {"automatics/m_pBatchRecsursiveCheckBox", false},
+            {"automatics/m_pBatchAutoLoadCheckBox", false},
+            {"automatics/m_pBatchAutoAddExtensionCheckBox", true},
+            {"automatics/m_pVideoSettingsResetCheckBox", true},
+            {"automatics/m_pVideoTimelineReducedCheckBox", false},
+        };
+        QHash<QString, QVariant> map;
+        for (const SDefault &d : table)
+            map.insert(QString::fromLatin1(d.key), d.value);
+        return map;
+    }();
+    return defaults;
+}
+
+IOptions &FileStore()
+{
+    static COptionsFileStore store;
+    return store;
+}
+} // namespace
+
+IOptions::~IOptions() = default;
+
+IOptions &IOptions::Get()
+{
+    IOptions *installed = g_pInstalledOptions.load(std::memory_order_acquire);
+    return installed ? *installed : FileStore();
+}
+
+void IOptions::Install(IOptions *options) { g_pInstalledOptions.store(options, std::memory_order_release); }
+
+QVariant OptionsDefault(const QString &key) { return Defaults().value(key); }
+
+COptionsFileStore::COptionsFileStore(const QString &filePath) : m_strFilePath(filePath) {}
+
+void COptionsFileStore::LoadLocked() const
+{
+    m_Values.clear();
+    const QString path =
+        m_strFilePath.isEmpty() ? platform::SettingsFilePath(QStringLiteral("options.ini")) : m_strFilePath;
+    QSettings settings(path, QSettings::IniFormat);
+    const QStringList keys = settings.allKeys();
+    for (const QString &key : keys)
+        m_Values.insert(key, settings.value(key));
+    m_bLoaded = true;
+}
+
+QVariant COptionsFileStore::Value(const QString &key) const
+{
+    QMutexLocker lock(&m_Mutex);
+    if (!m_bLoaded)
+        LoadLocked();
+    const auto stored = m_Values.constFind(key);
+    if (stored != m_Values.cend())
+        return *stored;
+    return OptionsDefault(key);
+}
+
+void COptionsFileStore::Reload()
+{
+    QMutexLocker lock(&m_Mutex);
+    m_bLoaded = false;
+}

@@ -1,0 +1,56 @@
+// The one interface through which every part reads the user's settings (the
+// store behind the options window). Any thread may read. Until the options
+// window exists, COptionsFileStore answers from options.ini in the settings
+// folder, with the window's documented defaults for keys the file lacks.
+#pragma once
+
+#include <QHash>
+#include <QMutex>
+#include <QString>
+#include <QVariant>
+
+class IOptions
+{
+public:
+    virtual ~IOptions();
+
+    // The installed store, or a file store over the settings folder's
+    // options.ini when none is installed.
+    static IOptions &Get();
+    // Installs `options` (not owned); null brings back the file store.
+    static void Install(IOptions *options);
+
+    // The value of a "group/key" option; its default when it is not stored;
+    // an invalid variant for an unknown key.
+    virtual QVariant Value(const QString &key) const = 0;
+
+    // Conversions as the options window reads them: a value that does not
+    // convert reads as false, 0 or an empty text.
+    bool Bool(const QString &key) const { return Value(key).toBool(); }
+    int Int(const QString &key) const { return Value(key).toInt(); }
+    double Double(const QString &key) const { return Value(key).toDouble(); }
+    QString String(const QString &key) const { return Value(key).toString(); }
+};
+
+// The default of a key as the options window sets it; invalid when the key
+// has no fixed default.
+QVariant OptionsDefault(const QString &key);
+
+class COptionsFileStore : public IOptions
+{
+public:
+    // `filePath` empty: options.ini in the settings folder.
+    explicit COptionsFileStore(const QString &filePath = QString());
+
+    QVariant Value(const QString &key) const override;
+    // Reads the file again at the next Value.
+    void Reload();
+
+private:
+    void LoadLocked() const;
+
+    QString m_strFilePath;
+    mutable QMutex m_Mutex;
+    mutable bool m_bLoaded = false;
+    mutable QHash<QString, QVariant> m_Values;
+};

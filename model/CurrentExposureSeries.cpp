@@ -1,0 +1,3 @@
+#include "model/CurrentExposureSeries.h"
+
+CExposureSeries *g_pCurrentExposureSeries = nullptr;

@@ -1,0 +1,35 @@
+// Pictures of 16-bit images for the windows: fitting a picture into a box and
+// converting an RGB16 image into an ARGB32 pixmap. Pixmaps may only be made
+// on the GUI thread, so these functions are called there.
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+
+#include <cstdint>
+
+// The colour the image view paints around the picture (red, green, blue).
+extern unsigned char g_aBorderColor[3];
+
+// Fits a box (width x height, in and out) to the proportions of an image.
+// When both box sides are positive and neither exceeds the image, the side
+// that limits stays and the other is cut to the image's proportions;
+// otherwise the box becomes the image size (pictures are never enlarged).
+// Returns whether a box was asked for (width > 0 or height > 0).
+bool FitImageSizeToBox(int &width, int &height, int imageWidth, int imageHeight);
+
+// The whole image scaled (nearest neighbour) into a picture of the given
+// size, limited by MP_LimitImageSize. A null image, an empty size or a
+// picture that cannot be allocated gives a null result.
+QImage CreateScaledImageRGB48(const uint16_t *image, int imageWidth, int imageHeight, int pictureWidth,
+                              int pictureHeight);
+QPixmap CreateScaledPixmapRGB48(const uint16_t *image, int imageWidth, int imageHeight, int pictureWidth,
+                                int pictureHeight);
+
+// As CreateScaledPixmapRGB48 with the main window's channel display toggles
+// (the order of the histogram's switches): a colour channel whose toggle is
+// off is shown black. The luminance and cumulative toggles only concern the
+// histogram and leave the picture as it is.
+void CreatePixmapRGB48(QPixmap &pixmap, const uint16_t *image, int imageWidth, int imageHeight, int pictureWidth,
+                       int pictureHeight, bool showLuminance, bool showRed, bool showGreen, bool showBlue,
+                       bool cumulative);

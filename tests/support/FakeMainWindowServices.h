@@ -1,0 +1,67 @@
+// A recording stand-in for the main window: installs itself for its
+// lifetime, records every call by name and answers with programmable
+// results. Styles and pixmaps behave like the program's stand-in.
+#pragma once
+
+#include "gui/toolkit/MainWindowServices.h"
+
+#include <QStringList>
+#include <QVector>
+
+namespace testsupport
+{
+class CFakeMainWindowServices : public MainWindowServices
+{
+public:
+    CFakeMainWindowServices();
+    ~CFakeMainWindowServices() override;
+
+    QString ReplaceStyleTokens(const QString &styleSheet) override;
+    QString settingsFolder() override;
+    QRect mainWindowGeometry() override;
+    bool isInfoActionChecked() override;
+    void ShowInfoDock(bool checked) override;
+    void showInfoClickedExternal(bool show) override;
+    void hideInfoDock() override;
+    QString infoText() override;
+    void setInfoText(const QString &html) override;
+    QPixmap CreatePixmapThreadSafe(const QImage *image) override;
+    int MT_SaveDataBuffer(int count, const QString *paths, void *const *buffers, const int *widths,
+                          const int *heights, const int *bytesPerPixel) override;
+    int MT_LoadDataBuffer(int count, const QString *paths, void *const *buffers, const int *widths,
+                          const int *heights, const int *bytesPerPixel) override;
+    QString pluginType() override;
+    int saveMode() override;
+    bool saveProjectToPath(const QString &projectFilePath) override;
+    HDRStatistic *statistic() override;
+
+    // One entry per call: the service's name.
+    QStringList m_Calls;
+
+    // Answers.
+    QRect m_Geometry;
+    bool m_bInfoActionChecked = false;
+    bool m_bInfoDockVisible = false;
+    QString m_strInfoText;
+    int m_iDataBufferResult = 0;
+    QString m_strPluginType;
+    int m_iSaveMode = 8;
+    bool m_bSaveProjectResult = true;
+
+    // The last data-buffer call's entries.
+    struct SDataEntry
+    {
+        QString path;
+        void *buffer;
+        int width, height, bytesPerPixel;
+    };
+    QVector<SDataEntry> m_LastDataEntries;
+    QString m_strLastProjectPath;
+
+private:
+    int RecordData(const char *name, int count, const QString *paths, void *const *buffers, const int *widths,
+                   const int *heights, const int *bytesPerPixel);
+
+    CStandInMainWindowServices m_StandIn;
+};
+} // namespace testsupport
