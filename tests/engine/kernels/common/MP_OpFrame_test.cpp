@@ -3,14 +3,12 @@
 // between the plain and the blended worker.
 #include "engine/kernels/common/MP_OpFrame.h"
 
-#include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ProgressRecorder.h"
 
 #include <gtest/gtest.h>
-
-#include <QString>
 
 #include <algorithm>
 #include <cstring>
@@ -39,15 +37,6 @@ std::vector<MP_Job> TakeJobs()
     });
     return jobs;
 }
-
-class RecordingSink : public IProgressSink
-{
-public:
-    RecordingSink() { MP_SetProgressSink(this); }
-    ~RecordingSink() override { MP_SetProgressSink(nullptr); }
-    void sendMessage(int, const QString &, int, float progress) override { m_progress.push_back(progress); }
-    std::vector<float> m_progress;
-};
 
 class OpFrame : public ::testing::Test
 {
@@ -124,11 +113,11 @@ TEST_F(OpFrame, RowPassSchedule)
     EXPECT_EQ(MP_OpPassCountForUnit(2000, 4 * 16), 31);
     EXPECT_EQ(MP_OpPassCountForUnit(2000, 4 * 64 / 6), 47);
     EXPECT_EQ(MP_OpPassCountForUnit(20, 4 * 8), 1);
-    RecordingSink sink;
+    testsupport::ProgressRecorder sink;
     MP_UI_ResetProgress();
     EXPECT_EQ(MP_OpRunPasses(Record, MP_Job(), 2000, 7, 4).started, 28);
     TakeJobs();
-    EXPECT_EQ(sink.m_progress, (std::vector<float>{285.0f / 2000.0f, 1428.0f / 2000.0f}));
+    EXPECT_EQ(sink.progressValues(), (std::vector<float>{285.0f / 2000.0f, 1428.0f / 2000.0f}));
 }
 
 TEST_F(OpFrame, LutJobsCutTheTableIndices)

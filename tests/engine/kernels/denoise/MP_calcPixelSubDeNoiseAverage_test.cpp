@@ -12,11 +12,10 @@
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ProgressRecorder.h"
 #include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>
-
-#include <QString>
 
 #include <algorithm>
 #include <cmath>
@@ -205,18 +204,6 @@ TEST_F(SubDeNoiseAverage, SameBytesInPlaceAndAtEveryThreadCount)
     }));
 }
 
-namespace
-{
-class RecordingSink : public IProgressSink
-{
-public:
-    RecordingSink() { MP_SetProgressSink(this); }
-    ~RecordingSink() override { MP_SetProgressSink(nullptr); }
-    void sendMessage(int, const QString &, int, float progress) override { m_progress.push_back(progress); }
-    std::vector<float> m_progress;
-};
-} // namespace
-
 TEST_F(SubDeNoiseAverage, BothAverageKernelsReportAtTheirCadence)
 {
     // 2000 rows at 4 threads: 7 passes. The average denoise reports after
@@ -227,18 +214,18 @@ TEST_F(SubDeNoiseAverage, BothAverageKernelsReportAtTheirCadence)
     const ImageRGB16 src = testsupport::MakeNoiseRGB16(2, 2000, 3);
     ImageRGB16 out(2, 2000, 3);
     {
-        RecordingSink sink;
+        testsupport::ProgressRecorder sink;
         MP_UI_ResetProgress();
         auto p = Record(0.5f, 0.5f);
         MP_calcPixelDeNoiseAverage(2, 2000, const_cast<uint16_t *>(src.data()), out.data(), 6, 6, p.get());
-        EXPECT_EQ(sink.m_progress, (std::vector<float>{285.0f / 2000.0f, 1428.0f / 2000.0f}));
+        EXPECT_EQ(sink.progressValues(), (std::vector<float>{285.0f / 2000.0f, 1428.0f / 2000.0f}));
     }
     {
-        RecordingSink sink;
+        testsupport::ProgressRecorder sink;
         MP_UI_ResetProgress();
         auto p = Record(0.5f, 0.5f);
         MP_calcPixelSubDeNoiseAverage(2, 2000, const_cast<uint16_t *>(src.data()), out.data(), 6, 6, p.get());
-        EXPECT_EQ(sink.m_progress, (std::vector<float>{285.0f / 2000.0f}));
+        EXPECT_EQ(sink.progressValues(), (std::vector<float>{285.0f / 2000.0f}));
     }
     MP_SetProgressMapping(-1, 0.0f, 1.0f);
     MP_UI_SetThreadCount(threads);
