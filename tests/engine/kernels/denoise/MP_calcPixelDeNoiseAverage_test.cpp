@@ -9,6 +9,7 @@
 #include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/kernelkit/MP_LayerBlend.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
+#include "tests/engine/kernels/denoise/DenoiseTest.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/NothrowAllocations.h"
@@ -102,11 +103,8 @@ ImageRGB16 Reference(const ImageRGB16 &src, const MP_Params &p, bool panorama)
     return out;
 }
 
-class DeNoiseAverage : public ::testing::Test
+class DeNoiseAverage : public DenoiseTest
 {
-protected:
-    void SetUp() override { testsupport::EnsureEngineStarted(); }
-    void TearDown() override { MP_UI_SetPanoramaMode(0); }
 };
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
+#include "tests/engine/kernels/denoise/DenoiseTest.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ProgressRecorder.h"
@@ -102,11 +103,8 @@ ImageRGB16 Reference(const ImageRGB16 &src, const MP_Params &p, bool panorama)
     return out;
 }
 
-class SubDeNoiseAverage : public ::testing::Test
+class SubDeNoiseAverage : public DenoiseTest
 {
-protected:
-    void SetUp() override { testsupport::EnsureEngineStarted(); }
-    void TearDown() override { MP_UI_SetPanoramaMode(0); }
 };
 } // namespace
 
