@@ -120,14 +120,16 @@ RowContext rowContext(const DenoiseJobBlock &b, const MP_Params &p, int y)
     return rc;
 }
 
-// The plain worker on one chunk, in three loops: colours and luminance
-// levels, neighbour weights (table reads), then the filter, the mask curve and
-// the store, so that the first and the last loop can run on vector lanes.
+// The plain worker on one chunk, in loops that each do one kind of work:
+// colours and luminance levels, table reads (neighbour weights and mask
+// curve), the filter and mask per channel, and the interleaved store; all but
+// the table reads run on vector lanes.
 void plainChunk(const RowContext &rc, const ChunkSums &cs, int x0, int n, uint16_t *out)
 {
     float c[3][kChunk];
     int level[kChunk];
     float W[kChunk];
+    float mask[kChunk];
     const uint16_t *in = rc.rows[1] + 3 * x0;
     for (int i = 0; i < n; ++i) {
         for (int ch = 0; ch < 3; ++ch)
@@ -135,15 +137,25 @@ void plainChunk(const RowContext &rc, const ChunkSums &cs, int x0, int n, uint16
         const float pixel[3] = {c[0][i], c[1][i], c[2][i]};
         level[i] = levelOf(rc, pixel);
     }
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         W[i] = neighbourWeight(cs, i + 1, level[i]);
+        mask[i] = MP_CurveLut[level[i]];
+    }
+    uint16_t result[3][kChunk];
+    for (int ch = 0; ch < 3; ++ch)
+        for (int i = 0; i < n; ++i) {
+            const float f = filteredChannel(cs, ch, i + 1, W[i], c[ch][i]);
+            float v = (1.0f - mask[i]) * c[ch][i] + mask[i] * f;
+            // 8.-9. Clamped to 0..1 (NaN to 0) as selects, so the loop stays on vector lanes.
+            v = v > 0.0f ? v : 0.0f;
+            v = v < 1.0f ? v : 1.0f;
+            result[ch][i] = (uint16_t)(int)(v * 65535.0f);
+        }
     uint16_t *o = out + 3 * x0;
     for (int i = 0; i < n; ++i) {
-        const float m = MP_CurveLut[level[i]];
-        for (int ch = 0; ch < 3; ++ch) {
-            const float f = filteredChannel(cs, ch, i + 1, W[i], c[ch][i]);
-            o[3 * i + ch] = MP_OpToSample((1.0f - m) * c[ch][i] + m * f); // 8.-9.
-        }
+        o[3 * i] = result[0][i];
+        o[3 * i + 1] = result[1][i];
+        o[3 * i + 2] = result[2][i];
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_LayerBlend.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
 #include "tests/engine/kernels/denoise/DenoiseTest.h"
@@ -227,6 +228,30 @@ TEST_F(DeNoiseAverage, PixelsOutsideEveryGeometrySetKeepTheirColour)
         EXPECT_NEAR(out.at(39, 39, ch), src.at(39, 39, ch), 1);
         EXPECT_EQ(out.at(20, 20, ch), plain.at(20, 20, ch)) << "full effect inside the set";
     }
+}
+
+TEST_F(DeNoiseAverage, BlendedWorkerWithNeutralSettingsGivesThePlainBytes)
+{
+    // A tiny subtractive set in the top-left corner makes the blended worker
+    // run while every other pixel has opacity 1, no layer method and full
+    // opacity: there it must compute exactly what the plain worker does.
+    const float ramp[12] = {0.0f, 0.1f, 0.2f, 0.9f, 0.4f, 0.5f, 0.6f, 1.0f, 0.8f, 0.3f, 1.0f, 0.8f};
+    auto p = Record(0.3f, ramp);
+    const float set[8] = {2.0f, 0.001f, 0.001f, 1.0f, 0.0f, 1.0f, 0.0f, 0.0f};
+    std::copy(set, set + 8, p->p[3]);
+    MP_Params prepared = *p;
+    ASSERT_EQ(MP_prepareGeometrySets(300, 40, 3, &prepared), MP_SUCCESS);
+    ASSERT_NE(prepared.geometry_needed, 0) << "the set must make the blended worker run";
+    const ImageRGB16 src = testsupport::MakeNoiseRGB16(300, 40, 17);
+    const ImageRGB16 blended = Apply(src, *p);
+    const ImageRGB16 plain = Apply(src, *Record(0.3f, ramp));
+    int differing = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 300; ++x)
+            for (int ch = 0; ch < 3; ++ch)
+                if (x + y > 4 && blended.at(x, y, ch) != plain.at(x, y, ch))
+                    ++differing;
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(DeNoiseAverage, SameBytesInPlaceAndAtEveryThreadCount)
