@@ -6,11 +6,13 @@
 #include "engine/kernels/denoise/DenoiseKernels.h"
 
 #include "engine/kernels/denoise/DenoiseFrame.h"
+#include "engine/runtime/core/MP_Lanes.h"
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -120,11 +122,25 @@ RowContext rowContext(const DenoiseJobBlock &b, const MP_Params &p, int y)
     return rc;
 }
 
+inline MP_Int4 load4(const int *p)
+{
+    MP_Int4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline MP_Float4 load4(const float *p)
+{
+    MP_Float4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
 // The plain worker on one chunk, in loops that each do one kind of work:
 // colours and luminance levels, table reads (neighbour weights and mask
 // curve), the filter and mask per channel, and the interleaved store; all but
-// the table reads run on vector lanes.
-void plainChunk(const RowContext &rc, const ChunkSums &cs, int x0, int n, uint16_t *out)
+// the table reads run on vector lanes. The chunk's sums past its last column
+// are zeroed for the lanes beyond it.
+void plainChunk(const RowContext &rc, ChunkSums &cs, int x0, int n, uint16_t *out)
 {
     float c[3][kChunk];
     int level[kChunk];
@@ -141,15 +157,26 @@ void plainChunk(const RowContext &rc, const ChunkSums &cs, int x0, int n, uint16
         W[i] = neighbourWeight(cs, i + 1, level[i]);
         mask[i] = MP_CurveLut[level[i]];
     }
+    // Four pixels per step (MP_Lanes.h: each lane does the scalar operations
+    // in the same order). The lanes past the chunk's end compute on zeros.
+    const int lanes = (n + 3) & ~3;
+    for (int i = n; i < lanes; ++i) {
+        c[0][i] = c[1][i] = c[2][i] = W[i] = mask[i] = 0.0f;
+        cs.sum[0][i + 2] = cs.sum[1][i + 2] = cs.sum[2][i + 2] = 0;
+    }
     uint16_t result[3][kChunk];
     for (int ch = 0; ch < 3; ++ch)
-        for (int i = 0; i < n; ++i) {
-            const float f = filteredChannel(cs, ch, i + 1, W[i], c[ch][i]);
-            float v = (1.0f - mask[i]) * c[ch][i] + mask[i] * f;
-            // 8.-9. Clamped to 0..1 (NaN to 0) as selects, so the loop stays on vector lanes.
-            v = v > 0.0f ? v : 0.0f;
-            v = v < 1.0f ? v : 1.0f;
-            result[ch][i] = (uint16_t)(int)(v * 65535.0f);
+        for (int i = 0; i < lanes; i += 4) {
+            const MP_Int4 S = load4(cs.sum[ch] + i) + load4(cs.sum[ch] + i + 1) + load4(cs.sum[ch] + i + 2);
+            const MP_Float4 w = load4(W + i), m = load4(mask + i), cc = load4(c[ch] + i);
+            const MP_Float4 f = MP_ToFloat4(S) * ((1.0f - w) * kNinthUnit) + w * cc;
+            MP_Float4 v = (1.0f - m) * cc + m * f;
+            // 8.-9. Clamped to 0..1 (NaN to 0), times 65535, truncated.
+            v = MP_Select4(v > 0.0f, v, MP_Float4{});
+            v = MP_Select4(v < 1.0f, v, MP_Float4{} + 1.0f);
+            const MP_Int4 q = __builtin_convertvector(v * 65535.0f, MP_Int4);
+            for (int l = 0; l < 4; ++l)
+                result[ch][i + l] = (uint16_t)q[l];
         }
     uint16_t *o = out + 3 * x0;
     for (int i = 0; i < n; ++i) {
