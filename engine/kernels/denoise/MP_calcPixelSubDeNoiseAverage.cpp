@@ -44,6 +44,14 @@ SubContext subContext(const DenoiseJobBlock &b, const MP_Params &p, int y)
     return sc;
 }
 
+// v / n truncated toward zero. The window always has three rows or three
+// columns and one to three of the other, so n is 3, 6 or 9; division by a
+// constant is a multiplication, by a variable a slow divide.
+inline int64_t divideByCount(int64_t v, int n)
+{
+    return n == 9 ? v / 9 : (n == 6 ? v / 6 : v / 3);
+}
+
 // The pulled value of the pixel at column x before the store (steps 1 to 8),
 // per channel into `v`; `c` receives the centre's samples.
 inline void pulled(const DenoiseJobBlock &b, const SubContext &sc, int x, float *v, int *c)
@@ -81,8 +89,8 @@ inline void pulled(const DenoiseJobBlock &b, const SubContext &sc, int x, float 
     // 1. and 4.-5. Luminance of the centre, mean luminance M, reference X. The
     // sums run in 64 bits: nine bright pixels times the weights pass 2^31.
     const int64_t Lc = (c[0] * sc.wr + c[1] * sc.wg + c[2] * sc.wb) >> 14;
-    const int64_t M = ((S[0] * sc.wr + S[1] * sc.wg + S[2] * sc.wb) / n) >> 14;
-    const int64_t X = (((16384 - (int64_t)sc.u) * Lc + (int64_t)sc.u * M) >> 14) / n;
+    const int64_t M = divideByCount(S[0] * sc.wr + S[1] * sc.wg + S[2] * sc.wb, n) >> 14;
+    const int64_t X = divideByCount(((16384 - (int64_t)sc.u) * Lc + (int64_t)sc.u * M) >> 14, n);
     const int64_t d = Lc - X;
     // 6.-8. Distance share H, the two factors and the pull.
     const float invN = 1.0f / (float)n;
