@@ -8,7 +8,6 @@
 #include "engine/runtime/image/MP_Copy.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
-
 DenoiseJobBlock MP_DNBlock;
 
 int MP_runDenoiseKernel(const SDenoiseKernel &kernel, int width, int height, const uint16_t *source,
