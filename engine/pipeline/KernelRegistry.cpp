@@ -13,6 +13,7 @@
 
 #include "engine/kernels/artistic/ArtisticKernels.h"
 #include "engine/kernels/denoise/DenoiseKernels.h"
+#include "engine/kernels/enhance/EnhanceKernels.h"
 #include "engine/kernels/tonemap/TonemapKernels.h"
 #include "engine/masks/MaskKernels.h"
 
@@ -51,9 +52,9 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
   // name                                     driver                  fam dev   flg radius              spl geo cl loop    neutral              kinds
     {"MP_calcPixelCombinedPrePass",           nullptr,                3,  Cpu,  -1, Fixed(2),           -1, -1, 3, NoLoop, N::None,             0},
     {"MP_calcPixelRAWGeometry",               nullptr,                3,  Cpu,  -1, Fixed(0),           -1, -1, 3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelEnhance",                   nullptr,                3,  Cpu,  -1, SliderScaled(500),  3,  5,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelColorEnhance",              nullptr,                3,  Cpu,  -1, SliderScaled(500),  -1, 5,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelArtworkEnhance",            nullptr,                3,  Cpu,  -1, SliderScaled(500),  -1, 3,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelEnhance",                   MP_calcPixelEnhance,    3,  Cpu,  -1, SliderScaled(500),  3,  5,  2, NoLoop, N::None,             0},
+    {"MP_calcPixelColorEnhance",              MP_calcPixelColorEnhance, 3,  Cpu,  -1, SliderScaled(500),  -1, 5,  2, NoLoop, N::None,             0},
+    {"MP_calcPixelArtworkEnhance",            MP_calcPixelArtworkEnhance, 3,  Cpu,  -1, SliderScaled(500),  -1, 3,  3, NoLoop, N::None,             0},
     {"MP_calcPixelOilpaint",                  nullptr,                19, Cpu,  -1, SliderScaled(500),  -1, 2,  3, NoLoop, N::None,             0},
     {"MP_calcPixelTMmeandiff",                MP_calcPixelTMmeandiff, 3,  Cpu,  -1, SliderScaled(500),  5,  7,  2, 0.9f,   N::None,             ToneMap},
     {"MP_calcPixelTMmeanlog",                 MP_calcPixelTMmeanlog,  3,  Cpu,  -1, SliderScaled(500),  5,  7,  2, 0.9f,   N::None,             ToneMap},

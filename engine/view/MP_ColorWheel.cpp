@@ -3,6 +3,7 @@
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -58,4 +59,47 @@ int MP_BuildColorWheelPicture()
         }
     }
     return MP_SUCCESS;
+}
+
+namespace
+{
+// Squared distance of the wheel colour at (x, y) / 256 to (r, g, b).
+float wheelDistance(int x, int y, float r, float g, float b)
+{
+    float wr, wg, wb;
+    MP_ColorWheelPosToRGB((float)x / 256.0f, (float)y / 256.0f, &wr, &wg, &wb);
+    return (wr - r) * (wr - r) + (wg - g) * (wg - g) + (wb - b) * (wb - b);
+}
+} // namespace
+
+void MP_ColorWheelRGBToPos(float r, float g, float b, float *x, float *y)
+{
+    // 1. Coarse grid of 64 x 64 positions.
+    float best = 1e8f;
+    int bx = 128, by = 128;
+    for (int py = 0; py < 256; py += 4)
+        for (int px = 0; px < 256; px += 4) {
+            const float d = wheelDistance(px, py, r, g, b);
+            if (d < best) {
+                best = d;
+                bx = px;
+                by = py;
+            }
+        }
+    // 2. Every position around the coarse best.
+    const int cx = bx, cy = by;
+    for (int py = std::max(0, cy - 4); py <= std::min(255, cy + 4); ++py)
+        for (int px = std::max(0, cx - 4); px <= std::min(255, cx + 4); ++px) {
+            const float d = wheelDistance(px, py, r, g, b);
+            if (d < best) {
+                best = d;
+                bx = px;
+                by = py;
+            }
+        }
+    // 3. As fractions.
+    if (x)
+        *x = (float)bx / 256.0f;
+    if (y)
+        *y = (float)by / 256.0f;
 }

@@ -10,6 +10,12 @@
 
 #include <cstdint>
 
+// Parameter rows the kernel registry names: the mask curve and the geometry
+// rows.
+constexpr int MP_DENOISE_AVERAGE_CURVE_ROW = 1;
+constexpr int MP_DENOISE_AVERAGE_GEOMETRY_ROW = 3;
+constexpr int MP_SUB_DENOISE_AVERAGE_GEOMETRY_ROW = 2;
+
 // Edge-aware 3 x 3 average: pulls each pixel towards its neighbourhood mean,
 // less where the neighbours differ from it in luminance. Rows: 0 strength
 // (exponent of the difference weight), 1 mask curve, 2 layer method and

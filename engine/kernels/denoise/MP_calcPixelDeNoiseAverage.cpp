@@ -16,9 +16,9 @@
 
 namespace
 {
-constexpr int kGeometryRow = 3;
+constexpr int kGeometryRow = MP_DENOISE_AVERAGE_GEOMETRY_ROW;
 constexpr int kLayerRow = 2;
-constexpr int kCurveRow = 1;
+constexpr int kCurveRow = MP_DENOISE_AVERAGE_CURVE_ROW;
 constexpr float kUnit = MP_FROM16;
 // 1/9 and 1/(9 * 65535) in single precision: the mean of the nine window
 // samples, and that mean in 0..1 straight from the integer channel sum.

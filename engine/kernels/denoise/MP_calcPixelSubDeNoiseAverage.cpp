@@ -12,7 +12,7 @@
 
 namespace
 {
-constexpr int kGeometryRow = 2;
+constexpr int kGeometryRow = MP_SUB_DENOISE_AVERAGE_GEOMETRY_ROW;
 constexpr float kUnit = MP_FROM16;
 
 struct SubContext

@@ -38,20 +38,6 @@ bool overlaps(const uint16_t *a, const uint16_t *b, size_t count)
     return pa < pb + bytes && pb < pa + bytes;
 }
 
-// Step 2: the footprint half-widths the workers walk. The kernel runner fills
-// the record's table for its own radius, which may reach a column or two
-// beyond R; entries are limited to the weight table.
-void setWindowColumns(TonemapJobBlock &b, const MP_Params &params)
-{
-    b.columnReach = 0;
-    for (int ky = -MP_MAX_TM_KERNELSIZE; ky <= MP_MAX_TM_KERNELSIZE; ++ky) {
-        const int h = std::clamp((int)params.lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_TM_KERNELSIZE);
-        b.halfWidth[MP_MAX_TM_KERNELSIZE + ky] = h;
-        if (ky >= -b.radius && ky <= b.radius)
-            b.columnReach = std::max(b.columnReach, h);
-    }
-}
-
 void fillBlock(TonemapJobBlock &b, const STonemapKernel &kernel, const STonemapRadius &r, int width, int height,
                const uint16_t *source, const MP_Params &params)
 {
@@ -72,7 +58,8 @@ void fillBlock(TonemapJobBlock &b, const STonemapKernel &kernel, const STonemapR
     b.lum[0] = params.lumr;
     b.lum[1] = params.lumg;
     b.lum[2] = params.lumb;
-    setWindowColumns(b, params);
+    // Step 2: the footprint half-widths the workers walk.
+    b.columnReach = MP_calcWindowHalfWidths(params, b.radius, b.halfWidth);
 }
 
 float windowScale(TonemapWindow window, int radius)
@@ -148,16 +135,7 @@ void fillGradation(const MP_Job &job)
 
 STonemapRadius MP_calcTMRadius(const MP_Params &params)
 {
-    STonemapRadius r;
-    // Limited to the weight table (and NaN to 0) before the conversion: the
-    // slider range keeps it there, a record read from a file need not.
-    const float raw = params.p[0][0] * 500.0f * params.previewscalingfactor * params.unit_kernel_multiplier;
-    r.radius0 = raw >= (float)MP_MAX_TM_KERNELSIZE ? MP_MAX_TM_KERNELSIZE : (raw > 0.0f ? (int)raw : 0);
-    // A record with loop step 0 and a small radius would give step 0: a
-    // division by zero below and a window walk that never advances.
-    r.step = std::max(1, MP_calcLoopstep(params.loopstep, r.radius0, &params));
-    r.radius = std::max(1, r.radius0 - r.radius0 % r.step);
-    return r;
+    return MP_calcWindowRadius(params);
 }
 
 TonemapWorkerKind MP_chooseTMWorker(const MP_Params &params, int radius)
@@ -170,16 +148,7 @@ TonemapWorkerKind MP_chooseTMWorker(const MP_Params &params, int radius)
 void MP_calcTMLuminancePlane(int width, int height, const uint16_t *source, uint16_t *plane,
                              const uint16_t *weights, const MP_Params *params)
 {
-    MP_LuminanceJobBlock block;
-    block.width = width;
-    block.height = height;
-    block.source = source;
-    block.output = plane;
-    block.weights = weights;
-    MP_Job job;
-    job.params = params;
-    job.block = &block;
-    MP_RunBandsDefault(MP_calcLuminancePlaneBand, job, height);
+    MP_runLuminancePlane(MP_calcLuminancePlaneBand, width, height, source, plane, weights, params);
 }
 
 void MP_calcTMKernelWeights(int radius, float scale, int columnReach)

@@ -11,6 +11,7 @@
 // 6 layer method and opacity in percent, 7 geometry sets.
 #pragma once
 
+#include "engine/kernels/common/MP_WindowExtent.h"
 #include "engine/runtime/kernelkit/MP_KernelWeights.h"
 #include "engine/runtime/core/MP_Params.h"
 
@@ -98,15 +99,10 @@ int MP_runTonemapKernel(const STonemapKernel &kernel, int width, int height, con
                         uint16_t *destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
                         MP_Params *params);
 
-// Radius and loop step from the record: R0 = trunc(p[0][0] * 500 *
-// previewscalingfactor * unit_kernel_multiplier), step = MP_calcLoopstep(R0),
-// R = R0 - R0 mod step, at least 1.
-struct STonemapRadius
-{
-    int radius0;
-    int step;
-    int radius;
-};
+// Radius and loop step from the record (MP_calcWindowRadius): R0 =
+// trunc(p[0][0] * 500 * previewscalingfactor * unit_kernel_multiplier), step
+// = MP_calcLoopstep(R0), R = R0 - R0 mod step, at least 1.
+using STonemapRadius = SWindowRadius;
 STonemapRadius MP_calcTMRadius(const MP_Params &params);
 
 enum class TonemapWorkerKind

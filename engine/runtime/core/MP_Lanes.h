@@ -45,6 +45,10 @@ inline MP_Int4 MP_Gather4(const uint16_t *table, MP_Int4 index)
 {
     return MP_Int4{table[index[0]], table[index[1]], table[index[2]], table[index[3]]};
 }
+inline MP_Int4 MP_Gather4(const int32_t *table, MP_Int4 index)
+{
+    return MP_Int4{table[index[0]], table[index[1]], table[index[2]], table[index[3]]};
+}
 
 inline MP_Int4 MP_Abs4(MP_Int4 v)
 {

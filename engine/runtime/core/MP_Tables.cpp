@@ -17,6 +17,7 @@ float MP_SharedLutWide[MP_SHARED_LUT_WIDE_SIZE];
 int32_t MP_SharedIntLut[MP_LUT_SIZE];
 int32_t MP_LumSelectTable[MP_LUT_SIZE];
 float MP_CurveLut[MP_LUT_SIZE];
+float MP_MaskLut[MP_LUT_SIZE];
 
 void MP_CalcValueTables()
 {

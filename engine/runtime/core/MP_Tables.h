@@ -50,3 +50,7 @@ extern int32_t MP_LumSelectTable[MP_LUT_SIZE];
 // The mask curve filled by the shared spline jobs.
 extern float MP_CurveLut[MP_LUT_SIZE];
 inline float (&MP_SharedCurveLut)[MP_LUT_SIZE] = MP_CurveLut;
+// The current operator's tonal mask or another curve of it, looked up by a
+// 16-bit luminance; kept apart from the mask curve, which the same operator
+// may fill as well.
+extern float MP_MaskLut[MP_LUT_SIZE];

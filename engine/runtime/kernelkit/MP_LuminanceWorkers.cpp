@@ -7,8 +7,28 @@
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Tables.h"
+#include "engine/runtime/core/MP_Tasks.h"
 
 #include <algorithm>
+
+namespace
+{
+void globalWeightPlane(const MP_Job &job)
+{
+    const MP_LuminanceJobBlock &b = job.blockAs<MP_LuminanceJobBlock>();
+    const size_t first = (size_t)job.y_begin * b.width;
+    const size_t end = (size_t)job.y_end * b.width;
+    const uint16_t *src = b.source;
+    uint16_t *out = b.output;
+    const int32_t wr = (int32_t)(job.params->lumr * 16384.0f);
+    const int32_t wg = (int32_t)(job.params->lumg * 16384.0f);
+    const int32_t wb = (int32_t)(job.params->lumb * 16384.0f);
+    for (size_t i = first; i < end; ++i) {
+        const int32_t l = wr * src[3 * i] + wg * src[3 * i + 1] + wb * src[3 * i + 2];
+        out[i] = (uint16_t)(l >> 14);
+    }
+}
+} // namespace
 
 void MP_calcLuminancePlaneBand(MP_Job job)
 {
@@ -29,13 +49,27 @@ void MP_calcLuminancePlaneBand(MP_Job job)
         }
         return;
     }
-    const int32_t wr = (int32_t)(job.params->lumr * 16384.0f);
-    const int32_t wg = (int32_t)(job.params->lumg * 16384.0f);
-    const int32_t wb = (int32_t)(job.params->lumb * 16384.0f);
-    for (size_t i = first; i < end; ++i) {
-        const int32_t l = wr * src[3 * i] + wg * src[3 * i + 1] + wb * src[3 * i + 2];
-        out[i] = (uint16_t)(l >> 14);
-    }
+    globalWeightPlane(job);
+}
+
+void MP_JobLuminancePlane(MP_Job job)
+{
+    globalWeightPlane(job);
+}
+
+void MP_runLuminancePlane(MP_JobWorker job, int width, int height, const uint16_t *source, uint16_t *plane,
+                          const uint16_t *weights, const MP_Params *params)
+{
+    MP_LuminanceJobBlock block;
+    block.width = width;
+    block.height = height;
+    block.source = source;
+    block.output = plane;
+    block.weights = weights;
+    MP_Job templateJob;
+    templateJob.params = params;
+    templateJob.block = &block;
+    MP_RunBandsDefault(job, templateJob, height);
 }
 
 void MP_calcLuminanceBlendBand(MP_Job job)

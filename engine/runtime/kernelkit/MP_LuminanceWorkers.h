@@ -28,6 +28,19 @@ struct MP_LuminanceJobBlock : KernelJobBlock
 // else the record's lumr/lumg/lumb in 14-bit fixed point.
 void MP_calcLuminancePlaneBand(MP_Job job);
 
+// The same plane always from the record's global weights, never per-pixel
+// ones (`weights` is not read): rows y_begin .. y_end - 1 of `output` =
+// (R trunc(lumr 16384) + G trunc(lumg 16384) + B trunc(lumb 16384)) >> 14.
+// The kernels that use it measure their neighbourhoods on this plane whatever
+// the per-pixel luminance option says.
+void MP_JobLuminancePlane(MP_Job job);
+
+// Runs a plane job (MP_calcLuminancePlaneBand or MP_JobLuminancePlane) over
+// the whole height in engine-thread-count bands and waits: `plane` (width x
+// height 16-bit values) from the RGB16 `source`.
+void MP_runLuminancePlane(MP_JobWorker job, int width, int height, const uint16_t *source, uint16_t *plane,
+                          const uint16_t *weights, const MP_Params *params);
+
 // Rows y_begin .. y_end - 1 of `image`: with m = b * ((trunc(MP_SharedLut2[L2]
 // * 16383) * L1) >> 14), each channel moves to (m + c (16384 - b)) >> 14, mixed
 // with the old colour by the geometry opacity when the record has sets.

@@ -84,6 +84,18 @@ TEST_F(OpFrame, RowPassesHandEveryRowToExactlyOneBand)
             EXPECT_TRUE(std::all_of(hits.begin(), hits.end(), [](int h) { return h == 1; }))
                 << "height " << height << ", threads " << threads;
         }
+    // Fixed pass counts of the operator units.
+    const struct
+    {
+        int height, threads, passes;
+    } fixed[] = {{385, 1, 6}, {4000, 8, 7}, {1, 8, 1}, {64, 3, 5}};
+    for (const auto &c : fixed) {
+        MP_UI_SetThreadCount(c.threads);
+        MP_OpRunFixedPasses(Record, MP_Job(), c.height, c.passes);
+        const std::vector<int> hits = Coverage(TakeJobs(), 1, c.height, false);
+        EXPECT_TRUE(std::all_of(hits.begin(), hits.end(), [](int h) { return h == 1; }))
+            << "height " << c.height << ", threads " << c.threads << ", " << c.passes << " passes";
+    }
 }
 
 TEST_F(OpFrame, RowPassSchedule)

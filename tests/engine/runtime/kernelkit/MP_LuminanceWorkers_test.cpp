@@ -1,5 +1,6 @@
 // Shared luminance band jobs: the luminance plane with global and per-pixel
-// weights, and the grey blend with its strength and geometry limits.
+// weights (and the plain plane job that never takes per-pixel ones), and the
+// grey blend with its strength and geometry limits.
 #include "engine/runtime/kernelkit/MP_LuminanceWorkers.h"
 
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
@@ -29,7 +30,7 @@ protected:
     }
     void TearDown() override { MP_UI_SetLuminancePerPixel(0); }
 
-    ImageGrey16 Plane(const ImageRGB16 &src, const uint16_t *weights)
+    ImageGrey16 Plane(const ImageRGB16 &src, const uint16_t *weights, MP_JobWorker worker = MP_calcLuminancePlaneBand)
     {
         ImageGrey16 out(src.width, src.height, 1);
         block = MP_LuminanceJobBlock{};
@@ -40,7 +41,7 @@ protected:
         MP_Job job;
         job.block = &block;
         job.params = params.get();
-        MP_RunBandsDefault(MP_calcLuminancePlaneBand, job, src.height);
+        MP_RunBandsDefault(worker, job, src.height);
         return out;
     }
 
@@ -98,6 +99,8 @@ TEST_F(LuminanceWorkers, PlaneWithPerPixelWeightsOnlyWhenTheOptionIsOn)
         const int sum = src.at(x, 1, 0) + src.at(x, 1, 1) + src.at(x, 1, 2);
         EXPECT_EQ(on.at(x, 1), (int)((long long)sum * 10922 / 32768));
     }
+    EXPECT_EQ(Plane(src, weights.data(), MP_JobLuminancePlane).pixels, off.pixels)
+        << "the plain plane job keeps to the record's weights whatever the option says";
 }
 
 TEST_F(LuminanceWorkers, BlendStrengthZeroKeepsAndFullStrengthGivesTheGrey)
