@@ -1,5 +1,8 @@
 // A banded point operation on a 24-megapixel RGB16 image against a plain copy
-// of the same buffer, at 1 thread and at all threads.
+// of the same buffer, at 1 thread and at all threads; and the same operation
+// on a strip of 16 rows, where what an operation costs besides its pixels (the
+// jobs, the wait, the engine's operation guard) is a visible share; and the
+// guard on its own.
 #include "bench/BenchSupport.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
@@ -36,9 +39,10 @@ void BM_PlainCopy(benchmark::State &state)
     RunPlainCopy(state, BenchNoiseRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
-void BM_BandedInvert(benchmark::State &state)
+// Inverts the first `rows` rows of the frame at the thread count of range(0).
+void RunBandedInvert(benchmark::State &state, int rows)
 {
-    std::vector<uint16_t> dst(kBenchValues);
+    std::vector<uint16_t> dst((size_t)kBenchWidth * rows * 3);
     const CBenchThreads threads((int)state.range(0));
     g_block.src = BenchNoiseRGB16().data();
     g_block.dst = dst.data();
@@ -46,13 +50,35 @@ void BM_BandedInvert(benchmark::State &state)
     MP_Job job;
     job.block = &g_block;
     for (auto _ : state) {
-        MP_RunBandsDefault(invertRows, job, kBenchHeight);
+        MP_RunBandsDefault(invertRows, job, rows);
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * (int64_t)dst.size() * 2);
+}
+
+void BM_BandedInvert(benchmark::State &state)
+{
+    RunBandedInvert(state, kBenchHeight);
+}
+
+void BM_BandedInvertStrip(benchmark::State &state)
+{
+    RunBandedInvert(state, 16);
+}
+
+// What the engine operation guard itself costs an operation: taking and
+// leaving it while no other operation holds it, as every kernel run does.
+void BM_OperationGuard(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const MP_EngineOperationScope operation(0);
+        benchmark::ClobberMemory();
+    }
 }
 } // namespace
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BandedInvert)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BandedInvertStrip)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_OperationGuard);
 BENCHMARK_MAIN();

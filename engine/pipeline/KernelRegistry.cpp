@@ -3,8 +3,9 @@
 // where it may run, force-CPU flag, radius rule, spline slot, geometry slot,
 // filter class, loop-step factor, neutral parameter test, step kinds.
 //
-// Registering a driver: put its function in the row's driver column and
-// include its family header. MP_calcPixelGaussAura takes one extra leading int
+// Registering a driver: put its function in the row's driver column, include
+// its family header, and write its spline and geometry slots as the family's
+// named row constants. The kernel contract test then runs it. MP_calcPixelGaussAura takes one extra leading int
 // before the usual seven arguments; register it through a captureless adapter
 // that passes 4 there (the box-blur pass count it hands on), for example
 // [](int w, int h, uint16_t *s, uint16_t *d, int sb, int db, MP_Params *p) {
@@ -14,6 +15,7 @@
 #include "engine/kernels/artistic/ArtisticKernels.h"
 #include "engine/kernels/denoise/DenoiseKernels.h"
 #include "engine/kernels/enhance/EnhanceKernels.h"
+#include "engine/kernels/tonemap/TonemapFrame.h"
 #include "engine/kernels/tonemap/TonemapKernels.h"
 #include "engine/masks/MaskKernels.h"
 
@@ -36,6 +38,15 @@ constexpr MP_DeviceUse Flag = MP_DeviceUse::ForceFlag;
 constexpr float NoLoop = MP_NO_LOOPSTEP_ENTRY;
 using N = MP_NeutralTest;
 
+// Parameter rows that a family's frame or driver reads, so that the row a
+// kernel reads and the row the runner prepares cannot differ.
+constexpr int8_t TmS = MP_TM_SPLINE_ROW;
+constexpr int8_t TmG = MP_TM_GEOMETRY_ROW;
+constexpr int8_t MbG = MP_MANDELBROT_GEOMETRY_ROW;
+constexpr int8_t EhS = MP_ENHANCE_MASK_ROW;
+constexpr int8_t EhG = MP_ENHANCE_GEOMETRY_ROW;
+constexpr int8_t AeG = MP_ARTWORK_ENHANCE_GEOMETRY_ROW;
+
 constexpr uint8_t Whole = MP_KIND_WHOLE_IMAGE;
 constexpr uint8_t Mask = MP_KIND_MASK;
 constexpr uint8_t MaskRemove = MP_KIND_MASK_REMOVE;
@@ -52,20 +63,20 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
   // name                                     driver                  fam dev   flg radius              spl geo cl loop    neutral              kinds
     {"MP_calcPixelCombinedPrePass",           nullptr,                3,  Cpu,  -1, Fixed(2),           -1, -1, 3, NoLoop, N::None,             0},
     {"MP_calcPixelRAWGeometry",               nullptr,                3,  Cpu,  -1, Fixed(0),           -1, -1, 3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelEnhance",                   MP_calcPixelEnhance,    3,  Cpu,  -1, SliderScaled(500),  3,  5,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelColorEnhance",              MP_calcPixelColorEnhance, 3,  Cpu,  -1, SliderScaled(500),  -1, 5,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelArtworkEnhance",            MP_calcPixelArtworkEnhance, 3,  Cpu,  -1, SliderScaled(500),  -1, 3,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelEnhance",                   MP_calcPixelEnhance,    3,  Cpu,  -1, SliderScaled(500),  EhS,EhG,2, NoLoop, N::None,             0},
+    {"MP_calcPixelColorEnhance",              MP_calcPixelColorEnhance, 3,  Cpu,  -1, SliderScaled(500),  -1, EhG,2, NoLoop, N::None,             0},
+    {"MP_calcPixelArtworkEnhance",            MP_calcPixelArtworkEnhance, 3,  Cpu,  -1, SliderScaled(500),  -1, AeG,3, NoLoop, N::None,             0},
     {"MP_calcPixelOilpaint",                  nullptr,                19, Cpu,  -1, SliderScaled(500),  -1, 2,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelTMmeandiff",                MP_calcPixelTMmeandiff, 3,  Cpu,  -1, SliderScaled(500),  5,  7,  2, 0.9f,   N::None,             ToneMap},
-    {"MP_calcPixelTMmeanlog",                 MP_calcPixelTMmeanlog,  3,  Cpu,  -1, SliderScaled(500),  5,  7,  2, 0.9f,   N::None,             ToneMap},
-    {"MP_calcPixelTMmeanlin",                 MP_calcPixelTMmeanlin,  3,  Cpu,  -1, SliderScaled(500),  5,  7,  2, 0.9f,   N::None,             ToneMap},
-    {"MP_calcPixelTMmeanexp",                 nullptr,                3,  Cpu,  -1, SliderScaled(500),  5,  7,  2, 0.9f,   N::None,             ToneMap},
-    {"MP_calcPixelTMfattal",                  nullptr,                3,  Cpu,  -1, SliderScaled(500),  5,  7,  2, 0.9f,   N::None,             ToneMap},
-    {"MP_calcPixelTMgradlum",                 nullptr,                3,  Cpu,  -1, SliderScaled(500),  5,  7,  2, 0.9f,   N::None,             ToneMap},
-    {"MP_calcPixelTMconstgradlum",            nullptr,                3,  Cpu,  -1, SliderScaled(500),  5,  7,  2, 0.9f,   N::None,             ToneMap},
-    {"MP_calcPixelTMsigmoid",                 nullptr,                3,  Cpu,  -1, SliderScaled(500),  5,  7,  2, 1.0f,   N::None,             ToneMap},
-    {"MP_calcPixelTMlummeangrad",             nullptr,                3,  Cpu,  -1, SliderScaled(500),  5,  7,  2, 0.9f,   N::None,             ToneMap},
-    {"MP_calcPixelTMintense",                 nullptr,                3,  Cpu,  -1, SliderScaled(500),  5,  7,  2, 1.0f,   N::None,             ToneMap},
+    {"MP_calcPixelTMmeandiff",                MP_calcPixelTMmeandiff, 3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
+    {"MP_calcPixelTMmeanlog",                 MP_calcPixelTMmeanlog,  3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
+    {"MP_calcPixelTMmeanlin",                 MP_calcPixelTMmeanlin,  3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
+    {"MP_calcPixelTMmeanexp",                 nullptr,                3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
+    {"MP_calcPixelTMfattal",                  nullptr,                3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
+    {"MP_calcPixelTMgradlum",                 nullptr,                3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
+    {"MP_calcPixelTMconstgradlum",            nullptr,                3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
+    {"MP_calcPixelTMsigmoid",                 nullptr,                3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 1.0f,   N::None,             ToneMap},
+    {"MP_calcPixelTMlummeangrad",             nullptr,                3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
+    {"MP_calcPixelTMintense",                 nullptr,                3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 1.0f,   N::None,             ToneMap},
     {"MP_calcPixelTMitercontrast",            nullptr,                3,  Cpu,  -1, SliderScaled(500),  5,  7,  1, 0.9f,   N::None,             ToneMap},
     {"MP_calcPixelTMiterbrillance",           nullptr,                3,  Cpu,  -1, SliderScaled(500),  5,  7,  1, 0.9f,   N::None,             ToneMap},
     {"MP_calcPixelMaskRemove",                MP_calcPixelMaskRemove, 21, Cpu,  -1, Fixed(1),           -1, 1,  1, NoLoop, N::None,             Mask | MaskRemove},
@@ -240,7 +251,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelColorPalette",              nullptr,                15, Cpu,  -1, Fixed(0),           -1, 9,  2, NoLoop, N::CentredP0P7OffP8, 0},
     {"MP_calcPixelColorSpectrum",             nullptr,                15, Cpu,  -1, Fixed(0),           -1, 9,  3, NoLoop, N::CentredP0P7OffP8, 0},
     {"MP_calcPixelExtendedColorSpectrum",     nullptr,                15, Cpu,  -1, Fixed(0),           -1, 9,  3, NoLoop, N::CentredP0P7OffP8, 0},
-    {"MP_calcPixelMandelbrot",                MP_calcPixelMandelbrot, 19, Cpu,  -1, Fixed(1),           -1, 9,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelMandelbrot",                MP_calcPixelMandelbrot, 19, Cpu,  -1, Fixed(1),           -1, MbG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelC64",                       nullptr,                19, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
     {"MP_calcPixelHalftone",                  nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelPainting",                  nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},
@@ -396,6 +407,13 @@ const SKernelRecord *MP_FindKernel(const char *name)
             return &record;
     }
     return nullptr;
+}
+
+const SKernelRecord &MP_KernelRecordOrDefault(const char *name)
+{
+    static const SKernelRecord unknown = {"", nullptr, 0, Dev, -1, Fixed(500), -1, -1, 3, NoLoop, N::None, 0};
+    const SKernelRecord *record = MP_FindKernel(name);
+    return record != nullptr ? *record : unknown;
 }
 
 int MP_BuiltKernelCount()

@@ -113,6 +113,11 @@ constexpr int MP_KERNEL_COUNT = 328;
 const SKernelRecord &MP_KernelRecord(int index); // 0 .. MP_KERNEL_COUNT - 1
 // The record whose name equals `name` exactly; null for any other text.
 const SKernelRecord *MP_FindKernel(const char *name);
+// The record of `name`, or for any other text (null included) the row of
+// defaults that the kernel-name properties give a name outside the list: has
+// effect, may run on a device, radius 500, no slots, loop-step factor 1.0,
+// filter class 3, no driver.
+const SKernelRecord &MP_KernelRecordOrDefault(const char *name);
 // How many listed kernels have a driver.
 int MP_BuiltKernelCount();
 

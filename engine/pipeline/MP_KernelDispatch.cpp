@@ -3,6 +3,7 @@
 #include "engine/pipeline/KernelRegistry.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_RunState.h"
+#include "engine/runtime/core/MP_Tasks.h"
 
 #include <cstdio>
 
@@ -10,6 +11,9 @@ int MP_calcPixelDispatch(const char *kernelName, int width, int height, uint16_t
                          int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params, int progressStep,
                          float progressOffset, float progressScale)
 {
+    // One kernel run is one engine operation: the progress mapping and the
+    // driver's tables and blocks are process-wide.
+    const MP_EngineOperationScope operation(0);
     // The mapping is set first so that a caller sees it even after a refused call.
     MP_SetProgressMapping(progressStep, progressOffset, progressScale);
 

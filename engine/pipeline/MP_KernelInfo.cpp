@@ -147,7 +147,7 @@ int MP_kernelHasEffect(const char *name, const MP_Params *params)
         return 1;
     int answer = 1;
     ForEachMatch(name, [&](const SKernelRecord &record) {
-        if (NeutralHolds(record.m_eNeutral, *params))
+        if (MP_kernelRecordHasEffect(record, *params) == 0)
             answer = 0;
     });
     return answer;
@@ -161,19 +161,7 @@ int MP_kernelNeedsWholeImage(const char *name)
 int MP_kernelIsProcessorOnly(const char *name)
 {
     int answer = 0;
-    ForEachMatch(name, [&](const SKernelRecord &record) {
-        switch (record.m_eDevice) {
-        case MP_DeviceUse::Processor:
-            answer = 1;
-            break;
-        case MP_DeviceUse::Device:
-            answer = 0;
-            break;
-        case MP_DeviceUse::ForceFlag:
-            answer = MP_KernelForceCPU[record.m_iForceFlag];
-            break;
-        }
-    });
+    ForEachMatch(name, [&](const SKernelRecord &record) { answer = MP_kernelRecordIsProcessorOnly(record); });
     return answer;
 }
 
@@ -202,7 +190,7 @@ int MP_getKernelRadius(const char *name, const MP_Params *params)
     if (params == nullptr)
         return 500;
     int radius = 500;
-    ForEachMatch(name, [&](const SKernelRecord &record) { radius = RadiusOf(record.m_radius, *params); });
+    ForEachMatch(name, [&](const SKernelRecord &record) { radius = MP_kernelRecordRadius(record, *params); });
     return radius;
 }
 
@@ -244,4 +232,32 @@ int MP_getKernelFilterClass(const char *name)
             filterClass = record.m_iFilterClass;
     });
     return filterClass;
+}
+
+int MP_kernelRecordHasEffect(const SKernelRecord &kernel, const MP_Params &params)
+{
+    return NeutralHolds(kernel.m_eNeutral, params) ? 0 : 1;
+}
+
+int MP_kernelRecordIsProcessorOnly(const SKernelRecord &kernel)
+{
+    switch (kernel.m_eDevice) {
+    case MP_DeviceUse::Processor:
+        return 1;
+    case MP_DeviceUse::Device:
+        return 0;
+    case MP_DeviceUse::ForceFlag:
+        return MP_KernelForceCPU[kernel.m_iForceFlag];
+    }
+    return 0;
+}
+
+int MP_kernelRecordRadius(const SKernelRecord &kernel, const MP_Params &params)
+{
+    return RadiusOf(kernel.m_radius, params);
+}
+
+float MP_kernelRecordLoopstepFactor(const SKernelRecord &kernel)
+{
+    return kernel.m_fLoopstepFactor != MP_NO_LOOPSTEP_ENTRY ? kernel.m_fLoopstepFactor : 1.0f;
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 struct MP_Params;
+struct SKernelRecord;
 
 // 0 when a matching kernel's neutral test holds for the record (its parameters
 // leave the image unchanged), else 1. A null record answers 1.
@@ -34,3 +35,10 @@ float MP_getKernelLoopstepFactor(const char *name);
 // Importance class 1, 2 or 3 of the operator's filter button.
 int MP_getKernelFilterClass(const char *name);
 
+
+// The same answers read from one kernel's row, for a caller that looked its
+// name up once (MP_KernelRecordOrDefault) instead of once per property.
+int MP_kernelRecordHasEffect(const SKernelRecord &kernel, const MP_Params &params);
+int MP_kernelRecordIsProcessorOnly(const SKernelRecord &kernel);
+int MP_kernelRecordRadius(const SKernelRecord &kernel, const MP_Params &params);
+float MP_kernelRecordLoopstepFactor(const SKernelRecord &kernel);

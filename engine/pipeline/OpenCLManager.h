@@ -19,6 +19,7 @@
 
 class QLibrary;
 struct MP_Params;
+struct SKernelRecord;
 
 // The processor-side run of a kernel, with the arguments of
 // MP_calcPixelDispatch (which it is, unless a test puts its own twin in).
@@ -170,9 +171,13 @@ private:
     int runStriped(int mode, int margin, int width, int height, uint16_t *source, uint16_t *destination,
                    int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params, int progressStep,
                    float progressOffset, float progressScale);
-    int runOnProcessor(const char *kernelName, int width, int height, uint16_t *source, uint16_t *destination,
-                       int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params, int progressStep,
-                       float progressOffset, float progressScale, bool upload);
+    // Step 15: the record completed for the processor and the dispatcher's run.
+    int runOnProcessor(const SKernelRecord &kernel, const char *kernelName, int width, int height, uint16_t *source,
+                       uint16_t *destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
+                       MP_Params *params, int progressStep, float progressOffset, float progressScale, bool upload);
+    // The kernel row of the run in progress when `kernelName` is its name,
+    // else the row looked up by name.
+    const SKernelRecord &runKernelRecord(const char *kernelName) const;
     // Whether the device of `mode` can be used at all (run time loaded,
     // context, queue and program present).
     bool deviceReady(int mode) const;
@@ -229,6 +234,8 @@ private:
     // Kernel name copies of the current run and of its whole-image run.
     char m_szKernelName[kMaxKernelNameLength + 1] = {};
     char m_szWholeImageKernelName[kMaxKernelNameLength + 1] = {};
+    // Row of the kernel that runKernel is running, null between runs.
+    const SKernelRecord *m_pRunKernel = nullptr;
     // Upload events of one run (kernels wait on them) and kernel events (the
     // read-back waits on them).
     QVarLengthArray<cl_event, 256> m_writeEvents;

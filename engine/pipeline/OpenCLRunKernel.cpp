@@ -3,20 +3,19 @@
 // and writes the timing line; plus the processor run and the device state
 // that chains of runs share (the two slot buffers and the event lists), and
 // the device steps that the whole-image and the striped run have in common.
-#include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/pipeline/KernelRegistry.h"
 #include "engine/pipeline/MP_KernelInfo.h"
+#include "engine/pipeline/MP_KernelParams.h"
 #include "engine/pipeline/OpenCLLog.h"
 #include "engine/pipeline/OpenCLManager.h"
 #include "engine/pipeline/OpenCLStripePlan.h"
-#include "engine/runtime/kernelkit/MP_KernelExtent.h"
-#include "engine/runtime/core/MP_Params.h"
-#include "engine/runtime/core/MP_AnimationSettings.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
-#include "engine/runtime/core/MP_ImageSettings.h"
-#include "engine/runtime/core/MP_MergeSettings.h"
+#include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_RunState.h"
-#include "engine/runtime/kernelkit/MP_Splines.h"
+#include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_Timer.h"
+#include "engine/runtime/kernelkit/MP_KernelExtent.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -27,38 +26,10 @@ namespace
 
 // Share of a mode's allocation limit that a whole-image run may use.
 constexpr double kWholeImageShare = 0.9;
-// Factor of the loop-step multipliers.
-constexpr float kLoopstepScale = 17.5f;
-
 const char *ModeName(int mode)
 {
     static const char *const names[] = {"none", "CPU", "OCL_CPU", "OCL_GPU"};
     return mode >= 0 && mode <= 3 ? names[mode] : "none";
-}
-
-// Step 5: geometry set j counts as used when the first value of its eight is
-// not 0 (a NaN counts as used); the count reaches to the highest used set.
-void StoreGeometryCount(const char *name, MP_Params *params)
-{
-    params->geometry_needed = 0;
-    const int row = MP_getKernelGeometrySlot(name);
-    if (row < 0 || row >= MP_MAX_PARAMETER)
-        return;
-    for (int j = 0; j < MP_MAX_GEOMETRYSETS; ++j) {
-        if (params->p[row][8 * j] != 0.0f)
-            params->geometry_needed = j + 1;
-    }
-}
-
-// Step 6: the six curve points (x, y) of the spline row, for the device
-// kernels. The first x is fixed outside 0..1 and not handed over.
-void StoreSplineCoefficients(const char *name, MP_Params *params)
-{
-    const int row = MP_getKernelSplineSlot(name);
-    if (row < 0 || row >= MP_MAX_PARAMETER)
-        return;
-    const float *q = params->p[row];
-    MP_calcSplineCoefficients(q[2], q[4], q[6], q[8], q[10], q[1], q[3], q[5], q[7], q[9], q[11], params);
 }
 
 } // namespace
@@ -69,6 +40,9 @@ int OpenCLManager::runKernel(const char *kernelName, int width, int height, uint
 {
     if (kernelName == nullptr || source == nullptr || destination == nullptr || params == nullptr)
         return MP_ZEROPOINTER;
+    // The run's name buffers, slot buffers and event lists, and every table
+    // and parameter block its driver fills, belong to one run at a time.
+    const MP_EngineOperationScope operation(0);
     // An image without pixels has nothing to compute, and its sizes would
     // give empty device buffers and launch ranges.
     if (width <= 0 || height <= 0 || sourceBytesPerPixel <= 0 || destinationBytesPerPixel <= 0)
@@ -90,51 +64,38 @@ int OpenCLManager::runKernel(const char *kernelName, int width, int height, uint
     }
     std::memcpy(m_szKernelName, kernelName, nameLength + 1);
     const char *name = m_szKernelName;
+    // The kernel's row, looked up once for every property of this run.
+    const SKernelRecord &kernel = MP_KernelRecordOrDefault(name);
+    m_pRunKernel = &kernel;
 
-    // 2. and 3. Animation position and video length for animated kernels.
-    params->videoposinseconds = MP_GetAnimationTime();
-    params->videodurationinseconds = MP_UI_GetVideoDuration();
+    // 2. to 3., 5. to 7. and 10. to 12.: the record as every run of this
+    // kernel hands it over (step 4 only reads the sliders, which the
+    // completion leaves alone).
+    MP_CompleteKernelParams(kernel, width, height, *params);
 
     // 4. Nothing runs. The destination still has to show the (unchanged)
     // image, so a separate destination receives the source; the source
     // itself must be current when the last run left its result on the device.
-    if (MP_kernelHasEffect(name, params) == 0) {
+    if (MP_kernelRecordHasEffect(kernel, *params) == 0) {
+        m_pRunKernel = nullptr;
         syncHostImage(source, inputBytes, upload);
         if (source != destination && sourceBytesPerPixel == destinationBytesPerPixel)
             std::memmove(destination, source, outputBytes);
         return MP_SUCCESS;
     }
 
-    // 5. to 7. Geometry sets, spline coefficients, panorama and edge protection.
-    StoreGeometryCount(name, params);
-    StoreSplineCoefficients(name, params);
-    params->panoramamode = MP_UI_GetPanoramaMode();
-    params->tmedgeprotectexp = MP_UI_GetTMEdgeProtectExp();
-    params->tmedgeprotectmul = MP_UI_GetTMEdgeProtectMul();
-    params->width = width;
-    params->height = height;
-    params->y_offset = 0;
-
     // 8. and 9. The mode is chosen by what one stripe needs.
-    const int radius = std::max(MP_getKernelRadius(name, params), 1);
+    const int radius = std::max(MP_kernelRecordRadius(kernel, *params), 1);
     const double stripeNeed = double(sourceBytesPerPixel + destinationBytesPerPixel) *
                               double(2 * int64_t(radius) + MP_KERNELSTRIPE_HEIGHT) * double(width);
-    const int mode = MP_chooseCalcMode(name, int64_t(pixels), stripeNeed);
-
-    // 10. to 12. Quality, animation count and the loop step multipliers.
-    params->unit_kernel_multiplier = MP_UI_GetQuality();
-    params->anim_count = MP_UI_GetAnimCount();
-    const float loopstepMultiplier = MP_getKernelLoopstepFactor(name) * MP_UI_GetSampleRate() * kLoopstepScale;
-    params->gpu_loopstep_mulitplier = loopstepMultiplier;
-    params->cpu_loopstep_mulitplier = loopstepMultiplier;
-    const int margin = MP_calcKernelMargin(radius, params->unit_kernel_multiplier);
-    calcKernelWidths(margin, params);
+    const int mode = MP_chooseCalcMode(MP_kernelRecordIsProcessorOnly(kernel), int64_t(pixels), stripeNeed);
+    const int margin = MP_kernelParamsMargin(kernel, *params);
 
     // 13. to 15. Whole image when it fits the device, else stripes, else the processor.
     const char *label = "komplett";
     int result = MP_SUCCESS;
     const double wholeNeed = double(inputBytes) + double(outputBytes);
-    if (int64_t(height) < int64_t(margin) + MP_KERNELSTRIPE_HEIGHT || MP_kernelNeedsWholeImage(name) != 0 ||
+    if (int64_t(height) < int64_t(margin) + MP_KERNELSTRIPE_HEIGHT || (kernel.m_iKinds & MP_KIND_WHOLE_IMAGE) != 0 ||
         wholeNeed < kWholeImageShare * MP_UI_GetMaxMemAllocSize(mode)) {
         result = runWholeImage(name, width, height, source, destination, sourceBytesPerPixel,
                                destinationBytesPerPixel, params, progressStep, progressOffset, progressScale, upload,
@@ -152,10 +113,11 @@ int OpenCLManager::runKernel(const char *kernelName, int width, int height, uint
             }
         }
         if (error != 0)
-            result = runOnProcessor(name, width, height, source, destination, sourceBytesPerPixel,
+            result = runOnProcessor(kernel, name, width, height, source, destination, sourceBytesPerPixel,
                                     destinationBytesPerPixel, params, progressStep, progressOffset, progressScale,
                                     upload);
     }
+    m_pRunKernel = nullptr;
 
     // 16. The timing line.
     if (MP_UI_GetDebugLevel() != 0) {
@@ -166,22 +128,29 @@ int OpenCLManager::runKernel(const char *kernelName, int width, int height, uint
     return result;
 }
 
-int OpenCLManager::runOnProcessor(const char *kernelName, int width, int height, uint16_t *source,
-                                  uint16_t *destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
-                                  MP_Params *params, int progressStep, float progressOffset, float progressScale,
-                                  bool upload)
+int OpenCLManager::runOnProcessor(const SKernelRecord &kernel, const char *kernelName, int width, int height,
+                                  uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                                  int destinationBytesPerPixel, MP_Params *params, int progressStep,
+                                  float progressOffset, float progressScale, bool upload)
 {
     // The driver reads host memory: fetch a result left on the device first.
     // Afterwards the image lives in host memory only.
     syncHostImage(source, size_t(width) * size_t(height) * size_t(sourceBytesPerPixel), upload);
     releaseDeviceSlots();
 
+    // 15. The record completed again: a device attempt may have changed the
+    // quality's margin and the stripe's y_offset.
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
-    params->unit_kernel_multiplier = MP_UI_GetQuality();
-    calcKernelWidths(MP_calcKernelMargin(MP_getKernelRadius(kernelName, params), params->unit_kernel_multiplier),
-                     params);
+    MP_CompleteKernelParams(kernel, width, height, *params);
     return m_pfnProcessorRun(kernelName, width, height, source, destination, sourceBytesPerPixel,
                              destinationBytesPerPixel, params, progressStep, progressOffset, progressScale);
+}
+
+const SKernelRecord &OpenCLManager::runKernelRecord(const char *kernelName) const
+{
+    if (m_pRunKernel != nullptr && std::strcmp(m_pRunKernel->m_pszName, kernelName) == 0)
+        return *m_pRunKernel;
+    return MP_KernelRecordOrDefault(kernelName);
 }
 
 void OpenCLManager::calcKernelWidths(int radius, MP_Params *params)

@@ -1,8 +1,7 @@
 #include "engine/pipeline/OpenCLStripePlan.h"
 
-#include "engine/pipeline/MP_KernelInfo.h"
-#include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_Math.h"
 
 #include <algorithm>
 
@@ -22,18 +21,17 @@ SKernelStripe MP_calcKernelStripe(int stripeStart, int margin, int height)
     return stripe;
 }
 
-int MP_chooseCalcMode(const char *kernelName, int64_t pixels, double needBytes)
+int MP_chooseCalcMode(int processorOnly, int64_t pixels, double needBytes)
 {
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
-    const bool processorOnly = MP_kernelIsProcessorOnly(kernelName) != 0;
-    if (pixels <= MP_MAX_DEVICE_PIXELS && !processorOnly) {
+    if (pixels <= MP_MAX_DEVICE_PIXELS && processorOnly == 0) {
         if (MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) > needBytes)
             MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_CPU);
         if (MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) > needBytes)
             MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU);
     }
     const int forced = MP_UI_GetCalcForceMode();
-    if (forced != MP_CALCMODE_NONE && !processorOnly)
+    if (forced != MP_CALCMODE_NONE && processorOnly == 0)
         MP_UI_SetCalcMode(forced);
     return MP_UI_GetCalcMode();
 }

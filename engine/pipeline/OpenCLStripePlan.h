@@ -29,9 +29,9 @@ SKernelStripe MP_calcKernelStripe(int stripeStart, int margin, int height);
 // Mode choice of a run needing `needBytes` of device memory: the processor,
 // then OpenCL's processor kind and then its graphics kind when their
 // allocation limit is above the need (only for at most MP_MAX_DEVICE_PIXELS
-// pixels and kernels a device may run), then the forced mode. Sets and
-// returns the engine's calculation mode.
-int MP_chooseCalcMode(const char *kernelName, int64_t pixels, double needBytes);
+// pixels and kernels a device may run, `processorOnly` 0), then the forced
+// mode. Sets and returns the engine's calculation mode.
+int MP_chooseCalcMode(int processorOnly, int64_t pixels, double needBytes);
 
 // Rows of margin a stripe needs: radius * quality cut towards zero, at least 1.
 int MP_calcKernelMargin(int radius, float unitKernelMultiplier);

@@ -2,6 +2,8 @@
 // The image stays in two persistent slot buffers between runs whose caller
 // clears readBack and then upload, so a chain of device kernels moves the
 // image to the device once and back once.
+#include "engine/pipeline/KernelRegistry.h"
+#include "engine/pipeline/MP_KernelInfo.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/pipeline/MP_KernelLaunchSize.h"
 #include "engine/pipeline/OpenCLManager.h"
@@ -33,7 +35,9 @@ int OpenCLManager::runWholeImage(const char *kernelName, int width, int height, 
     const size_t pixels = size_t(width) * size_t(height);
     const size_t inputBytes = pixels * size_t(sourceBytesPerPixel);
     const size_t outputBytes = pixels * size_t(destinationBytesPerPixel);
-    const int mode = MP_chooseCalcMode(name, int64_t(pixels), double(inputBytes) + double(outputBytes));
+    const SKernelRecord &kernel = runKernelRecord(name);
+    const int mode = MP_chooseCalcMode(MP_kernelRecordIsProcessorOnly(kernel), int64_t(pixels),
+                                       double(inputBytes) + double(outputBytes));
     params->unit_kernel_multiplier = MP_UI_GetQuality();
 
     int error = 0;
@@ -121,7 +125,7 @@ int OpenCLManager::runWholeImage(const char *kernelName, int width, int height, 
 
     // 5. The processor takes over when the device is not used or failed.
     if (mode == MP_CALCMODE_CPU || error != 0)
-        return runOnProcessor(name, width, height, source, destination, sourceBytesPerPixel,
+        return runOnProcessor(kernel, name, width, height, source, destination, sourceBytesPerPixel,
                               destinationBytesPerPixel, params, progressStep, progressOffset, progressScale, upload);
     return MP_SUCCESS;
 }

@@ -51,8 +51,8 @@ void runFittedBands(MP_JobWorker worker, const KernelJobBlock &block, const SFit
     MP_RunBandsDefault(worker, job, fit.height());
 }
 
-// --- Crop preview -----------------------------------------------------------
-struct CropBlock : KernelJobBlock
+// What the bands of an image fitted into a view share.
+struct FittedImageBlock : KernelJobBlock
 {
     uint32_t *view = nullptr;
     int viewWidth = 0;
@@ -60,6 +60,16 @@ struct CropBlock : KernelJobBlock
     int imageWidth = 0;
     int imageHeight = 0;
     SFitRect fit;
+
+    void set(uint32_t *v, int vw, const uint16_t *src, int iw, int ih, const SFitRect &f)
+    {
+        view = v, viewWidth = vw, source = src, imageWidth = iw, imageHeight = ih, fit = f;
+    }
+};
+
+// --- Crop preview -----------------------------------------------------------
+struct CropBlock : FittedImageBlock
+{
     int lineLeft = 0, lineTop = 0, lineRight = 0, lineBottom = 0;
 };
 
@@ -88,14 +98,8 @@ void cropRows(MP_Job job)
 }
 
 // --- Geometry preview -------------------------------------------------------
-struct GeometryBlock : KernelJobBlock
+struct GeometryBlock : FittedImageBlock
 {
-    uint32_t *view = nullptr;
-    int viewWidth = 0;
-    const uint16_t *source = nullptr;
-    int imageWidth = 0;
-    int imageHeight = 0;
-    SFitRect fit;
     bool hasBlock = false;
     int veil = 0; // opacity in 1/256
 };
@@ -296,12 +300,7 @@ int MP_MT_RenderCropPreview(int viewWidth, int viewHeight, uint32_t *view, int i
         const uint32_t bg = MP_ViewBackgroundPixel();
         std::fill(view, view + (size_t)viewWidth * std::max(viewHeight, 0), bg);
         CropBlock b;
-        b.view = view;
-        b.viewWidth = viewWidth;
-        b.source = source;
-        b.imageWidth = imageWidth;
-        b.imageHeight = imageHeight;
-        b.fit = fit;
+        b.set(view, viewWidth, source, imageWidth, imageHeight, fit);
         const float fw1 = (float)(fit.width() - 1), fh1 = (float)(fit.height() - 1);
         b.lineLeft = fit.left + roundAway(fw1 * cropLeft) - (cropLeft >= 0.5f ? 1 : 0);
         b.lineTop = fit.top + roundAway(fh1 * cropTop) - (cropTop >= 0.5f ? 1 : 0);
@@ -333,12 +332,7 @@ int MP_MT_RenderGeometryPreview(int viewWidth, int viewHeight, uint32_t *view, i
     }
     MP_FillLetterboxBands(view, viewWidth, viewHeight, fit);
     GeometryBlock b;
-    b.view = view;
-    b.viewWidth = viewWidth;
-    b.source = source;
-    b.imageWidth = imageWidth;
-    b.imageHeight = imageHeight;
-    b.fit = fit;
+    b.set(view, viewWidth, source, imageWidth, imageHeight, fit);
     b.hasBlock = hasBlock;
     // NaN counts as no veil.
     b.veil = (int)(std::clamp(opacity, 0.0f, 1.0f) * 256.0f);

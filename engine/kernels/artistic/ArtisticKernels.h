@@ -7,8 +7,12 @@
 
 #include <cstdint>
 
+// Parameter row of the Mandelbrot operator's geometry sets.
+constexpr int MP_MANDELBROT_GEOMETRY_ROW = 9;
 // Escape-time rendering of the Mandelbrot set, tinted; rows 0-7 the fractal,
-// 8 the layer combo, 9 the geometry sets (rewritten in place). Always 0.
+// 8 the layer combo, 9 the geometry sets (rewritten in place). 0, or
+// MP_OUTOFMEMORY with the destination untouched when the geometry tables
+// cannot be had.
 int MP_calcPixelMandelbrot(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                            int destinationBytesPerPixel, MP_Params *params);
 

@@ -12,7 +12,7 @@
 
 namespace
 {
-constexpr int kGeometryRow = 9;
+constexpr int kGeometryRow = MP_MANDELBROT_GEOMETRY_ROW;
 constexpr int kComboRow = 8;
 constexpr int kPasses = 8; // fixed, whatever the image height
 
@@ -173,7 +173,10 @@ int MP_calcPixelMandelbrot(int width, int height, uint16_t *source, uint16_t *de
         b.tint[c] = p.p[7][2 + c] + 0.001f;
     MP_OpReadCombo(b, p, kComboRow);
 
-    MP_prepareGeometrySets(width, height, kGeometryRow, params);
+    // Without its tables the record would say "no set", and the fractal would
+    // cover the whole image instead of the sets' regions: a failure.
+    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+        return MP_OUTOFMEMORY;
     const MP_JobWorker worker =
         MP_OpNeedsBlend(b, *params) ? MP_calcPixelMandelbrot_RowsBlend : MP_calcPixelMandelbrot_Rows;
 

@@ -127,7 +127,7 @@ void runLutPass(MP_JobWorker pass, const MP_Job &templateJob)
 
 void fillGradation(const MP_Job &job)
 {
-    const float *s = job.params->p[5];
+    const float *s = job.params->p[MP_TM_SPLINE_ROW];
     MP_calcSplineTable(job.y_begin, job.y_end, MP_GradationLut, s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3],
                        s[5], s[7], s[9], s[11]);
 }

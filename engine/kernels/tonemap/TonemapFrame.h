@@ -18,6 +18,7 @@
 #include <cstdint>
 
 constexpr int MP_MAX_TM_KERNELSIZE = MP_KERNEL_WEIGHT_RADIUS;
+constexpr int MP_TM_SPLINE_ROW = 5;
 constexpr int MP_TM_GEOMETRY_ROW = 7;
 // Share of a bright effect colour that the brightness damping takes back.
 constexpr float MP_TM_DAMPBRIGHTNESS = 0.7f;

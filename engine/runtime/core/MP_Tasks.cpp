@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
-#include <thread>
 
 #if defined(__SANITIZE_THREAD__)
 #include <sanitizer/tsan_interface.h>
@@ -37,67 +36,145 @@ inline void handOver(void *) {}
 inline void takeOver(void *) {}
 #endif
 
-struct TaskGroup;
+// Who is working: every thread gets a number of its own, and while a pool
+// thread runs a band job it works for the thread that started the job. So a
+// band job counts as part of its operation, and a scope or a band run inside
+// it never waits for the operation that is waiting for it.
+std::atomic<size_t> g_nextThreadNumber{1};
+thread_local size_t t_threadNumber = 0;
+thread_local size_t t_workingFor = 0;
 
-// One started band job. The group owns it until the wait has seen it finish.
+size_t threadNumber()
+{
+    if (t_threadNumber == 0)
+        t_threadNumber = g_nextThreadNumber.fetch_add(1, std::memory_order_relaxed);
+    return t_threadNumber;
+}
+
+size_t operationOwner()
+{
+    return t_workingFor != 0 ? t_workingFor : threadNumber();
+}
+
+struct TaskBatch;
+
+// One started band job. Its batch owns it until the wait has seen it finish.
 class BandTask final : public QRunnable
 {
 public:
-    BandTask(MP_JobWorker worker, const MP_Job &job, TaskGroup &group) : m_worker(worker), m_job(job), m_group(group)
+    BandTask(MP_JobWorker worker, const MP_Job &job, TaskBatch &batch)
+        : m_worker(worker), m_job(job), m_batch(batch), m_iOwner(operationOwner())
     {
         setAutoDelete(false);
     }
     void run() override;
-    bool m_bDone = false; // guarded by the group's mutex
+    bool m_bDone = false; // guarded by the batch's mutex
 
 private:
     MP_JobWorker m_worker;
     MP_Job m_job;
-    TaskGroup &m_group;
+    TaskBatch &m_batch;
+    size_t m_iOwner;
 };
 
-// The jobs started into one group; 256 fit without a heap allocation, beyond
-// that the array doubles.
-struct TaskGroup
+// Jobs that are waited for together; 256 fit without a heap allocation,
+// beyond that the array doubles.
+struct TaskBatch
 {
     QVarLengthArray<BandTask *, 256> tasks;
     std::mutex mutex;
     std::condition_variable finished;
-#ifdef VORNEL_CHECK_ENGINE_REENTRY
-    std::atomic<std::size_t> owner{0};
-    std::atomic<int> scopes{0};
-#endif
 };
 
 void BandTask::run()
 {
     takeOver(this);
+    const size_t outer = t_workingFor;
+    t_workingFor = m_iOwner;
     m_worker(m_job);
-    std::lock_guard<std::mutex> lock(m_group.mutex);
+    t_workingFor = outer;
+    std::lock_guard<std::mutex> lock(m_batch.mutex);
     m_bDone = true;
-    m_group.finished.notify_all();
+    m_batch.finished.notify_all();
 }
+
+void startInto(TaskBatch &batch, MP_JobWorker worker, const MP_Job &job)
+{
+    BandTask *task = new BandTask(worker, job, batch);
+    batch.tasks.append(task);
+    handOver(task);
+    QThreadPool::globalInstance()->start(task);
+}
+
+void waitFor(TaskBatch &batch)
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    for (BandTask *task : batch.tasks) {
+        // A job no pool thread has picked up yet runs here: a waiter that is
+        // itself a pool thread (an alignment worker, a band job with bands of
+        // its own) can never starve the pool.
+        if (pool->tryTake(task))
+            task->run();
+        std::unique_lock<std::mutex> lock(batch.mutex);
+        batch.finished.wait(lock, [task] { return task->m_bDone; });
+    }
+    for (BandTask *task : batch.tasks)
+        delete task;
+    batch.tasks.clear(); // QVarLengthArray keeps its capacity
+}
+
+// The operation that holds task group 0 and how many of its scopes are open;
+// its band jobs' scopes count too, so the depth changes on several threads.
+struct OperationGuard
+{
+    std::mutex mutex;
+    std::condition_variable released;
+    std::atomic<size_t> owner{0};
+    std::atomic<int> depth{0};
+};
+OperationGuard g_guard;
+
+void enterOperation()
+{
+    const size_t me = operationOwner();
+    // Only this operation stores its own number and only it clears it again,
+    // so a match means nested use: no lock, no wait.
+    if (g_guard.owner.load(std::memory_order_acquire) == me) {
+        g_guard.depth.fetch_add(1, std::memory_order_relaxed);
+        return;
+    }
+    std::unique_lock<std::mutex> lock(g_guard.mutex);
+    g_guard.released.wait(lock, [] { return g_guard.owner.load(std::memory_order_relaxed) == 0; });
+    g_guard.depth.store(1, std::memory_order_relaxed);
+    g_guard.owner.store(me, std::memory_order_release);
+}
+
+void leaveOperation()
+{
+    if (g_guard.depth.fetch_sub(1, std::memory_order_acq_rel) != 1)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(g_guard.mutex);
+        g_guard.owner.store(0, std::memory_order_release);
+    }
+    g_guard.released.notify_one();
+}
+
+struct TaskGroup
+{
+    TaskBatch batch; // the jobs of StartTaskInGroup
+    // Group 0: the list's first job entered the operation guard for jobs
+    // started outside any scope; the wait leaves it. Read and written only
+    // by the operation that holds the guard.
+    bool holdsOperation = false;
+#ifdef VORNEL_CHECK_ENGINE_REENTRY
+    std::atomic<size_t> listOwner{0}; // thread whose jobs are in the list
+    std::atomic<size_t> worker{0};    // groups 1..63: the alignment worker on it
+    std::atomic<int> workerScopes{0};
+#endif
+};
 
 TaskGroup g_groups[MP_TASK_GROUPS];
-
-#ifdef VORNEL_CHECK_ENGINE_REENTRY
-std::size_t currentThreadToken()
-{
-    return std::hash<std::thread::id>{}(std::this_thread::get_id()) | 1u;
-}
-
-// A group belongs to one thread between its first start and its wait; another
-// thread starting into it means two engine operations overlap.
-void claimGroup(TaskGroup &group, int index)
-{
-    const std::size_t me = currentThreadToken();
-    std::size_t expected = 0;
-    if (!group.owner.compare_exchange_strong(expected, me) && expected != me) {
-        std::fprintf(stderr, "engine misuse: two operations run on task group %d at once\r\n", index);
-        std::abort();
-    }
-}
-#endif
 
 TaskGroup &groupAt(int group)
 {
@@ -108,39 +185,82 @@ TaskGroup &groupAt(int group)
     return g_groups[group];
 }
 
+#ifdef VORNEL_CHECK_ENGINE_REENTRY
+[[noreturn]] void misuse(const char *what, int group)
+{
+    std::fprintf(stderr, "engine misuse: %s task group %d\r\n", what, group);
+    std::abort();
+}
+
+// A group's job list belongs to the thread that started the jobs in it until
+// that thread has waited for them.
+void claimList(TaskGroup &group, int index)
+{
+    const size_t me = threadNumber();
+    size_t expected = 0;
+    if (!group.listOwner.compare_exchange_strong(expected, me) && expected != me)
+        misuse("two threads share the job list of", index);
+}
+
+// Groups 1..63 are not serialised: a group with its job template and its
+// parameter block belongs to one alignment worker (and its band jobs).
+void claimWorker(TaskGroup &group, int index)
+{
+    const size_t me = operationOwner();
+    size_t expected = 0;
+    if (!group.worker.compare_exchange_strong(expected, me) && expected != me)
+        misuse("two alignment workers run on", index);
+    group.workerScopes.fetch_add(1);
+}
+
+void releaseWorker(TaskGroup &group)
+{
+    if (group.workerScopes.fetch_sub(1) == 1)
+        group.worker.store(0);
+}
+#endif
+
 } // namespace
 
 void StartTaskInGroup(MP_JobWorker worker, const MP_Job &job, int group)
 {
     TaskGroup &g = groupAt(group);
+    if (group == 0) {
+        // Jobs started outside any scope still make an operation, which
+        // lasts until the wait for them.
+        enterOperation();
+        if (g.holdsOperation)
+            leaveOperation();
+        else
+            g.holdsOperation = true;
+    }
 #ifdef VORNEL_CHECK_ENGINE_REENTRY
-    claimGroup(g, group);
+    claimList(g, group);
 #endif
-    BandTask *task = new BandTask(worker, job, g);
-    g.tasks.append(task);
-    handOver(task);
-    QThreadPool::globalInstance()->start(task);
+    startInto(g.batch, worker, job);
 }
 
 void WaitForTaskGroup(int group)
 {
     TaskGroup &g = groupAt(group);
-    QThreadPool *pool = QThreadPool::globalInstance();
-    for (BandTask *task : g.tasks) {
-        // A job no pool thread has picked up yet runs here: a waiter that is
-        // itself a pool thread (an alignment worker) can never starve the pool.
-        if (pool->tryTake(task))
-            task->run();
-        std::unique_lock<std::mutex> lock(g.mutex);
-        g.finished.wait(lock, [task] { return task->m_bDone; });
-    }
-    for (BandTask *task : g.tasks)
-        delete task;
-    g.tasks.clear(); // QVarLengthArray keeps its capacity
+    // Another operation's jobs are not this thread's to wait for: on group 0
+    // it waits for that operation to end instead.
+    if (group == 0)
+        enterOperation();
 #ifdef VORNEL_CHECK_ENGINE_REENTRY
-    if (g.scopes.load() == 0)
-        g.owner.store(0);
+    claimList(g, group);
 #endif
+    waitFor(g.batch);
+#ifdef VORNEL_CHECK_ENGINE_REENTRY
+    g.listOwner.store(0);
+#endif
+    if (group == 0) {
+        if (g.holdsOperation) {
+            g.holdsOperation = false;
+            leaveOperation();
+        }
+        leaveOperation();
+    }
 }
 
 void StartTask(MP_JobWorker worker, const MP_Job &job)
@@ -155,8 +275,11 @@ void WaitForTasks()
 
 int MP_RunBands(MP_JobWorker worker, MP_Job templateJob, int rows, int bandCount, int group)
 {
+    const MP_EngineOperationScope operation(group);
     if (bandCount < 1)
         bandCount = 1;
+    // The jobs of this call are its own, so a band job may run bands too.
+    TaskBatch batch;
     const int first = templateJob.y_begin;
     int started = 0;
     templateJob.band_count = bandCount;
@@ -168,12 +291,12 @@ int MP_RunBands(MP_JobWorker worker, MP_Job templateJob, int rows, int bandCount
         templateJob.y_end = end;
         templateJob.band = i - 1;
         if (end > templateJob.y_begin) {
-            StartTaskInGroup(worker, templateJob, group);
+            startInto(batch, worker, templateJob);
             templateJob.y_begin = end;
             ++started;
         }
     }
-    WaitForTaskGroup(group);
+    waitFor(batch);
     return started;
 }
 
@@ -184,18 +307,23 @@ int MP_RunBandsDefault(MP_JobWorker worker, const MP_Job &templateJob, int rows)
 
 MP_EngineOperationScope::MP_EngineOperationScope(int group) : m_iGroup(group)
 {
-#ifdef VORNEL_CHECK_ENGINE_REENTRY
     TaskGroup &g = groupAt(group);
-    claimGroup(g, group);
-    g.scopes.fetch_add(1);
+    if (group == 0)
+        enterOperation();
+#ifdef VORNEL_CHECK_ENGINE_REENTRY
+    else
+        claimWorker(g, group);
+#else
+    (void)g;
 #endif
 }
 
 MP_EngineOperationScope::~MP_EngineOperationScope()
 {
+    if (m_iGroup == 0)
+        leaveOperation();
 #ifdef VORNEL_CHECK_ENGINE_REENTRY
-    TaskGroup &g = groupAt(m_iGroup);
-    if (g.scopes.fetch_sub(1) == 1 && g.tasks.isEmpty())
-        g.owner.store(0);
+    else
+        releaseWorker(groupAt(m_iGroup));
 #endif
 }

@@ -6,6 +6,9 @@
 
 constexpr int MP_TASK_GROUPS = 64;
 
+// StartTask and WaitForTasks keep one list of jobs per group, which belongs to
+// the thread that started them: a band job that needs bands of its own uses
+// MP_RunBands, whose jobs are its own.
 void StartTask(MP_JobWorker worker, const MP_Job &job);
 void WaitForTasks();
 void StartTaskInGroup(MP_JobWorker worker, const MP_Job &job, int group);
@@ -14,17 +17,28 @@ void WaitForTaskGroup(int group);
 // The band pattern: cuts `rows` rows into `bandCount` bands
 // (end_i = (int)((float)i * (float)rows / (float)bandCount), limited to rows),
 // starts one copy of `templateJob` per non-empty band with y_begin/y_end and
-// band = i - 1, band_count = bandCount, then waits for the group. The template's
+// band = i - 1, band_count = bandCount, then waits for those jobs. The template's
 // y_begin is the first row shared (normally 0). Returns the number of bands
-// started.
+// started. Runs as (or inside) an engine operation on `group`, and may be
+// called from a band job of that operation.
 int MP_RunBands(MP_JobWorker worker, MP_Job templateJob, int rows, int bandCount, int group = 0);
 
 // Band count of the common case: the engine thread count.
 int MP_RunBandsDefault(MP_JobWorker worker, const MP_Job &templateJob, int rows);
 
-// Debug and sanitizer builds: catches a second operation entering the
-// unguarded engine on group 0 while another one runs. A scope object marks one
-// operation; the engine's band helper enters it automatically.
+// One engine operation at a time on task group 0. The engine's tables,
+// parameter blocks, job templates and scratch buffer are process-wide, so a
+// second operation entering group 0 (a batch, preview or loader thread) waits
+// here until the running one has left; it never shares them. A scope marks one
+// operation, in every build:
+// - nested scopes of the same operation are free: a kernel calling a blur, and
+//   a band job (on a pool thread) calling the band helper, belong to the
+//   operation that started them;
+// - the band helper and StartTask on group 0 enter a scope of their own, so an
+//   operation that opens none is still guarded for the length of its bands;
+// - groups 1..63 belong to the alignment workers and are not serialised: each
+//   worker owns its group, its job template and its parameter block. Checked
+//   builds (debug and sanitizers) stop the program when two workers share one.
 class MP_EngineOperationScope
 {
 public:

@@ -2,7 +2,9 @@
 // wheel's colour-to-position search.
 #include "engine/view/MP_WidgetGraphics.h"
 
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_GuiSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/start/MP_Engine.h"
 #include "engine/view/MP_ColorWheel.h"
@@ -51,9 +53,12 @@ TEST(WidgetGraphics, BrushStampFallsFromTheCentreAndIsKept)
     MP_DrawPreviewLabel(129, 129, 10, 20, 30, 0.5f);
     EXPECT_EQ(MP_PreviewStampBuffer[0], 0u) << "a new strength redraws";
     // The engine releases the stamp when it shuts down.
+    const int threads = MP_UI_GetThreadCount();
     MP_UI_Exit();
     EXPECT_EQ(MP_PreviewStampBuffer, nullptr);
-    MP_UI_Init("", 4, 1920, 1080);
+    // Back to the engine the test program started.
+    MP_UI_Init("", threads, 1920, 1080);
+    MP_UI_SetDebugLevel(0);
 }
 
 TEST(WidgetGraphics, SigmoidCurveFillsTheAreaUnderIt)

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -61,18 +64,100 @@ TEST(TaskGroups, MoreJobsThanInlineRoomAreAllWaitedFor)
     EXPECT_EQ(g_jobsRun.load(), 301);
 }
 
+namespace
+{
+std::atomic<bool> g_bandRan{false};
+void markRan(MP_Job) { g_bandRan = true; }
+
+// A band job that runs bands of its own, inside a scope of its own: both
+// belong to the operation that started the job.
+void nestedBands(MP_Job job)
+{
+    MP_EngineOperationScope nested(0);
+    MP_RunBands(countRows, job, job.y_end - job.y_begin, 3);
+}
+} // namespace
+
+TEST(OperationGuard, AnOverlappingOperationWaitsForTheRunningOne)
+{
+    // Every way into group 0: a scope, the band helper, and bare jobs
+    // started outside any scope.
+    const std::function<void()> intruders[] = {
+        [] { MP_EngineOperationScope other(0); g_bandRan = true; },
+        [] { MP_RunBands(markRan, MP_Job{}, 4, 2); },
+        [] { StartTask(markRan, MP_Job{}); WaitForTasks(); },
+    };
+    for (const auto &intrude : intruders) {
+        g_bandRan = false;
+        std::thread intruder;
+        {
+            MP_EngineOperationScope running(0);
+            intruder = std::thread(intrude);
+            // A wait that ends early would let the intruder through: it must
+            // still be waiting however long the running operation takes.
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            EXPECT_FALSE(g_bandRan.load()) << "the second operation ran inside the first";
+        }
+        intruder.join();
+        EXPECT_TRUE(g_bandRan.load());
+    }
+}
+
+TEST(OperationGuard, NestedUseByTheSameOperationNeverWaits)
+{
+    // A scope inside a scope, bare jobs inside a scope, and band jobs that
+    // run bands of their own: a wait anywhere here would never end.
+    std::vector<std::atomic<int>> hits(200);
+    g_block.rowHits = &hits;
+    MP_Job job;
+    job.block = &g_block;
+    {
+        MP_EngineOperationScope outer(0);
+        MP_EngineOperationScope inner(0);
+        StartTask(countJob, MP_Job{});
+        WaitForTasks();
+        MP_RunBands(nestedBands, job, 200, 8);
+    }
+    for (int y = 0; y < 200; ++y)
+        ASSERT_EQ(hits[y].load(), 1) << "row " << y;
+    // The guard is free again: another thread gets through.
+    std::thread([] { MP_RunBands(markRan, MP_Job{}, 1, 1); }).join();
+}
+
+TEST(OperationGuard, AlignmentGroupsRunBesideGroupZero)
+{
+    // The alignment workers' groups are not serialised with group 0.
+    MP_EngineOperationScope running(0);
+    std::vector<std::atomic<int>> hits(50);
+    g_block.rowHits = &hits;
+    MP_Job job;
+    job.block = &g_block;
+    auto worker = std::async(std::launch::async, [&] { MP_RunBands(countRows, job, 50, 4, 7); });
+    ASSERT_EQ(worker.wait_for(std::chrono::seconds(20)), std::future_status::ready)
+        << "a band run on group 7 waited for the operation on group 0";
+    for (int y = 0; y < 50; ++y)
+        ASSERT_EQ(hits[y].load(), 1) << "row " << y;
+}
+
 #ifdef VORNEL_CHECK_ENGINE_REENTRY
-// Checked builds stop the program when a second thread starts work on task
-// group 0 while another thread's operation still owns it: the engine's tables
-// and blocks are unguarded, so such overlap would corrupt results silently.
-TEST(TaskGroupsDeathTest, SecondOperationOnGroupZeroStopsTheProgram)
+// Groups 1..63 are not serialised: each belongs to one alignment worker with
+// its own job template and parameter block. Checked builds stop the program
+// when two threads share one, since results would be corrupted silently.
+TEST(TaskGroupsDeathTest, TwoWorkersOnOneAlignmentGroupStopTheProgram)
 {
     EXPECT_DEATH(
         {
-            MP_EngineOperationScope operation(0);
-            std::thread intruder([] { StartTask(countJob, MP_Job{}); });
+            StartTaskInGroup(countJob, MP_Job{}, 5);
+            std::thread intruder([] { StartTaskInGroup(countJob, MP_Job{}, 5); });
             intruder.join();
         },
-        "two operations run on task group 0");
+        "two threads share the job list of task group 5");
+    EXPECT_DEATH(
+        {
+            MP_EngineOperationScope worker(9);
+            std::thread intruder([] { MP_RunBands(countJob, MP_Job{}, 4, 2, 9); });
+            intruder.join();
+        },
+        "two alignment workers run on task group 9");
 }
 #endif

@@ -1,0 +1,19 @@
+// The single entry of pixel data into the program: any FreeImage bitmap the
+// program accepts becomes the engine's RGB16 work format.
+#pragma once
+
+#include <cstdint>
+
+struct FIBITMAP;
+
+// Converts `bitmap` into `output` (width x height x 3 samples, rows packed,
+// top row first), then sets the engine's luminance weights: measured from
+// the new image when the option "luminance/auto" is on, else the options'
+// fixed "luminance/r", "g", "b". `multiThreaded` uses the engine's banded
+// converters where a type has one. Types: standard bitmaps (converted to 24
+// bits first unless RGB or RGBA), 16-bit grey, float grey, RGB16, RGBA16,
+// float RGB and float RGBA. Float images are compressed into 16 bits with
+// the engine gamma; infinite and NaN samples take no part in the range
+// (NaN and -inf become 0, +inf 65535). A bitmap without pixels or of another
+// type leaves the output and the weights as they were.
+void ConvertToRGB48(FIBITMAP *bitmap, uint16_t *output, bool multiThreaded);

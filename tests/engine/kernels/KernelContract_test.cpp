@@ -1,0 +1,394 @@
+// The contract every registered kernel keeps. Each row of the kernel list that
+// has a driver is run through the dispatcher on small seeded images, with its
+// record completed as the kernel runner completes it, and must give
+// - the same bytes in place and out of place;
+// - the same bytes at 1, 3, 8 and 64 threads;
+// - a clean run on 1 x 1, 1-pixel-wide and 1-pixel-high images;
+// - under injected allocation failures of its work memory, either an error
+//   with the destination (and an in-place image) untouched, or its normal result;
+// - with a geometry slot: the source colour outside an additive geometry set,
+//   within one 16-bit step (the blended worker's float round trip);
+// - the same bytes with NaN in the parameter slots it does not read.
+// A new kernel joins by being registered. A kernel that legitimately differs
+// from a rule declares it in kExceptions below, with the reason; a family that
+// needs settings to show its effect (or to keep these runs short) names them
+// in kSettings.
+#include "engine/pipeline/KernelRegistry.h"
+#include "engine/pipeline/MP_KernelDispatch.h"
+#include "engine/pipeline/MP_KernelParams.h"
+#include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/kernelkit/MP_GeometrySets.h"
+#include "tests/support/EngineChecks.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/NothrowAllocations.h"
+#include "tests/support/TestImages.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+using testsupport::ImageRGB16;
+
+enum EContractRule : unsigned
+{
+    kInPlace = 1,
+    kThreadCounts = 2,
+    kTinyImages = 4,
+    kWorkMemory = 8,
+    kGeometry = 16,
+    kUnreadSlots = 32,
+};
+
+// The one place where a kernel is excused from a rule, with the reason.
+struct SContractException
+{
+    const char *kernel;
+    unsigned rules;
+    const char *reason;
+};
+const SContractException kExceptions[] = {
+    {"MP_calcPixelMaskRemove", kInPlace,
+     "drops the current mask and writes no pixel; the pipeline runs it in place, where the image stays as it is"},
+};
+
+// Settings a family needs in every contract run, matched by kernel-name
+// prefix, with the reason.
+struct SContractSetting
+{
+    const char *prefix;
+    int row;
+    int slot;
+    float value;
+    const char *reason;
+};
+const SContractSetting kSettings[] = {
+    {"MP_calcPixelTM", 6, 1, 100.0f, "layer opacity in percent: at the seeded 0.5 % the effect would hardly show"},
+    {"MP_calcPixelMandelbrot", 0, 0, 0.0241f, "iteration count 256, its default: thousands would make every run slow"},
+    {"MP_calcPixelMandelbrot", 1, 0, 0.0f,
+     "zoom 1, the whole set in view: a deep zoom may show a part where the iteration count changes nothing"},
+    {"MP_calcPixelMandelbrot", 5, 0, 0.0f, "no supersampling, for the same reason"},
+    {"MP_calcPixelMandelbrot", 8, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+};
+
+bool Excused(const SKernelRecord &kernel, EContractRule rule)
+{
+    for (const SContractException &e : kExceptions)
+        if (std::strcmp(e.kernel, kernel.m_pszName) == 0 && (e.rules & rule) != 0)
+            return true;
+    return false;
+}
+
+constexpr int kListedSlots = 16; // seeded slots per row; no kernel without an exception reads beyond
+
+// The caller's record: seeded sliders and list values in 0.25 .. 0.75, a
+// spline row with rising x, a geometry row without sets, then the family's
+// settings.
+MP_Params SeededRecord(const SKernelRecord &kernel, uint32_t seed)
+{
+    MP_Params params{};
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> value(0.25f, 0.75f);
+    for (auto &row : params.p)
+        for (int s = 0; s < kListedSlots; ++s)
+            row[s] = value(random);
+    if (kernel.m_iSplineSlot >= 0)
+        for (int i = 0; i < 6; ++i)
+            params.p[kernel.m_iSplineSlot][2 * i] = 0.2f * (float)i;
+    if (kernel.m_iGeometrySlot >= 0)
+        std::fill(std::begin(params.p[kernel.m_iGeometrySlot]), std::end(params.p[kernel.m_iGeometrySlot]), 0.0f);
+    params.loopstep = 1;
+    params.lumr = 0.299f;
+    params.lumg = 0.587f;
+    params.lumb = 0.114f;
+    params.lummin = 0.1f;
+    params.lummax = 0.9f;
+    params.previewscalingfactor = 1.0f;
+    params.kernel_exponent = 4.0f;
+    for (const SContractSetting &s : kSettings)
+        if (std::strncmp(s.prefix, kernel.m_pszName, std::strlen(s.prefix)) == 0)
+            params.p[s.row][s.slot] = s.value;
+    return params;
+}
+
+// One additive set over the left part of the image, soft-edged.
+void AddGeometrySet(const SKernelRecord &kernel, MP_Params &params)
+{
+    float *set = params.p[kernel.m_iGeometrySlot];
+    const float values[8] = {1.0f, 0.3f, 0.35f, 0.5f, 0.5f, 1.0f, 0.3f, 0.45f};
+    std::copy(values, values + 8, set);
+}
+
+// The kernel run as the runner does it on the processor: the record completed
+// for this image, then the dispatcher.
+int RunKernel(const SKernelRecord &kernel, const MP_Params &record, int width, int height, const uint16_t *source,
+        uint16_t *destination)
+{
+    auto params = std::make_unique<MP_Params>(record);
+    MP_CompleteKernelParams(kernel, width, height, *params);
+    return MP_calcPixelDispatch(kernel.m_pszName, width, height, const_cast<uint16_t *>(source), destination, 6, 6,
+                                params.get(), -1, 0.0f, 1.0f);
+}
+
+// A fresh destination filled with `fill`.
+ImageRGB16 RunOutOfPlace(const SKernelRecord &kernel, const MP_Params &record, const ImageRGB16 &source,
+                         int *code = nullptr, uint16_t fill = 0)
+{
+    ImageRGB16 out(source.width, source.height, 3, fill);
+    const int result = RunKernel(kernel, record, source.width, source.height, source.data(), out.data());
+    if (code != nullptr)
+        *code = result;
+    else
+        EXPECT_EQ(result, MP_SUCCESS);
+    return out;
+}
+
+std::vector<int> BuiltKernels()
+{
+    std::vector<int> rows;
+    for (int i = 0; i < MP_KERNEL_COUNT; ++i)
+        if (MP_KernelRecord(i).m_pfnDriver != nullptr)
+            rows.push_back(i);
+    return rows;
+}
+
+class KernelContract : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override { testsupport::EnsureEngineStarted(); }
+    const SKernelRecord &kernel() const { return MP_KernelRecord(GetParam()); }
+    MP_Params record() const { return SeededRecord(kernel(), 1000u + (uint32_t)GetParam()); }
+    ImageRGB16 image(int width = 21, int height = 15) const
+    {
+        return testsupport::MakeNoiseRGB16(width, height, 7u + (uint32_t)GetParam());
+    }
+};
+
+TEST_P(KernelContract, SameBytesInPlaceAndOutOfPlace)
+{
+    if (Excused(kernel(), kInPlace))
+        GTEST_SKIP() << "excused";
+    const ImageRGB16 source = image();
+    const MP_Params params = record();
+    EXPECT_TRUE(testsupport::InPlaceEqualsOutOfPlace(testsupport::BytesOf(source.pixels), [&](const void *s, void *d) {
+        return RunKernel(kernel(), params, source.width, source.height, static_cast<const uint16_t *>(s),
+                   static_cast<uint16_t *>(d));
+    }));
+}
+
+TEST_P(KernelContract, SameBytesAtEveryThreadCount)
+{
+    if (Excused(kernel(), kThreadCounts))
+        GTEST_SKIP() << "excused";
+    const ImageRGB16 source = image(37, 29);
+    const MP_Params params = record();
+    EXPECT_TRUE(testsupport::SameAtThreadCounts(
+        [&] { return testsupport::BytesOf(RunOutOfPlace(kernel(), params, source).pixels); }));
+}
+
+TEST_P(KernelContract, TinyImagesRunCleanly)
+{
+    if (Excused(kernel(), kTinyImages))
+        GTEST_SKIP() << "excused";
+    const int sizes[][2] = {{1, 1}, {1, 9}, {9, 1}, {2, 2}};
+    for (const auto &size : sizes) {
+        SCOPED_TRACE(std::to_string(size[0]) + " x " + std::to_string(size[1]));
+        ImageRGB16 source = image(size[0], size[1]);
+        MP_Params params = record();
+        RunOutOfPlace(kernel(), params, source);
+        EXPECT_EQ(RunKernel(kernel(), params, size[0], size[1], source.data(), source.data()), MP_SUCCESS);
+        if (kernel().m_iGeometrySlot >= 0) {
+            AddGeometrySet(kernel(), params);
+            RunOutOfPlace(kernel(), params, source);
+        }
+    }
+}
+
+TEST_P(KernelContract, FailedWorkMemoryLeavesTheDestinationUntouched)
+{
+    if (Excused(kernel(), kWorkMemory))
+        GTEST_SKIP() << "excused";
+    const ImageRGB16 source = image();
+    MP_Params params = record();
+    if (kernel().m_iGeometrySlot >= 0)
+        AddGeometrySet(kernel(), params); // the geometry tables are work memory too
+    // The engine's grow-only buffers are released, so the kernel asks for all
+    // of its work memory afresh in every run.
+    auto releaseWorkMemory = [] {
+        MP_UI_FreeScratchBuffer();
+        MP_releaseGeometryTables();
+    };
+    releaseWorkMemory();
+    testalloc::ResetNothrowArrayCount();
+    constexpr uint16_t kUnwritten = 0xA5A5;
+    const ImageRGB16 expected = RunOutOfPlace(kernel(), params, source, nullptr, kUnwritten);
+    const int allocations = testalloc::NothrowArrayAllocations();
+
+    // The first allocation fails, then the second, ... up to none at all.
+    for (int allowed = 0; allowed <= allocations; ++allowed) {
+        SCOPED_TRACE("allocations granted: " + std::to_string(allowed));
+        ImageRGB16 destination(source.width, source.height, 3, kUnwritten);
+        ImageRGB16 inPlace = source;
+        int outCode = 0, inCode = 0;
+        releaseWorkMemory();
+        {
+            const testalloc::FailNothrowArrays fail(allowed);
+            outCode = RunKernel(kernel(), params, source.width, source.height, source.data(), destination.data());
+        }
+        releaseWorkMemory();
+        {
+            const testalloc::FailNothrowArrays fail(allowed);
+            inCode = RunKernel(kernel(), params, source.width, source.height, inPlace.data(), inPlace.data());
+        }
+        if (outCode != MP_SUCCESS) {
+            EXPECT_TRUE(destination.pixels == ImageRGB16(source.width, source.height, 3, kUnwritten).pixels)
+                << "a failed run (" << outCode << ") wrote the destination";
+        } else {
+            EXPECT_TRUE(destination.pixels == expected.pixels) << "success without the memory, but another result";
+        }
+        if (inCode != MP_SUCCESS) {
+            EXPECT_TRUE(inPlace.pixels == source.pixels) << "a failed run (" << inCode << ") changed the image";
+        } else if (!Excused(kernel(), kInPlace)) {
+            EXPECT_TRUE(inPlace.pixels == expected.pixels) << "success in place without the memory, but another result";
+        }
+    }
+}
+
+TEST_P(KernelContract, PixelsOutsideAnAdditiveGeometrySetKeepTheirColour)
+{
+    if (kernel().m_iGeometrySlot < 0)
+        GTEST_SKIP() << "no geometry slot";
+    if (Excused(kernel(), kGeometry))
+        GTEST_SKIP() << "excused";
+    const ImageRGB16 source = image(31, 23);
+    MP_Params params = record();
+    AddGeometrySet(kernel(), params);
+
+    // Where the set's opacity is 0, from a prepared copy of the record.
+    auto prepared = std::make_unique<MP_Params>(params);
+    ASSERT_EQ(MP_prepareGeometrySets(source.width, source.height, kernel().m_iGeometrySlot, prepared.get()),
+              MP_SUCCESS);
+    std::vector<bool> outside((size_t)source.width * source.height);
+    int outsideCount = 0;
+    for (int y = 0; y < source.height; ++y)
+        for (int x = 0; x < source.width; ++x) {
+            const float opacity = MP_calcGeometryMethodOpacity(x, y, source.width, source.height,
+                                                               kernel().m_iGeometrySlot, prepared.get());
+            outside[(size_t)y * source.width + x] = opacity <= 0.0f;
+            outsideCount += opacity <= 0.0f ? 1 : 0;
+        }
+    ASSERT_GT(outsideCount, source.width) << "the set should leave part of the image outside";
+
+    ImageRGB16 result = source; // in place, as the pipeline runs
+    ASSERT_EQ(RunKernel(kernel(), params, source.width, source.height, result.data(), result.data()), MP_SUCCESS);
+    for (int y = 0; y < source.height; ++y)
+        for (int x = 0; x < source.width; ++x) {
+            if (!outside[(size_t)y * source.width + x])
+                continue;
+            for (int c = 0; c < 3; ++c)
+                ASSERT_LE(std::abs(result.at(x, y, c) - source.at(x, y, c)), 1)
+                    << "pixel " << x << "," << y << " channel " << c << " outside the set";
+        }
+}
+
+TEST_P(KernelContract, NaNInUnreadSlotsChangesNothing)
+{
+    if (Excused(kernel(), kUnreadSlots))
+        GTEST_SKIP() << "excused";
+    const SKernelRecord &k = kernel();
+    const ImageRGB16 source = image(13, 11);
+    const MP_Params base = record();
+    const ImageRGB16 expected = RunOutOfPlace(k, base, source);
+    // Other values for a row's listed slots: both ends of the slider range and
+    // fresh seeded values (the family's settings not applied).
+    std::vector<std::vector<float>> others = {std::vector<float>(kListedSlots, 0.0f),
+                                              std::vector<float>(kListedSlots, 1.0f)};
+    std::mt19937 random(77u + (uint32_t)GetParam());
+    std::uniform_real_distribution<float> value(0.0f, 1.0f);
+    others.emplace_back();
+    for (int s = 0; s < kListedSlots; ++s)
+        others.back().push_back(value(random));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+
+    auto poisoned = std::make_unique<MP_Params>(base);
+    std::string where;
+    for (int row = 0; row < MP_MAX_PARAMETER; ++row) {
+        int firstUnread = kListedSlots; // a row's list values end here
+        if (row == k.m_iSplineSlot) {
+            firstUnread = 12; // six (x, y) points
+        } else if (row == k.m_iGeometrySlot) {
+            // No set is active: only the direction slots are looked at.
+            for (int set = 0; set < MP_MAX_GEOMETRYSETS; ++set)
+                for (int s = 1; s < 8; ++s)
+                    poisoned->p[row][8 * set + s] = nan;
+            where += " row " + std::to_string(row) + " inactive geometry sets;";
+            continue;
+        } else {
+            // A row whose values do not matter to the result is not read.
+            bool read = false;
+            for (const std::vector<float> &values : others) {
+                auto changed = std::make_unique<MP_Params>(base);
+                std::copy(values.begin(), values.end(), changed->p[row]);
+                read = read || RunOutOfPlace(k, *changed, source).pixels != expected.pixels;
+            }
+            if (!read)
+                firstUnread = 0;
+        }
+        for (int s = firstUnread; s < MP_MAX_PARAMETERSETS; ++s)
+            poisoned->p[row][s] = nan;
+        where += " row " + std::to_string(row) + " from slot " + std::to_string(firstUnread) + ";";
+    }
+    EXPECT_TRUE(RunOutOfPlace(k, *poisoned, source).pixels == expected.pixels)
+        << "NaN in slots taken as unread changed the result:" << where
+        << " (a row is taken as unread when 0, 1 and seeded values in its first " << kListedSlots
+        << " slots all give the seeded result: name settings in kSettings that show its effect, or an exception)";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBuiltKernel, KernelContract, ::testing::ValuesIn(BuiltKernels()),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return std::string(MP_KernelRecord(info.param).m_pszName + 12); // after "MP_calcPixel"
+                         });
+
+// Two threads (a batch and a preview, say) running kernels at once on task
+// group 0 each get the bytes they get alone: the second waits for the first.
+// Run the ThreadSanitizer build too.
+TEST(KernelContractThreads, KernelsRunAtOnceGiveTheirBytesAlone)
+{
+    testsupport::EnsureEngineStarted();
+    const std::vector<int> rows = BuiltKernels();
+    std::vector<ImageRGB16> sources, alone;
+    std::vector<MP_Params> records;
+    for (int row : rows) {
+        const SKernelRecord &k = MP_KernelRecord(row);
+        sources.push_back(testsupport::MakeNoiseRGB16(40, 30, (uint32_t)row));
+        records.push_back(SeededRecord(k, 5u + (uint32_t)row));
+        if (k.m_iGeometrySlot >= 0)
+            AddGeometrySet(k, records.back());
+        alone.push_back(RunOutOfPlace(k, records.back(), sources.back()));
+    }
+    std::vector<std::vector<ImageRGB16>> together(rows.size());
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < rows.size(); ++i)
+        threads.emplace_back([&, i] {
+            for (int round = 0; round < 3; ++round)
+                together[i].push_back(RunOutOfPlace(MP_KernelRecord(rows[i]), records[i], sources[i]));
+        });
+    for (std::thread &t : threads)
+        t.join();
+    for (size_t i = 0; i < rows.size(); ++i)
+        for (const ImageRGB16 &result : together[i])
+            EXPECT_TRUE(result.pixels == alone[i].pixels) << MP_KernelRecord(rows[i]).m_pszName;
+}
+
+} // namespace
