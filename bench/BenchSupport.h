@@ -10,6 +10,7 @@ namespace benchmark
 {
 class State;
 }
+struct MP_Params;
 
 // A 24-megapixel camera frame (6000 x 4000), the size every benchmark runs at.
 constexpr int kBenchWidth = 6000;
@@ -21,13 +22,24 @@ constexpr size_t kBenchValues = size_t(kBenchWidth) * kBenchHeight * 3; // RGB16
 // before the timed loop.
 const std::vector<uint16_t> &BenchNoiseRGB16();
 
+// A photograph-like 24-megapixel RGB16 frame: smooth gradients with bright
+// and dark blocks and a little noise, so that range weights and edge guards
+// see real local contrast. Built once on first use.
+const std::vector<uint16_t> &BenchPhotoRGB16();
+
+// The tone-mapping record as the kernel runner completes it for the mean
+// kernels at slider 0.4 (R0 = 200, loop step 21, R = 189).
+MP_Params BenchTonemapRecord();
+
+// Starts the engine once (its tables) at the ideal thread count, quietly.
+void BenchEnsureEngine();
+
+// Peak resident memory of this process so far, in MB.
+double BenchPeakResidentMB();
+
 // The baseline: copies `bytes` from `src` into a buffer of its own (allocated
 // and touched before timing) in every iteration and reports the bytes copied.
 void RunPlainCopy(benchmark::State &state, const void *src, size_t bytes);
-
-// Starts the engine once per program (ideal thread count, a 1920 x 1080
-// screen, quiet debug level); later calls do nothing.
-void BenchStartEngine();
 
 // Sets the engine's thread count for one benchmark and restores the previous
 // count when it ends, so that one benchmark's setting does not leak into the next.

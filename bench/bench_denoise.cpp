@@ -44,7 +44,7 @@ void BM_PlainCopy(benchmark::State &state)
 // range(0): threads.
 void BM_DeNoiseAverage(benchmark::State &state)
 {
-    BenchStartEngine();
+    BenchEnsureEngine();
     std::vector<uint16_t> image(BenchNoiseRGB16()); // filtered in place, as the pipeline does
     const CBenchThreads threads((int)state.range(0));
     const MP_Params base = record();

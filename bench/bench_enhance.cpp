@@ -49,7 +49,7 @@ void BM_PlainCopy(benchmark::State &state)
 // range(0): radius slider in thousandths; range(1): threads.
 void BM_Enhance(benchmark::State &state)
 {
-    BenchStartEngine();
+    BenchEnsureEngine();
     const std::vector<uint16_t> &src = BenchNoiseRGB16();
     std::vector<uint16_t> dst(src.size());
     const CBenchThreads threads((int)state.range(1));

@@ -4,6 +4,12 @@
 // plain and the blended worker, the work splits on the band task pool (row
 // passes, table jobs, column-interleaved stripes, column tiles), the columns a
 // window reads and the blended per-pixel steps.
+//
+// Large buffers: a driver takes any image-sized (or row-table) buffer it needs
+// from the work memory (MP_WorkBlock, engine/runtime/core/MP_WorkMemory.h) before
+// its bands start, and returns MP_OUTOFMEMORY with the destination untouched
+// when it cannot be had. Never `new` one per call: fresh pages cost a fault
+// each on first touch, more than the pixel work on a large image.
 #pragma once
 
 #include "engine/runtime/core/MP_Params.h"
