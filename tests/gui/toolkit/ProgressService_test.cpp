@@ -193,6 +193,9 @@ TEST_F(ProgressServiceTest, NoDelayShowsTheWindowBeforeTheFirstReport)
     HDRProgressThread scope(1, 0);
     ASSERT_NE(scope.window(), nullptr);
     EXPECT_TRUE(scope.window()->isVisible());
+    // Both names travel through queued connections.
+    EXPECT_EQ(QMetaType::fromName("f32").id(), QMetaType::Float);
+    EXPECT_TRUE(QMetaType::fromName("SMessage").isValid());
     EXPECT_EQ(scope.window()->windowTitle(), QStringLiteral("Fortschritt"));
     EXPECT_EQ(scope.window()->windowModality(), Qt::ApplicationModal);
     EXPECT_FALSE(scope.window()->log()->isVisible());
@@ -324,6 +327,33 @@ TEST_F(ProgressServiceTest, ConcurrentReportsFromFourThreads)
     QCoreApplication::processEvents();
     EXPECT_EQ(scope.window()->bar()->value(), 100);
     EXPECT_EQ(scope.window()->log()->document()->blockCount(), 16);
+}
+
+TEST_F(ProgressServiceTest, ScopeOpenedOffTheGuiThreadGetsItsWindowThere)
+{
+    std::atomic<bool> done{false};
+    QThread *windowThread = nullptr;
+    int bar = -1;
+    std::thread worker([&] {
+        {
+            HDRProgressThread scope(1, 0);
+            if (scope.window())
+                windowThread = scope.window()->thread();
+            ProgressRegisterStep(1, false);
+            ProgressUpdate(1, 0.5f);
+            // Read on the GUI thread, where the window lives.
+            QMetaObject::invokeMethod(
+                qApp, [&] { bar = scope.window()->bar()->value(); }, Qt::BlockingQueuedConnection);
+        }
+        done = true;
+    });
+    // The worker waits for the GUI thread to make, read and delete the window.
+    while (!done)
+        QCoreApplication::processEvents();
+    worker.join();
+    EXPECT_EQ(windowThread, qApp->thread());
+    EXPECT_EQ(bar, 50);
+    EXPECT_EQ(ProgressWindowCount(), 0);
 }
 
 TEST_F(ProgressServiceTest, MovedWindowOpensTheNextScopeThere)
