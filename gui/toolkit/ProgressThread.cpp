@@ -8,24 +8,25 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMutexLocker>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <limits>
+#include <mutex>
 
 namespace
 {
 // Guards the active-scope pointer, the active scope's step list, frozen flag
 // and highest severity, and the repaint time: loaders, the batch thread and
-// the GUI thread report at once.
-QMutex g_ServiceMutex;
+// the GUI thread report at once. A standard mutex, which thread checkers
+// see through.
+std::mutex g_ServiceMutex;
 HDRProgressThread *g_pActiveScope = nullptr;
 // The first report of a run always requests a repaint.
 std::int64_t g_iLastRepaint = std::numeric_limits<std::int64_t>::min();
 
-QMutex g_ClockMutex;
+std::mutex g_ClockMutex;
 ProgressClock g_Clock;
 
 bool OnGuiThread()
@@ -70,14 +71,14 @@ bool ProgressDisplayOn() { return ProgressOptionIndex() != 0; }
 
 void SetProgressClock(ProgressClock clock)
 {
-    QMutexLocker lock(&g_ClockMutex);
+    std::lock_guard<std::mutex> lock(g_ClockMutex);
     g_Clock = std::move(clock);
 }
 
 std::int64_t ProgressNow()
 {
     {
-        QMutexLocker lock(&g_ClockMutex);
+        std::lock_guard<std::mutex> lock(g_ClockMutex);
         if (g_Clock)
             return g_Clock();
     }
@@ -89,7 +90,7 @@ void ProgressRegisterStep(int code, bool freeze)
 {
     if (!ProgressDisplayOn())
         return;
-    QMutexLocker lock(&g_ServiceMutex);
+    std::lock_guard<std::mutex> lock(g_ServiceMutex);
     HDRProgressThread *scope = g_pActiveScope;
     if (!scope || scope->m_bStepsFrozen)
         return;
@@ -104,7 +105,7 @@ void ProgressSetTitle(const QString &title)
 {
     if (!ProgressDisplayOn())
         return;
-    QMutexLocker lock(&g_ServiceMutex);
+    std::lock_guard<std::mutex> lock(g_ServiceMutex);
     if (HDRProgressThread *scope = g_pActiveScope)
     {
         emit scope->updateWindowTitle(title);
@@ -118,7 +119,7 @@ void ProgressStop()
         return;
     HDRProgressThread *scope = nullptr;
     {
-        QMutexLocker lock(&g_ServiceMutex);
+        std::lock_guard<std::mutex> lock(g_ServiceMutex);
         scope = g_pActiveScope;
     }
     if (scope)
@@ -138,7 +139,7 @@ public:
         message.severity = severity;
         message.progress = progress;
         {
-            QMutexLocker lock(&g_ServiceMutex);
+            std::lock_guard<std::mutex> lock(g_ServiceMutex);
             HDRProgressThread *scope = g_pActiveScope;
             if (!scope)
                 return;
@@ -168,7 +169,7 @@ HDRProgressThread::HDRProgressThread(int expectedSteps, int showDelayMs)
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
     {
-        QMutexLocker lock(&g_ServiceMutex);
+        std::lock_guard<std::mutex> lock(g_ServiceMutex);
         if (g_pActiveScope)
             return;
         g_pActiveScope = this;
@@ -233,7 +234,7 @@ void HDRProgressThread::Post(const SMessage &message)
 
 void HDRProgressThread::run()
 {
-    QMutexLocker lock(&m_Mutex);
+    std::unique_lock<std::mutex> lock(m_Mutex);
     if (m_bFinished && !m_bAwaitingContinue)
         return;
     // Wait out the show delay on the service clock; finish() wakes us early.
@@ -243,7 +244,7 @@ void HDRProgressThread::run()
         const std::int64_t left = m_iShowDelay - (ProgressNow() - start);
         if (left <= 0)
             break;
-        m_Wait.wait(&m_Mutex, QDeadlineTimer(left));
+        m_Wait.wait_for(lock, std::chrono::milliseconds(left));
     }
     // An operation that ended within the delay never shows its window.
     if (m_bFinished && !m_bAwaitingContinue)
@@ -251,9 +252,9 @@ void HDRProgressThread::run()
     if (m_pWindow)
         emit showWindow();
     while (!m_bFinished)
-        m_Wait.wait(&m_Mutex, QDeadlineTimer(250));
+        m_Wait.wait_for(lock, std::chrono::milliseconds(250));
     while (m_bAwaitingContinue)
-        m_Wait.wait(&m_Mutex, QDeadlineTimer(250));
+        m_Wait.wait_for(lock, std::chrono::milliseconds(250));
 }
 
 void HDRProgressThread::finish()
@@ -262,12 +263,12 @@ void HDRProgressThread::finish()
         return;
     int severity = 0;
     {
-        QMutexLocker lock(&g_ServiceMutex);
+        std::lock_guard<std::mutex> lock(g_ServiceMutex);
         severity = m_iHighestSeverity;
     }
     bool prompt = false;
     {
-        QMutexLocker lock(&m_Mutex);
+        std::lock_guard<std::mutex> lock(m_Mutex);
         if (!m_bFinished)
         {
             m_bFinished = true;
@@ -279,29 +280,33 @@ void HDRProgressThread::finish()
     if (prompt)
         RunOnGuiThread([this] { m_pWindow->showErrorPrompt(); });
     {
-        QMutexLocker lock(&m_Mutex);
-        m_Wait.wakeAll();
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Wait.notify_all();
     }
     // Let the user read the log and press continue; the application-modal
     // window keeps the other windows from taking input meanwhile.
     while (prompt && isRunning())
     {
         {
-            QMutexLocker lock(&m_Mutex);
+            std::unique_lock<std::mutex> lock(m_Mutex);
             if (m_bAwaitingContinue)
-                m_Wait.wait(&m_Mutex, QDeadlineTimer(50));
+                m_Wait.wait_for(lock, std::chrono::milliseconds(50));
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     wait();
+    // run() ends by releasing m_Mutex; taking it once more lets thread
+    // checkers see its accesses ordered before ours (QThread::wait joins
+    // inside Qt, out of their sight).
+    std::lock_guard<std::mutex> joined(m_Mutex);
 }
 
 void HDRProgressThread::continueClicked()
 {
     RunGuarded("HDRProgressThread::continueClicked", [this] {
-        QMutexLocker lock(&m_Mutex);
+        std::lock_guard<std::mutex> lock(m_Mutex);
         m_bAwaitingContinue = false;
-        m_Wait.wakeAll();
+        m_Wait.notify_all();
     });
 }
 
@@ -311,7 +316,7 @@ HDRProgressThread::~HDRProgressThread()
         return;
     finish();
     {
-        QMutexLocker lock(&g_ServiceMutex);
+        std::lock_guard<std::mutex> lock(g_ServiceMutex);
         if (g_pActiveScope == this)
             g_pActiveScope = nullptr;
         g_iLastRepaint = ProgressNow();

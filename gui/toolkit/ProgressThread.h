@@ -8,10 +8,11 @@
 
 #include "gui/toolkit/ProgressService.h"
 
-#include <QMutex>
 #include <QThread>
 #include <QVector>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 class HDRProgressWindow;
 
@@ -63,11 +64,13 @@ private:
     bool m_bStepsFrozen = false;
     int m_iHighestSeverity = 0;
 
-    // Guarded by m_Mutex; the scope thread sleeps on m_Wait.
-    QMutex m_Mutex;
+    // Guarded by m_Mutex; the scope thread sleeps on m_Wait. Standard types,
+    // which thread checkers see through (Qt's wait condition unlocks inside
+    // the library, out of their sight).
+    std::mutex m_Mutex;
     bool m_bFinished = false;
     bool m_bAwaitingContinue = false;
-    QWaitCondition m_Wait;
+    std::condition_variable m_Wait;
 
     int m_iShowDelay = 0;
     // This scope became the active one (it owns a window and a thread).
