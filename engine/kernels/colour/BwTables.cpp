@@ -6,6 +6,12 @@ void MP_BwSetPoints(ColourJobBlock &block, int table, float black, float white)
     block.setting[2 * table + 1] = white;
 }
 
+void MP_BwPointsFromRecord(ColourJobBlock &block, const MP_Params &params)
+{
+    MP_BwSetPoints(block, 0, params.lummin, params.lummax);
+    block.setting[MP_BW_TABLES] = 1.0f;
+}
+
 void MP_BwTableJob(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();

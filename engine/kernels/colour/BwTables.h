@@ -14,6 +14,10 @@ constexpr size_t MP_BW_TABLE_ENTRIES = 65536;
 // One table's points into the block: b = black, w = white (floats 0..1).
 void MP_BwSetPoints(ColourJobBlock &block, int table, float black, float white);
 
+// Prepare step of the one-table kernels: the points are the record's lummin
+// and lummax.
+void MP_BwPointsFromRecord(ColourJobBlock &block, const MP_Params &params);
+
 // Entry i = trunc(clamp((i / 65535 - b) * 1 / (w - b), 0, 1) * 65535), or i
 // when w - b <= 0 (the stretch then leaves the image as it is). Fills entries
 // y_begin .. y_end - 1 of every table.

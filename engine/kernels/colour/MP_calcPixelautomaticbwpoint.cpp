@@ -11,19 +11,13 @@ namespace
 constexpr int kComboRow = 0;
 constexpr int kGeometryRow = MP_AUTOMATICBWPOINT_GEOMETRY_ROW;
 
-void prepare(ColourJobBlock &block, const MP_Params &params)
-{
-    MP_BwSetPoints(block, 0, params.lummin, params.lummax);
-    block.setting[MP_BW_TABLES] = 1.0f;
-}
-
 void blendRows(MP_Job job)
 {
     MP_BwTableBlendRows(job, kGeometryRow);
 }
 
 const SColourKernel kAutomatic = {
-    kGeometryRow, kComboRow, prepare, MP_BwTableJob, false, MP_BwTableRows, blendRows, MP_COLOUR_ONE_PASS, false,
+    kGeometryRow, kComboRow, MP_BwPointsFromRecord, MP_BwTableJob, false, MP_BwTableRows, blendRows, MP_COLOUR_ONE_PASS, false,
 };
 } // namespace
 

@@ -8,14 +8,8 @@
 
 namespace
 {
-void prepare(ColourJobBlock &block, const MP_Params &params)
-{
-    MP_BwSetPoints(block, 0, params.lummin, params.lummax);
-    block.setting[MP_BW_TABLES] = 1.0f;
-}
-
 const SColourKernel kBwPoint = {
-    -1, -1, prepare, MP_BwTableJob, true, MP_BwTableRows, nullptr, MP_COLOUR_ONE_PASS, false,
+    -1, -1, MP_BwPointsFromRecord, MP_BwTableJob, true, MP_BwTableRows, nullptr, MP_COLOUR_ONE_PASS, false,
 };
 } // namespace
 

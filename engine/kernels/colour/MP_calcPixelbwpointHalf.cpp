@@ -7,12 +7,6 @@
 
 namespace
 {
-void prepare(ColourJobBlock &block, const MP_Params &params)
-{
-    MP_BwSetPoints(block, 0, params.lummin, params.lummax);
-    block.setting[MP_BW_TABLES] = 1.0f;
-}
-
 // (table[v] + v) >> 1: the integer mean, rounding down.
 void halfRows(MP_Job job)
 {
@@ -27,7 +21,7 @@ void halfRows(MP_Job job)
 }
 
 const SColourKernel kBwPointHalf = {
-    -1, -1, prepare, MP_BwTableJob, true, halfRows, nullptr, MP_COLOUR_ONE_PASS, false,
+    -1, -1, MP_BwPointsFromRecord, MP_BwTableJob, true, halfRows, nullptr, MP_COLOUR_ONE_PASS, false,
 };
 } // namespace
 
