@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "app/startup/StartupSteps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace
+{
+// Runs the program headless with a home folder of its own.
+class ProgramStartTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_Home.isValid() && m_Runtime.isValid()); }
+
+    int Run(const QStringList &arguments)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", m_Home.path());
+        environment.insert("XDG_RUNTIME_DIR", m_Runtime.path());
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(VORNEL_PROGRAM), arguments);
+        EXPECT_TRUE(process.waitForFinished(120000));
+        m_Output = process.readAllStandardOutput();
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+    QString Settings(const QString &file) const { return m_Home.path() + "/Vornel Qel/" + file; }
+    QByteArray Read(const QString &file) const
+    {
+        QFile f(Settings(file));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_Home;
+    QTemporaryDir m_Runtime;
+    QByteArray m_Output;
+};
+} // namespace
+
+TEST_F(ProgramStartTest, InstallerSwitchWritesThePluginFileAndTheLanguage)
+{
+    const QString programFolder = QFileInfo(QStringLiteral(VORNEL_PROGRAM)).absolutePath();
+    ASSERT_EQ(Run({"-InitializeAndExit", "-Lang_FR"}), 0);
+    EXPECT_EQ(Read("plugin.ini"), ("ApplicationPath=" + programFolder + "\nMaxImages=1\n").toUtf8());
+    EXPECT_EQ(QSettings(Settings("language.ini"), QSettings::IniFormat).value("locale").toString(), "fr_FR");
+    EXPECT_FALSE(QFile::exists(Settings("startup.log"))) << "the installer run ends before the log";
+    const QSettings product(m_Home.path() + "/ProjectData/Vornel Qel.ini", QSettings::IniFormat);
+    EXPECT_EQ(product.value("Path").toString(), programFolder);
+    EXPECT_EQ(product.value("Version_Build").toInt(), 3822);
+}
+
+TEST_F(ProgramStartTest, UnknownLanguageSwitchWritesNoLanguageFile)
+{
+    ASSERT_EQ(Run({"-InitializeAndExit", "-Lang_XX"}), 0);
+    EXPECT_FALSE(Read("plugin.ini").isEmpty());
+    EXPECT_FALSE(QFile::exists(Settings("language.ini")));
+}
+
+TEST_F(ProgramStartTest, NormalStartLogsAndAFileArgumentLeavesThePluginFile)
+{
+    ASSERT_EQ(Run({"picture.tif"}), 0);
+    EXPECT_FALSE(QFile::exists(Settings("plugin.ini")));
+    const QByteArray log = Read("startup.log");
+    for (const char *line : {"Programm-ID: VORNEL_PLEXARI_7_3_C935FDA1\n", "Programm-Version: 7.21.3822\n",
+                             "Selected Locale: ", "siErrorFlag: ", "Argc: 2 Argv: picture.tif\n", "Starting...\n"})
+        EXPECT_TRUE(log.contains(line)) << line << "\n" << log.toStdString();
+    EXPECT_FALSE(m_Output.contains("Programm-ID")) << "the lines go into the log, not the console";
+    EXPECT_FALSE(QSettings(Settings("language.ini"), QSettings::IniFormat).value("locale").toString().isEmpty());
+}
+
+TEST(StartupStepsTest, ArgumentsAreJoinedBySingleBlanks)
+{
+    EXPECT_EQ(JoinProgramArguments({"vornel"}), "");
+    EXPECT_EQ(JoinProgramArguments({"vornel", "a b.tif", "c", "-InitializeAndExit"}), "a b.tif c -InitializeAndExit");
+    EXPECT_EQ(InstallerLocale("-Lang_DE"), "de_DE");
+    EXPECT_EQ(InstallerLocale("-Lang_EN"), "en_GB");
+    EXPECT_EQ(InstallerLocale("-lang_fr"), "");
+}
