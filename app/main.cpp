@@ -87,6 +87,7 @@ int main(int argc, char **argv)
 
     QDir().mkpath(platform::SettingsFolder());
     QDir::setCurrent(programFolder);
+    OpenStartPage(programFolder, OpenInBrowser);
     RuntimeOptions::Instance().init();
     QCoreApplication::installTranslator(&RuntimeOptions::Instance().m_Translator);
     std::cout << std::endl;

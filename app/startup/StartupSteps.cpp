@@ -3,10 +3,12 @@
 #include "platform/SettingsFolder.h"
 
 #include <FreeImage.h>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QUrl>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -66,6 +68,35 @@ void WriteLanguageIni(const QString &locale)
     QDir().mkpath(platform::SettingsFolder());
     QSettings settings(platform::SettingsFilePath("language.ini"), QSettings::IniFormat);
     settings.setValue("locale", locale);
+}
+
+bool OpenStartPage(const QString &programFolder, StartPageOpener open)
+{
+    const QString linkFile = programFolder + "/settings/link_vornel.ini";
+    if (!QFileInfo::exists(linkFile))
+        return false;
+    const QString page = QSettings(linkFile, QSettings::IniFormat).value("openbrowserpage").toString();
+    if (page.isEmpty())
+        return false;
+    QSettings oem(platform::SettingsFilePath("oem.ini"), QSettings::IniFormat);
+    const unsigned starts = oem.value("loaded").toUInt() + 1;
+    oem.setValue("loaded", starts);
+    oem.sync();
+    if (starts > 2)
+        return false;
+    // The link file is installed data anyone with write access to the
+    // program folder can change: a file or program address must not start
+    // anything.
+    const QUrl address(page, QUrl::StrictMode);
+    const QString scheme = address.scheme().toLower();
+    if (!address.isValid() || (scheme != "http" && scheme != "https") || address.host().isEmpty())
+        return false;
+    return open(address);
+}
+
+bool OpenInBrowser(const QUrl &address)
+{
+    return QDesktopServices::openUrl(address);
 }
 
 void RegisterProductData(const QString &programFolder)

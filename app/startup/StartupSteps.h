@@ -22,6 +22,16 @@ QString InstallerLocale(const QString &languageSwitch);
 // Writes `locale` to `language.ini`.
 void WriteLanguageIni(const QString &locale);
 
+class QUrl;
+using StartPageOpener = bool (*)(const QUrl &address);
+// Opens the maker's page named in "settings/link_vornel.ini" of the program
+// folder on the first two starts that find an address there, counting them
+// in `oem.ini`. Only http and https addresses are ever opened. True when
+// the page was handed to `open`.
+bool OpenStartPage(const QString &programFolder, StartPageOpener open);
+// The desktop's web browser.
+bool OpenInBrowser(const QUrl &address);
+
 // Records the program in the product data file read by the family's other
 // programs.
 void RegisterProductData(const QString &programFolder);

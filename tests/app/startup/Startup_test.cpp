@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "app/startup/StartupSteps.h"
+#include "platform/SettingsFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace
 {
@@ -80,4 +82,58 @@ TEST(StartupStepsTest, ArgumentsAreJoinedBySingleBlanks)
     EXPECT_EQ(InstallerLocale("-Lang_DE"), "de_DE");
     EXPECT_EQ(InstallerLocale("-Lang_EN"), "en_GB");
     EXPECT_EQ(InstallerLocale("-lang_fr"), "");
+}
+
+namespace
+{
+QStringList s_opened;
+bool RecordOpen(const QUrl &address)
+{
+    s_opened << address.toString();
+    return true;
+}
+
+class StartPageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Program.isValid());
+        QDir(m_Program.path()).mkpath("settings");
+        QFile::remove(platform::SettingsFilePath("oem.ini"));
+        s_opened.clear();
+    }
+    void TearDown() override { QFile::remove(platform::SettingsFilePath("oem.ini")); }
+    void Link(const QString &address)
+    {
+        QSettings(m_Program.path() + "/settings/link_vornel.ini", QSettings::IniFormat)
+            .setValue("openbrowserpage", address);
+    }
+    QTemporaryDir m_Program;
+};
+} // namespace
+
+TEST_F(StartPageTest, PageOpensOnTheFirstTwoStartsOnly)
+{
+    Link("https://example.org/welcome");
+    EXPECT_TRUE(OpenStartPage(m_Program.path(), RecordOpen));
+    EXPECT_TRUE(OpenStartPage(m_Program.path(), RecordOpen));
+    EXPECT_FALSE(OpenStartPage(m_Program.path(), RecordOpen));
+    EXPECT_EQ(s_opened, QStringList({"https://example.org/welcome", "https://example.org/welcome"}));
+    EXPECT_EQ(QSettings(platform::SettingsFilePath("oem.ini"), QSettings::IniFormat).value("loaded").toUInt(), 3u);
+}
+
+TEST_F(StartPageTest, NoLinkOrNoWebAddressOpensNothing)
+{
+    EXPECT_FALSE(OpenStartPage(m_Program.path(), RecordOpen)) << "no link file";
+    Link("");
+    EXPECT_FALSE(OpenStartPage(m_Program.path(), RecordOpen));
+    EXPECT_FALSE(QFile::exists(platform::SettingsFilePath("oem.ini"))) << "an empty address counts no start";
+    for (const char *address : {"file:///etc/passwd", "/usr/bin/xterm", "javascript:alert(1)", "http://"})
+    {
+        QFile::remove(platform::SettingsFilePath("oem.ini"));
+        Link(address);
+        EXPECT_FALSE(OpenStartPage(m_Program.path(), RecordOpen)) << address;
+    }
+    EXPECT_TRUE(s_opened.isEmpty());
 }
