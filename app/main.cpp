@@ -3,18 +3,24 @@
 // object that might still point into them.
 #include "app/application/HDRApplication.h"
 #include "app/desktop/DesktopFunctions.h"
+#include "app/mainwindow/HDRMainWindow.h"
 #include "app/options/RuntimeOptions.h"
 #include "app/startup/StartupSteps.h"
 #include "engine/pipeline/MP_EngineStart.h"
 #include "engine/pipeline/OpenCLManager.h"
 #include "engine/pipeline/OpenCLStart.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_Timer.h"
 #include "engine/runtime/start/MP_Engine.h"
+#include "gui/toolkit/GlobalState.h"
 #include "platform/SettingsFolder.h"
 
 #include <FreeImage.h>
 #include <QDir>
+#include <QPixmap>
 #include <QRect>
+#include <QSplashScreen>
+#include <QTimer>
 #include <QThread>
 
 #include <iostream>
@@ -47,6 +53,9 @@ void StartEngine()
               << std::endl;
 }
 
+// The splash is shown this long; the main window appears when it closes.
+constexpr int kSplashMs = 2500;
+
 void FreeImageMessage(FREE_IMAGE_FORMAT format, const char *message)
 {
     FreeImageOutputMessage(format, message);
@@ -55,6 +64,7 @@ void FreeImageMessage(FREE_IMAGE_FORMAT format, const char *message)
 
 int main(int argc, char **argv)
 {
+    const double startTicks = MP_TimerTicks();
     const QString key = ProgramInstanceKey();
     auto *application = new HDRApplication(argc, argv, key);
     QCoreApplication::setOrganizationName("Ostrel");
@@ -92,22 +102,40 @@ int main(int argc, char **argv)
     QCoreApplication::installTranslator(&RuntimeOptions::Instance().m_Translator);
     std::cout << std::endl;
 
-    std::cout << "Linux (x64 Client)" << std::endl;
+    auto *splashPicture = new QPixmap(QDir::currentPath() + "/images/" + "vornel" + "startuppro.png");
+    auto *splash = new QSplashScreen(*splashPicture);
+    splash->show();
+    splash->showMessage(QCoreApplication::translate("SplashScreen", "Initialisiere System") + "\r\n",
+                        Qt::AlignBottom | Qt::AlignHCenter, QColor(255, 255, 255, 255));
+    QCoreApplication::processEvents();
+
+    const QString systemName = QStringLiteral("Linux") + " (x64 Client)";
+    std::cout << systemName.toStdString() << std::endl;
     StartEngine();
     const int openCLError = MP_StartOpenCL(MP_DefaultOpenCLStartOptions(programFolder));
     FreeImage_SetOutputMessage(FreeImageMessage);
     std::cout << "Argc: " << argc << " Argv: " << joined.toStdString() << std::endl;
-    (void)openCLError; // handed to the main window once it exists
-
-    // No main window exists yet, so the program has nothing to run an event
-    // loop for: it ends once the start is complete.
+    auto *mainWindow = new HDRMainWindow(openCLError, joined, systemName);
+    QObject::connect(application, &HDRApplication::messageAvailable, mainWindow, &HDRMainWindow::receiveMessage);
+    QTimer::singleShot(kSplashMs, splash, &QWidget::close);
+    QTimer::singleShot(kSplashMs, mainWindow, &QWidget::show);
     std::cout << "_____________________________________________________________" << std::endl;
     std::cout << "Starting..." << std::endl;
     RestoreStartupLog();
+    std::cout << "Startup-Time: " << static_cast<long long>(MP_TimerElapsedMs(startTicks)) << " ms" << std::endl;
+
+    // Hook for the event loop: the stand-in main window has nothing to work
+    // on, so the program ends once the start is complete instead of waiting
+    // in QCoreApplication::exec().
+    const int result = 0;
 
     MP_UI_Exit();
     RuntimeOptions::Destroy();
     OpenCLManager::destroyInstance();
+    CGlobalState::Remove();
+    delete mainWindow;
+    delete splash;
+    delete splashPicture;
     delete application;
-    return 0;
+    return result;
 }

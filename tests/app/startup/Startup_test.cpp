@@ -72,6 +72,7 @@ TEST_F(ProgramStartTest, NormalStartLogsAndAFileArgumentLeavesThePluginFile)
                              "Selected Locale: ", "siErrorFlag: ", "Argc: 2 Argv: picture.tif\n", "Starting...\n"})
         EXPECT_TRUE(log.contains(line)) << line << "\n" << log.toStdString();
     EXPECT_FALSE(m_Output.contains("Programm-ID")) << "the lines go into the log, not the console";
+    EXPECT_TRUE(m_Output.contains("Startup-Time: ")) << "the start time goes to the console";
     EXPECT_FALSE(QSettings(Settings("language.ini"), QSettings::IniFormat).value("locale").toString().isEmpty());
 }
 
