@@ -18,15 +18,16 @@ class ProgramStartTest : public ::testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(m_Home.isValid() && m_Runtime.isValid()); }
 
-    int Run(const QStringList &arguments)
+    int Run(const QStringList &arguments, const QString &program = QStringLiteral(VORNEL_PROGRAM))
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", m_Home.path());
         environment.insert("XDG_RUNTIME_DIR", m_Runtime.path());
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("LC_ALL", "C"); // a system locale outside the table
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(VORNEL_PROGRAM), arguments);
+        process.start(program, arguments);
         EXPECT_TRUE(process.waitForFinished(120000));
         m_Output = process.readAllStandardOutput();
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -74,6 +75,21 @@ TEST_F(ProgramStartTest, NormalStartLogsAndAFileArgumentLeavesThePluginFile)
     EXPECT_FALSE(m_Output.contains("Programm-ID")) << "the lines go into the log, not the console";
     EXPECT_TRUE(m_Output.contains("Startup-Time: ")) << "the start time goes to the console";
     EXPECT_FALSE(QSettings(Settings("language.ini"), QSettings::IniFormat).value("locale").toString().isEmpty());
+}
+
+TEST_F(ProgramStartTest, MissingCheckProgramForcesTheProcessor)
+{
+    // The program copied alone into a folder of its own: OpenCLCheck is not
+    // beside it, and nothing is looked up on the search path.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString copy = folder.path() + "/vornel";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VORNEL_PROGRAM), copy));
+    ASSERT_EQ(Run({"picture.tif"}, copy), 0);
+    const QByteArray log = Read("startup.log");
+    EXPECT_TRUE(log.contains("siErrorFlag: -1")) << log.toStdString();
+    EXPECT_TRUE(log.contains("call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)"));
+    EXPECT_TRUE(log.contains("Selected Locale: en_GB")) << "no translations installed: the locale is still chosen";
 }
 
 TEST(StartupStepsTest, ArgumentsAreJoinedBySingleBlanks)
