@@ -14,6 +14,7 @@
 
 #include "engine/kernels/artistic/ArtisticKernels.h"
 #include "engine/kernels/colour/ColourKernels.h"
+#include "engine/kernels/denoise/DenoiseKernels.h"
 #include "engine/kernels/enhance/EnhanceKernels.h"
 #include "engine/kernels/hdr/HDRKernels.h"
 #include "engine/kernels/tonemap/TonemapFrame.h"
@@ -102,8 +103,8 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelMaskSky",                   nullptr,                21, Cpu,  -1, Fixed(1),           -1, 6,  1, NoLoop, N::None,             Mask},
     {"MP_calcPixelMaskGrass",                 nullptr,                21, Cpu,  -1, Fixed(1),           -1, 5,  1, NoLoop, N::None,             Mask},
     {"MP_calcPixelMaskArtifacts",             nullptr,                21, Cpu,  -1, Fixed(1),           -1, 6,  2, NoLoop, N::None,             Mask},
-    {"MP_calcPixelDeNoiseAverage",            nullptr,                16, Cpu,  -1, Fixed(2),           1,  3,  2, NoLoop, N::OffP0P2,          0},
-    {"MP_calcPixelSubDeNoiseAverage",         nullptr,                16, Cpu,  -1, Fixed(2),           -1, -1, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelDeNoiseAverage",            MP_calcPixelDeNoiseAverage, 16, Cpu,  -1, Fixed(2),           1,  3,  2, NoLoop, N::OffP0P2,          0},
+    {"MP_calcPixelSubDeNoiseAverage",         MP_calcPixelSubDeNoiseAverage, 16, Cpu,  -1, Fixed(2),           -1, -1, 3, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseMedian",             nullptr,                16, Cpu,  3,  Fixed(1),           1,  3,  1, NoLoop, N::OffP0P2,          0},
     {"MP_calcPixelDeNoiseGapfill",            nullptr,                16, Cpu,  -1, Fixed(1),           3,  5,  2, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseVariance",           nullptr,                16, Cpu,  -1, SliderScaled(50),   2,  4,  3, NoLoop, N::None,             0},
