@@ -12,6 +12,7 @@
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Timer.h"
 #include "engine/runtime/start/MP_Engine.h"
+#include "gui/toolkit/FileHelpers.h"
 #include "gui/toolkit/GlobalState.h"
 #include "platform/SettingsFolder.h"
 
@@ -37,6 +38,16 @@ int InitializeAndExit(const QStringList &arguments)
             WriteLanguageIni(locale);
     }
     return 0;
+}
+
+// Installs the program's plug-in into the photo catalogue program when both
+// are present; a failed copy only leaves the plug-in as it was.
+void InstallCatalogPlugin(const QString &programFolder)
+{
+    const QString plugin = programFolder + "/LightroomPlugin";
+    const QString host = GetAppDataPath() + "/Adobe/Lightroom";
+    if (QDir(plugin).exists() && QDir(host).exists())
+        (void)CopyFolderRecursive(plugin, host + "/Modules", true, false);
 }
 
 void StartEngine()
@@ -74,7 +85,10 @@ int main(int argc, char **argv)
 
     const bool installer = arguments.size() > 1 && arguments.at(1) == QLatin1String("-InitializeAndExit");
     if (arguments.size() == 1 || installer)
+    {
         WritePluginIni(programFolder);
+        InstallCatalogPlugin(programFolder);
+    }
     if (installer)
     {
         const int result = InitializeAndExit(arguments);
