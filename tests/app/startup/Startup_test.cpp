@@ -154,3 +154,28 @@ TEST_F(StartPageTest, NoLinkOrNoWebAddressOpensNothing)
     }
     EXPECT_TRUE(s_opened.isEmpty());
 }
+
+TEST(StartupStepsTest, ProductDataRecordsTheLastProgramOtherThanCheckAndUninstaller)
+{
+    QTemporaryDir program;
+    ASSERT_TRUE(program.isValid());
+    const auto file = [&](const QString &name, bool executable) {
+        QFile f(program.path() + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        if (executable)
+            f.setPermissions(f.permissions() | QFile::ExeOwner);
+    };
+    file("alpha", true);
+    file("vornel", true);
+    file("zz_readme.txt", false);
+    file("Uninstall_unins000", true);
+    file("OpenCLCheck", true);
+    QDir(program.path()).mkdir("zz_folder");
+    RegisterProductData(program.path());
+    const QSettings product(QDir::homePath() + "/ProjectData/Vornel Qel.ini", QSettings::IniFormat);
+    EXPECT_EQ(product.value("Display_Name").toString(), "vornel");
+    EXPECT_EQ(product.value("Application").toString(), program.path() + "/vornel");
+    EXPECT_EQ(product.value("Version_Major").toInt(), 7);
+    EXPECT_EQ(product.value("Version_Minor").toInt(), 21);
+}
