@@ -41,6 +41,25 @@ inline int64_t WindowLuminance(const PrePassBlock &b, const uint16_t *px)
     return (px[0] * b.lumInt[0] + px[1] * b.lumInt[1] + px[2] * b.lumInt[2]) >> 14;
 }
 
+// Minimum, maximum and sum of the window luminances in one column of the
+// window's rows; every column a pixel's window visits adds (y1 - y0 + 1) pixels.
+struct ColumnStats
+{
+    int64_t lo, hi, sum;
+};
+
+inline ColumnStats Column(const PrePassBlock &b, int x, int y0, int y1)
+{
+    ColumnStats c{INT64_MAX, INT64_MIN, 0};
+    for (int y = y0; y <= y1; ++y) {
+        const int64_t l = WindowLuminance(b, b.source + ((size_t)y * b.width + x) * 3);
+        c.lo = std::min(c.lo, l);
+        c.hi = std::max(c.hi, l);
+        c.sum += l;
+    }
+    return c;
+}
+
 void MP_calcPixelCombinedPrePass_Rows(MP_Job job)
 {
     const PrePassBlock &b = job.blockAs<PrePassBlock>();
@@ -48,36 +67,46 @@ void MP_calcPixelCombinedPrePass_Rows(MP_Job job)
     for (int y = job.y_begin; y < job.y_end; ++y) {
         const int y0 = std::max(0, y - 1);
         const int y1 = std::min(b.height - 1, y + 1);
+        const int rows = y1 - y0 + 1;
+        // The three columns of the window, rolled one column per pixel so
+        // that each column's luminances are computed once per row.
+        ColumnStats left{}, centre{}, right{};
+        if (b.smoothing) {
+            centre = Column(b, 0, y0, y1);
+            if (b.panorama)
+                left = Column(b, w - 1, y0, y1);
+        }
         for (int x = 0; x < w; ++x) {
             const uint16_t *px = b.source + ((size_t)y * w + x) * 3;
             float c3[3] = {(float)px[0], (float)px[1], (float)px[2]};
             if (b.smoothing) {
-                int64_t lo = INT64_MAX, hi = INT64_MIN, sum = 0;
-                int n = 0;
-                for (int wy = y0; wy <= y1; ++wy) {
-                    const uint16_t *row = b.source + (size_t)wy * w * 3;
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        int wx = x + dx;
-                        if (wx < 0 || wx >= w) {
-                            if (!b.panorama)
-                                continue;
-                            wx = wx < 0 ? w - 1 : 0;
-                        }
-                        const int64_t l = WindowLuminance(b, row + (size_t)wx * 3);
-                        lo = std::min(lo, l);
-                        hi = std::max(hi, l);
-                        sum += l;
-                        ++n;
-                    }
+                const bool hasRight = x + 1 < w || b.panorama;
+                if (hasRight)
+                    right = Column(b, x + 1 < w ? x + 1 : 0, y0, y1);
+                const bool hasLeft = x > 0 || b.panorama;
+                int64_t lo = centre.lo, hi = centre.hi, sum = centre.sum;
+                int n = rows;
+                if (hasLeft) {
+                    lo = std::min(lo, left.lo);
+                    hi = std::max(hi, left.hi);
+                    sum += left.sum;
+                    n += rows;
+                }
+                if (hasRight) {
+                    lo = std::min(lo, right.lo);
+                    hi = std::max(hi, right.hi);
+                    sum += right.sum;
+                    n += rows;
                 }
                 if (hi - lo > 0) {
-                    const float centre = std::trunc(c3[0] * b.lum[0] + c3[1] * b.lum[1] + c3[2] * b.lum[2]);
+                    const float centreLum = std::trunc(c3[0] * b.lum[0] + c3[1] * b.lum[1] + c3[2] * b.lum[2]);
                     const float k = std::min(((1.0f - b.s4) * 10.0f + 1.0f) * (float)(hi - lo) / 65535.0f, 1.0f);
-                    const float ratio =
-                        ((float)sum / (float)n / 65535.0f) / (centre / 65535.0f + 0.001f);
+                    const float ratio = ((float)sum / (float)n / 65535.0f) / (centreLum / 65535.0f + 0.001f);
                     for (float &v : c3)
                         v = (1.0f - b.g) * v + b.g * (k * v + (1.0f - k) * ratio * v);
                 }
+                left = centre;
+                centre = right;
             }
             const float e = (c3[0] * b.lum[0] + c3[1] * b.lum[1] + c3[2] * b.lum[2]) / 65535.0f;
             if (e < 0.5f) {
