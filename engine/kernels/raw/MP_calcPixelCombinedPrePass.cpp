@@ -138,9 +138,7 @@ int MP_calcPixelCombinedPrePass(int width, int height, uint16_t *source, uint16_
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     MP_EngineOperationScope scope(0);
-    // The workers write packed RGB16 pixels, so the scratch image and the
-    // copy are that size whatever the caller's bytes per pixel say.
-    const size_t bytes = (size_t)width * (size_t)height * 6;
+    const size_t bytes = MP_rawImageBytes(width, height);
     auto *scratch = static_cast<uint16_t *>(MP_GetScratchBuffer(bytes));
     if (scratch == nullptr)
         return MP_OUTOFMEMORY;

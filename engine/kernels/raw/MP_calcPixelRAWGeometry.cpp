@@ -118,9 +118,7 @@ int MP_calcPixelRAWGeometry(int width, int height, uint16_t *source, uint16_t *d
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     MP_EngineOperationScope scope(0);
-    // Packed RGB16 is what the workers write, so that sizes the scratch image
-    // and the copy.
-    const size_t bytes = (size_t)width * (size_t)height * 6;
+    const size_t bytes = MP_rawImageBytes(width, height);
     auto *scratch = static_cast<uint16_t *>(MP_GetScratchBuffer(bytes));
     if (scratch == nullptr)
         return MP_OUTOFMEMORY;

@@ -6,10 +6,16 @@
 
 #include "engine/runtime/core/MP_Params.h"
 
+#include <cstddef>
+
 // Bands per chunk are multiplied by this; no operation changes it.
 constexpr int MP_BandMultiplier = 1;
 // The geometry correction keeps one counter per band: at most this many.
 constexpr int MP_RAW_MAX_BANDS = 64;
+
+// Bytes of the scratch image and of the final copy: the workers write packed
+// RGB16 pixels, so that is the size whatever the caller's bytes per pixel say.
+inline size_t MP_rawImageBytes(int width, int height) { return (size_t)width * (size_t)height * 6; }
 
 // Bands per chunk for `threads` threads, at most `limit` (0: no limit).
 int MP_rawBandsPerChunk(int threads, int limit);
