@@ -1,11 +1,14 @@
 #include "engine/kernels/common/MP_OpFrame.h"
 
+#include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_LayerBlend.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Tasks.h"
+
+#include <cmath>
 
 void MP_OpReadCombo(MP_FrameBlock &block, const MP_Params &params, int comboRow)
 {
@@ -20,7 +23,12 @@ bool MP_OpNeedsBlend(const MP_FrameBlock &block, const MP_Params &params)
 
 int MP_OpRowPassCount(int height)
 {
-    const int passes = (int)((float)height / (float)(MP_UI_GetThreadCount() * 64));
+    return MP_OpPassCountForUnit(height, MP_UI_GetThreadCount() * 64);
+}
+
+int MP_OpPassCountForUnit(int height, int unit)
+{
+    const int passes = (int)((float)height / (float)(unit < 1 ? 1 : unit));
     return passes < 1 ? 1 : passes;
 }
 
@@ -46,6 +54,7 @@ SOpBands MP_OpRunPasses(MP_JobWorker worker, MP_Job templateJob, int height, int
                 // The flag is read per band, so an abort takes effect within
                 // the pass; a band not started leaves its rows as they were.
                 templateJob.y_end = end;
+                templateJob.band = j - 1;
                 if (MP_UI_GetAbort() != 0) {
                     result.aborted = true;
                 } else {
@@ -123,7 +132,7 @@ void MP_OpBlendEffect(const float *base, const float *effect, float g, const MP_
         MP_calcGeometryMethodBlend(result, base, layered, g);
     }
     for (int c = 0; c < 3; ++c)
-        out[c] = (uint16_t)(int)(result[c] * 65535.0f);
+        out[c] = MP_OpToSample(result[c]);
 }
 
 void MP_OpBlendPixel(const uint16_t *sourcePixel, const float *effect, int x, int y, int geometryRow,
@@ -138,4 +147,96 @@ void MP_OpBlendPixel(const uint16_t *sourcePixel, const float *effect, int x, in
         MP_OpWriteBase(s, out);
     else
         MP_OpBlendEffect(s, effect, g, block, out);
+}
+
+namespace
+{
+// Row or column range [first, end) of part k of `parts` over `size`, in float
+// as the splits give it; the last part always ends at `size`.
+void partRange(int k, int parts, int size, int &first, int &end)
+{
+    first = (int)((float)k / (float)parts * (float)size);
+    end = k == parts - 1 ? size : (int)((float)(k + 1) / (float)parts * (float)size);
+    first = first < 0 ? 0 : first;
+    end = end > size ? size : end;
+}
+} // namespace
+
+SOpBands MP_OpRunStripes(MP_JobWorker worker, MP_Job templateJob, int width, int height, int stripeFactor)
+{
+    MP_EngineOperationScope scope(0);
+    const int threads = MP_UI_GetThreadCount();
+    int stripes = (int)(sqrtf((float)width * (float)height) / (float)(threads * 64));
+    stripes = (stripes < 1 ? 1 : stripes) * (stripeFactor < 1 ? 1 : stripeFactor);
+    SOpBands result;
+    templateJob.x_end = width;
+    templateJob.band_count = threads;
+    for (int k = 0; k < stripes; ++k) {
+        int first, end;
+        partRange(k, stripes, height, first, end);
+        if (end > first) {
+            templateJob.y_begin = first;
+            templateJob.y_end = end;
+            for (int l = 0; l < threads && l < width; ++l) {
+                if (MP_UI_GetAbort() != 0) {
+                    result.aborted = true;
+                    continue;
+                }
+                templateJob.x_begin = l;
+                templateJob.band = l;
+                StartTask(worker, templateJob);
+                ++result.started;
+            }
+        }
+        WaitForTasks();
+        MP_ReportKernelProgress((float)(k + 1) / (float)stripes);
+    }
+    return result;
+}
+
+SOpBands MP_OpRunColumnTiles(MP_JobWorker worker, MP_Job templateJob, int width, int height, int reportEvery)
+{
+    MP_EngineOperationScope scope(0);
+    const int threads = MP_UI_GetThreadCount();
+    const int passes = MP_OpRowPassCount(height);
+    if (reportEvery < 1)
+        reportEvery = 1;
+    SOpBands result;
+    templateJob.band_count = threads;
+    for (int j = 0; j < passes; ++j) {
+        int first, end;
+        partRange(j, passes, height, first, end);
+        if (end > first) {
+            templateJob.y_begin = first;
+            templateJob.y_end = end;
+            for (int l = 0; l < threads; ++l) {
+                int left, right;
+                partRange(l, threads, width, left, right);
+                if (right <= left)
+                    continue;
+                if (MP_UI_GetAbort() != 0) {
+                    result.aborted = true;
+                    continue;
+                }
+                templateJob.x_begin = left;
+                templateJob.x_end = right;
+                templateJob.band = l;
+                StartTask(worker, templateJob);
+                ++result.started;
+            }
+        }
+        WaitForTasks();
+        if (j % reportEvery == 0)
+            MP_ReportKernelProgress((float)end / (float)height);
+    }
+    return result;
+}
+
+void MP_OpBlendMasked(const float *base, const float *effect, float mask, float g, const MP_FrameBlock &block,
+                      uint16_t *out)
+{
+    float masked[3];
+    for (int c = 0; c < 3; ++c)
+        masked[c] = (1.0f - mask) * base[c] + mask * effect[c];
+    MP_OpBlendEffect(base, masked, g, block, out);
 }

@@ -18,5 +18,70 @@
 // finite number, a plane one pixel wide) a separate destination receives a
 // copy of the plane. Runs on the calling thread. Returns MP_SUCCESS,
 // MP_OUTOFMEMORY (destination untouched) or MP_ZEROPOINTER.
-int MP_calcPixelHDRlinBlurHorVer(int width, int height, uint16_t *source, uint16_t *destination,
-                                 int sourceBytesPerPixel, int bytesPerPixel, MP_Params *params);
+int MP_calcPixelHDRlinBlurHorVer(int width, int height, uint16_t *source,
+                                 uint16_t *destination, int sourceBytesPerPixel,
+                                 int bytesPerPixel, MP_Params *params);
+
+// Merge weight kernels: each turns one RGB16 exposure (only read) into a
+// merge weight map of width x height 16-bit weights in 1..65535 (a weight v
+// of 0..1 stored as trunc(v x 65534 + 1)); the bytes-per-pixel arguments are
+// not read. p[2][0] exposure weight, p[3][0] night-day target, p[5][0] tonal
+// exponent, p[1][0] smoothing, p[0][0] radius factor (window methods, which
+// also read loopstep, previewscalingfactor, unit_kernel_multiplier and lx).
+// Returns MP_SUCCESS, or MP_OUTOFMEMORY with the map untouched when a work
+// buffer cannot be had. The destination may be the source buffer: the map
+// then takes its first 2 x width x height bytes.
+//
+// The same weight everywhere: p[2][0] limited to 0..1.
+int MP_calcPixelHDRaverage(int width, int height, uint16_t *source,
+                           uint16_t *destination, int sourceBytesPerPixel,
+                           int bytesPerPixel, MP_Params *params);
+// Point methods: the weight of a pixel's luminance, brightest channel or
+// colourfulness, through a table of every index.
+int MP_calcPixelFastHDRentropy(int width, int height, uint16_t *source,
+                               uint16_t *destination, int sourceBytesPerPixel,
+                               int bytesPerPixel, MP_Params *params);
+int MP_calcPixelFastHDRmaxentropy(int width, int height, uint16_t *source,
+                                  uint16_t *destination,
+                                  int sourceBytesPerPixel, int bytesPerPixel,
+                                  MP_Params *params);
+int MP_calcPixelFastHDRabsdist(int width, int height, uint16_t *source,
+                               uint16_t *destination, int sourceBytesPerPixel,
+                               int bytesPerPixel, MP_Params *params);
+int MP_calcPixelFastHDRrgbabsdist(int width, int height, uint16_t *source,
+                                  uint16_t *destination,
+                                  int sourceBytesPerPixel, int bytesPerPixel,
+                                  MP_Params *params);
+int MP_calcPixelFastHDRdistance(int width, int height, uint16_t *source,
+                                uint16_t *destination, int sourceBytesPerPixel,
+                                int bytesPerPixel, MP_Params *params);
+int MP_calcPixelFastHDRrgrbgb(int width, int height, uint16_t *source,
+                              uint16_t *destination, int sourceBytesPerPixel,
+                              int bytesPerPixel, MP_Params *params);
+// Detail methods: gradient energy of toned luminance or channels in a window.
+int MP_calcPixelHDRdetail(int width, int height, uint16_t *source,
+                          uint16_t *destination, int sourceBytesPerPixel,
+                          int bytesPerPixel, MP_Params *params);
+int MP_calcPixelHDRrgbdetail(int width, int height, uint16_t *source,
+                             uint16_t *destination, int sourceBytesPerPixel,
+                             int bytesPerPixel, MP_Params *params);
+// Bilateral methods: powers of luminance, colour, saturation or entropy
+// differences over a subsampled window, range- and spatially weighted.
+int MP_calcPixelHDRlinear(int width, int height, uint16_t *source,
+                          uint16_t *destination, int sourceBytesPerPixel,
+                          int bytesPerPixel, MP_Params *params);
+int MP_calcPixelHDRloglinear(int width, int height, uint16_t *source,
+                             uint16_t *destination, int sourceBytesPerPixel,
+                             int bytesPerPixel, MP_Params *params);
+int MP_calcPixelHDRquadriclinear(int width, int height, uint16_t *source,
+                                 uint16_t *destination, int sourceBytesPerPixel,
+                                 int bytesPerPixel, MP_Params *params);
+int MP_calcPixelHDRlumrgb(int width, int height, uint16_t *source,
+                          uint16_t *destination, int sourceBytesPerPixel,
+                          int bytesPerPixel, MP_Params *params);
+int MP_calcPixelHDRsatlig(int width, int height, uint16_t *source,
+                          uint16_t *destination, int sourceBytesPerPixel,
+                          int bytesPerPixel, MP_Params *params);
+int MP_calcPixelHDRlumentropy(int width, int height, uint16_t *source,
+                              uint16_t *destination, int sourceBytesPerPixel,
+                              int bytesPerPixel, MP_Params *params);

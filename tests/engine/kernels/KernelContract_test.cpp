@@ -51,6 +51,11 @@ enum EContractRule : unsigned
     kUnreadSlots = 32,
 };
 
+// The merge weight kernels write a Grey16 map.
+constexpr const char *kMergeWeightInPlace =
+    "writes one 16-bit weight per pixel: in place the map takes the first third of the RGB16 buffer and the rest "
+    "keeps source colours, which a fresh destination never receives";
+
 // The one place where a kernel is excused from a rule, with the reason.
 struct SContractException
 {
@@ -64,6 +69,21 @@ const SContractException kExceptions[] = {
     {"MP_calcPixelHDRlinBlurHorVer", kInPlace,
      "blurs a 16-bit plane: the first width x height values of the buffer; the rest of an RGB16 buffer is not its, "
      "so in place it keeps there what a fresh destination never receives"},
+    {"MP_calcPixelHDRaverage", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelFastHDRentropy", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelFastHDRmaxentropy", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelFastHDRabsdist", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelFastHDRrgbabsdist", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelFastHDRdistance", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelFastHDRrgrbgb", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelHDRdetail", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelHDRrgbdetail", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelHDRlinear", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelHDRloglinear", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelHDRquadriclinear", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelHDRlumrgb", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelHDRsatlig", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelHDRlumentropy", kInPlace, kMergeWeightInPlace},
 };
 
 // Settings a family needs in every contract run, matched by kernel-name
