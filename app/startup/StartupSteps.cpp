@@ -1,0 +1,160 @@
+#include "app/startup/StartupSteps.h"
+
+#include "platform/SettingsFolder.h"
+
+#include <FreeImage.h>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QUrl>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <iostream>
+#include <unistd.h>
+
+namespace
+{
+constexpr int kVersionFamily = 1;
+constexpr int kVersionVersion = 3;
+constexpr int kVersionMajor = 7;
+constexpr int kVersionMinor = 21;
+constexpr int kVersionBuild = 3822;
+constexpr int kInstanceMajor = 7;
+constexpr int kInstanceMinor = 3;
+
+int s_savedStdout = -1;
+} // namespace
+
+QString ProgramInstanceKey()
+{
+    return QStringLiteral("VORNEL_PLEXARI_%1_%2_C935FDA1").arg(kInstanceMajor).arg(kInstanceMinor);
+}
+
+QString ProgramVersionText()
+{
+    return QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionBuild);
+}
+
+QString JoinProgramArguments(const QStringList &arguments)
+{
+    return arguments.mid(1).join(' ');
+}
+
+void WritePluginIni(const QString &programFolder)
+{
+    QDir().mkpath(platform::SettingsFolder());
+    QFile file(platform::SettingsFilePath("plugin.ini"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return; // the host plug-in then keeps the last path it knew
+    file.write(("ApplicationPath=" + programFolder + "\nMaxImages=1\n").toUtf8());
+}
+
+QString InstallerLocale(const QString &languageSwitch)
+{
+    if (languageSwitch == QLatin1String("-Lang_DE"))
+        return "de_DE";
+    if (languageSwitch == QLatin1String("-Lang_EN"))
+        return "en_GB";
+    if (languageSwitch == QLatin1String("-Lang_FR"))
+        return "fr_FR";
+    return {};
+}
+
+void WriteLanguageIni(const QString &locale)
+{
+    QDir().mkpath(platform::SettingsFolder());
+    QSettings settings(platform::SettingsFilePath("language.ini"), QSettings::IniFormat);
+    settings.setValue("locale", locale);
+}
+
+bool OpenStartPage(const QString &programFolder, StartPageOpener open)
+{
+    const QString linkFile = programFolder + "/settings/link_vornel.ini";
+    if (!QFileInfo::exists(linkFile))
+        return false;
+    const QString page = QSettings(linkFile, QSettings::IniFormat).value("openbrowserpage").toString();
+    if (page.isEmpty())
+        return false;
+    QSettings oem(platform::SettingsFilePath("oem.ini"), QSettings::IniFormat);
+    const unsigned starts = oem.value("loaded").toUInt() + 1;
+    oem.setValue("loaded", starts);
+    oem.sync();
+    if (starts > 2)
+        return false;
+    // The link file is installed data anyone with write access to the
+    // program folder can change: a file or program address must not start
+    // anything.
+    const QUrl address(page, QUrl::StrictMode);
+    const QString scheme = address.scheme().toLower();
+    if (!address.isValid() || (scheme != "http" && scheme != "https") || address.host().isEmpty())
+        return false;
+    return open(address);
+}
+
+bool OpenInBrowser(const QUrl &address)
+{
+    return QDesktopServices::openUrl(address);
+}
+
+void RegisterProductData(const QString &programFolder)
+{
+    QSettings product(QDir::homePath() + "/ProjectData/Vornel Qel.ini", QSettings::IniFormat);
+    product.setValue("Path", programFolder);
+    // The installed programs are the executable plain files of the folder;
+    // the check program and an uninstaller are not the product.
+    const QFileInfoList entries =
+        QDir(programFolder).entryInfoList(QDir::Files | QDir::Executable, QDir::Name);
+    for (const QFileInfo &entry : entries)
+    {
+        const QString name = entry.fileName();
+        if (name.contains("OpenCL", Qt::CaseInsensitive) || name.contains("unins", Qt::CaseInsensitive))
+            continue;
+        QString displayName = name;
+        if (displayName.endsWith(".exe", Qt::CaseInsensitive))
+            displayName.chop(4);
+        product.setValue("Display_Name", displayName);
+        product.setValue("Application", programFolder + "/" + name);
+    }
+    product.setValue("Version_Family", kVersionFamily);
+    product.setValue("Version_Version", kVersionVersion);
+    product.setValue("Version_Major", kVersionMajor);
+    product.setValue("Version_Minor", kVersionMinor);
+    product.setValue("Version_Build", kVersionBuild);
+}
+
+bool RedirectStartupLog()
+{
+    QDir().mkpath(platform::SettingsFolder());
+    const QByteArray path = QFile::encodeName(platform::SettingsFilePath("startup.log"));
+    const int log = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (log < 0)
+        return false;
+    std::cout.flush();
+    std::fflush(stdout);
+    s_savedStdout = ::dup(STDOUT_FILENO);
+    ::dup2(log, STDOUT_FILENO);
+    ::close(log);
+    return true;
+}
+
+void RestoreStartupLog()
+{
+    if (s_savedStdout < 0)
+        return;
+    std::cout.flush();
+    std::fflush(stdout);
+    ::dup2(s_savedStdout, STDOUT_FILENO);
+    ::close(s_savedStdout);
+    s_savedStdout = -1;
+}
+
+void FreeImageOutputMessage(int format, const char *message)
+{
+    std::printf("\n*** ");
+    if (format != FIF_UNKNOWN)
+        std::printf("%s Format\n", FreeImage_GetFormatFromFIF(static_cast<FREE_IMAGE_FORMAT>(format)));
+    std::printf("%s\n ***\n", message ? message : "");
+}

@@ -1,0 +1,45 @@
+// The steps of the program's start that stand on their own: the files the
+// start writes, the start log and the argument hand-over text.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The single-instance key, also written to the start log as the program id.
+QString ProgramInstanceKey();
+// "7.21.3822"
+QString ProgramVersionText();
+
+// The arguments after the program name joined by single blanks.
+QString JoinProgramArguments(const QStringList &arguments);
+
+// Writes `plugin.ini` (ApplicationPath, MaxImages) as plain key=value lines,
+// so a program folder holding "," or ";" is read back unchanged.
+void WritePluginIni(const QString &programFolder);
+// The locale an installer language switch selects ("-Lang_DE" -> "de_DE"),
+// empty for anything else.
+QString InstallerLocale(const QString &languageSwitch);
+// Writes `locale` to `language.ini`.
+void WriteLanguageIni(const QString &locale);
+
+class QUrl;
+using StartPageOpener = bool (*)(const QUrl &address);
+// Opens the maker's page named in "settings/link_vornel.ini" of the program
+// folder on the first two starts that find an address there, counting them
+// in `oem.ini`. Only http and https addresses are ever opened. True when
+// the page was handed to `open`.
+bool OpenStartPage(const QString &programFolder, StartPageOpener open);
+// The desktop's web browser.
+bool OpenInBrowser(const QUrl &address);
+
+// Records the program in the product data file read by the family's other
+// programs.
+void RegisterProductData(const QString &programFolder);
+
+// Sends everything written to the standard output (C and C++ streams) into
+// `startup.log` in the settings folder until RestoreStartupLog.
+bool RedirectStartupLog();
+void RestoreStartupLog();
+
+// FreeImage's message callback: the message framed by "***" lines.
+void FreeImageOutputMessage(int format, const char *message);

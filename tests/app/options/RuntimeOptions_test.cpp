@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "app/options/RuntimeOptions.h"
+#include "platform/SettingsFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace
+{
+// A program folder made the working directory, with the chosen translation
+// files in it, and no language.ini in the settings folder.
+class RuntimeOptionsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Folder.isValid());
+        m_OldCurrent = QDir::currentPath();
+        QDir(m_Folder.path()).mkpath("translations");
+        QDir::setCurrent(m_Folder.path());
+        QFile::remove(LanguageIni());
+        RuntimeOptions::Destroy();
+    }
+    void TearDown() override
+    {
+        RuntimeOptions::Destroy();
+        QFile::remove(LanguageIni());
+        QDir::setCurrent(m_OldCurrent);
+    }
+    // Installs a shipped translation under the file name of `locale`.
+    void Install(const char *shipped, const char *locale)
+    {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNEL_TRANSLATIONS "/translation_%1.qm").arg(shipped),
+                                m_Folder.path() + QStringLiteral("/translations/translation_%1.qm").arg(locale)));
+    }
+    static QString LanguageIni() { return platform::SettingsFilePath("language.ini"); }
+    static QString RecordedLocale()
+    {
+        return QSettings(LanguageIni(), QSettings::IniFormat).value("locale").toString();
+    }
+    static void WriteRecorded(const QString &locale)
+    {
+        QDir().mkpath(platform::SettingsFolder());
+        QSettings(LanguageIni(), QSettings::IniFormat).setValue("locale", locale);
+    }
+
+    QTemporaryDir m_Folder;
+    QString m_OldCurrent;
+};
+} // namespace
+
+TEST_F(RuntimeOptionsTest, SystemLocaleIsMappedOntoTheSupportedOnes)
+{
+    Install("de_DE", "de_DE");
+    Install("en_GB", "en_GB");
+    Install("en_GB", "fr_FR");
+    const struct
+    {
+        const char *system;
+        const char *chosen;
+    } cases[] = {{"de_CH", "de_DE"}, {"nl_NL", "en_GB"}, {"fr_BE", "fr_FR"}, {"en_AU", "en_GB"}};
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.system);
+        QFile::remove(LanguageIni());
+        RuntimeOptions::Instance().init(c.system);
+        EXPECT_EQ(RuntimeOptions::Instance().m_strLocale, c.chosen);
+        EXPECT_EQ(RecordedLocale(), c.chosen) << "language.ini is created with the choice";
+    }
+}
+
+TEST_F(RuntimeOptionsTest, RecordedChoiceIsComparedExactly)
+{
+    Install("de_DE", "de_DE");
+    Install("en_GB", "en_GB");
+    WriteRecorded("de_DE");
+    RuntimeOptions::Instance().init("fr_FR");
+    EXPECT_EQ(RuntimeOptions::Instance().m_strLocale, "de_DE") << "the last choice beats the system";
+
+    WriteRecorded("DE_DE");
+    RuntimeOptions::Instance().init("de_DE");
+    EXPECT_EQ(RuntimeOptions::Instance().m_strLocale, "en_GB");
+    EXPECT_EQ(RecordedLocale(), "en_GB") << "the file is rewritten";
+}
+
+TEST_F(RuntimeOptionsTest, MissingTranslationFallsBackToTheFirstInstalledOne)
+{
+    Install("en_GB", "fr_FR");
+    RuntimeOptions::Instance().init("de_DE");
+    EXPECT_EQ(RuntimeOptions::Instance().m_strLocale, "fr_FR");
+    EXPECT_EQ(RecordedLocale(), "fr_FR");
+    EXPECT_FALSE(RuntimeOptions::Instance().m_Translator.translate("Program", "VERSION_NAME VORNEL").isEmpty());
+}
+
+TEST_F(RuntimeOptionsTest, WithoutTranslationsTheLocaleIsStillRecorded)
+{
+    RuntimeOptions &options = RuntimeOptions::Instance();
+    options.m_bPreviewMode = false;
+    options.m_bRealTimeMode = false;
+    options.init("de_AT");
+    EXPECT_TRUE(options.m_bPreviewMode);
+    EXPECT_TRUE(options.m_bRealTimeMode);
+    EXPECT_EQ(options.m_strLocale, "de_DE");
+    EXPECT_EQ(RecordedLocale(), "de_DE");
+    EXPECT_TRUE(options.m_Translator.translate("SplashScreen", "Initialisiere System").isEmpty())
+        << "the German source texts stay";
+}
+
+TEST_F(RuntimeOptionsTest, SetLocaleAcceptsOnlyTableNamesAndLoadTranslationChangesNothing)
+{
+    Install("en_GB", "en_GB");
+    RuntimeOptions &options = RuntimeOptions::Instance();
+    options.SetLocale("it_IT");
+    EXPECT_EQ(options.m_strLocale, "it_IT");
+    for (const char *rejected : {"IT_IT", "ja_JP", "", "en"})
+    {
+        options.SetLocale(rejected);
+        EXPECT_EQ(options.m_strLocale, "it_IT") << rejected;
+        EXPECT_EQ(RecordedLocale(), "it_IT") << rejected;
+    }
+    EXPECT_TRUE(options.LoadTranslation("en_GB"));
+    EXPECT_FALSE(options.LoadTranslation("ru_RU"));
+    EXPECT_EQ(options.m_strLocale, "it_IT");
+    EXPECT_TRUE(options.m_Translator.isEmpty());
+}

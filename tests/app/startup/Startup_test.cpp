@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "app/startup/StartupSteps.h"
+#include "platform/SettingsFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace
+{
+// Runs the program headless with a home folder of its own.
+class ProgramStartTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_Home.isValid() && m_Runtime.isValid()); }
+
+    int Run(const QStringList &arguments, const QString &program = QStringLiteral(VORNEL_PROGRAM))
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", m_Home.path());
+        environment.insert("XDG_RUNTIME_DIR", m_Runtime.path());
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("LC_ALL", "C"); // a system locale outside the table
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished(120000));
+        m_Output = process.readAllStandardOutput();
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+    QString Settings(const QString &file) const { return m_Home.path() + "/Vornel Qel/" + file; }
+    QByteArray Read(const QString &file) const
+    {
+        QFile f(Settings(file));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_Home;
+    QTemporaryDir m_Runtime;
+    QByteArray m_Output;
+};
+} // namespace
+
+TEST_F(ProgramStartTest, InstallerSwitchWritesThePluginFileAndTheLanguage)
+{
+    const QString programFolder = QFileInfo(QStringLiteral(VORNEL_PROGRAM)).absolutePath();
+    ASSERT_EQ(Run({"-InitializeAndExit", "-Lang_FR"}), 0);
+    EXPECT_EQ(Read("plugin.ini"), ("ApplicationPath=" + programFolder + "\nMaxImages=1\n").toUtf8());
+    EXPECT_EQ(QSettings(Settings("language.ini"), QSettings::IniFormat).value("locale").toString(), "fr_FR");
+    EXPECT_FALSE(QFile::exists(Settings("startup.log"))) << "the installer run ends before the log";
+    const QSettings product(m_Home.path() + "/ProjectData/Vornel Qel.ini", QSettings::IniFormat);
+    EXPECT_EQ(product.value("Path").toString(), programFolder);
+    EXPECT_EQ(product.value("Version_Build").toInt(), 3822);
+}
+
+TEST_F(ProgramStartTest, UnknownLanguageSwitchWritesNoLanguageFile)
+{
+    ASSERT_EQ(Run({"-InitializeAndExit", "-Lang_XX"}), 0);
+    EXPECT_FALSE(Read("plugin.ini").isEmpty());
+    EXPECT_FALSE(QFile::exists(Settings("language.ini")));
+}
+
+TEST_F(ProgramStartTest, NormalStartLogsAndAFileArgumentLeavesThePluginFile)
+{
+    ASSERT_EQ(Run({"picture.tif"}), 0);
+    EXPECT_FALSE(QFile::exists(Settings("plugin.ini")));
+    const QByteArray log = Read("startup.log");
+    for (const char *line : {"Programm-ID: VORNEL_PLEXARI_7_3_C935FDA1\n", "Programm-Version: 7.21.3822\n",
+                             "Selected Locale: ", "siErrorFlag: ", "Argc: 2 Argv: picture.tif\n", "Starting...\n"})
+        EXPECT_TRUE(log.contains(line)) << line << "\n" << log.toStdString();
+    EXPECT_FALSE(m_Output.contains("Programm-ID")) << "the lines go into the log, not the console";
+    EXPECT_TRUE(m_Output.contains("Startup-Time: ")) << "the start time goes to the console";
+    EXPECT_FALSE(QSettings(Settings("language.ini"), QSettings::IniFormat).value("locale").toString().isEmpty());
+}
+
+TEST_F(ProgramStartTest, MissingCheckProgramForcesTheProcessor)
+{
+    // The program copied alone into a folder of its own: OpenCLCheck is not
+    // beside it, and nothing is looked up on the search path.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString copy = folder.path() + "/vornel";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VORNEL_PROGRAM), copy));
+    ASSERT_EQ(Run({"picture.tif"}, copy), 0);
+    const QByteArray log = Read("startup.log");
+    EXPECT_TRUE(log.contains("siErrorFlag: -1")) << log.toStdString();
+    EXPECT_TRUE(log.contains("call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)"));
+    EXPECT_TRUE(log.contains("Selected Locale: en_GB")) << "no translations installed: the locale is still chosen";
+}
+
+TEST(StartupStepsTest, ArgumentsAreJoinedBySingleBlanks)
+{
+    EXPECT_EQ(JoinProgramArguments({"vornel"}), "");
+    EXPECT_EQ(JoinProgramArguments({"vornel", "a b.tif", "c", "-InitializeAndExit"}), "a b.tif c -InitializeAndExit");
+    EXPECT_EQ(InstallerLocale("-Lang_DE"), "de_DE");
+    EXPECT_EQ(InstallerLocale("-Lang_EN"), "en_GB");
+    EXPECT_EQ(InstallerLocale("-lang_fr"), "");
+}
+
+namespace
+{
+QStringList s_opened;
+bool RecordOpen(const QUrl &address)
+{
+    s_opened << address.toString();
+    return true;
+}
+
+class StartPageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Program.isValid());
+        QDir(m_Program.path()).mkpath("settings");
+        QFile::remove(platform::SettingsFilePath("oem.ini"));
+        s_opened.clear();
+    }
+    void TearDown() override { QFile::remove(platform::SettingsFilePath("oem.ini")); }
+    void Link(const QString &address)
+    {
+        QSettings(m_Program.path() + "/settings/link_vornel.ini", QSettings::IniFormat)
+            .setValue("openbrowserpage", address);
+    }
+    QTemporaryDir m_Program;
+};
+} // namespace
+
+TEST_F(StartPageTest, PageOpensOnTheFirstTwoStartsOnly)
+{
+    Link("https://example.org/welcome");
+    EXPECT_TRUE(OpenStartPage(m_Program.path(), RecordOpen));
+    EXPECT_TRUE(OpenStartPage(m_Program.path(), RecordOpen));
+    EXPECT_FALSE(OpenStartPage(m_Program.path(), RecordOpen));
+    EXPECT_EQ(s_opened, QStringList({"https://example.org/welcome", "https://example.org/welcome"}));
+    EXPECT_EQ(QSettings(platform::SettingsFilePath("oem.ini"), QSettings::IniFormat).value("loaded").toUInt(), 3u);
+}
+
+TEST_F(StartPageTest, NoLinkOrNoWebAddressOpensNothing)
+{
+    EXPECT_FALSE(OpenStartPage(m_Program.path(), RecordOpen)) << "no link file";
+    Link("");
+    EXPECT_FALSE(OpenStartPage(m_Program.path(), RecordOpen));
+    EXPECT_FALSE(QFile::exists(platform::SettingsFilePath("oem.ini"))) << "an empty address counts no start";
+    for (const char *address : {"file:///etc/passwd", "/usr/bin/xterm", "javascript:alert(1)", "http://"})
+    {
+        QFile::remove(platform::SettingsFilePath("oem.ini"));
+        Link(address);
+        EXPECT_FALSE(OpenStartPage(m_Program.path(), RecordOpen)) << address;
+    }
+    EXPECT_TRUE(s_opened.isEmpty());
+}
+
+TEST(StartupStepsTest, ProductDataRecordsTheLastProgramOtherThanCheckAndUninstaller)
+{
+    QTemporaryDir program;
+    ASSERT_TRUE(program.isValid());
+    const auto file = [&](const QString &name, bool executable) {
+        QFile f(program.path() + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        if (executable)
+            f.setPermissions(f.permissions() | QFile::ExeOwner);
+    };
+    file("alpha", true);
+    file("vornel", true);
+    file("zz_readme.txt", false);
+    file("Uninstall_unins000", true);
+    file("OpenCLCheck", true);
+    QDir(program.path()).mkdir("zz_folder");
+    RegisterProductData(program.path());
+    const QSettings product(QDir::homePath() + "/ProjectData/Vornel Qel.ini", QSettings::IniFormat);
+    EXPECT_EQ(product.value("Display_Name").toString(), "vornel");
+    EXPECT_EQ(product.value("Application").toString(), program.path() + "/vornel");
+    EXPECT_EQ(product.value("Version_Major").toInt(), 7);
+    EXPECT_EQ(product.value("Version_Minor").toInt(), 21);
+}
