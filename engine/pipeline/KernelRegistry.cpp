@@ -17,6 +17,7 @@
 #include "engine/kernels/denoise/DenoiseKernels.h"
 #include "engine/kernels/enhance/EnhanceKernels.h"
 #include "engine/kernels/hdr/HDRKernels.h"
+#include "engine/kernels/raw/RawKernels.h"
 #include "engine/kernels/tonemap/TonemapFrame.h"
 #include "engine/kernels/tonemap/TonemapKernels.h"
 #include "engine/masks/MaskKernels.h"
@@ -63,8 +64,8 @@ constexpr uint8_t Unprocessed = MP_KIND_UNPROCESSED;
 // that stay on the processor whatever the flag says.
 const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
   // name                                     driver                  fam dev   flg radius              spl geo cl loop    neutral              kinds
-    {"MP_calcPixelCombinedPrePass",           nullptr,                3,  Cpu,  -1, Fixed(2),           -1, -1, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelRAWGeometry",               nullptr,                3,  Cpu,  -1, Fixed(0),           -1, -1, 3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelCombinedPrePass",           MP_calcPixelCombinedPrePass, 3,  Cpu,  -1, Fixed(2),           -1, -1, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelRAWGeometry",               MP_calcPixelRAWGeometry, 3,  Cpu,  -1, Fixed(0),           -1, -1, 3, NoLoop, N::None,             Whole},
     {"MP_calcPixelEnhance",                   MP_calcPixelEnhance,    3,  Cpu,  -1, SliderScaled(500),  EhS,EhG,2, NoLoop, N::None,             0},
     {"MP_calcPixelColorEnhance",              MP_calcPixelColorEnhance, 3,  Cpu,  -1, SliderScaled(500),  -1, EhG,2, NoLoop, N::None,             0},
     {"MP_calcPixelArtworkEnhance",            MP_calcPixelArtworkEnhance, 3,  Cpu,  -1, SliderScaled(500),  -1, AeG,3, NoLoop, N::None,             0},

@@ -1,0 +1,140 @@
+// RAW geometry correction in one inverse mapping: every destination pixel
+// finds its source position through lens, perspective, rotation and zoom,
+// keystone, stretch, aspect and shift, and samples it bilinearly; positions
+// outside the source give black. An optional auto-fit first bisects the
+// smallest zoom at which no border pixel falls outside. The result is built in
+// the scratch buffer and copied over the destination at the end.
+#include "engine/kernels/raw/RawKernels.h"
+
+#include "engine/kernels/raw/RawFrame.h"
+#include "engine/kernels/raw/RawGeometry.h"
+#include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_Tasks.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/image/MP_Sampling.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <iterator>
+
+namespace
+{
+struct GeometryBlock : KernelJobBlock
+{
+    SRawGeometry geometry;
+    float zoom = 1.0f;
+    const uint16_t *source = nullptr;
+    uint16_t *target = nullptr;
+};
+GeometryBlock g_block;
+// Out-of-image border pixels of each band of the running auto-fit chunk.
+int g_misses[MP_RAW_MAX_BANDS];
+
+void MP_calcPixelRAWGeometry_Rows(MP_Job job)
+{
+    const GeometryBlock &b = job.blockAs<GeometryBlock>();
+    const SRawGeometry &g = b.geometry;
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        uint16_t *out = b.target + (size_t)y * g.width * 3;
+        for (int x = 0; x < g.width; ++x, out += 3) {
+            float xs, ys;
+            if (!MP_rawGeometryPosition(g, (float)x, (float)y, b.zoom, xs, ys)) {
+                out[0] = out[1] = out[2] = 0;
+                continue;
+            }
+            float c[3];
+            MP_tex2D16intBilinear(xs, ys, g.width, g.height, b.source, c);
+            for (int i = 0; i < 3; ++i)
+                out[i] = (uint16_t)(int)(c[i] * 65535.0f);
+        }
+    }
+}
+
+// Counts the border pixels of the band's rows whose position is outside;
+// the band stops at its first miss, since only "none" matters.
+void MP_calcPixelRAWGeometry_Border(MP_Job job)
+{
+    const GeometryBlock &b = job.blockAs<GeometryBlock>();
+    const SRawGeometry &g = b.geometry;
+    int &misses = g_misses[job.band];
+    misses = 0;
+    for (int y = job.y_begin; y < job.y_end && misses == 0; ++y) {
+        const bool full = y == 0 || y == g.height - 1;
+        const int step = full ? 1 : std::max(1, g.width - 1);
+        for (int x = 0; x < g.width; x += step) {
+            float xs, ys;
+            if (!MP_rawGeometryPosition(g, (float)x, (float)y, b.zoom, xs, ys)) {
+                ++misses;
+                break;
+            }
+        }
+    }
+}
+
+bool NoMissYet(int /*endRow*/, int /*height*/)
+{
+    int total = 0;
+    for (int m : g_misses)
+        total += m;
+    return total == 0;
+}
+
+bool ReportProgress(int endRow, int height)
+{
+    MP_ReportKernelProgress((float)endRow / (float)height);
+    return true;
+}
+
+} // namespace
+
+// Bisects the zoom on the border pixels: 20 steps from 5.01 with step 5.
+float MP_rawFitZoom(const SRawGeometry &geometry)
+{
+    GeometryBlock &b = g_block;
+    b.geometry = geometry;
+    MP_Job job;
+    job.block = &b;
+    float z = 5.01f, step = 5.0f, best = 5.01f;
+    for (int i = 0; i < 20; ++i) {
+        b.zoom = z;
+        std::fill(std::begin(g_misses), std::end(g_misses), 0);
+        MP_runRawChunks(MP_calcPixelRAWGeometry_Border, job, b.geometry.height, MP_RAW_MAX_BANDS, NoMissYet);
+        if (NoMissYet(0, 0)) {
+            best = z;
+            z -= step;
+        } else {
+            z += step;
+        }
+        step *= 0.5f;
+    }
+    return best;
+}
+
+int MP_calcPixelRAWGeometry(int width, int height, uint16_t *source, uint16_t *destination, int /*sourceBytesPerPixel*/,
+                            int /*destinationBytesPerPixel*/, MP_Params *params)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    MP_EngineOperationScope scope(0);
+    const size_t bytes = MP_rawImageBytes(width, height);
+    auto *scratch = static_cast<uint16_t *>(MP_GetScratchBuffer(bytes));
+    if (scratch == nullptr)
+        return MP_OUTOFMEMORY;
+
+    GeometryBlock &b = g_block;
+    b.geometry = MP_rawGeometryFromParams(*params, width, height);
+    b.source = source;
+    b.target = scratch;
+    MP_Job job;
+    job.params = params;
+    job.block = &b;
+
+    const float autoFit = params->p[8][0];
+    const float fitted = !std::isnan(autoFit) && std::floor(autoFit) != 0.0f ? MP_rawFitZoom(b.geometry) : 1.0f;
+    b.zoom = params->p[4][0] + fitted;
+    MP_runRawChunks(MP_calcPixelRAWGeometry_Rows, job, height, MP_RAW_MAX_BANDS, ReportProgress);
+    std::memcpy(destination, scratch, bytes);
+    return MP_SUCCESS;
+}
