@@ -55,7 +55,12 @@ QString CStandInMainWindowServices::ReplaceStyleTokens(const QString &styleSheet
     return result.replace(QLatin1String("STYLE_FONTFAMILY"), QString());
 }
 
-QString CStandInMainWindowServices::settingsFolder() { return platform::SettingsFolder() + QLatin1Char('/'); }
+QString CStandInMainWindowServices::settingsFolder()
+{
+    // Without a settings folder, no "/" of the file-system root either.
+    const QString folder = platform::SettingsFolder();
+    return folder.isEmpty() ? folder : folder + QLatin1Char('/');
+}
 
 QRect CStandInMainWindowServices::mainWindowGeometry() { return QRect(); }
 

@@ -2,13 +2,14 @@
 
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_LayerBlend.h"
+#include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
 void MP_OpReadCombo(MP_OpBlock &block, const MP_Params &params, int comboRow)
 {
-    block.layerMethod = (int)params.p[comboRow][0];
+    block.layerMethod = MP_TruncToInt(params.p[comboRow][0]);
     block.opacity = params.p[comboRow][1] * 0.01f;
 }
 
@@ -71,5 +72,5 @@ void MP_OpBlendPixel(const uint16_t *sourcePixel, const float *effect, int x, in
         }
     }
     for (int c = 0; c < 3; ++c)
-        out[c] = (uint16_t)(int)(result[c] * 65535.0f);
+        out[c] = (uint16_t)MP_TruncToInt(result[c] * 65535.0f);
 }
