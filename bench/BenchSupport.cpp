@@ -1,10 +1,19 @@
 #include "bench/BenchSupport.h"
 
+#include "engine/pipeline/MP_EngineStart.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/core/MP_RunState.h"
+#include "engine/runtime/kernelkit/MP_KernelExtent.h"
+#include "engine/runtime/start/MP_Engine.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QThread>
+
+#include <algorithm>
 #include <cstring>
+#include <sys/resource.h>
 
 const std::vector<uint16_t> &BenchNoiseRGB16()
 {
@@ -18,6 +27,69 @@ const std::vector<uint16_t> &BenchNoiseRGB16()
         return v;
     }();
     return image;
+}
+
+const std::vector<uint16_t> &BenchPhotoRGB16()
+{
+    static const std::vector<uint16_t> image = [] {
+        std::vector<uint16_t> img(kBenchValues);
+        uint32_t seed = 12345;
+        for (int y = 0; y < kBenchHeight; ++y)
+            for (int x = 0; x < kBenchWidth; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                const int noise = (int)(seed >> 24) - 128;
+                const bool bright = ((x / 700) + (y / 500)) % 3 == 0;
+                const int base = (bright ? 40000 : 6000) + x * 3 + y * 2 + noise * 8;
+                uint16_t *p = &img[((size_t)y * kBenchWidth + x) * 3];
+                p[0] = (uint16_t)std::clamp(base, 0, 65535);
+                p[1] = (uint16_t)std::clamp(base * 9 / 10, 0, 65535);
+                p[2] = (uint16_t)std::clamp(base * 7 / 10 + 3000, 0, 65535);
+            }
+        return img;
+    }();
+    return image;
+}
+
+MP_Params BenchTonemapRecord()
+{
+    MP_Params p;
+    std::memset(&p, 0, sizeof p);
+    p.loopstep = 1;
+    p.lumr = 0.299f;
+    p.lumg = 0.587f;
+    p.lumb = 0.114f;
+    p.previewscalingfactor = 1.0f;
+    p.unit_kernel_multiplier = 1.0f;
+    p.kernel_exponent = 4.0f;
+    p.cpu_loopstep_mulitplier = p.gpu_loopstep_mulitplier = 0.9f * 0.65f * 17.5f;
+    p.tmedgeprotectmul = 0.3f;
+    p.tmedgeprotectexp = 0.7f;
+    p.p[0][0] = 0.4f;
+    p.p[1][0] = 0.6f;
+    p.p[2][0] = 0.5f;
+    const float spline[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
+    std::copy(spline, spline + 12, p.p[5]);
+    p.p[6][1] = 100.0f;
+    MP_calcKernelWidths(200, &p);
+    return p;
+}
+
+void BenchEnsureEngine()
+{
+    static const bool started = [] {
+        MP_RegisterEngineStartHooks();
+        MP_UI_Init(nullptr, QThread::idealThreadCount(), 1920, 1080);
+        MP_UI_SetDebugLevel(0);
+        return true;
+    }();
+    (void)started;
+}
+
+double BenchPeakResidentMB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (double)usage.ru_maxrss / 1024.0; // kB on Linux
 }
 
 void RunPlainCopy(benchmark::State &state, const void *src, size_t bytes)

@@ -10,6 +10,7 @@ namespace benchmark
 {
 class State;
 }
+struct MP_Params;
 
 // A 24-megapixel camera frame (6000 x 4000), the size every benchmark runs at.
 constexpr int kBenchWidth = 6000;
@@ -20,6 +21,21 @@ constexpr size_t kBenchValues = size_t(kBenchWidth) * kBenchHeight * 3; // RGB16
 // no operation can profit from flat input. Built once on first use, so call it
 // before the timed loop.
 const std::vector<uint16_t> &BenchNoiseRGB16();
+
+// A photograph-like 24-megapixel RGB16 frame: smooth gradients with bright
+// and dark blocks and a little noise, so that range weights and edge guards
+// see real local contrast. Built once on first use.
+const std::vector<uint16_t> &BenchPhotoRGB16();
+
+// The tone-mapping record as the kernel runner completes it for the mean
+// kernels at slider 0.4 (R0 = 200, loop step 21, R = 189).
+MP_Params BenchTonemapRecord();
+
+// Starts the engine once (its tables) at the ideal thread count, quietly.
+void BenchEnsureEngine();
+
+// Peak resident memory of this process so far, in MB.
+double BenchPeakResidentMB();
 
 // The baseline: copies `bytes` from `src` into a buffer of its own (allocated
 // and touched before timing) in every iteration and reports the bytes copied.

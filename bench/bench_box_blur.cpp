@@ -1,9 +1,9 @@
 // MP_MT_BlurRGB16 on a 24-megapixel RGB16 image at a small and a large
 // radius, against a plain copy of the same buffer. A running box sum costs the
 // same per pixel whatever the radius, so both radii should take about the
-// same time. MP_MT_BlurRGB16 allocates its 144 MB temporary in every call and
-// pays the first touch of those pages; the Temp variant with a caller's
-// temporary shows the blur's own cost.
+// same time. MP_MT_BlurRGB16 takes its 144 MB temporary from the work memory
+// (bench_work_memory compares that with fresh pages); the Temp variant with a
+// caller's temporary shows the blur's own cost.
 #include "bench/BenchSupport.h"
 #include "engine/runtime/blur/MP_BoxBlur.h"
 

@@ -4,12 +4,9 @@
 // exponent 4 and its default loop-step multiplier, at one thread and at all
 // threads, against a plain copy of the same buffer.
 #include "bench/BenchSupport.h"
-#include "engine/pipeline/MP_EngineStart.h"
 #include "engine/kernels/enhance/EnhanceKernels.h"
-#include "engine/runtime/start/MP_Engine.h"
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
-#include "engine/runtime/core/MP_RunState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,17 +18,6 @@
 
 namespace
 {
-void ensureEngine()
-{
-    static const bool started = [] {
-        MP_RegisterEngineStartHooks();
-        MP_UI_Init(nullptr, QThread::idealThreadCount(), 1920, 1080);
-        MP_UI_SetDebugLevel(0);
-        return true;
-    }();
-    (void)started;
-}
-
 // The record as the kernel runner completes it for the operator's defaults.
 MP_Params record(float radiusSlider)
 {
@@ -63,7 +49,7 @@ void BM_PlainCopy(benchmark::State &state)
 // range(0): radius slider in thousandths; range(1): threads.
 void BM_Enhance(benchmark::State &state)
 {
-    ensureEngine();
+    BenchEnsureEngine();
     const std::vector<uint16_t> &src = BenchNoiseRGB16();
     std::vector<uint16_t> dst(src.size());
     const CBenchThreads threads((int)state.range(1));

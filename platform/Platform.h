@@ -2,6 +2,7 @@
 // the rest of the code never asks the operating system directly.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -28,6 +29,17 @@ struct DiskSpace
 };
 // Space of the file system that holds `path` (an existing file or folder).
 bool QueryDiskSpace(const std::string &path, DiskSpace &space);
+
+// Pages for large, short-lived work blocks, mapped and written once before
+// they are handed out, so that the first touch by the caller (from several
+// threads at once) costs no page fault; blocks of 2 MB and more are offered to
+// the system's huge pages where it has them. `bytes` must be a multiple of
+// PageBytes(). Null when the system has no memory for it.
+void *MapPrefaultedPages(size_t bytes);
+// Gives pages from MapPrefaultedPages back to the system; the same size.
+void UnmapPages(void *pages, size_t bytes);
+// The size the work blocks are rounded up to.
+size_t PageBytes();
 
 // Readable text of a system error number.
 std::string SystemErrorText(int error);

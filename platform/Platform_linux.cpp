@@ -4,8 +4,11 @@
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <cerrno>
+#include <sys/mman.h>
 #include <sys/statvfs.h>
 #include <sys/sysinfo.h>
+#include <unistd.h>
 
 namespace platform
 {
@@ -69,6 +72,74 @@ bool QueryDiskSpace(const std::string &path, DiskSpace &space)
     space.totalBytes = (uint64_t)fs.f_blocks * fs.f_frsize;
     space.totalFreeBytes = (uint64_t)fs.f_bfree * fs.f_frsize;
     return true;
+}
+
+namespace
+{
+constexpr size_t kHugePage = size_t(2) << 20;
+#ifndef MADV_POPULATE_WRITE
+constexpr int MADV_POPULATE_WRITE = 23; // Linux 5.14; older kernels refuse it with EINVAL
+#endif
+
+// Maps `bytes` starting on a huge-page boundary: the system can back only
+// aligned 2 MB ranges with huge pages.
+void *mapAligned(size_t bytes)
+{
+    const size_t mapped = bytes + kHugePage;
+    void *raw = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED)
+        return nullptr;
+    const uintptr_t start = reinterpret_cast<uintptr_t>(raw);
+    const uintptr_t aligned = (start + kHugePage - 1) & ~(uintptr_t)(kHugePage - 1);
+    if (aligned > start)
+        munmap(raw, aligned - start);
+    const uintptr_t end = start + mapped;
+    if (end > aligned + bytes)
+        munmap(reinterpret_cast<void *>(aligned + bytes), end - (aligned + bytes));
+    return reinterpret_cast<void *>(aligned);
+}
+} // namespace
+
+size_t PageBytes()
+{
+    static const size_t bytes = [] {
+        const long v = sysconf(_SC_PAGESIZE);
+        return v > 0 ? (size_t)v : size_t(4096);
+    }();
+    return bytes;
+}
+
+void *MapPrefaultedPages(size_t bytes)
+{
+    if (bytes == 0)
+        return nullptr;
+    const bool huge = bytes >= kHugePage;
+    void *pages = huge ? mapAligned(bytes)
+                       : mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED || !pages)
+        return nullptr;
+    if (huge)
+        madvise(pages, bytes, MADV_HUGEPAGE); // advice only: no huge pages is no failure
+    // One system call maps every page; where the kernel lacks it, one write
+    // per page does the same from here.
+    if (madvise(pages, bytes, MADV_POPULATE_WRITE) != 0) {
+        if (errno != EINVAL) {
+            // The system has no memory for it: touching the pages would
+            // bring the out-of-memory killer instead of a null result.
+            munmap(pages, bytes);
+            return nullptr;
+        }
+        volatile unsigned char *p = static_cast<unsigned char *>(pages);
+        for (size_t i = 0; i < bytes; i += PageBytes())
+            p[i] = 0;
+    }
+    return pages;
+}
+
+void UnmapPages(void *pages, size_t bytes)
+{
+    if (pages)
+        munmap(pages, bytes);
 }
 
 std::string SystemErrorText(int error)

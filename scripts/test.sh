@@ -9,6 +9,8 @@ export QT_QPA_PLATFORM=offscreen
 # its cache at the build folder to keep it across test processes.
 export POCL_CACHE_DIR="$VORNEL_BUILD_DIR/pocl-cache"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+# System libraries that keep their state for the process (see the file).
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$VORNEL_ROOT/scripts/lsan.supp}"
 # Tests that drive impossible allocation sizes expect a null result, not a stop.
 export TSAN_OPTIONS="${TSAN_OPTIONS:-allocator_may_return_null=1}"
 cd "$VORNEL_BUILD_DIR"

@@ -5,20 +5,18 @@
 #include "engine/runtime/core/MP_AlignSettings.h"
 
 #include <cstddef>
-#include <cstdlib>
 
 bool MP_AlignAcquireWork(uint8_t *workBuffer, int width, int height, MP_AlignWork &work)
 {
-    work = MP_AlignWork{};
+    MP_AlignReleaseWork(work);
     if (width <= 0 || height <= 0)
         return false;
     const size_t pixels = (size_t)width * (size_t)height;
     uint8_t *base = workBuffer;
     if (!base) {
-        base = static_cast<uint8_t *>(std::malloc(pixels * MP_ALIGN_WORK_BYTES_PER_PIXEL));
-        if (!base)
+        if (!work.owned.acquire(pixels * MP_ALIGN_WORK_BYTES_PER_PIXEL))
             return false;
-        work.owned = base;
+        base = work.owned.as<uint8_t>();
     }
     work.map = base;
     work.scratch = base + pixels;
@@ -28,8 +26,9 @@ bool MP_AlignAcquireWork(uint8_t *workBuffer, int width, int height, MP_AlignWor
 
 void MP_AlignReleaseWork(MP_AlignWork &work)
 {
-    std::free(work.owned);
-    work = MP_AlignWork{};
+    work.owned.release();
+    work.map = work.scratch = nullptr;
+    work.image = nullptr;
 }
 
 bool MP_AlignLacksInformation(float low, float mid, float high)

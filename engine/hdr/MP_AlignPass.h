@@ -3,6 +3,8 @@
 // acceptance rule and the log line.
 #pragma once
 
+#include "engine/runtime/core/MP_WorkMemory.h"
+
 #include <cstdint>
 
 struct MP_AlignWork
@@ -10,13 +12,14 @@ struct MP_AlignWork
     uint8_t *map = nullptr;     // width x height
     uint8_t *scratch = nullptr; // width x height
     uint16_t *image = nullptr;  // width x height RGB16
-    uint8_t *owned = nullptr;   // what the pass allocated itself
+    MP_WorkBlock owned;         // what the pass took itself, from the work memory
 };
 
 // Takes the three parts from the caller's work buffer (width x height x 8
-// bytes) or, without one, allocates them. False when no memory was obtainable.
+// bytes) or, without one, takes them from the work memory. False when no
+// memory was obtainable.
 bool MP_AlignAcquireWork(uint8_t *workBuffer, int width, int height, MP_AlignWork &work);
-// Frees what MP_AlignAcquireWork allocated.
+// Gives back what MP_AlignAcquireWork took.
 void MP_AlignReleaseWork(MP_AlignWork &work);
 
 // True when the map's quantile fractions carry too little information: the

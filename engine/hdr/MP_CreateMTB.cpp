@@ -5,6 +5,7 @@
 #include "engine/hdr/MP_AlignGroup.h"
 #include "engine/hdr/MP_MTB.h"
 #include "engine/runtime/core/MP_AlignSettings.h"
+#include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_MergeSettings.h"
@@ -36,16 +37,6 @@ void limitWeights(int &wr, int &wg, int &wb)
         wg = (int)((int64_t)wg * MP_MTB_INDEX_COUNT / sum);
         wb = (int)((int64_t)wb * MP_MTB_INDEX_COUNT / sum);
     }
-}
-
-void currentWeights(int &wr, int &wg, int &wb)
-{
-    float r = 0.0f, g = 0.0f, b = 0.0f;
-    MP_UI_GetLuminanceWeights(&r, &g, &b);
-    wr = (int)(r * 16384.0f);
-    wg = (int)(g * 16384.0f);
-    wb = (int)(b * 16384.0f);
-    limitWeights(wr, wg, wb);
 }
 
 inline int lumIndex(const uint16_t *p, int wr, int wg, int wb)
@@ -130,7 +121,7 @@ void buildMTB(const Member &member, int group, const uint16_t *image, uint8_t *m
     int32_t histogram[MP_MTB_INDEX_COUNT];
     std::memset(histogram, 0, sizeof histogram);
     int wr, wg, wb;
-    currentWeights(wr, wg, wb);
+    MP_MTBLuminanceWeights(&wr, &wg, &wb);
     const int64_t counted = fillHistogram(histogram, image, width, height, member.sampleGrid, wr, wg, wb);
 
     // 4. Quantile bins. Each scan turns the counters into running sums as it
@@ -188,6 +179,16 @@ void buildMTB(const Member &member, int group, const uint16_t *image, uint8_t *m
 }
 
 } // namespace
+
+void MP_MTBLuminanceWeights(int *wr, int *wg, int *wb)
+{
+    float r = 0.0f, g = 0.0f, b = 0.0f;
+    MP_UI_GetLuminanceWeights(&r, &g, &b);
+    *wr = MP_TruncToInt(r * 16384.0f);
+    *wg = MP_TruncToInt(g * 16384.0f);
+    *wb = MP_TruncToInt(b * 16384.0f);
+    limitWeights(*wr, *wg, *wb);
+}
 
 void MP_MT_ApplyMTBTable(int group, const uint16_t *image, uint8_t *mtb, int width, int height, int firstRow,
                          int endRow, int wr, int wg, int wb, const uint8_t *levelTable)

@@ -15,6 +15,11 @@
 // 1/16384 lies in 0..16383.
 constexpr int MP_MTB_INDEX_COUNT = 16384;
 
+// The engine's luminance weights in 1/16384 (trunc(weight x 16384)), brought
+// back into range when they sum to more than 16384, so that
+// (wr*R + wg*G + wb*B) >> 16 stays a valid index.
+void MP_MTBLuminanceWeights(int *wr, int *wg, int *wb);
+
 // Builds the map of an RGB16 image with MP_align_mtb_size levels (2, 6, or 4
 // for any other value). The fractions (0..1 of the index range) of the 17 %,
 // 50 % and top quantiles go to low, mid, high; null pointers are skipped.

@@ -14,6 +14,7 @@
 
 #include "engine/kernels/artistic/ArtisticKernels.h"
 #include "engine/kernels/enhance/EnhanceKernels.h"
+#include "engine/kernels/hdr/HDRKernels.h"
 #include "engine/kernels/tonemap/TonemapFrame.h"
 #include "engine/kernels/tonemap/TonemapKernels.h"
 #include "engine/masks/MaskKernels.h"
@@ -387,7 +388,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelHDRfocusstackpyramidmce",   nullptr,                4,  Cpu,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
     {"MP_calcPixelHDRfocusstackpyramidrgb",   nullptr,                4,  Cpu,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
     {"MP_calcPixelHDRfocusstackpyramidvar",   nullptr,                4,  Cpu,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelHDRlinBlurHorVer",          nullptr,                4,  Cpu,  -1, Slider(),           -1, -1, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelHDRlinBlurHorVer",          MP_calcPixelHDRlinBlurHorVer, 4,  Cpu,  -1, Slider(),           -1, -1, 3, NoLoop, N::None,             0},
 };
 
 } // namespace

@@ -55,6 +55,13 @@ QString CStandInMainWindowServices::ReplaceStyleTokens(const QString &styleSheet
     return result.replace(QLatin1String("STYLE_FONTFAMILY"), QString());
 }
 
+void CStandInMainWindowServices::SetGreenColoredButtonStyle(QWidget *) { LogNotBuilt("SetGreenColoredButtonStyle"); }
+
+void CStandInMainWindowServices::SetGreenGradientButtonStyle(QWidget *)
+{
+    LogNotBuilt("SetGreenGradientButtonStyle");
+}
+
 QString CStandInMainWindowServices::settingsFolder()
 {
     // Without a settings folder, no "/" of the file-system root either.

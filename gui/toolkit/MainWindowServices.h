@@ -12,6 +12,7 @@
 
 class HDRStatistic;
 class QImage;
+class QWidget;
 
 class MainWindowServices
 {
@@ -26,6 +27,11 @@ public:
     // --- Styles ---------------------------------------------------------
     // The sheet with every style token replaced for the current style.
     virtual QString ReplaceStyleTokens(const QString &styleSheet) = 0;
+    // The green button sheets of the current style set on `widget` (null is
+    // ignored): the coloured one for checkable buttons, the gradient one for
+    // confirming and proceeding buttons.
+    virtual void SetGreenColoredButtonStyle(QWidget *widget) = 0;
+    virtual void SetGreenGradientButtonStyle(QWidget *widget) = 0;
 
     // --- Folders --------------------------------------------------------
     // The per-user settings folder, ending with "/".
@@ -81,6 +87,10 @@ public:
     // Style code 2 ("StyleSheet 3"), flat corners, font-size index 2, the
     // default font family.
     QString ReplaceStyleTokens(const QString &styleSheet) override;
+    // Leave the widget's sheet as it is: the button sheets belong to the
+    // main window's style.
+    void SetGreenColoredButtonStyle(QWidget *widget) override;
+    void SetGreenGradientButtonStyle(QWidget *widget) override;
     QString settingsFolder() override;
     QRect mainWindowGeometry() override;
     bool isInfoActionChecked() override;

@@ -12,6 +12,18 @@ QString CFakeMainWindowServices::ReplaceStyleTokens(const QString &styleSheet)
     return m_StandIn.ReplaceStyleTokens(styleSheet);
 }
 
+void CFakeMainWindowServices::SetGreenColoredButtonStyle(QWidget *widget)
+{
+    m_Calls << QStringLiteral("SetGreenColoredButtonStyle");
+    m_pLastStyledWidget = widget;
+}
+
+void CFakeMainWindowServices::SetGreenGradientButtonStyle(QWidget *widget)
+{
+    m_Calls << QStringLiteral("SetGreenGradientButtonStyle");
+    m_pLastStyledWidget = widget;
+}
+
 QString CFakeMainWindowServices::settingsFolder()
 {
     m_Calls << QStringLiteral("settingsFolder");

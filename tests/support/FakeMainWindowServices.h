@@ -17,6 +17,9 @@ public:
     ~CFakeMainWindowServices() override;
 
     QString ReplaceStyleTokens(const QString &styleSheet) override;
+    // Record the call and the widget.
+    void SetGreenColoredButtonStyle(QWidget *widget) override;
+    void SetGreenGradientButtonStyle(QWidget *widget) override;
     QString settingsFolder() override;
     QRect mainWindowGeometry() override;
     bool isInfoActionChecked() override;
@@ -57,6 +60,7 @@ public:
     };
     QVector<SDataEntry> m_LastDataEntries;
     QString m_strLastProjectPath;
+    QWidget *m_pLastStyledWidget = nullptr;
 
 private:
     int RecordData(const char *name, int count, const QString *paths, void *const *buffers, const int *widths,

@@ -1,6 +1,9 @@
 // Replaces the nothrow array allocation of a test program that uses the
-// fault injection (see NothrowAllocations.h).
+// fault injection and puts the same count and limit in front of the engine's
+// work memory (see NothrowAllocations.h).
 #include "tests/support/NothrowAllocations.h"
+
+#include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <atomic>
 #include <new>
@@ -9,18 +12,33 @@ namespace
 {
 std::atomic<int> g_count{0};
 std::atomic<int> g_allowed{-1}; // -1: never fail
-} // namespace
 
-void *operator new[](std::size_t size, const std::nothrow_t &) noexcept
+// Counts one allocation; false when it is to fail.
+bool takeAllocation()
 {
     g_count.fetch_add(1);
     int allowed = g_allowed.load();
     while (allowed >= 0) {
         if (allowed == 0)
-            return nullptr;
+            return false;
         if (g_allowed.compare_exchange_weak(allowed, allowed - 1))
             break;
     }
+    return true;
+}
+
+// Every hand-out of the work memory, kept block or fresh, passes here, so a
+// test fails it whatever earlier tests left in the cache.
+const bool g_gateInstalled = [] {
+    MP_SetWorkMemoryGate(takeAllocation);
+    return true;
+}();
+} // namespace
+
+void *operator new[](std::size_t size, const std::nothrow_t &) noexcept
+{
+    if (!takeAllocation())
+        return nullptr;
     // The ordinary array form, so the ordinary delete[] releases it.
     try {
         return ::operator new[](size);

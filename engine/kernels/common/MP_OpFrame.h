@@ -2,6 +2,12 @@
 // follows: the members all their operation blocks share, the choice between
 // the plain and the blended worker, the row passes on the band task pool and
 // the blended per-pixel step.
+//
+// Large buffers: a driver takes any image-sized (or row-table) buffer it needs
+// from the work memory (MP_WorkBlock, engine/runtime/core/MP_WorkMemory.h) before
+// its bands start, and returns MP_OUTOFMEMORY with the destination untouched
+// when it cannot be had. Never `new` one per call: fresh pages cost a fault
+// each on first touch, more than the pixel work on a large image.
 #pragma once
 
 #include "engine/runtime/core/MP_Params.h"

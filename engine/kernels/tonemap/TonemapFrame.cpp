@@ -13,12 +13,11 @@
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/kernelkit/MP_ToneTables.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <memory>
-#include <new>
 
 float MP_GradationLut[65536];
 TonemapJobBlock MP_TMBlock;
@@ -78,11 +77,11 @@ MP_JobWorker chooseWorker(const STonemapKernel &kernel, TonemapWorkerKind kind)
     return kernel.fastWorker;
 }
 
-// Owns the work buffers of one run; frees what it allocated on every return.
+// Owns the work buffers of one run; gives back what it took on every return.
 struct WorkBuffers
 {
-    std::unique_ptr<uint16_t[]> ownPlane;
-    std::unique_ptr<uint16_t[]> ownWeights;
+    MP_WorkBlock ownPlane;
+    MP_WorkBlock ownWeights;
     uint16_t *plane = nullptr;
     uint16_t *weights = nullptr;
     uint16_t *result = nullptr; // where the workers write
@@ -93,8 +92,8 @@ bool getBuffers(WorkBuffers &w, TonemapBuffers arrangement, bool needWeights, si
                 const uint16_t *source, uint16_t *destination)
 {
     if (needWeights) {
-        w.ownWeights.reset(new (std::nothrow) uint16_t[pixels * 3]);
-        w.weights = w.ownWeights.get();
+        w.ownWeights.acquire(pixels * 6);
+        w.weights = w.ownWeights.as<uint16_t>();
         if (!w.weights)
             return false;
     }
@@ -103,8 +102,8 @@ bool getBuffers(WorkBuffers &w, TonemapBuffers arrangement, bool needWeights, si
         w.result = destination;
         return w.plane != nullptr;
     }
-    w.ownPlane.reset(new (std::nothrow) uint16_t[pixels]);
-    w.plane = w.ownPlane.get();
+    w.ownPlane.acquire(pixels * 2);
+    w.plane = w.ownPlane.as<uint16_t>();
     if (!w.plane)
         return false;
     // The result buffer keeps the source intact while neighbours are read;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/pipeline/postprocessing/PPOperator.h"
+#include "engine/pipeline/postprocessing/PostProcessingSettings.h"
 
 #include <QString>
 #include <QVector>
@@ -16,6 +17,7 @@
 #include <functional>
 
 class CExposureSeries;
+class IKernelRunner;
 
 class CPostProcessing
 {
@@ -72,6 +74,37 @@ public:
     // presets are read; it is read by every LoadPreset.
     using KnownKernelCheck = std::function<bool(const QString &kernel)>;
     static void SetKnownKernelCheck(KnownKernelCheck check);
+
+    // Stages that run fixed kernels on the RGB16 `buffer` (width x height) in
+    // place, with values from `settings` and the record. fullWidth x
+    // fullHeight is the full-resolution size; `preview` marks a preview run.
+    // Automatic denoise before the film type and the operators; its
+    // measurement goes into `result`.
+    void OptimizerDeNoise(const SPostProcessingSettings &settings, IKernelRunner &runner, int fullWidth,
+                          int fullHeight, bool preview, uint16_t *buffer, int width, int height,
+                          SPostProcessingResult &result) const;
+    // Automatic tone, clarity, colour and sharpness after the operators.
+    void OptimizerGammaContrastColorSharpen(const SPostProcessingSettings &settings, IKernelRunner &runner,
+                                            int fullWidth, int fullHeight, bool preview, uint16_t *buffer,
+                                            int width, int height, SPostProcessingResult &result) const;
+    // The film look of the record's film type, mixed by its intensity.
+    void ProcessFilmtype(const SPostProcessingSettings &settings, IKernelRunner &runner, int fullWidth,
+                         int fullHeight, bool preview, uint16_t *buffer, int width, int height) const;
+    // Virtual detail of the checked colour categories (nothing in previews).
+    void ProcessMicroStructure(const SPostProcessingSettings &settings, IKernelRunner &runner, int fullWidth,
+                               int fullHeight, bool preview, uint16_t *buffer, int width, int height) const;
+    // Analog and fractal film grain of full-size runs.
+    void ProcessGrain(const SPostProcessingSettings &settings, IKernelRunner &runner, int fullWidth,
+                      int fullHeight, bool preview, uint16_t *buffer, int width, int height) const;
+
+    // The exposure model's protection mask: builds the mask of `kind` for the
+    // image in the optimizer buffers (with a snapshot of the image) and
+    // returns true when it did. Without a function installed no mask is built.
+    using MaskByKindFunction = std::function<bool(CExposureSeries &series, uint16_t *image, int width, int height,
+                                                  int fullWidth, int fullHeight, int kind)>;
+    static void SetMaskByKindFunction(MaskByKindFunction function);
+    static bool CalcSeriesMaskByKind(CExposureSeries &series, uint16_t *image, int width, int height,
+                                     int fullWidth, int fullHeight, int kind);
 
     QVector<SPPOperator> m_vecOperators;
     QString m_strDisplayName;

@@ -19,7 +19,9 @@
 // - a pass radius <= 0 writes nothing, except MP_MT_BlurRGB16(Temp), which
 //   copy the source into a different destination.
 // The MT members run in bands on the task pool and share one process-wide
-// parameter block: one blur at a time, like every engine operation.
+// parameter block: one blur at a time, like every engine operation. The
+// single-threaded members keep their state on the stack and may run on
+// several threads at once.
 #pragma once
 
 #include "engine/runtime/core/MP_Params.h"

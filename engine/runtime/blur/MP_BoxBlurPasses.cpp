@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -504,21 +503,25 @@ void verticalJob(MP_Job job)
 }
 
 // Fills the block and runs `worker` over `items` rows or columns.
+// A run on the calling thread keeps its block on the stack, so the
+// single-threaded blurs may run on several alignment threads at once.
 void runHalf(MP_JobWorker worker, const MP_BoxPassSetup &setup, int r, const void *in, void *out, int items)
 {
-    g_boxBlock.kind = setup.kind;
-    g_boxBlock.r = r;
-    g_boxBlock.width = setup.width;
-    g_boxBlock.height = setup.height;
-    g_boxBlock.wrap = setup.wrap;
-    g_boxBlock.in = in;
-    g_boxBlock.out = out;
-    g_boxBlock.columnSums = setup.columnSums;
+    BoxBlock local;
+    BoxBlock &block = setup.bands > 1 ? g_boxBlock : local;
+    block.kind = setup.kind;
+    block.r = r;
+    block.width = setup.width;
+    block.height = setup.height;
+    block.wrap = setup.wrap;
+    block.in = in;
+    block.out = out;
+    block.columnSums = setup.columnSums;
 
     MP_Job job;
     job.x_begin = 0;
     job.x_end = setup.width;
-    job.block = &g_boxBlock;
+    job.block = &block;
     if (setup.bands > 1) {
         MP_RunBands(worker, job, items, setup.bands);
     } else {
@@ -548,14 +551,10 @@ MP_BoxBuffers::MP_BoxBuffers(MP_BoxKind kind, int width, int height, bool ownTem
 {
     if (width <= 0 || height <= 0)
         return;
-    if (ownTemp) {
-        m_pTemp.reset(new (std::nothrow) unsigned char[(size_t)width * (size_t)height * MP_BoxPixelBytes(kind)]);
-        if (!m_pTemp)
-            return;
-    }
+    if (ownTemp && !m_temp.acquire((size_t)width * (size_t)height * MP_BoxPixelBytes(kind)))
+        return;
     // Room for 64-bit sums: very wide rows need them (see maxWindow32).
-    m_pColumnSums.reset(new (std::nothrow) unsigned char[(size_t)width * strideOf(kind) * sizeof(uint64_t)]);
-    m_bOk = m_pColumnSums != nullptr;
+    m_bOk = m_columnSums.acquire((size_t)width * strideOf(kind) * sizeof(uint64_t));
 }
 
 void MP_BoxHalfHorizontal(const MP_BoxPassSetup &setup, int r, const void *in, void *out)

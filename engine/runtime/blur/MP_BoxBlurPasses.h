@@ -3,9 +3,10 @@
 // thread, and the work buffers a blur needs before its bands start.
 #pragma once
 
+#include "engine/runtime/core/MP_WorkMemory.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 enum class MP_BoxKind
 {
@@ -19,19 +20,20 @@ enum class MP_BoxKind
 
 // Work buffers of one blur call, allocated before any band starts so that a
 // failure leaves the destination untouched: an optional temporary plane of
-// width x height pixels and the running column sums of the vertical half.
+// width x height pixels and the running column sums of the vertical half,
+// both from the work memory.
 class MP_BoxBuffers
 {
 public:
     // `ownTemp` false: the caller supplies the temporary plane.
     MP_BoxBuffers(MP_BoxKind kind, int width, int height, bool ownTemp);
     bool ok() const { return m_bOk; }
-    void *temp() const { return m_pTemp.get(); }
-    void *columnSums() const { return m_pColumnSums.get(); }
+    void *temp() const { return m_temp.data(); }
+    void *columnSums() const { return m_columnSums.data(); }
 
 private:
-    std::unique_ptr<unsigned char[]> m_pTemp;
-    std::unique_ptr<unsigned char[]> m_pColumnSums;
+    MP_WorkBlock m_temp;
+    MP_WorkBlock m_columnSums;
     bool m_bOk = false;
 };
 

@@ -9,12 +9,11 @@
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <memory>
-#include <new>
 
 namespace
 {
@@ -103,7 +102,7 @@ int MP_MT_PolarWarp(int width, int height, const uint16_t *source, uint16_t *des
     MP_EngineOperationScope scope(0);
     const size_t values = (size_t)width * height * 3;
     // 1. The work image lets source and destination be the same buffer.
-    std::unique_ptr<uint16_t[]> work(new (std::nothrow) uint16_t[values]);
+    MP_WorkBlock work(values * sizeof(uint16_t));
     if (!work)
         return MP_OUTOFMEMORY;
     const int threads = MP_UI_GetThreadCount();
@@ -114,7 +113,7 @@ int MP_MT_PolarWarp(int width, int height, const uint16_t *source, uint16_t *des
 
     // 3. Parameters.
     g_polarBlock.source = source;
-    g_polarBlock.work = work.get();
+    g_polarBlock.work = work.as<uint16_t>();
     g_polarBlock.width = width;
     g_polarBlock.height = height;
     g_polarBlock.theta0 = (rotation - 0.75f) * kTwoPi;
@@ -136,6 +135,6 @@ int MP_MT_PolarWarp(int width, int height, const uint16_t *source, uint16_t *des
     }
 
     // 6. Into the destination.
-    std::memcpy(destination, work.get(), values * sizeof(uint16_t));
+    std::memcpy(destination, work.data(), values * sizeof(uint16_t));
     return MP_SUCCESS;
 }

@@ -6,11 +6,10 @@
 
 #include "engine/runtime/image/MP_SamplingAxis.h"
 #include "engine/runtime/core/MP_Tasks.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
-#include <new>
 
 using namespace mp_sampling;
 
@@ -65,17 +64,18 @@ uint16_t toShort(int v)
 
 // --- bilinear -------------------------------------------------------------
 
-std::unique_ptr<BilinearColumn[]> bilinearColumns(const Region &r, int channels)
+MP_WorkBlock bilinearColumns(const Region &r, int channels)
 {
-    std::unique_ptr<BilinearColumn[]> table(new (std::nothrow) BilinearColumn[(size_t)r.W]);
+    MP_WorkBlock block((size_t)r.W * sizeof(BilinearColumn));
+    BilinearColumn *table = block.as<BilinearColumn>();
     if (!table)
-        return table;
+        return block;
     const float sx = (r.x1 - r.x0) / (float)r.W;
     for (int i = 0; i < r.W; ++i) {
         const Axis a = clampAxis(sx * (float)i + r.x0, r.srcWidth);
         table[i] = BilinearColumn{a.i0 * channels, a.i1 * channels, a.f};
     }
-    return table;
+    return block;
 }
 
 // Vertical step first, then horizontal, in 14-bit fixed point. A source
@@ -117,21 +117,25 @@ void runBilinear(const Region &r, int channels, bool banded)
 {
     if (!usable(r))
         return;
-    const std::unique_ptr<BilinearColumn[]> table = bilinearColumns(r, channels);
+    const MP_WorkBlock table = bilinearColumns(r, channels);
     if (!table)
         return;
-    g_resizeBlock.region = r;
-    g_resizeBlock.channels = channels;
-    g_resizeBlock.bilinear = table.get();
+    // The single-threaded member keeps its block on the stack: alignment
+    // threads resize their own exposures at the same time.
+    ResizeBlock local;
+    ResizeBlock &block = banded ? g_resizeBlock : local;
+    block.region = r;
+    block.channels = channels;
+    block.bilinear = table.as<BilinearColumn>();
     MP_Job job;
-    job.block = &g_resizeBlock;
+    job.block = &block;
     if (banded) {
         MP_RunBandsDefault(bilinearJob, job, r.H);
     } else {
         job.y_end = r.H;
         bilinearJob(job);
     }
-    g_resizeBlock.bilinear = nullptr;
+    block.bilinear = nullptr;
 }
 
 // --- area average ---------------------------------------------------------
@@ -162,15 +166,16 @@ inline float weightAt(const AreaColumn &c, int k)
     return k == c.first ? c.firstWeight : (k == c.last ? c.lastWeight : 1.0f);
 }
 
-std::unique_ptr<AreaColumn[]> areaColumns(const Region &r)
+MP_WorkBlock areaColumns(const Region &r)
 {
-    std::unique_ptr<AreaColumn[]> table(new (std::nothrow) AreaColumn[(size_t)r.W]);
+    MP_WorkBlock block((size_t)r.W * sizeof(AreaColumn));
+    AreaColumn *table = block.as<AreaColumn>();
     if (!table)
-        return table;
+        return block;
     const float sx = (r.x1 - r.x0) / (float)r.W;
     for (int i = 0; i < r.W; ++i)
         table[i] = coverage((float)i * sx + r.x0, (float)(i + 1) * sx + r.x0, r.srcWidth);
-    return table;
+    return block;
 }
 
 void areaJob(MP_Job job)
@@ -210,21 +215,23 @@ void runArea(const Region &r, bool banded)
 {
     if (!usable(r))
         return;
-    const std::unique_ptr<AreaColumn[]> table = areaColumns(r);
+    const MP_WorkBlock table = areaColumns(r);
     if (!table)
         return;
-    g_resizeBlock.region = r;
-    g_resizeBlock.channels = 3;
-    g_resizeBlock.area = table.get();
+    ResizeBlock local; // as in runBilinear
+    ResizeBlock &block = banded ? g_resizeBlock : local;
+    block.region = r;
+    block.channels = 3;
+    block.area = table.as<AreaColumn>();
     MP_Job job;
-    job.block = &g_resizeBlock;
+    job.block = &block;
     if (banded) {
         MP_RunBandsDefault(areaJob, job, r.H);
     } else {
         job.y_end = r.H;
         areaJob(job);
     }
-    g_resizeBlock.area = nullptr;
+    block.area = nullptr;
 }
 
 // --- method choice --------------------------------------------------------

@@ -11,14 +11,16 @@
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Tasks.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 namespace
 {
-// Work buffers, grown to the largest image seen.
+// Work buffers, grown to the largest image seen; their blocks come from the
+// work memory and go back to it when released.
+MP_WorkBlock g_lumBlock, g_maskBlock, g_blurredBlock, g_blurTempBlock;
 uint16_t *g_lumPlane = nullptr;  // Grey16
 uint16_t *g_maskPlane = nullptr; // Grey16
 uint16_t *g_blurred = nullptr;   // RGB16-sized
@@ -183,12 +185,14 @@ bool ensureBuffers(int width, int height)
     if ((long long)g_bufferWidth * g_bufferHeight >= (long long)width * height)
         return g_lumPlane && g_maskPlane && g_blurred && g_blurTemp;
     MP_releasePreSmoothing();
-    const size_t pixels = (size_t)width * height;
-    g_lumPlane = new (std::nothrow) uint16_t[pixels];
-    g_maskPlane = new (std::nothrow) uint16_t[pixels];
-    g_blurred = new (std::nothrow) uint16_t[pixels * 3];
-    g_blurTemp = new (std::nothrow) uint16_t[pixels * 3];
-    if (!g_lumPlane || !g_maskPlane || !g_blurred || !g_blurTemp) {
+    const size_t planeBytes = (size_t)width * height * sizeof(uint16_t);
+    const bool ok = g_lumBlock.acquire(planeBytes) && g_maskBlock.acquire(planeBytes) &&
+                    g_blurredBlock.acquire(planeBytes * 3) && g_blurTempBlock.acquire(planeBytes * 3);
+    g_lumPlane = g_lumBlock.as<uint16_t>();
+    g_maskPlane = g_maskBlock.as<uint16_t>();
+    g_blurred = g_blurredBlock.as<uint16_t>();
+    g_blurTemp = g_blurTempBlock.as<uint16_t>();
+    if (!ok) {
         MP_releasePreSmoothing();
         return false;
     }
@@ -233,7 +237,8 @@ int MP_MT_PreSmoothBlurRGB16(int radius, int passes, int width, int height, cons
     }
     // One running sum per column and channel for the vertical pass, allocated
     // here rather than in the jobs so that a failure leaves nothing half done.
-    uint32_t *accumulator = new (std::nothrow) uint32_t[(size_t)width * 3];
+    MP_WorkBlock accumulatorBlock((size_t)width * 3 * sizeof(uint32_t));
+    uint32_t *accumulator = accumulatorBlock.as<uint32_t>();
     if (!accumulator)
         return MP_OUTOFMEMORY;
 
@@ -250,7 +255,6 @@ int MP_MT_PreSmoothBlurRGB16(int radius, int passes, int width, int height, cons
         g_block.destination = destination;
         runRowBands(jobBlurColumns, width);
     }
-    delete[] accumulator;
     return MP_SUCCESS;
 }
 
@@ -315,10 +319,10 @@ int MP_calcPreSmoothing(float strength, const uint16_t *source, uint16_t *weight
 
 void MP_releasePreSmoothing()
 {
-    delete[] g_lumPlane;
-    delete[] g_maskPlane;
-    delete[] g_blurred;
-    delete[] g_blurTemp;
+    g_lumBlock.release();
+    g_maskBlock.release();
+    g_blurredBlock.release();
+    g_blurTempBlock.release();
     g_lumPlane = g_maskPlane = g_blurred = g_blurTemp = nullptr;
     g_bufferWidth = 0;
     g_bufferHeight = 0;

@@ -32,7 +32,8 @@ MP_PreSmoothingPlan MP_planPreSmoothing(int mask, float strength, int width, int
 int MP_calcPreSmoothing(float strength, const uint16_t *source, uint16_t *weights, int width, int height,
                         int sourceBytesPerPixel, int weightsBytesPerPixel);
 
-// Frees the four work buffers (they grow with the largest image seen).
+// Gives the four work buffers back to the work memory (they grow with the
+// largest image seen). MP_UI_Exit runs it too.
 void MP_releasePreSmoothing();
 
 // Multi-pass box blur of an RGB16 image with an even window of 2a pixels

@@ -11,6 +11,8 @@
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_Textures.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
+#include "engine/runtime/kernelkit/MP_PreSmoothing.h"
 #include "platform/Platform.h"
 
 #include <cstdio>
@@ -97,6 +99,11 @@ void MP_UI_Exit()
     if (MP_UI_GetDebugLevel() == 1)
         std::printf("MP ---> MP_UI_ReleaseCreateMaskBuffer \r\n");
     MP_UI_FreeOptimizerBuffers(1);
+    // Last: the pre-smoothing's buffers go back to the work memory, which
+    // then returns everything it keeps to the system. Both are rooms below
+    // this one, so they are called directly rather than through a hook.
+    MP_releasePreSmoothing();
+    MP_FreeWorkMemory();
     std::fflush(stdout);
 }
 

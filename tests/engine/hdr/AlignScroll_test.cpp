@@ -7,6 +7,7 @@
 #include "engine/runtime/core/MP_Params.h"
 #include "tests/engine/hdr/AlignTestSupport.h"
 #include "tests/support/EngineChecks.h"
+#include "tests/support/NothrowAllocations.h"
 
 #include <array>
 #include <cstring>
@@ -123,6 +124,14 @@ TEST_F(AlignScrollTest, ReportsMissingInputs)
                                              &t, &r, &b, reference.data()));
     EXPECT_EQ((std::array<int, 4>{0, 0, 40, 30}), (std::array<int, 4>{l, t, r, b}));
     EXPECT_EQ(MP_OUTOFMEMORY, runPass(0, master, image, {}).code);
+    {
+        // Without a caller's work buffer the pass takes its own from the work
+        // memory; when none is to be had, the image stays as it was.
+        testalloc::FailNothrowArrays fail;
+        const PassResult failed = runPass(0, master, image, reference, false);
+        EXPECT_EQ(MP_OUTOFMEMORY, failed.code);
+        EXPECT_TRUE(failed.image.pixels == image.pixels);
+    }
     // No pixels: no information, and no division by an empty sample count.
     EXPECT_EQ(MP_NOINFORMATION, MP_AlignScroll(0, nullptr, master.data(), copy.data(), 0, 30, 1, 1, &before, &after,
                                                &l, &t, &r, &b, reference.data()));

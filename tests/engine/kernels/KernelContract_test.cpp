@@ -61,6 +61,9 @@ struct SContractException
 const SContractException kExceptions[] = {
     {"MP_calcPixelMaskRemove", kInPlace,
      "drops the current mask and writes no pixel; the pipeline runs it in place, where the image stays as it is"},
+    {"MP_calcPixelHDRlinBlurHorVer", kInPlace,
+     "blurs a 16-bit plane: the first width x height values of the buffer; the rest of an RGB16 buffer is not its, "
+     "so in place it keeps there what a fresh destination never receives"},
 };
 
 // Settings a family needs in every contract run, matched by kernel-name

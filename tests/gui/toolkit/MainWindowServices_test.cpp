@@ -89,12 +89,16 @@ TEST_F(StandInServices, AnswersWhatItOwnsAndFailsTheRest)
     EXPECT_FALSE(services.saveProjectToPath("p.vornelProject"));
     services.ShowInfoDock(true);
     services.hideInfoDock();
+    services.SetGreenColoredButtonStyle(nullptr);
+    services.SetGreenGradientButtonStyle(nullptr);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(),
               "MainWindowServices::MT_SaveDataBuffer(): not built\r\n"
               "MainWindowServices::MT_LoadDataBuffer(): not built\r\n"
               "MainWindowServices::saveProjectToPath(): not built\r\n"
               "MainWindowServices::ShowInfoDock(): not built\r\n"
-              "MainWindowServices::hideInfoDock(): not built\r\n");
+              "MainWindowServices::hideInfoDock(): not built\r\n"
+              "MainWindowServices::SetGreenColoredButtonStyle(): not built\r\n"
+              "MainWindowServices::SetGreenGradientButtonStyle(): not built\r\n");
 }
 
 TEST_F(StandInServices, InstalledServicesReplaceTheStandIn)

@@ -1,0 +1,89 @@
+#include "gui/toolkit/FileHelpers.h"
+
+#include "platform/AppDataFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace
+{
+// Entries that CopyFolderRecursive takes along: folders that are not
+// reached through a symbolic link, and regular files (also through a link).
+// Everything else (FIFOs, sockets, devices, dangling links) is skipped.
+bool IsCopiedEntry(const QFileInfo &entry)
+{
+    if (entry.isSymLink())
+        return entry.exists() && entry.isFile();
+    return entry.isDir() || entry.isFile();
+}
+
+bool CopyFile(const QString &sourcePath, const QString &targetPath, bool overwrite)
+{
+    if (QFileInfo::exists(targetPath) || QFileInfo(targetPath).isSymLink())
+    {
+        if (!overwrite)
+            return true;
+        if (!QFile::remove(targetPath))
+            return false;
+    }
+    return QFile::copy(sourcePath, targetPath);
+}
+
+bool CopyFolder(const QString &sourcePath, const QString &targetPath, bool overwrite, bool createParents)
+{
+    const QFileInfo target(targetPath);
+    // Step 1: the missing levels above the target.
+    if (createParents && !target.isDir())
+        QDir().mkpath(target.absolutePath());
+    // Step 2: the target folder itself, in its parent.
+    QDir parent(target.absolutePath());
+    if (!parent.exists())
+        return false;
+    if (!target.isDir() && !parent.mkdir(target.fileName()))
+        return false;
+    if (!QFileInfo(targetPath).isDir())
+        return false;
+    // Steps 3 and 4: every entry, hidden ones included, in the file system's
+    // order.
+    const QFileInfoList entries = QDir(sourcePath).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QFileInfo &entry : entries)
+    {
+        if (!IsCopiedEntry(entry))
+            continue;
+        const QString name = entry.fileName();
+        if (!CopyFolderRecursive(sourcePath + QLatin1Char('/') + name, targetPath + QLatin1Char('/') + name,
+                                 overwrite, createParents))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool FileExists(const QString &path) { return !path.isEmpty() && QFile::exists(path); }
+
+bool RemoveFile(const QString &path)
+{
+    if (path.isEmpty() || !QFile::exists(path))
+        return false;
+    return QFile::remove(path);
+}
+
+QString GetAppDataPath() { return platform::AppDataFolder(); }
+
+bool CopyFolderRecursive(const QString &sourcePath, const QString &targetPath, bool overwrite, bool createParents)
+{
+    if (sourcePath.isEmpty() || targetPath.isEmpty())
+        return false;
+    const QFileInfo source(sourcePath);
+    if (!source.exists())
+        return false;
+    if (source.isDir())
+        return CopyFolder(sourcePath, targetPath, overwrite, createParents);
+    // Anything but a regular file cannot be copied as one: reading a FIFO
+    // would wait for a writer.
+    if (!source.isFile())
+        return false;
+    return CopyFile(sourcePath, targetPath, overwrite);
+}

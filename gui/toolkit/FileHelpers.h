@@ -1,0 +1,23 @@
+// Small file tasks every window needs. Failures are reported by the result
+// only: nothing is logged and no box is shown.
+#pragma once
+
+#include <QString>
+
+// False for an empty path, else whether the file exists.
+bool FileExists(const QString &path);
+// False for an empty path or a missing file; else whether removing worked.
+bool RemoveFile(const QString &path);
+// The user's application-data folder (the XDG data home), not created; a
+// null string when the home folder is unknown.
+QString GetAppDataPath();
+
+// Copies a file or a folder tree. A folder is copied into the folder named
+// like the target's last path component, which is created when missing;
+// with `createParents` the target's missing parent folders are created too,
+// otherwise a missing parent fails. Existing files are replaced only with
+// `overwrite` (kept, and counted as copied, without it). Only regular files
+// and folders are copied: FIFOs, sockets and devices are skipped (opening a
+// FIFO would block) and symbolic links to folders are not followed. Stops at
+// the first failure and returns false; what was copied before stays.
+bool CopyFolderRecursive(const QString &sourcePath, const QString &targetPath, bool overwrite, bool createParents);

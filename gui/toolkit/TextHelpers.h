@@ -1,0 +1,25 @@
+// Translating keys and lists of keys, writing memory sizes, and shortening
+// texts in the middle. None keeps state.
+#pragma once
+
+#include <QString>
+
+class QFont;
+
+// The Qt translation of `key` in `context` (both taken as Latin-1); an empty
+// string when either is empty.
+QString TranslateKey(const QString &context, const QString &key);
+// Splits `list` at every `separator` (empty parts kept) and joins the parts'
+// translations with `joiner`; empty when context, list or separator is
+// empty.
+QString TranslateList(const QString &context, const QString &list, const QString &separator,
+                      const QString &joiner);
+// "512 MB", "1.5 GB": mebibytes below 1000, else gibibytes, one decimal at
+// most.
+QString FormatMemorySize(quint64 bytes);
+// The text itself when `n` is at least its length; else the first n / 2
+// characters, the marker and the last n - n / 2; empty for n <= 1.
+QString ElideMiddle(const QString &text, const QString &marker, int n);
+// The longest ElideMiddle form of `text` that fits `width` pixels less two
+// average characters in `font`; empty when nothing fits.
+QString ElideText(const QString &text, const QString &marker, const QFont &font, int width);

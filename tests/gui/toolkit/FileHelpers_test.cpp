@@ -1,0 +1,177 @@
+// File helpers: existence and removal of empty paths, the application-data
+// folder, and recursive copies that take only regular files and folders.
+#include "gui/toolkit/FileHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace
+{
+void WriteFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(data);
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A listening Unix socket at `path`; the descriptor stays open until closed.
+int MakeSocket(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    if (fd < 0 || native.size() >= static_cast<int>(sizeof address.sun_path))
+        return -1;
+    std::memcpy(address.sun_path, native.constData(), native.size());
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+    {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+class CopyFolder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Dir.isValid());
+        m_strSource = m_Dir.filePath("src");
+        m_strTarget = m_Dir.filePath("dst");
+        ASSERT_TRUE(QDir().mkpath(m_strSource + "/sub/deeper"));
+    }
+
+    QTemporaryDir m_Dir;
+    QString m_strSource;
+    QString m_strTarget;
+};
+} // namespace
+
+TEST(FileHelpers, EmptyAndMissingPaths)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.txt");
+    EXPECT_FALSE(FileExists(""));
+    EXPECT_FALSE(RemoveFile(""));
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_FALSE(RemoveFile(path));
+    WriteFile(path, "x");
+    EXPECT_TRUE(FileExists(path));
+    EXPECT_TRUE(RemoveFile(path));
+    EXPECT_FALSE(FileExists(path));
+}
+
+TEST(FileHelpers, AppDataPathFollowsTheXdgDataHome)
+{
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", "/tmp/xdg-data");
+    EXPECT_EQ(GetAppDataPath(), "/tmp/xdg-data");
+    qputenv("XDG_DATA_HOME", "relative/is/ignored");
+    EXPECT_EQ(GetAppDataPath(), QDir::cleanPath(qEnvironmentVariable("HOME") + "/.local/share"));
+    qunsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(GetAppDataPath(), QDir::cleanPath(qEnvironmentVariable("HOME") + "/.local/share"));
+    if (!saved.isNull())
+        qputenv("XDG_DATA_HOME", saved);
+}
+
+TEST_F(CopyFolder, CopiesFilesAndFoldersHiddenOnesIncluded)
+{
+    WriteFile(m_strSource + "/a.txt", "A");
+    WriteFile(m_strSource + "/.hidden", "H");
+    WriteFile(m_strSource + "/sub/deeper/b.txt", "B");
+    QDir().mkpath(m_strSource + "/empty");
+
+    EXPECT_TRUE(CopyFolderRecursive(m_strSource, m_strTarget, false, false));
+    EXPECT_EQ(ReadFile(m_strTarget + "/a.txt"), "A");
+    EXPECT_EQ(ReadFile(m_strTarget + "/.hidden"), "H");
+    EXPECT_EQ(ReadFile(m_strTarget + "/sub/deeper/b.txt"), "B");
+    EXPECT_TRUE(QFileInfo(m_strTarget + "/empty").isDir());
+}
+
+TEST_F(CopyFolder, ExistingFilesAreReplacedOnlyWithOverwrite)
+{
+    WriteFile(m_strSource + "/a.txt", "new");
+    QDir().mkpath(m_strTarget);
+    WriteFile(m_strTarget + "/a.txt", "old");
+
+    // A file onto a file: kept and reported as success.
+    EXPECT_TRUE(CopyFolderRecursive(m_strSource + "/a.txt", m_strTarget + "/a.txt", false, false));
+    EXPECT_EQ(ReadFile(m_strTarget + "/a.txt"), "old");
+    EXPECT_TRUE(CopyFolderRecursive(m_strSource, m_strTarget, false, false));
+    EXPECT_EQ(ReadFile(m_strTarget + "/a.txt"), "old");
+
+    EXPECT_TRUE(CopyFolderRecursive(m_strSource, m_strTarget, true, false));
+    EXPECT_EQ(ReadFile(m_strTarget + "/a.txt"), "new");
+}
+
+TEST_F(CopyFolder, MissingParentsAreCreatedOnlyWhenAsked)
+{
+    WriteFile(m_strSource + "/a.txt", "A");
+    const QString deepTarget = m_Dir.filePath("x/y/z");
+    EXPECT_FALSE(CopyFolderRecursive(m_strSource, deepTarget, false, false));
+    EXPECT_FALSE(QFileInfo::exists(m_Dir.filePath("x")));
+    EXPECT_TRUE(CopyFolderRecursive(m_strSource, deepTarget, false, true));
+    EXPECT_EQ(ReadFile(deepTarget + "/a.txt"), "A");
+
+    EXPECT_FALSE(CopyFolderRecursive("", m_strTarget, false, true));
+    EXPECT_FALSE(CopyFolderRecursive(m_strSource, "", false, true));
+    EXPECT_FALSE(CopyFolderRecursive(m_Dir.filePath("missing"), m_strTarget, false, true));
+}
+
+TEST_F(CopyFolder, SkipsFifosSocketsAndLinksToFoldersWithoutBlocking)
+{
+    WriteFile(m_strSource + "/a.txt", "A");
+    const QString fifo = m_strSource + "/pipe";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const int socketFd = MakeSocket(m_strSource + "/sock");
+    // A link to a folder outside the tree (here: the tree's own parent,
+    // which would also make the copy endless) and a link to a file.
+    const QString outside = m_Dir.filePath("outside");
+    QDir().mkpath(outside);
+    WriteFile(outside + "/secret.txt", "S");
+    ASSERT_TRUE(QFile::link(outside, m_strSource + "/sub/linkdir"));
+    ASSERT_TRUE(QFile::link(m_strSource + "/a.txt", m_strSource + "/linkfile"));
+
+    // Run the copy apart: a copy that opens the FIFO waits for a writer
+    // forever. Should that happen, a writer is opened to release it.
+    auto copy = std::async(std::launch::async, [&] { return CopyFolderRecursive(m_strSource, m_strTarget, false, false); });
+    if (copy.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+    {
+        ADD_FAILURE() << "the copy blocked on the FIFO";
+        const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    EXPECT_TRUE(copy.get());
+    if (socketFd >= 0)
+        ::close(socketFd);
+
+    EXPECT_EQ(ReadFile(m_strTarget + "/a.txt"), "A");
+    EXPECT_EQ(ReadFile(m_strTarget + "/linkfile"), "A"); // a link to a file copies the file
+    EXPECT_FALSE(QFileInfo::exists(m_strTarget + "/pipe"));
+    EXPECT_FALSE(QFileInfo::exists(m_strTarget + "/sock"));
+    EXPECT_FALSE(QFileInfo::exists(m_strTarget + "/sub/linkdir"));
+    EXPECT_TRUE(QFileInfo(m_strTarget + "/sub/deeper").isDir());
+
+    // A source that is itself a FIFO is no file to copy.
+    EXPECT_FALSE(CopyFolderRecursive(fifo, m_Dir.filePath("pipecopy"), false, false));
+}

@@ -1,0 +1,115 @@
+#include "tests/support/ScriptedDialogRunner.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+namespace testsupport
+{
+namespace
+{
+// A button's text as the user reads it: without the mnemonic marker.
+QString VisibleText(const QAbstractButton *button)
+{
+    QString text = button->text();
+    return text.remove(QLatin1Char('&'));
+}
+
+QList<QAbstractButton *> VisibleButtons(QDialog &dialog)
+{
+    QList<QAbstractButton *> buttons;
+    for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+        if (button->isVisible())
+            buttons << button;
+    return buttons;
+}
+
+// Keys go where a person's key press would: the focus widget, from which an
+// unhandled key travels up to the dialog.
+void PressKey(QDialog &dialog, int key)
+{
+    QWidget *target = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    if (dialog.isVisible())
+        QApplication::sendEvent(target, &release);
+}
+} // namespace
+
+CScriptedDialogRunner::CScriptedDialogRunner() { IDialogRunner::Install(this); }
+
+CScriptedDialogRunner::~CScriptedDialogRunner() { IDialogRunner::Install(nullptr); }
+
+CScriptedDialogRunner &CScriptedDialogRunner::Then(Answer answer)
+{
+    m_Answers.push_back(std::move(answer));
+    return *this;
+}
+
+CScriptedDialogRunner::Answer CScriptedDialogRunner::PressButton(const QString &text)
+{
+    return [text](QDialog &dialog) {
+        for (QAbstractButton *button : VisibleButtons(dialog))
+            if (VisibleText(button) == text)
+            {
+                button->click();
+                return;
+            }
+        ADD_FAILURE() << "no button \"" << text.toStdString() << "\" in the dialog";
+    };
+}
+
+CScriptedDialogRunner::Answer CScriptedDialogRunner::Close()
+{
+    return [](QDialog &dialog) { dialog.close(); };
+}
+
+CScriptedDialogRunner::Answer CScriptedDialogRunner::Escape()
+{
+    return [](QDialog &dialog) { PressKey(dialog, Qt::Key_Escape); };
+}
+
+CScriptedDialogRunner::Answer CScriptedDialogRunner::Enter()
+{
+    return [](QDialog &dialog) { PressKey(dialog, Qt::Key_Return); };
+}
+
+int CScriptedDialogRunner::Run(QDialog &dialog)
+{
+    // As exec: the result starts at 0 and the dialog is shown and active.
+    dialog.setResult(0);
+    dialog.show();
+    dialog.activateWindow();
+    QApplication::setActiveWindow(&dialog);
+    QApplication::processEvents();
+
+    SRun run;
+    run.title = dialog.windowTitle();
+    if (auto *box = qobject_cast<QMessageBox *>(&dialog))
+        run.text = box->text();
+    for (QAbstractButton *button : VisibleButtons(dialog))
+        run.buttons << VisibleText(button);
+    run.styleSheet = dialog.styleSheet();
+    run.answered = !m_Answers.empty();
+    if (run.answered)
+    {
+        Answer answer = std::move(m_Answers.front());
+        m_Answers.pop_front();
+        answer(dialog);
+        QApplication::processEvents();
+    }
+    if (dialog.isVisible())
+    {
+        run.leftOpen = true;
+        dialog.reject();
+    }
+    run.result = dialog.result();
+    m_Runs.append(run);
+    return run.result;
+}
+} // namespace testsupport
