@@ -3,6 +3,7 @@
 // thread, and the work buffers a blur needs before its bands start.
 #pragma once
 
+#include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <cstddef>
@@ -71,9 +72,6 @@ struct MP_BoxSplit
     int64_t step = 0;   // spread: pass radius min(remaining, step), remaining -= step
     bool spread = false;
 };
-
-// The most passes a blur runs; a split asking for more runs this many.
-constexpr int MP_BOX_MAX_PASSES = 64;
 
 // Runs the passes of `split` whose radius is above 0 (at most
 // MP_BOX_MAX_PASSES), each cut to width - 1 and, for the 16-bit fixed-point

@@ -206,14 +206,25 @@ int MP_MT_FreeImageRGBFtoRGB16(int width, int height, FIBITMAP *bitmap, int pitc
     return MP_SUCCESS;
 }
 
-int MP_MT_RGB16toFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const uint16_t *source)
+namespace
+{
+// The float RGB bitmap a conversion writes, at its own pitch, and the gamma
+// as it stands when the conversion starts.
+int prepareFloatTarget(int width, int height, FIBITMAP *bitmap, const void *source)
 {
     const int code =
         prepare(width, height, bitmap, bitmap ? FreeImage_GetPitch(bitmap) : 0, source, FIT_RGBF, 96, 96);
+    g_convertBlock.gamma = MP_UI_GetGamma();
+    return code;
+}
+} // namespace
+
+int MP_MT_RGB16toFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const uint16_t *source)
+{
+    const int code = prepareFloatTarget(width, height, bitmap, source);
     if (code != MP_SUCCESS)
         return code;
     g_convertBlock.source16 = source;
-    g_convertBlock.gamma = MP_UI_GetGamma();
     // One power per 16-bit value instead of one per sample, when the table
     // can be had; the values are the same either way.
     std::unique_ptr<float[]> lut(new (std::nothrow) float[65536]);
@@ -228,12 +239,10 @@ int MP_MT_RGB16toFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const ui
 
 int MP_MT_FloatToFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const float *source)
 {
-    const int code =
-        prepare(width, height, bitmap, bitmap ? FreeImage_GetPitch(bitmap) : 0, source, FIT_RGBF, 96, 96);
+    const int code = prepareFloatTarget(width, height, bitmap, source);
     if (code != MP_SUCCESS)
         return code;
     g_convertBlock.sourceF = source;
-    g_convertBlock.gamma = MP_UI_GetGamma();
     runRows(toRgbfRowsJob, height);
     return MP_SUCCESS;
 }
