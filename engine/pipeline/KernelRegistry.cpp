@@ -13,6 +13,8 @@
 #include "engine/pipeline/KernelRegistry.h"
 
 #include "engine/kernels/artistic/ArtisticKernels.h"
+#include "engine/kernels/colour/ColourKernels.h"
+#include "engine/kernels/denoise/DenoiseKernels.h"
 #include "engine/kernels/enhance/EnhanceKernels.h"
 #include "engine/kernels/hdr/HDRKernels.h"
 #include "engine/kernels/tonemap/TonemapFrame.h"
@@ -70,13 +72,13 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelTMmeandiff",                MP_calcPixelTMmeandiff, 3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
     {"MP_calcPixelTMmeanlog",                 MP_calcPixelTMmeanlog,  3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
     {"MP_calcPixelTMmeanlin",                 MP_calcPixelTMmeanlin,  3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
-    {"MP_calcPixelTMmeanexp",                 nullptr,                3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
-    {"MP_calcPixelTMfattal",                  nullptr,                3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
-    {"MP_calcPixelTMgradlum",                 nullptr,                3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
-    {"MP_calcPixelTMconstgradlum",            nullptr,                3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
-    {"MP_calcPixelTMsigmoid",                 nullptr,                3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 1.0f,   N::None,             ToneMap},
-    {"MP_calcPixelTMlummeangrad",             nullptr,                3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
-    {"MP_calcPixelTMintense",                 nullptr,                3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 1.0f,   N::None,             ToneMap},
+    {"MP_calcPixelTMmeanexp",                 MP_calcPixelTMmeanexp,  3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
+    {"MP_calcPixelTMfattal",                  MP_calcPixelTMfattal,   3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
+    {"MP_calcPixelTMgradlum",                 MP_calcPixelTMgradlum,  3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
+    {"MP_calcPixelTMconstgradlum",            MP_calcPixelTMconstgradlum, 3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
+    {"MP_calcPixelTMsigmoid",                 MP_calcPixelTMsigmoid,  3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 1.0f,   N::None,             ToneMap},
+    {"MP_calcPixelTMlummeangrad",             MP_calcPixelTMlummeangrad, 3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
+    {"MP_calcPixelTMintense",                 MP_calcPixelTMintense,  3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 1.0f,   N::None,             ToneMap},
     {"MP_calcPixelTMitercontrast",            nullptr,                3,  Cpu,  -1, SliderScaled(500),  5,  7,  1, 0.9f,   N::None,             ToneMap},
     {"MP_calcPixelTMiterbrillance",           nullptr,                3,  Cpu,  -1, SliderScaled(500),  5,  7,  1, 0.9f,   N::None,             ToneMap},
     {"MP_calcPixelMaskRemove",                MP_calcPixelMaskRemove, 21, Cpu,  -1, Fixed(1),           -1, 1,  1, NoLoop, N::None,             Mask | MaskRemove},
@@ -101,8 +103,8 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelMaskSky",                   nullptr,                21, Cpu,  -1, Fixed(1),           -1, 6,  1, NoLoop, N::None,             Mask},
     {"MP_calcPixelMaskGrass",                 nullptr,                21, Cpu,  -1, Fixed(1),           -1, 5,  1, NoLoop, N::None,             Mask},
     {"MP_calcPixelMaskArtifacts",             nullptr,                21, Cpu,  -1, Fixed(1),           -1, 6,  2, NoLoop, N::None,             Mask},
-    {"MP_calcPixelDeNoiseAverage",            nullptr,                16, Cpu,  -1, Fixed(2),           1,  3,  2, NoLoop, N::OffP0P2,          0},
-    {"MP_calcPixelSubDeNoiseAverage",         nullptr,                16, Cpu,  -1, Fixed(2),           -1, -1, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelDeNoiseAverage",            MP_calcPixelDeNoiseAverage, 16, Cpu,  -1, Fixed(2),           1,  3,  2, NoLoop, N::OffP0P2,          0},
+    {"MP_calcPixelSubDeNoiseAverage",         MP_calcPixelSubDeNoiseAverage, 16, Cpu,  -1, Fixed(2),           -1, -1, 3, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseMedian",             nullptr,                16, Cpu,  3,  Fixed(1),           1,  3,  1, NoLoop, N::OffP0P2,          0},
     {"MP_calcPixelDeNoiseGapfill",            nullptr,                16, Cpu,  -1, Fixed(1),           3,  5,  2, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseVariance",           nullptr,                16, Cpu,  -1, SliderScaled(50),   2,  4,  3, NoLoop, N::None,             0},
@@ -242,12 +244,12 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelColorSolarize",             nullptr,                19, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
     {"MP_calcPixelGreyscale",                 nullptr,                15, Cpu,  -1, Fixed(0),           -1, 7,  2, NoLoop, N::None,             0},
     {"MP_calcPixelColorFilter",               nullptr,                15, Cpu,  -1, Fixed(0),           -1, 4,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelNegative",                  nullptr,                15, Cpu,  -1, Fixed(0),           -1, 1,  2, NoLoop, N::None,             0},
+    {"MP_calcPixelNegative",                  MP_calcPixelNegative,   15, Cpu,  -1, Fixed(0),           -1, MP_NEGATIVE_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
     {"MP_calcPixelGammaColor",                nullptr,                15, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelSigmoidColor",              nullptr,                15, Cpu,  -1, Fixed(0),           -1, 7,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelSepia",                     nullptr,                15, Cpu,  -1, Fixed(0),           0,  3,  1, NoLoop, N::None,             0},
+    {"MP_calcPixelSepia",                     MP_calcPixelSepia,      15, Cpu,  -1, Fixed(0),           MP_SEPIA_MASK_ROW, MP_SEPIA_GEOMETRY_ROW, 1, NoLoop, N::None,             0},
     {"MP_calcPixelColorBalance",              nullptr,                15, Cpu,  -1, Fixed(0),           -1, 4,  1, NoLoop, N::ColorBalance,     0},
-    {"MP_calcPixelColorExchange",             nullptr,                15, Cpu,  -1, Fixed(0),           -1, 4,  2, NoLoop, N::None,             0},
+    {"MP_calcPixelColorExchange",             MP_calcPixelColorExchange, 15, Cpu,  -1, Fixed(0),           -1, MP_COLOREXCHANGE_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
     {"MP_calcPixelColorPalette",              nullptr,                15, Cpu,  -1, Fixed(0),           -1, 9,  2, NoLoop, N::CentredP0P7OffP8, 0},
     {"MP_calcPixelColorSpectrum",             nullptr,                15, Cpu,  -1, Fixed(0),           -1, 9,  3, NoLoop, N::CentredP0P7OffP8, 0},
     {"MP_calcPixelExtendedColorSpectrum",     nullptr,                15, Cpu,  -1, Fixed(0),           -1, 9,  3, NoLoop, N::CentredP0P7OffP8, 0},

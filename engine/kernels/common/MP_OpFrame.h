@@ -1,7 +1,9 @@
-// The frame every artistic, style, paint, light and structure operator driver
-// follows: the members all their operation blocks share, the choice between
-// the plain and the blended worker, the row passes on the band task pool and
-// the blended per-pixel step.
+// The frame every artistic, style, paint, light, structure, denoise and
+// sharpen operator driver follows, and the parts of it the kernel families
+// share: the members all their operation blocks share, the choice between the
+// plain and the blended worker, the work splits on the band task pool (row
+// passes, table jobs, column-interleaved stripes, column tiles), the columns a
+// window reads and the blended per-pixel steps.
 //
 // Large buffers: a driver takes any image-sized (or row-table) buffer it needs
 // from the work memory (MP_WorkBlock, engine/runtime/core/MP_WorkMemory.h) before
@@ -14,9 +16,10 @@
 
 #include <cstdint>
 
-// Members shared by the operation blocks of the operator units. An operator
-// derives its own block from it for its decoded parameters.
-struct MP_OpBlock : KernelJobBlock
+// The members every family's operation block shares: the image, its buffers
+// and the layer settings. Jobs shared between families (table jobs, luminance
+// planes, composite rows) read only these, so they serve any family's block.
+struct MP_FrameBlock : KernelJobBlock
 {
     int width = 0;
     int height = 0;
@@ -29,22 +32,123 @@ struct MP_OpBlock : KernelJobBlock
     float powerExponent = 1.0f;
 };
 
+// Block of the operator units. An operator derives its own block from it for
+// its decoded parameters.
+struct MP_OpBlock : MP_FrameBlock
+{
+};
+
 // Layer method and opacity from the combo row: (int)p[row][0] and
 // p[row][1] * 0.01.
-void MP_OpReadCombo(MP_OpBlock &block, const MP_Params &params, int comboRow);
+void MP_OpReadCombo(MP_FrameBlock &block, const MP_Params &params, int comboRow);
 
 // The blended worker is needed when a geometry set is active, a layer method
 // is chosen or the opacity is below 1.
-bool MP_OpNeedsBlend(const MP_OpBlock &block, const MP_Params &params);
+bool MP_OpNeedsBlend(const MP_FrameBlock &block, const MP_Params &params);
 
-// Runs `worker` over the rows in `passes` fixed passes of thread-count bands
-// each (pass q, band j ends at (int)(j * height / (T * passes) + q / passes *
-// height) in float; the last band at the height), waiting and reporting kernel
-// progress after every pass. Returns the bands started.
+// Row passes for images of any height: P = trunc(height / (T * 64)) in single
+// precision, at least 1, so that a pass covers about 64 rows per thread.
+int MP_OpRowPassCount(int height);
+// The same for another pass height unit U (rows per pass, for example T * 16
+// or (T * 64) / 6 in the kernels with costlier windows): trunc(height / U) in
+// single precision, at least 1.
+int MP_OpPassCountForUnit(int height, int unit);
+
+// What a band loop did: the bands it started, and whether the engine's abort
+// flag kept any band from starting (the rows of such bands were not written).
+struct SOpBands
+{
+    int started = 0;
+    bool aborted = false;
+};
+
+// Runs `worker` over the rows in `passes` passes of thread-count bands each
+// (pass q, band j ends at (int)(j * height / (T * passes) + q / passes *
+// height) in float; the last band of the last pass ends at the height, which
+// the float sum can miss by one row). Waits after every pass and reports
+// kernel progress (end of the pass's last band / height) after the passes q
+// with q mod reportEvery = 0. While the abort flag is set no band starts.
+SOpBands MP_OpRunPasses(MP_JobWorker worker, MP_Job templateJob, int height, int passes, int reportEvery);
+
+// MP_OpRunPasses reporting after every pass; returns the bands started.
 int MP_OpRunFixedPasses(MP_JobWorker worker, MP_Job templateJob, int height, int passes);
+
+// One pass over `rows` rows in thread-count bands (MP_RunBandsDefault), no
+// progress: for work too cheap to need it. Nothing starts while the abort
+// flag is set.
+SOpBands MP_OpRunOnePass(MP_JobWorker worker, const MP_Job &templateJob, int rows);
+
+// Job count of a 65536-entry table: the thread count, or min(16, thread
+// count) where a kernel keeps its table jobs few.
+int MP_OpLutJobCount(bool atMost16);
+// Runs `worker` over the table entries 0 .. 65535 in `jobs` jobs (job j ends
+// at min(65536, trunc(j * 65536 / jobs)) in float) and waits. Nothing starts
+// while the abort flag is set.
+SOpBands MP_OpRunLutJobs(MP_JobWorker worker, const MP_Job &templateJob, int jobs);
+
+// Column-interleaved stripes: S = max(1, trunc(sqrt(width * height) / (T *
+// 64))) * stripeFactor stripes of rows; stripe k covers [trunc(k / S *
+// height), trunc((k + 1) / S * height)). A non-empty stripe runs as T jobs,
+// job l with x_begin = l, x_end = width and band_count = T: it handles the
+// columns l, l + T, l + 2T, ... of the stripe's rows. Waits after each stripe
+// and reports progress (k + 1) / S. Nothing starts while the abort flag is set.
+SOpBands MP_OpRunStripes(MP_JobWorker worker, MP_Job templateJob, int width, int height, int stripeFactor = 1);
+
+// Column tiles: MP_OpRowPassCount(height) passes of rows [trunc(j / P *
+// height), trunc((j + 1) / P * height)), each cut into T tiles of columns
+// [trunc(l / T * width), trunc((l + 1) / T * width)) (empty tiles skipped),
+// all in float. Waits after each pass; progress (the pass's end row over the
+// height) after the passes j with j % reportEvery == 0. Nothing starts while
+// the abort flag is set.
+SOpBands MP_OpRunColumnTiles(MP_JobWorker worker, MP_Job templateJob, int width, int height, int reportEvery);
+
+// Index of a 65536-entry table: i limited to 0 .. 65535. Table indices come
+// from weighted sums that leave the range when a record's weights sum above 1.
+inline int MP_OpLutIndex(int i)
+{
+    return i < 0 ? 0 : (i > 65535 ? 65535 : i);
+}
+// Index of the table entry for x in 0..1: trunc(x * 65535), limited to
+// 0 .. 65535 (NaN reads entry 0). Inline: workers call it per pixel.
+inline int MP_OpLutIndexOf(float x)
+{
+    const float i = x * 65535.0f;
+    return i >= 65535.0f ? 65535 : (i > 0.0f ? (int)i : 0);
+}
+
+// The column a window reads for column x (which may lie outside the image):
+// clamped to 0..width - 1, or with panorama mode wrapped around (x mod width).
+inline int MP_OpWindowColumn(int x, int width, bool panorama)
+{
+    return panorama ? ((x % width) + width) % width : (x < 0 ? 0 : (x >= width ? width - 1 : x));
+}
+
+// A result in 0..1 as a 16-bit sample: clamped to 0..1 (NaN to 0), times
+// 65535, truncated.
+inline uint16_t MP_OpToSample(float v)
+{
+    return v > 0.0f ? (v < 1.0f ? (uint16_t)(int)(v * 65535.0f) : (uint16_t)65535) : (uint16_t)0;
+}
+
+// Blended step 1: the geometry opacity g of pixel (x, y), 1 without active
+// geometry sets. Where g <= 0 the worker writes the base colour
+// (MP_OpWriteBase) and does not compute the effect.
+float MP_OpGeometryOpacity(int x, int y, int geometryRow, const MP_FrameBlock &block, const MP_Params &params);
+// trunc(base * 65535) per channel into `out`.
+void MP_OpWriteBase(const float *base, uint16_t *out);
+// Blended steps 3 to 7 for a pixel with geometry opacity g > 0: layer method,
+// opacity, clamp to 0..1, geometry blend with the base colour where g < 1,
+// trunc(x * 65535) into `out`. `base` is the colour the kernel computes with
+// (floats 0..1, after any input adjustment of its own).
+void MP_OpBlendEffect(const float *base, const float *effect, float g, const MP_FrameBlock &block, uint16_t *out);
+// Blended step 2, the mask curve, before steps 3 to 7: the effect becomes
+// (1 - mask) base + mask effect, mask being the kernel's curve value at the
+// pixel's luminance.
+void MP_OpBlendMasked(const float *base, const float *effect, float mask, float g, const MP_FrameBlock &block,
+                      uint16_t *out);
 
 // The blended per-pixel step: S = source pixel as floats, E = effect colour;
 // geometry opacity of row `geometryRow`, layer method and opacity, geometry
 // blend, truncated to 16 bits into `out` (three channels).
 void MP_OpBlendPixel(const uint16_t *sourcePixel, const float *effect, int x, int y, int geometryRow,
-                     const MP_OpBlock &block, const MP_Params &params, uint16_t *out);
+                     const MP_FrameBlock &block, const MP_Params &params, uint16_t *out);

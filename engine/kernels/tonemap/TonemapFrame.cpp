@@ -92,10 +92,20 @@ bool getBuffers(WorkBuffers &w, TonemapBuffers arrangement, bool needWeights, si
                 const uint16_t *source, uint16_t *destination)
 {
     if (needWeights) {
-        w.ownWeights.acquire(pixels * 6);
-        w.weights = w.ownWeights.as<uint16_t>();
+        if (arrangement == TonemapBuffers::WeightsInScratch) {
+            w.weights = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 6));
+        } else {
+            w.ownWeights.acquire(pixels * 6);
+            w.weights = w.ownWeights.as<uint16_t>();
+        }
         if (!w.weights)
             return false;
+    }
+    if (arrangement == TonemapBuffers::WeightsInScratch) {
+        w.ownPlane.acquire(pixels * 2);
+        w.plane = w.ownPlane.as<uint16_t>();
+        w.result = destination;
+        return w.plane != nullptr;
     }
     if (arrangement == TonemapBuffers::PlaneInScratch) {
         w.plane = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 2));
@@ -117,11 +127,12 @@ bool getBuffers(WorkBuffers &w, TonemapBuffers arrangement, bool needWeights, si
     return w.result != nullptr;
 }
 
-void runLutPass(MP_JobWorker pass, const MP_Job &templateJob)
+void runLutPass(MP_JobWorker pass, const MP_Job &templateJob, int maxJobs)
 {
     MP_Job job = templateJob;
     job.y_begin = 0;
-    MP_RunBands(pass, job, 65536, MP_UI_GetThreadCount());
+    const int threads = MP_UI_GetThreadCount();
+    MP_RunBands(pass, job, 65536, maxJobs > 0 ? std::min(maxJobs, threads) : threads);
 }
 
 void fillGradation(const MP_Job &job)
@@ -182,7 +193,7 @@ void MP_TMJobStandardLut(MP_Job job)
     fillGradation(job);
 }
 
-void MP_runTMRowPasses(MP_JobWorker worker, MP_Job templateJob, int height)
+void MP_runTMRowPasses(MP_JobWorker worker, MP_Job templateJob, int height, bool reportProgress)
 {
     const int threads = MP_UI_GetThreadCount();
     const int passes = std::max(1, height / (64 * threads));
@@ -200,44 +211,36 @@ void MP_runTMRowPasses(MP_JobWorker worker, MP_Job templateJob, int height)
             MP_RunBands(worker, templateJob, end - begin, threads);
             begin = end;
         }
-        MP_ReportKernelProgress((float)end / (float)height);
+        if (reportProgress)
+            MP_ReportKernelProgress((float)end / (float)height);
     }
 }
 
-int MP_runTonemapKernel(const STonemapKernel &kernel, int width, int height, const uint16_t *source,
-                        uint16_t *destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
-                        MP_Params *params)
+namespace
 {
-    if (width <= 0 || height <= 0)
-        return MP_SUCCESS; // nothing to map (and no rows to report progress over)
-    MP_EngineOperationScope scope(0);
-    const MP_Params &p = *params;
-    const size_t pixels = (size_t)width * (size_t)height;
-
-    // 1.-2. Geometry sets, radius and loop step. Without its tables the
-    // record would say "no set" and the effect would cover the whole image
-    // instead of the sets' regions: that is a failure, not a success.
-    if (MP_prepareGeometrySets(width, height, MP_TM_GEOMETRY_ROW, params) == MP_OUTOFMEMORY)
-        return MP_OUTOFMEMORY;
-    const STonemapRadius r = MP_calcTMRadius(p);
-
-    // 3. Work buffers. The luminance weights are needed only with per-pixel
-    // luminance, and only when the pre-smoothing writes them (a weight
-    // exponent is set): otherwise the plane would be built from
-    // uninitialised memory, and the pre-smoothing would only smooth (read)
-    // that unwritten buffer for nothing.
+// Whether the pre-smoothing writes luminance weights. They are needed only
+// with per-pixel luminance, and only when a weight exponent is set:
+// otherwise the plane would be built from uninitialised memory, and the
+// pre-smoothing would only smooth (read) that unwritten buffer for nothing.
+bool weightsWritten(const MP_Params &p, int width, int height)
+{
     const int lumMask = MP_UI_GetLuminancePerPixel();
-    const bool weightsWritten =
-        lumMask > 0 && MP_planPreSmoothing(lumMask, p.p[0][0], width, height).exponent > 0;
-    WorkBuffers work;
-    if (!getBuffers(work, kernel.buffers, weightsWritten, pixels, source, destination))
-        return MP_OUTOFMEMORY;
+    return lumMask > 0 && MP_planPreSmoothing(lumMask, p.p[0][0], width, height).exponent > 0;
+}
+
+// Steps 4 to 12 in the buffers `work` names (the result buffer is its
+// `result`); the caller copies the result when it is not the destination.
+void runInBuffers(const STonemapKernel &kernel, const STonemapRadius &r, int width, int height,
+                  const uint16_t *source, const WorkBuffers &work, bool withWeights, int sourceBytesPerPixel,
+                  int destinationBytesPerPixel, MP_Params *params, bool iterative)
+{
+    const MP_Params &p = *params;
 
     // 4.-5. Pre-smoothing and luminance plane.
-    if (weightsWritten)
+    if (withWeights)
         MP_calcPreSmoothing(p.p[0][0], source, work.weights, width, height, sourceBytesPerPixel,
                             destinationBytesPerPixel);
-    const uint16_t *planeWeights = weightsWritten ? work.weights : nullptr;
+    const uint16_t *planeWeights = withWeights ? work.weights : nullptr;
     MP_calcTMLuminancePlane(width, height, source, work.plane, planeWeights, params);
 
     // The block before the tables: a kernel's LUT pass may read its strength.
@@ -250,20 +253,75 @@ int MP_runTonemapKernel(const STonemapKernel &kernel, int width, int height, con
     g_template.params = params;
     g_template.block = &b;
 
-    // 6.-9. Kernel weight table, LUT passes, tone tables.
+    // 6.-9. Kernel weight table, LUT passes, tone tables. The iterative pass
+    // keeps the edge-protection table (and its cache) while it is off, so
+    // that its iterations do not disturb the last operator's table.
     MP_calcTMKernelWeights(r.radius, windowScale(kernel.window, r.radius), b.columnReach);
     for (MP_JobWorker pass : kernel.lutPasses)
         if (pass)
-            runLutPass(pass, g_template);
+            runLutPass(pass, g_template, kernel.maxLutJobs);
     MP_calcTMWeightTable(p.p[2][0]);
-    MP_calcTMCurveTable(p.tmedgeprotectexp, p.tmedgeprotectmul);
+    if (!iterative || b.edgeProtect)
+        MP_calcTMCurveTable(p.tmedgeprotectexp, p.tmedgeprotectmul);
 
-    // 10.-12. Worker choice and row passes.
+    // 10.-12. Worker choice and row passes (the iterative tone mapping
+    // accounts for its passes' progress itself).
     const MP_JobWorker worker = chooseWorker(kernel, MP_chooseTMWorker(p, r.radius));
-    MP_runTMRowPasses(worker, g_template, height);
+    MP_runTMRowPasses(worker, g_template, height, !iterative);
+}
+} // namespace
+
+int MP_runTonemapKernel(const STonemapKernel &kernel, int width, int height, const uint16_t *source,
+                        uint16_t *destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
+                        MP_Params *params)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS; // nothing to map (and no rows to report progress over)
+    MP_EngineOperationScope scope(0);
+    const size_t pixels = (size_t)width * (size_t)height;
+
+    // 1.-2. Geometry sets, radius and loop step. Without its tables the
+    // record would say "no set" and the effect would cover the whole image
+    // instead of the sets' regions: that is a failure, not a success.
+    if (MP_prepareGeometrySets(width, height, MP_TM_GEOMETRY_ROW, params) == MP_OUTOFMEMORY)
+        return MP_OUTOFMEMORY;
+    const STonemapRadius r = MP_calcTMRadius(*params);
+
+    // 3. Work buffers.
+    const bool withWeights = weightsWritten(*params, width, height);
+    WorkBuffers work;
+    if (!getBuffers(work, kernel.buffers, withWeights, pixels, source, destination))
+        return MP_OUTOFMEMORY;
+
+    runInBuffers(kernel, r, width, height, source, work, withWeights, sourceBytesPerPixel,
+                 destinationBytesPerPixel, params, false);
 
     // 13.-14. Result into the destination; the owned buffers free themselves.
     if (work.copyResult)
         std::memcpy(destination, work.result, pixels * 6);
+    return MP_SUCCESS;
+}
+
+int MP_runTonemapKernelInto(const STonemapKernel &kernel, int width, int height, const uint16_t *source,
+                            uint16_t *destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
+                            MP_Params *params, uint16_t *luminancePlane, uint16_t *luminanceWeights)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    MP_EngineOperationScope scope(0);
+    if (MP_prepareGeometrySets(width, height, MP_TM_GEOMETRY_ROW, params) == MP_OUTOFMEMORY)
+        return MP_OUTOFMEMORY;
+    const STonemapRadius r = MP_calcTMRadius(*params);
+    if (!luminancePlane || !luminanceWeights)
+        return MP_OUTOFMEMORY;
+
+    // The workers read neighbours only from the plane, so they write the
+    // destination directly, in place as well.
+    WorkBuffers work;
+    work.plane = luminancePlane;
+    work.weights = luminanceWeights;
+    work.result = destination;
+    runInBuffers(kernel, r, width, height, source, work, weightsWritten(*params, width, height),
+                 sourceBytesPerPixel, destinationBytesPerPixel, params, true);
     return MP_SUCCESS;
 }

@@ -70,6 +70,9 @@ enum class TonemapBuffers
     // right before writing it, so they write the destination directly; the
     // plane lives in the engine scratch buffer.
     PlaneInScratch,
+    // As PlaneInScratch, but the plane is allocated and the luminance weights
+    // live in the engine scratch buffer.
+    WeightsInScratch,
 };
 
 // Distance scale of the kernel weight table.
@@ -90,6 +93,7 @@ struct STonemapKernel
     MP_JobWorker fullWorker;   // layer method and geometry sets
     MP_JobWorker fastWorker;   // neither, radius above 1
     MP_JobWorker smallWorker;  // neither, radius 1: the 3 x 3 neighbourhood
+    int maxLutJobs = 0;        // jobs of each LUT pass at most; 0: one per thread
 };
 
 // Runs `kernel` as the driver of its name (the kernel-driver contract):
@@ -99,6 +103,17 @@ struct STonemapKernel
 int MP_runTonemapKernel(const STonemapKernel &kernel, int width, int height, const uint16_t *source,
                         uint16_t *destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
                         MP_Params *params);
+
+// The tone-mapping pass of the iterative tone mapping: as MP_runTonemapKernel
+// (arrangement and table choices of `kernel` aside from its buffers), but in
+// the caller's luminance plane (width x height) and luminance weights (width
+// x height x 3), which it keeps across its iterations, without progress
+// reports, and with the edge-protection table left as it is (cache included)
+// when tmedgeprotectmul < 0.001. Returns -1 (nothing written) when either
+// buffer is null, else MP_SUCCESS.
+int MP_runTonemapKernelInto(const STonemapKernel &kernel, int width, int height, const uint16_t *source,
+                            uint16_t *destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
+                            MP_Params *params, uint16_t *luminancePlane, uint16_t *luminanceWeights);
 
 // Radius and loop step from the record (MP_calcWindowRadius): R0 =
 // trunc(p[0][0] * 500 * previewscalingfactor * unit_kernel_multiplier), step
@@ -136,5 +151,6 @@ void MP_TMJobGradation(MP_Job job);    // S = MP_GradationLut from the row-5 spl
 void MP_TMJobStandardLut(MP_Job job);  // W, Q = MP_SharedLut2: sqrt(i/65535), and S
 
 // Row passes of about 64 rows per thread: D = max(1, height / (64 T)) passes,
-// each shared among T bands and waited for, then progress is reported.
-void MP_runTMRowPasses(MP_JobWorker worker, MP_Job templateJob, int height);
+// each shared among T bands and waited for, then progress is reported (unless
+// `reportProgress` is false).
+void MP_runTMRowPasses(MP_JobWorker worker, MP_Job templateJob, int height, bool reportProgress = true);

@@ -13,6 +13,10 @@
 //   static void add(Sums &, const TonemapJobBlock &, const STonemapSample &);
 //   static void step(const TonemapJobBlock &, const STonemapPixels &, const Sums &, MP_Float4 ce[3]);
 //   static constexpr bool kFullGradationFromLevel; full worker reads S at trunc(l0 * 65535)
+//   static constexpr bool kFastGradationFromLevel; (optional) so does the fast worker
+//   static constexpr bool kCentreFromColour;       (optional) full and fast workers take
+//                                                  the centre luminance from the colour
+//   static void walkSmall(b, x0, y, active, l0, Sums3 &, Sums &); (optional) own 3 x 3 walk
 //
 // Pixels are worked in groups of four neighbours (MP_Lanes.h). Each lane does
 // the single-precision operations of one pixel in the order the formulas
@@ -154,6 +158,19 @@ inline void walkWindow(const TonemapJobBlock &b, int x0, int y, bool interior, M
     kernelSums = k;
 }
 
+// The column of a 3 x 3 sample: as it is for interior pixels, else clamped
+// to the image or, in panorama mode, wrapped by one width.
+inline MP_Int4 smallColumn(const TonemapJobBlock &b, MP_Int4 column, bool interior)
+{
+    if (interior)
+        return column;
+    if (b.panorama) {
+        column = MP_Select4(column < 0, column + b.width, column);
+        column = MP_Select4(column >= b.width, column - b.width, column);
+    }
+    return MP_Clamp4(column, 0, b.width - 1);
+}
+
 // The 3 x 3 neighbourhood of radius 1: rows and (without panorama mode)
 // columns are clamped to the image, so every pixel has nine samples; in
 // panorama mode the columns wrap. Weights K[ky][kx] * W[d] as in the wide
@@ -175,18 +192,8 @@ inline void walkSmall(const TonemapJobBlock &b, int x0, int y, MP_Int4 active, M
         const uint16_t *plane = b.plane + smp.row;
         const float *kernelRow = MP_KernelWeightTable[kCentre + ky] + kCentre;
         for (int kx = -1; kx <= 1; ++kx) {
-            if (interior) {
-                smp.column = lanes + kx;
-                smp.l1 = MP_LoadU16x4(plane + x0 + kx);
-            } else {
-                MP_Int4 column = lanes + kx;
-                if (b.panorama) {
-                    column = MP_Select4(column < 0, column + width, column);
-                    column = MP_Select4(column >= width, column - width, column);
-                }
-                smp.column = MP_Clamp4(column, 0, width - 1);
-                smp.l1 = MP_Gather4(plane, smp.column);
-            }
+            smp.column = smallColumn(b, lanes + kx, interior);
+            smp.l1 = interior ? MP_LoadU16x4(plane + x0 + kx) : MP_Gather4(plane, smp.column);
             smp.d = MP_Abs4(l0 - smp.l1);
             smp.w = MP_Select4(active, MP_Gather4(MP_SharedLut, smp.d) * kernelRow[kx], MP_Float4{});
             addSample<Kernel>(s, k, b, smp);
@@ -246,12 +253,55 @@ inline void temper(const TonemapJobBlock &b, const STonemapPixels &px, MP_Int4 g
     mix(ce, px.c0, MP_Gather4(MP_GradationLut, gradationIndex));
 }
 
+// Whether worker `kind` reads S at trunc(l0 * 65535) instead of L0 (the two
+// differ by one for 512 of the 65536 levels): the full worker when the kernel
+// says kFullGradationFromLevel, the fast one when it also says
+// kFastGradationFromLevel; the 3 x 3 worker never.
+template <class Kernel> constexpr bool gradationFromLevel(TonemapWorkerKind kind)
+{
+    if (kind == TonemapWorkerKind::Full)
+        return Kernel::kFullGradationFromLevel;
+    if constexpr (requires { Kernel::kFastGradationFromLevel; })
+        return kind == TonemapWorkerKind::Fast && Kernel::kFastGradationFromLevel;
+    return false;
+}
+
 // Everything after the walk for the `count` pixels x0 .. x0 + count - 1 of
 // row y: kernel step, common chain, store. `opacity` holds the geometry
 // opacities (full worker; 1 otherwise).
+// Whether worker `kind` computes the centre luminance l0 from the pixel's own
+// colour in floating point (the kernel says kCentreFromColour; never the 3 x 3
+// worker, which reads the plane).
+template <class Kernel> constexpr bool centreFromColour(TonemapWorkerKind kind)
+{
+    if constexpr (requires { Kernel::kCentreFromColour; })
+        return kind != TonemapWorkerKind::Small && Kernel::kCentreFromColour;
+    return false;
+}
+
+// l0 of the `count` pixels x0 .. of row y from their colour: the record's
+// lumr, lumg, lumb, or with per-pixel luminance weights (15-bit) their
+// weighted sum times 1/32767, each in single precision.
+inline MP_Float4 colourLuminance(const TonemapJobBlock &b, int x0, int y, int count)
+{
+    const size_t first = (size_t)y * b.width + x0;
+    const uint16_t *src = b.source + 3 * first;
+    const uint16_t *w = b.weights ? b.weights + 3 * first : nullptr;
+    MP_Float4 l0{};
+    for (int l = 0; l < count; ++l) {
+        const float r = (float)src[3 * l] * kUnit, g = (float)src[3 * l + 1] * kUnit,
+                    bl = (float)src[3 * l + 2] * kUnit;
+        if (w)
+            l0[l] = ((float)w[3 * l] * r + (float)w[3 * l + 1] * g + (float)w[3 * l + 2] * bl) * 3.0518509e-05f;
+        else
+            l0[l] = b.lum[0] * r + b.lum[1] * g + b.lum[2] * bl;
+    }
+    return l0;
+}
+
 template <class Kernel, TonemapWorkerKind Kind>
-inline void finishPixels(const TonemapJobBlock &b, int x0, int y, int count, MP_Int4 l0, const float *opacity,
-                         const Sums3 &s, const typename Kernel::Sums &k)
+inline void finishPixels(const TonemapJobBlock &b, int x0, int y, int count, MP_Int4 l0, MP_Float4 l0f,
+                         const float *opacity, const Sums3 &s, const typename Kernel::Sums &k)
 {
     const size_t first = (size_t)y * b.width + x0;
     const uint16_t *src = b.source + 3 * first;
@@ -269,7 +319,7 @@ inline void finishPixels(const TonemapJobBlock &b, int x0, int y, int count, MP_
     for (int c = 0; c < 3; ++c)
         px.c0[c] *= kUnit;
     px.L0 = l0;
-    px.l0 = MP_ToFloat4(l0) * kUnit;
+    px.l0 = l0f;
     px.sw = s.w;
     px.sl = s.l;
     px.q = (1.0f / s.w) * kUnit; // lanes with Sw = 0 are not stored
@@ -279,8 +329,8 @@ inline void finishPixels(const TonemapJobBlock &b, int x0, int y, int count, MP_
     compressTones(b, px);
     MP_Float4 ce[3];
     Kernel::step(b, px, k, ce); // 2. the kernel's effect colour
-    const bool fromLevel = Kind == TonemapWorkerKind::Full && Kernel::kFullGradationFromLevel;
-    temper(b, px, fromLevel ? __builtin_convertvector(px.l0 * 65535.0f, MP_Int4) & 0xffff : px.L0, ce);
+    const bool fromLevel = gradationFromLevel<Kernel>(Kind);
+    temper(b, px, fromLevel ? __builtin_convertvector(px.l0 * 65535.0f, MP_Int4) & 0xffff : px.L0 & 0xffff, ce);
     if (Kind != TonemapWorkerKind::Full)
         for (int c = 0; c < 3; ++c)
             ce[c] = clampUnit(ce[c]); // 7. (fast and 3 x 3 workers)
@@ -331,11 +381,18 @@ void rows(MP_Job job)
             const int count = std::min(4, width - x0);
             const MP_Int4 active = (x0 + MP_LaneIndex4()) < width;
             MP_Int4 l0{};
-            if (count == 4) {
-                l0 = MP_LoadU16x4(planeRow + x0);
+            MP_Float4 l0f;
+            if constexpr (centreFromColour<Kernel>(Kind)) {
+                l0f = colourLuminance(b, x0, y, count);
+                l0 = __builtin_convertvector(l0f * 65535.0f, MP_Int4);
             } else {
-                for (int l = 0; l < count; ++l)
-                    l0[l] = planeRow[x0 + l];
+                if (count == 4) {
+                    l0 = MP_LoadU16x4(planeRow + x0);
+                } else {
+                    for (int l = 0; l < count; ++l)
+                        l0[l] = planeRow[x0 + l];
+                }
+                l0f = MP_ToFloat4(l0) * kUnit;
             }
 
             float opacity[4] = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -352,16 +409,44 @@ void rows(MP_Job job)
             typename Kernel::Sums k;
             Kernel::start(k, Kind);
             if (Kind == TonemapWorkerKind::Small) {
-                walkSmall<Kernel>(b, x0, y, active, l0, s, k);
+                if constexpr (requires { &Kernel::walkSmall; })
+                    Kernel::walkSmall(b, x0, y, active, l0, s, k); // the kernel's own 3 x 3 walk
+                else
+                    walkSmall<Kernel>(b, x0, y, active, l0, s, k);
             } else if (anyVisible) {
                 const bool interior = x0 - b.columnReach >= 0 && x0 + 3 + b.columnReach <= width - 1;
                 walkWindow<Kernel>(b, x0, y, interior, active, l0, s, k);
             }
-            finishPixels<Kernel, Kind>(b, x0, y, count, l0, opacity, s, k);
+            finishPixels<Kernel, Kind>(b, x0, y, count, l0, l0f, opacity, s, k);
         }
     }
 }
 } // namespace tonemap_detail
+
+// Sums for kernels that need none beyond Sw, Sl and Sd.
+struct TonemapNoSums
+{
+    struct Sums
+    {
+    };
+    static void start(Sums &, TonemapWorkerKind) {}
+    static void add(Sums &, const TonemapJobBlock &, const STonemapSample &) {}
+};
+
+// The signed sum Sv = sum of (L0 - L1) w, positive where the pixel is the
+// brighter one; D = Sv q is its signed mean difference.
+struct TonemapSignedSums
+{
+    struct Sums
+    {
+        MP_Float4 v;
+    };
+    static void start(Sums &s, TonemapWorkerKind) { s.v = MP_Float4{}; }
+    static void add(Sums &s, const TonemapJobBlock &, const STonemapSample &smp)
+    {
+        s.v += MP_ToFloat4(smp.l0 - smp.l1) * smp.w;
+    }
+};
 
 // The three pixel workers of a kernel (band jobs over rows y_begin .. y_end - 1).
 template <class Kernel> void TonemapFullWorker(MP_Job job)

@@ -11,8 +11,13 @@ void MP_UI_SetProcessing(int flag);
 int MP_UI_GetProcessing();
 void MP_UI_SetEscapePressed(int flag);
 int MP_UI_GetEscapePressed();
-// Engine operations always run to their end: the Escape key only stops slider
-// animations and the preset gallery (MP_UI_SetEscapePressed). Always 0.
+// The engine's abort flag: while it is set, the kernel frames start no further
+// band (the operation still returns normally and leaves the rows of bands it
+// did not start as they were). Nothing in the program sets it yet: the Escape
+// key only stops slider animations and the preset gallery
+// (MP_UI_SetEscapePressed), so engine operations run to their end. 0 at start.
+// Safe to set from any thread.
+void MP_UI_SetAbort(int flag);
 int MP_UI_GetAbort();
 // Work buffers are never pinned; always 0.
 int MP_UI_GetKeepBuffers();

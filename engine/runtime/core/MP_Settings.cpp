@@ -491,7 +491,14 @@ void MP_UI_SetProcessing(int flag) { g_settings.processing = flag; }
 int MP_UI_GetProcessing() { return g_settings.processing; }
 void MP_UI_SetEscapePressed(int flag) { g_settings.escapePressed = flag; }
 int MP_UI_GetEscapePressed() { return g_settings.escapePressed; }
-int MP_UI_GetAbort() { return 0; }
+// Atomic: set by the thread that cancels, read by the one running the bands.
+// Outside the settings record, so a settings reset never races with it.
+namespace
+{
+std::atomic<int> g_abort{0};
+}
+void MP_UI_SetAbort(int flag) { g_abort.store(flag); }
+int MP_UI_GetAbort() { return g_abort.load(); }
 int MP_UI_GetKeepBuffers() { return 0; }
 void MP_UI_SetBatchMode(int flag) { g_settings.batchMode = flag; }
 int MP_UI_GetBatchMode() { return g_settings.batchMode; }

@@ -44,7 +44,11 @@ extern float MP_SharedLut[MP_SHARED_LUT_SIZE];
 extern float MP_SharedLut2[MP_LUT_SIZE];
 extern float MP_SharedLut3[MP_LUT_SIZE];
 extern float MP_SharedLutWide[MP_SHARED_LUT_WIDE_SIZE];
-extern int32_t MP_SharedIntLut[MP_LUT_SIZE];
+// Three consecutive integer tables (red, green, blue); a kernel may use the
+// first one alone.
+extern int32_t MP_SharedIntLut[3 * MP_LUT_SIZE];
+// One further integer table, for a kernel that needs one beside the others.
+extern int32_t MP_AuxIntLut[MP_LUT_SIZE];
 // Luminance selection of the compare views (0 or 1 per level).
 extern int32_t MP_LumSelectTable[MP_LUT_SIZE];
 // The mask curve filled by the shared spline jobs.

@@ -5,6 +5,7 @@
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
+#include "tests/support/ProgressRecorder.h"
 #include "tests/support/TestImages.h"
 
 #include <QString>
@@ -17,21 +18,6 @@
 
 namespace
 {
-
-struct SReceived
-{
-    int step;
-    float progress;
-};
-
-class RecordingSink : public IProgressSink
-{
-public:
-    RecordingSink() { MP_SetProgressSink(this); }
-    ~RecordingSink() override { MP_SetProgressSink(nullptr); }
-    void sendMessage(int step, const QString &, int, float progress) override { m_messages.push_back({step, progress}); }
-    std::vector<SReceived> m_messages;
-};
 
 class KernelDispatch : public ::testing::Test
 {
@@ -134,13 +120,13 @@ TEST_F(KernelDispatch, DriverProgressIsMappedIntoTheCallersShare)
     ASSERT_NE(MP_FindKernel("MP_calcPixelMandelbrot")->m_pfnDriver, nullptr);
     m_params->p[0][0] = 0.0241f; // few iterations: a quick run
     m_params->p[8][1] = 100.0f;  // full opacity
-    RecordingSink sink;
+    testsupport::ProgressRecorder sink;
     MP_UI_ResetProgress();
     EXPECT_EQ(Dispatch("MP_calcPixelMandelbrot", m_image.data(), m_image.data(), 5, 0.25f, 0.5f), MP_SUCCESS);
 
     ASSERT_FALSE(sink.m_messages.empty());
     float previous = 0.25f;
-    for (const SReceived &message : sink.m_messages) {
+    for (const testsupport::SProgressMessage &message : sink.m_messages) {
         EXPECT_EQ(message.step, 5);
         EXPECT_GE(message.progress, previous);
         EXPECT_LE(message.progress, 0.75f);

@@ -1,48 +1,198 @@
-// The fixed row passes of the operator frame: every row is worked exactly
-// once, also where the single-precision band ends of the last pass round
-// just below the height.
+// The work splits of the operator frame (row passes, LUT jobs, stripes, column
+// tiles) recorded by a worker that notes what it was given, and the choice
+// between the plain and the blended worker.
 #include "engine/kernels/common/MP_OpFrame.h"
 
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ProgressRecorder.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace
 {
-std::vector<std::atomic<int>> *g_rows = nullptr;
+std::mutex g_mutex;
+std::vector<MP_Job> g_jobs;
 
-void countRows(MP_Job job)
+void Record(MP_Job job)
 {
-    for (int y = job.y_begin; y < job.y_end; ++y)
-        (*g_rows)[y] += 1;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_jobs.push_back(job);
+}
+
+std::vector<MP_Job> TakeJobs()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    std::vector<MP_Job> jobs;
+    jobs.swap(g_jobs);
+    std::sort(jobs.begin(), jobs.end(), [](const MP_Job &a, const MP_Job &b) {
+        return a.y_begin != b.y_begin ? a.y_begin < b.y_begin : a.x_begin < b.x_begin;
+    });
+    return jobs;
+}
+
+class OpFrame : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::EnsureEngineStarted();
+        m_iThreads = MP_UI_GetThreadCount();
+        MP_SetProgressMapping(0, 0.0f, 1.0f);
+        TakeJobs();
+    }
+    void TearDown() override
+    {
+        MP_UI_SetThreadCount(m_iThreads);
+        MP_SetProgressMapping(-1, 0.0f, 1.0f);
+    }
+    int m_iThreads = 1;
+};
+
+// How often each pixel was handed to a job (rows, and columns in steps of
+// band_count from x_begin where a job is interleaved).
+std::vector<int> Coverage(const std::vector<MP_Job> &jobs, int width, int height, bool interleaved)
+{
+    std::vector<int> hits((size_t)width * height, 0);
+    for (const MP_Job &j : jobs)
+        for (int y = j.y_begin; y < j.y_end; ++y) {
+            const int step = interleaved ? j.band_count : 1;
+            const int end = interleaved || j.x_end > 0 ? j.x_end : width;
+            for (int x = j.x_begin; x < end; x += step)
+                ++hits[(size_t)y * width + x];
+        }
+    return hits;
 }
 } // namespace
 
-TEST(OpFrame, FixedPassesWorkEveryRowOnce)
+TEST_F(OpFrame, RowPassesHandEveryRowToExactlyOneBand)
 {
-    testsupport::EnsureEngineStarted();
-    const int saved = MP_UI_GetThreadCount();
+    // 385 rows at one thread: the single-precision band ends of the last pass
+    // stop at row 384; the last row must still be processed.
+    for (int threads : {1, 3, 4, 8, 64})
+        for (int height : {1, 5, 63, 100, 385, 2000, 4097}) {
+            MP_UI_SetThreadCount(threads);
+            MP_OpRunPasses(Record, MP_Job(), height, MP_OpRowPassCount(height), 1);
+            const std::vector<int> hits = Coverage(TakeJobs(), 1, height, false);
+            EXPECT_TRUE(std::all_of(hits.begin(), hits.end(), [](int h) { return h == 1; }))
+                << "height " << height << ", threads " << threads;
+        }
+    // Fixed pass counts of the operator units.
     const struct
     {
         int height, threads, passes;
-    } cases[] = {
-        {385, 1, 6}, // the last pass's end rounds to 384
-        {4000, 8, 7},
-        {1, 8, 1},
-        {64, 3, 5},
-    };
-    for (const auto &c : cases) {
+    } fixed[] = {{385, 1, 6}, {4000, 8, 7}, {1, 8, 1}, {64, 3, 5}};
+    for (const auto &c : fixed) {
         MP_UI_SetThreadCount(c.threads);
-        std::vector<std::atomic<int>> rows(c.height);
-        g_rows = &rows;
-        MP_OpRunFixedPasses(countRows, MP_Job(), c.height, c.passes);
-        for (int y = 0; y < c.height; ++y)
-            ASSERT_EQ(rows[y].load(), 1) << "row " << y << " of " << c.height << ", " << c.threads << " threads";
+        MP_OpRunFixedPasses(Record, MP_Job(), c.height, c.passes);
+        const std::vector<int> hits = Coverage(TakeJobs(), 1, c.height, false);
+        EXPECT_TRUE(std::all_of(hits.begin(), hits.end(), [](int h) { return h == 1; }))
+            << "height " << c.height << ", threads " << c.threads << ", " << c.passes << " passes";
     }
-    g_rows = nullptr;
-    MP_UI_SetThreadCount(saved);
+}
+
+TEST_F(OpFrame, RowPassSchedule)
+{
+    struct Case
+    {
+        int height, threads;
+        std::vector<int> ends; // band ends in row order
+        const char *why;
+    };
+    const Case cases[] = {
+        {5, 8, {1, 2, 3, 4, 5}, "fewer rows than threads: repeated ends are skipped"},
+        {100, 4, {25, 50, 75, 100}, "below T x 64 rows: one pass of T bands"},
+    };
+    for (const Case &c : cases) {
+        MP_UI_SetThreadCount(c.threads);
+        MP_OpRunPasses(Record, MP_Job(), c.height, MP_OpRowPassCount(c.height), 1);
+        std::vector<int> ends;
+        for (const MP_Job &j : TakeJobs())
+            ends.push_back(j.y_end);
+        EXPECT_EQ(ends, c.ends) << c.why;
+    }
+    // 2000 rows at 4 threads: 7 passes of 4 bands; every fourth pass reports
+    // the end of its last band.
+    MP_UI_SetThreadCount(4);
+    EXPECT_EQ(MP_OpRowPassCount(2000), 7);
+    EXPECT_EQ(MP_OpPassCountForUnit(2000, 4 * 16), 31);
+    EXPECT_EQ(MP_OpPassCountForUnit(2000, 4 * 64 / 6), 47);
+    EXPECT_EQ(MP_OpPassCountForUnit(20, 4 * 8), 1);
+    testsupport::ProgressRecorder sink;
+    MP_UI_ResetProgress();
+    EXPECT_EQ(MP_OpRunPasses(Record, MP_Job(), 2000, 7, 4).started, 28);
+    TakeJobs();
+    EXPECT_EQ(sink.progressValues(), (std::vector<float>{285.0f / 2000.0f, 1428.0f / 2000.0f}));
+}
+
+TEST_F(OpFrame, LutJobsCutTheTableIndices)
+{
+    MP_UI_SetThreadCount(3);
+    MP_OpRunLutJobs(Record, MP_Job(), 3);
+    std::vector<int> ends;
+    for (const MP_Job &j : TakeJobs())
+        ends.push_back(j.y_end);
+    EXPECT_EQ(ends, (std::vector<int>{21845, 43690, 65536}));
+}
+
+TEST_F(OpFrame, StripesAndTilesCoverEveryPixelOnce)
+{
+    for (int threads : {1, 3, 8})
+        for (int size : {1, 7, 300, 1000}) {
+            MP_UI_SetThreadCount(threads);
+            const int width = size, height = size / 2 + 1;
+            MP_OpRunStripes(Record, MP_Job(), width, height, 2);
+            std::vector<int> hits = Coverage(TakeJobs(), width, height, true);
+            EXPECT_TRUE(std::all_of(hits.begin(), hits.end(), [](int h) { return h == 1; }))
+                << "stripes " << width << " x " << height << ", threads " << threads;
+            MP_OpRunColumnTiles(Record, MP_Job(), width, height, 4);
+            hits = Coverage(TakeJobs(), width, height, false);
+            EXPECT_TRUE(std::all_of(hits.begin(), hits.end(), [](int h) { return h == 1; }))
+                << "tiles " << width << " x " << height << ", threads " << threads;
+        }
+}
+
+TEST_F(OpFrame, LayerRowAndGeometryChooseTheWorker)
+{
+    struct Case
+    {
+        float method, opacity;
+        int geometry;
+        bool blended;
+        const char *why;
+    };
+    const Case cases[] = {
+        {0.0f, 100.0f, 0, false, "neutral row"},
+        {0.9f, 100.0f, 0, false, "the method is truncated to 0"},
+        {1.0f, 100.0f, 0, true, "a layer method"},
+        {0.0f, 99.9f, 0, true, "opacity below 100 %"},
+        {0.0f, 100.0f, 1, true, "an active geometry set"},
+    };
+    auto params = std::make_unique<MP_Params>();
+    for (const Case &c : cases) {
+        std::memset(params.get(), 0, sizeof(MP_Params));
+        params->p[2][0] = c.method;
+        params->p[2][1] = c.opacity;
+        params->geometry_needed = c.geometry;
+        MP_OpBlock block;
+        MP_OpReadCombo(block, *params, 2);
+        EXPECT_EQ(MP_OpNeedsBlend(block, *params), c.blended) << c.why;
+    }
+}
+
+TEST_F(OpFrame, WindowColumnsClampOrWrap)
+{
+    EXPECT_EQ(MP_OpWindowColumn(-1, 10, false), 0);
+    EXPECT_EQ(MP_OpWindowColumn(10, 10, false), 9);
+    EXPECT_EQ(MP_OpWindowColumn(-1, 10, true), 9);
+    EXPECT_EQ(MP_OpWindowColumn(10, 10, true), 0);
+    EXPECT_EQ(MP_OpWindowColumn(-12, 10, true), 8);
+    EXPECT_EQ(MP_OpWindowColumn(5, 10, true), 5);
 }

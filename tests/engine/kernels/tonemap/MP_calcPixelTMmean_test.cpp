@@ -11,6 +11,7 @@
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
+#include "tests/engine/kernels/tonemap/TonemapReference.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/NothrowAllocations.h"
@@ -53,104 +54,31 @@ int RunKernel(Kind kind, int w, int h, const uint16_t *src, uint16_t *dst, const
     return -1;
 }
 
-// A record as the kernel runner completes it: `runnerRadius` is the radius it
-// fills the footprint table for (trunc(p[0][0] * 500)).
-std::unique_ptr<MP_Params> Record(float radiusSlider, int runnerRadius, int loopstep = 1)
-{
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->loopstep = loopstep;
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->kernel_exponent = 4.0f;
-    p->cpu_loopstep_mulitplier = 0.9f * 17.5f;
-    p->tmedgeprotectmul = 0.4f;
-    p->tmedgeprotectexp = 0.7f;
-    p->p[0][0] = radiusSlider;
-    p->p[1][0] = 0.7f;
-    p->p[2][0] = 0.6f; // light compression: highlights above l0 = 0.4 are compressed
-    const float spline[12] = {0.0f, 0.3f, 0.2f, 0.6f, 0.4f, 0.9f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 0.7f};
-    std::copy(spline, spline + 12, p->p[5]);
-    p->p[6][1] = 100.0f;
-    MP_calcKernelWidths(runnerRadius, p.get());
-    return p;
-}
+using tmref::Record;
 
 // ---- The reference: straight from the formulas, nothing shared with the driver.
 ImageRGB16 Reference(Kind kind, const ImageRGB16 &src, const MP_Params &p, bool panorama)
 {
+    using namespace tmref;
     const int W = src.width, H = src.height;
-    const float k = 1.0f / 65535.0f;
-    const int wr = (int)(p.lumr * 16384.0f), wg = (int)(p.lumg * 16384.0f), wb = (int)(p.lumb * 16384.0f);
-    auto lum = [&](int x, int y) {
-        return (wr * src.at(x, y, 0) + wg * src.at(x, y, 1) + wb * src.at(x, y, 2)) >> 14;
-    };
-    const int R0 = (int)(p.p[0][0] * 500.0f * p.previewscalingfactor * p.unit_kernel_multiplier);
-    const int step = p.loopstep + R0 / (int)p.cpu_loopstep_mulitplier;
-    const int R = std::max(1, R0 - R0 % step);
-    const bool full = (int)p.p[6][0] > 0 || p.p[6][1] * 0.01f < 1.0f;
-    const bool small = !full && R == 1;
+    const float k = kUnit;
+    const Plan plan = PlanOf(p);
+    const bool small = plan.small;
+    const int R = plan.radius;
     const float s = kind == Kind::MeanDiff ? p.p[1][0] * 0.99f + 0.01f : p.p[1][0] + 0.001f;
     const float scale = kind == Kind::MeanDiff ? 1.0f / (float)(R * R) : 65535.0f / ((float)R * 2.0f * (float)R);
-    auto spatial = [&](int kx, int ky) {
-        const float e = (float)(kx * kx + ky * ky) * scale;
-        return (float)std::exp(-(double)std::min(65535, (int)e) / 65535.0);
-    };
-    auto range = [&](int d) { return 1.0f / ((float)d * k + 0.001f); };
     auto log2lut = [&](int i) { return i == 0 ? 0.001f : (float)std::log2(1.0 + (double)i / 65535.0); };
-    auto gradation = [&](int i) {
-        const float *g = p.p[5];
-        return MP_cubicSpline((float)i * k, g[0], g[2], g[4], g[6], g[8], g[10], g[1], g[3], g[5], g[7], g[9],
-                              g[11], 1);
-    };
-    auto mix = [](float *ce, const float *base, float t) {
-        for (int c = 0; c < 3; ++c)
-            ce[c] = base[c] * (1.0f - t) + ce[c] * t;
-    };
 
     ImageRGB16 out(W, H, 3);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
-            // The window's samples in the walking order.
-            struct Sample
-            {
-                int x, y, kx, ky;
-            };
-            std::vector<Sample> samples;
-            if (small) {
-                for (int ky = -1; ky <= 1; ++ky)
-                    for (int kx = -1; kx <= 1; ++kx) {
-                        int sx = x + kx;
-                        if (panorama)
-                            sx = sx < 0 ? W - 1 : (sx >= W ? 0 : sx);
-                        samples.push_back({std::clamp(sx, 0, W - 1), std::clamp(y + ky, 0, H - 1), kx, ky});
-                    }
-            } else {
-                const int kyStart = panorama && y - R < 0 ? -y : -R;
-                for (int ky = kyStart; ky <= R; ky += step) {
-                    if (y + ky < 0 || y + ky >= H)
-                        continue;
-                    const int h = p.lx[500 + ky];
-                    for (int kx = -h; kx <= h; kx += step) {
-                        int sx = x + kx;
-                        if (panorama)
-                            sx = ((sx % W) + W) % W;
-                        else if (sx < 0 || sx >= W)
-                            continue;
-                        samples.push_back({sx, y + ky, kx, ky});
-                    }
-                }
-            }
-            const int L0 = lum(x, y);
+            const int L0 = PlaneLuminance(src, p, x, y);
             const float start = kind == Kind::MeanDiff && !small ? 0.01f : 0.0f;
             float sw = 0, sl = 0, sd = 0, sr = start, sg = start, sb = start, sc = 0;
-            for (const Sample &t : samples) {
-                const int L1 = lum(t.x, t.y);
+            for (const Sample &t : WindowOf(plan, p, W, H, x, y, panorama)) {
+                const int L1 = PlaneLuminance(src, p, t.x, t.y);
                 const int d = std::abs(L0 - L1);
-                const float w = range(d) * spatial(t.kx, t.ky);
+                const float w = Range(d) * Spatial(t.kx, t.ky, scale);
                 sw += w;
                 sl += (float)L1 * w;
                 sd += (float)d * w;
@@ -170,14 +98,7 @@ ImageRGB16 Reference(Kind kind, const ImageRGB16 &src, const MP_Params &p, bool 
             const float l0 = (float)L0 * k;
             const float q = (1.0f / sw) * k;
             const float m = sl * q, g = sd * q;
-            // Tone compression.
-            const float lc = p.p[2][0];
-            const float v = lc * 0.99f + 0.01f;
-            const float t = (l0 - (1.0f - v)) / v;
-            for (int c = 0; c < 3; ++c) {
-                const float power = std::pow((float)((int)(c0[c] * 65535.0f)) * k, 1.0f + 0.999f * lc + 0.001f);
-                c0b[c] = t > 0.0f ? t * power + (1.0f - t) * c0[c] : c0[c];
-            }
+            CompressTones(p, l0, c0, c0b);
             // Kernel step.
             if (kind == Kind::MeanDiff) {
                 const float a[3] = {sr * q, sg * q, sb * q};
@@ -198,22 +119,8 @@ ImageRGB16 Reference(Kind kind, const ImageRGB16 &src, const MP_Params &p, bool 
                 for (int c = 0; c < 3; ++c)
                     ce[c] = c0b[c] * gain;
             }
-            // Common chain.
-            const float lumCe = ce[0] * p.lumr + ce[1] * p.lumg + ce[2] * p.lumb;
-            mix(ce, c0b, 1.0f - 0.7f * std::clamp(lumCe, 0.0f, 1.0f));
-            mix(ce, c0b, 1.0f - std::pow((0.5f - l0) * 2.0f, 6.0f));
-            if (p.tmedgeprotectmul >= 0.001f) {
-                const float e = (float)((int)(g * s * 65535.0f) & 0xffff) * k;
-                mix(ce, c0b, 1.0f - std::pow(e, p.tmedgeprotectexp) * p.tmedgeprotectmul);
-            }
-            const bool levelIndex = full && kind != Kind::MeanDiff;
-            mix(ce, c0, gradation(levelIndex ? (int)(l0 * 65535.0f) : L0));
-            const float opacity = p.p[6][1] * 0.01f;
-            for (int c = 0; c < 3; ++c) {
-                float r = full ? (1.0f - opacity) * c0[c] + opacity * ce[c] : ce[c];
-                r = std::clamp(r, 0.0f, 1.0f);
-                out.at(x, y, c) = (uint16_t)(int)(r * 65535.0f);
-            }
+            const bool levelIndex = plan.full && kind != Kind::MeanDiff;
+            FinishChain(p, plan, s, l0, g, levelIndex ? (int)(l0 * 65535.0f) : L0, c0, c0b, ce, &out.at(x, y, 0));
         }
     return out;
 }

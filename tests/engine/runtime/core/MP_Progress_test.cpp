@@ -2,40 +2,16 @@
 // installed sink only for step codes of 0 or more.
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_RunState.h"
+#include "tests/support/ProgressRecorder.h"
 
 #include <QString>
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace
-{
-
-struct SMessageSeen
-{
-    int step;
-    QString text;
-    int severity;
-    float progress;
-};
-
-class RecordingSink : public IProgressSink
-{
-public:
-    RecordingSink() { MP_SetProgressSink(this); }
-    ~RecordingSink() override { MP_SetProgressSink(nullptr); }
-    void sendMessage(int step, const QString &text, int severity, float progress) override
-    {
-        m_messages.push_back({step, text, severity, progress});
-    }
-    std::vector<SMessageSeen> m_messages;
-};
-
-} // namespace
-
 TEST(Progress, UpdateMovesEngineProgressAndMessagesOnlyRealSteps)
 {
-    RecordingSink sink;
+    testsupport::ProgressRecorder sink;
     MP_UI_ResetProgress();
 
     ProgressUpdate(-1, 0.3f); // engine progress only
@@ -68,7 +44,7 @@ TEST(Progress, WithoutSinkOnlyTheEngineValueMoves)
 
 TEST(Progress, KernelReportsUseTheMapping)
 {
-    RecordingSink sink;
+    testsupport::ProgressRecorder sink;
     MP_UI_ResetProgress();
     MP_SetProgressMapping(12, 0.2f, 0.5f);
     MP_ReportKernelProgress(1.0f);

@@ -1,0 +1,91 @@
+// The colour-kernel frame: what every colour, white-balance, exposure and
+// tonal-range kernel shares. A kernel describes itself (its rows, its table
+// job, its plain and blended row workers, how often it reports progress) and
+// the frame runs it: geometry sets, the table jobs, the choice of row worker,
+// the row passes with progress and, for kernels that read neighbours, the
+// scratch image and its copy into the destination.
+//
+// Workers see channel values v as v * (1/65535) and write trunc(x * 65535)
+// after clamping to 0..1, unless the kernel says otherwise; the blended
+// worker's order is MP_OpGeometryOpacity, the effect, MP_OpBlendEffect.
+#pragma once
+
+#include "engine/kernels/common/MP_OpFrame.h"
+#include "engine/runtime/core/MP_Math.h"
+
+#include <cstddef>
+#include <cstdint>
+
+constexpr int MP_COLOUR_SETTINGS = 8;
+
+// The family's process-wide block, filled by the frame (and the kernel's
+// prepare step) before any job starts, only read by the jobs.
+struct ColourJobBlock : MP_FrameBlock
+{
+    // The kernel's per-call constants; each kernel names its entries.
+    float setting[MP_COLOUR_SETTINGS] = {};
+};
+extern ColourJobBlock MP_ColourBlock;
+// The family's job template: block = &MP_ColourBlock, params = the running
+// kernel's record.
+extern MP_Job MP_ColourJob;
+
+// Progress cadence of most colour kernels: after every 8th pass.
+constexpr int MP_COLOUR_PROGRESS_EVERY = 8;
+// Cadence value of the single-pass kernels: thread-count bands, no progress.
+constexpr int MP_COLOUR_ONE_PASS = 0;
+
+// One colour kernel as the frame runs it.
+struct SColourKernel
+{
+    int geometryRow; // parameter row of the geometry sets; -1 for none
+    int comboRow;    // row of layer method and opacity; -1: plain worker only
+    // Step 1: reads the kernel's rows into the block's settings; may be null.
+    void (*prepare)(ColourJobBlock &block, const MP_Params &params);
+    // Table job over the entries y_begin .. y_end - 1 of 65536; may be null.
+    MP_JobWorker lutJob;
+    bool lutJobsAtMost16; // min(16, T) table jobs instead of T
+    MP_JobWorker plain;   // row workers over y_begin .. y_end - 1
+    MP_JobWorker blended; // null without a combo row
+    int reportEvery;      // progress after passes q with q mod N = 0, or MP_COLOUR_ONE_PASS
+    // The workers read neighbouring source pixels, so they write the scratch
+    // image, which is copied into the destination at the end.
+    bool throughScratch;
+};
+
+// Runs `kernel` as the driver of its name: source and destination hold
+// width x height RGB16 pixels (6 bytes each) and may be one buffer. Returns
+// MP_SUCCESS, or MP_OUTOFMEMORY with the destination untouched when the
+// geometry tables or the scratch image cannot be had. After an abort the
+// scratch image is not copied: the destination keeps its input rather than
+// rows the bands never wrote.
+int MP_runColourKernel(const SColourKernel &kernel, int width, int height, const uint16_t *source,
+                       uint16_t *destination, MP_Params *params);
+
+// The blended row worker of a kernel whose effect is a function of the pixel
+// alone: for each pixel of rows y_begin .. y_end - 1 the base colour is the
+// source pixel times 1/65535; where the geometry opacity g is 0 the base is
+// written and `effect` is not called; otherwise effect(base, out) gives the
+// kernel's effect colour and MP_OpBlendEffect blends and writes it.
+template <class Effect> void MP_ColourBlendRows(const MP_Job &job, int geometryRow, Effect effect)
+{
+    const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
+    const MP_Params &params = *job.params;
+    const bool geometry = params.geometry_needed != 0;
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        const size_t row = (size_t)y * (size_t)b.width * 3;
+        for (int x = 0; x < b.width; ++x) {
+            const uint16_t *in = b.source + row + 3 * (size_t)x;
+            uint16_t *out = b.target + row + 3 * (size_t)x;
+            const float base[3] = {in[0] * MP_FROM16, in[1] * MP_FROM16, in[2] * MP_FROM16};
+            const float g = geometry ? MP_OpGeometryOpacity(x, y, geometryRow, b, params) : 1.0f;
+            if (g <= 0.0f) {
+                MP_OpWriteBase(base, out);
+                continue;
+            }
+            float e[3];
+            effect(base, e);
+            MP_OpBlendEffect(base, e, g, b, out);
+        }
+    }
+}

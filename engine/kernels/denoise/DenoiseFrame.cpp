@@ -1,0 +1,65 @@
+#include "engine/kernels/denoise/DenoiseFrame.h"
+
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
+#include "engine/runtime/core/MP_Tasks.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/image/MP_Copy.h"
+#include "engine/runtime/kernelkit/MP_GeometrySets.h"
+
+DenoiseJobBlock MP_DNBlock;
+
+int MP_runDenoiseKernel(const SDenoiseKernel &kernel, int width, int height, const uint16_t *source,
+                        uint16_t *destination, MP_Params *params)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS; // no pixel to filter (and no rows to report progress over)
+    MP_EngineOperationScope scope(0);
+
+    // 1. The scratch buffer the bands write, so that an in-place call reads
+    // only unfiltered neighbours. The workers write RGB16 whatever byte count
+    // the caller passed, so the buffer is sized for that.
+    const size_t pixels = (size_t)width * (size_t)height;
+    auto *scratch = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 6));
+    if (!scratch)
+        return MP_OUTOFMEMORY;
+
+    // 2. Geometry sets. Without their tables the record would say "no set"
+    // and the filter would cover the whole image: a failure, not a success.
+    if (MP_prepareGeometrySets(width, height, kernel.geometryRow, params) == MP_OUTOFMEMORY)
+        return MP_OUTOFMEMORY;
+
+    // 3. The block, before the tables: a LUT job may read the kernel's slots.
+    DenoiseJobBlock &b = MP_DNBlock;
+    b = DenoiseJobBlock();
+    b.width = width;
+    b.height = height;
+    b.source = source;
+    b.target = scratch;
+    if (kernel.layerRow >= 0)
+        MP_OpReadCombo(b, *params, kernel.layerRow);
+    b.panorama = MP_UI_GetPanoramaMode() != 0;
+    kernel.fillSlots(b, *params);
+    MP_Job job;
+    job.params = params;
+    job.block = &b;
+
+    // 4. Mask curve and the kernel's tables.
+    bool aborted = false;
+    if (kernel.lutJob)
+        aborted |= MP_OpRunLutJobs(kernel.lutJob, job, MP_OpLutJobCount(kernel.lutJobs == DenoiseLutJobs::AtMostSixteen))
+                       .aborted;
+
+    // 5. Plain worker unless a layer method, an opacity below 100 % or a
+    // geometry set asks for the blended one; then the row passes.
+    const MP_JobWorker worker = MP_OpNeedsBlend(b, *params) ? kernel.blendWorker : kernel.plainWorker;
+    aborted |= MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), kernel.progressEvery).aborted;
+
+    // 6. Copy back, unless an abort left rows of the scratch buffer unwritten:
+    // the destination then keeps its input rather than stale scratch rows.
+    if (aborted)
+        return MP_SUCCESS;
+    MP_MT_CopyRGB16(scratch, destination, width, height);
+    return MP_SUCCESS;
+}

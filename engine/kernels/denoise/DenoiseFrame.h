@@ -1,0 +1,49 @@
+// The denoise and sharpen frame: what every driver of the family shares. A
+// kernel describes itself (geometry row, layer row, LUT job, its plain and
+// blended workers, progress cadence, how it fills its block slots) and the
+// frame runs it: scratch buffer, geometry sets, LUT jobs, the choice of
+// worker, the row passes and the copy back into the destination.
+#pragma once
+
+#include "engine/kernels/common/MP_OpFrame.h"
+
+#include <cstdint>
+
+// The family's process-wide parameter block (the common members come from
+// MP_OpBlock; `target` is the scratch buffer the workers write). Filled
+// before any band starts, only read by the jobs.
+struct DenoiseJobBlock : MP_OpBlock
+{
+    float noiseFactor = 0.0f; // p[0][0] of the average denoise
+    float strength = 0.0f;    // sub-steps: p[0][0]
+    float weight = 0.0f;      // sub-steps: p[1][0]
+    bool panorama = false;    // windows wrap around the left and right edges
+};
+extern DenoiseJobBlock MP_DNBlock;
+
+// How many LUT jobs a kernel cuts its tables into.
+enum class DenoiseLutJobs
+{
+    ThreadCount,     // T
+    AtMostSixteen,   // min(16, T)
+};
+
+// One denoise or sharpen kernel as the frame runs it.
+struct SDenoiseKernel
+{
+    int geometryRow;
+    int layerRow;                    // -1: no layer method and opacity
+    MP_JobWorker lutJob;             // null: no tables
+    DenoiseLutJobs lutJobs;
+    MP_JobWorker plainWorker;
+    MP_JobWorker blendWorker;
+    int progressEvery;               // report after passes j with j % progressEvery == 0
+    void (*fillSlots)(DenoiseJobBlock &, const MP_Params &); // the kernel's own slots, before the LUT jobs
+};
+
+// Runs `kernel` as the driver of its name. Returns MP_SUCCESS, or
+// MP_OUTOFMEMORY with the destination untouched when the scratch buffer or
+// the geometry tables cannot be had. After an abort the destination keeps
+// its input (the scratch rows of bands never started hold stale data).
+int MP_runDenoiseKernel(const SDenoiseKernel &kernel, int width, int height, const uint16_t *source,
+                        uint16_t *destination, MP_Params *params);

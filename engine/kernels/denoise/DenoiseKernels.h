@@ -1,0 +1,31 @@
+// Drivers of the denoise and sharpen kernels. Each takes the whole image:
+// RGB16 source and destination (which may be one buffer), their bytes per
+// pixel (both 6; the drivers work in RGB16 whatever is passed) and the
+// operator's parameter record, whose geometry row it prepares in place.
+// Returns MP_SUCCESS, or MP_OUTOFMEMORY with the destination untouched when a
+// work buffer cannot be had.
+#pragma once
+
+#include "engine/runtime/core/MP_Params.h"
+
+#include <cstdint>
+
+// Parameter rows the kernel registry names: the mask curve and the geometry
+// rows.
+constexpr int MP_DENOISE_AVERAGE_CURVE_ROW = 1;
+constexpr int MP_DENOISE_AVERAGE_GEOMETRY_ROW = 3;
+constexpr int MP_SUB_DENOISE_AVERAGE_GEOMETRY_ROW = 2;
+
+// Edge-aware 3 x 3 average: pulls each pixel towards its neighbourhood mean,
+// less where the neighbours differ from it in luminance. Rows: 0 strength
+// (exponent of the difference weight), 1 mask curve, 2 layer method and
+// opacity, 3 geometry sets.
+int MP_calcPixelDeNoiseAverage(int width, int height, uint16_t *source, uint16_t *destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// The pipeline's smoothing sub-step after tone mapping: pulls each pixel
+// towards its neighbourhood mean by strength x weight, less the further its
+// luminance lies from the local reference. Rows: 0 strength, 1 weight,
+// 2 geometry sets.
+int MP_calcPixelSubDeNoiseAverage(int width, int height, uint16_t *source, uint16_t *destination,
+                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
