@@ -14,14 +14,30 @@ add_compile_options(-ffp-contract=off -fno-fast-math -Wall -Wextra -Wno-unused-p
 # GCC 12's -O2 vectorises only loops of known trip count ("very cheap" model);
 # the engine's row loops have run-time lengths. Vectorising them changes no
 # result: without fast-math no floating-point sum is reordered.
-add_compile_options(-fvect-cost-model=dynamic)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-fvect-cost-model=dynamic)
+endif()
 set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
 
 option(VORNEL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(VORNEL_TSAN "Build with ThreadSanitizer" OFF)
+option(VORNEL_FUZZ "Build the record fuzzer (libFuzzer: needs clang)" OFF)
+# float-cast-overflow is not part of GCC's "undefined": a record value cast to
+# int out of range must be caught too.
+set(VORNEL_UB_CHECKS undefined,float-cast-overflow)
 if(VORNEL_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=address,${VORNEL_UB_CHECKS} -fno-omit-frame-pointer
+    -fno-sanitize-recover=${VORNEL_UB_CHECKS})
+  add_link_options(-fsanitize=address,${VORNEL_UB_CHECKS})
+  add_compile_definitions(VORNEL_CHECK_ENGINE_REENTRY=1)
+endif()
+if(VORNEL_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "VORNEL_FUZZ needs clang (libFuzzer)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,${VORNEL_UB_CHECKS} -fno-omit-frame-pointer
+    -fno-sanitize-recover=${VORNEL_UB_CHECKS})
+  add_link_options(-fsanitize=address,${VORNEL_UB_CHECKS})
   add_compile_definitions(VORNEL_CHECK_ENGINE_REENTRY=1)
 endif()
 if(VORNEL_TSAN)

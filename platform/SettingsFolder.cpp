@@ -1,20 +1,45 @@
 #include "platform/SettingsFolder.h"
 
 #include <QDir>
+#include <QtGlobal>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace platform
 {
 
+namespace
+{
+// The home folder: HOME when it is set and not empty (tests point it at a
+// temporary folder), else the account's home from the system. An empty HOME
+// must never make the settings folder a folder at the file-system root.
+QString HomeFolder()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    if (!home.isEmpty())
+        return home;
+    const passwd *account = getpwuid(getuid());
+    if (account != nullptr && account->pw_dir != nullptr && account->pw_dir[0] != '\0')
+        return QString::fromLocal8Bit(account->pw_dir);
+    return {};
+}
+} // namespace
+
 QString SettingsFolder()
 {
-    // QDir::homePath follows HOME, so tests that point HOME at a temporary
-    // folder get a settings folder of their own.
-    return QDir(QDir::homePath()).absoluteFilePath(QStringLiteral("Vornel Qel"));
+    const QString home = HomeFolder();
+    if (home.isEmpty()) {
+        qWarning("No home folder: HOME is empty and the account has none, so no settings are read or saved.");
+        return {};
+    }
+    return QDir(home).absoluteFilePath(QStringLiteral("Vornel Qel"));
 }
 
 QString SettingsFilePath(const QString &fileName)
 {
-    return QDir(SettingsFolder()).absoluteFilePath(fileName);
+    const QString folder = SettingsFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).absoluteFilePath(fileName);
 }
 
 } // namespace platform

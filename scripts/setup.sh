@@ -36,6 +36,10 @@ for arg in "$@"; do
   esac
 done
 
+# The sanitizer build also builds the record fuzzer, with Debian's clang
+# (libFuzzer); the other builds need no clang.
+[ "$VORNEL_BUILD_KIND" = asan ] && PACKAGES+=(clang)
+
 case "$VORNEL_BUILD_KIND" in
   normal) VORNEL_BUILD_DIR="$VORNEL_ROOT/build"; CMAKE_FLAGS=() ;;
   asan) VORNEL_BUILD_DIR="$VORNEL_ROOT/build-asan"; CMAKE_FLAGS=(-DVORNEL_SANITIZE=ON) ;;
@@ -54,3 +58,9 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 JOBS="${VORNEL_JOBS:-$(nproc)}"
 cmake -S "$VORNEL_ROOT" -B "$VORNEL_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${CMAKE_FLAGS[@]}" >/dev/null
 cmake --build "$VORNEL_BUILD_DIR" -j "$JOBS"
+if [ "$VORNEL_BUILD_KIND" = asan ]; then
+  export VORNEL_FUZZ_BUILD_DIR="$VORNEL_ROOT/build-fuzz"
+  CC=clang CXX=clang++ cmake -S "$VORNEL_ROOT" -B "$VORNEL_FUZZ_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVORNEL_FUZZ=ON >/dev/null
+  cmake --build "$VORNEL_FUZZ_BUILD_DIR" -j "$JOBS" --target record_fuzzer
+fi

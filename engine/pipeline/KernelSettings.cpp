@@ -33,12 +33,17 @@ QString MP_KernelSettingsPath()
 bool readKernelSettings()
 {
     // 1. Without kernel.ini nothing is read and the timings are measured again.
+    // Only a readable regular file counts: opening a FIFO would block the
+    // start, and a folder or an unreadable file has no timings to give.
     const QString path = MP_KernelSettingsPath();
-    if (!QFileInfo::exists(path))
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.isFile() || !file.isReadable())
         return false;
 
     // 2. A value that is not an unsigned number counts as missing.
     QSettings settings(path, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError)
+        return false;
     bool valid = false;
     unsigned stored = settings.value(QLatin1String(kCounterKey)).toUInt(&valid);
     if (!valid)
@@ -64,7 +69,12 @@ bool readKernelSettings()
 
 bool writeKernelSettings()
 {
-    QDir().mkpath(platform::SettingsFolder());
+    const QString folder = platform::SettingsFolder();
+    if (folder.isEmpty()) {
+        MP_StartLog("kernel.ini could not be written: there is no home folder");
+        return false;
+    }
+    QDir().mkpath(folder);
     QSettings settings(MP_KernelSettingsPath(), QSettings::IniFormat);
     // QSettings writes to a temporary file and renames it into place, so a
     // failed write keeps the previous file.

@@ -51,6 +51,11 @@ SOpenCLStartOptions MP_DefaultOpenCLStartOptions(const QString &programFolder)
     return options;
 }
 
+namespace
+{
+constexpr int kKilledCheckWaitMs = 2000;
+} // namespace
+
 int MP_RunOpenCLCheck(const QString &program, int timeoutMs)
 {
     // Only an absolute path: a bare name would be looked up on PATH.
@@ -66,8 +71,10 @@ int MP_RunOpenCLCheck(const QString &program, int timeoutMs)
     if (!process.waitForStarted(-1))
         return -2;
     if (!process.waitForFinished(timeoutMs)) {
+        // A check stuck in the driver (in the kernel, say) may not even die
+        // at once: the start waits a bounded time for it, too.
         process.kill();
-        process.waitForFinished(-1);
+        process.waitForFinished(kKilledCheckWaitMs);
         return -1;
     }
     if (process.exitStatus() != QProcess::NormalExit)

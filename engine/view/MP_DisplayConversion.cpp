@@ -62,10 +62,10 @@ struct ScaleGeometry
     int height = 0;         // destination rows
     int destinationRow = 0; // destination row length in pixels
     int sourceRow = 0;      // source row length in pixels
-    int columnStart = 0;    // X0
-    int columnStep = 0;     // S
+    int64_t columnStart = 0; // X0, 14-bit fixed point
+    int64_t columnStep = 0;  // S
     float y0 = 0.0f;
-    float rowStep = 0.0f;   // sy
+    float rowStep = 0.0f;    // sy
 
     ptrdiff_t sourceRowStart(int i) const
     {
@@ -74,12 +74,23 @@ struct ScaleGeometry
     }
 };
 
+// A size or coordinate the conversion can work with: finite and small enough
+// that its 14-bit fixed-point column (and any int it becomes) fits.
+bool usable(float v)
+{
+    return std::isfinite(v) && std::fabs(v) < 1.0e8f;
+}
+
 bool makeGeometry(float dw, float dh, float dRow, float sRow, float x0, float y0, float x1, float y1,
                   ScaleGeometry &g)
 {
-    // Also refuses NaN sizes.
+    // Also refuses NaN sizes; a NaN or infinite rectangle would index
+    // anywhere, so it is refused too.
     if (!(dw > 0.0f) || !(dh > 0.0f))
         return false;
+    for (float v : {dw, dh, dRow, sRow, x0, y0, x1, y1})
+        if (!usable(v))
+            return false;
     g.width = (int)dw;
     g.height = (int)dh;
     g.destinationRow = (int)dRow;
@@ -87,8 +98,9 @@ bool makeGeometry(float dw, float dh, float dRow, float sRow, float x0, float y0
     const float sx = (x1 - x0) / dw;
     g.rowStep = (y1 - y0) / dh;
     g.y0 = y0;
-    g.columnStart = (int)(x0 * 16384.0f);
-    g.columnStep = (int)(sx * 16384.0f);
+    // 64 bits: a source wider than 131071 pixels overflows a 32-bit counter.
+    g.columnStart = (int64_t)((double)x0 * 16384.0);
+    g.columnStep = (int64_t)((double)sx * 16384.0);
     return true;
 }
 
@@ -100,7 +112,7 @@ void scaleRows(const ScaleGeometry &g, const uint16_t *source, uint32_t *destina
     for (int i = 0; i < g.height; ++i) {
         const uint16_t *row = source + g.sourceRowStart(i) * 3;
         uint32_t *d = destination + (ptrdiff_t)i * g.destinationRow;
-        int column = g.columnStart;
+        int64_t column = g.columnStart;
         for (int j = 0; j < g.width; ++j) {
             d[j] = pixel(row + (ptrdiff_t)(column >> 14) * 3);
             column += g.columnStep;
@@ -221,9 +233,9 @@ void MP_ScaleLumDetailToARGB32(float destinationWidth, float destinationHeight, 
         const uint16_t *lum = luminance + rowStart;
         const int16_t *wgt = weight + rowStart;
         uint32_t *d = destination + (ptrdiff_t)i * g.destinationRow;
-        int column = g.columnStart;
+        int64_t column = g.columnStart;
         for (int j = 0; j < g.width; ++j) {
-            const ptrdiff_t c = column >> 14;
+            const ptrdiff_t c = (ptrdiff_t)(column >> 14);
             // Signed: a weight that lowers the exposure can push the sum below 0.
             int v = ((int)lum[c] + 2 * (int)contrast[(int)wgt[c] + 32768]) >> 8;
             v = v < 0 ? 0 : (v > 255 ? 255 : v);

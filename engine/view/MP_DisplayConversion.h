@@ -24,7 +24,8 @@ int MP_RGB16toRGB8BandCount(int width, int height);
 // destinationWidth x destinationHeight pixels, rows `destinationRowLength`
 // apart; source rows are `sourceRowLength` pixels. Sizes are floats because
 // the callers compute them so. The rectangle must lie inside the source: it
-// is not clamped. With the engine's show-limits flag set the picture is the
+// is not clamped; a size or coordinate that is not finite or not below 1e8
+// is refused (nothing written). With the engine's show-limits flag set the picture is the
 // false-colour clipping view; otherwise a non-zero `gammaDisplay` maps every
 // channel through the engine gamma. Runs on the calling thread.
 void MP_ScaleRGB16ToARGB32(float destinationWidth, float destinationHeight, float destinationRowLength,

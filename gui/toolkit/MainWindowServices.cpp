@@ -62,7 +62,12 @@ void CStandInMainWindowServices::SetGreenGradientButtonStyle(QWidget *)
     LogNotBuilt("SetGreenGradientButtonStyle");
 }
 
-QString CStandInMainWindowServices::settingsFolder() { return platform::SettingsFolder() + QLatin1Char('/'); }
+QString CStandInMainWindowServices::settingsFolder()
+{
+    // Without a settings folder, no "/" of the file-system root either.
+    const QString folder = platform::SettingsFolder();
+    return folder.isEmpty() ? folder : folder + QLatin1Char('/');
+}
 
 QRect CStandInMainWindowServices::mainWindowGeometry() { return QRect(); }
 

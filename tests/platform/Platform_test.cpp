@@ -1,9 +1,15 @@
 #include "platform/Platform.h"
+#include "platform/SettingsFolder.h"
 
 #include "tests/support/TestHome.h"
 #include "tests/support/TestImages.h"
 
+#include <QDir>
+#include <QtGlobal>
 #include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -68,4 +74,27 @@ TEST(TestImages, GradientsHoldTheirStatedMean)
             EXPECT_NE(grey.at(0, 0), grey.at(0, height - 1)) << "a gradient, not a flat image";
         }
     }
+}
+
+// An empty or missing HOME never puts the settings folder at the file-system
+// root: the account's home from the system stands in for it.
+TEST(SettingsFolder, EmptyHomeFallsBackToTheAccountsHome)
+{
+    const QByteArray saved = qgetenv("HOME");
+    const passwd *account = getpwuid(getuid());
+    ASSERT_NE(account, nullptr);
+    const QString expected =
+        QDir(QString::fromLocal8Bit(account->pw_dir)).absoluteFilePath(QStringLiteral("Vornel Qel"));
+    for (bool unset : {false, true}) {
+        if (unset)
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", QByteArray());
+        const QString folder = platform::SettingsFolder();
+        EXPECT_EQ(folder, expected);
+        EXPECT_NE(folder, QStringLiteral("/Vornel Qel"));
+        EXPECT_TRUE(platform::SettingsFilePath(QStringLiteral("kernel.ini")).startsWith(expected));
+    }
+    qputenv("HOME", saved);
+    EXPECT_EQ(platform::SettingsFolder(), QDir(QString::fromLocal8Bit(saved)).absoluteFilePath(QStringLiteral("Vornel Qel")));
 }

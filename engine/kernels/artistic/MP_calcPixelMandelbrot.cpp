@@ -6,6 +6,7 @@
 #include "engine/kernels/artistic/ArtisticKernels.h"
 
 #include "engine/kernels/common/MP_OpFrame.h"
+#include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
 #include <cmath>
@@ -15,6 +16,7 @@ namespace
 constexpr int kGeometryRow = MP_MANDELBROT_GEOMETRY_ROW;
 constexpr int kComboRow = 8;
 constexpr int kPasses = 8; // fixed, whatever the image height
+constexpr int kMaxIterations = 10000;
 
 struct MandelbrotBlock : MP_OpBlock
 {
@@ -126,7 +128,7 @@ void MP_calcPixelMandelbrot_Rows(MP_Job job)
             float e[3];
             pixelColor(b, v, x, y, e);
             for (int c = 0; c < 3; ++c)
-                out[3 * x + c] = (uint16_t)(int)(e[c] * 65535.0f);
+                out[3 * x + c] = (uint16_t)MP_ClampI(MP_TruncToInt(e[c] * 65535.0f), 0, 65535);
         }
     }
 }
@@ -158,15 +160,16 @@ int MP_calcPixelMandelbrot(int width, int height, uint16_t *source, uint16_t *de
     b.source = source;
     b.target = destination;
     const float aspect = (float)width / (float)height;
-    b.maxIterations = (int)(p.p[0][0] * 9984.0f + 16.0f);
+    // The slider gives 16..10000; a record beyond it (or NaN) must neither
+    // overflow the cast nor run for hours.
+    b.maxIterations = MP_ClampI(MP_TruncToInt(p.p[0][0] * 9984.0f + 16.0f), 1, kMaxIterations);
     b.zoom = (powf(p.p[1][0], 3.0f) * 649900.0f + 100.0f) / 100.0f;
     b.colorOffset = p.p[2][0] * 2.0f;
     b.spread = powf(p.p[3][0], 1.5f) * 1024.0f + 64.0f;
     b.twirl = p.p[4][0] * 1.6f + 0.2f;
-    b.samples = (int)(p.p[5][0] * 9.0f + 1.0f + 0.001f);
     // The slider gives 1..10; a record outside it must neither divide by a
     // zero sample count nor run for hours.
-    b.samples = b.samples < 1 ? 1 : (b.samples > 10 ? 10 : b.samples);
+    b.samples = MP_ClampI(MP_TruncToInt(p.p[5][0] * 9.0f + 1.0f + 0.001f), 1, 10);
     b.centerX = p.p[6][0] * 3.3f - 2.3f;
     b.centerY = p.p[6][1] * 3.3f / aspect - 1.65f / aspect;
     for (int c = 0; c < 3; ++c)

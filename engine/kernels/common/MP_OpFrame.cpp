@@ -12,7 +12,7 @@
 
 void MP_OpReadCombo(MP_FrameBlock &block, const MP_Params &params, int comboRow)
 {
-    block.layerMethod = (int)params.p[comboRow][0];
+    block.layerMethod = MP_TruncToInt(params.p[comboRow][0]);
     block.opacity = params.p[comboRow][1] * 0.01f;
 }
 
@@ -119,7 +119,7 @@ float MP_OpGeometryOpacity(int x, int y, int geometryRow, const MP_FrameBlock &b
 void MP_OpWriteBase(const float *base, uint16_t *out)
 {
     for (int c = 0; c < 3; ++c)
-        out[c] = (uint16_t)(int)(base[c] * 65535.0f);
+        out[c] = (uint16_t)MP_TruncToInt(base[c] * 65535.0f);
 }
 
 void MP_OpBlendEffect(const float *base, const float *effect, float g, const MP_FrameBlock &block, uint16_t *out)

@@ -13,7 +13,9 @@ SWindowRadius MP_calcWindowRadius(const MP_Params &params)
     r.radius0 = raw >= (float)MP_MAX_WINDOW_RADIUS ? MP_MAX_WINDOW_RADIUS : (raw > 0.0f ? (int)raw : 0);
     // A record with loop step 0 and a small radius would give step 0: a
     // division by zero below and a window walk that never advances.
-    r.step = std::max(1, MP_calcLoopstep(params.loopstep, r.radius0, &params));
+    // A step wider than the widest window is one step: capped there, so that
+    // no walk adds a step near INT_MAX to a positive offset.
+    r.step = std::clamp(MP_calcLoopstep(params.loopstep, r.radius0, &params), 1, 2 * MP_MAX_WINDOW_RADIUS + 1);
     r.radius = std::max(1, r.radius0 - r.radius0 % r.step);
     return r;
 }

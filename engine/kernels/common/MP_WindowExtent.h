@@ -11,7 +11,7 @@
 constexpr int MP_MAX_WINDOW_RADIUS = MP_KERNEL_WEIGHT_RADIUS;
 
 // R0 = trunc(p[0][0] * 500 * previewscalingfactor * unit_kernel_multiplier),
-// limited to 0..500; step = MP_calcLoopstep(R0), at least 1; R = R0 - R0 mod
+// limited to 0..500; step = MP_calcLoopstep(R0), limited to 1..1001; R = R0 - R0 mod
 // step, at least 1.
 struct SWindowRadius
 {

@@ -30,7 +30,7 @@ float weightScale(bool gauss, int radius)
 
 bool MP_chooseEHFullWorker(const MP_Params &params, int comboRow)
 {
-    return params.geometry_needed != 0 || (int)params.p[comboRow][0] > 0 || params.p[comboRow][1] * 0.01f < 1.0f;
+    return params.geometry_needed != 0 || MP_TruncToInt(params.p[comboRow][0]) > 0 || params.p[comboRow][1] * 0.01f < 1.0f;
 }
 
 void MP_fillEHReciprocal(const MP_Job &job)
@@ -106,7 +106,7 @@ int MP_runEnhanceKernel(const SEnhanceKernel &kernel, int width, int height, con
     // 3. Luminance plane, from the record's weights.
     MP_runLuminancePlane(MP_JobLuminancePlane, width, height, source, plane, nullptr, params);
 
-    b.layertype = (int)p.p[kernel.comboRow][0];
+    b.layertype = MP_TruncToInt(p.p[kernel.comboRow][0]);
     b.layeropa = p.p[kernel.comboRow][1] * 0.01f;
     b.geometryrow = kernel.geometryRow;
     b.source = source;

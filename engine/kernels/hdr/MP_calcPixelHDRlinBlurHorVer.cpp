@@ -1,10 +1,11 @@
 // HDR linear blur: softens a 16-bit plane (weight maps of the exposure series)
 // with repeated even-width box filters, horizontal then vertical, wrapping
 // around the row in panorama mode. Reads p[0][0] (total radius in pixels) and
-// p[1][0] (number of passes). Everything runs on the calling thread: the
-// alignment threads blur several planes at once.
+// p[1][0] (number of passes, at most MP_BOX_MAX_PASSES). Everything runs on
+// the calling thread: the alignment threads blur several planes at once.
 #include "engine/kernels/hdr/HDRKernels.h"
 
+#include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
@@ -17,6 +18,7 @@
 
 namespace
 {
+constexpr int kWidestHalfWindow = 32768;
 
 // Window sums are 64-bit: 2c x 65535 passes 2^31 from c = 16384, which wide
 // panoramas reach.
@@ -127,7 +129,7 @@ int MP_calcPixelHDRlinBlurHorVer(int width, int height, uint16_t *source, uint16
     // 1. Passes and per-pass radius; a plane one pixel wide has no room for a
     // window (the radius would be cut to 0).
     const float quotient = params->p[0][0] / params->p[1][0];
-    const int passes = MP_TruncToInt(params->p[1][0]);
+    const int passes = std::min(MP_TruncToInt(params->p[1][0]), MP_BOX_MAX_PASSES);
     int c = std::isfinite(quotient) ? MP_TruncToInt(quotient) : 0;
     if (c <= 0 || passes <= 0 || width < 2) {
         if (destination != source)
@@ -144,8 +146,9 @@ int MP_calcPixelHDRlinBlurHorVer(int width, int height, uint16_t *source, uint16
     const bool wrap = MP_UI_GetPanoramaMode() != 0;
     const uint16_t *in = source;
     for (int pass = 0; pass < passes; ++pass) {
-        // 2.1 The window never needs to be wider than the row.
-        c = std::min(c, width - 1);
+        // 2.1 The window never needs to be wider than the row, nor than the
+        // scale 65536 / 2c allows: from c = 32769 on it would be 0, the plane black.
+        c = std::min({c, width - 1, kWidestHalfWindow});
         const Scale scale(c);
         // 2.3 Horizontal into the intermediate plane.
         for (int y = 0; y < height; ++y) {

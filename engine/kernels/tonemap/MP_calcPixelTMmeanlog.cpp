@@ -6,6 +6,7 @@
 // strength s is p[1][0] + 0.001, rows 3 and 4 are not used.
 #include "engine/kernels/tonemap/TonemapKernels.h"
 #include "engine/kernels/tonemap/TonemapWorkers.h"
+#include "engine/runtime/core/MP_Math.h"
 
 #include <cmath>
 
@@ -38,7 +39,7 @@ void meanLogTables(MP_Job job)
 {
     MP_TMJobStandardLut(job);
     const float v = job.blockAs<TonemapJobBlock>().strength * 0.999f;
-    const float b = powf(MP_Log2Lut[(int)(v * 65535.0f) & 0xffff], v);
+    const float b = powf(MP_Log2Lut[MP_TruncToInt(v * 65535.0f) & 0xffff], v);
     for (int i = job.y_begin; i < job.y_end; ++i)
         MP_SharedLut3[i] = b / powf(MP_Log2Lut[i], v);
 }

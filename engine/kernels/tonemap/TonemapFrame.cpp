@@ -49,7 +49,7 @@ void fillBlock(TonemapJobBlock &b, const STonemapKernel &kernel, const STonemapR
     b.macroDetail = params.p[3][0];
     b.lightCompression = params.p[2][0];
     b.layerOpacity = params.p[6][1] * 0.01f;
-    b.layerMethod = (int)params.p[6][0];
+    b.layerMethod = MP_TruncToInt(params.p[6][0]);
     b.source = source;
     b.panorama = MP_UI_GetPanoramaMode() != 0;
     b.edgeProtect = params.tmedgeprotectmul >= 0.001f;
@@ -150,7 +150,7 @@ STonemapRadius MP_calcTMRadius(const MP_Params &params)
 
 TonemapWorkerKind MP_chooseTMWorker(const MP_Params &params, int radius)
 {
-    if ((int)params.p[6][0] > 0 || params.p[6][1] * 0.01f < 1.0f || params.geometry_needed != 0)
+    if (MP_TruncToInt(params.p[6][0]) > 0 || params.p[6][1] * 0.01f < 1.0f || params.geometry_needed != 0)
         return TonemapWorkerKind::Full;
     return radius == 1 ? TonemapWorkerKind::Small : TonemapWorkerKind::Fast;
 }

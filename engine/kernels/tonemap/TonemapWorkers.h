@@ -295,6 +295,9 @@ inline MP_Float4 colourLuminance(const TonemapJobBlock &b, int x0, int y, int co
             l0[l] = ((float)w[3 * l] * r + (float)w[3 * l + 1] * g + (float)w[3 * l + 2] * bl) * 3.0518509e-05f;
         else
             l0[l] = b.lum[0] * r + b.lum[1] * g + b.lum[2] * bl;
+        // Record weights outside 0..1 (or NaN) must not carry the centre out
+        // of 0..1: it indexes the range-weight table.
+        l0[l] = l0[l] > 0.0f ? (l0[l] < 1.0f ? l0[l] : 1.0f) : 0.0f;
     }
     return l0;
 }

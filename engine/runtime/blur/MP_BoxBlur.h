@@ -28,6 +28,11 @@
 
 #include <cstdint>
 
+// The most passes a box blur runs: pass counts come from records, and beyond
+// this many a blur would run for hours and change nothing visible. A call
+// asking for more runs this many.
+constexpr int MP_BOX_MAX_PASSES = 64;
+
 // Signed 16-bit plane, wrap-around in x and y, one thread. Pass count
 // trunc(p[1][0]), every pass radius trunc(p[0][0] / p[1][0]).
 int MP_BlurGrey16Seemless(int width, int height, const uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,

@@ -9,6 +9,7 @@
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include <algorithm>
+#include <climits>
 #include <type_traits>
 #include <utility>
 
@@ -583,10 +584,13 @@ int MP_BoxRun(const MP_BoxSplit &split, MP_BoxKind kind, int width, int height, 
         remaining -= split.step;
         return r;
     };
+    // Pass counts come from records: beyond this many a blur would run for
+    // hours and change nothing visible.
+    const int passes = std::min(split.passes, MP_BOX_MAX_PASSES);
     {
         int64_t remaining = split.radius;
         bool any = false;
-        for (int i = 0; i < split.passes && !any; ++i)
+        for (int i = 0; i < passes && !any; ++i)
             any = radiusOf(remaining) > 0;
         if (!any)
             return MP_SUCCESS;
@@ -607,15 +611,20 @@ int MP_BoxRun(const MP_BoxSplit &split, MP_BoxKind kind, int width, int height, 
     setup.bands = bands;
     setup.wrap = wrap;
 
+    // The 16-bit fixed-point kinds scale by 65536 / (2r + 1), which is 0 from
+    // r = 32768 on: a wider window would turn the image black.
+    const bool fixed16 =
+        kind == MP_BoxKind::Fixed16 || kind == MP_BoxKind::Grey16Signed || kind == MP_BoxKind::Grey16Unsigned;
+    const int64_t widest = std::min<int64_t>(width - 1, fixed16 ? 32767 : INT_MAX);
     int64_t remaining = split.radius;
     const void *in = src;
-    for (int i = 0; i < split.passes; ++i) {
+    for (int i = 0; i < passes; ++i) {
         const int64_t r = radiusOf(remaining);
         if (r <= 0)
             continue;
         // The window never needs to be wider than the row; the same limit
         // holds for the vertical half.
-        MP_BoxPass(setup, (int)std::min<int64_t>(r, width - 1), in, dst);
+        MP_BoxPass(setup, (int)std::min<int64_t>(r, widest), in, dst);
         in = dst; // later passes compound on the result
     }
     return MP_SUCCESS;

@@ -3,6 +3,7 @@
 // thread, and the work buffers a blur needs before its bands start.
 #pragma once
 
+#include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <cstddef>
@@ -72,7 +73,9 @@ struct MP_BoxSplit
     bool spread = false;
 };
 
-// Runs the passes of `split` whose radius is above 0, each cut to width - 1:
+// Runs the passes of `split` whose radius is above 0 (at most
+// MP_BOX_MAX_PASSES), each cut to width - 1 and, for the 16-bit fixed-point
+// kinds, to 32767:
 // the first reads `src`, the later ones `dst`. When no pass has a radius
 // above 0 it returns MP_SUCCESS at once. Otherwise it first gets the work
 // buffers (its own temporary plane unless `callerSuppliesTemp`) and returns

@@ -17,6 +17,27 @@
 // Every stored setting with its value before MP_UI_Init; MP_InitEngineSettings
 // applies the start values. Plain and unguarded by design: one writer (the
 // feature's owner), readers on whatever thread runs the next operation.
+// A setting that the GUI thread may change while an engine operation on
+// another thread reads it (the gamma, set from the options window during a
+// conversion). Readers take one snapshot when they start; the value itself is
+// atomic, so that the read is no data race. Copies take the value.
+class SharedFloat
+{
+public:
+    SharedFloat(float value = 0.0f) : m_value(value) {}
+    SharedFloat(const SharedFloat &other) : m_value((float)other) {}
+    SharedFloat &operator=(const SharedFloat &other) { return *this = (float)other; }
+    SharedFloat &operator=(float value)
+    {
+        m_value.store(value, std::memory_order_relaxed);
+        return *this;
+    }
+    operator float() const { return m_value.load(std::memory_order_relaxed); }
+
+private:
+    std::atomic<float> m_value;
+};
+
 struct MP_EngineSettings
 {
     // Calculation device and limits
@@ -38,7 +59,7 @@ struct MP_EngineSettings
     float quality = 0.5f;
     float sampleRate = 0.5f;
     int luminancePerPixel = 0;
-    float gamma = 1.0f;
+    SharedFloat gamma = 1.0f;
     int compressionLevel = 0;
     int imageSizeDivisor = 1;
     float lumR = 0.2125f;
@@ -296,7 +317,7 @@ float MP_UI_GetSampleRate() { return g_settings.sampleRate; }
 void MP_UI_SetLuminancePerPixel(int mask) { g_settings.luminancePerPixel = mask; }
 int MP_UI_GetLuminancePerPixel() { return g_settings.luminancePerPixel; }
 void MP_UI_SetGamma(float gamma) { g_settings.gamma = clampValue(gamma, 0.01f, 9.99f); }
-float MP_UI_GetGamma() { return g_settings.gamma; }
+float MP_UI_GetGamma() { return (float)g_settings.gamma; }
 void MP_UI_SetCompressionLevel(int level) { g_settings.compressionLevel = clampValue(level, 0, 5); }
 int MP_UI_GetCompressionLevel() { return g_settings.compressionLevel; }
 int MP_UI_GetImageSizeDivisor() { return g_settings.imageSizeDivisor; }

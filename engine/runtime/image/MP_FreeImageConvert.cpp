@@ -4,6 +4,7 @@
 
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
@@ -113,16 +114,29 @@ void gammaLutJob(MP_Job job)
         b.gammaLut[i] = std::pow((float)i * kToUnit, b.gamma);
 }
 
-bool prepare(int width, int height, FIBITMAP *bitmap, size_t pitch)
+// Checks the bitmap against what a conversion reads or writes: its type and
+// bits per pixel, at least width x height pixels, and scan lines `pitch`
+// apart that stay inside its own rows.
+int prepare(int width, int height, FIBITMAP *bitmap, size_t pitch, const void *buffer, FREE_IMAGE_TYPE type,
+            unsigned bitsLow, unsigned bitsHigh)
 {
-    if (!bitmap || width <= 0 || height <= 0 || !FreeImage_GetBits(bitmap))
-        return false;
+    if (!bitmap || !buffer || !FreeImage_HasPixels(bitmap) || !FreeImage_GetBits(bitmap))
+        return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0)
+        return MP_EMPTYSIZE;
+    const unsigned bits = FreeImage_GetBPP(bitmap);
+    const size_t rowBytes = (size_t)width * (bits / 8);
+    if (FreeImage_GetImageType(bitmap) != type || bits < bitsLow || bits > bitsHigh ||
+        FreeImage_GetWidth(bitmap) < (unsigned)width || FreeImage_GetHeight(bitmap) < (unsigned)height ||
+        pitch < rowBytes || pitch > FreeImage_GetPitch(bitmap))
+        return MP_WRONGFORMAT;
     g_convertBlock = ConvertBlock{};
     g_convertBlock.width = width;
     g_convertBlock.height = height;
     g_convertBlock.bits = FreeImage_GetBits(bitmap);
     g_convertBlock.pitch = pitch;
-    return true;
+    g_convertBlock.bytesPerPixel = (int)(bits / 8);
+    return MP_SUCCESS;
 }
 
 void runRows(MP_JobWorker worker, int height)
@@ -134,29 +148,32 @@ void runRows(MP_JobWorker worker, int height)
 
 } // namespace
 
-void MP_MT_FreeImageRGB16toRGB16(int width, int height, FIBITMAP *bitmap, int pitch, uint16_t *destination)
+int MP_MT_FreeImageRGB16toRGB16(int width, int height, FIBITMAP *bitmap, int pitch, uint16_t *destination)
 {
-    if (!destination || !prepare(width, height, bitmap, (size_t)pitch))
-        return;
+    const int code = prepare(width, height, bitmap, (size_t)pitch, destination, FIT_RGB16, 48, 48);
+    if (code != MP_SUCCESS)
+        return code;
     g_convertBlock.engine16 = destination;
     runRows(rgb16RowsJob, height);
+    return MP_SUCCESS;
 }
 
-void MP_MT_FreeImageBitmapToRGB16(int width, int height, FIBITMAP *bitmap, int pitch, uint16_t *destination)
+int MP_MT_FreeImageBitmapToRGB16(int width, int height, FIBITMAP *bitmap, int pitch, uint16_t *destination)
 {
-    if (!destination || !prepare(width, height, bitmap, (size_t)pitch))
-        return;
-    g_convertBlock.bytesPerPixel = (int)(FreeImage_GetLine(bitmap) / (unsigned)width);
-    if (g_convertBlock.bytesPerPixel < 3)
-        return; // not a 24- or 32-bit bitmap: there is no red byte to read
+    // Only 24 and 32 bits have a red byte to read.
+    const int code = prepare(width, height, bitmap, (size_t)pitch, destination, FIT_BITMAP, 24, 32);
+    if (code != MP_SUCCESS)
+        return code;
     g_convertBlock.engine16 = destination;
     runRows(bitmapRowsJob, height);
+    return MP_SUCCESS;
 }
 
-void MP_MT_FreeImageRGBFtoRGB16(int width, int height, FIBITMAP *bitmap, int pitch, uint16_t *destination)
+int MP_MT_FreeImageRGBFtoRGB16(int width, int height, FIBITMAP *bitmap, int pitch, uint16_t *destination)
 {
-    if (!destination || !prepare(width, height, bitmap, (size_t)pitch))
-        return;
+    const int code = prepare(width, height, bitmap, (size_t)pitch, destination, FIT_RGBF, 96, 96);
+    if (code != MP_SUCCESS)
+        return code;
     // 1. On this thread: clear negative components in the bitmap and find the
     // range. Non-finite values are left out of it, or a single infinity or
     // NaN would squash (or poison) the whole picture.
@@ -186,14 +203,28 @@ void MP_MT_FreeImageRGBFtoRGB16(int width, int height, FIBITMAP *bitmap, int pit
     g_convertBlock.exponent = 1.0f / (MP_UI_GetGamma() + add);
     g_convertBlock.engine16 = destination;
     runRows(rgbfRowsJob, height);
+    return MP_SUCCESS;
 }
 
-void MP_MT_RGB16toFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const uint16_t *source)
+namespace
 {
-    if (!source || !bitmap || !prepare(width, height, bitmap, FreeImage_GetPitch(bitmap)))
-        return;
-    g_convertBlock.source16 = source;
+// The float RGB bitmap a conversion writes, at its own pitch, and the gamma
+// as it stands when the conversion starts.
+int prepareFloatTarget(int width, int height, FIBITMAP *bitmap, const void *source)
+{
+    const int code =
+        prepare(width, height, bitmap, bitmap ? FreeImage_GetPitch(bitmap) : 0, source, FIT_RGBF, 96, 96);
     g_convertBlock.gamma = MP_UI_GetGamma();
+    return code;
+}
+} // namespace
+
+int MP_MT_RGB16toFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const uint16_t *source)
+{
+    const int code = prepareFloatTarget(width, height, bitmap, source);
+    if (code != MP_SUCCESS)
+        return code;
+    g_convertBlock.source16 = source;
     // One power per 16-bit value instead of one per sample, when the table
     // can be had; the values are the same either way.
     std::unique_ptr<float[]> lut(new (std::nothrow) float[65536]);
@@ -203,13 +234,15 @@ void MP_MT_RGB16toFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const u
     }
     runRows(toRgbfRowsJob, height);
     g_convertBlock.gammaLut = nullptr;
+    return MP_SUCCESS;
 }
 
-void MP_MT_FloatToFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const float *source)
+int MP_MT_FloatToFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const float *source)
 {
-    if (!source || !bitmap || !prepare(width, height, bitmap, FreeImage_GetPitch(bitmap)))
-        return;
+    const int code = prepareFloatTarget(width, height, bitmap, source);
+    if (code != MP_SUCCESS)
+        return code;
     g_convertBlock.sourceF = source;
-    g_convertBlock.gamma = MP_UI_GetGamma();
     runRows(toRgbfRowsJob, height);
+    return MP_SUCCESS;
 }

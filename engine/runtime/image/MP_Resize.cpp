@@ -189,22 +189,24 @@ void areaJob(MP_Job job)
         uint16_t *out = r.destination + (size_t)j * r.dstStride * 3;
         for (int i = 0; i < r.W; ++i) {
             const AreaColumn &cols = b.area[i];
-            float s0 = 0.0f, s1 = 0.0f, s2 = 0.0f, ws = 0.0f;
+            // Sums in double: over a large area a float sum stops growing
+            // (16.7 million pixel-weights), and the mean drifts far off.
+            double s0 = 0.0, s1 = 0.0, s2 = 0.0, ws = 0.0;
             for (int k = rows.first; k <= rows.last; ++k) {
                 const float wr = weightAt(rows, k);
                 const uint16_t *row = r.source + (size_t)k * srcRow;
                 for (int m = cols.first; m <= cols.last; ++m) {
                     const float w = wr * weightAt(cols, m);
                     const uint16_t *p = row + (size_t)m * 3;
-                    s0 += (float)p[0] * w;
-                    s1 += (float)p[1] * w;
-                    s2 += (float)p[2] * w;
+                    s0 += (double)p[0] * w;
+                    s1 += (double)p[1] * w;
+                    s2 += (double)p[2] * w;
                     ws += w;
                 }
             }
-            out[(size_t)i * 3] = (uint16_t)std::min(s0 / ws, 65535.0f);
-            out[(size_t)i * 3 + 1] = (uint16_t)std::min(s1 / ws, 65535.0f);
-            out[(size_t)i * 3 + 2] = (uint16_t)std::min(s2 / ws, 65535.0f);
+            out[(size_t)i * 3] = (uint16_t)std::min(s0 / ws, 65535.0);
+            out[(size_t)i * 3 + 1] = (uint16_t)std::min(s1 / ws, 65535.0);
+            out[(size_t)i * 3 + 2] = (uint16_t)std::min(s2 / ws, 65535.0);
         }
     }
 }

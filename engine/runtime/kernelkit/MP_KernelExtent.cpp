@@ -2,6 +2,9 @@
 
 #include "engine/runtime/core/MP_Math.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 
@@ -79,7 +82,9 @@ int MP_calcLoopstep(int loopstep, int kernelsize, const MP_Params *params)
     int divisor = params ? MP_TruncToInt(params->cpu_loopstep_mulitplier) : 1;
     if (divisor < 1)
         divisor = 1;
-    return loopstep + kernelsize / divisor;
+    // Saturated: a record's loop step near INT_MAX must not wrap around.
+    const int64_t step = (int64_t)loopstep + kernelsize / divisor;
+    return (int)std::clamp<int64_t>(step, INT_MIN, INT_MAX);
 }
 
 int MP_calcHDKernelPasses(const char *kernelName, const MP_Params *params)

@@ -13,7 +13,8 @@
 void MP_calcKernelWidths(int radius, MP_Params *params);
 
 // Step between sampled rows/columns of a kernel walk of radius `kernelsize`:
-// loopstep + kernelsize / trunc(params->cpu_loopstep_mulitplier).
+// loopstep + kernelsize / trunc(params->cpu_loopstep_mulitplier), saturated to
+// the int range.
 int MP_calcLoopstep(int loopstep, int kernelsize, const MP_Params *params);
 
 // Launch budget in pixel packs of the HD, UHD and U2HD denoise and sharpen

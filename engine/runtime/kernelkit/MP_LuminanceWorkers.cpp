@@ -13,6 +13,14 @@
 
 namespace
 {
+// A record's weight in 14-bit fixed point, limited to 0..1 (NaN counts as 0):
+// weights come from preset files, and three of them at 1 keep the unsigned sum
+// below 2^32.
+uint32_t fixedWeight(float weight)
+{
+    return (uint32_t)(MP_ClampF(weight == weight ? weight : 0.0f, 0.0f, 1.0f) * 16384.0f);
+}
+
 void globalWeightPlane(const MP_Job &job)
 {
     const MP_LuminanceJobBlock &b = job.blockAs<MP_LuminanceJobBlock>();
@@ -20,12 +28,13 @@ void globalWeightPlane(const MP_Job &job)
     const size_t end = (size_t)job.y_end * b.width;
     const uint16_t *src = b.source;
     uint16_t *out = b.output;
-    const int32_t wr = (int32_t)(job.params->lumr * 16384.0f);
-    const int32_t wg = (int32_t)(job.params->lumg * 16384.0f);
-    const int32_t wb = (int32_t)(job.params->lumb * 16384.0f);
+    const uint32_t wr = fixedWeight(job.params->lumr);
+    const uint32_t wg = fixedWeight(job.params->lumg);
+    const uint32_t wb = fixedWeight(job.params->lumb);
     for (size_t i = first; i < end; ++i) {
-        const int32_t l = wr * src[3 * i] + wg * src[3 * i + 1] + wb * src[3 * i + 2];
-        out[i] = (uint16_t)(l >> 14);
+        // Weights summing above 1 give more than full white: capped.
+        const uint32_t l = (wr * src[3 * i] + wg * src[3 * i + 1] + wb * src[3 * i + 2]) >> 14;
+        out[i] = (uint16_t)(l < 65535u ? l : 65535u);
     }
 }
 } // namespace
@@ -40,12 +49,10 @@ void MP_calcLuminancePlaneBand(MP_Job job)
     if (b.weights && MP_UI_GetLuminancePerPixel() > 0) {
         const uint16_t *w = b.weights;
         for (size_t i = first; i < end; ++i) {
-            // Unsigned: weights summing to at most 32767 keep the sum below
-            // 2^31, so this equals the signed sum, and other input wraps
-            // instead of overflowing.
-            const uint32_t l = (uint32_t)w[3 * i] * src[3 * i] + (uint32_t)w[3 * i + 1] * src[3 * i + 1] +
-                               (uint32_t)w[3 * i + 2] * src[3 * i + 2];
-            out[i] = (uint16_t)(l >> 15);
+            // In 64 bits: three weights of up to 65535 each would wrap 32.
+            const uint64_t l = ((uint64_t)w[3 * i] * src[3 * i] + (uint64_t)w[3 * i + 1] * src[3 * i + 1] +
+                                (uint64_t)w[3 * i + 2] * src[3 * i + 2]) >> 15;
+            out[i] = (uint16_t)(l < 65535u ? l : 65535u);
         }
         return;
     }

@@ -15,12 +15,20 @@
 #include "tests/support/TestHome.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QSettings>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <future>
 #include <array>
 #include <memory>
 #include <string>
@@ -198,6 +206,44 @@ TEST_F(KernelTimingsTest, StartCounterAndFlagsReadBack)
             EXPECT_EQ(MP_KernelForceCPU[flag], c.flags[flag]) << kFlagKeys[flag];
         for (int flag = 8; flag < MP_KERNEL_FORCECPU_COUNT; ++flag)
             EXPECT_EQ(MP_KernelForceCPU[flag], 0) << "the HDR flags are never read back";
+    }
+}
+
+// A kernel.ini that is not a readable regular file gives no timings (they
+// are measured again), and reading it never blocks the start.
+TEST_F(KernelTimingsTest, KernelIniThatIsNoPlainFileIsMeasuredAgain)
+{
+    const QString path = MP_KernelSettingsPath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    const std::string native = QFile::encodeName(path).toStdString();
+    struct Case
+    {
+        const char *what;
+        std::function<bool()> make;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { return QDir().mkpath(path); }},
+        {"a FIFO", [&] { return mkfifo(native.c_str(), 0600) == 0; }},
+        {"a link to a FIFO", [&] {
+             const std::string fifo = native + ".fifo";
+             return mkfifo(fifo.c_str(), 0600) == 0 && symlink(fifo.c_str(), native.c_str()) == 0;
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.make());
+        auto read = std::async(std::launch::async, [] { return readKernelSettings(); });
+        if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            // Unblock the reader so that the test can end.
+            const int fd = open(native.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                close(fd);
+            FAIL() << "reading kernel.ini blocked";
+        }
+        EXPECT_FALSE(read.get());
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral(".fifo"));
     }
 }
 

@@ -368,7 +368,10 @@ TEST(BoxBlur, VeryWideRowsDoNotOverflowTheSums)
     const int w = 70001, h = 2, r = 35000;
     const int64_t win = 2LL * r + 1;
     auto scale24 = [&](int64_t v) { return std::min<int64_t>(65535, ((16777816 / win) * v * win) >> 24); };
-    auto scale16 = [&](int64_t v) { return ((65536 / win) * ((v * win) >> 8)) >> 8; };
+    // The 16-bit planes blur at most radius 32767: wider, their scale
+    // 65536 / (2r + 1) would be 0 and the plane black.
+    const int64_t win16 = 2LL * 32767 + 1;
+    auto scale16 = [&](int64_t v) { return ((65536 / win16) * ((v * win16) >> 8)) >> 8; };
     {
         std::vector<uint16_t> img((size_t)w * h * 3, 65535), out(img.size());
         ASSERT_EQ(MP_MT_BlurRGB16(r, 1, w, h, img.data(), out.data(), 6, 6), MP_SUCCESS);
