@@ -37,8 +37,8 @@ inline void adjust(const float *c, float lumr, float lumg, float lumb, float bri
     for (int k = 0; k < 3; ++k) {
         const float x = c[k];
         float v = ((m * brightness + x - 0.5f) * contrast + 0.5f) * m + (1.0f - m) * x;
-        v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
-        out[k] = m * MP_SharedLut[(int)(v * 65535.0f)] + (1.0f - m) * x;
+        // NaN settings from a record read entry 0, never an undefined index.
+        out[k] = m * MP_SharedLut[MP_OpLutIndexOf(v)] + (1.0f - m) * x;
     }
 }
 
@@ -54,7 +54,7 @@ void rows(MP_Job job)
         float out[3];
         adjust(c, p.lumr, p.lumg, p.lumb, b.setting[kBrightness], b.setting[kContrast], out);
         for (int k = 0; k < 3; ++k)
-            b.target[3 * i + k] = (uint16_t)(out[k] * 65535.0f);
+            b.target[3 * i + k] = MP_OpToSample(out[k]);
     }
 }
 
