@@ -48,6 +48,8 @@ constexpr int8_t TmG = MP_TM_GEOMETRY_ROW;
 constexpr int8_t MbG = MP_MANDELBROT_GEOMETRY_ROW;
 constexpr int8_t EhS = MP_ENHANCE_MASK_ROW;
 constexpr int8_t EhG = MP_ENHANCE_GEOMETRY_ROW;
+constexpr int8_t DnMedS = MP_DENOISE_MEDIAN_CURVE_ROW;
+constexpr int8_t DnMedG = MP_DENOISE_MEDIAN_GEOMETRY_ROW;
 constexpr int8_t AeG = MP_ARTWORK_ENHANCE_GEOMETRY_ROW;
 
 constexpr uint8_t Whole = MP_KIND_WHOLE_IMAGE;
@@ -106,7 +108,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelMaskArtifacts",             nullptr,                21, Cpu,  -1, Fixed(1),           -1, 6,  2, NoLoop, N::None,             Mask},
     {"MP_calcPixelDeNoiseAverage",            MP_calcPixelDeNoiseAverage, 16, Cpu,  -1, Fixed(2),           1,  3,  2, NoLoop, N::OffP0P2,          0},
     {"MP_calcPixelSubDeNoiseAverage",         MP_calcPixelSubDeNoiseAverage, 16, Cpu,  -1, Fixed(2),           -1, -1, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelDeNoiseMedian",             nullptr,                16, Cpu,  3,  Fixed(1),           1,  3,  1, NoLoop, N::OffP0P2,          0},
+    {"MP_calcPixelDeNoiseMedian",             MP_calcPixelDeNoiseMedian, 16, Cpu,  3,  Fixed(1),           DnMedS, DnMedG,  1, NoLoop, N::OffP0P2,          0},
     {"MP_calcPixelDeNoiseGapfill",            nullptr,                16, Cpu,  -1, Fixed(1),           3,  5,  2, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseVariance",           nullptr,                16, Cpu,  -1, SliderScaled(50),   2,  4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseMinMax",             nullptr,                16, Cpu,  -1, Fixed(1),           1,  3,  1, NoLoop, N::OffP0P2,          0},

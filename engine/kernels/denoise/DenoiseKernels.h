@@ -15,6 +15,8 @@
 constexpr int MP_DENOISE_AVERAGE_CURVE_ROW = 1;
 constexpr int MP_DENOISE_AVERAGE_GEOMETRY_ROW = 3;
 constexpr int MP_SUB_DENOISE_AVERAGE_GEOMETRY_ROW = 2;
+constexpr int MP_DENOISE_MEDIAN_CURVE_ROW = 1;
+constexpr int MP_DENOISE_MEDIAN_GEOMETRY_ROW = 3;
 
 // Edge-aware 3 x 3 average: pulls each pixel towards its neighbourhood mean,
 // less where the neighbours differ from it in luminance. Rows: 0 strength
@@ -29,3 +31,14 @@ int MP_calcPixelDeNoiseAverage(int width, int height, uint16_t *source, uint16_t
 // 2 geometry sets.
 int MP_calcPixelSubDeNoiseAverage(int width, int height, uint16_t *source, uint16_t *destination,
                                   int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Exact median of nine 16-bit values (the fifth smallest), by three sorted
+// triples and min/max selections: no buffer, no branch.
+uint16_t MP_DenoiseMedian9(const uint16_t v[9]);
+
+// 3 x 3 median denoise: each channel moves towards the median of its channel
+// over the 3 x 3 window by the share n. Rows: 0 share n (0..1), 1 mask curve,
+// 2 layer method and opacity, 3 geometry sets. Panorama mode wraps the
+// columns; rows are clamped in both modes.
+int MP_calcPixelDeNoiseMedian(int width, int height, uint16_t *source, uint16_t *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
