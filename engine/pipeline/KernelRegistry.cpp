@@ -50,6 +50,8 @@ constexpr int8_t EhS = MP_ENHANCE_MASK_ROW;
 constexpr int8_t EhG = MP_ENHANCE_GEOMETRY_ROW;
 constexpr int8_t DnMedS = MP_DENOISE_MEDIAN_CURVE_ROW;
 constexpr int8_t DnMedG = MP_DENOISE_MEDIAN_GEOMETRY_ROW;
+constexpr int8_t DnMmS = MP_DENOISE_MINMAX_CURVE_ROW;
+constexpr int8_t DnMmG = MP_DENOISE_MINMAX_GEOMETRY_ROW;
 constexpr int8_t AeG = MP_ARTWORK_ENHANCE_GEOMETRY_ROW;
 
 constexpr uint8_t Whole = MP_KIND_WHOLE_IMAGE;
@@ -111,7 +113,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelDeNoiseMedian",             MP_calcPixelDeNoiseMedian, 16, Cpu,  3,  Fixed(1),           DnMedS, DnMedG,  1, NoLoop, N::OffP0P2,          0},
     {"MP_calcPixelDeNoiseGapfill",            nullptr,                16, Cpu,  -1, Fixed(1),           3,  5,  2, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseVariance",           nullptr,                16, Cpu,  -1, SliderScaled(50),   2,  4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelDeNoiseMinMax",             nullptr,                16, Cpu,  -1, Fixed(1),           1,  3,  1, NoLoop, N::OffP0P2,          0},
+    {"MP_calcPixelDeNoiseMinMax",             MP_calcPixelDeNoiseMinMax, 16, Cpu,  -1, Fixed(1),           DnMmS, DnMmG,  1, NoLoop, N::OffP0P2,          0},
     {"MP_calcPixelDeNoiseIterative",          nullptr,                16, Cpu,  -1, SliderScaled(50),   3,  5,  2, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseHD",                 nullptr,                16, Cpu,  -1, Fixed(80),          2,  4,  1, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseUHD",                nullptr,                16, Cpu,  -1, Fixed(80),          2,  4,  1, NoLoop, N::None,             0},

@@ -17,6 +17,8 @@ constexpr int MP_DENOISE_AVERAGE_GEOMETRY_ROW = 3;
 constexpr int MP_SUB_DENOISE_AVERAGE_GEOMETRY_ROW = 2;
 constexpr int MP_DENOISE_MEDIAN_CURVE_ROW = 1;
 constexpr int MP_DENOISE_MEDIAN_GEOMETRY_ROW = 3;
+constexpr int MP_DENOISE_MINMAX_CURVE_ROW = 1;
+constexpr int MP_DENOISE_MINMAX_GEOMETRY_ROW = 3;
 
 // Edge-aware 3 x 3 average: pulls each pixel towards its neighbourhood mean,
 // less where the neighbours differ from it in luminance. Rows: 0 strength
@@ -41,4 +43,27 @@ uint16_t MP_DenoiseMedian9(const uint16_t v[9]);
 // 2 layer method and opacity, 3 geometry sets. Panorama mode wraps the
 // columns; rows are clamped in both modes.
 int MP_calcPixelDeNoiseMedian(int width, int height, uint16_t *source, uint16_t *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// The min-max step's constants for a strength sigma = n^0.25 x 0.99: the
+// share s = sigma^0.25 of the effect and the range scale e / 65535, e =
+// (1 - sigma^4) x 10 + 1.
+struct SDenoiseMinMaxStep
+{
+    float share = 0.0f;
+    float rangeScale = 0.0f;
+};
+SDenoiseMinMaxStep MP_DenoiseMinMaxStep(float sigma);
+// The factor of one pixel from its plane value, the sum, maximum and minimum
+// of its nine window values and the table 0.111111 / (i + 0.001): 1 for a
+// black centre or a flat window, else the move towards the window mean,
+// fading out as the range reaches 65535 / e.
+float MP_DenoiseMinMaxFactor(const SDenoiseMinMaxStep &step, int centre, int sum, int maximum, int minimum,
+                             const float *reciprocals);
+
+// Min-max denoise over the luminance plane. Rows: 0 strength n (0..1), 1 mask
+// curve, 2 layer method and opacity, 3 geometry sets. Writes `destination`
+// directly and never takes the engine scratch buffer, so that buffer may be
+// passed as the destination.
+int MP_calcPixelDeNoiseMinMax(int width, int height, uint16_t *source, uint16_t *destination,
                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
