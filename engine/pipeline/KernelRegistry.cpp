@@ -52,6 +52,8 @@ constexpr int8_t DnMedS = MP_DENOISE_MEDIAN_CURVE_ROW;
 constexpr int8_t DnMedG = MP_DENOISE_MEDIAN_GEOMETRY_ROW;
 constexpr int8_t DnMmS = MP_DENOISE_MINMAX_CURVE_ROW;
 constexpr int8_t DnMmG = MP_DENOISE_MINMAX_GEOMETRY_ROW;
+constexpr int8_t ShS = MP_SHARPEN_CURVE_ROW;
+constexpr int8_t ShG = MP_SHARPEN_GEOMETRY_ROW;
 constexpr int8_t AeG = MP_ARTWORK_ENHANCE_GEOMETRY_ROW;
 
 constexpr uint8_t Whole = MP_KIND_WHOLE_IMAGE;
@@ -179,7 +181,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelSkySmooth",                 nullptr,                16, Dev,  -1, SliderScaled(500),  -1, 4,  1, NoLoop, N::None,             0},
     {"MP_calcPixelImageBloom",                nullptr,                17, Cpu,  -1, SliderScaled(500),  3,  5,  1, NoLoop, N::OffP1P4,          0},
     {"MP_calcPixelNeonLight",                 nullptr,                17, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelSharpen",                   nullptr,                16, Cpu,  4,  Fixed(1),           1,  3,  2, NoLoop, N::OffP0P2,          0},
+    {"MP_calcPixelSharpen",                   MP_calcPixelSharpen,    16, Cpu,  4,  Fixed(1),           ShS, ShG,  2, NoLoop, N::OffP0P2,          0},
     {"MP_calcPixelHDSharpen",                 nullptr,                16, Cpu,  -1, Fixed(80),          2,  4,  2, NoLoop, N::None,             0},
     {"MP_calcPixelHDLumSharpen",              nullptr,                16, Flag, 7,  Fixed(80),          2,  4,  1, NoLoop, N::None,             0},
     {"MP_calcPixelMaskHDLumSharpen",          nullptr,                16, Cpu,  -1, Fixed(80),          7,  9,  1, NoLoop, N::None,             0},

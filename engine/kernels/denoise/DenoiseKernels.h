@@ -19,6 +19,8 @@ constexpr int MP_DENOISE_MEDIAN_CURVE_ROW = 1;
 constexpr int MP_DENOISE_MEDIAN_GEOMETRY_ROW = 3;
 constexpr int MP_DENOISE_MINMAX_CURVE_ROW = 1;
 constexpr int MP_DENOISE_MINMAX_GEOMETRY_ROW = 3;
+constexpr int MP_SHARPEN_CURVE_ROW = 1;
+constexpr int MP_SHARPEN_GEOMETRY_ROW = 3;
 
 // Edge-aware 3 x 3 average: pulls each pixel towards its neighbourhood mean,
 // less where the neighbours differ from it in luminance. Rows: 0 strength
@@ -67,3 +69,16 @@ float MP_DenoiseMinMaxFactor(const SDenoiseMinMaxStep &step, int centre, int sum
 // passed as the destination.
 int MP_calcPixelDeNoiseMinMax(int width, int height, uint16_t *source, uint16_t *destination,
                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// The sharpen factor of a pixel with plane value `centre` in a window of
+// plane values between `minimum` and `maximum`: 1 for a flat window, else the
+// luminance stretched from the half-compressed window range onto 0..1 over
+// its own luminance, faded by q = min(range x 20 / 65535, 1) and mixed in by
+// the strength.
+float MP_SharpenFactor(float strength, int centre, int maximum, int minimum);
+
+// Sharpen over the luminance plane (held in the engine scratch buffer). Rows:
+// 0 strength (0..1), 1 mask curve, 2 layer method and opacity, 3 geometry
+// sets. Writes `destination` directly.
+int MP_calcPixelSharpen(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                        int destinationBytesPerPixel, MP_Params *params);
