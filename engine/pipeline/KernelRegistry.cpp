@@ -187,7 +187,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelMaskHDLumSharpen",          nullptr,                16, Cpu,  -1, Fixed(80),          7,  9,  1, NoLoop, N::None,             0},
     {"MP_calcPixelUHDLumSharpen",             nullptr,                16, Cpu,  -1, Fixed(80),          2,  4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelU2HDLumSharpen",            nullptr,                16, Cpu,  -1, Fixed(100),         2,  4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelSubSharpen",                nullptr,                16, Cpu,  -1, Fixed(1),           -1, -1, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelSubSharpen",                MP_calcPixelSubSharpen, 16, Cpu,  -1, Fixed(1),           -1, -1, 3, NoLoop, N::None,             0},
     {"MP_calcPixelBasicTools",                MP_calcPixelBasicTools, 15, Cpu,  -1, Fixed(0),           MP_BASICTOOLS_SPLINE_ROW, MP_BASICTOOLS_GEOMETRY_ROW, 1, NoLoop, N::CentredP0P2OffP4, 0},
     {"MP_calcPixelHighlightProtect",          nullptr,                15, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelHighlightRecover",          nullptr,                15, Cpu,  -1, Fixed(0),           -1, 4,  1, NoLoop, N::None,             0},

@@ -21,6 +21,7 @@ constexpr int MP_DENOISE_MINMAX_CURVE_ROW = 1;
 constexpr int MP_DENOISE_MINMAX_GEOMETRY_ROW = 3;
 constexpr int MP_SHARPEN_CURVE_ROW = 1;
 constexpr int MP_SHARPEN_GEOMETRY_ROW = 3;
+constexpr int MP_SUB_SHARPEN_GEOMETRY_ROW = 2;
 
 // Edge-aware 3 x 3 average: pulls each pixel towards its neighbourhood mean,
 // less where the neighbours differ from it in luminance. Rows: 0 strength
@@ -82,3 +83,10 @@ float MP_SharpenFactor(float strength, int centre, int maximum, int minimum);
 // sets. Writes `destination` directly.
 int MP_calcPixelSharpen(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                         int destinationBytesPerPixel, MP_Params *params);
+
+// The pipeline's sharpening sub-step after tone mapping. Rows: 0 strength c,
+// 1 weight w (p[1][0]) pulling the window range towards the pixel's own
+// luminance, 2 geometry sets. Writes `destination` directly; a channel the
+// factor would make negative is stored as 0.
+int MP_calcPixelSubSharpen(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
