@@ -128,7 +128,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelColorVibrance",             nullptr,                15, Cpu,  -1, Fixed(0),           1,  3,  1, NoLoop, N::None,             0},
     {"MP_calcPixelSmartColorVibrance",        nullptr,                15, Cpu,  -1, Fixed(0),           1,  3,  1, NoLoop, N::None,             0},
     {"MP_calcPixelColorMix",                  nullptr,                15, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::ColorMix,         0},
-    {"MP_calcPixelColorTemperature",          nullptr,                15, Cpu,  -1, Fixed(0),           1,  3,  1, NoLoop, N::ColorTemperature, 0},
+    {"MP_calcPixelColorTemperature",          MP_calcPixelColorTemperature, 15, Cpu,  -1, Fixed(0),           MP_COLORTEMPERATURE_MASK_ROW, MP_COLORTEMPERATURE_GEOMETRY_ROW, 1, NoLoop, N::ColorTemperature, 0},
     {"MP_calcPixelDaytime",                   nullptr,                20, Cpu,  -1, Fixed(0),           1,  3,  3, NoLoop, N::None,             0},
     {"MP_calcPixelYeartime",                  nullptr,                20, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
     {"MP_calcPixelPolfilter",                 nullptr,                17, Cpu,  -1, SliderScaled(500),  -1, 4,  2, NoLoop, N::None,             0},

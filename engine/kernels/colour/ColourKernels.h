@@ -22,6 +22,8 @@ constexpr int MP_LIGHTSHADOW_GEOMETRY_ROW = 5;
 constexpr int MP_GAMMACOLOR_GEOMETRY_ROW = 4;
 constexpr int MP_COLORBALANCE_GEOMETRY_ROW = 4;
 constexpr int MP_SIGMOIDCOLOR_GEOMETRY_ROW = 7;
+constexpr int MP_COLORTEMPERATURE_MASK_ROW = 1;
+constexpr int MP_COLORTEMPERATURE_GEOMETRY_ROW = 3;
 
 // Inverts every channel. Row 0 layer combo, 1 geometry. Always MP_SUCCESS
 // unless the geometry tables cannot be had.
@@ -51,6 +53,14 @@ int MP_calcPixelColorBalance(int width, int height, uint16_t *source, uint16_t *
 // ends stay fixed. Row 6 layer combo, 7 geometry.
 int MP_calcPixelSigmoidColor(int width, int height, uint16_t *source, uint16_t *destination,
                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Colour temperature: slider row 0 (neutral at 0.353851852, below cools,
+// above warms) gives three balanced power curves, applied as far as the mask
+// curve of row 1 over luminance allows. Row 2 layer combo, 3 geometry.
+int MP_calcPixelColorTemperature(int width, int height, uint16_t *source, uint16_t *destination,
+                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// The balanced red, green and blue exponents of a slider position, each in 0..4.
+void MP_ColorTemperatureExponents(float position, float *exponents);
 
 // Black and white point kernels. Each stretches v / 65535 between a black
 // point b and a white point w: trunc(clamp((v / 65535 - b) / (w - b), 0, 1)
