@@ -251,7 +251,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelSepia",                     MP_calcPixelSepia,      15, Cpu,  -1, Fixed(0),           MP_SEPIA_MASK_ROW, MP_SEPIA_GEOMETRY_ROW, 1, NoLoop, N::None,             0},
     {"MP_calcPixelColorBalance",              MP_calcPixelColorBalance, 15, Cpu,  -1, Fixed(0),           -1, MP_COLORBALANCE_GEOMETRY_ROW, 1, NoLoop, N::ColorBalance,     0},
     {"MP_calcPixelColorExchange",             MP_calcPixelColorExchange, 15, Cpu,  -1, Fixed(0),           -1, MP_COLOREXCHANGE_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
-    {"MP_calcPixelColorPalette",              nullptr,                15, Cpu,  -1, Fixed(0),           -1, 9,  2, NoLoop, N::CentredP0P7OffP8, 0},
+    {"MP_calcPixelColorPalette",              MP_calcPixelColorPalette, 15, Cpu,  -1, Fixed(0),           -1, MP_COLORPALETTE_GEOMETRY_ROW, 2, NoLoop, N::CentredP0P7OffP8, 0},
     {"MP_calcPixelColorSpectrum",             nullptr,                15, Cpu,  -1, Fixed(0),           -1, 9,  3, NoLoop, N::CentredP0P7OffP8, 0},
     {"MP_calcPixelExtendedColorSpectrum",     nullptr,                15, Cpu,  -1, Fixed(0),           -1, 9,  3, NoLoop, N::CentredP0P7OffP8, 0},
     {"MP_calcPixelMandelbrot",                MP_calcPixelMandelbrot, 19, Cpu,  -1, Fixed(1),           -1, MbG,3, NoLoop, N::None,             Whole},

@@ -24,6 +24,7 @@ constexpr int MP_COLORBALANCE_GEOMETRY_ROW = 4;
 constexpr int MP_SIGMOIDCOLOR_GEOMETRY_ROW = 7;
 constexpr int MP_COLORTEMPERATURE_MASK_ROW = 1;
 constexpr int MP_COLORTEMPERATURE_GEOMETRY_ROW = 3;
+constexpr int MP_COLORPALETTE_GEOMETRY_ROW = 9;
 
 // Inverts every channel. Row 0 layer combo, 1 geometry. Always MP_SUCCESS
 // unless the geometry tables cannot be had.
@@ -61,6 +62,13 @@ int MP_calcPixelColorTemperature(int width, int height, uint16_t *source, uint16
                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
 // The balanced red, green and blue exponents of a slider position, each in 0..4.
 void MP_ColorTemperatureExponents(float position, float *exponents);
+
+// Colour palette: rows 0-7 the weights of eight hue families (red, orange,
+// yellow, green, sky blue, royal blue, violet, magenta; 0.5 leaves them), which
+// raise or lower the HSV saturation of pixels of those hues. Row 8 layer
+// combo, 9 geometry.
+int MP_calcPixelColorPalette(int width, int height, uint16_t *source, uint16_t *destination,
+                             int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
 
 // Black and white point kernels. Each stretches v / 65535 between a black
 // point b and a white point w: trunc(clamp((v / 65535 - b) / (w - b), 0, 1)
