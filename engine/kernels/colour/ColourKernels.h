@@ -25,6 +25,8 @@ constexpr int MP_SIGMOIDCOLOR_GEOMETRY_ROW = 7;
 constexpr int MP_COLORTEMPERATURE_MASK_ROW = 1;
 constexpr int MP_COLORTEMPERATURE_GEOMETRY_ROW = 3;
 constexpr int MP_COLORPALETTE_GEOMETRY_ROW = 9;
+constexpr int MP_COLORSPECTRUM_GEOMETRY_ROW = 9;
+constexpr int MP_EXTENDEDCOLORSPECTRUM_GEOMETRY_ROW = 9;
 
 // Inverts every channel. Row 0 layer combo, 1 geometry. Always MP_SUCCESS
 // unless the geometry tables cannot be had.
@@ -69,6 +71,14 @@ void MP_ColorTemperatureExponents(float position, float *exponents);
 // combo, 9 geometry.
 int MP_calcPixelColorPalette(int width, int height, uint16_t *source, uint16_t *destination,
                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// As the palette, in HSL, moving lightness as well (a positive strength
+// darkens mid tones, a negative one lightens them); lightness stays at least
+// 0.001. The extended variant uses reference colours between the palette's.
+int MP_calcPixelColorSpectrum(int width, int height, uint16_t *source, uint16_t *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelExtendedColorSpectrum(int width, int height, uint16_t *source, uint16_t *destination,
+                                      int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
 
 // Black and white point kernels. Each stretches v / 65535 between a black
 // point b and a white point w: trunc(clamp((v / 65535 - b) / (w - b), 0, 1)

@@ -6,6 +6,7 @@
 #include "engine/kernels/colour/ColourKernels.h"
 
 #include "engine/kernels/colour/ColourFrame.h"
+#include "engine/kernels/colour/ColourHues.h"
 #include "engine/runtime/core/MP_Math.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace
 {
 constexpr int kComboRow = 8;
 constexpr int kGeometryRow = MP_COLORPALETTE_GEOMETRY_ROW;
-constexpr int kHues = 8;
+constexpr int kHues = MP_HUE_FAMILIES;
 // The block's settings 0..7 hold the hue weights 2 s - 1 (-1 .. 1).
 
 constexpr float kReference[kHues][3] = {
@@ -25,45 +26,8 @@ constexpr float kReference[kHues][3] = {
 // Narrow families (orange, yellow, violet, magenta) select more sharply.
 constexpr int kExponent[kHues] = {4, 12, 12, 3, 7, 2, 12, 12};
 
-void prepare(ColourJobBlock &b, const MP_Params &params)
-{
-    for (int k = 0; k < kHues; ++k)
-        b.setting[k] = 2.0f * params.p[k][0] - 1.0f;
-}
-
-// The reference colours as unit vectors, made once per job.
-struct SHues
-{
-    float unit[kHues][3];
-    const float *weight;
-    explicit SHues(const float *w) : weight(w)
-    {
-        for (int k = 0; k < kHues; ++k) {
-            float v[3] = {kReference[k][0], kReference[k][1], kReference[k][2]};
-            MP_Normalize3(v, unit[k]);
-        }
-    }
-    // I = sum of w_k s_k^n_k, s_k = 1 - (city-block distance of the pixel's
-    // direction to colour k) / 3.
-    float strength(float r, float g, float b) const
-    {
-        float n[3] = {r + 0.001f, g + 0.001f, b + 0.001f};
-        MP_Normalize3(n);
-        float sum = 0.0f;
-        for (int k = 0; k < kHues; ++k) {
-            const float d = std::fabs(n[0] - unit[k][0]) + std::fabs(n[1] - unit[k][1]) + std::fabs(n[2] - unit[k][2]);
-            const float s = 1.0f - d * 0.3333f;
-            float power = s;
-            for (int i = 1; i < kExponent[k]; ++i)
-                power *= s;
-            sum += weight[k] * power;
-        }
-        return sum;
-    }
-};
-
 // The pixel with its HSV saturation moved by the hue strength.
-void paletteColour(const SHues &hues, const float *c, float *out)
+void paletteColour(const SHueStrength &hues, const float *c, float *out)
 {
     const float r = c[0], g = c[1], b = c[2];
     const float v = std::max(r, std::max(g, b));
@@ -86,7 +50,7 @@ void paletteColour(const SHues &hues, const float *c, float *out)
     h *= 60.0f;
     if (h < 0.0f)
         h += 360.0f;
-    const float s2 = std::clamp(sat + std::sqrt(sat) * hues.strength(r, g, b), 0.001f, 1.0f);
+    const float s2 = std::clamp(sat + std::sqrt(sat) * hues(r, g, b), 0.001f, 1.0f);
     const float hs = h / 60.0f;
     const float sector = std::floor(hs);
     const float f = hs - sector;
@@ -103,7 +67,7 @@ void paletteColour(const SHues &hues, const float *c, float *out)
 void MP_calcPixelColorPalette_Rows(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
-    const SHues hues(b.setting);
+    const SHueStrength hues(kReference, kExponent, b.setting);
     const size_t first = (size_t)job.y_begin * (size_t)b.width;
     const size_t end = (size_t)job.y_end * (size_t)b.width;
     for (size_t i = first; i < end; ++i) {
@@ -120,19 +84,19 @@ void MP_calcPixelColorPalette_Rows(MP_Job job)
 
 void MP_calcPixelColorPalette_RowsBlend(MP_Job job)
 {
-    const SHues hues(job.blockAs<ColourJobBlock>().setting);
+    const SHueStrength hues(kReference, kExponent, job.blockAs<ColourJobBlock>().setting);
     MP_ColourBlendRows(job, kGeometryRow, [&hues](const float *c, float *effect) { paletteColour(hues, c, effect); });
 }
 
 const SColourKernel kColorPalette = {
     kGeometryRow,
     kComboRow,
-    prepare,
+    MP_ReadHueWeights,
     nullptr,
     false,
     MP_calcPixelColorPalette_Rows,
     MP_calcPixelColorPalette_RowsBlend,
-    4,
+    MP_HUE_PROGRESS_EVERY,
     false,
 };
 } // namespace
