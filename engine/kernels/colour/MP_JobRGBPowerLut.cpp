@@ -15,3 +15,14 @@ void MP_JobRGBPowerLut(MP_Job job)
         MP_SharedLut3[i] = std::pow(x, e[2]);
     }
 }
+
+void MP_RGBPowerRowsBlend(const MP_Job &job, int geometryRow)
+{
+    // Rounded back to the 16-bit value: the entry of v itself, not of v - 1
+    // where v * (1/65535) * 65535 falls just short.
+    MP_ColourBlendRows(job, geometryRow, [](const float *c, float *effect) {
+        effect[0] = MP_SharedLut[MP_OpLutIndexOf(c[0] + 0.5f * MP_FROM16)];
+        effect[1] = MP_SharedLut2[MP_OpLutIndexOf(c[1] + 0.5f * MP_FROM16)];
+        effect[2] = MP_SharedLut3[MP_OpLutIndexOf(c[2] + 0.5f * MP_FROM16)];
+    });
+}

@@ -35,13 +35,7 @@ void MP_calcPixelGammaColor_Rows(MP_Job job)
 
 void MP_calcPixelGammaColor_RowsBlend(MP_Job job)
 {
-    // Rounded back to the 16-bit value: the entry of v itself, not of v - 1
-    // where v * (1/65535) * 65535 falls just short.
-    MP_ColourBlendRows(job, kGeometryRow, [](const float *c, float *effect) {
-        effect[0] = MP_SharedLut[MP_OpLutIndexOf(c[0] + 0.5f * MP_FROM16)];
-        effect[1] = MP_SharedLut2[MP_OpLutIndexOf(c[1] + 0.5f * MP_FROM16)];
-        effect[2] = MP_SharedLut3[MP_OpLutIndexOf(c[2] + 0.5f * MP_FROM16)];
-    });
+    MP_RGBPowerRowsBlend(job, kGeometryRow);
 }
 
 const SColourKernel kGammaColor = {
