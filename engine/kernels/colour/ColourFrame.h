@@ -56,6 +56,14 @@ struct SColourKernel
     bool throughScratch;
 };
 
+// Table job of the per-channel power kernels: MP_SharedLut, MP_SharedLut2
+// and MP_SharedLut3 at i get (i / 65535) to the power of the block's settings
+// 0, 1 and 2 (red, green, blue).
+void MP_JobRGBPowerLut(MP_Job job);
+// Blended row worker over those tables: the effect of channel value v is
+// its table's entry v.
+void MP_RGBPowerRowsBlend(const MP_Job &job, int geometryRow);
+
 // Runs `kernel` as the driver of its name: source and destination hold
 // width x height RGB16 pixels (6 bytes each) and may be one buffer. Returns
 // MP_SUCCESS, or MP_OUTOFMEMORY with the destination untouched when the

@@ -19,6 +19,14 @@ constexpr int MP_MANUALRGBPOINT_GEOMETRY_ROW = 7;
 constexpr int MP_BASICTOOLS_SPLINE_ROW = 3;
 constexpr int MP_BASICTOOLS_GEOMETRY_ROW = 5;
 constexpr int MP_LIGHTSHADOW_GEOMETRY_ROW = 5;
+constexpr int MP_GAMMACOLOR_GEOMETRY_ROW = 4;
+constexpr int MP_COLORBALANCE_GEOMETRY_ROW = 4;
+constexpr int MP_SIGMOIDCOLOR_GEOMETRY_ROW = 7;
+constexpr int MP_COLORTEMPERATURE_MASK_ROW = 1;
+constexpr int MP_COLORTEMPERATURE_GEOMETRY_ROW = 3;
+constexpr int MP_COLORPALETTE_GEOMETRY_ROW = 9;
+constexpr int MP_COLORSPECTRUM_GEOMETRY_ROW = 9;
+constexpr int MP_EXTENDEDCOLORSPECTRUM_GEOMETRY_ROW = 9;
 
 // Inverts every channel. Row 0 layer combo, 1 geometry. Always MP_SUCCESS
 // unless the geometry tables cannot be had.
@@ -32,6 +40,45 @@ int MP_calcPixelSepia(int width, int height, uint16_t *source, uint16_t *destina
 // the three mixing fractions, 3 layer combo, 4 geometry.
 int MP_calcPixelColorExchange(int width, int height, uint16_t *source, uint16_t *destination,
                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Per-channel power curves: rows 0-2 the red, green and blue sliders s, each
+// exponent (1 - s) * 1.99 + 0.005 (0.5 leaves the channel). Row 3 layer combo,
+// 4 geometry. Style operators call it in place.
+int MP_calcPixelGammaColor(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
+// As MP_calcPixelGammaColor, but each exponent is lowered by half the
+// deviation from 1 of the two others and limited to 0..4, so pushing one
+// channel moves the others as well.
+int MP_calcPixelColorBalance(int width, int height, uint16_t *source, uint16_t *destination,
+                             int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// Per-channel S-curves: rows 0/2/4 the midpoint sliders v (exponent 1.5 - v),
+// rows 1/3/5 the spreads p (steepness 3p + 1) of red, green and blue; both
+// ends stay fixed. Row 6 layer combo, 7 geometry.
+int MP_calcPixelSigmoidColor(int width, int height, uint16_t *source, uint16_t *destination,
+                             int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Colour temperature: slider row 0 (neutral at 0.353851852, below cools,
+// above warms) gives three balanced power curves, applied as far as the mask
+// curve of row 1 over luminance allows. Row 2 layer combo, 3 geometry.
+int MP_calcPixelColorTemperature(int width, int height, uint16_t *source, uint16_t *destination,
+                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// The balanced red, green and blue exponents of a slider position, each in 0..4.
+void MP_ColorTemperatureExponents(float position, float *exponents);
+
+// Colour palette: rows 0-7 the weights of eight hue families (red, orange,
+// yellow, green, sky blue, royal blue, violet, magenta; 0.5 leaves them), which
+// raise or lower the HSV saturation of pixels of those hues. Row 8 layer
+// combo, 9 geometry.
+int MP_calcPixelColorPalette(int width, int height, uint16_t *source, uint16_t *destination,
+                             int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// As the palette, in HSL, moving lightness as well (a positive strength
+// darkens mid tones, a negative one lightens them); lightness stays at least
+// 0.001. The extended variant uses reference colours between the palette's.
+int MP_calcPixelColorSpectrum(int width, int height, uint16_t *source, uint16_t *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelExtendedColorSpectrum(int width, int height, uint16_t *source, uint16_t *destination,
+                                      int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
 
 // Black and white point kernels. Each stretches v / 65535 between a black
 // point b and a white point w: trunc(clamp((v / 65535 - b) / (w - b), 0, 1)
