@@ -10,6 +10,7 @@
 // on the plane, which is complete before the first band, so in-place calls
 // are safe.
 #include "engine/kernels/denoise/DenoiseKernels.h"
+#include "engine/kernels/denoise/DenoiseWindow.h"
 
 #include "engine/kernels/common/MP_OpFrame.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
@@ -48,7 +49,7 @@ constexpr int kGeometryRow = MP_DENOISE_MINMAX_GEOMETRY_ROW;
 constexpr int kLayerRow = 2;
 constexpr int kCurveRow = MP_DENOISE_MINMAX_CURVE_ROW;
 constexpr float kUnit = 1.0f / 65535.0f;
-constexpr int kChunk = 256;
+constexpr int kChunk = MP_DENOISE_CHUNK;
 
 struct MinMaxBlock : MP_OpBlock
 {
@@ -58,42 +59,21 @@ struct MinMaxBlock : MP_OpBlock
 };
 MinMaxBlock g_block;
 
-// Per chunk column j (image column x0 - 1 + j): the three window rows' plane
-// values summed, their minimum and maximum.
-struct ChunkColumns
-{
-    int sum[kChunk + 2];
-    uint16_t lo[kChunk + 2];
-    uint16_t hi[kChunk + 2];
-};
-
-inline void addColumn(const uint16_t *const rows[3], ChunkColumns &cc, int j, int x)
-{
-    const uint16_t a = rows[0][x], b = rows[1][x], c = rows[2][x];
-    cc.sum[j] = a + b + c;
-    cc.lo[j] = std::min(a, std::min(b, c));
-    cc.hi[j] = std::max(a, std::max(b, c));
-}
-
 template <bool Blend> void rows(MP_Job job)
 {
     const MinMaxBlock &b = job.blockAs<MinMaxBlock>();
     const MP_Params &p = *job.params;
     const SDenoiseMinMaxStep step = MP_DenoiseMinMaxStep(b.sigma);
     const int width = b.width;
-    ChunkColumns cc;
+    SDenoiseColumns cc;
     for (int y = job.y_begin; y < job.y_end; ++y) {
-        const uint16_t *const window[3] = {b.plane + (size_t)(y > 0 ? y - 1 : 0) * width,
-                                           b.plane + (size_t)y * width,
-                                           b.plane + (size_t)(y + 1 < b.height ? y + 1 : b.height - 1) * width};
+        const uint16_t *window[3];
+        MP_DenoiseWindowRows(b.plane, width, b.height, y, window);
         const uint16_t *in = b.source + (size_t)y * width * 3;
         uint16_t *out = b.target + (size_t)y * width * 3;
         for (int x0 = 0; x0 < width; x0 += kChunk) {
             const int count = std::min(kChunk, width - x0);
-            addColumn(window, cc, 0, MP_OpWindowColumn(x0 - 1, width, b.panorama));
-            for (int j = 1; j <= count; ++j)
-                addColumn(window, cc, j, x0 + j - 1);
-            addColumn(window, cc, count + 1, MP_OpWindowColumn(x0 + count, width, b.panorama));
+            MP_DenoiseFillColumns(window, width, x0, count, b.panorama, cc);
             for (int i = 0; i < count; ++i) {
                 const int x = x0 + i;
                 const uint16_t *s = in + 3 * x;

@@ -9,6 +9,7 @@
 // first band; every output pixel depends only on its own source pixel and on
 // the plane, so the bands write `dest` directly, also in place.
 #include "engine/kernels/denoise/DenoiseKernels.h"
+#include "engine/kernels/denoise/DenoiseWindow.h"
 
 #include "engine/kernels/common/MP_OpFrame.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
@@ -38,7 +39,7 @@ constexpr int kGeometryRow = MP_SHARPEN_GEOMETRY_ROW;
 constexpr int kLayerRow = 2;
 constexpr int kCurveRow = MP_SHARPEN_CURVE_ROW;
 constexpr float kUnit = 1.0f / 65535.0f;
-constexpr int kChunk = 256;
+constexpr int kChunk = MP_DENOISE_CHUNK;
 
 struct SharpenBlock : MP_OpBlock
 {
@@ -48,39 +49,20 @@ struct SharpenBlock : MP_OpBlock
 };
 SharpenBlock g_block;
 
-// Per chunk column j (image column x0 - 1 + j): minimum and maximum of the
-// three window rows' plane values.
-struct ChunkColumns
-{
-    uint16_t lo[kChunk + 2];
-    uint16_t hi[kChunk + 2];
-};
-
-inline void addColumn(const uint16_t *const rows[3], ChunkColumns &cc, int j, int x)
-{
-    const uint16_t a = rows[0][x], b = rows[1][x], c = rows[2][x];
-    cc.lo[j] = std::min(a, std::min(b, c));
-    cc.hi[j] = std::max(a, std::max(b, c));
-}
-
 template <bool Blend> void rows(MP_Job job)
 {
     const SharpenBlock &b = job.blockAs<SharpenBlock>();
     const MP_Params &p = *job.params;
     const int width = b.width;
-    ChunkColumns cc;
+    SDenoiseColumns cc;
     for (int y = job.y_begin; y < job.y_end; ++y) {
-        const uint16_t *const window[3] = {b.plane + (size_t)(y > 0 ? y - 1 : 0) * width,
-                                           b.plane + (size_t)y * width,
-                                           b.plane + (size_t)(y + 1 < b.height ? y + 1 : b.height - 1) * width};
+        const uint16_t *window[3];
+        MP_DenoiseWindowRows(b.plane, width, b.height, y, window);
         const uint16_t *in = b.source + (size_t)y * width * 3;
         uint16_t *out = b.target + (size_t)y * width * 3;
         for (int x0 = 0; x0 < width; x0 += kChunk) {
             const int count = std::min(kChunk, width - x0);
-            addColumn(window, cc, 0, MP_OpWindowColumn(x0 - 1, width, b.panorama));
-            for (int j = 1; j <= count; ++j)
-                addColumn(window, cc, j, x0 + j - 1);
-            addColumn(window, cc, count + 1, MP_OpWindowColumn(x0 + count, width, b.panorama));
+            MP_DenoiseFillColumns(window, width, x0, count, b.panorama, cc);
             for (int i = 0; i < count; ++i) {
                 const int x = x0 + i;
                 const uint16_t *s = in + 3 * x;

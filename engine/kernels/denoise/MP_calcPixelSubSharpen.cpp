@@ -8,6 +8,7 @@
 // The window leaves out rows and columns outside the image; for a minimum
 // and maximum that equals repeating the edge, so the clamped window serves.
 #include "engine/kernels/denoise/DenoiseKernels.h"
+#include "engine/kernels/denoise/DenoiseWindow.h"
 
 #include "engine/kernels/common/MP_OpFrame.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
@@ -22,7 +23,7 @@
 namespace
 {
 constexpr int kGeometryRow = MP_SUB_SHARPEN_GEOMETRY_ROW;
-constexpr int kChunk = 256;
+constexpr int kChunk = MP_DENOISE_CHUNK;
 // 1 / (2 x 16384 x 65535): half the pulled range in 0..1 from the 14-bit sums.
 constexpr float kHalfUnit = 4.656684e-10f;
 
@@ -34,19 +35,6 @@ struct SubSharpenBlock : MP_OpBlock
     bool panorama = false;
 };
 SubSharpenBlock g_block;
-
-struct ChunkColumns
-{
-    uint16_t lo[kChunk + 2];
-    uint16_t hi[kChunk + 2];
-};
-
-inline void addColumn(const uint16_t *const rows[3], ChunkColumns &cc, int j, int x)
-{
-    const uint16_t a = rows[0][x], b = rows[1][x], c = rows[2][x];
-    cc.lo[j] = std::min(a, std::min(b, c));
-    cc.hi[j] = std::max(a, std::max(b, c));
-}
 
 // Steps 3 and 4: the factor from the pixel's luminance U and the window's
 // minimum N and maximum M. The sums are 64-bit: a stored record may hold any
@@ -73,19 +61,15 @@ template <bool Geometry> void rows(MP_Job job)
     const SubSharpenBlock &b = job.blockAs<SubSharpenBlock>();
     const MP_Params &p = *job.params;
     const int width = b.width;
-    ChunkColumns cc;
+    SDenoiseColumns cc;
     for (int y = job.y_begin; y < job.y_end; ++y) {
-        const uint16_t *const window[3] = {b.plane + (size_t)(y > 0 ? y - 1 : 0) * width,
-                                           b.plane + (size_t)y * width,
-                                           b.plane + (size_t)(y + 1 < b.height ? y + 1 : b.height - 1) * width};
+        const uint16_t *window[3];
+        MP_DenoiseWindowRows(b.plane, width, b.height, y, window);
         const uint16_t *in = b.source + (size_t)y * width * 3;
         uint16_t *out = b.target + (size_t)y * width * 3;
         for (int x0 = 0; x0 < width; x0 += kChunk) {
             const int count = std::min(kChunk, width - x0);
-            addColumn(window, cc, 0, MP_OpWindowColumn(x0 - 1, width, b.panorama));
-            for (int j = 1; j <= count; ++j)
-                addColumn(window, cc, j, x0 + j - 1);
-            addColumn(window, cc, count + 1, MP_OpWindowColumn(x0 + count, width, b.panorama));
+            MP_DenoiseFillColumns(window, width, x0, count, b.panorama, cc);
             for (int i = 0; i < count; ++i) {
                 const int x = x0 + i;
                 const uint16_t *s = in + 3 * x;
