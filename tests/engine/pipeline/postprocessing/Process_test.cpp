@@ -73,6 +73,8 @@ public:
             for (int y = 0; y < height; ++y)
                 for (int x = 0; x < width; ++x)
                     mask[size_t(y) * width + x] = x < width / 2 ? 65535 : 0;
+        } else if (name == "MP_calcPixelOriginalBlend" && source) {
+            unprocessedSeen.assign(source, source + values);
         } else if (name == "MP_calcPixelMaskRemove") {
             MP_UI_FreeOptimizerBuffers(1);
         }
@@ -83,6 +85,7 @@ public:
     static constexpr const char *kMask = "MP_calcPixelMaskLuminance";
     std::vector<int> panorama;
     std::vector<int> forceMode;
+    std::vector<uint16_t> unprocessedSeen;
 };
 
 SPPOperator MakeOperator(const char *kernel, std::initializer_list<float> firstValues = {0.5f, 0.5f, 0.5f},
@@ -295,6 +298,48 @@ TEST_F(Process, MaskLimitsTheEffectsUntilItIsRemoved)
             }
 }
 
+TEST_F(Process, PrecalcSmoothingTakesTheFirstHalfOfTheOperatorsShare)
+{
+    // The brightening kernel keeps its geometry sets in row 4, its layer row in 3.
+    SPPOperator op = MakeOperator(EffectRunner::kBrighten, {0.3f, 0.6f, 0.2f});
+    op.iprecalcSmooth = 1;
+    op.bReadBWPoint = true;
+    op.vecParameters[3].pfValues[1] = 40.0f;
+    op.vecParameters[4].pfValues[0] = 1.0f;
+    op.vecParameters[4].pfValues[5] = 0.25f;
+    record.m_vecOperators = {op, MakeOperator(EffectRunner::kBrighten)};
+    settings.engine.iDetailMode = 3;
+    settings.engine.fKernelExponent = 1.25f;
+    settings.luminance = {false, 0.2f, 0.7f, 0.1f};
+    Run();
+    for (const testsupport::SKernelCall &call : runner.calls) {
+        SCOPED_TRACE(call.kernel);
+        EXPECT_EQ(call.params.loopstep, 3);
+        EXPECT_EQ(call.params.kernel_exponent, 1.25f);
+        EXPECT_NEAR(call.params.lumr, 0.2f, 1e-6f); // the options' weights, published by the run
+        EXPECT_NEAR(call.params.lumg, 0.7f, 1e-6f);
+        EXPECT_EQ(call.params.previewscalingfactor, 1.0f);
+    }
+    ASSERT_EQ(runner.Kernels(),
+              (Strings{"MP_calcPixelLocalContrast", EffectRunner::kBrighten, EffectRunner::kBrighten}));
+    const testsupport::SKernelCall &smooth = runner.calls[0];
+    EXPECT_EQ(smooth.params.p[0][0], 0.05f);
+    EXPECT_EQ(smooth.params.p[1][0], 0.0f);
+    const float curve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 1.0f};
+    for (int i = 0; i < 12; ++i)
+        EXPECT_NEAR(smooth.params.p[2][i], curve[i], 1e-6f) << i;
+    EXPECT_EQ(smooth.params.p[3][0], 0.0f);
+    EXPECT_EQ(smooth.params.p[3][1], 40.0f); // the operator's opacity
+    EXPECT_EQ(smooth.params.p[4][5], 0.25f); // the operator's geometry
+    EXPECT_GT(smooth.params.lummax, smooth.params.lummin); // read before the smoothing
+    const float shares[3][2] = {{0.0f, 0.25f}, {0.25f, 0.25f}, {0.5f, 0.5f}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(runner.calls[i].progressOffset, shares[i][0], 1e-6f) << i;
+        EXPECT_NEAR(runner.calls[i].progressScale, shares[i][1], 1e-6f) << i;
+    }
+    EXPECT_EQ(runner.calls[1].params.p[1][0], 0.6f); // the operator's own rows again
+}
+
 TEST_F(Process, ToneMappingRepeatsThenSharpensAndDenoises)
 {
     MP_UI_SetLuminancePerPixel(3);
@@ -357,6 +402,7 @@ TEST_F(Process, UnprocessedImageKernelsReadTheImageAsItCameIn)
     EXPECT_EQ(blend.destination, Slot());
     ASSERT_NE(blend.source, nullptr);
     ASSERT_NE(blend.source, Slot());
+    EXPECT_EQ(runner.unprocessedSeen, image.pixels); // not the brightened image
 
     // Without work memory for the copy the kernel gets no source at all.
     MP_SetWorkMemoryGate([] { return false; });
