@@ -14,7 +14,6 @@
 #include "engine/view/MP_Lut3D.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace
 {
@@ -23,13 +22,6 @@ constexpr int kAllPainterEffects = 31;
 // The weights display scales by 65555, a touch above full scale; a weight
 // near 1 is held at white instead of wrapping to black.
 constexpr float kWeightDisplayScale = 65555.0f;
-
-void LogTime(const char *what, double ms)
-{
-    char line[160];
-    std::snprintf(line, sizeof(line), "%11.4f ms %s", ms, what);
-    MP_LogStageLine(line);
-}
 
 struct ScaBlock : KernelJobBlock
 {
@@ -111,7 +103,7 @@ void CPostProcessing::SelectivePainter(const SPostProcessingSettings &settings, 
     params.pDestination = buffer;
     MP_UI_CalcSPEffects(&params, kAllPainterEffects);
     if (settings.engine.iDebugLevel != 0)
-        LogTime("SelectivePainter()", MP_TimerElapsedMs(start));
+        MP_LogStageTime("SelectivePainter()", MP_TimerElapsedMs(start));
 }
 
 void CPostProcessing::ColorModule(const SPostProcessingSettings &settings, uint16_t *buffer, int width,
@@ -125,7 +117,7 @@ void CPostProcessing::ColorModule(const SPostProcessingSettings &settings, uint1
     params.pDestination = buffer;
     MP_UI_CalcCMEffects(&params);
     if (settings.engine.iDebugLevel != 0)
-        LogTime("ColorModule()", MP_TimerElapsedMs(start));
+        MP_LogStageTime("ColorModule()", MP_TimerElapsedMs(start));
 }
 
 void CPostProcessing::ApplyLUT(const SPostProcessingSettings &settings, bool preview, uint16_t *buffer, int width,

@@ -24,6 +24,8 @@ inline void MP_SetFlatCurveRow(float *row, float y) { MP_SetCurveRow(row, y, y, 
 void MP_SetLayerRow(float *row, float method, float opacityPercent);
 // Writes a stage's diagnostic line to standard output ("\r\n" ends it).
 void MP_LogStageLine(const char *text);
+// A timing line: "%11.4f ms <what>".
+void MP_LogStageTime(const char *what, double ms);
 
 // The SCA display: with per-pixel luminance on, the image becomes twice its
 // smoothed luminance weights (wrapping above 65535, as the display always

@@ -22,27 +22,18 @@
 #include "engine/view/MP_FocusPeaking.h"
 
 #include <cmath>
-#include <cstdio>
-
 
 namespace
 {
 constexpr int kProgressStep = 5;
 // Panorama wrap-around needs room: smaller images are processed without it.
 constexpr int kPanoramaMinSide = 500;
-// Half the slider's step: closer to the middle counts as neutral.
+// Closer than this to the slider's middle counts as neutral: no copy, no blend.
 constexpr float kNeutralIntensityTolerance = 0.001f;
 // Focus peaking tints in blue.
 constexpr int kPeakingRed = 0;
 constexpr int kPeakingGreen = 0;
 constexpr int kPeakingBlue = 255;
-
-void LogTime(const char *what, double ms)
-{
-    char line[160];
-    std::snprintf(line, sizeof(line), "%11.4f ms %s", ms, what);
-    MP_LogStageLine(line);
-}
 
 // A banded copy of the image in work memory; empty when none can be had.
 MP_WorkBlock CopyOfImage(const uint16_t *buffer, int width, int height)
@@ -150,7 +141,7 @@ void CPostProcessing::Process(const SPostProcessingSettings &settings, IKernelRu
         const double blendStart = MP_TimerTicks();
         MP_MT_BlendRGB16(intensityCopy.as<const uint16_t>(), buffer, width, height, 2.0f * intensity);
         if (logBlend)
-            LogTime("PP-Intensity Blending", MP_TimerElapsedMs(blendStart));
+            MP_LogStageTime("PP-Intensity Blending", MP_TimerElapsedMs(blendStart));
         intensityCopy.release();
     }
 
@@ -180,7 +171,7 @@ void CPostProcessing::Process(const SPostProcessingSettings &settings, IKernelRu
         const MP_StencilList &s = *run.mainWindow.stencils;
         MP_StencilCopyList(s.count, s.x1, s.y1, s.radius, s.x2, s.y2, width, height, buffer, buffer);
         if (debug)
-            LogTime("StencilPainter()", MP_TimerElapsedMs(stencilStart));
+            MP_LogStageTime("StencilPainter()", MP_TimerElapsedMs(stencilStart));
     }
 
     // 23. to 25.
@@ -207,7 +198,7 @@ void CPostProcessing::Process(const SPostProcessingSettings &settings, IKernelRu
     if (logSteps)
         MP_LogStageLine("END");
     if (debug)
-        LogTime("Process()", elapsed);
+        MP_LogStageTime("Process()", elapsed);
     result.requests.calcTimeMs = static_cast<int>(elapsed);
     if (!preview)
         MP_UI_SetProcessing(0);

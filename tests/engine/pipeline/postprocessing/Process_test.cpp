@@ -388,8 +388,9 @@ TEST_F(Process, HighDefinitionDenoisePasses)
         record.m_vecOperators = {MakeOperator("MP_calcPixelDeNoiseLumIterHD", {c.radius, 0.8f, c.passesSlider})};
         Run();
         ASSERT_EQ(runner.calls.size(), c.runs);
-        if (c.runs == 2)
+        if (c.runs == 2) {
             EXPECT_NEAR(runner.calls[1].params.p[1][0], 0.4f, 1e-6f);
+        }
     }
 }
 
