@@ -101,3 +101,22 @@ TEST(OutputMetadata, IccProfileBytesAndFlagsAreCopied)
     FreeImage_Unload(source);
     FreeImage_Unload(target);
 }
+
+TEST(OutputMetadata, ProgramTagsReachTheWrittenFile)
+{
+    FIBITMAP *output = FreeImage_Allocate(8, 8, 24);
+    WriteProgramMetadata(output);
+    FIMEMORY *memory = FreeImage_OpenMemory();
+    ASSERT_TRUE(FreeImage_SaveToMemory(FIF_JPEG, output, memory, 0));
+    FreeImage_SeekMemory(memory, 0, SEEK_SET);
+    FIBITMAP *reread = FreeImage_LoadFromMemory(FIF_JPEG, memory, 0);
+    ASSERT_NE(reread, nullptr);
+    const auto tags = tagsOf(reread, FIMD_IPTC);
+    ASSERT_TRUE(tags.count("OriginatingProgram"));
+    EXPECT_EQ(tags.at("OriginatingProgram").second, "VERSION_NAME_NEUTRAL VORNEL");
+    ASSERT_TRUE(tags.count("ProgramVersion"));
+    EXPECT_EQ(tags.at("ProgramVersion").second, "VORNEL VERSION_PRO V7.21.03822");
+    FreeImage_Unload(reread);
+    FreeImage_CloseMemory(memory);
+    FreeImage_Unload(output);
+}
