@@ -21,6 +21,7 @@
 #include "engine/view/MP_AdaptiveLuminance.h"
 #include "engine/view/MP_FocusPeaking.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -63,7 +64,7 @@ void CPostProcessing::ReadFilmTypeSettings(const SDockSettings &dock)
 void CPostProcessing::Process(const SPostProcessingSettings &settings, IKernelRunner &runner, int fullWidth,
                               int fullHeight, bool preview, SPostProcessingResult &result)
 {
-    // 1. and 2.
+    // 1. and 2. The slot's image; nothing to develop while the slot is empty.
     PostProcessingImage &slot = PostProcessingImageSlot(preview);
     uint16_t *buffer = slot.pixels;
     const int width = slot.width;
@@ -79,7 +80,8 @@ void CPostProcessing::Process(const SPostProcessingSettings &settings, IKernelRu
     const bool logSteps = debug && !realtime && !preview;
     const bool batch = engine.iBatchMode != 0;
 
-    // 3. and 4.
+    // 3. and 4. A full-size run holds the processing flag and changes the
+    // project, which the GUI thread marks afterwards.
     if (logSteps)
         MP_LogStageLine("BEGIN");
     if (!preview) {
@@ -88,13 +90,13 @@ void CPostProcessing::Process(const SPostProcessingSettings &settings, IKernelRu
         result.requests.bMarkProjectChanged = true;
     }
 
-    // 5.
+    // 5. The dock's film type wins over the preset's; panorama off for small images.
     ReadFilmTypeSettings(run.dock);
     const int panorama = MP_UI_GetPanoramaMode();
     if (width < kPanoramaMinSide || height < kPanoramaMinSide)
         MP_UI_SetPanoramaMode(0);
 
-    // 6.
+    // 6. The image as it came in, for the kernels that blend with it.
     const float intensity = run.dock.fIntensity;
     const bool intensityBlend = std::fabs(intensity - 0.5f) > kNeutralIntensityTolerance;
     MP_WorkBlock unprocessed;
@@ -109,7 +111,7 @@ void CPostProcessing::Process(const SPostProcessingSettings &settings, IKernelRu
     MP_UI_GetLuminanceWeights(&run.engine.fLumRed, &run.engine.fLumGreen, &run.engine.fLumBlue);
     const float previewScale = MP_CalcPreviewScaling(fullWidth, fullHeight, width, height);
 
-    // 8. and 9.
+    // 8. and 9. Automatic denoise, then the film type when it goes first.
     if (!preview && !m_bShowStructure)
         OptimizerDeNoise(run, runner, fullWidth, fullHeight, preview, buffer, width, height, result);
     if (engine.iFilmTypePrePost == 0) {
@@ -123,7 +125,7 @@ void CPostProcessing::Process(const SPostProcessingSettings &settings, IKernelRu
     if (intensityBlend && !preview)
         intensityCopy = CopyOfImage(buffer, width, height);
 
-    // 11. to 13.
+    // 11. to 13. The operators; a mask operator forces the processor until the loop ends.
     if (logSteps)
         MP_LogStageLine("Post-Processing ---------------------------------------------------");
     const int forceMode = MP_UI_GetCalcForceMode();
@@ -145,7 +147,8 @@ void CPostProcessing::Process(const SPostProcessingSettings &settings, IKernelRu
         intensityCopy.release();
     }
 
-    // 15. to 21.
+    // 15. to 21. Painter (before or after the optimizer), optimizer, film type
+    // when it goes last, virtual detail, grain.
     if (!preview)
         ProgressMessage(kProgressStep, 1.0f);
     const bool painter = !preview && !batch && engine.iSelectivePainterActive != 0;
@@ -169,12 +172,14 @@ void CPostProcessing::Process(const SPostProcessingSettings &settings, IKernelRu
     if (engine.iStencilActive != 0 && run.mainWindow.stencils) {
         const double stencilStart = MP_TimerTicks();
         const MP_StencilList &s = *run.mainWindow.stencils;
-        MP_StencilCopyList(s.count, s.x1, s.y1, s.radius, s.x2, s.y2, width, height, buffer, buffer);
+        // The arrays hold MP_MAX_STENCILS entries whatever the count says.
+        const int count = std::clamp(s.count, 0, MP_MAX_STENCILS);
+        MP_StencilCopyList(count, s.x1, s.y1, s.radius, s.x2, s.y2, width, height, buffer, buffer);
         if (debug)
             MP_LogStageTime("StencilPainter()", MP_TimerElapsedMs(stencilStart));
     }
 
-    // 23. to 25.
+    // 23. to 25. Colour module, LUT look, focus peaking.
     if (!preview && !batch && engine.iColorModuleActive != 0)
         ColorModule(run, buffer, width, height);
     ApplyLUT(run, preview, buffer, width, height);
@@ -192,7 +197,7 @@ void CPostProcessing::Process(const SPostProcessingSettings &settings, IKernelRu
     if (!preview)
         m_bRecalc = false;
 
-    // 29. to 31.
+    // 29. to 31. Settings back, timing for the statistic, processing flag off.
     MP_UI_SetPanoramaMode(panorama);
     const double elapsed = MP_TimerElapsedMs(start);
     if (logSteps)
