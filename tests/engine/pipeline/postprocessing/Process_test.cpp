@@ -218,6 +218,16 @@ TEST_F(Process, PreviewRunsFilmTypeOperatorsAndStencilsOnly)
     EXPECT_TRUE(record.m_bRecalc);
 }
 
+TEST_F(Process, StencilCountNeverReachesPastTheArrays)
+{
+    settings.engine.iStencilActive = 1;
+    auto stencils = std::make_shared<MP_StencilList>();
+    stencils->count = 100000;
+    settings.mainWindow.stencils = stencils;
+    Run();
+    EXPECT_EQ(g_events, Strings{"Stencils/500"});
+}
+
 TEST_F(Process, SCADisplayShowsTheLuminanceWeightsInPreviewsToo)
 {
     Load(kWidth, kHeight, true);
