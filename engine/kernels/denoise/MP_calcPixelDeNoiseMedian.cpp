@@ -6,6 +6,7 @@
 #include "engine/kernels/denoise/DenoiseKernels.h"
 
 #include "engine/kernels/denoise/DenoiseFrame.h"
+#include "engine/kernels/denoise/DenoiseWindow.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
 
@@ -21,19 +22,6 @@ constexpr float kUnit = 1.0f / 65535.0f;
 // fixed arrays on the job's stack.
 constexpr int kChunk = 256;
 
-inline uint16_t min3(uint16_t a, uint16_t b, uint16_t c)
-{
-    return std::min(a, std::min(b, c));
-}
-inline uint16_t max3(uint16_t a, uint16_t b, uint16_t c)
-{
-    return std::max(a, std::max(b, c));
-}
-inline uint16_t med3(uint16_t a, uint16_t b, uint16_t c)
-{
-    return std::max(std::min(a, b), std::min(std::max(a, b), c));
-}
-
 // The three window rows of a column sorted: low, middle, high per channel.
 // Column j stands for image column x0 - 1 + j (clamped or wrapped).
 struct ChunkTriples
@@ -47,9 +35,9 @@ inline void sortColumn(const uint16_t *const rows[3], ChunkTriples &t, int j, in
 {
     for (int ch = 0; ch < 3; ++ch) {
         const uint16_t a = rows[0][3 * x + ch], b = rows[1][3 * x + ch], c = rows[2][3 * x + ch];
-        t.lo[ch][j] = min3(a, b, c);
-        t.mid[ch][j] = med3(a, b, c);
-        t.hi[ch][j] = max3(a, b, c);
+        t.lo[ch][j] = MP_DenoiseMin3(a, b, c);
+        t.mid[ch][j] = MP_DenoiseMed3(a, b, c);
+        t.hi[ch][j] = MP_DenoiseMax3(a, b, c);
     }
 }
 
@@ -58,9 +46,9 @@ inline void sortColumn(const uint16_t *const rows[3], ChunkTriples &t, int j, in
 // column maxima hold the median between them.
 inline uint16_t windowMedian(const ChunkTriples &t, int ch, int j)
 {
-    return med3(max3(t.lo[ch][j - 1], t.lo[ch][j], t.lo[ch][j + 1]),
-                med3(t.mid[ch][j - 1], t.mid[ch][j], t.mid[ch][j + 1]),
-                min3(t.hi[ch][j - 1], t.hi[ch][j], t.hi[ch][j + 1]));
+    return MP_DenoiseMed3(MP_DenoiseMax3(t.lo[ch][j - 1], t.lo[ch][j], t.lo[ch][j + 1]),
+                          MP_DenoiseMed3(t.mid[ch][j - 1], t.mid[ch][j], t.mid[ch][j + 1]),
+                          MP_DenoiseMin3(t.hi[ch][j - 1], t.hi[ch][j], t.hi[ch][j + 1]));
 }
 
 // The curve index of the plain workers: the 16-bit luminance truncated, taken
@@ -180,13 +168,6 @@ const SDenoiseKernel kMedian = {
     8,            fillSlots,
 };
 } // namespace
-
-uint16_t MP_DenoiseMedian9(const uint16_t v[9])
-{
-    return med3(max3(min3(v[0], v[1], v[2]), min3(v[3], v[4], v[5]), min3(v[6], v[7], v[8])),
-                med3(med3(v[0], v[1], v[2]), med3(v[3], v[4], v[5]), med3(v[6], v[7], v[8])),
-                min3(max3(v[0], v[1], v[2]), max3(v[3], v[4], v[5]), max3(v[6], v[7], v[8])));
-}
 
 int MP_calcPixelDeNoiseMedian(int width, int height, uint16_t *source, uint16_t *destination,
                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params)
