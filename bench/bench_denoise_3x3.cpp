@@ -56,6 +56,12 @@ void runKernel(benchmark::State &state, Driver driver, const MP_Params &base)
     BenchEnsureEngine();
     std::vector<uint16_t> image(BenchPhotoRGB16());
     const CBenchThreads threads((int)state.range(0));
+    {
+        // One run before timing: the engine's scratch buffer and work memory
+        // are grown once and then reused, as in the program.
+        MP_Params params = base;
+        driver(kBenchWidth, kBenchHeight, image.data(), image.data(), 6, 6, &params);
+    }
     for (auto _ : state) {
         state.PauseTiming();
         MP_Params params = base; // the driver prepares its geometry row in place

@@ -66,7 +66,8 @@ ImageRGB16 Apply(const ImageRGB16 &src, const SGapfill &g, uint16_t fill = 0)
 }
 
 // One iteration from the formulas, pixel by pixel. The mask curve is read
-// from the engine table the run filled (the spline has tests of its own).
+// from the engine table a run of the kernel with the same record filled (the
+// spline has tests of its own), so call it after that run.
 ImageRGB16 ReferenceIteration(const ImageRGB16 &in, const MP_Params &p, float t, float s, bool panorama)
 {
     const int W = in.width, H = in.height;
@@ -247,9 +248,10 @@ TEST_F(DeNoiseGapfill, NeutralLayerCopiesTheLastIterationAndTheFinalPassBlends)
     const ImageRGB16 src = NoisyEdge(30, 10, 11);
     SGapfill g;
     g.iterations = 0.3f;
+    const ImageRGB16 copied = Apply(src, g); // also fills the curve table the reference reads
     const ImageRGB16 last = Reference(src, g, false);
     // Without a final pass no further float round trip lowers any value.
-    EXPECT_TRUE(Apply(src, g).pixels == last.pixels);
+    EXPECT_TRUE(copied.pixels == last.pixels);
     g.opacity = 50.0f;
     const ImageRGB16 half = Apply(src, g);
     for (size_t i = 0; i < src.pixels.size(); ++i)
