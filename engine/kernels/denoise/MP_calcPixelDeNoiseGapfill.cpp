@@ -77,20 +77,37 @@ inline int fixedLuminance(const uint16_t *px, const uint32_t *w)
     return l < 65535u ? (int)l : 65535;
 }
 
+// Lowest and highest luminance of the three window rows at column x into
+// chunk slot j.
+inline void columnRange(const uint16_t *const rows[3], const uint32_t *w, int x, int j, ChunkLuminance &cl)
+{
+    const int a = fixedLuminance(rows[0] + 3 * x, w);
+    const int m = fixedLuminance(rows[1] + 3 * x, w);
+    const int c = fixedLuminance(rows[2] + 3 * x, w);
+    cl.lo[j] = std::min(a, std::min(m, c));
+    cl.hi[j] = std::max(a, std::max(m, c));
+}
+
 void fillChunk(const uint16_t *const rows[3], const GapfillBlock &b, int x0, int count, ChunkLuminance &cl)
 {
     cl.column[0] = MP_OpWindowColumn(x0 - 1, b.width, b.panorama);
-    for (int j = 1; j <= count; ++j)
-        cl.column[j] = x0 + j - 1;
     cl.column[count + 1] = MP_OpWindowColumn(x0 + count, b.width, b.panorama);
-    for (int j = 0; j < count + 2; ++j) {
-        const int x = 3 * cl.column[j];
-        const int a = fixedLuminance(rows[0] + x, b.weights);
-        const int m = fixedLuminance(rows[1] + x, b.weights);
-        const int c = fixedLuminance(rows[2] + x, b.weights);
-        cl.lo[j] = std::min(a, std::min(m, c));
-        cl.hi[j] = std::max(a, std::max(m, c));
+    columnRange(rows, b.weights, cl.column[0], 0, cl);
+    columnRange(rows, b.weights, cl.column[count + 1], count + 1, cl);
+    // The chunk's own columns in one plain loop over the row.
+    for (int j = 1; j <= count; ++j) {
+        cl.column[j] = x0 + j - 1;
+        columnRange(rows, b.weights, x0 + j - 1, j, cl);
     }
+}
+
+// trunc(c * 65535) per channel: an unfiltered pixel through the float round
+// trip (c is in 0..1).
+inline void writeKept(const float *c, uint16_t *o)
+{
+    o[0] = (uint16_t)(int)(c[0] * 65535.0f);
+    o[1] = (uint16_t)(int)(c[1] * 65535.0f);
+    o[2] = (uint16_t)(int)(c[2] * 65535.0f);
 }
 
 // The centre's luminance in 16-bit steps from its 0..1 channels, truncated;
@@ -147,7 +164,7 @@ template <bool Blend> void rows(MP_Job job)
                 // Outside every geometry set nothing is computed; a pixel with
                 // any opacity gets the full filter (the final pass weighs it).
                 if (Blend && MP_OpGeometryOpacity(x, y, kGeometryRow, b, p) <= 0.0f) {
-                    MP_OpWriteBase(c, o);
+                    writeKept(c, o);
                     continue;
                 }
                 // The strongest luminance step between the centre and any
@@ -159,7 +176,7 @@ template <bool Blend> void rows(MP_Job job)
                 if (t > d && lower <= d)
                     fill(window, cl.column + i, c, level, b.smoothing, o);
                 else
-                    MP_OpWriteBase(c, o); // kept, through the float round trip
+                    writeKept(c, o);
             }
         }
     }
