@@ -34,8 +34,8 @@ int MP_DenoiseGapfillIterations(float slider)
     // The slider runs 0..1 for 1..10 iterations. Outside it (a stored file can
     // hold anything) the count stays within that range: an unbounded count
     // would keep the engine busy for as long as the number says.
-    const int n = MP_TruncToInt(slider * 9.0f + 0.1f) + 1;
-    return n < 1 ? 1 : (n > 10 ? 10 : n);
+    const int steps = MP_TruncToInt(slider * 9.0f + 0.1f);
+    return (steps < 0 ? 0 : (steps > 9 ? 9 : steps)) + 1;
 }
 
 namespace

@@ -155,7 +155,7 @@ TEST_F(DeNoiseGapfill, IterationCountFollowsTheSliderWithinOneToTen)
     {
         float slider;
         int iterations;
-    } cases[] = {{0.0f, 1}, {0.3f, 3}, {1.0f, 10}, {-4.0f, 1}, {250.0f, 10},
+    } cases[] = {{0.0f, 1},    {0.3f, 3},     {1.0f, 10}, {-4.0f, 1}, {250.0f, 10}, {1e30f, 10}, {-1e30f, 1},
                  {std::numeric_limits<float>::quiet_NaN(), 1}};
     for (const auto &c : cases)
         EXPECT_EQ(MP_DenoiseGapfillIterations(c.slider), c.iterations) << c.slider;
