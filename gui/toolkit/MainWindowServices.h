@@ -1,10 +1,13 @@
 // The one seam through which the toolkit, the shell and the model reach the
 // main window, which they never include. The main window installs itself
 // here when it is built; until then (and in programs without one) a stand-in
-// answers: style tokens of the default style, the settings folder, pixmaps
-// made on the GUI thread. Services whose owner is not built give their
+// answers: the style of a first start resolved through the main window's own
+// style tables, the button sheets, the settings folder, pixmaps made on the
+// GUI thread. Services whose owner is not built give their
 // documented failure and log "not built".
 #pragma once
+
+#include "app/mainwindow/style/StyleResolver.h"
 
 #include <QPixmap>
 #include <QRect>
@@ -84,11 +87,10 @@ public:
 class CStandInMainWindowServices : public MainWindowServices
 {
 public:
-    // Style code 2 ("StyleSheet 3"), flat corners, font-size index 2, the
-    // default font family.
+    // The stored style of a first start: style code 2 ("StyleSheet 3"), flat
+    // corners, font-size index 2, the default font family.
     QString ReplaceStyleTokens(const QString &styleSheet) override;
-    // Leave the widget's sheet as it is: the button sheets belong to the
-    // main window's style.
+    // The main window's button sheets for that style.
     void SetGreenColoredButtonStyle(QWidget *widget) override;
     void SetGreenGradientButtonStyle(QWidget *widget) override;
     QString settingsFolder() override;
@@ -108,6 +110,9 @@ public:
     int saveMode() override;
     bool saveProjectToPath(const QString &projectFilePath) override;
     HDRStatistic *statistic() override;
+
+private:
+    SStyleState m_Style;
 };
 
 // A pixmap made from an image on the GUI thread (directly there, through a
