@@ -79,6 +79,8 @@ QString CStandInMainWindowServices::infoText() { return QString(); }
 
 void CStandInMainWindowServices::setInfoText(const QString &) { LogNotBuilt("setInfoText"); }
 
+void CStandInMainWindowServices::SetSliderCaption(const QString &) {}
+
 QPixmap CStandInMainWindowServices::CreatePixmapThreadSafe(const QImage *image)
 {
     // Pixmaps exist only in a GUI application, and only its thread may make

@@ -57,6 +57,11 @@ public:
     virtual QString infoText() = 0;
     virtual void setInfoText(const QString &html) = 0;
 
+    // --- Image preview --------------------------------------------------
+    // The caption the image preview shows while a radius slider paints
+    // (the slider's name).
+    virtual void SetSliderCaption(const QString &caption) = 0;
+
     // --- Pixmaps --------------------------------------------------------
     // A pixmap of `image` made on the GUI thread, whichever thread asks; a
     // null or missing image gives a null pixmap. Reached through
@@ -101,6 +106,9 @@ public:
     void hideInfoDock() override;
     QString infoText() override;
     void setInfoText(const QString &html) override;
+    // No image preview yet: nothing shows the caption. Silent, because a
+    // radius slider hands it over at every paint.
+    void SetSliderCaption(const QString &caption) override;
     QPixmap CreatePixmapThreadSafe(const QImage *image) override;
     int MT_SaveDataBuffer(int count, const QString *paths, void *const *buffers, const int *widths,
                           const int *heights, const int *bytesPerPixel) override;
