@@ -102,11 +102,18 @@ const SRadiusToken kRadii[] = {
     {"STYLE_BORDERRADIUS", "1px", "6px"},
 };
 
+// The truncated mean of the three channels (in 64 bits: the colour pass
+// accepts any ints).
+int ChannelAverage(const SStyleBase &base)
+{
+    return static_cast<int>((static_cast<long long>(base.r) + base.g + base.b) / 3);
+}
+
 template <size_t K>
 void ReplaceColors(QString &text, const SColorToken (&tokens)[K], const SStyleBase &base)
 {
     const bool light = StyleResolver::IsLight(base);
-    const int average = (base.r + base.g + base.b) / 3;
+    const int average = ChannelAverage(base);
     for (const SColorToken &t : tokens)
     {
         const float factor = light ? t.light : t.dark;
@@ -180,7 +187,7 @@ SStyleBase StyleResolver::BaseOf(const SStyleState &state)
     return {preset.r, preset.g, preset.b, false};
 }
 
-bool StyleResolver::IsLight(const SStyleBase &base) { return (base.r + base.g + base.b) / 3 >= 128; }
+bool StyleResolver::IsLight(const SStyleBase &base) { return ChannelAverage(base) >= 128; }
 
 QString StyleResolver::Resolve(const QString &text) const
 {
