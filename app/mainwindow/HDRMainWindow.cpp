@@ -1,7 +1,7 @@
 #include "app/mainwindow/HDRMainWindow.h"
 
-#include "app/mainwindow/style/StyleApply.h"
-#include "app/mainwindow/style/StyleSheets.h"
+#include "gui/style/StyleApply.h"
+#include "gui/style/StyleSheets.h"
 
 #include <QMenu>
 

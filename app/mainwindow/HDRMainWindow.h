@@ -5,7 +5,7 @@
 // button and menu sheets that every window asks it for.
 #pragma once
 
-#include "app/mainwindow/style/StyleResolver.h"
+#include "gui/style/StyleResolver.h"
 
 #include <QMainWindow>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "gui/toolkit/MainWindowServices.h"
 
-#include "app/mainwindow/style/StyleApply.h"
-#include "app/mainwindow/style/StyleSheets.h"
+#include "gui/style/StyleApply.h"
+#include "gui/style/StyleSheets.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "platform/SettingsFolder.h"
 

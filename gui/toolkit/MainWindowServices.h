@@ -7,7 +7,7 @@
 // documented failure and log "not built".
 #pragma once
 
-#include "app/mainwindow/style/StyleResolver.h"
+#include "gui/style/StyleResolver.h"
 
 #include <QPixmap>
 #include <QRect>

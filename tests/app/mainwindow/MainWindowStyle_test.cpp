@@ -2,8 +2,8 @@
 // every style, the images it names, reloading and a missing sheet, the button
 // and send-to menu sheets.
 #include "app/mainwindow/HDRMainWindow.h"
-#include "app/mainwindow/style/StyleApply.h"
-#include "app/mainwindow/style/StyleSheets.h"
+#include "gui/style/StyleApply.h"
+#include "gui/style/StyleSheets.h"
 
 #include "engine/runtime/core/MP_GuiSettings.h"
 #include "tests/support/GuiApplication.h"

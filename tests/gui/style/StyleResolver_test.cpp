@@ -1,8 +1,8 @@
 // The style tokens: which base colour and column a style takes, every token
 // family's values and replacement order, the font sizes by desktop width, and
 // the colours handed to the engine.
-#include "app/mainwindow/style/StyleApply.h"
-#include "app/mainwindow/style/StyleResolver.h"
+#include "gui/style/StyleApply.h"
+#include "gui/style/StyleResolver.h"
 
 #include "engine/runtime/core/MP_GuiSettings.h"
 #include "tests/support/ScreenWidth.h"

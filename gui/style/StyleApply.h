@@ -4,7 +4,7 @@
 // GUI thread only: the engine colours are written here.
 #pragma once
 
-#include "app/mainwindow/style/StyleResolver.h"
+#include "gui/style/StyleResolver.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "app/mainwindow/style/StyleSheets.h"
+#include "gui/style/StyleSheets.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
-#include "app/mainwindow/style/StyleApply.h"
+#include "gui/style/StyleApply.h"
 
-#include "app/mainwindow/style/StyleSheets.h"
+#include "gui/style/StyleSheets.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_GuiSettings.h"
 

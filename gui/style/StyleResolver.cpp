@@ -1,4 +1,4 @@
-#include "app/mainwindow/style/StyleResolver.h"
+#include "gui/style/StyleResolver.h"
 
 #include <cstdio>
 #include <iterator>
