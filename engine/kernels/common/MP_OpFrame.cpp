@@ -1,5 +1,6 @@
 #include "engine/kernels/common/MP_OpFrame.h"
 
+#include "engine/kernels/common/MP_WindowExtent.h"
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_LayerBlend.h"
@@ -14,6 +15,26 @@ void MP_OpReadCombo(MP_FrameBlock &block, const MP_Params &params, int comboRow)
 {
     block.layerMethod = MP_TruncToInt(params.p[comboRow][0]);
     block.opacity = params.p[comboRow][1] * 0.01f;
+}
+
+float MP_OpSliderFraction(const MP_Params &params, int row)
+{
+    const float v = params.p[row][0];
+    return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
+}
+
+void MP_OpReadRadius(MP_OpBlock &block, const MP_Params &params)
+{
+    const SWindowRadius r = MP_calcWindowRadius(params);
+    block.kernelSize = r.radius;
+    block.loopStep = r.step;
+}
+
+int MP_OpBlurSize(int width, int height, float fraction)
+{
+    const float f = fraction > 0.0f ? (fraction < 1.0f ? fraction : 1.0f) : 0.0f;
+    // Left to right in single precision: the smaller side, the power, 0.48.
+    return MP_TruncToInt(MP_MinF((float)width, (float)height) * powf(f, 1.3f) * 0.48f);
 }
 
 bool MP_OpNeedsBlend(const MP_FrameBlock &block, const MP_Params &params)
@@ -37,8 +58,6 @@ SOpBands MP_OpRunPasses(MP_JobWorker worker, MP_Job templateJob, int height, int
     MP_EngineOperationScope scope(0);
     const int threads = MP_UI_GetThreadCount();
     const float bandsPerPass = (float)threads * (float)passes;
-    if (reportEvery < 1)
-        reportEvery = 1;
     SOpBands result;
     templateJob.y_begin = 0;
     for (int q = 0; q < passes; ++q) {
@@ -65,7 +84,7 @@ SOpBands MP_OpRunPasses(MP_JobWorker worker, MP_Job templateJob, int height, int
             }
         }
         WaitForTasks();
-        if (q % reportEvery == 0)
+        if (reportEvery > 0 && q % reportEvery == 0)
             MP_ReportKernelProgress((float)end / (float)height);
     }
     return result;

@@ -32,11 +32,37 @@ struct MP_FrameBlock : KernelJobBlock
     float powerExponent = 1.0f;
 };
 
-// Block of the operator units. An operator derives its own block from it for
-// its decoded parameters.
+// Block of the operator drivers: the frame members and the size of the window
+// or blur the kernel works with. A driver keeps its block on its own stack,
+// one per call, and hands it to its jobs through MP_Job::block; a driver that
+// calls another driver between its job loops therefore keeps its own block
+// intact. An operator derives its own block from it for its decoded
+// parameters and writes only the members its workers read.
 struct MP_OpBlock : MP_FrameBlock
 {
+    int kernelSize = 0; // kernel or blur size in pixels, after any loop-step rounding
+    int loopStep = 1;   // effective loop step, or the record's loopstep where the kernel does not step
 };
+
+// p[row][0] as a fraction for a radius, count, slot or loop bound: limited to
+// 0..1, NaN to 0. The slider's travel keeps it there, a record read from a
+// file need not; out of range it would index past tables or loop for ever.
+float MP_OpSliderFraction(const MP_Params &params, int row);
+
+// Radius slider of row 0 (unit "px"): kernelSize and loopStep of `block` from
+// MP_calcWindowRadius (MP_WindowExtent.h): k = trunc(p[0][0] * 500 *
+// previewscalingfactor * unit_kernel_multiplier) limited to 0..500, step =
+// MP_calcLoopstep, k rounded down to a multiple of the step, at least 1.
+// Kernels that weight their window fill the weight table for it with
+// MP_RunKernelWeightRows (MP_KernelWeights.h), out to the widest row they
+// read (MP_calcWindowHalfWidths).
+void MP_OpReadRadius(MP_OpBlock &block, const MP_Params &params);
+
+// Percentage radius slider (unit "%", the Gauss family): blur size b =
+// trunc(min(width, height) * f^1.3 * 0.48) in single precision, f the slider
+// fraction limited to 0..1 (NaN to 0). b is the size handed to the box blurs
+// with the kernel's pass count.
+int MP_OpBlurSize(int width, int height, float fraction);
 
 // Layer method and opacity from the combo row: (int)p[row][0] and
 // p[row][1] * 0.01.
@@ -62,12 +88,17 @@ struct SOpBands
     bool aborted = false;
 };
 
+// Report cadence of row passes that report no progress (a driver with
+// several phases reports fixed fractions between them instead).
+constexpr int MP_OP_NO_PROGRESS = 0;
+
 // Runs `worker` over the rows in `passes` passes of thread-count bands each
 // (pass q, band j ends at (int)(j * height / (T * passes) + q / passes *
 // height) in float; the last band of the last pass ends at the height, which
 // the float sum can miss by one row). Waits after every pass and reports
 // kernel progress (end of the pass's last band / height) after the passes q
-// with q mod reportEvery = 0. While the abort flag is set no band starts.
+// with q mod reportEvery = 0 (1: every pass, 4 or 8: every 4th or 8th;
+// MP_OP_NO_PROGRESS: none). While the abort flag is set no band starts.
 SOpBands MP_OpRunPasses(MP_JobWorker worker, MP_Job templateJob, int height, int passes, int reportEvery);
 
 // MP_OpRunPasses reporting after every pass; returns the bands started.
