@@ -168,6 +168,21 @@ void MP_OpBlendPixel(const uint16_t *sourcePixel, const float *effect, int x, in
         MP_OpBlendEffect(s, effect, g, block, out);
 }
 
+void MP_OpBlendEffectImageRows(const MP_Job &job, int geometryRow)
+{
+    const MP_FrameBlock &b = job.blockAs<MP_FrameBlock>();
+    const MP_Params &p = *job.params;
+    const float toUnit = 0x1.0001p-16f; // 1/65535, as in MP_OpBlendPixel
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        const size_t row = (size_t)y * (size_t)b.width * 3;
+        for (int x = 0; x < b.width; ++x) {
+            const size_t i = row + 3 * (size_t)x;
+            const float e[3] = {b.effect[i] * toUnit, b.effect[i + 1] * toUnit, b.effect[i + 2] * toUnit};
+            MP_OpBlendPixel(b.source + i, e, x, y, geometryRow, b, p, b.target + i);
+        }
+    }
+}
+
 namespace
 {
 // Row or column range [first, end) of part k of `parts` over `size`, in float

@@ -183,3 +183,9 @@ void MP_OpBlendMasked(const float *base, const float *effect, float mask, float 
 // blend, truncated to 16 bits into `out` (three channels).
 void MP_OpBlendPixel(const uint16_t *sourcePixel, const float *effect, int x, int y, int geometryRow,
                      const MP_FrameBlock &block, const MP_Params &params, uint16_t *out);
+
+// The blended row worker of a kernel whose effect colour is an effect image
+// computed before the rows (a blurred source, a last iteration): for rows
+// y_begin .. y_end - 1 of the job's MP_FrameBlock, MP_OpBlendPixel of the
+// source pixel with the effect image's pixel (times 1/65535) into the target.
+void MP_OpBlendEffectImageRows(const MP_Job &job, int geometryRow);

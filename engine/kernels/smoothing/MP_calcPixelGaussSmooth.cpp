@@ -4,23 +4,13 @@
 #include "engine/kernels/smoothing/SmoothingKernels.h"
 
 #include "engine/kernels/smoothing/GaussFrame.h"
-#include "engine/runtime/core/MP_Math.h"
 
 namespace
 {
-// The blended worker: the effect image's pixel as effect colour.
+// The blended worker: the blurred image as effect colour.
 void MP_calcPixelGaussSmooth_RowsBlend(MP_Job job)
 {
-    const MP_OpBlock &b = job.blockAs<MP_OpBlock>();
-    const MP_Params &p = *job.params;
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        const size_t row = (size_t)y * (size_t)b.width * 3;
-        for (int x = 0; x < b.width; ++x) {
-            const size_t i = row + 3 * (size_t)x;
-            const float e[3] = {b.effect[i] * MP_FROM16, b.effect[i + 1] * MP_FROM16, b.effect[i + 2] * MP_FROM16};
-            MP_OpBlendPixel(b.source + i, e, x, y, MP_GAUSS_SMOOTH_GEOMETRY_ROW, b, p, b.target + i);
-        }
-    }
+    MP_OpBlendEffectImageRows(job, MP_GAUSS_SMOOTH_GEOMETRY_ROW);
 }
 
 const SGaussKernel kGaussSmooth = {MP_calcPixelGaussSmooth_Rows, MP_calcPixelGaussSmooth_RowsBlend, true};

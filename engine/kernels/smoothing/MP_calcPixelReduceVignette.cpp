@@ -72,16 +72,7 @@ void MP_calcPixelReduceVignette_Pass1(MP_Job job)
 // iteration image as effect colour.
 void MP_calcPixelReduceVignette_RowsBlend(MP_Job job)
 {
-    const VignetteBlock &b = job.blockAs<VignetteBlock>();
-    const MP_Params &p = *job.params;
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        const size_t row = (size_t)y * (size_t)b.width * 3;
-        for (int x = 0; x < b.width; ++x) {
-            const size_t i = row + 3 * (size_t)x;
-            const float e[3] = {b.effect[i] * MP_FROM16, b.effect[i + 1] * MP_FROM16, b.effect[i + 2] * MP_FROM16};
-            MP_OpBlendPixel(b.source + i, e, x, y, kGeometryRow, b, p, b.target + i);
-        }
-    }
+    MP_OpBlendEffectImageRows(job, kGeometryRow);
 }
 } // namespace
 
