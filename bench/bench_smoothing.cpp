@@ -47,6 +47,10 @@ void runInPlace(benchmark::State &state, Driver driver, const MP_Params &base, i
     BenchEnsureEngine();
     std::vector<uint16_t> image(BenchPhotoRGB16());
     const CBenchThreads scope(threads);
+    // One untimed run first: the work memory and the scratch buffer then have
+    // their pages mapped, as in a session that has run an operator before.
+    MP_Params warm = base;
+    driver(kBenchWidth, kBenchHeight, image.data(), image.data(), 6, 6, &warm);
     for (auto _ : state) {
         state.PauseTiming();
         MP_Params params = base; // the driver prepares its geometry row in place

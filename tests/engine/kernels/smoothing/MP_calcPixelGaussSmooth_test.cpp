@@ -143,18 +143,19 @@ TEST_F(GaussSmooth, OpacityZeroAndPixelsOutsideAGeometrySetKeepTheSource)
 
 TEST_F(GaussSmooth, SaturationVariantTakesBlurredHueAndMeanSaturationAtOwnLightness)
 {
-    // Colour noise with grey pixels among it: grey stays grey.
-    ImageRGB16 source = testsupport::MakeNoiseRGB16(80, 60, 11);
+    // Colour noise with grey pixels among it: grey stays grey. 81 columns:
+    // the rows run four pixels at a time and the last one alone.
+    ImageRGB16 source = testsupport::MakeNoiseRGB16(81, 60, 11);
     for (int y = 0; y < 60; y += 3)
-        for (int x = 0; x < 80; x += 4)
+        for (int x = 0; x < 81; x += 4)
             source.at(x, y, 1) = source.at(x, y, 2) = source.at(x, y, 0);
     const float slider = 0.4f;
-    const ImageRGB16 blurred = Blurred(source, MP_OpBlurSize(80, 60, slider));
+    const ImageRGB16 blurred = Blurred(source, MP_OpBlurSize(81, 60, slider));
     const ImageRGB16 result = Apply(MP_calcPixelGaussSaturationSmooth, source, *Record(slider));
-    ImageRGB16 expected(80, 60, 3);
+    ImageRGB16 expected(81, 60, 3);
     const float unit = 1.0f / 65535.0f;
     for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 80; ++x) {
+        for (int x = 0; x < 81; ++x) {
             float hs, ss, ls, he, se, le, rgb[3];
             MP_RGBtoHSL(source.at(x, y, 0) * unit, source.at(x, y, 1) * unit, source.at(x, y, 2) * unit, &hs, &ss, &ls);
             MP_RGBtoHSL(blurred.at(x, y, 0) * unit, blurred.at(x, y, 1) * unit, blurred.at(x, y, 2) * unit, &he, &se,
@@ -165,7 +166,7 @@ TEST_F(GaussSmooth, SaturationVariantTakesBlurredHueAndMeanSaturationAtOwnLightn
         }
     EXPECT_TRUE(testsupport::ImagesNear(expected, result, 0));
     for (int y = 0; y < 60; y += 3)
-        for (int x = 0; x < 80; x += 4) {
+        for (int x = 0; x < 81; x += 4) {
             ASSERT_EQ(result.at(x, y, 0), result.at(x, y, 1)) << x << "," << y;
             ASSERT_EQ(result.at(x, y, 0), result.at(x, y, 2)) << x << "," << y;
         }

@@ -110,7 +110,7 @@ protected:
 
 TEST_F(ReduceVignette, IterationSliderGivesFourToTwelveIterationsWithTwoReportsEach)
 {
-    const ImageRGB16 source = Vignetted(48, 32);
+    const ImageRGB16 source = Vignetted(50, 32); // 50 columns: four pixels at a time and two alone
     const struct
     {
         float slider;
