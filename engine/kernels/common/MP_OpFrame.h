@@ -1,9 +1,16 @@
 // The frame every artistic, style, paint, light, structure, denoise and
 // sharpen operator driver follows, and the parts of it the kernel families
-// share: the members all their operation blocks share, the choice between the
+// share: the members all their operation blocks share, the slider limits and
+// radius rules (pixels or a percentage of the image), the choice between the
 // plain and the blended worker, the work splits on the band task pool (row
-// passes, table jobs, column-interleaved stripes, column tiles), the columns a
-// window reads and the blended per-pixel steps.
+// passes with their progress cadence, table jobs, column-interleaved stripes,
+// column tiles), the columns a window reads and the blended per-pixel steps.
+//
+// A driver follows the same order throughout: read and map its rows, take its
+// buffers (a failure returns MP_OUTOFMEMORY before anything is written),
+// prepare the geometry row, fill its tables and effect images, choose the
+// plain or blended worker (MP_OpNeedsBlend), run the row passes, copy a
+// scratch result into the destination where it has one.
 //
 // Large buffers: a driver takes any image-sized (or row-table) buffer it needs
 // from the work memory (MP_WorkBlock, engine/runtime/core/MP_WorkMemory.h) before
