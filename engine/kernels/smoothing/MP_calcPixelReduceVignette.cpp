@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -211,9 +212,13 @@ int MP_calcPixelReduceVignette(int width, int height, uint16_t *source, uint16_t
         MP_ReportKernelProgress(0.5f / n + 0.95f * (float)i / n);
         MP_OpRunPasses(MP_calcPixelReduceVignette_Pass1, job, height, passes, MP_OP_NO_PROGRESS);
         MP_ReportKernelProgress(0.99f / n + 0.95f * (float)i / n);
-        if (i + 1 < iterations)
-            MP_MT_CopyRGB16(iteration, working, width, height);
+        // The corrected image is the next iteration's working copy: the two
+        // images change roles instead of copying one into the other.
+        std::swap(working, iteration);
+        b.source = working;
+        b.target = iteration;
     }
+    std::swap(working, iteration); // the last corrected image
     MP_ReportKernelProgress(0.95f);
 
     // 5. The last iteration image into the destination, copied or blended
