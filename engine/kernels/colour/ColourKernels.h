@@ -27,6 +27,10 @@ constexpr int MP_COLORTEMPERATURE_GEOMETRY_ROW = 3;
 constexpr int MP_COLORPALETTE_GEOMETRY_ROW = 9;
 constexpr int MP_COLORSPECTRUM_GEOMETRY_ROW = 9;
 constexpr int MP_EXTENDEDCOLORSPECTRUM_GEOMETRY_ROW = 9;
+constexpr int MP_LOCALWHITEBALANCE_GEOMETRY_ROW = 3;
+constexpr int MP_PERCENTBWPOINT_GEOMETRY_ROW = 4;
+constexpr int MP_WHITEBALANCE_GEOMETRY_ROW = 2;
+constexpr int MP_REDEYES_GEOMETRY_ROW = 2;
 
 // Inverts every channel. Row 0 layer combo, 1 geometry. Always MP_SUCCESS
 // unless the geometry tables cannot be had.
@@ -131,3 +135,27 @@ int MP_calcPixelLightShadow(int width, int height, uint16_t *source, uint16_t *d
 int MP_calcPixelLightShadowIter(int width, int height, uint16_t *source, uint16_t *destination,
                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params,
                                 uint16_t *spare, uint16_t *weights);
+
+// Local white balance: each pixel is pushed away from the colour cast of its
+// neighbourhood, averaged with weights that fall with distance and with
+// luminance difference. Row 0 radius (k = trunc(r * 500 * preview scale *
+// quality), at most 500), 1 strength, 2 layer combo, 3 geometry; the window
+// shape from lx, wrapped horizontally in panorama mode. MP_OUTOFMEMORY,
+// destination untouched, when its work memory cannot be had.
+int MP_calcPixelLocalWhitebalance(int width, int height, uint16_t *source, uint16_t *destination,
+                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// Percentile points: the luminances below which given fractions of the pixels
+// lie (rows 0-2: dark, middle, bright) become black, mid-grey and white, each
+// pixel's colour scaled with its luminance. Row 3 layer combo, 4 geometry.
+int MP_calcPixelpercentbwpoint(int width, int height, uint16_t *source, uint16_t *destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// Manual white balance: the channels are multiplied by (m - c)^2, c the
+// colour of row 0 (sets 2..4) and m its mean + 1, so the picked cast turns
+// grey. Row 1 layer combo, 2 geometry.
+int MP_calcPixelWhitebalance(int width, int height, uint16_t *source, uint16_t *destination,
+                             int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// Red eyes: the red of pixels whose red exceeds the mean of green and blue by
+// more than the threshold (1 - slider) * 5 is pulled towards that mean. Row 0
+// the slider, 1 layer combo, 2 geometry (the eyes).
+int MP_calcPixelRedEyes(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                        int destinationBytesPerPixel, MP_Params *params);
