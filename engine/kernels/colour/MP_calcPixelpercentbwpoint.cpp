@@ -10,6 +10,7 @@
 #include "engine/kernels/colour/ColourFrame.h"
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Tables.h"
+#include "engine/runtime/core/MP_Tasks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -153,6 +154,9 @@ int MP_calcPixelpercentbwpoint(int width, int height, uint16_t *source, uint16_t
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
+    // The histogram counters are a process-wide table: a direct caller on
+    // another thread waits until the running operation has left.
+    MP_EngineOperationScope scope(0);
     measurePoints(width, height, source, *params);
     return MP_runColourKernel(kPercentBwPoint, width, height, source, destination, params);
 }
