@@ -77,7 +77,11 @@ SWindowSums sumWindow(const ColourJobBlock &b, int x0, int y, MP_Int4 lanes, MP_
     const int width = b.width;
     const int k = win.radius, s = win.step;
     const float *similarity = MP_SharedLutWide + 65536;
-    const bool interior = x0 - win.reach >= 0 && x0 + 3 + win.reach <= width - 1;
+    // Offsets at which all four lanes read inside the image: there the
+    // samples are four neighbouring pixels, loaded at once. Elsewhere (the
+    // border zones) each lane clips or wraps its own column.
+    const int insideFirst = -x0;
+    const int insideLast = x0 + 3 < width ? width - 4 - x0 : -x0 - 1;
     int first = -k;
     if (y - k < 0)
         first = win.panorama ? -y : -k + (k - y + s - 1) / s * s;
@@ -89,25 +93,17 @@ SWindowSums sumWindow(const ColourJobBlock &b, int x0, int y, MP_Int4 lanes, MP_
         const uint16_t *plane = win.plane + row;
         const uint16_t *rgb = b.source + 3 * row;
         const float *kernelRow = MP_KernelWeightTable[kCentre + ky] + kCentre;
-        if (interior) {
-            for (int kx = -h; kx <= h; kx += s) {
-                const int x = x0 + kx;
-                const MP_Float4 w = kernelRow[kx] * MP_Gather4(similarity, MP_LoadU16x4(plane + x) - centre);
-                MP_Float4 r, g, bl;
-                MP_LoadRGB16x4(rgb + 3 * x, r, g, bl);
-                sum.r += w * r;
-                sum.g += w * g;
-                sum.b += w * bl;
-                sum.w += w;
-            }
-            continue;
-        }
-        // Border zone: only the steps that some lane has inside the image.
-        int kx = -h;
-        if (!win.panorama && x0 + 3 + kx < 0)
-            kx += (-(x0 + 3 + kx) + s - 1) / s * s;
-        const int kxLast = win.panorama ? h : std::min(h, width - 1 - x0);
-        for (; kx <= kxLast; kx += s) {
+        const auto inner = [&](int kx) {
+            const int x = x0 + kx;
+            const MP_Float4 w = kernelRow[kx] * MP_Gather4(similarity, MP_LoadU16x4(plane + x) - centre);
+            MP_Float4 r, g, bl;
+            MP_LoadRGB16x4(rgb + 3 * x, r, g, bl);
+            sum.r += w * r;
+            sum.g += w * g;
+            sum.b += w * bl;
+            sum.w += w;
+        };
+        const auto border = [&](int kx) {
             MP_Int4 column = lanes + kx;
             MP_Int4 inside = active;
             if (win.panorama) {
@@ -129,7 +125,18 @@ SWindowSums sumWindow(const ColourJobBlock &b, int x0, int y, MP_Int4 lanes, MP_
             sum.g += w * g;
             sum.b += w * bl;
             sum.w += w;
-        }
+        };
+        // Without panorama mode only the steps that some lane has inside.
+        int kx = -h;
+        if (!win.panorama && x0 + 3 + kx < 0)
+            kx += (-(x0 + 3 + kx) + s - 1) / s * s;
+        const int kxLast = win.panorama ? h : std::min(h, width - 1 - x0);
+        for (; kx <= kxLast && kx < insideFirst; kx += s)
+            border(kx);
+        for (const int innerLast = std::min(kxLast, insideLast); kx <= innerLast; kx += s)
+            inner(kx);
+        for (; kx <= kxLast; kx += s)
+            border(kx);
     }
     return sum;
 }
