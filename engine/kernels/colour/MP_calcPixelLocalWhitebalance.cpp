@@ -66,11 +66,12 @@ struct SWindowSums
 };
 
 // The window of the pixels x0 .. x0 + 3 of row y. Rows ky: from -k on the
-// step grid, the first at or below y (in panorama mode row 0 itself when the
-// window reaches above the image), up to min(k, height - 1 - y). Columns of
-// row ky: -h, -h + s, .. h with h = lx of the row; outside the image they are
-// skipped, or wrapped in panorama mode. Each lane sums in that order, so the
-// result of a pixel does not depend on its lane or on the interior shortcut.
+// step grid, the first that lies inside the image (in panorama mode row 0
+// itself when the window reaches above the image), up to min(k, height - 1 -
+// y). Columns of row ky: -h, -h + s, .. h with h = lx of the row; outside the
+// image they are skipped, or wrapped in panorama mode. Each lane sums in that
+// order, so the result of a pixel depends neither on its lane nor on which
+// steps are loaded four at a time.
 SWindowSums sumWindow(const ColourJobBlock &b, int x0, int y, MP_Int4 lanes, MP_Int4 active, MP_Int4 centre)
 {
     const SLocalWindow &win = g_window;
