@@ -168,6 +168,13 @@ inline uint16_t MP_OpToSample(float v)
     return v > 0.0f ? (v < 1.0f ? (uint16_t)(int)(v * 65535.0f) : (uint16_t)65535) : (uint16_t)0;
 }
 
+// A result in 16-bit units as a sample: clamped to 0..65535 (NaN to 0),
+// truncated.
+inline uint16_t MP_OpToSample16(float v)
+{
+    return v > 0.0f ? (v < 65535.0f ? (uint16_t)(int)v : (uint16_t)65535) : (uint16_t)0;
+}
+
 // Blended step 1: the geometry opacity g of pixel (x, y), 1 without active
 // geometry sets. Where g <= 0 the worker writes the base colour
 // (MP_OpWriteBase) and does not compute the effect.

@@ -56,6 +56,11 @@ constexpr const char *kMergeWeightInPlace =
     "writes one 16-bit weight per pixel: in place the map takes the first third of the RGB16 buffer and the rest "
     "keeps source colours, which a fresh destination never receives";
 
+// The colour intensity and vibrances lift every channel to v / 65535 * 0.999
+// + 0.001 before they work, and that lifted colour is their base colour.
+constexpr const char *kLiftedBase =
+    "writes its lifted input (v * 0.999 + 65) where the geometry opacity is 0, up to 65 steps above the source";
+
 // The one place where a kernel is excused from a rule, with the reason.
 struct SContractException
 {
@@ -84,6 +89,12 @@ const SContractException kExceptions[] = {
     {"MP_calcPixelHDRlumrgb", kInPlace, kMergeWeightInPlace},
     {"MP_calcPixelHDRsatlig", kInPlace, kMergeWeightInPlace},
     {"MP_calcPixelHDRlumentropy", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelOriginalBlend", kInPlace,
+     "the destination holds the current image and the source the unprocessed one: in place both are the current "
+     "image and nothing changes, out of place the destination's own pixels are blended"},
+    {"MP_calcPixelColorIntensity", kGeometry, kLiftedBase},
+    {"MP_calcPixelColorVibrance", kGeometry, kLiftedBase},
+    {"MP_calcPixelSmartColorVibrance", kGeometry, kLiftedBase},
 };
 
 // Settings a family needs in every contract run, matched by kernel-name
