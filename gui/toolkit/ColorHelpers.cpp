@@ -3,6 +3,7 @@
 #include "gui/toolkit/DrawingHelpers.h"
 
 #include "gui/toolkit/GeometryHelpers.h"
+#include "gui/toolkit/HandlerGuard.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/NumericHelpers.h"
 
@@ -18,22 +19,10 @@
 
 namespace
 {
-// The style's answer for `token` read as 0xRRGGBB; false when it is not a
-// hexadecimal number (the style has no such colour).
-bool StyleColor(const char *token, QColor &color)
-{
-    bool ok = false;
-    const uint value = MainWindowServices::Get().ReplaceStyleTokens(QString::fromLatin1(token)).toUInt(&ok, 16);
-    if (ok)
-        color = QColor::fromRgb(QRgb(value & 0xFFFFFFu));
-    return ok;
-}
-
 QColor StyleColorOrBlack(const char *token)
 {
     QColor color(Qt::black);
-    if (!StyleColor(token, color))
-        return QColor(Qt::black);
+    GetStyleColor(QString::fromLatin1(token), color);
     return color;
 }
 
@@ -149,6 +138,24 @@ bool ToGrayscale(QImage *image)
     return true;
 }
 
+bool GetStyleColor(const QString &token, QColor &color)
+{
+    bool ok = false;
+    const uint value = MainWindowServices::Get().ReplaceStyleTokens(token).toUInt(&ok, 16);
+    if (ok)
+        color = QColor::fromRgb(QRgb(value & 0xFFFFFFu));
+    return ok;
+}
+
+void SetThemedStyleSheet(QWidget *widget, const QString &sheet, const char *where)
+{
+    RunGuarded(where, [widget, &sheet] {
+        const QString resolved = MainWindowServices::Get().ReplaceStyleTokens(sheet);
+        if (resolved != widget->styleSheet())
+            widget->setStyleSheet(resolved);
+    });
+}
+
 QColor GetStyleBackgroundColor() { return StyleColorOrBlack("STYLE_BACKGROUND"); }
 
 QColor GetStyleBackgroundLight() { return StyleColorOrBlack("STYLE_BACKGROUND+2"); }
@@ -159,7 +166,7 @@ void DrawStyleFrame(const QWidget *widget, QPainter &painter)
         return;
     const QRect r = widget->contentsRect();
     QColor border;
-    if (!r.isValid() || !StyleColor("STYLE_BORDERCOLOR", border))
+    if (!r.isValid() || !GetStyleColor(QStringLiteral("STYLE_BORDERCOLOR"), border))
         return;
     painter.save();
     painter.setPen(QPen(border, 1.0, Qt::SolidLine));

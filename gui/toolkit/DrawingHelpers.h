@@ -74,7 +74,14 @@ bool CreateColorWheelImage(QImage *image, int margin, int innerRadius, float rim
 // whose scan lines are not exactly 4 bytes per pixel.
 bool ToGrayscale(QImage *image);
 
-// --- Style colours -------------------------------------------------------
+// --- Style colours and sheets -------------------------------------------
+// The style's answer for `token` read as 0xRRGGBB (opaque); false, leaving
+// `color` alone, when it is not a hexadecimal number.
+bool GetStyleColor(const QString &token, QColor &color);
+// The sheet with the current style's tokens resolved, set on `widget` only
+// when it differs from its current sheet. For show handlers: a failing
+// style service is logged with `where`, never thrown through Qt.
+void SetThemedStyleSheet(QWidget *widget, const QString &sheet, const char *where);
 // The current style's colours; black when the style gives no colour.
 QColor GetStyleBackgroundColor();
 QColor GetStyleBackgroundLight();

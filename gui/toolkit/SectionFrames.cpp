@@ -1,5 +1,6 @@
 #include "gui/toolkit/SectionFrames.h"
 
+#include "gui/toolkit/DrawingHelpers.h"
 #include "gui/toolkit/HandlerGuard.h"
 #include "gui/toolkit/MainWindowServices.h"
 
@@ -33,12 +34,8 @@ CLocalSectionFrame::CLocalSectionFrame(QWidget *parent) : QFrame(parent)
 
 void CLocalSectionFrame::showEvent(QShowEvent *event)
 {
-    RunGuarded("GUI::CLocalSectionFrame::showEvent", [this] {
-        const QString sheet = MainWindowServices::Get().ReplaceStyleTokens(
-            QStringLiteral("#LocalFrame { border: 1px solid; border-color: #STYLE_BORDERCOLOR; }"));
-        if (sheet != styleSheet())
-            setStyleSheet(sheet);
-    });
+    SetThemedStyleSheet(this, QStringLiteral("#LocalFrame { border: 1px solid; border-color: #STYLE_BORDERCOLOR; }"),
+                        "GUI::CLocalSectionFrame::showEvent");
     QFrame::showEvent(event);
 }
 
