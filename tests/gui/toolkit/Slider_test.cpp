@@ -18,6 +18,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace
 {
@@ -273,4 +274,30 @@ TEST_F(Slider, ReturnInTheSpinBoxStaysInTheRow)
     EXPECT_TRUE(row->Slider()->hasFocus());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(accepted, 0);
+}
+
+TEST_F(Slider, WheelActsOnlyWithFocus)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    GUI::CSlider *row = Row(0, 100, &window);
+    layout->addWidget(row);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    GUI::COpacitySlider *slider = row->Slider();
+    slider->clearFocus();
+    auto turn = [slider] {
+        QWheelEvent wheel(QPointF(5, 5), QPointF(slider->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(slider, &wheel);
+        return wheel.isAccepted();
+    };
+    // Without focus the turn is left to the surrounding panel.
+    EXPECT_FALSE(turn());
+    EXPECT_EQ(row->GetValue(), 50);
+    // Focus lets the wheel act (and a wheel turn keep the focus).
+    slider->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(slider->focusPolicy(), Qt::WheelFocus);
+    slider->clearFocus();
+    EXPECT_EQ(slider->focusPolicy(), Qt::StrongFocus);
 }
