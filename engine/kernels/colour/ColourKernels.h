@@ -131,3 +131,30 @@ int MP_calcPixelLightShadow(int width, int height, uint16_t *source, uint16_t *d
 int MP_calcPixelLightShadowIter(int width, int height, uint16_t *source, uint16_t *destination,
                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params,
                                 uint16_t *spare, uint16_t *weights);
+
+constexpr int MP_WEIGHEDRGB_GEOMETRY_ROW = 4;
+constexpr int MP_COLORTINT_MASK_ROW = 1;
+constexpr int MP_COLORTINT_GEOMETRY_ROW = 3;
+constexpr int MP_RGBTRANSFORM_GEOMETRY_ROW = 10;
+
+// Weighted colour channels: per channel a black point at the quantile
+// s^1.5 * 0.25 + 0.0001 of its histogram (rows 0-2: red, green, blue spread
+// s), the channel stretched from it to full scale. Row 3 layer combo, 4
+// geometry. MP_OUTOFMEMORY, destination untouched, without its work image.
+int MP_calcPixelWeighedRGB(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
+// Grey tint: each channel c becomes c + t b (1 - c), b the bleach of row 0
+// and t the mask curve of row 1 at the pixel's luminance. Row 2 layer combo,
+// 3 geometry.
+int MP_calcPixelColorTint(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                          int destinationBytesPerPixel, MP_Params *params);
+// RGB transform: per channel (rows 0-2 red, 3-5 green, 6-8 blue: black,
+// gamma, white sliders) c becomes clamp((c - 0.975 B) / (W - 0.975 B), 0,
+// 1)^gamma. Row 9 layer combo, 10 geometry. Reports the end of its progress
+// range even when it fails for want of memory.
+int MP_calcPixelRGBTransform(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                             int destinationBytesPerPixel, MP_Params *params);
+// The points of channel `channel` (0 red, 1 green, 2 blue): W = s_white *
+// 0.999 + 0.001, B = s_black * 0.999 (W - 0.001 when above W), gamma = 1 +
+// 0.99 sign(g) |g|^1.5 with g = 1 - 2 s_gamma (0.01 .. 1.99, 1 at 0.5).
+void MP_RGBTransformPoints(const MP_Params &params, int channel, float *black, float *white, float *gamma);

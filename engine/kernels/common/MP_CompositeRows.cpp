@@ -1,0 +1,121 @@
+#include "engine/kernels/common/MP_CompositeRows.h"
+
+#include "engine/kernels/common/MP_OpFrame.h"
+#include "engine/runtime/core/MP_Lanes.h"
+#include "engine/runtime/core/MP_Math.h"
+
+#include <cstddef>
+#include <cstring>
+
+namespace
+{
+// MP_OpToSample: NaN and values at or below 0 give 0, 1 and above 65535.
+inline uint16_t toSample(float v)
+{
+    float x = v > 0.0f ? v : 0.0f;
+    x = x < 1.0f ? x : 1.0f;
+    return (uint16_t)(int)(x * 65535.0f);
+}
+// The same on four lanes (a NaN compares false and gives 0 there too).
+inline void storeSamples4(MP_Float4 v, uint16_t *out)
+{
+    const MP_Float4 zero = {}, one = zero + 1.0f;
+    MP_Float4 x = MP_Select4(v > zero, v, zero);
+    x = MP_Select4(x < one, x, one);
+    const MP_Int4 i = __builtin_convertvector(x * 65535.0f, MP_Int4);
+    const MP_U16x4 narrow = __builtin_convertvector(i, MP_U16x4);
+    std::memcpy(out, &narrow, sizeof narrow);
+}
+inline MP_Float4 loadUnit4(const uint16_t *p)
+{
+    return MP_ToFloat4(MP_LoadU16x4(p)) * MP_FROM16;
+}
+
+// The common case (no layer method, no geometry) over a run of values, four
+// at a time. Bit for bit what the general path gives: each lane does the
+// products of MP_calcLayerMethodOpacity in the same order, then the clamp
+// and truncation of MP_OpToSample.
+void mixRow(const uint16_t *source, const uint16_t *effect, uint16_t *target, size_t values, float opacity)
+{
+    const size_t lanes = values & ~(size_t)3;
+    if (opacity < 1.0f) {
+        const float keep = 1.0f - opacity;
+        size_t i = 0;
+        for (; i < lanes; i += 4)
+            storeSamples4(keep * loadUnit4(source + i) + opacity * loadUnit4(effect + i), target + i);
+        for (; i < values; ++i)
+            target[i] = toSample(keep * ((float)source[i] * MP_FROM16) + opacity * ((float)effect[i] * MP_FROM16));
+    } else {
+        size_t i = 0;
+        for (; i < lanes; i += 4)
+            storeSamples4(loadUnit4(effect + i), target + i);
+        for (; i < values; ++i)
+            target[i] = toSample((float)effect[i] * MP_FROM16);
+    }
+}
+} // namespace
+
+void MP_CompositeRows(const MP_Job &job, int geometryRow)
+{
+    const MP_FrameBlock &b = job.blockAs<MP_FrameBlock>();
+    const MP_Params &params = *job.params;
+    const size_t rowValues = (size_t)b.width * 3;
+    if (params.geometry_needed == 0 && b.layerMethod <= 0) {
+        // The band's rows follow each other: one run over all their values.
+        const size_t first = (size_t)job.y_begin * rowValues;
+        mixRow(b.source + first, b.effect + first, b.target + first, (size_t)(job.y_end - job.y_begin) * rowValues,
+               b.opacity);
+        return;
+    }
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        const size_t row = (size_t)y * rowValues;
+        for (int x = 0; x < b.width; ++x) {
+            const size_t at = row + 3 * (size_t)x;
+            const uint16_t *e = b.effect + at;
+            const float effect[3] = {e[0] * MP_FROM16, e[1] * MP_FROM16, e[2] * MP_FROM16};
+            MP_OpBlendPixel(b.source + at, effect, x, y, geometryRow, b, params, b.target + at);
+        }
+    }
+}
+
+void MP_JobCompositeRow2(MP_Job job)
+{
+    MP_CompositeRows(job, 2);
+}
+void MP_JobCompositeRow3(MP_Job job)
+{
+    MP_CompositeRows(job, 3);
+}
+void MP_JobCompositeRow4(MP_Job job)
+{
+    MP_CompositeRows(job, 4);
+}
+void MP_JobCompositeRow5(MP_Job job)
+{
+    MP_CompositeRows(job, 5);
+}
+void MP_JobCompositeRow8(MP_Job job)
+{
+    MP_CompositeRows(job, 8);
+}
+void MP_JobCompositeRow9(MP_Job job)
+{
+    MP_CompositeRows(job, 9);
+}
+void MP_JobCompositeRow10(MP_Job job)
+{
+    MP_CompositeRows(job, 10);
+}
+
+void MP_JobOpacityMixRow(MP_Job job)
+{
+    const MP_FrameBlock &b = job.blockAs<MP_FrameBlock>();
+    // Limited to 0..16384 so that a record's out-of-range opacity (or NaN)
+    // still gives a mix of the two images, never a value past 16 bits.
+    const float scaled = b.opacity * 16384.0f;
+    const uint32_t f = scaled >= 16384.0f ? 16384u : (scaled > 0.0f ? (uint32_t)scaled : 0u);
+    const size_t first = (size_t)job.y_begin * (size_t)b.width * 3;
+    const size_t end = (size_t)job.y_end * (size_t)b.width * 3;
+    for (size_t i = first; i < end; ++i)
+        b.target[i] = (uint16_t)((f * b.effect[i] + (16384u - f) * b.source[i]) >> 14);
+}
