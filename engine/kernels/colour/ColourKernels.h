@@ -158,3 +158,50 @@ int MP_calcPixelRGBTransform(int width, int height, uint16_t *source, uint16_t *
 // 0.999 + 0.001, B = s_black * 0.999 (W - 0.001 when above W), gamma = 1 +
 // 0.99 sign(g) |g|^1.5 with g = 1 - 2 s_gamma (0.01 .. 1.99, 1 at 0.5).
 void MP_RGBTransformPoints(const MP_Params &params, int channel, float *black, float *white, float *gamma);
+
+constexpr int MP_COLORLIGHTSHADOW_GEOMETRY_ROW = 3;
+constexpr int MP_BALANCESHADOWLIGHT_GEOMETRY_ROW = 3;
+constexpr int MP_BALANCERGBSHADOWLIGHT_GEOMETRY_ROW = 7;
+
+// Coloured light and shadow: every channel through log2(1 + x)^P, P from the
+// light slider (row 0) for pixels above mid-grey and from the shadow slider
+// (row 1) below, rescaled to the pixel's channel sum and mixed in by the
+// luminance's distance from mid-grey. Row 2 layer combo, 3 geometry.
+int MP_calcPixelColorLightShadow(int width, int height, uint16_t *source, uint16_t *destination,
+                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// The curve exponent of a slider position s: g = 0.99 s + 0.01, g / 4 below
+// 0.5, else g - 0.375, times 10 (0.025 at 0, 1.3 at 0.5, 6.25 at 1).
+float MP_ColorLightShadowExponent(float slider);
+
+// Normalise: shadow and highlight colours measured on a sampled histogram
+// of the channel mean (row 0 shadow, row 1 light amount, each slider
+// doubled), bent by a power rule, and every channel stretched so that they
+// move towards black and white. Row 2 layer combo, 3 geometry.
+int MP_calcPixelBalanceShadowLight(int width, int height, uint16_t *source, uint16_t *destination,
+                                   int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// The same with a shadow and light amount per channel (rows 0-5: red shadow,
+// red light, green ..., blue ...) and the measured colours used unbent. Row
+// 6 layer combo, 7 geometry.
+int MP_calcPixelBalanceRGBShadowLight(int width, int height, uint16_t *source, uint16_t *destination,
+                                      int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+constexpr int MP_COLORHARMONIC_GEOMETRY_ROW = 8;
+
+// Colour scheme: the colours of the texture in slot MP_ColorHarmonicSlot(row
+// 0) through a 17^3 table (MP_calcColorHarmonicTable), the LUT look chain
+// with intensity (row 1), brightness (2), contrast (3), colour (4), sky (5)
+// and skin (6) protection, applied to the picture. Row 7 layer combo, 8
+// geometry. A slot without RGB16 pixels leaves the picture as it is
+// (MP_SUCCESS); MP_OUTOFMEMORY, destination untouched, without its tables.
+int MP_calcPixelColorHarmonic(int width, int height, uint16_t *source, uint16_t *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// The texture slot of a "Typ" slider position: trunc(s * 29 + 0.05) + 950,
+// limited to 950..979.
+int MP_ColorHarmonicSlot(float typeSlider);
+// Fills the n x n x n table (red index fastest; 2 <= n <= 64) from an RGB16
+// texture: each channel mapped along the texture's percentiles and bent by
+// an exponent from its median; mode 2 also fades grid colours whose hue the
+// texture lacks towards their luminance. MP_SUCCESS, or an error code with
+// the table unwritten (no texture, bad n, no memory for the histograms).
+int MP_calcColorHarmonicTable(const uint16_t *texture, int textureWidth, int textureHeight, float *lut, int n,
+                              int mode);

@@ -6,6 +6,7 @@
 // goes to a work image first and is composited over the source.
 #include "engine/kernels/colour/ColourKernels.h"
 
+#include "engine/kernels/colour/ChannelTables.h"
 #include "engine/kernels/colour/ColourFrame.h"
 #include "engine/kernels/common/MP_CompositeRows.h"
 #include "engine/runtime/core/MP_Math.h"
@@ -43,22 +44,6 @@ void MP_calcPixelRGBTransform_Lut(MP_Job job)
     }
 }
 
-void MP_calcPixelRGBTransform_Rows(MP_Job job)
-{
-    const STransformBlock &b = job.blockAs<STransformBlock>();
-    const int32_t *r = MP_SharedIntLut;
-    const int32_t *g = r + MP_LUT_SIZE;
-    const int32_t *bl = g + MP_LUT_SIZE;
-    const size_t first = (size_t)job.y_begin * (size_t)b.width;
-    const size_t end = (size_t)job.y_end * (size_t)b.width;
-    for (size_t i = first; i < end; ++i) {
-        const uint16_t *in = b.source + 3 * i;
-        uint16_t *out = b.target + 3 * i;
-        out[0] = (uint16_t)r[in[0]];
-        out[1] = (uint16_t)g[in[1]];
-        out[2] = (uint16_t)bl[in[2]];
-    }
-}
 } // namespace
 
 void MP_RGBTransformPoints(const MP_Params &params, int channel, float *black, float *white, float *gamma)
@@ -114,7 +99,7 @@ int MP_calcPixelRGBTransform(int width, int height, uint16_t *source, uint16_t *
     job.block = &b;
     SOpBands bands = MP_OpRunLutJobs(MP_calcPixelRGBTransform_Lut, job, MP_OpLutJobCount(false));
     if (!bands.aborted)
-        bands = MP_OpRunPasses(MP_calcPixelRGBTransform_Rows, job, height, MP_OpRowPassCount(height),
+        bands = MP_OpRunPasses(MP_SharedIntTableRows, job, height, MP_OpRowPassCount(height),
                                MP_COLOUR_PROGRESS_EVERY);
 
     // 4. The work image over the source. After an abort it holds rows of
