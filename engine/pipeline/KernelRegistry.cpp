@@ -52,6 +52,8 @@ constexpr int8_t DnMedS = MP_DENOISE_MEDIAN_CURVE_ROW;
 constexpr int8_t DnMedG = MP_DENOISE_MEDIAN_GEOMETRY_ROW;
 constexpr int8_t DnMmS = MP_DENOISE_MINMAX_CURVE_ROW;
 constexpr int8_t DnMmG = MP_DENOISE_MINMAX_GEOMETRY_ROW;
+constexpr int8_t DnGfS = MP_DENOISE_GAPFILL_CURVE_ROW;
+constexpr int8_t DnGfG = MP_DENOISE_GAPFILL_GEOMETRY_ROW;
 constexpr int8_t ShS = MP_SHARPEN_CURVE_ROW;
 constexpr int8_t ShG = MP_SHARPEN_GEOMETRY_ROW;
 constexpr int8_t AeG = MP_ARTWORK_ENHANCE_GEOMETRY_ROW;
@@ -113,7 +115,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelDeNoiseAverage",            MP_calcPixelDeNoiseAverage, 16, Cpu,  -1, Fixed(2),           1,  3,  2, NoLoop, N::OffP0P2,          0},
     {"MP_calcPixelSubDeNoiseAverage",         MP_calcPixelSubDeNoiseAverage, 16, Cpu,  -1, Fixed(2),           -1, -1, 3, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseMedian",             MP_calcPixelDeNoiseMedian, 16, Cpu,  3,  Fixed(1),           DnMedS, DnMedG,  1, NoLoop, N::OffP0P2,          0},
-    {"MP_calcPixelDeNoiseGapfill",            nullptr,                16, Cpu,  -1, Fixed(1),           3,  5,  2, NoLoop, N::None,             0},
+    {"MP_calcPixelDeNoiseGapfill",            MP_calcPixelDeNoiseGapfill, 16, Cpu,  -1, Fixed(1),           DnGfS, DnGfG,  2, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseVariance",           nullptr,                16, Cpu,  -1, SliderScaled(50),   2,  4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseMinMax",             MP_calcPixelDeNoiseMinMax, 16, Cpu,  -1, Fixed(1),           DnMmS, DnMmG,  1, NoLoop, N::OffP0P2,          0},
     {"MP_calcPixelDeNoiseIterative",          nullptr,                16, Cpu,  -1, SliderScaled(50),   3,  5,  2, NoLoop, N::None,             0},

@@ -37,8 +37,6 @@ SOpBands MP_OpRunPasses(MP_JobWorker worker, MP_Job templateJob, int height, int
     MP_EngineOperationScope scope(0);
     const int threads = MP_UI_GetThreadCount();
     const float bandsPerPass = (float)threads * (float)passes;
-    if (reportEvery < 1)
-        reportEvery = 1;
     SOpBands result;
     templateJob.y_begin = 0;
     for (int q = 0; q < passes; ++q) {
@@ -65,7 +63,7 @@ SOpBands MP_OpRunPasses(MP_JobWorker worker, MP_Job templateJob, int height, int
             }
         }
         WaitForTasks();
-        if (q % reportEvery == 0)
+        if (reportEvery > MP_OP_NO_PROGRESS && q % reportEvery == 0)
             MP_ReportKernelProgress((float)end / (float)height);
     }
     return result;

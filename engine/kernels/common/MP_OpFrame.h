@@ -62,12 +62,17 @@ struct SOpBands
     bool aborted = false;
 };
 
+// reportEvery of a band loop that reports no progress: drivers that iterate
+// report once per iteration themselves.
+constexpr int MP_OP_NO_PROGRESS = 0;
+
 // Runs `worker` over the rows in `passes` passes of thread-count bands each
 // (pass q, band j ends at (int)(j * height / (T * passes) + q / passes *
 // height) in float; the last band of the last pass ends at the height, which
 // the float sum can miss by one row). Waits after every pass and reports
 // kernel progress (end of the pass's last band / height) after the passes q
-// with q mod reportEvery = 0. While the abort flag is set no band starts.
+// with q mod reportEvery = 0 (none for MP_OP_NO_PROGRESS or below). While the
+// abort flag is set no band starts.
 SOpBands MP_OpRunPasses(MP_JobWorker worker, MP_Job templateJob, int height, int passes, int reportEvery);
 
 // MP_OpRunPasses reporting after every pass; returns the bands started.

@@ -130,6 +130,12 @@ TEST_F(OpFrame, RowPassSchedule)
     EXPECT_EQ(MP_OpRunPasses(Record, MP_Job(), 2000, 7, 4).started, 28);
     TakeJobs();
     EXPECT_EQ(sink.progressValues(), (std::vector<float>{285.0f / 2000.0f, 1428.0f / 2000.0f}));
+    // Iterating drivers report per iteration: their passes report nothing.
+    sink.m_messages.clear();
+    MP_UI_ResetProgress();
+    EXPECT_EQ(MP_OpRunPasses(Record, MP_Job(), 2000, 7, MP_OP_NO_PROGRESS).started, 28);
+    TakeJobs();
+    EXPECT_TRUE(sink.progressValues().empty());
 }
 
 TEST_F(OpFrame, LutJobsCutTheTableIndices)
