@@ -48,8 +48,11 @@ SBalanceMeasure MP_MeasureShadowLight(const uint16_t *source, int width, int hei
     const float n = (float)samples;
     const float darkCount = shadowAmount * 0.0025f * n;
     const float keptCount = (1.0f - lightAmount * 0.0025f) * n;
-    const int64_t v = darkCount > 0.0f ? (int64_t)darkCount : 0;
-    const int64_t w = keptCount > 0.0f ? (int64_t)keptCount : 0;
+    // Limited to the sample count: a record's out-of-range amount must not
+    // make a count no integer holds.
+    auto count = [n, samples](float x) { return x > 0.0f ? (x < n ? (int64_t)x : samples) : (int64_t)0; };
+    const int64_t v = count(darkCount);
+    const int64_t w = count(keptCount);
     result.blackBin = 65535;
     int64_t sum = 0;
     for (int i = 0; i < MP_LUT_SIZE; ++i) {

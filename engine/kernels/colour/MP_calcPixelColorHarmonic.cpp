@@ -77,8 +77,9 @@ void hueWeights(const uint16_t *texture, int64_t pixels, float *weights)
 
 int MP_ColorHarmonicSlot(float typeSlider)
 {
-    const int slot = MP_TruncToInt(typeSlider * 29.0f + 0.05f) + 950;
-    return slot < 950 ? 950 : (slot > 979 ? 979 : slot);
+    // Limited before the offset is added: a record's huge value saturates.
+    const int index = MP_TruncToInt(typeSlider * 29.0f + 0.05f);
+    return 950 + (index < 0 ? 0 : (index > 29 ? 29 : index));
 }
 
 int MP_calcColorHarmonicTable(const uint16_t *texture, int textureWidth, int textureHeight, float *lut, int n,
