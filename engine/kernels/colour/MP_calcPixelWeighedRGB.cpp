@@ -65,7 +65,7 @@ int MP_calcPixelWeighedRGB(int width, int height, uint16_t *source, uint16_t *de
     const size_t pixels = (size_t)width * (size_t)height;
     const size_t imageBytes = pixels * 3 * sizeof(uint16_t);
 
-    // 1. Quantiles and work memory: the work image, then one histogram.
+    // 1. Quantiles and work memory: one histogram and the work image.
     float quantile[3];
     for (int c = 0; c < 3; ++c)
         quantile[c] = std::pow(params->p[c][0], 1.5f) * 0.25f + 0.0001f;
@@ -76,8 +76,9 @@ int MP_calcPixelWeighedRGB(int width, int height, uint16_t *source, uint16_t *de
     // effect would cover the whole image.
     if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
-    uint16_t *effect = work.as<uint16_t>();
-    auto *histogram = reinterpret_cast<uint32_t *>(work.as<char>() + imageBytes);
+    // The histogram first: the image's byte count need not keep 4-byte alignment.
+    auto *histogram = work.as<uint32_t>();
+    uint16_t *effect = reinterpret_cast<uint16_t *>(histogram + MP_LUT_SIZE);
 
     // 2. Per channel: black point and factor, then the stretch of all three
     // channels in one pass of bands.
