@@ -18,6 +18,7 @@
 #include "engine/kernels/enhance/EnhanceKernels.h"
 #include "engine/kernels/hdr/HDRKernels.h"
 #include "engine/kernels/raw/RawKernels.h"
+#include "engine/kernels/smoothing/SmoothingKernels.h"
 #include "engine/kernels/tonemap/TonemapFrame.h"
 #include "engine/kernels/tonemap/TonemapKernels.h"
 #include "engine/masks/MaskKernels.h"
@@ -57,6 +58,9 @@ constexpr int8_t DnGfG = MP_DENOISE_GAPFILL_GEOMETRY_ROW;
 constexpr int8_t ShS = MP_SHARPEN_CURVE_ROW;
 constexpr int8_t ShG = MP_SHARPEN_GEOMETRY_ROW;
 constexpr int8_t AeG = MP_ARTWORK_ENHANCE_GEOMETRY_ROW;
+constexpr int8_t GsG = MP_GAUSS_SMOOTH_GEOMETRY_ROW;
+constexpr int8_t RvG = MP_REDUCE_VIGNETTE_GEOMETRY_ROW;
+constexpr int8_t NlG = MP_NEON_LIGHT_GEOMETRY_ROW;
 
 constexpr uint8_t Whole = MP_KIND_WHOLE_IMAGE;
 constexpr uint8_t Mask = MP_KIND_MASK;
@@ -164,9 +168,9 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelColorPencilPaint",          nullptr,                19, Cpu,  -1, PreviewScaled(25),  2,  4,  2, NoLoop, N::None,             0},
     {"MP_calcPixelChannelSmooth",             nullptr,                17, Dev,  -1, SliderScaled(500),  -1, 5,  3, NoLoop, N::None,             0},
     {"MP_calcPixelImageSmooth",               nullptr,                17, Dev,  -1, SliderScaled(500),  2,  4,  3, NoLoop, N::OffP1P3,          0},
-    {"MP_calcPixelGaussSmooth",               nullptr,                17, Cpu,  -1, Fixed(0),           -1, 2,  2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelGaussSaturationSmooth",     nullptr,                17, Cpu,  -1, Fixed(0),           -1, 2,  2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelReduceVignette",            nullptr,                17, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelGaussSmooth",               MP_calcPixelGaussSmooth, 17, Cpu,  -1, Fixed(0),           -1, GsG,2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelGaussSaturationSmooth",     MP_calcPixelGaussSaturationSmooth, 17, Cpu,  -1, Fixed(0),           -1, GsG,2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelReduceVignette",            MP_calcPixelReduceVignette, 17, Cpu,  -1, Fixed(0),           -1, RvG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelGaussAura",                 nullptr,                17, Cpu,  -1, Fixed(0),           -1, 4,  1, NoLoop, N::None,             Whole},
     {"MP_calcPixelVeilingGlare",              nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  4,  2, NoLoop, N::None,             0},
     {"MP_calcPixelLocalContrast",             nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  4,  1, NoLoop, N::QuarterP1OffP3,   0},
@@ -182,7 +186,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelColorSmooth",               nullptr,                16, Cpu,  -1, SliderScaled(500),  -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelSkySmooth",                 nullptr,                16, Dev,  -1, SliderScaled(500),  -1, 4,  1, NoLoop, N::None,             0},
     {"MP_calcPixelImageBloom",                nullptr,                17, Cpu,  -1, SliderScaled(500),  3,  5,  1, NoLoop, N::OffP1P4,          0},
-    {"MP_calcPixelNeonLight",                 nullptr,                17, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelNeonLight",                 MP_calcPixelNeonLight, 17, Cpu,  -1, Fixed(0),           -1, NlG,3, NoLoop, N::None,             0},
     {"MP_calcPixelSharpen",                   MP_calcPixelSharpen,    16, Cpu,  4,  Fixed(1),           ShS, ShG,  2, NoLoop, N::OffP0P2,          0},
     {"MP_calcPixelHDSharpen",                 nullptr,                16, Cpu,  -1, Fixed(80),          2,  4,  2, NoLoop, N::None,             0},
     {"MP_calcPixelHDLumSharpen",              nullptr,                16, Flag, 7,  Fixed(80),          2,  4,  1, NoLoop, N::None,             0},

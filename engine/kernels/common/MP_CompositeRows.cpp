@@ -105,15 +105,8 @@ void MP_CompositeRows(const MP_Job &job, int geometryRow)
                b.opacity);
         return;
     }
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        const size_t row = (size_t)y * rowValues;
-        for (int x = 0; x < b.width; ++x) {
-            const size_t at = row + 3 * (size_t)x;
-            const uint16_t *e = b.effect + at;
-            const float effect[3] = {e[0] * MP_FROM16, e[1] * MP_FROM16, e[2] * MP_FROM16};
-            MP_OpBlendPixel(b.source + at, effect, x, y, geometryRow, b, params, b.target + at);
-        }
-    }
+    // Layer method or geometry: the frame's per-pixel blend of an effect image.
+    MP_OpBlendEffectImageRows(job, geometryRow);
 }
 
 void MP_JobCompositeRow2(MP_Job job)

@@ -11,7 +11,9 @@
 
 // Per pixel: the geometry opacity g of `geometryRow` (1 without active sets;
 // where g <= 0 the source pixel is written), then the layer method, the
-// opacity mix, the clamp to 0..1 and the geometry blend, as MP_OpBlendPixel.
+// opacity mix, the clamp to 0..1 and the geometry blend: the bytes of
+// MP_OpBlendEffectImageRows, which it runs where a layer method or geometry
+// applies. With neither, a vectorised opacity mix gives the same bytes.
 void MP_CompositeRows(const MP_Job &job, int geometryRow);
 
 // The same worker under the names its callers know it by; the number is the

@@ -103,6 +103,19 @@ const SContractSetting kSettings[] = {
      "zoom 1, the whole set in view: a deep zoom may show a part where the iteration count changes nothing"},
     {"MP_calcPixelMandelbrot", 5, 0, 0.0f, "no supersampling, for the same reason"},
     {"MP_calcPixelMandelbrot", 8, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelGauss", 0, 0, 1.0f,
+     "radius 100 %: the defaults (10 %, 25 %) give a blur size below the four passes on these small images"},
+    {"MP_calcPixelGauss", 1, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelReduceVignette", 0, 0, 0.5f, "strength, its default"},
+    {"MP_calcPixelReduceVignette", 1, 0, 0.251f, "six iterations, its default"},
+    {"MP_calcPixelReduceVignette", 2, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelNeonLight", 0, 0, 0.5f, "intensity, its default"},
+    {"MP_calcPixelNeonLight", 1, 0, 0.5f, "softness, its default"},
+    {"MP_calcPixelNeonLight", 2, 0, 0.1f, "darkening, its default"},
+    {"MP_calcPixelNeonLight", 3, 2, 1.0f, "neon colour red 1.0, its default"},
+    {"MP_calcPixelNeonLight", 3, 3, 0.2f, "neon colour green 0.2, its default"},
+    {"MP_calcPixelNeonLight", 3, 4, 0.2f, "neon colour blue 0.2, its default"},
+    {"MP_calcPixelNeonLight", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
 };
 
 bool Excused(const SKernelRecord &kernel, EContractRule rule)
