@@ -215,6 +215,20 @@ TEST_F(MainWindowActions, WithoutFamilyProductsTheBoxIsEmptyAndEditorsHaveNoName
         EXPECT_TRUE(editor->text().isEmpty());
 }
 
+TEST_F(MainWindowActions, WindowAnswersTheServicesOnlyWhileItExists)
+{
+    {
+        HDRMainWindow window(0, QString(), QString());
+        window.setGeometry(10, 20, 640, 480);
+        EXPECT_EQ(MainWindowServices::Get().mainWindowGeometry(), window.geometry());
+        window.showInfoAct->setChecked(true);
+        EXPECT_TRUE(MainWindowServices::Get().isInfoActionChecked());
+    }
+    // The stand-in again, not a pointer to the destroyed window.
+    EXPECT_TRUE(MainWindowServices::Get().mainWindowGeometry().isEmpty());
+    EXPECT_FALSE(MainWindowServices::Get().isInfoActionChecked());
+}
+
 class CEditorNames : public IOptions
 {
 public:
