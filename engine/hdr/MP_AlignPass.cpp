@@ -6,6 +6,7 @@
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Timer.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 
@@ -62,8 +63,8 @@ bool MP_AlignAccepts(float before, float after)
 }
 
 int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *image, int width, int height,
-                        const uint8_t *referenceMap, float &before, float &after, MP_AlignWarpStep step,
-                        void *context)
+                        const uint8_t *referenceMap, bool flatTest, float &before, float &after,
+                        MP_AlignWarpStep step, void *context)
 {
     if (width <= 0 || height <= 0)
         return MP_NOINFORMATION;
@@ -74,7 +75,8 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
     do {
         float low = 0.0f, mid = 0.0f, high = 0.0f;
         MP_CreateMTB(group, image, work.map, width, height, &low, &mid, &high);
-        if (MP_AlignLacksInformation(low, mid, high)) {
+        const bool flat = std::fabs(low - mid) < 0.0001f && std::fabs(high - mid) < 0.0001f;
+        if (MP_AlignLacksInformation(low, mid, high) || (flatTest && flat)) {
             code = MP_NOINFORMATION;
             break;
         }

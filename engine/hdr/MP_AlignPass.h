@@ -46,13 +46,13 @@ bool MP_AlignAccepts(float before, float after);
 // the pass's code (MP_NOIMPROVEMENT, MP_OUTOFMEMORY) without a moved image.
 using MP_AlignWarpStep = int (*)(void *context, MP_AlignWork &work);
 
-// Steps 4 to 11 of the rotation, zoom and detail passes around their own
-// search and warp: work parts, the image's map (−3 only for almost black or
-// almost white), before (−4), then `step`, after and acceptance, where the
-// moved image is copied back into `image` and MP_SUCCESS returned.
+// Steps 4 to 11 of every pass around its own search and warp: work parts,
+// the image's map (−3 for almost black or almost white, and with `flatTest`
+// also for a flat map), before (−4), then `step`, after and acceptance, where
+// the moved image is copied back into `image` and MP_SUCCESS returned.
 int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *image, int width, int height,
-                        const uint8_t *referenceMap, float &before, float &after, MP_AlignWarpStep step,
-                        void *context);
+                        const uint8_t *referenceMap, bool flatTest, float &before, float &after,
+                        MP_AlignWarpStep step, void *context);
 
 // Writes the pass's before and after to the pointers that are set and prints
 // "<name> %f -> %f | Time:%9.2f ms \r\n" while debugging.

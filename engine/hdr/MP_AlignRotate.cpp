@@ -207,7 +207,7 @@ int MP_AlignRotate(int passNumber, int group, uint8_t *workBuffer, const uint16_
     pass.search.height = height;
     pass.search.interpolation = interpolation;
     float similarityBefore = 0.0f, similarityAfter = 0.0f;
-    const int code = MP_AlignRunWarpPass(group, pass.search.threads, workBuffer, image, width, height, referenceMap,
+    const int code = MP_AlignRunWarpPass(group, pass.search.threads, workBuffer, image, width, height, referenceMap, false,
                                          similarityBefore, similarityAfter, rotateAndWarp, &pass);
     if (code == MP_SUCCESS) {
         const float *c = pass.search.corners;

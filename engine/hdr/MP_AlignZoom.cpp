@@ -237,7 +237,7 @@ int MP_AlignZoom(int passNumber, int group, uint8_t *workBuffer, const uint16_t 
     pass.interpolation = interpolation;
     pass.image = image;
     float similarityBefore = 0.0f, similarityAfter = 0.0f;
-    const int code = MP_AlignRunWarpPass(group, pass.threads, workBuffer, image, width, height, referenceMap,
+    const int code = MP_AlignRunWarpPass(group, pass.threads, workBuffer, image, width, height, referenceMap, false,
                                          similarityBefore, similarityAfter, zoomAndWarp, &pass);
     if (code == MP_SUCCESS && pass.search.factor > 1.0f) {
         const float *c = pass.corners; // E, G, F, G, E, H, F, H
