@@ -12,7 +12,6 @@
 #include <QThread>
 
 #include <cstring>
-#include <vector>
 
 #ifdef VORNEL_BENCH_OPENCV
 #include <opencv2/core.hpp>
@@ -31,7 +30,6 @@ void BM_PlainCopy(benchmark::State &state)
 // range(0): threads.
 void BM_Rotate(benchmark::State &state)
 {
-    BenchEnsureEngine();
     MP_Params base;
     std::memset(&base, 0, sizeof base);
     base.loopstep = 1;
@@ -40,21 +38,7 @@ void BM_Rotate(benchmark::State &state)
     base.p[1][0] = 0.5f;                     // no twist
     base.p[3][0] = base.p[3][1] = 0.5f;
     base.p[4][1] = 100.0f; // layer opacity: the plain worker
-    std::vector<uint16_t> image(BenchPhotoRGB16());
-    const CBenchThreads scope((int)state.range(0));
-    // One untimed run first: the work memory then has its pages mapped, as in
-    // a session that has run an operator before.
-    MP_Params warm = base;
-    MP_calcPixelRotate(kBenchWidth, kBenchHeight, image.data(), image.data(), 6, 6, &warm);
-    for (auto _ : state) {
-        state.PauseTiming();
-        MP_Params params = base; // the driver prepares its geometry row in place
-        state.ResumeTiming();
-        if (MP_calcPixelRotate(kBenchWidth, kBenchHeight, image.data(), image.data(), 6, 6, &params) != MP_SUCCESS)
-            state.SkipWithError("out of memory");
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * (int64_t)image.size() * 2);
+    RunDriverInPlace(state, MP_calcPixelRotate, base, (int)state.range(0));
 }
 
 #ifdef VORNEL_BENCH_OPENCV

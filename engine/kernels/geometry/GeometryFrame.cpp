@@ -66,22 +66,11 @@ void MP_GeometryBlendPixel(int x, int y, float sx, float sy, const MP_GeometryBl
     MP_OpBlendEffect(s, e, g, b, out);
 }
 
-void MP_GeometryMappedRows(const MP_Job &job)
+namespace
 {
-    const MP_GeometryBlock &b = job.blockAs<MP_GeometryBlock>();
-    float sx[kChunk], sy[kChunk];
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        uint16_t *row = b.target + (size_t)y * (size_t)b.width * 3;
-        for (int x0 = 0; x0 < b.width; x0 += kChunk) {
-            const int n = b.width - x0 < kChunk ? b.width - x0 : kChunk;
-            b.map(b, y, x0, n, sx, sy);
-            for (int k = 0; k < n; ++k)
-                MP_GeometrySamplePixel(sx[k], sy[k], b, row + 3 * (size_t)(x0 + k));
-        }
-    }
-}
-
-void MP_GeometryMappedRowsBlend(const MP_Job &job)
+// The positions of a row come from the kernel's mapper a chunk at a time;
+// each pixel is then sampled plainly or blended.
+void mappedRows(const MP_Job &job, bool blend)
 {
     const MP_GeometryBlock &b = job.blockAs<MP_GeometryBlock>();
     const MP_Params &p = *job.params;
@@ -91,10 +80,26 @@ void MP_GeometryMappedRowsBlend(const MP_Job &job)
         for (int x0 = 0; x0 < b.width; x0 += kChunk) {
             const int n = b.width - x0 < kChunk ? b.width - x0 : kChunk;
             b.map(b, y, x0, n, sx, sy);
-            for (int k = 0; k < n; ++k)
-                MP_GeometryBlendPixel(x0 + k, y, sx[k], sy[k], b, p, row + 3 * (size_t)(x0 + k));
+            if (blend) {
+                for (int k = 0; k < n; ++k)
+                    MP_GeometryBlendPixel(x0 + k, y, sx[k], sy[k], b, p, row + 3 * (size_t)(x0 + k));
+            } else {
+                for (int k = 0; k < n; ++k)
+                    MP_GeometrySamplePixel(sx[k], sy[k], b, row + 3 * (size_t)(x0 + k));
+            }
         }
     }
+}
+} // namespace
+
+void MP_GeometryMappedRows(const MP_Job &job)
+{
+    mappedRows(job, false);
+}
+
+void MP_GeometryMappedRowsBlend(const MP_Job &job)
+{
+    mappedRows(job, true);
 }
 
 int MP_GeometryRun(int width, int height, const uint16_t *source, uint16_t *destination, MP_Params *params,
