@@ -53,3 +53,10 @@ int MP_calcPixelRetinex(int width, int height, uint16_t *source, uint16_t *desti
 // The same with one surround blurred from the luminance plane.
 int MP_calcPixelLumRetinex(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                            int destinationBytesPerPixel, MP_Params *params);
+// Iterative tone mapping, contrast flavour: tone-mapping steps mixed in at 0.4,
+// each followed by a growing soft-detail step.
+int MP_calcPixelTMitercontrast(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                               int destinationBytesPerPixel, MP_Params *params);
+// Brilliance flavour: mixed in at 0.25, each followed by a soft-contrast step.
+int MP_calcPixelTMiterbrillance(int width, int height, uint16_t *source, uint16_t *destination,
+                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
