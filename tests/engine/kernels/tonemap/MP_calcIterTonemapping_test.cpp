@@ -11,6 +11,7 @@
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/NothrowAllocations.h"
 #include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>
@@ -58,8 +59,18 @@ protected:
     void SetUp() override
     {
         testsupport::EnsureEngineStarted();
+        m_iLuminancePerPixel = MP_UI_GetLuminancePerPixel();
         MP_UI_SetLuminancePerPixel(0);
     }
+    // Kept blocks and grown tables would serve later tests that count fresh
+    // allocations.
+    void TearDown() override
+    {
+        MP_FreeWorkMemory();
+        MP_releaseGeometryTables();
+        MP_UI_SetLuminancePerPixel(m_iLuminancePerPixel);
+    }
+    int m_iLuminancePerPixel = 0;
 };
 
 // The steps as the delivered configuration (4 iterations, strength 3,
@@ -185,25 +196,20 @@ TEST_F(IterTonemapping, SoftStepsAtNeutralStrengthOrZeroCurveChangeNothing)
     }
 }
 
-int g_granted = 0;
-int g_allowed = 0;
-bool Gate()
-{
-    return g_granted++ < g_allowed;
-}
-
 TEST_F(IterTonemapping, RefusedBuffersFailWithDestinationAndSliceUnchanged)
 {
     const ImageRGB16 src = testsupport::MakeNoiseRGB16(W, H, 2);
-    for (g_allowed = 0; g_allowed < 4; ++g_allowed) {
-        SCOPED_TRACE(g_allowed);
+    for (int allowed = 0; allowed < 4; ++allowed) {
+        SCOPED_TRACE(allowed);
+        MP_FreeWorkMemory(); // every block is asked for afresh
         MP_Params p = Record();
         ImageRGB16 dst(W, H, 3, 0xA5A5);
         MP_SetProgressMapping(-1, 0.25f, 0.5f);
-        g_granted = 0;
-        MP_SetWorkMemoryGate(Gate);
-        const int rc = MP_calcPixelTMitercontrast(W, H, const_cast<uint16_t *>(src.data()), dst.data(), 6, 6, &p);
-        MP_SetWorkMemoryGate(nullptr);
+        int rc;
+        {
+            const testalloc::FailNothrowArrays fail(allowed);
+            rc = MP_calcPixelTMitercontrast(W, H, const_cast<uint16_t *>(src.data()), dst.data(), 6, 6, &p);
+        }
         EXPECT_EQ(rc, MP_OUTOFMEMORY);
         EXPECT_EQ(dst.pixels, ImageRGB16(W, H, 3, 0xA5A5).pixels);
         EXPECT_FLOAT_EQ(MP_ProgressOffset, 0.25f);

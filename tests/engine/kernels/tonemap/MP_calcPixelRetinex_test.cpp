@@ -8,8 +8,11 @@
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
+#include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/NothrowAllocations.h"
 #include "tests/support/ProgressRecorder.h"
 #include "tests/support/TestImages.h"
 
@@ -48,8 +51,18 @@ protected:
     void SetUp() override
     {
         testsupport::EnsureEngineStarted();
+        m_iLuminancePerPixel = MP_UI_GetLuminancePerPixel();
         MP_UI_SetLuminancePerPixel(0);
     }
+    // Kept blocks and grown tables would serve later tests that count fresh
+    // allocations.
+    void TearDown() override
+    {
+        MP_FreeWorkMemory();
+        MP_releaseGeometryTables();
+        MP_UI_SetLuminancePerPixel(m_iLuminancePerPixel);
+    }
+    int m_iLuminancePerPixel = 0;
 };
 
 // Value of the stretch for an accumulated slot s with dynamic D.
@@ -227,29 +240,25 @@ TEST_F(Retinex, NoMaskGivesTheSourceAndAFullMaskTheResult)
 // Every work-memory request refused in turn: the result image, then the
 // scale core's planes and line buffers. Each refusal is a failure with the
 // destination untouched, and the end of the progress slice is still reported.
-int g_granted = 0;
-int g_allowed = 0;
-bool Gate()
-{
-    return g_granted++ < g_allowed;
-}
-
 TEST_F(Retinex, RefusedMemoryFailsUntouchedAndReportsTheSliceEnd)
 {
     const ImageRGB16 src = testsupport::MakeNoiseRGB16(20, 14, 3);
     for (bool luminance : {false, true}) {
         int failures = 0;
-        for (g_allowed = 0;; ++g_allowed) {
-            SCOPED_TRACE(g_allowed);
+        for (int allowed = 0;; ++allowed) {
+            SCOPED_TRACE(allowed);
+            MP_FreeWorkMemory(); // every block is asked for afresh
+            MP_UI_FreeScratchBuffer();
             MP_Params p = Record(0.5f, 1.0f, 0.0f);
             ImageRGB16 dst(20, 14, 3, 0xA5A5);
             testsupport::ProgressRecorder progress;
             MP_SetProgressMapping(3, 0.25f, 0.5f);
-            g_granted = 0;
-            MP_SetWorkMemoryGate(Gate);
-            const int rc = (luminance ? MP_calcPixelLumRetinex : MP_calcPixelRetinex)(
-                20, 14, const_cast<uint16_t *>(src.data()), dst.data(), 6, 6, &p);
-            MP_SetWorkMemoryGate(nullptr);
+            int rc;
+            {
+                const testalloc::FailNothrowArrays fail(allowed);
+                rc = (luminance ? MP_calcPixelLumRetinex : MP_calcPixelRetinex)(
+                    20, 14, const_cast<uint16_t *>(src.data()), dst.data(), 6, 6, &p);
+            }
             ASSERT_FALSE(progress.progressValues().empty());
             EXPECT_FLOAT_EQ(progress.progressValues().back(), 0.75f);
             if (rc == MP_SUCCESS)
