@@ -273,28 +273,42 @@ void startBlock(RetinexScaleBlock &block, const RetinexBuffers &b, const uint16_
     block.result = result;
     block.invScales = 1.0f / (float)scales;
 }
+// What both cores set up: buffers, scale sizes, progress and the block.
+struct RetinexCore
+{
+    RetinexBuffers buffers;
+    RetinexScaleBlock block;
+    float sigmas[MP_RETINEX_MAX_SCALES] = {};
+    int scales = 1;
+    Progress progress{-1, 0.0f, 0.0f};
+
+    bool start(const uint16_t *source, uint16_t *result, int width, int height, int scaleCount, const Progress &p)
+    {
+        if (width <= 0 || height <= 0 || !takeBuffers(buffers, width, height))
+            return false;
+        scales = std::clamp(scaleCount, 1, MP_RETINEX_MAX_SCALES);
+        MP_calcRetinexSigmas(sigmas, scales, MP_calcRetinexMaxScale(width, height));
+        progress = p;
+        startBlock(block, buffers, source, result, width, height, scales);
+        return true;
+    }
+};
 } // namespace
 
 int MP_calcRetinexScales(const uint16_t *source, uint16_t *result, int width, int height, int channels,
                          float dynamic, int scales, int progressStep, float progressStart, float progressWidth)
 {
     (void)channels; // RGB16: always three
-    RetinexBuffers b;
-    if (width <= 0 || height <= 0 || !takeBuffers(b, width, height))
+    RetinexCore core;
+    if (!core.start(source, result, width, height, scales, {progressStep, progressStart, progressWidth}))
         return MP_OUTOFMEMORY;
-    scales = std::clamp(scales, 1, MP_RETINEX_MAX_SCALES);
-    float sigmas[MP_RETINEX_MAX_SCALES];
-    MP_calcRetinexSigmas(sigmas, scales, MP_calcRetinexMaxScale(width, height));
-    const Progress progress{progressStep, progressStart, progressWidth};
-
-    RetinexScaleBlock block;
-    startBlock(block, b, source, result, width, height, scales);
     for (int ch = 0; ch < 3; ++ch) {
-        block.channel = ch;
-        runBands(jobChannelPlane, block, b, height);
-        runScales(block, b, sigmas, scales, progress, ch * scales, 3 * scales);
+        core.block.channel = ch;
+        runBands(jobChannelPlane, core.block, core.buffers, height);
+        runScales(core.block, core.buffers, core.sigmas, core.scales, core.progress, ch * core.scales,
+                  3 * core.scales);
     }
-    finish(block, b, jobRestoreColour, dynamic, progress);
+    finish(core.block, core.buffers, jobRestoreColour, dynamic, core.progress);
     return MP_SUCCESS;
 }
 
@@ -303,23 +317,17 @@ int MP_calcLumRetinexScales(const uint16_t *source, uint16_t *result, int width,
                             const MP_Params *params, const uint16_t *preSmoothed)
 {
     (void)channels;
-    RetinexBuffers b;
-    if (width <= 0 || height <= 0 || !takeBuffers(b, width, height))
+    RetinexCore core;
+    if (!core.start(source, result, width, height, scales, {progressStep, progressStart, progressWidth}))
         return MP_OUTOFMEMORY;
-    scales = std::clamp(scales, 1, MP_RETINEX_MAX_SCALES);
-    float sigmas[MP_RETINEX_MAX_SCALES];
-    MP_calcRetinexSigmas(sigmas, scales, MP_calcRetinexMaxScale(width, height));
-    const Progress progress{progressStep, progressStart, progressWidth};
-
-    RetinexScaleBlock block;
-    startBlock(block, b, source, result, width, height, scales);
+    RetinexScaleBlock &block = core.block;
     block.channel = 2;
     block.preSmoothed = MP_UI_GetLuminancePerPixel() > 0 ? preSmoothed : nullptr;
     block.lum[0] = params->lumr;
     block.lum[1] = params->lumg;
     block.lum[2] = params->lumb;
-    runBands(jobLuminancePlane, block, b, height);
-    runScales(block, b, sigmas, scales, progress, 0, scales);
-    finish(block, b, jobRestoreLuminance, dynamic, progress);
+    runBands(jobLuminancePlane, block, core.buffers, height);
+    runScales(block, core.buffers, core.sigmas, core.scales, core.progress, 0, core.scales);
+    finish(block, core.buffers, jobRestoreLuminance, dynamic, core.progress);
     return MP_SUCCESS;
 }
