@@ -36,6 +36,14 @@ constexpr int MP_HUESHIFT_GEOMETRY_ROW = 7;
 constexpr int MP_HUEEXPOSE_GEOMETRY_ROW = 7;
 constexpr int MP_VIGNETTE_GEOMETRY_ROW = 6;
 constexpr int MP_CENTERLIGHT_GEOMETRY_ROW = 5;
+constexpr int MP_GRADATIONLAGRANGE_SPLINE_ROW = 0;
+constexpr int MP_GRADATIONLAGRANGE_GEOMETRY_ROW = 2;
+constexpr int MP_ADJUSTLUMINANCE_GEOMETRY_ROW = 9;
+constexpr int MP_COLORGRADATION_SPLINE_ROW = 0;
+constexpr int MP_COLORGRADATION_GEOMETRY_ROW = 4;
+constexpr int MP_BLEACHBYPASS_SPLINE_ROW = 2;
+constexpr int MP_BLEACHBYPASS_GEOMETRY_ROW = 4;
+constexpr int MP_SINCITY_GEOMETRY_ROW = 3;
 
 // Inverts every channel. Row 0 layer combo, 1 geometry. Always MP_SUCCESS
 // unless the geometry tables cannot be had.
@@ -181,3 +189,45 @@ int MP_calcPixelVignette(int width, int height, uint16_t *source, uint16_t *dest
                          int destinationBytesPerPixel, MP_Params *params);
 int MP_calcPixelCenterLight(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                             int destinationBytesPerPixel, MP_Params *params);
+
+// Luminance gradations: each pixel times curve(L) / L at its luminance L, so
+// colours keep their ratios; channels clip one by one at full scale; a pixel
+// of luminance index 0 becomes black. GradationLagrange: row 0 six-point
+// spline, 1 layer combo, 2 geometry; always MP_SUCCESS unless the geometry
+// tables cannot be had (without per-pixel weights the record's serve);
+// overwrites MP_SharedLut and reports progress once, at its end. The log
+// variant first squares the twelve values of row 0 in the caller's record
+// (also when it then fails). AdjustLuminance: rows 0-7 the curve at k / 9
+// (k = 1..8), 8 layer combo, 9 geometry. Both MP_OUTOFMEMORY, destination
+// untouched, without their table or weights.
+int MP_calcPixelGradationLagrange(int width, int height, uint16_t *source, uint16_t *destination,
+                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelLogGradationLagrange(int width, int height, uint16_t *source, uint16_t *destination,
+                                     int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelAdjustLuminance(int width, int height, uint16_t *source, uint16_t *destination,
+                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Colour-channel gradations: red, green and blue times their own curve's
+// gain (rows 0, 1, 2) read at the pixel's luminance. Row 3 layer combo, 4
+// geometry. The log variant first squares the points of rows 0-2 in the
+// caller's record. MP_OUTOFMEMORY, destination untouched, without the
+// scratch buffer.
+int MP_calcPixelColorGradation(int width, int height, uint16_t *source, uint16_t *destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelLogColorGradation(int width, int height, uint16_t *source, uint16_t *destination,
+                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Bleach bypass: an S-shaped gain curve (row 0 strength), part of the colour
+// removed (row 1), as far as the mask curve of row 2 over luminance allows.
+// Row 3 layer combo, 4 geometry.
+int MP_calcPixelBleachBypass(int width, int height, uint16_t *source, uint16_t *destination,
+                             int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Sin City keeps the colour of pixels whose colour direction is near the key
+// colour (row 1, sets 2..4) and turns the others grey through the curve of
+// row 0; the inverse look greys the key colour and keeps the others. Row 2
+// layer combo, 3 geometry.
+int MP_calcPixelSinCity(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                        int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelInvSinCity(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
