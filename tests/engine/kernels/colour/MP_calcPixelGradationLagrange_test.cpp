@@ -6,8 +6,10 @@
 
 #include "engine/kernels/colour/LuminanceGain.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/kernelkit/MP_PreSmoothing.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/NothrowAllocations.h"
@@ -128,6 +130,33 @@ TEST(GradationLagrange, WeightsAboveOneReadTheLastEntry)
     const ImageRGB16 out = Apply(MP_calcPixelGradationLagrange, testsupport::MakeFlatRGB16(2, 1, 65535, 65535, 65535), *params);
     for (uint16_t v : out.pixels)
         EXPECT_GE(v, 65534);
+}
+
+TEST(GradationLagrange, PerPixelWeightsChooseTheGain)
+{
+    testsupport::EnsureEngineStarted();
+    MP_UI_SetLuminancePerPixel(0x2221);
+    const ImageRGB16 src = testsupport::MakeNoiseRGB16(21, 14, 8);
+    const auto params = CurveRecord(kRaised);
+    const ImageRGB16 out = Apply(MP_calcPixelGradationLagrange, src, *params);
+    // The weights as the smoothing gives them, read at 1/32767 per unit.
+    std::vector<uint16_t> weights(src.pixels.size());
+    ASSERT_EQ(MP_calcPreSmoothing(0.25f, src.data(), weights.data(), src.width, src.height, 6, 6), 0);
+    MP_UI_SetLuminancePerPixel(0);
+    std::vector<float> table(65536);
+    const float *s = params->p[0];
+    MP_calcSplineTable(0, 65536, table.data(), s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5], s[7], s[9],
+                       s[11]);
+    const float unit = 3.0518509e-05f;
+    for (size_t i = 0; i < src.pixels.size(); i += 3) {
+        const uint16_t *w = &weights[i], *c = &src.pixels[i];
+        const int index = std::min(65535, (int)(w[0] * unit * c[0] + w[1] * unit * c[1] + w[2] * unit * c[2]));
+        const float gain = index == 0 ? 0.0f : table[index] / ((float)index * 1.5259022e-05f);
+        for (int k = 0; k < 3; ++k)
+            ASSERT_NEAR(out.pixels[i + k], std::min(65535.0f, c[k] * gain), 1.0f) << "pixel " << i / 3;
+    }
+    EXPECT_NE(out.pixels, Apply(MP_calcPixelGradationLagrange, src, *params).pixels)
+        << "the record's weights give other gains";
 }
 
 TEST(LogGradationLagrange, SquaresThePointsOfEveryCallEvenAFailedOne)
