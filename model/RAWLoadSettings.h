@@ -10,6 +10,7 @@ struct SRAWLoadSettings
     bool m_pRAWjpgprvlumCheckBox = true;    // adapt to the embedded preview's brightness
     bool m_pRAWNormalizeCheckBox = true;    // colour normalisation after loading
     bool m_pRAWOptimizeCheckBox = true;
+    bool m_pOrientationCheckBox = false;    // turn loaded bitmaps by their EXIF orientation
     bool m_pDenoiseGroupBox = false;
     float m_pDenoiseSlider = 24.0f / 99.0f; // relative position; value 25 on 1..100
     bool m_pDenoiseDarkCheckBox = true;
