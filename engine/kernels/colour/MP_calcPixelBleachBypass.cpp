@@ -76,7 +76,7 @@ void rows(MP_Job job)
         float out[3];
         bleach(c, MP_GainIndex(c[1] * p.lumg + c[0] * p.lumr + c[2] * p.lumb), 65535.0f, keep, p, out);
         for (int k = 0; k < 3; ++k)
-            b.target[3 * i + k] = (uint16_t)std::clamp(out[k], 0.0f, 65535.0f);
+            b.target[3 * i + k] = out[k] > 0.0f ? (uint16_t)std::min(out[k], 65535.0f) : (uint16_t)0;
     }
 }
 

@@ -171,9 +171,12 @@ int MP_calcPixelLuminanceContrast(int width, int height, uint16_t *source, uint1
     uint16_t *image = destination;
     const size_t pixels = (size_t)width * (size_t)height;
     const float f = strengthTerm(*params);
-    // K = 2 trunc(long side * (detail + 0.001) / 8): 0 for detail 0 below 8000 pixels.
+    // K = 2 trunc(long side * (detail + 0.001) / 8): 0 for detail 0 below
+    // 8000 pixels. Slider positions beyond 1 are limited to the long side,
+    // which the blur cuts its radius to anyway, so that K cannot overflow.
+    const int longSide = std::max(width, height);
     const int kernelSize =
-        2 * MP_TruncToInt((float)std::max(width, height) * (params->p[1][0] + 0.001f) * 0.25f * 0.5f);
+        2 * std::clamp(MP_TruncToInt((float)longSide * (params->p[1][0] + 0.001f) * 0.25f * 0.5f), 0, longSide);
 
     // 1. The plane, and the per-pixel weights where the option asks for them.
     MP_WorkBlock plane, weights;
