@@ -18,6 +18,7 @@
 #include "engine/kernels/enhance/EnhanceKernels.h"
 #include "engine/kernels/hdr/HDRKernels.h"
 #include "engine/kernels/raw/RawKernels.h"
+#include "engine/kernels/smoothing/SmoothingKernels.h"
 #include "engine/kernels/tonemap/TonemapFrame.h"
 #include "engine/kernels/tonemap/TonemapKernels.h"
 #include "engine/masks/MaskKernels.h"
@@ -52,9 +53,14 @@ constexpr int8_t DnMedS = MP_DENOISE_MEDIAN_CURVE_ROW;
 constexpr int8_t DnMedG = MP_DENOISE_MEDIAN_GEOMETRY_ROW;
 constexpr int8_t DnMmS = MP_DENOISE_MINMAX_CURVE_ROW;
 constexpr int8_t DnMmG = MP_DENOISE_MINMAX_GEOMETRY_ROW;
+constexpr int8_t DnGfS = MP_DENOISE_GAPFILL_CURVE_ROW;
+constexpr int8_t DnGfG = MP_DENOISE_GAPFILL_GEOMETRY_ROW;
 constexpr int8_t ShS = MP_SHARPEN_CURVE_ROW;
 constexpr int8_t ShG = MP_SHARPEN_GEOMETRY_ROW;
 constexpr int8_t AeG = MP_ARTWORK_ENHANCE_GEOMETRY_ROW;
+constexpr int8_t GsG = MP_GAUSS_SMOOTH_GEOMETRY_ROW;
+constexpr int8_t RvG = MP_REDUCE_VIGNETTE_GEOMETRY_ROW;
+constexpr int8_t NlG = MP_NEON_LIGHT_GEOMETRY_ROW;
 
 constexpr uint8_t Whole = MP_KIND_WHOLE_IMAGE;
 constexpr uint8_t Mask = MP_KIND_MASK;
@@ -113,7 +119,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelDeNoiseAverage",            MP_calcPixelDeNoiseAverage, 16, Cpu,  -1, Fixed(2),           1,  3,  2, NoLoop, N::OffP0P2,          0},
     {"MP_calcPixelSubDeNoiseAverage",         MP_calcPixelSubDeNoiseAverage, 16, Cpu,  -1, Fixed(2),           -1, -1, 3, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseMedian",             MP_calcPixelDeNoiseMedian, 16, Cpu,  3,  Fixed(1),           DnMedS, DnMedG,  1, NoLoop, N::OffP0P2,          0},
-    {"MP_calcPixelDeNoiseGapfill",            nullptr,                16, Cpu,  -1, Fixed(1),           3,  5,  2, NoLoop, N::None,             0},
+    {"MP_calcPixelDeNoiseGapfill",            MP_calcPixelDeNoiseGapfill, 16, Cpu,  -1, Fixed(1),           DnGfS, DnGfG,  2, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseVariance",           nullptr,                16, Cpu,  -1, SliderScaled(50),   2,  4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseMinMax",             MP_calcPixelDeNoiseMinMax, 16, Cpu,  -1, Fixed(1),           DnMmS, DnMmG,  1, NoLoop, N::OffP0P2,          0},
     {"MP_calcPixelDeNoiseIterative",          nullptr,                16, Cpu,  -1, SliderScaled(50),   3,  5,  2, NoLoop, N::None,             0},
@@ -126,14 +132,14 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelDeNoiseLumIterHD",          nullptr,                16, Cpu,  -1, Fixed(80),          3,  5,  2, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseLumUHD",             nullptr,                16, Cpu,  -1, Fixed(80),          2,  4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseLumU2HD",            nullptr,                16, Cpu,  -1, Fixed(100),         2,  4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelOriginalBlend",             nullptr,                15, Cpu,  -1, Fixed(0),           1,  3,  2, NoLoop, N::None,             Unprocessed},
+    {"MP_calcPixelOriginalBlend",             MP_calcPixelOriginalBlend, 15, Cpu,  -1, Fixed(0),           MP_ORIGINALBLEND_MASK_ROW, MP_ORIGINALBLEND_GEOMETRY_ROW, 2, NoLoop, N::None,             Unprocessed},
     {"MP_calcPixelSyntheticExposePicture",    nullptr,                15, Flag, 1,  Fixed(0),           -1, -1, 3, NoLoop, N::None,             0},
     {"MP_calcPixelReExposePicture",           nullptr,                15, Cpu,  0,  Fixed(0),           -1, -1, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelLocalWhitebalance",         nullptr,                15, Cpu,  -1, SliderScaled(500),  -1, 3,  2, NoLoop, N::OffP1P2,          0},
-    {"MP_calcPixelColorIntensity",            nullptr,                15, Cpu,  2,  Fixed(0),           1,  3,  1, NoLoop, N::None,             0},
-    {"MP_calcPixelColorVibrance",             nullptr,                15, Cpu,  -1, Fixed(0),           1,  3,  1, NoLoop, N::None,             0},
-    {"MP_calcPixelSmartColorVibrance",        nullptr,                15, Cpu,  -1, Fixed(0),           1,  3,  1, NoLoop, N::None,             0},
-    {"MP_calcPixelColorMix",                  nullptr,                15, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::ColorMix,         0},
+    {"MP_calcPixelLocalWhitebalance",         MP_calcPixelLocalWhitebalance, 15, Cpu,  -1, SliderScaled(500),  -1, MP_LOCALWHITEBALANCE_GEOMETRY_ROW, 2, NoLoop, N::OffP1P2,          0},
+    {"MP_calcPixelColorIntensity",            MP_calcPixelColorIntensity, 15, Cpu,  2,  Fixed(0),           MP_SATURATION_MASK_ROW, MP_SATURATION_GEOMETRY_ROW, 1, NoLoop, N::None,             0},
+    {"MP_calcPixelColorVibrance",             MP_calcPixelColorVibrance, 15, Cpu,  -1, Fixed(0),           MP_SATURATION_MASK_ROW, MP_SATURATION_GEOMETRY_ROW, 1, NoLoop, N::None,             0},
+    {"MP_calcPixelSmartColorVibrance",        MP_calcPixelSmartColorVibrance, 15, Cpu,  -1, Fixed(0),           MP_SATURATION_MASK_ROW, MP_SATURATION_GEOMETRY_ROW, 1, NoLoop, N::None,             0},
+    {"MP_calcPixelColorMix",                  MP_calcPixelColorMix,   15, Cpu,  -1, Fixed(0),           -1, MP_COLORMIX_GEOMETRY_ROW, 3, NoLoop, N::ColorMix,         0},
     {"MP_calcPixelColorTemperature",          MP_calcPixelColorTemperature, 15, Cpu,  -1, Fixed(0),           MP_COLORTEMPERATURE_MASK_ROW, MP_COLORTEMPERATURE_GEOMETRY_ROW, 1, NoLoop, N::ColorTemperature, 0},
     {"MP_calcPixelDaytime",                   nullptr,                20, Cpu,  -1, Fixed(0),           1,  3,  3, NoLoop, N::None,             0},
     {"MP_calcPixelYeartime",                  nullptr,                20, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
@@ -162,9 +168,9 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelColorPencilPaint",          nullptr,                19, Cpu,  -1, PreviewScaled(25),  2,  4,  2, NoLoop, N::None,             0},
     {"MP_calcPixelChannelSmooth",             nullptr,                17, Dev,  -1, SliderScaled(500),  -1, 5,  3, NoLoop, N::None,             0},
     {"MP_calcPixelImageSmooth",               nullptr,                17, Dev,  -1, SliderScaled(500),  2,  4,  3, NoLoop, N::OffP1P3,          0},
-    {"MP_calcPixelGaussSmooth",               nullptr,                17, Cpu,  -1, Fixed(0),           -1, 2,  2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelGaussSaturationSmooth",     nullptr,                17, Cpu,  -1, Fixed(0),           -1, 2,  2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelReduceVignette",            nullptr,                17, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelGaussSmooth",               MP_calcPixelGaussSmooth, 17, Cpu,  -1, Fixed(0),           -1, GsG,2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelGaussSaturationSmooth",     MP_calcPixelGaussSaturationSmooth, 17, Cpu,  -1, Fixed(0),           -1, GsG,2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelReduceVignette",            MP_calcPixelReduceVignette, 17, Cpu,  -1, Fixed(0),           -1, RvG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelGaussAura",                 nullptr,                17, Cpu,  -1, Fixed(0),           -1, 4,  1, NoLoop, N::None,             Whole},
     {"MP_calcPixelVeilingGlare",              nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  4,  2, NoLoop, N::None,             0},
     {"MP_calcPixelLocalContrast",             nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  4,  1, NoLoop, N::QuarterP1OffP3,   0},
@@ -180,7 +186,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelColorSmooth",               nullptr,                16, Cpu,  -1, SliderScaled(500),  -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelSkySmooth",                 nullptr,                16, Dev,  -1, SliderScaled(500),  -1, 4,  1, NoLoop, N::None,             0},
     {"MP_calcPixelImageBloom",                nullptr,                17, Cpu,  -1, SliderScaled(500),  3,  5,  1, NoLoop, N::OffP1P4,          0},
-    {"MP_calcPixelNeonLight",                 nullptr,                17, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelNeonLight",                 MP_calcPixelNeonLight, 17, Cpu,  -1, Fixed(0),           -1, NlG,3, NoLoop, N::None,             0},
     {"MP_calcPixelSharpen",                   MP_calcPixelSharpen,    16, Cpu,  4,  Fixed(1),           ShS, ShG,  2, NoLoop, N::OffP0P2,          0},
     {"MP_calcPixelHDSharpen",                 nullptr,                16, Cpu,  -1, Fixed(80),          2,  4,  2, NoLoop, N::None,             0},
     {"MP_calcPixelHDLumSharpen",              nullptr,                16, Flag, 7,  Fixed(80),          2,  4,  1, NoLoop, N::None,             0},
@@ -221,7 +227,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelRetinex",                   nullptr,                3,  Cpu,  -1, Fixed(0),           5,  7,  1, NoLoop, N::None,             ToneMap},
     {"MP_calcPixelLumRetinex",                nullptr,                3,  Cpu,  -1, Fixed(0),           5,  7,  1, NoLoop, N::None,             ToneMap},
     {"MP_calcPixelHistogramEqualize",         nullptr,                17, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelWhitebalance",              nullptr,                15, Cpu,  -1, Fixed(0),           -1, 2,  2, NoLoop, N::Whitebalance,     0},
+    {"MP_calcPixelWhitebalance",              MP_calcPixelWhitebalance, 15, Cpu,  -1, Fixed(0),           -1, MP_WHITEBALANCE_GEOMETRY_ROW, 2, NoLoop, N::Whitebalance,     0},
     {"MP_calcPixelGradationLagrange",         MP_calcPixelGradationLagrange, 15, Cpu,  -1, Fixed(0),           MP_GRADATIONLAGRANGE_SPLINE_ROW, MP_GRADATIONLAGRANGE_GEOMETRY_ROW,  1, NoLoop, N::IdentityCurve,    0},
     {"MP_calcPixelLogGradationLagrange",      MP_calcPixelLogGradationLagrange, 15, Cpu,  -1, Fixed(0),           MP_GRADATIONLAGRANGE_SPLINE_ROW, MP_GRADATIONLAGRANGE_GEOMETRY_ROW,  2, NoLoop, N::IdentityCurve,    0},
     {"MP_calcPixelAdjustLuminance",           MP_calcPixelAdjustLuminance, 15, Cpu,  -1, Fixed(0),           -1, MP_ADJUSTLUMINANCE_GEOMETRY_ROW,  3, NoLoop, N::None,             0},
@@ -249,8 +255,8 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelAddReflector",              nullptr,                15, Cpu,  -1, PreviewScaled(25),  -1, 3,  2, NoLoop, N::None,             0},
     {"MP_calcPixelUnderWater",                nullptr,                19, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelColorSolarize",             nullptr,                19, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelGreyscale",                 nullptr,                15, Cpu,  -1, Fixed(0),           -1, 7,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelColorFilter",               nullptr,                15, Cpu,  -1, Fixed(0),           -1, 4,  2, NoLoop, N::None,             0},
+    {"MP_calcPixelGreyscale",                 MP_calcPixelGreyscale,  15, Cpu,  -1, Fixed(0),           -1, MP_GREYSCALE_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
+    {"MP_calcPixelColorFilter",               MP_calcPixelColorFilter, 15, Cpu,  -1, Fixed(0),           -1, MP_COLORFILTER_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
     {"MP_calcPixelNegative",                  MP_calcPixelNegative,   15, Cpu,  -1, Fixed(0),           -1, MP_NEGATIVE_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
     {"MP_calcPixelGammaColor",                MP_calcPixelGammaColor, 15, Cpu,  -1, Fixed(0),           -1, MP_GAMMACOLOR_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
     {"MP_calcPixelSigmoidColor",              MP_calcPixelSigmoidColor, 15, Cpu,  -1, Fixed(0),           -1, MP_SIGMOIDCOLOR_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
@@ -352,11 +358,11 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelRemoveArtifacts",           nullptr,                17, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelDitherFS",                  nullptr,                17, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
     {"MP_calcPixelPolygonize",                nullptr,                19, Cpu,  -1, SliderScaled(50),   -1, 9,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelpercentbwpoint",            nullptr,                15, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelpercentbwpoint",            MP_calcPixelpercentbwpoint, 15, Cpu,  -1, Fixed(0),           -1, MP_PERCENTBWPOINT_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
     {"MP_calcPixelErode",                     nullptr,                17, Cpu,  -1, Fixed(10),          2,  4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelDilate",                    nullptr,                17, Cpu,  -1, Fixed(10),          2,  4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelDoppler",                   nullptr,                17, Cpu,  -1, Fixed(10),          2,  4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelRedEyes",                   nullptr,                15, Cpu,  -1, Fixed(0),           -1, 2,  2, NoLoop, N::OffP0P1,          0},
+    {"MP_calcPixelRedEyes",                   MP_calcPixelRedEyes,    15, Cpu,  -1, Fixed(0),           -1, MP_REDEYES_GEOMETRY_ROW, 2, NoLoop, N::OffP0P1,          0},
     {"MP_calcPixelStyleIndianSummer",         nullptr,                19, Cpu,  -1, PreviewScaled(500), -1, 6,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleButtercream",          nullptr,                19, Cpu,  -1, PreviewScaled(50),  -1, 5,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleHolga",                nullptr,                19, Cpu,  -1, PreviewScaled(80),  -1, 5,  3, NoLoop, N::None,             0},

@@ -1,8 +1,8 @@
 #include "gui/toolkit/MainWindowServices.h"
 
-#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "gui/style/StyleApply.h"
+#include "gui/style/StyleSheets.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
-#include "gui/toolkit/StyleTokens.h"
 #include "platform/SettingsFolder.h"
 
 #include <QGuiApplication>
@@ -26,11 +26,6 @@ void LogNotBuilt(const char *service)
 {
     std::printf("MainWindowServices::%s(): not built\r\n", service);
 }
-
-// The default style until the main window reads the user's choice: "StyleSheet
-// 3" (a neutral grey), flat corners, font-size index 2, the default family.
-constexpr int kStandInGrey = 101;
-constexpr int kStandInFontSizeIndex = 2;
 // The save mode the main window starts with.
 constexpr int kInitialSaveMode = 8;
 } // namespace
@@ -50,16 +45,17 @@ void MainWindowServices::Install(MainWindowServices *services)
 
 QString CStandInMainWindowServices::ReplaceStyleTokens(const QString &styleSheet)
 {
-    QString result = ReplaceStyleColorTokens(styleSheet, kStandInGrey, kStandInGrey, kStandInGrey, false, eSTG_ALL);
-    result = ReplaceStyleFontTokens(result, kStandInFontSizeIndex, MP_UI_GetScreenWidth());
-    return result.replace(QLatin1String("STYLE_FONTFAMILY"), QString());
+    return ::ReplaceStyleTokens(m_Style, styleSheet);
 }
 
-void CStandInMainWindowServices::SetGreenColoredButtonStyle(QWidget *) { LogNotBuilt("SetGreenColoredButtonStyle"); }
-
-void CStandInMainWindowServices::SetGreenGradientButtonStyle(QWidget *)
+void CStandInMainWindowServices::SetGreenColoredButtonStyle(QWidget *widget)
 {
-    LogNotBuilt("SetGreenGradientButtonStyle");
+    SetGreenColoredButtonSheet(m_Style, widget);
+}
+
+void CStandInMainWindowServices::SetGreenGradientButtonStyle(QWidget *widget)
+{
+    SetResolvedStyleSheet(m_Style, widget, GradientButtonSheet(EGradientButton::eGreen));
 }
 
 QString CStandInMainWindowServices::settingsFolder()
@@ -82,6 +78,8 @@ void CStandInMainWindowServices::hideInfoDock() { LogNotBuilt("hideInfoDock"); }
 QString CStandInMainWindowServices::infoText() { return QString(); }
 
 void CStandInMainWindowServices::setInfoText(const QString &) { LogNotBuilt("setInfoText"); }
+
+void CStandInMainWindowServices::SetSliderCaption(const QString &) {}
 
 QPixmap CStandInMainWindowServices::CreatePixmapThreadSafe(const QImage *image)
 {

@@ -1,10 +1,13 @@
 // The one seam through which the toolkit, the shell and the model reach the
 // main window, which they never include. The main window installs itself
 // here when it is built; until then (and in programs without one) a stand-in
-// answers: style tokens of the default style, the settings folder, pixmaps
-// made on the GUI thread. Services whose owner is not built give their
+// answers: the style of a first start resolved through the main window's own
+// style tables, the button sheets, the settings folder, pixmaps made on the
+// GUI thread. Services whose owner is not built give their
 // documented failure and log "not built".
 #pragma once
+
+#include "gui/style/StyleResolver.h"
 
 #include <QPixmap>
 #include <QRect>
@@ -54,6 +57,11 @@ public:
     virtual QString infoText() = 0;
     virtual void setInfoText(const QString &html) = 0;
 
+    // --- Image preview --------------------------------------------------
+    // The caption the image preview shows while a radius slider paints
+    // (the slider's name).
+    virtual void SetSliderCaption(const QString &caption) = 0;
+
     // --- Pixmaps --------------------------------------------------------
     // A pixmap of `image` made on the GUI thread, whichever thread asks; a
     // null or missing image gives a null pixmap. Reached through
@@ -84,11 +92,10 @@ public:
 class CStandInMainWindowServices : public MainWindowServices
 {
 public:
-    // Style code 2 ("StyleSheet 3"), flat corners, font-size index 2, the
-    // default font family.
+    // The stored style of a first start: style code 2 ("StyleSheet 3"), flat
+    // corners, font-size index 2, the default font family.
     QString ReplaceStyleTokens(const QString &styleSheet) override;
-    // Leave the widget's sheet as it is: the button sheets belong to the
-    // main window's style.
+    // The main window's button sheets for that style.
     void SetGreenColoredButtonStyle(QWidget *widget) override;
     void SetGreenGradientButtonStyle(QWidget *widget) override;
     QString settingsFolder() override;
@@ -99,6 +106,9 @@ public:
     void hideInfoDock() override;
     QString infoText() override;
     void setInfoText(const QString &html) override;
+    // No image preview yet: nothing shows the caption. Silent, because a
+    // radius slider hands it over at every paint.
+    void SetSliderCaption(const QString &caption) override;
     QPixmap CreatePixmapThreadSafe(const QImage *image) override;
     int MT_SaveDataBuffer(int count, const QString *paths, void *const *buffers, const int *widths,
                           const int *heights, const int *bytesPerPixel) override;
@@ -108,6 +118,9 @@ public:
     int saveMode() override;
     bool saveProjectToPath(const QString &projectFilePath) override;
     HDRStatistic *statistic() override;
+
+private:
+    SStyleState m_Style;
 };
 
 // A pixmap made from an image on the GUI thread (directly there, through a

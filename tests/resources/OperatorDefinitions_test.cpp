@@ -270,7 +270,17 @@ TEST(OperatorDefinitions, ParameterRowsMatchTheRowsTheKernelReads)
         for (int k = 0; k < rows.size(); ++k)
             if (rows[k].tagName() == "geometry")
                 geometryRow = k;
-        EXPECT_EQ(geometryRow, record->m_iGeometrySlot) << describe(op) << " geometry row";
+        if (geometryRow < 0 && record->m_iGeometrySlot >= 0)
+        {
+            // A definition without a geometry control (the gap fill): the
+            // kernel's geometry row must lie after the definition's rows, so
+            // it stays empty rather than holding another control's values.
+            EXPECT_GE(record->m_iGeometrySlot, rows.size()) << describe(op) << " geometry row";
+        }
+        else
+        {
+            EXPECT_EQ(geometryRow, record->m_iGeometrySlot) << describe(op) << " geometry row";
+        }
 
         if (record->m_iSplineSlot >= 0)
         {

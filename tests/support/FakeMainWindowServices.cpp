@@ -73,6 +73,12 @@ void CFakeMainWindowServices::setInfoText(const QString &html)
     m_strInfoText = html;
 }
 
+void CFakeMainWindowServices::SetSliderCaption(const QString &caption)
+{
+    m_Calls << QStringLiteral("SetSliderCaption");
+    m_strSliderCaption = caption;
+}
+
 QPixmap CFakeMainWindowServices::CreatePixmapThreadSafe(const QImage *image)
 {
     m_Calls << QStringLiteral("CreatePixmapThreadSafe");

@@ -28,6 +28,7 @@ public:
     void hideInfoDock() override;
     QString infoText() override;
     void setInfoText(const QString &html) override;
+    void SetSliderCaption(const QString &caption) override;
     QPixmap CreatePixmapThreadSafe(const QImage *image) override;
     int MT_SaveDataBuffer(int count, const QString *paths, void *const *buffers, const int *widths,
                           const int *heights, const int *bytesPerPixel) override;
@@ -46,6 +47,7 @@ public:
     bool m_bInfoActionChecked = false;
     bool m_bInfoDockVisible = false;
     QString m_strInfoText;
+    QString m_strSliderCaption;
     int m_iDataBufferResult = 0;
     QString m_strPluginType;
     int m_iSaveMode = 8;

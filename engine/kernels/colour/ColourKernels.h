@@ -44,6 +44,18 @@ constexpr int MP_COLORGRADATION_GEOMETRY_ROW = 4;
 constexpr int MP_BLEACHBYPASS_SPLINE_ROW = 2;
 constexpr int MP_BLEACHBYPASS_GEOMETRY_ROW = 4;
 constexpr int MP_SINCITY_GEOMETRY_ROW = 3;
+constexpr int MP_LOCALWHITEBALANCE_GEOMETRY_ROW = 3;
+constexpr int MP_PERCENTBWPOINT_GEOMETRY_ROW = 4;
+constexpr int MP_WHITEBALANCE_GEOMETRY_ROW = 2;
+constexpr int MP_REDEYES_GEOMETRY_ROW = 2;
+constexpr int MP_GREYSCALE_GEOMETRY_ROW = 7;
+constexpr int MP_COLORFILTER_GEOMETRY_ROW = 4;
+// Colour intensity, vibrance and smart vibrance.
+constexpr int MP_SATURATION_MASK_ROW = 1;
+constexpr int MP_SATURATION_GEOMETRY_ROW = 3;
+constexpr int MP_ORIGINALBLEND_MASK_ROW = 1;
+constexpr int MP_ORIGINALBLEND_GEOMETRY_ROW = 3;
+constexpr int MP_COLORMIX_GEOMETRY_ROW = 3;
 
 // Inverts every channel. Row 0 layer combo, 1 geometry. Always MP_SUCCESS
 // unless the geometry tables cannot be had.
@@ -231,3 +243,64 @@ int MP_calcPixelSinCity(int width, int height, uint16_t *source, uint16_t *desti
                         int destinationBytesPerPixel, MP_Params *params);
 int MP_calcPixelInvSinCity(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                            int destinationBytesPerPixel, MP_Params *params);
+
+// Local white balance: each pixel is pushed away from the colour cast of its
+// neighbourhood, averaged with weights that fall with distance and with
+// luminance difference. Row 0 radius (k = trunc(r * 500 * preview scale *
+// quality), at most 500), 1 strength, 2 layer combo, 3 geometry; the window
+// shape from lx, wrapped horizontally in panorama mode. MP_OUTOFMEMORY,
+// destination untouched, when its work memory cannot be had.
+int MP_calcPixelLocalWhitebalance(int width, int height, uint16_t *source, uint16_t *destination,
+                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// Percentile points: the luminances below which given fractions of the pixels
+// lie (rows 0-2: dark, middle, bright) become black, mid-grey and white, each
+// pixel's colour scaled with its luminance. Row 3 layer combo, 4 geometry.
+int MP_calcPixelpercentbwpoint(int width, int height, uint16_t *source, uint16_t *destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// Manual white balance: the channels are multiplied by (m - c)^2, c the
+// colour of row 0 (sets 2..4) and m its mean + 1, so the picked cast turns
+// grey. Row 1 layer combo, 2 geometry.
+int MP_calcPixelWhitebalance(int width, int height, uint16_t *source, uint16_t *destination,
+                             int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// Red eyes: the red of pixels whose red exceeds the mean of green and blue by
+// more than the threshold (1 - slider) * 5 is pulled towards that mean. Row 0
+// the slider, 1 layer combo, 2 geometry (the eyes).
+int MP_calcPixelRedEyes(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                        int destinationBytesPerPixel, MP_Params *params);
+
+// Greyscale with a brightness per hue: rows 0-5 the weights of red, yellow,
+// green, cyan, blue and violet (2 s each, 1 at the default), scaled by the
+// pixel's saturation; grey keeps its channel mean. Row 6 layer combo, 7
+// geometry.
+int MP_calcPixelGreyscale(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                          int destinationBytesPerPixel, MP_Params *params);
+// Colour filter: each pixel rescaled to its brightness through a filter of
+// hue row 0 and intensity row 1, washed towards that grey by row 2. Row 3
+// layer combo, 4 geometry. Style operators call it in place.
+int MP_calcPixelColorFilter(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                            int destinationBytesPerPixel, MP_Params *params);
+
+// Saturation up or down (row 0; 0.5625 leaves the image at about its
+// saturation) as far as the mask curve of row 1 allows; row 2 layer combo, 3
+// geometry. Channels are lifted to v / 65535 * 0.999 + 0.001 first, and that
+// lifted colour is written where the geometry opacity is 0.
+int MP_calcPixelColorIntensity(int width, int height, uint16_t *source, uint16_t *destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// As the intensity, sparing saturated colours and skin hues (row 0: 0.5
+// neutral).
+int MP_calcPixelColorVibrance(int width, int height, uint16_t *source, uint16_t *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// As the vibrance, sparing pure colours when raising and grey when lowering.
+int MP_calcPixelSmartColorVibrance(int width, int height, uint16_t *source, uint16_t *destination,
+                                   int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Blends the unprocessed image (the source) into the current image (the
+// destination, changed in place) by intensity row 0 (-1..1 from 0..1) as far
+// as the mask curve of row 1 over the current luminance allows. Row 2 layer
+// combo, 3 geometry. With one buffer for both nothing changes.
+int MP_calcPixelOriginalBlend(int width, int height, uint16_t *source, uint16_t *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// Mixes the colour of row 1 into the image by strength row 0, carrying each
+// pixel's luminance over. Row 2 layer combo, 3 geometry.
+int MP_calcPixelColorMix(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                         int destinationBytesPerPixel, MP_Params *params);

@@ -1,5 +1,6 @@
 #include "engine/kernels/common/MP_OpFrame.h"
 
+#include "engine/kernels/common/MP_WindowExtent.h"
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_LayerBlend.h"
@@ -14,6 +15,26 @@ void MP_OpReadCombo(MP_FrameBlock &block, const MP_Params &params, int comboRow)
 {
     block.layerMethod = MP_TruncToInt(params.p[comboRow][0]);
     block.opacity = params.p[comboRow][1] * 0.01f;
+}
+
+float MP_OpSliderFraction(const MP_Params &params, int row)
+{
+    const float v = params.p[row][0];
+    return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
+}
+
+void MP_OpReadRadius(MP_OpBlock &block, const MP_Params &params)
+{
+    const SWindowRadius r = MP_calcWindowRadius(params);
+    block.kernelSize = r.radius;
+    block.loopStep = r.step;
+}
+
+int MP_OpBlurSize(int width, int height, float fraction)
+{
+    const float f = fraction > 0.0f ? (fraction < 1.0f ? fraction : 1.0f) : 0.0f;
+    // Left to right in single precision: the smaller side, the power, 0.48.
+    return MP_TruncToInt(MP_MinF((float)width, (float)height) * powf(f, 1.3f) * 0.48f);
 }
 
 bool MP_OpNeedsBlend(const MP_FrameBlock &block, const MP_Params &params)
@@ -37,8 +58,6 @@ SOpBands MP_OpRunPasses(MP_JobWorker worker, MP_Job templateJob, int height, int
     MP_EngineOperationScope scope(0);
     const int threads = MP_UI_GetThreadCount();
     const float bandsPerPass = (float)threads * (float)passes;
-    if (reportEvery < 1)
-        reportEvery = 1;
     SOpBands result;
     templateJob.y_begin = 0;
     for (int q = 0; q < passes; ++q) {
@@ -65,7 +84,7 @@ SOpBands MP_OpRunPasses(MP_JobWorker worker, MP_Job templateJob, int height, int
             }
         }
         WaitForTasks();
-        if (q % reportEvery == 0)
+        if (reportEvery > MP_OP_NO_PROGRESS && q % reportEvery == 0)
             MP_ReportKernelProgress((float)end / (float)height);
     }
     return result;
@@ -147,6 +166,21 @@ void MP_OpBlendPixel(const uint16_t *sourcePixel, const float *effect, int x, in
         MP_OpWriteBase(s, out);
     else
         MP_OpBlendEffect(s, effect, g, block, out);
+}
+
+void MP_OpBlendEffectImageRows(const MP_Job &job, int geometryRow)
+{
+    const MP_FrameBlock &b = job.blockAs<MP_FrameBlock>();
+    const MP_Params &p = *job.params;
+    const float toUnit = 0x1.0001p-16f; // 1/65535, as in MP_OpBlendPixel
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        const size_t row = (size_t)y * (size_t)b.width * 3;
+        for (int x = 0; x < b.width; ++x) {
+            const size_t i = row + 3 * (size_t)x;
+            const float e[3] = {b.effect[i] * toUnit, b.effect[i + 1] * toUnit, b.effect[i + 2] * toUnit};
+            MP_OpBlendPixel(b.source + i, e, x, y, geometryRow, b, p, b.target + i);
+        }
+    }
 }
 
 namespace

@@ -1,9 +1,16 @@
 // The frame every artistic, style, paint, light, structure, denoise and
 // sharpen operator driver follows, and the parts of it the kernel families
-// share: the members all their operation blocks share, the choice between the
+// share: the members all their operation blocks share, the slider limits and
+// radius rules (pixels or a percentage of the image), the choice between the
 // plain and the blended worker, the work splits on the band task pool (row
-// passes, table jobs, column-interleaved stripes, column tiles), the columns a
-// window reads and the blended per-pixel steps.
+// passes with their progress cadence, table jobs, column-interleaved stripes,
+// column tiles), the columns a window reads and the blended per-pixel steps.
+//
+// A driver follows the same order throughout: read and map its rows, take its
+// buffers (a failure returns MP_OUTOFMEMORY before anything is written),
+// prepare the geometry row, fill its tables and effect images, choose the
+// plain or blended worker (MP_OpNeedsBlend), run the row passes, copy a
+// scratch result into the destination where it has one.
 //
 // Large buffers: a driver takes any image-sized (or row-table) buffer it needs
 // from the work memory (MP_WorkBlock, engine/runtime/core/MP_WorkMemory.h) before
@@ -32,11 +39,37 @@ struct MP_FrameBlock : KernelJobBlock
     float powerExponent = 1.0f;
 };
 
-// Block of the operator units. An operator derives its own block from it for
-// its decoded parameters.
+// Block of the operator drivers: the frame members and the size of the window
+// or blur the kernel works with. A driver keeps its block on its own stack,
+// one per call, and hands it to its jobs through MP_Job::block; a driver that
+// calls another driver between its job loops therefore keeps its own block
+// intact. An operator derives its own block from it for its decoded
+// parameters and writes only the members its workers read.
 struct MP_OpBlock : MP_FrameBlock
 {
+    int kernelSize = 0; // kernel or blur size in pixels, after any loop-step rounding
+    int loopStep = 1;   // effective loop step, or the record's loopstep where the kernel does not step
 };
+
+// p[row][0] as a fraction for a radius, count, slot or loop bound: limited to
+// 0..1, NaN to 0. The slider's travel keeps it there, a record read from a
+// file need not; out of range it would index past tables or loop for ever.
+float MP_OpSliderFraction(const MP_Params &params, int row);
+
+// Radius slider of row 0 (unit "px"): kernelSize and loopStep of `block` from
+// MP_calcWindowRadius (MP_WindowExtent.h): k = trunc(p[0][0] * 500 *
+// previewscalingfactor * unit_kernel_multiplier) limited to 0..500, step =
+// MP_calcLoopstep, k rounded down to a multiple of the step, at least 1.
+// Kernels that weight their window fill the weight table for it with
+// MP_RunKernelWeightRows (MP_KernelWeights.h), out to the widest row they
+// read (MP_calcWindowHalfWidths).
+void MP_OpReadRadius(MP_OpBlock &block, const MP_Params &params);
+
+// Percentage radius slider (unit "%", the Gauss family): blur size b =
+// trunc(min(width, height) * f^1.3 * 0.48) in single precision, f the slider
+// fraction limited to 0..1 (NaN to 0). b is the size handed to the box blurs
+// with the kernel's pass count.
+int MP_OpBlurSize(int width, int height, float fraction);
 
 // Layer method and opacity from the combo row: (int)p[row][0] and
 // p[row][1] * 0.01.
@@ -62,12 +95,17 @@ struct SOpBands
     bool aborted = false;
 };
 
+// Report cadence of row passes that report no progress (a driver with
+// several phases reports fixed fractions between them instead).
+constexpr int MP_OP_NO_PROGRESS = 0;
+
 // Runs `worker` over the rows in `passes` passes of thread-count bands each
 // (pass q, band j ends at (int)(j * height / (T * passes) + q / passes *
 // height) in float; the last band of the last pass ends at the height, which
 // the float sum can miss by one row). Waits after every pass and reports
 // kernel progress (end of the pass's last band / height) after the passes q
-// with q mod reportEvery = 0. While the abort flag is set no band starts.
+// with q mod reportEvery = 0 (1: every pass, 4 or 8: every 4th or 8th;
+// MP_OP_NO_PROGRESS: none). While the abort flag is set no band starts.
 SOpBands MP_OpRunPasses(MP_JobWorker worker, MP_Job templateJob, int height, int passes, int reportEvery);
 
 // MP_OpRunPasses reporting after every pass; returns the bands started.
@@ -130,6 +168,13 @@ inline uint16_t MP_OpToSample(float v)
     return v > 0.0f ? (v < 1.0f ? (uint16_t)(int)(v * 65535.0f) : (uint16_t)65535) : (uint16_t)0;
 }
 
+// A result in 16-bit units as a sample: clamped to 0..65535 (NaN to 0),
+// truncated.
+inline uint16_t MP_OpToSample16(float v)
+{
+    return v > 0.0f ? (v < 65535.0f ? (uint16_t)(int)v : (uint16_t)65535) : (uint16_t)0;
+}
+
 // Blended step 1: the geometry opacity g of pixel (x, y), 1 without active
 // geometry sets. Where g <= 0 the worker writes the base colour
 // (MP_OpWriteBase) and does not compute the effect.
@@ -152,3 +197,9 @@ void MP_OpBlendMasked(const float *base, const float *effect, float mask, float 
 // blend, truncated to 16 bits into `out` (three channels).
 void MP_OpBlendPixel(const uint16_t *sourcePixel, const float *effect, int x, int y, int geometryRow,
                      const MP_FrameBlock &block, const MP_Params &params, uint16_t *out);
+
+// The blended row worker of a kernel whose effect colour is an effect image
+// computed before the rows (a blurred source, a last iteration): for rows
+// y_begin .. y_end - 1 of the job's MP_FrameBlock, MP_OpBlendPixel of the
+// source pixel with the effect image's pixel (times 1/65535) into the target.
+void MP_OpBlendEffectImageRows(const MP_Job &job, int geometryRow);

@@ -22,6 +22,8 @@ constexpr int MP_DENOISE_MINMAX_GEOMETRY_ROW = 3;
 constexpr int MP_SHARPEN_CURVE_ROW = 1;
 constexpr int MP_SHARPEN_GEOMETRY_ROW = 3;
 constexpr int MP_SUB_SHARPEN_GEOMETRY_ROW = 2;
+constexpr int MP_DENOISE_GAPFILL_CURVE_ROW = 3;
+constexpr int MP_DENOISE_GAPFILL_GEOMETRY_ROW = 5;
 
 // Edge-aware 3 x 3 average: pulls each pixel towards its neighbourhood mean,
 // less where the neighbours differ from it in luminance. Rows: 0 strength
@@ -36,10 +38,6 @@ int MP_calcPixelDeNoiseAverage(int width, int height, uint16_t *source, uint16_t
 // 2 geometry sets.
 int MP_calcPixelSubDeNoiseAverage(int width, int height, uint16_t *source, uint16_t *destination,
                                   int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
-
-// Exact median of nine 16-bit values (the fifth smallest), by three sorted
-// triples and min/max selections: no buffer, no branch.
-uint16_t MP_DenoiseMedian9(const uint16_t v[9]);
 
 // 3 x 3 median denoise: each channel moves towards the median of its channel
 // over the 3 x 3 window by the share n. Rows: 0 share n (0..1), 1 mask curve,
@@ -90,3 +88,15 @@ int MP_calcPixelSharpen(int width, int height, uint16_t *source, uint16_t *desti
 // factor would make negative is stored as 0.
 int MP_calcPixelSubSharpen(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                            int destinationBytesPerPixel, MP_Params *params);
+
+// Iterations of the gap fill for the slider p in 0..1: trunc(p * 9 + 0.1) + 1,
+// held to 1..10 for any stored value.
+int MP_DenoiseGapfillIterations(float slider);
+
+// Gap-fill denoise: a selective 3 x 3 fill of isolated noise, repeated with a
+// shrinking threshold. Rows: 0 threshold (luminance step 0..1), 1 iterations,
+// 2 smoothing (share of the window mean against the median), 3 mask curve,
+// 4 layer method and opacity, 5 geometry sets. Panorama mode wraps the
+// columns. Takes the engine scratch buffer and a second buffer of its size.
+int MP_calcPixelDeNoiseGapfill(int width, int height, uint16_t *source, uint16_t *destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);

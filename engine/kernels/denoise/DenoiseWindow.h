@@ -1,7 +1,9 @@
 // The 3 x 3 window over a luminance plane that min-max and the sharpeners
 // walk in chunks of columns: the three window rows (clamped at the top and
-// bottom) and, per chunk column, the sum, minimum and maximum of those rows.
-// Kept inline: the workers call it per row and chunk in their hot loops.
+// bottom) and, per chunk column, the sum, minimum and maximum of those rows;
+// and the exact median of nine values that the median and gap-fill denoise
+// share. Kept inline: the workers call these per pixel, row and chunk in
+// their hot loops.
 #pragma once
 
 #include "engine/kernels/common/MP_OpFrame.h"
@@ -43,4 +45,30 @@ inline void MP_DenoiseFillColumns(const uint16_t *const rows[3], int width, int 
     for (int j = 1; j <= count; ++j)
         add(j, x0 + j - 1);
     add(count + 1, MP_OpWindowColumn(x0 + count, width, panorama));
+}
+
+inline uint16_t MP_DenoiseMin3(uint16_t a, uint16_t b, uint16_t c)
+{
+    return std::min(a, std::min(b, c));
+}
+inline uint16_t MP_DenoiseMax3(uint16_t a, uint16_t b, uint16_t c)
+{
+    return std::max(a, std::max(b, c));
+}
+inline uint16_t MP_DenoiseMed3(uint16_t a, uint16_t b, uint16_t c)
+{
+    return std::max(std::min(a, b), std::min(std::max(a, b), c));
+}
+
+// Exact median of nine 16-bit values (the fifth smallest), as three sorted
+// triples: the largest of their minima, the median of their medians and the
+// smallest of their maxima hold the median between them. No buffer, no branch.
+inline uint16_t MP_DenoiseMedian9(const uint16_t v[9])
+{
+    return MP_DenoiseMed3(MP_DenoiseMax3(MP_DenoiseMin3(v[0], v[1], v[2]), MP_DenoiseMin3(v[3], v[4], v[5]),
+                                         MP_DenoiseMin3(v[6], v[7], v[8])),
+                          MP_DenoiseMed3(MP_DenoiseMed3(v[0], v[1], v[2]), MP_DenoiseMed3(v[3], v[4], v[5]),
+                                         MP_DenoiseMed3(v[6], v[7], v[8])),
+                          MP_DenoiseMin3(MP_DenoiseMax3(v[0], v[1], v[2]), MP_DenoiseMax3(v[3], v[4], v[5]),
+                                         MP_DenoiseMax3(v[6], v[7], v[8])));
 }

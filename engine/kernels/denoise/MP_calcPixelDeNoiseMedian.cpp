@@ -6,6 +6,7 @@
 #include "engine/kernels/denoise/DenoiseKernels.h"
 
 #include "engine/kernels/denoise/DenoiseFrame.h"
+#include "engine/kernels/denoise/DenoiseWindow.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
 
@@ -21,46 +22,50 @@ constexpr float kUnit = 1.0f / 65535.0f;
 // fixed arrays on the job's stack.
 constexpr int kChunk = 256;
 
-inline uint16_t min3(uint16_t a, uint16_t b, uint16_t c)
+// A chunk's window medians, worked out on the row's interleaved values (three
+// per pixel) so that every step is one loop over plain arrays of 16-bit
+// values: first each column's three window rows sorted (low, middle, high;
+// value slot v stands for the value v - 3 of the chunk, the outer slots for
+// the clamped or wrapped neighbour columns), then per value the median of the
+// nine: the largest of the column minima, the median of the column medians
+// and the smallest of the column maxima hold it between them.
+struct ChunkMedians
 {
-    return std::min(a, std::min(b, c));
-}
-inline uint16_t max3(uint16_t a, uint16_t b, uint16_t c)
-{
-    return std::max(a, std::max(b, c));
-}
-inline uint16_t med3(uint16_t a, uint16_t b, uint16_t c)
-{
-    return std::max(std::min(a, b), std::min(std::max(a, b), c));
-}
-
-// The three window rows of a column sorted: low, middle, high per channel.
-// Column j stands for image column x0 - 1 + j (clamped or wrapped).
-struct ChunkTriples
-{
-    uint16_t lo[3][kChunk + 2];
-    uint16_t mid[3][kChunk + 2];
-    uint16_t hi[3][kChunk + 2];
+    uint16_t lo[3 * (kChunk + 2)];
+    uint16_t mid[3 * (kChunk + 2)];
+    uint16_t hi[3 * (kChunk + 2)];
+    uint16_t median[3 * kChunk];
 };
 
-inline void sortColumn(const uint16_t *const rows[3], ChunkTriples &t, int j, int x)
+// Sorts the window rows' values [from, from + n) into the slots [to, to + n).
+inline void sortValues(const uint16_t *const rows[3], int from, int to, int n, ChunkMedians &t)
 {
-    for (int ch = 0; ch < 3; ++ch) {
-        const uint16_t a = rows[0][3 * x + ch], b = rows[1][3 * x + ch], c = rows[2][3 * x + ch];
-        t.lo[ch][j] = min3(a, b, c);
-        t.mid[ch][j] = med3(a, b, c);
-        t.hi[ch][j] = max3(a, b, c);
+    const uint16_t *__restrict a = rows[0] + from;
+    const uint16_t *__restrict b = rows[1] + from;
+    const uint16_t *__restrict c = rows[2] + from;
+    uint16_t *__restrict lo = t.lo + to;
+    uint16_t *__restrict mid = t.mid + to;
+    uint16_t *__restrict hi = t.hi + to;
+    for (int i = 0; i < n; ++i) {
+        lo[i] = MP_DenoiseMin3(a[i], b[i], c[i]);
+        mid[i] = MP_DenoiseMed3(a[i], b[i], c[i]);
+        hi[i] = MP_DenoiseMax3(a[i], b[i], c[i]);
     }
 }
 
-// The median of the window centred on chunk column j: the largest of the
-// column minima, the median of the column medians and the smallest of the
-// column maxima hold the median between them.
-inline uint16_t windowMedian(const ChunkTriples &t, int ch, int j)
+void chunkMedians(const uint16_t *const rows[3], int width, int x0, int count, bool panorama, ChunkMedians &t)
 {
-    return med3(max3(t.lo[ch][j - 1], t.lo[ch][j], t.lo[ch][j + 1]),
-                med3(t.mid[ch][j - 1], t.mid[ch][j], t.mid[ch][j + 1]),
-                min3(t.hi[ch][j - 1], t.hi[ch][j], t.hi[ch][j + 1]));
+    sortValues(rows, 3 * MP_OpWindowColumn(x0 - 1, width, panorama), 0, 3, t);
+    sortValues(rows, 3 * x0, 3, 3 * count, t);
+    sortValues(rows, 3 * MP_OpWindowColumn(x0 + count, width, panorama), 3 * (count + 1), 3, t);
+    const uint16_t *__restrict lo = t.lo;
+    const uint16_t *__restrict mid = t.mid;
+    const uint16_t *__restrict hi = t.hi;
+    uint16_t *__restrict median = t.median;
+    for (int v = 0; v < 3 * count; ++v)
+        median[v] = MP_DenoiseMed3(MP_DenoiseMax3(lo[v], lo[v + 3], lo[v + 6]),
+                                   MP_DenoiseMed3(mid[v], mid[v + 3], mid[v + 6]),
+                                   MP_DenoiseMin3(hi[v], hi[v + 3], hi[v + 6]));
 }
 
 // The curve index of the plain workers: the 16-bit luminance truncated, taken
@@ -77,13 +82,38 @@ inline float maskOf(int level)
     return m < 1.0f ? m : 1.0f; // at or above 1: the mixed value alone
 }
 
+// The plain worker, in 16-bit units: per value, mixed = median n + (1 - n) c,
+// then m mixed + (1 - m) c where the curve m at the pixel is below 1. For n
+// and the curve in 0..1 the result stays in range; a record outside the data
+// model is clamped rather than wrapped.
+void plainChunk(const MP_Params &p, float n, const uint16_t *in, const ChunkMedians &t, int count, uint16_t *out)
+{
+    float mask[3 * kChunk];
+    for (int i = 0; i < count; ++i) {
+        const float c[3] = {(float)in[3 * i], (float)in[3 * i + 1], (float)in[3 * i + 2]};
+        mask[3 * i] = mask[3 * i + 1] = mask[3 * i + 2] = maskOf(plainLevel(p, c));
+    }
+    const uint16_t *__restrict median = t.median;
+    const uint16_t *__restrict src = in;
+    uint16_t *__restrict dst = out;
+    for (int v = 0; v < 3 * count; ++v) {
+        const float c = (float)src[v];
+        const float m = mask[v];
+        const float mixed = (float)median[v] * n + (1.0f - n) * c;
+        // m is at most 1, and at 1 this is `mixed` exactly: no select needed.
+        // The operand order of the clamps sends NaN to 0.
+        const float r = std::min(65535.0f, std::max(0.0f, m * mixed + (1.0f - m) * c));
+        dst[v] = (uint16_t)(int)r;
+    }
+}
+
 template <bool Blend> void rows(MP_Job job)
 {
     const DenoiseJobBlock &b = job.blockAs<DenoiseJobBlock>();
     const MP_Params &p = *job.params;
     const float n = b.noiseFactor;
     const size_t stride = (size_t)b.width * 3;
-    ChunkTriples t;
+    ChunkMedians t;
     for (int y = job.y_begin; y < job.y_end; ++y) {
         const uint16_t *const window[3] = {b.source + (size_t)(y > 0 ? y - 1 : 0) * stride,
                                            b.source + (size_t)y * stride,
@@ -91,26 +121,15 @@ template <bool Blend> void rows(MP_Job job)
         uint16_t *out = b.target + (size_t)y * stride;
         for (int x0 = 0; x0 < b.width; x0 += kChunk) {
             const int count = std::min(kChunk, b.width - x0);
-            sortColumn(window, t, 0, MP_OpWindowColumn(x0 - 1, b.width, b.panorama));
-            for (int j = 1; j <= count; ++j)
-                sortColumn(window, t, j, x0 + j - 1);
-            sortColumn(window, t, count + 1, MP_OpWindowColumn(x0 + count, b.width, b.panorama));
+            chunkMedians(window, b.width, x0, count, b.panorama, t);
+            if (!Blend) {
+                plainChunk(p, n, window[1] + 3 * x0, t, count, out + 3 * x0);
+                continue;
+            }
             for (int i = 0; i < count; ++i) {
                 const int x = x0 + i;
                 const uint16_t *in = window[1] + 3 * x;
                 uint16_t *o = out + 3 * x;
-                if (!Blend) {
-                    // 16-bit units; for n and the curve in 0..1 the result stays in range,
-                    // a record outside the data model is clamped rather than wrapped.
-                    const float c[3] = {(float)in[0], (float)in[1], (float)in[2]};
-                    const float m = maskOf(plainLevel(p, c));
-                    for (int ch = 0; ch < 3; ++ch) {
-                        const float mixed = (float)windowMedian(t, ch, i + 1) * n + (1.0f - n) * c[ch];
-                        const float v = m < 1.0f ? m * mixed + (1.0f - m) * c[ch] : mixed;
-                        o[ch] = v > 0.0f ? (v < 65535.0f ? (uint16_t)(int)v : (uint16_t)65535) : (uint16_t)0;
-                    }
-                    continue;
-                }
                 const float c[3] = {in[0] * kUnit, in[1] * kUnit, in[2] * kUnit};
                 const float g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
                 if (g <= 0.0f) {
@@ -121,7 +140,7 @@ template <bool Blend> void rows(MP_Job job)
                 const float m = maskOf(MP_OpLutIndexOf(lum));
                 float f[3];
                 for (int ch = 0; ch < 3; ++ch) {
-                    const float mixed = (float)windowMedian(t, ch, i + 1) * n * kUnit + (1.0f - n) * c[ch];
+                    const float mixed = (float)t.median[3 * i + ch] * n * kUnit + (1.0f - n) * c[ch];
                     f[ch] = m < 1.0f ? m * mixed + (1.0f - m) * c[ch] : mixed;
                 }
                 MP_OpBlendEffect(c, f, g, b, o);
@@ -180,13 +199,6 @@ const SDenoiseKernel kMedian = {
     8,            fillSlots,
 };
 } // namespace
-
-uint16_t MP_DenoiseMedian9(const uint16_t v[9])
-{
-    return med3(max3(min3(v[0], v[1], v[2]), min3(v[3], v[4], v[5]), min3(v[6], v[7], v[8])),
-                med3(med3(v[0], v[1], v[2]), med3(v[3], v[4], v[5]), med3(v[6], v[7], v[8])),
-                min3(max3(v[0], v[1], v[2]), max3(v[3], v[4], v[5]), max3(v[6], v[7], v[8])));
-}
 
 int MP_calcPixelDeNoiseMedian(int width, int height, uint16_t *source, uint16_t *destination,
                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params)

@@ -70,10 +70,14 @@ inline float MP_TMsigmoidGain(float s, float l0, int L0, float D, const float c0
 inline float MP_TMlummeangradGain(float s, float m, float D, const float *power)
 {
     float t = 1.0f / (m + 0.01f);
+    // |D| lies in 0..1 for any image; a record that drives it beyond reads the
+    // table's end and a NaN reads entry 0, so the cast to int stays defined.
+    const float a = fabsf(D) * 65535.0f;
+    const float entry = power[a < 65535.0f ? (int)a : (a >= 65535.0f ? 0xffff : 0)];
     if (D < 0.0f)
-        t = t - power[(int)(D * -65535.0f) & 0xffff];
+        t = t - entry;
     else
-        t = t + power[(int)(D * 65535.0f) & 0xffff];
+        t = t + entry;
     return t * s + (1.0f - s);
 }
 

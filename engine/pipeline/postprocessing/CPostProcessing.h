@@ -75,6 +75,40 @@ public:
     using KnownKernelCheck = std::function<bool(const QString &kernel)>;
     static void SetKnownKernelCheck(KnownKernelCheck check);
 
+    // Develops the post-processing image slot that `preview` selects
+    // (PostProcessingImage.h) in place: optimizer, film type, every active
+    // operator, intensity blend, selective painter, virtual detail, grain,
+    // stencils, colour module, LUT, focus peaking and the SCA display, in that
+    // order. fullWidth x fullHeight is the full-resolution size. Reads only
+    // `settings` and engine values; what the GUI thread has to do afterwards
+    // (and the optimizer's measurements) comes back in `result`. Nothing
+    // happens while the slot is empty. One run at a time.
+    void Process(const SPostProcessingSettings &settings, IKernelRunner &runner, int fullWidth, int fullHeight,
+                 bool preview, SPostProcessingResult &result);
+
+    // The dock's film type, intensity and graining into the record.
+    void ReadFilmTypeSettings(const SDockSettings &dock);
+    // Whether the operator's kernel changes the image with its parameters
+    // (false for neutral parameters such as a zero strength).
+    static bool OperatorHasEffect(const SPPOperator &op);
+    // An operator the pipeline runs: active, and with no more parameters than
+    // a kernel record holds (longer ones come only from hand-made preset
+    // files, which the reader refuses; the pipeline never runs them either).
+    static bool OperatorRuns(const SPPOperator &op);
+    // Transfer decisions around operator i: whether the image is in host
+    // memory before it (the last deciding step before it ran on the
+    // processor) and whether the next deciding step after it needs it there.
+    // True when no step decides.
+    bool PreviousStepOnProcessor(int i) const;
+    bool NextStepOnProcessor(int i) const;
+
+    // The selective painter's effects, the colour module's layers and the
+    // LUT look on the RGB16 `buffer` in place.
+    void SelectivePainter(const SPostProcessingSettings &settings, uint16_t *buffer, int width, int height) const;
+    void ColorModule(const SPostProcessingSettings &settings, uint16_t *buffer, int width, int height) const;
+    void ApplyLUT(const SPostProcessingSettings &settings, bool preview, uint16_t *buffer, int width,
+                  int height) const;
+
     // Stages that run fixed kernels on the RGB16 `buffer` (width x height) in
     // place, with values from `settings` and the record. fullWidth x
     // fullHeight is the full-resolution size; `preview` marks a preview run.

@@ -5,7 +5,11 @@
 // SPostProcessingResult back into the dock on its own thread afterwards.
 #pragma once
 
+#include "engine/masks/MP_MaskEngineEntries.h"
+#include "engine/view/MP_LutLook.h"
+
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,6 +25,15 @@ struct SPostProcessingEngineValues
     int iGalleryMode = 0;
     int iDebugLevel = 0;
     int iBatchMode = 0;
+    // Read by Process only.
+    int iFilmTypePrePost = 0;         // 0: film type before the operators
+    int iTonemappingMultipleMode = 0; // 0..2 repeats of a tone-mapping operator
+    int iTM3d = 0;                    // 0..20 sharpen/denoise pairs after it
+    int iStencilActive = 0;
+    int iSelectivePainterActive = 0;
+    int iColorModuleActive = 0;
+    int iDialogOpen = 0;
+    int iModuleWindowOpen = 0;
 
     // The current engine values (MP_UI_Get...).
     static SPostProcessingEngineValues FromEngine();
@@ -81,9 +94,61 @@ struct SGrainSettings
     float fFractalRandom = 0.5f;
 };
 
+// The LUT area of the dock: the loaded table (N^3 entries of three floats,
+// shared, never written by the pipeline) and the look's adjustments.
+struct SLutSettings
+{
+    bool bActive = false;
+    int iSize = 0; // N; 0 = no table loaded
+    std::shared_ptr<const std::vector<float>> data;
+    int iLayerMode = 0;
+    MP_LutLookArgs look;
+};
+
+// Values of the post-processing dock that Process reads besides its areas.
+struct SDockSettings
+{
+    float fIntensity = 0.5f; // global intensity slider (0..1), 0.5 neutral
+    bool bSelectivePainterOptimize = false;
+    bool bShowSCA = false; // "tooltip SCA anzeigen an/aus"
+    // The film-type combo's item data and its "Intensität" and "Körnung" sliders.
+    int iFilmType = 0;
+    float fFilmIntensity = 0.0f;
+    float fFilmGraining = 0.0f;
+    bool bFocusPeaking = false;
+    float fFocusPeakingValue = 0.0f; // relative threshold 0..1
+    // The selective painter's ambient light.
+    int iAmbientLightOn = 0;
+    int iAmbientLightMode = 0;
+    float fAmbientLightIntensity = 0.0f;
+    float fAmbientLightSoftness = 0.0f;
+};
+
+// The options window's luminance settings.
+struct SLuminanceOptions
+{
+    bool bAdaptive = false; // the weights are measured from the image
+    float fRed = 0.299f;    // the fixed weights otherwise
+    float fGreen = 0.587f;
+    float fBlue = 0.114f;
+};
+
+// Records of the main window's tools, copied when the work starts.
+struct SMainWindowSettings
+{
+    SSePa_CalcParams selectivePainter;
+    SColorModuleCalcParams colorModule;
+    std::shared_ptr<const MP_StencilList> stencils; // null: no stencil painter
+    const uint16_t *pSeriesImage = nullptr;         // the exposure series' merged image
+};
+
 struct SPostProcessingSettings
 {
     SPostProcessingEngineValues engine;
+    SDockSettings dock;
+    SLuminanceOptions luminance;
+    SMainWindowSettings mainWindow;
+    SLutSettings lut;
     SOptimizerSettings optimizer;
     std::vector<SFilmTypeRow> filmTypes; // the dock's film-type table, by film type index
     SVirtualDetailSettings virtualDetail;
@@ -101,7 +166,22 @@ struct SOptimizerMeasurements
     std::optional<float> sharpen;
 };
 
+// What a full-size run asks of the GUI thread afterwards.
+struct SPostProcessingRequests
+{
+    // Mark the project as changed: fit the preview once, enable saving,
+    // count the change (clearing the timeline highlights above 2) and
+    // update the window title.
+    bool bMarkProjectChanged = false;
+    // Redraw the dock's focus-peaking graph from the result.
+    bool bUpdateFocusPeakingGraph = false;
+    // Elapsed milliseconds of the run for the statistic counter
+    // "m_iHighestPPCalcTime" (HDRStatistic::Add keeps the larger value).
+    std::optional<int> calcTimeMs;
+};
+
 struct SPostProcessingResult
 {
     SOptimizerMeasurements optimizer;
+    SPostProcessingRequests requests;
 };

@@ -43,6 +43,13 @@ void MP_LogStageLine(const char *text)
     std::fputs("\r\n", stdout);
 }
 
+void MP_LogStageTime(const char *what, double ms)
+{
+    char line[160];
+    std::snprintf(line, sizeof(line), "%11.4f ms %s", ms, what);
+    MP_LogStageLine(line);
+}
+
 CStageProtection::CStageProtection(const CPostProcessing &record, uint16_t *buffer, int width, int height,
                                    int fullWidth, int fullHeight, int kind)
     : m_pBuffer(buffer), m_iWidth(width), m_iHeight(height), m_iKind(kind)

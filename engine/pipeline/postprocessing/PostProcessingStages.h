@@ -24,6 +24,14 @@ inline void MP_SetFlatCurveRow(float *row, float y) { MP_SetCurveRow(row, y, y, 
 void MP_SetLayerRow(float *row, float method, float opacityPercent);
 // Writes a stage's diagnostic line to standard output ("\r\n" ends it).
 void MP_LogStageLine(const char *text);
+// A timing line: "%11.4f ms <what>".
+void MP_LogStageTime(const char *what, double ms);
+
+// The SCA display: with per-pixel luminance on, the image becomes twice its
+// smoothed luminance weights (wrapping above 65535, as the display always
+// showed them); otherwise every pixel shows the luminance weights as a
+// colour. Without work memory for the weights nothing changes.
+void MP_ShowSCA(uint16_t *buffer, int width, int height);
 
 // Protection of one stage: Begin builds the mask of `kind` in the optimizer
 // buffers from the record's exposure series (nothing without a series or for

@@ -56,6 +56,11 @@ constexpr const char *kMergeWeightInPlace =
     "writes one 16-bit weight per pixel: in place the map takes the first third of the RGB16 buffer and the rest "
     "keeps source colours, which a fresh destination never receives";
 
+// The colour intensity and vibrances lift every channel to v / 65535 * 0.999
+// + 0.001 before they work, and that lifted colour is their base colour.
+constexpr const char *kLiftedBase =
+    "writes its lifted input (v * 0.999 + 65) where the geometry opacity is 0, up to 65 steps above the source";
+
 // The one place where a kernel is excused from a rule, with the reason.
 struct SContractException
 {
@@ -87,6 +92,12 @@ const SContractException kExceptions[] = {
     {"MP_calcPixelHDRlumrgb", kInPlace, kMergeWeightInPlace},
     {"MP_calcPixelHDRsatlig", kInPlace, kMergeWeightInPlace},
     {"MP_calcPixelHDRlumentropy", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelOriginalBlend", kInPlace,
+     "the destination holds the current image and the source the unprocessed one: in place both are the current "
+     "image and nothing changes, out of place the destination's own pixels are blended"},
+    {"MP_calcPixelColorIntensity", kGeometry, kLiftedBase},
+    {"MP_calcPixelColorVibrance", kGeometry, kLiftedBase},
+    {"MP_calcPixelSmartColorVibrance", kGeometry, kLiftedBase},
 };
 
 // Settings a family needs in every contract run, matched by kernel-name
@@ -106,6 +117,19 @@ const SContractSetting kSettings[] = {
      "zoom 1, the whole set in view: a deep zoom may show a part where the iteration count changes nothing"},
     {"MP_calcPixelMandelbrot", 5, 0, 0.0f, "no supersampling, for the same reason"},
     {"MP_calcPixelMandelbrot", 8, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelGauss", 0, 0, 1.0f,
+     "radius 100 %: the defaults (10 %, 25 %) give a blur size below the four passes on these small images"},
+    {"MP_calcPixelGauss", 1, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelReduceVignette", 0, 0, 0.5f, "strength, its default"},
+    {"MP_calcPixelReduceVignette", 1, 0, 0.251f, "six iterations, its default"},
+    {"MP_calcPixelReduceVignette", 2, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelNeonLight", 0, 0, 0.5f, "intensity, its default"},
+    {"MP_calcPixelNeonLight", 1, 0, 0.5f, "softness, its default"},
+    {"MP_calcPixelNeonLight", 2, 0, 0.1f, "darkening, its default"},
+    {"MP_calcPixelNeonLight", 3, 2, 1.0f, "neon colour red 1.0, its default"},
+    {"MP_calcPixelNeonLight", 3, 3, 0.2f, "neon colour green 0.2, its default"},
+    {"MP_calcPixelNeonLight", 3, 4, 0.2f, "neon colour blue 0.2, its default"},
+    {"MP_calcPixelNeonLight", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
 };
 
 bool Excused(const SKernelRecord &kernel, EContractRule rule)

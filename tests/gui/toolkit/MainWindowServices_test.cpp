@@ -1,9 +1,8 @@
-// The stand-in that serves before the main window exists: style tokens of
-// the default style, the settings folder, pixmaps made on the GUI thread,
-// and the documented failure of everything the main window owns. Also the
-// token rules themselves for other base colours.
+// The stand-in that serves before the main window exists: the stored style
+// of a first start through the main window's resolver, the button sheets,
+// the settings folder, pixmaps made on the GUI thread, and the documented
+// failure of everything the main window owns.
 #include "gui/toolkit/MainWindowServices.h"
-#include "gui/toolkit/StyleTokens.h"
 #include "tests/support/FakeMainWindowServices.h"
 #include "tests/support/GuiApplication.h"
 
@@ -15,6 +14,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPushButton>
 #include <QThread>
 
 #include <string>
@@ -30,7 +30,6 @@ protected:
 };
 
 using StandInServices = EngineSettingsScope;
-using StyleTokenRules = EngineSettingsScope;
 
 void SetScreenWidth(int width)
 {
@@ -96,9 +95,22 @@ TEST_F(StandInServices, AnswersWhatItOwnsAndFailsTheRest)
               "MainWindowServices::MT_LoadDataBuffer(): not built\r\n"
               "MainWindowServices::saveProjectToPath(): not built\r\n"
               "MainWindowServices::ShowInfoDock(): not built\r\n"
-              "MainWindowServices::hideInfoDock(): not built\r\n"
-              "MainWindowServices::SetGreenColoredButtonStyle(): not built\r\n"
-              "MainWindowServices::SetGreenGradientButtonStyle(): not built\r\n");
+              "MainWindowServices::hideInfoDock(): not built\r\n");
+}
+
+TEST_F(StandInServices, StylesButtonsLikeTheMainWindow)
+{
+    testsupport::EnsureGuiApplication();
+    SetScreenWidth(1920);
+    MainWindowServices &services = MainWindowServices::Get();
+    MP_UI_SetBackgroundColor(0x282828);
+    QPushButton coloured, gradient;
+    services.SetGreenColoredButtonStyle(&coloured);
+    services.SetGreenGradientButtonStyle(&gradient);
+    EXPECT_TRUE(coloured.styleSheet().contains("QPushButton { background-color: rgb(64, 76, 64);"));
+    EXPECT_TRUE(gradient.styleSheet().contains("#6f8f6f"));
+    EXPECT_FALSE(coloured.styleSheet().contains("STYLE_"));
+    EXPECT_FALSE(gradient.styleSheet().contains("STYLE_"));
 }
 
 TEST_F(StandInServices, InstalledServicesReplaceTheStandIn)
@@ -130,45 +142,4 @@ TEST_F(StandInServices, MakesPixmapsOnTheGuiThreadForAnyCaller)
     worker->wait();
     delete worker;
     EXPECT_EQ(madeOnWorker, QSize(4, 3));
-}
-
-TEST_F(StyleTokenRules, FollowTheBaseColourAndItsColumn)
-{
-    struct Case { int rgb; const char *in; const char *out; const char *why; };
-    const Case cases[] = {
-        {0xBFBFBF, "STYLE_BACKGROUND STYLE_BORDERCOLOR STYLE_TEXTCOLOR", "989898 858585 4c4c4c", "light column"},
-        {0xBFBFBF, "STYLE_MAINCOLOR STYLE_MAINCOLOR+5", "bfbfbf dbdbdb", "light main colours"},
-        {0xBFBFBF, "STYLE_PROBARTEXTCOL STYLE_SELECTCOLOR", "212121 81ff44", "light fixed colours"},
-        {0x585565, "STYLE_BACKGROUND STYLE_TEXTCOLOR", "232228 b6b6b6", "tinted base, grey text"},
-        {0x7F7F7F, "STYLE_TEXTCOLOR STYLE_TEXTCOLOR+1 STYLE_TEXTCOLOR-9", "fefefe ffffff c4c4c4",
-         "average 127 is dark; channels clamp at 255"},
-        {0x808080, "STYLE_BACKGROUND STYLE_TEXTCOLOR", "666666 333333", "average 128 is light"},
-        {0xFF8000, "STYLE_TEXTCOLOR", "fefefe", "383 / 3 truncates to 127: dark"},
-        {0x656565, "#STYLE_BACKGROUND+7", "#282828+7", "an unknown suffix stays behind the bare value"},
-    };
-    for (const Case &c : cases)
-    {
-        const QString out =
-            ReplaceStyleColorTokens(c.in, c.rgb >> 16, (c.rgb >> 8) & 0xFF, c.rgb & 0xFF, false, eSTG_ALL);
-        EXPECT_EQ(out.toStdString(), c.out) << c.why;
-    }
-    // Round corners; and a group left out leaves its tokens.
-    EXPECT_EQ(ReplaceStyleColorTokens("STYLE_BORDERRADIUS STYLE_BORDERRADIUS-3", 1, 1, 1, true, eSTG_ALL),
-              "6px 4px");
-    EXPECT_EQ(ReplaceStyleColorTokens("STYLE_BACKGROUND STYLE_BORDERCOLOR", 101, 101, 101, false, eSTG_BORDERCOLOR),
-              "STYLE_BACKGROUND 191919");
-}
-
-TEST_F(StyleTokenRules, ChannelsAndFontSizes)
-{
-    EXPECT_EQ(ColorToHexString(0, 0, 1, 1.0f), "000001");
-    EXPECT_EQ(ColorToHexString(255, 255, 255, 1.15f), "ffffff");
-    EXPECT_EQ(ColorToHexString(100, 0, 0, 0.65f), "410000"); // 65, computed in float
-    EXPECT_EQ(ColorToRgbString(101, 101, 101, 2.0f), "202,202,202");
-
-    EXPECT_EQ(ReplaceStyleFontTokens("STYLE_FONTSIZEMENU", 2, 3839), "17px");
-    EXPECT_EQ(ReplaceStyleFontTokens("STYLE_FONTSIZEMENU", 2, 3840), "21px");
-    EXPECT_EQ(ReplaceStyleFontTokens("STYLE_FONTSIZETOOLTIP STYLE_FONTSIZEHEADLINE STYLE_FONTSIZESPINBOX", 0, 0),
-              "10px 10px 11px");
-    EXPECT_EQ(ReplaceStyleFontTokens("STYLE_FONTSIZEMENU", 5, 0), "STYLE_FONTSIZEMENU");
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -77,7 +78,7 @@ TEST_F(OpFrame, RowPassesHandEveryRowToExactlyOneBand)
     // 385 rows at one thread: the single-precision band ends of the last pass
     // stop at row 384; the last row must still be processed.
     for (int threads : {1, 3, 4, 8, 64})
-        for (int height : {1, 5, 63, 100, 385, 2000, 4097}) {
+        for (int height : {1, 5, 63, 100, 385, 2000, 4097, 64 * threads + 1}) {
             MP_UI_SetThreadCount(threads);
             MP_OpRunPasses(Record, MP_Job(), height, MP_OpRowPassCount(height), 1);
             const std::vector<int> hits = Coverage(TakeJobs(), 1, height, false);
@@ -130,6 +131,58 @@ TEST_F(OpFrame, RowPassSchedule)
     EXPECT_EQ(MP_OpRunPasses(Record, MP_Job(), 2000, 7, 4).started, 28);
     TakeJobs();
     EXPECT_EQ(sink.progressValues(), (std::vector<float>{285.0f / 2000.0f, 1428.0f / 2000.0f}));
+    // Iterating drivers report per iteration: their passes report nothing.
+    sink.m_messages.clear();
+    MP_UI_ResetProgress();
+    EXPECT_EQ(MP_OpRunPasses(Record, MP_Job(), 2000, 7, MP_OP_NO_PROGRESS).started, 28);
+    TakeJobs();
+    EXPECT_TRUE(sink.progressValues().empty());
+}
+
+TEST_F(OpFrame, RowPassesWithoutProgressReportNothing)
+{
+    MP_UI_SetThreadCount(2);
+    testsupport::ProgressRecorder sink;
+    EXPECT_EQ(MP_OpRunPasses(Record, MP_Job(), 1000, 7, MP_OP_NO_PROGRESS).started, 14);
+    TakeJobs();
+    EXPECT_TRUE(sink.progressValues().empty());
+}
+
+TEST_F(OpFrame, SliderFractionsAndRadiusRules)
+{
+    auto params = std::make_unique<MP_Params>();
+    std::memset(params.get(), 0, sizeof(MP_Params));
+    const struct
+    {
+        float slider, fraction;
+        int blurSize; // on 400 x 300
+        const char *why;
+    } cases[] = {
+        {1.0f, 1.0f, 144, "trunc(300 x 0.48)"},
+        {0.5f, 0.5f, 58, "trunc(300 x 0.5^1.3 x 0.48) = trunc(58.49)"},
+        {0.0f, 0.0f, 0, "slider 0: no blur"},
+        {-0.5f, 0.0f, 0, "below the travel: a negative base would give NaN"},
+        {3.0f, 1.0f, 144, "beyond the travel"},
+        {std::nanf(""), 0.0f, 0, "NaN from a damaged record"},
+    };
+    for (const auto &c : cases) {
+        params->p[4][0] = c.slider;
+        EXPECT_EQ(MP_OpSliderFraction(*params, 4), c.fraction) << c.why;
+        EXPECT_EQ(MP_OpBlurSize(400, 300, c.slider), c.blurSize) << c.why;
+    }
+    EXPECT_EQ(MP_OpBlurSize(6000, 4000, 0.1f), 96) << "the benchmark's default: trunc(4000 x 0.0501 x 0.48)";
+
+    // Radius slider 0.4 at loop step 1 and multiplier 10: R0 = 200, step
+    // 1 + 200 / 10 = 21, kernel size 200 - 200 mod 21 = 189.
+    params->p[0][0] = 0.4f;
+    params->loopstep = 1;
+    params->cpu_loopstep_mulitplier = 10.0f;
+    params->previewscalingfactor = 1.0f;
+    params->unit_kernel_multiplier = 1.0f;
+    MP_OpBlock block;
+    MP_OpReadRadius(block, *params);
+    EXPECT_EQ(block.kernelSize, 189);
+    EXPECT_EQ(block.loopStep, 21);
 }
 
 TEST_F(OpFrame, LutJobsCutTheTableIndices)

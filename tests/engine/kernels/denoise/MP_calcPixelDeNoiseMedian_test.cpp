@@ -3,6 +3,7 @@
 // pixels go, lines survive only where they fill five window values), the
 // clamped first row, the panorama wrap and the midtone mask of the RAW path.
 #include "engine/kernels/denoise/DenoiseKernels.h"
+#include "engine/kernels/denoise/DenoiseWindow.h"
 
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "tests/engine/kernels/denoise/DenoiseTest.h"

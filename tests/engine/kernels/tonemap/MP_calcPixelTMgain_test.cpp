@@ -258,6 +258,12 @@ TEST(TonemapGainSteps, ValuesTheFormulasFix)
             lowest = std::min(lowest, MP_TMlummeangradGain(s, m, D, power.data()));
     EXPECT_LT(lowest, 0.0f);
     EXPECT_GE(lowest, -0.011f);
+    // Differences a hostile record can produce read the table's ends (a NaN
+    // index cast was undefined before).
+    EXPECT_FLOAT_EQ(MP_TMlummeangradGain(s, 0.1f, 3.0f, power.data()),
+                    MP_TMlummeangradGain(s, 0.1f, 1.0f, power.data()));
+    EXPECT_FLOAT_EQ(MP_TMlummeangradGain(s, 0.1f, std::nanf(""), power.data()),
+                    MP_TMlummeangradGain(s, 0.1f, 0.0f, power.data()));
 }
 
 TEST(TonemapGainSteps, LoopStepFromTheKernelList)

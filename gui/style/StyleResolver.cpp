@@ -1,23 +1,38 @@
-#include "gui/toolkit/StyleTokens.h"
+#include "gui/style/StyleResolver.h"
 
-#include "engine/runtime/core/MP_GuiSettings.h"
-
-#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace
 {
-// A channel scaled in single precision, as the style tables were measured.
+// A channel scaled in single precision, as the style tables were measured,
+// truncated and limited to 0..255. The limits are applied before the
+// conversion so that no product (however large, or NaN) converts out of
+// range.
 int ScaleChannel(int c, float factor)
 {
     const float product = static_cast<float>(c) * factor;
-    return std::clamp(static_cast<int>(product), 0, 255);
+    if (!(product > 0.0f))
+        return 0;
+    return product >= 255.0f ? 255 : static_cast<int>(product);
 }
 
 int PackedColor(int r, int g, int b, float factor)
 {
     return (ScaleChannel(r, factor) << 16) + (ScaleChannel(g, factor) << 8) + ScaleChannel(b, factor);
 }
+
+// The base colours of "StyleSheet 1" to "StyleSheet 7". These are fixed: the
+// colour the style menu stores with a preset plays no part.
+struct SPresetBase
+{
+    int r, g, b;
+};
+const SPresetBase kPresetBases[] = {
+    {88, 85, 101}, {100, 97, 75}, {101, 101, 101}, {191, 191, 191}, {79, 79, 100}, {100, 69, 69}, {100, 84, 70},
+};
+constexpr int kPresetCount = static_cast<int>(std::size(kPresetBases));
+constexpr int kDefaultStyleCode = 2;
 
 enum ESource
 {
@@ -87,19 +102,21 @@ const SRadiusToken kRadii[] = {
     {"STYLE_BORDERRADIUS", "1px", "6px"},
 };
 
-struct SBase
+// The truncated mean of the three channels (in 64 bits: the colour pass
+// accepts any ints).
+int ChannelAverage(const SStyleBase &base)
 {
-    int r, g, b;
-    int average;
-    bool light;
-};
+    return static_cast<int>((static_cast<long long>(base.r) + base.g + base.b) / 3);
+}
 
 template <size_t K>
-void ReplaceColors(QString &text, const SColorToken (&tokens)[K], const SBase &base)
+void ReplaceColors(QString &text, const SColorToken (&tokens)[K], const SStyleBase &base)
 {
+    const bool light = StyleResolver::IsLight(base);
+    const int average = ChannelAverage(base);
     for (const SColorToken &t : tokens)
     {
-        const float factor = base.light ? t.light : t.dark;
+        const float factor = light ? t.light : t.dark;
         QString value;
         switch (t.source)
         {
@@ -107,29 +124,17 @@ void ReplaceColors(QString &text, const SColorToken (&tokens)[K], const SBase &b
             value = ColorToHexString(base.r, base.g, base.b, factor);
             break;
         case eGrey:
-            value = ColorToHexString(base.average, base.average, base.average, factor);
+            value = ColorToHexString(average, average, average, factor);
             break;
         case eGreyTriple:
-            value = ColorToRgbString(base.average, base.average, base.average, factor);
+            value = ColorToRgbString(average, average, average, factor);
             break;
         case eFixed:
-            value = QLatin1String(base.light ? t.fixedLight : t.fixedDark);
+            value = QLatin1String(light ? t.fixedLight : t.fixedDark);
             break;
         }
         text.replace(QLatin1String(t.name), value);
     }
-}
-
-void PublishEngineColors(const SBase &base)
-{
-    MP_UI_SetButtonColor(PackedColor(base.r, base.g, base.b, base.light ? 0.83f : 0.55f));
-    MP_UI_SetButtonHighlightColor(PackedColor(base.r, base.g, base.b, base.light ? 1.0f : 0.8f));
-    MP_UI_SetBackgroundColor(PackedColor(base.r, base.g, base.b, base.light ? 0.8f : 0.4f));
-    MP_UI_SetTextColor(0xFFFFFF);
-    MP_UI_SetStyleShade(0.09f);
-    MP_UI_SetGraphColor(base.light ? 0x5F5F5F : 0xAFAFAF);
-    MP_UI_SetMidGreyColor(base.light ? 0x7F7F7F : 0x9F9F9F);
-    MP_UI_SetDarkGreyColor(base.light ? 0x4F4F4F : 0x2F2F2F);
 }
 
 struct SFontRow
@@ -139,6 +144,8 @@ struct SFontRow
     const char *headline[2];
     const char *spinbox[2];
 };
+// From this desktop width on the larger font sizes serve.
+constexpr int kWideDesktopWidth = 3840;
 // Per index: desktop narrower than 3840 pixels, then 3840 or wider.
 const SFontRow kFontSizes[] = {
     {{"11px", "14px"}, {"10px", "16px"}, {"10px", "12px"}, {"11px", "12px"}},
@@ -164,17 +171,38 @@ QString ColorToRgbString(int r, int g, int b, float factor)
         .arg(ScaleChannel(b, factor));
 }
 
-QString ReplaceStyleColorTokens(const QString &text, int r, int g, int b, bool roundCorners, int groups)
+StyleResolver::StyleResolver(const SStyleState &state, int screenWidth)
+    : m_State(state), m_Base(BaseOf(state)), m_iScreenWidth(screenWidth)
 {
-    SBase base{r, g, b, (r + g + b) / 3, false};
-    base.light = base.average >= 128;
+}
+
+SStyleBase StyleResolver::BaseOf(const SStyleState &state)
+{
+    if (state.code == kFreeStyleCode)
+        return {(state.color >> 16) & 0xFF, (state.color >> 8) & 0xFF, state.color & 0xFF, state.roundCorners};
+    // A code no preset has (a hand-edited settings file) gets the default
+    // style rather than no colours at all.
+    const int code = state.code >= 0 && state.code < kPresetCount ? state.code : kDefaultStyleCode;
+    const SPresetBase &preset = kPresetBases[code];
+    return {preset.r, preset.g, preset.b, false};
+}
+
+bool StyleResolver::IsLight(const SStyleBase &base) { return ChannelAverage(base) >= 128; }
+
+QString StyleResolver::Resolve(const QString &text) const
+{
+    QString result = ReplaceColorTokens(text, m_Base, eSTG_ALL);
+    result = ReplaceFontTokens(result, m_State.fontSizeIndex, m_iScreenWidth);
+    return result.replace(QLatin1String("STYLE_FONTFAMILY"), m_State.fontFamily);
+}
+
+QString StyleResolver::ReplaceColorTokens(const QString &text, const SStyleBase &base, int groups)
+{
     QString result = text;
     if (groups & eSTG_BACKGROUND)
         ReplaceColors(result, kBackground, base);
     if (groups & eSTG_BORDERCOLOR)
         ReplaceColors(result, kBorder, base);
-    if (groups & eSTG_ENGINECOLORS)
-        PublishEngineColors(base);
     if (groups & eSTG_BOXCOLOR)
         ReplaceColors(result, kBox, base);
     if (groups & eSTG_PROGRESSBARTEXT)
@@ -188,21 +216,37 @@ QString ReplaceStyleColorTokens(const QString &text, int r, int g, int b, bool r
     if (groups & eSTG_RADII)
     {
         for (const SRadiusToken &t : kRadii)
-            result.replace(QLatin1String(t.name), QLatin1String(roundCorners ? t.round : t.flat));
+            result.replace(QLatin1String(t.name), QLatin1String(base.roundCorners ? t.round : t.flat));
     }
     return result;
 }
 
-QString ReplaceStyleFontTokens(const QString &text, int fontSizeIndex, int screenWidth)
+QString StyleResolver::ReplaceFontTokens(const QString &text, int fontSizeIndex, int screenWidth)
 {
-    if (fontSizeIndex < 0 || fontSizeIndex > 4)
+    if (fontSizeIndex < 0 || fontSizeIndex >= static_cast<int>(std::size(kFontSizes)))
         return text;
     const SFontRow &row = kFontSizes[fontSizeIndex];
-    const int wide = screenWidth >= 3840 ? 1 : 0;
+    const int wide = screenWidth >= kWideDesktopWidth ? 1 : 0;
     QString result = text;
     result.replace(QLatin1String("STYLE_FONTSIZEMENU"), QLatin1String(row.menu[wide]));
     result.replace(QLatin1String("STYLE_FONTSIZETOOLTIP"), QLatin1String(row.tooltip[wide]));
     result.replace(QLatin1String("STYLE_FONTSIZEHEADLINE"), QLatin1String(row.headline[wide]));
     result.replace(QLatin1String("STYLE_FONTSIZESPINBOX"), QLatin1String(row.spinbox[wide]));
     return result;
+}
+
+SStyleEngineColors StyleResolver::EngineColorsOf(const SStyleBase &base)
+{
+    const bool light = IsLight(base);
+    SStyleEngineColors colors;
+    colors.button = PackedColor(base.r, base.g, base.b, light ? 0.83f : 0.55f);
+    colors.buttonHighlight = PackedColor(base.r, base.g, base.b, light ? 1.0f : 0.8f);
+    // The same colour as "STYLE_BACKGROUND".
+    colors.background = PackedColor(base.r, base.g, base.b, light ? 0.8f : 0.4f);
+    colors.text = 0xFFFFFF;
+    colors.shade = 0.09f;
+    colors.graph = light ? 0x5F5F5F : 0xAFAFAF;
+    colors.midGrey = light ? 0x7F7F7F : 0x9F9F9F;
+    colors.darkGrey = light ? 0x4F4F4F : 0x2F2F2F;
+    return colors;
 }

@@ -1,0 +1,142 @@
+// MP_calcPixelGaussSmooth on a 24-megapixel RGB16 image at the radius
+// slider's default (10 %, blur size 96) and at 100 % (blur size 1920): the
+// running-sum box blur costs the same at any radius. Run in place as the
+// pipeline calls it, at one thread and at all threads, against a plain copy
+// of the same buffer and, where OpenCV was found at configure time, four
+// cv::blur passes of the same per-pass radius on CV_16UC3 (the same
+// approximation of a Gaussian). The colour variant, neon light and vignette
+// reduction run at their defaults at all threads.
+#include "bench/BenchSupport.h"
+#include "engine/kernels/common/MP_OpFrame.h"
+#include "engine/kernels/smoothing/SmoothingKernels.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QThread>
+
+#include <cstring>
+#include <vector>
+
+#ifdef VORNEL_BENCH_OPENCV
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#endif
+
+namespace
+{
+using Driver = int (*)(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
+
+// Sliders in percent (range arguments are integers).
+MP_Params gaussRecord(int percent)
+{
+    MP_Params p;
+    std::memset(&p, 0, sizeof p);
+    p.loopstep = 1;
+    p.p[0][0] = (float)percent * 0.01f;
+    p.p[1][1] = 100.0f; // layer opacity: the plain worker
+    return p;
+}
+
+void BM_PlainCopy(benchmark::State &state)
+{
+    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
+}
+
+void runInPlace(benchmark::State &state, Driver driver, const MP_Params &base, int threads)
+{
+    BenchEnsureEngine();
+    std::vector<uint16_t> image(BenchPhotoRGB16());
+    const CBenchThreads scope(threads);
+    // One untimed run first: the work memory and the scratch buffer then have
+    // their pages mapped, as in a session that has run an operator before.
+    MP_Params warm = base;
+    driver(kBenchWidth, kBenchHeight, image.data(), image.data(), 6, 6, &warm);
+    for (auto _ : state) {
+        state.PauseTiming();
+        MP_Params params = base; // the driver prepares its geometry row in place
+        state.ResumeTiming();
+        if (driver(kBenchWidth, kBenchHeight, image.data(), image.data(), 6, 6, &params) != MP_SUCCESS)
+            state.SkipWithError("out of memory");
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * (int64_t)image.size() * 2);
+}
+
+// range(0): radius slider in percent, range(1): threads.
+void BM_GaussSmooth(benchmark::State &state)
+{
+    runInPlace(state, MP_calcPixelGaussSmooth, gaussRecord((int)state.range(0)), (int)state.range(1));
+    state.counters["blur_size"] = MP_OpBlurSize(kBenchWidth, kBenchHeight, (float)state.range(0) * 0.01f);
+}
+
+void BM_GaussSaturationSmooth(benchmark::State &state)
+{
+    runInPlace(state, MP_calcPixelGaussSaturationSmooth, gaussRecord(25), QThread::idealThreadCount());
+}
+
+void BM_NeonLight(benchmark::State &state)
+{
+    MP_Params p;
+    std::memset(&p, 0, sizeof p);
+    p.loopstep = 1;
+    p.p[0][0] = 0.5f;
+    p.p[1][0] = 0.5f;
+    p.p[2][0] = 0.1f;
+    p.p[3][2] = 1.0f;
+    p.p[3][3] = 0.2f;
+    p.p[3][4] = 0.2f;
+    p.p[4][1] = 100.0f;
+    runInPlace(state, MP_calcPixelNeonLight, p, QThread::idealThreadCount());
+}
+
+void BM_ReduceVignette(benchmark::State &state)
+{
+    MP_Params p;
+    std::memset(&p, 0, sizeof p);
+    p.loopstep = 1;
+    p.p[0][0] = 0.5f;
+    p.p[1][0] = 0.251f; // six iterations
+    p.p[2][1] = 100.0f;
+    runInPlace(state, MP_calcPixelReduceVignette, p, QThread::idealThreadCount());
+}
+
+#ifdef VORNEL_BENCH_OPENCV
+// range(0): radius slider in percent, range(1): threads. Four passes of the
+// per-pass radius b / 4, edges repeated as the engine's blur does.
+void BM_OpenCVFourBoxPasses(benchmark::State &state)
+{
+    cv::setNumThreads((int)state.range(1));
+    const int r = MP_OpBlurSize(kBenchWidth, kBenchHeight, (float)state.range(0) * 0.01f) / 4;
+    cv::Mat src(kBenchHeight, kBenchWidth, CV_16UC3, const_cast<uint16_t *>(BenchPhotoRGB16().data()));
+    cv::Mat a(kBenchHeight, kBenchWidth, CV_16UC3, cv::Scalar::all(0));
+    cv::Mat b(kBenchHeight, kBenchWidth, CV_16UC3, cv::Scalar::all(0));
+    const cv::Size window(2 * r + 1, 2 * r + 1);
+    for (auto _ : state) {
+        cv::blur(src, a, window, cv::Point(-1, -1), cv::BORDER_REPLICATE);
+        cv::blur(a, b, window, cv::Point(-1, -1), cv::BORDER_REPLICATE);
+        cv::blur(b, a, window, cv::Point(-1, -1), cv::BORDER_REPLICATE);
+        cv::blur(a, b, window, cv::Point(-1, -1), cv::BORDER_REPLICATE);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * (int64_t)kBenchValues * 2);
+}
+#endif
+
+void sliderAndThreads(benchmark::internal::Benchmark *b)
+{
+    for (int percent : {10, 100})
+        for (int threads : {1, QThread::idealThreadCount()})
+            b->Args({percent, threads});
+    b->ArgNames({"slider_percent", "threads"});
+}
+} // namespace
+
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GaussSmooth)->Apply(sliderAndThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
+#ifdef VORNEL_BENCH_OPENCV
+BENCHMARK(BM_OpenCVFourBoxPasses)->Apply(sliderAndThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
+#endif
+BENCHMARK(BM_GaussSaturationSmooth)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NeonLight)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReduceVignette)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_MAIN();

@@ -1,0 +1,69 @@
+// The selective painter's effects, the colour module's layers and the stencil
+// copies as the post-processing pipeline calls them. Their engines are built
+// later; until they register their functions here each entry answers
+// MP_NODRIVER and leaves the image untouched, and the flags that switch their
+// stages on (MP_UI_Set...Active) stay 0.
+#pragma once
+
+#include <cstdint>
+
+// What the pipeline fills in its copy of the selective painter's record
+// before the effects run; the painter's masks, buffers and effect settings
+// follow these fields when the painter is built.
+struct SSePa_CalcParams
+{
+    int32_t iPositionX = -1; // -1: no brush position (the whole image)
+    int32_t iPositionY = -1;
+    int32_t iWidth = 0;
+    int32_t iHeight = 0;
+    const uint16_t *pSeriesImage = nullptr; // the exposure series' merged image
+    const uint16_t *pSource = nullptr;      // RGB16
+    uint16_t *pDestination = nullptr;       // RGB16, may be the source
+};
+
+// The colour module's record: its first four fields are the image, the
+// layers and settings follow when the colour module is built.
+struct SColorModuleCalcParams
+{
+    int32_t iWidth = 0;
+    int32_t iHeight = 0;
+    const uint16_t *pSource = nullptr;
+    uint16_t *pDestination = nullptr;
+};
+
+// The stencil painter's used stencils: patch k is copied from the circle
+// around (x1, y1) to (x2, y2) with radius `radius` (all 0..1 of the image).
+constexpr int MP_MAX_STENCILS = 500;
+struct MP_StencilList
+{
+    int32_t count = 0;
+    float x1[MP_MAX_STENCILS] = {};
+    float y1[MP_MAX_STENCILS] = {};
+    float x2[MP_MAX_STENCILS] = {};
+    float y2[MP_MAX_STENCILS] = {};
+    float radius[MP_MAX_STENCILS] = {};
+};
+
+// The three entries; a null entry is one that is not built yet.
+using MP_CalcSPEffectsEntry = int (*)(SSePa_CalcParams *params, int effects);
+using MP_CalcCMEffectsEntry = int (*)(SColorModuleCalcParams *params);
+using MP_StencilCopyListEntry = int (*)(int count, const float *x1, const float *y1, const float *radius,
+                                        const float *x2, const float *y2, int width, int height,
+                                        const uint16_t *source, uint16_t *destination);
+struct SMaskEngineEntries
+{
+    MP_CalcSPEffectsEntry calcSPEffects = nullptr;
+    MP_CalcCMEffectsEntry calcCMEffects = nullptr;
+    MP_StencilCopyListEntry stencilCopyList = nullptr;
+};
+// Replaces all three entries (tests put fakes in and take them out again).
+void MP_SetMaskEngineEntries(const SMaskEngineEntries &entries);
+SMaskEngineEntries MP_GetMaskEngineEntries();
+
+// Runs the selective painter's effects onto the record's destination.
+int MP_UI_CalcSPEffects(SSePa_CalcParams *params, int effects);
+// Runs the colour module's layers on the record's image.
+int MP_UI_CalcCMEffects(SColorModuleCalcParams *params);
+// Copies one soft-edged circular patch per stencil whose values all lie in 0..1.
+int MP_StencilCopyList(int count, const float *x1, const float *y1, const float *radius, const float *x2,
+                       const float *y2, int width, int height, const uint16_t *source, uint16_t *destination);
