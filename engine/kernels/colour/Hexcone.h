@@ -9,6 +9,8 @@
 // there and back; they are short and have no state.
 #pragma once
 
+#include "engine/kernels/colour/ColourSectorHue.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,28 +21,14 @@ struct SHexcone
     float v;
 };
 
-// Channels 0..1 to (H, S, V); black gives (0, 0, 0). Red is tested first,
-// then green, so a tie between the largest channels takes the earlier one.
+// Channels 0..1 to (H, S, V); black gives (0, 0, 0). Hue and saturation
+// are the six-sector formula the greyscale and vibrance kernels use.
 inline SHexcone MP_HexconeFromRGB(float r, float g, float b)
 {
-    const float mx = std::max(r, std::max(g, b));
-    const float mn = std::min(r, std::min(g, b));
-    float d = mx - mn;
-    if (d <= 0.0f)
-        d = 0.001f;
-    if (mx == 0.0f)
-        return {0.0f, 0.0f, 0.0f};
-    float h;
-    if (r == mx)
-        h = (g - b) / d;
-    else if (g == mx)
-        h = (b - r) / d + 2.0f;
-    else
-        h = (r - g) / d + 4.0f;
-    h *= 60.0f;
-    if (h < 0.0f)
-        h += 360.0f;
-    return {h, d / mx, mx};
+    SHexcone c;
+    MP_SectorHueSaturation(r, g, b, c.h, c.s);
+    c.v = std::max(r, std::max(g, b));
+    return c;
 }
 
 // A hue of any size into [0, 360) by a floor modulo; NaN becomes 0. Hues
