@@ -27,7 +27,7 @@ inline int gainIndex(const float *c, size_t pixel, const MP_Params &p, float sca
     } else {
         sum = (c[1] * p.lumg + c[0] * p.lumr + c[2] * p.lumb) * scale;
     }
-    return MP_GainIndex(sum);
+    return MP_OpLutIndexScaled(sum);
 }
 } // namespace
 

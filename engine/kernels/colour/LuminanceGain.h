@@ -21,14 +21,6 @@ extern SLuminanceGain MP_LuminanceGain;
 // 1.5259022e-05, 1/65535 in single precision: entry i stands for i times it.
 constexpr float MP_GAIN_STEP = 1.5259022e-05f;
 
-// The table index of a weighted sum already scaled to 0..65535: its integer
-// part, limited to the table (weights summing above 1 would read past it or,
-// wrapped to 16 bits, give a bright pixel a dark one's entry); NaN reads 0.
-inline int MP_GainIndex(float sum)
-{
-    return sum >= 65535.0f ? 65535 : (sum > 0.0f ? (int)sum : 0);
-}
-
 // Entries first .. end - 1 of `table`: the curve value of entry i divided by
 // i * MP_GAIN_STEP; entry 0 becomes 0.
 void MP_CurveToGain(int first, int end, float *table);

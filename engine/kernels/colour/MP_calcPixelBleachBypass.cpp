@@ -62,7 +62,9 @@ inline void bleach(const float *c, int index, float full, float keep, const MP_P
         out[k] = mask * (keep * raised[k] + (1.0f - keep) * lum) + (1.0f - mask) * c[k];
 }
 
-// On the 16-bit values as floats.
+// On the 16-bit values as floats. The index is limited to the table: weights
+// summing above 1 would read past it (white would get a dark pixel's gain
+// if it were wrapped to 16 bits instead).
 void rows(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
@@ -74,7 +76,7 @@ void rows(MP_Job job)
         const uint16_t *in = b.source + 3 * i;
         const float c[3] = {(float)in[0], (float)in[1], (float)in[2]};
         float out[3];
-        bleach(c, MP_GainIndex(c[1] * p.lumg + c[0] * p.lumr + c[2] * p.lumb), 65535.0f, keep, p, out);
+        bleach(c, MP_OpLutIndexScaled(c[1] * p.lumg + c[0] * p.lumr + c[2] * p.lumb), 65535.0f, keep, p, out);
         for (int k = 0; k < 3; ++k)
             b.target[3 * i + k] = out[k] > 0.0f ? (uint16_t)std::min(out[k], 65535.0f) : (uint16_t)0;
     }
@@ -86,7 +88,8 @@ void blendRows(MP_Job job)
     const MP_Params &p = *job.params;
     const float keep = b.setting[kKeep];
     MP_ColourBlendRows(job, kGeometryRow, [&](const float *c, float *effect) {
-        bleach(c, MP_GainIndex((c[1] * p.lumg + c[0] * p.lumr + c[2] * p.lumb) * 65535.0f), 1.0f, keep, p, effect);
+        const int index = MP_OpLutIndexScaled((c[1] * p.lumg + c[0] * p.lumr + c[2] * p.lumb) * 65535.0f);
+        bleach(c, index, 1.0f, keep, p, effect);
     });
 }
 

@@ -41,6 +41,7 @@ void tables(MP_Job job)
 }
 
 // On the 16-bit values as floats, each channel trunc(min(65535, v * gain)).
+// The index is limited to the table: weights summing above 1 would read past it.
 void rows(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
@@ -50,7 +51,7 @@ void rows(MP_Job job)
     for (size_t i = first; i < end; ++i) {
         const uint16_t *in = b.source + 3 * i;
         const float c[3] = {(float)in[0], (float)in[1], (float)in[2]};
-        const int index = MP_GainIndex(c[1] * p.lumg + c[0] * p.lumr + c[2] * p.lumb);
+        const int index = MP_OpLutIndexScaled(c[1] * p.lumg + c[0] * p.lumr + c[2] * p.lumb);
         for (int k = 0; k < 3; ++k)
             b.target[3 * i + k] = (uint16_t)std::min(65535.0f, c[k] * g_tables[k * kEntries + index]);
     }
@@ -60,7 +61,7 @@ void blendRows(MP_Job job)
 {
     const MP_Params &p = *job.params;
     MP_ColourBlendRows(job, kGeometryRow, [&](const float *c, float *effect) {
-        const int index = MP_GainIndex((c[1] * p.lumg + c[0] * p.lumr + c[2] * p.lumb) * 65535.0f);
+        const int index = MP_OpLutIndexScaled((c[1] * p.lumg + c[0] * p.lumr + c[2] * p.lumb) * 65535.0f);
         for (int k = 0; k < 3; ++k)
             effect[k] = std::min(1.0f, c[k] * g_tables[k * kEntries + index]);
     });

@@ -99,7 +99,8 @@ TEST(BleachBypass, WeightsAboveOneReadTheLastEntry)
     // last entry (gain 1, white stays white), not a dark pixel's gain.
     auto params = BleachRecord(1.0f, 0.0f, kFull);
     params->lumr = 0.3f, params->lumg = 0.6f, params->lumb = 0.11f;
-    const ImageRGB16 out = Apply(MP_calcPixelBleachBypass, testsupport::MakeFlatRGB16(2, 2, 65535, 65535, 65535), *params);
+    const ImageRGB16 out =
+        Apply(MP_calcPixelBleachBypass, testsupport::MakeFlatRGB16(2, 2, 65535, 65535, 65535), *params);
     for (uint16_t v : out.pixels)
         EXPECT_GE(v, 65534);
 }

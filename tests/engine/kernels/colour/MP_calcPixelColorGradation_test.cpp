@@ -58,13 +58,15 @@ TEST(ColorGradation, RedCurveReddensByLuminance)
         {"a blue of mid luminance", {20000, 30000, 65535}},
     };
     for (const auto &c : cases) {
-        const ImageRGB16 out = Apply(MP_calcPixelColorGradation, testsupport::MakeFlatRGB16(1, 1, c.in[0], c.in[1], c.in[2]), *params);
+        const ImageRGB16 out =
+            Apply(MP_calcPixelColorGradation, testsupport::MakeFlatRGB16(1, 1, c.in[0], c.in[1], c.in[2]), *params);
         EXPECT_GT(out.pixels[0], c.in[0] * 1.2) << c.why;
         EXPECT_NEAR(out.pixels[1], c.in[1], 1) << c.why;
         EXPECT_NEAR(out.pixels[2], c.in[2], 1) << c.why;
     }
     // Each channel clips on its own.
-    const ImageRGB16 bright = Apply(MP_calcPixelColorGradation, testsupport::MakeFlatRGB16(1, 1, 60000, 30000, 30000), *params);
+    const ImageRGB16 bright =
+        Apply(MP_calcPixelColorGradation, testsupport::MakeFlatRGB16(1, 1, 60000, 30000, 30000), *params);
     EXPECT_EQ(bright.pixels[0], 65535);
     EXPECT_NEAR(bright.pixels[1], 30000, 1);
 }

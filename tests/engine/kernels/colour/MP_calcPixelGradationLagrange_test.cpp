@@ -80,7 +80,8 @@ TEST(GradationLagrange, GainsAboveOneClipEachChannel)
         uint16_t in[3];
     } cases[] = {{{60000, 20000, 5000}}, {{3000, 30000, 50000}}, {{1000, 1000, 1000}}};
     for (const auto &c : cases) {
-        const ImageRGB16 out = Apply(MP_calcPixelGradationLagrange, testsupport::MakeFlatRGB16(1, 1, c.in[0], c.in[1], c.in[2]), *params);
+        const ImageRGB16 out =
+            Apply(MP_calcPixelGradationLagrange, testsupport::MakeFlatRGB16(1, 1, c.in[0], c.in[1], c.in[2]), *params);
         const float sum = (float)c.in[1] * params->lumg + (float)c.in[0] * params->lumr + (float)c.in[2] * params->lumb;
         const float g = Gain(*params, (int)sum);
         ASSERT_GT(g, 1.0f);
@@ -89,7 +90,8 @@ TEST(GradationLagrange, GainsAboveOneClipEachChannel)
     }
     // The bright saturated colour's red clipped, the others raised further:
     // its hue moves towards white.
-    const ImageRGB16 bright = Apply(MP_calcPixelGradationLagrange, testsupport::MakeFlatRGB16(1, 1, 60000, 20000, 5000), *params);
+    const ImageRGB16 bright =
+        Apply(MP_calcPixelGradationLagrange, testsupport::MakeFlatRGB16(1, 1, 60000, 20000, 5000), *params);
     EXPECT_EQ(bright.pixels[0], 65535);
     EXPECT_GT(bright.pixels[1], 20000 * 65535 / 60000);
 }
@@ -127,7 +129,8 @@ TEST(GradationLagrange, WeightsAboveOneReadTheLastEntry)
     // dark pixel's gain.
     auto params = CurveRecord(kRaised);
     params->lumr = 0.3f, params->lumg = 0.6f, params->lumb = 0.11f;
-    const ImageRGB16 out = Apply(MP_calcPixelGradationLagrange, testsupport::MakeFlatRGB16(2, 1, 65535, 65535, 65535), *params);
+    const ImageRGB16 out =
+        Apply(MP_calcPixelGradationLagrange, testsupport::MakeFlatRGB16(2, 1, 65535, 65535, 65535), *params);
     for (uint16_t v : out.pixels)
         EXPECT_GE(v, 65534);
 }

@@ -101,7 +101,8 @@ void RefAdjust(const MP_Params &p, const uint16_t *in, double *out)
     const double delta = std::fabs(ref.h - px.h);
     const double w = std::max(0.0, 1.0 - std::min(delta, 360.0 - delta) / 360.0 - t) / (1.0 - t) *
                      (1.0 - std::fabs(ref.s - px.s)) * (1.0 - std::fabs(ref.v - px.v));
-    RefToRgb(px.h + w * dh, std::clamp(px.s + w * ds * px.s * 2.0, 0.001, 1.0), std::clamp(px.v + w * dv * 0.25, 0.0, 1.0),
+    RefToRgb(px.h + w * dh, std::clamp(px.s + w * ds * px.s * 2.0, 0.001, 1.0),
+             std::clamp(px.v + w * dv * 0.25, 0.0, 1.0),
              out);
 }
 } // namespace
