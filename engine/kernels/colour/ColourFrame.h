@@ -73,21 +73,23 @@ void MP_RGBPowerRowsBlend(const MP_Job &job, int geometryRow);
 int MP_runColourKernel(const SColourKernel &kernel, int width, int height, const uint16_t *source,
                        uint16_t *destination, MP_Params *params, uint16_t *lut = nullptr);
 
-// The blended row worker of a kernel whose effect is a function of the pixel
-// alone: for each pixel of rows y_begin .. y_end - 1 the base colour is the
-// source pixel times 1/65535; where the geometry opacity g is 0 the base is
-// written and `effect` is not called; otherwise effect(base, out) gives the
-// kernel's effect colour and MP_OpBlendEffect blends and writes it.
-template <class Effect> void MP_ColourBlendRows(const MP_Job &job, int geometryRow, Effect effect)
+// The blended row worker of a kernel whose effect depends on the pixel and
+// its position: for each pixel of rows y_begin .. y_end - 1 the base colour is
+// the source pixel times 1/65535; where the geometry opacity g is 0 the base
+// is written and `effect` is not called; otherwise effect(x, y, pixel, base,
+// out), pixel = y * width + x, gives the kernel's effect colour and
+// MP_OpBlendEffect blends and writes it.
+template <class Effect> void MP_ColourBlendRowsAt(const MP_Job &job, int geometryRow, Effect effect)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const MP_Params &params = *job.params;
     const bool geometry = params.geometry_needed != 0;
     for (int y = job.y_begin; y < job.y_end; ++y) {
-        const size_t row = (size_t)y * (size_t)b.width * 3;
+        const size_t row = (size_t)y * (size_t)b.width;
         for (int x = 0; x < b.width; ++x) {
-            const uint16_t *in = b.source + row + 3 * (size_t)x;
-            uint16_t *out = b.target + row + 3 * (size_t)x;
+            const size_t pixel = row + (size_t)x;
+            const uint16_t *in = b.source + 3 * pixel;
+            uint16_t *out = b.target + 3 * pixel;
             const float base[3] = {in[0] * MP_FROM16, in[1] * MP_FROM16, in[2] * MP_FROM16};
             const float g = geometry ? MP_OpGeometryOpacity(x, y, geometryRow, b, params) : 1.0f;
             if (g <= 0.0f) {
@@ -95,8 +97,33 @@ template <class Effect> void MP_ColourBlendRows(const MP_Job &job, int geometryR
                 continue;
             }
             float e[3];
-            effect(base, e);
+            effect(x, y, pixel, base, e);
             MP_OpBlendEffect(base, e, g, b, out);
         }
+    }
+}
+
+// The same for an effect that is a function of the pixel alone: effect(base, out).
+template <class Effect> void MP_ColourBlendRows(const MP_Job &job, int geometryRow, Effect effect)
+{
+    MP_ColourBlendRowsAt(job, geometryRow,
+                         [&](int, int, size_t, const float *base, float *e) { effect(base, e); });
+}
+
+// The plain row worker of a point kernel: for each pixel of rows y_begin ..
+// y_end - 1, effect(pixel, c, out) with c the source pixel times 1/65535;
+// out is written clamped to 0..1 (NaN as 0), times 65535, truncated.
+template <class Effect> void MP_ColourPlainRows(const MP_Job &job, Effect effect)
+{
+    const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
+    const size_t first = (size_t)job.y_begin * (size_t)b.width;
+    const size_t end = (size_t)job.y_end * (size_t)b.width;
+    for (size_t i = first; i < end; ++i) {
+        const uint16_t *in = b.source + 3 * i;
+        const float c[3] = {in[0] * MP_FROM16, in[1] * MP_FROM16, in[2] * MP_FROM16};
+        float out[3];
+        effect(i, c, out);
+        for (int k = 0; k < 3; ++k)
+            b.target[3 * i + k] = MP_OpToSample(out[k]);
     }
 }

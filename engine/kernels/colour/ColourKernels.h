@@ -27,6 +27,23 @@ constexpr int MP_COLORTEMPERATURE_GEOMETRY_ROW = 3;
 constexpr int MP_COLORPALETTE_GEOMETRY_ROW = 9;
 constexpr int MP_COLORSPECTRUM_GEOMETRY_ROW = 9;
 constexpr int MP_EXTENDEDCOLORSPECTRUM_GEOMETRY_ROW = 9;
+constexpr int MP_HSL_SPLINE_ROW = 3;
+constexpr int MP_HSL_GEOMETRY_ROW = 5;
+constexpr int MP_ADJUSTHSL_GEOMETRY_ROW = 6;
+constexpr int MP_LUMINANCECONTRAST_SPLINE_ROW = 3;
+constexpr int MP_LUMINANCECONTRAST_GEOMETRY_ROW = 5;
+constexpr int MP_HUESHIFT_GEOMETRY_ROW = 7;
+constexpr int MP_HUEEXPOSE_GEOMETRY_ROW = 7;
+constexpr int MP_VIGNETTE_GEOMETRY_ROW = 6;
+constexpr int MP_CENTERLIGHT_GEOMETRY_ROW = 5;
+constexpr int MP_GRADATIONLAGRANGE_SPLINE_ROW = 0;
+constexpr int MP_GRADATIONLAGRANGE_GEOMETRY_ROW = 2;
+constexpr int MP_ADJUSTLUMINANCE_GEOMETRY_ROW = 9;
+constexpr int MP_COLORGRADATION_SPLINE_ROW = 0;
+constexpr int MP_COLORGRADATION_GEOMETRY_ROW = 4;
+constexpr int MP_BLEACHBYPASS_SPLINE_ROW = 2;
+constexpr int MP_BLEACHBYPASS_GEOMETRY_ROW = 4;
+constexpr int MP_SINCITY_GEOMETRY_ROW = 3;
 constexpr int MP_LOCALWHITEBALANCE_GEOMETRY_ROW = 3;
 constexpr int MP_PERCENTBWPOINT_GEOMETRY_ROW = 4;
 constexpr int MP_WHITEBALANCE_GEOMETRY_ROW = 2;
@@ -143,6 +160,89 @@ int MP_calcPixelLightShadow(int width, int height, uint16_t *source, uint16_t *d
 int MP_calcPixelLightShadowIter(int width, int height, uint16_t *source, uint16_t *destination,
                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params,
                                 uint16_t *spare, uint16_t *weights);
+
+// Hue, saturation and value in the hexcone model (value = largest channel).
+// Rows: 0 hue turn (-180..180 degrees), 1 saturation and 2 value shift (0.5
+// leaves each), then for MP_calcPixelHSL 3 mask curve over luminance, 4 layer
+// combo, 5 geometry; for MP_calcPixelAdjustHSL 3 tolerance, 4 reference colour
+// (sets 2..4), 5 layer combo, 6 geometry: only colours near the reference
+// change, weighted by their distance in hue, saturation and value.
+int MP_calcPixelHSL(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                    int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelAdjustHSL(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                          int destinationBytesPerPixel, MP_Params *params);
+
+// Luminance contrast: each pixel against the blurred, inverted luminance of
+// its surroundings, through a brightness curve and a mask curve, screened
+// over the input by the square root of the strength. Works in place on
+// `destination`; `source` is not read. Rows: 0 strength, 1 detail size,
+// 2 brightness, 3 mask curve, 4 layer combo, 5 geometry. MP_OUTOFMEMORY,
+// image untouched, when its planes or the blur's buffers cannot be had.
+int MP_calcPixelLuminanceContrast(int width, int height, uint16_t *source, uint16_t *destination,
+                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// One slider per hue sector (rows 0-5: red, yellow, green, cyan, blue,
+// violet; 0.5 leaves it), the hue taken from the squared channels and the
+// change weighted by closeness to the sector's centre and by saturation.
+// HueShift turns the hues by -180..180 degrees, HueExpose brightens or
+// darkens. Row 6 layer combo, 7 geometry.
+int MP_calcPixelHueShift(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                         int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelHueExpose(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                          int destinationBytesPerPixel, MP_Params *params);
+
+// Radial falloff around a centre (row 3 position), measured between a circle
+// and the image frame (row 2 aspect). Vignette: row 0 intensity (0.5
+// neutral, below darkens, above lightens), 1 sharpness, 4 tint colour, 5
+// layer combo, 6 geometry. CenterLight: rows 0 and 1 change the gamma of the
+// inner disc and of the outer zone (0.5 neutral), 4 layer combo, 5
+// geometry; style operators call it directly with only these rows set.
+int MP_calcPixelVignette(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                         int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelCenterLight(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                            int destinationBytesPerPixel, MP_Params *params);
+
+// Luminance gradations: each pixel times curve(L) / L at its luminance L, so
+// colours keep their ratios; channels clip one by one at full scale; a pixel
+// of luminance index 0 becomes black. GradationLagrange: row 0 six-point
+// spline, 1 layer combo, 2 geometry; always MP_SUCCESS unless the geometry
+// tables cannot be had (without per-pixel weights the record's serve);
+// overwrites MP_SharedLut and reports progress once, at its end. The log
+// variant first squares the twelve values of row 0 in the caller's record
+// (also when it then fails). AdjustLuminance: rows 0-7 the curve at k / 9
+// (k = 1..8), 8 layer combo, 9 geometry. Both MP_OUTOFMEMORY, destination
+// untouched, without their table or weights.
+int MP_calcPixelGradationLagrange(int width, int height, uint16_t *source, uint16_t *destination,
+                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelLogGradationLagrange(int width, int height, uint16_t *source, uint16_t *destination,
+                                     int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelAdjustLuminance(int width, int height, uint16_t *source, uint16_t *destination,
+                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Colour-channel gradations: red, green and blue times their own curve's
+// gain (rows 0, 1, 2) read at the pixel's luminance. Row 3 layer combo, 4
+// geometry. The log variant first squares the points of rows 0-2 in the
+// caller's record. MP_OUTOFMEMORY, destination untouched, without the
+// scratch buffer.
+int MP_calcPixelColorGradation(int width, int height, uint16_t *source, uint16_t *destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelLogColorGradation(int width, int height, uint16_t *source, uint16_t *destination,
+                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Bleach bypass: an S-shaped gain curve (row 0 strength), part of the colour
+// removed (row 1), as far as the mask curve of row 2 over luminance allows.
+// Row 3 layer combo, 4 geometry.
+int MP_calcPixelBleachBypass(int width, int height, uint16_t *source, uint16_t *destination,
+                             int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Sin City keeps the colour of pixels whose colour direction is near the key
+// colour (row 1, sets 2..4) and turns the others grey through the curve of
+// row 0; the inverse look greys the key colour and keeps the others. Row 2
+// layer combo, 3 geometry.
+int MP_calcPixelSinCity(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                        int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelInvSinCity(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
 
 // Local white balance: each pixel is pushed away from the colour cast of its
 // neighbourhood, averaged with weights that fall with distance and with

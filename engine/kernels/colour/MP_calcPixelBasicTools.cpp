@@ -46,16 +46,9 @@ void rows(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const MP_Params &p = *job.params;
-    const size_t first = (size_t)job.y_begin * (size_t)b.width;
-    const size_t end = (size_t)job.y_end * (size_t)b.width;
-    for (size_t i = first; i < end; ++i) {
-        const uint16_t *in = b.source + 3 * i;
-        const float c[3] = {in[0] * MP_FROM16, in[1] * MP_FROM16, in[2] * MP_FROM16};
-        float out[3];
+    MP_ColourPlainRows(job, [&](size_t, const float *c, float *out) {
         adjust(c, p.lumr, p.lumg, p.lumb, b.setting[kBrightness], b.setting[kContrast], out);
-        for (int k = 0; k < 3; ++k)
-            b.target[3 * i + k] = MP_OpToSample(out[k]);
-    }
+    });
 }
 
 void blendRows(MP_Job job)

@@ -106,29 +106,16 @@ void rows(MP_Job job)
     }
 }
 
-// The frame's blended loop, written out because the luminance weights are
-// read by pixel position.
+// The luminance weights are read by pixel position.
 void blendRows(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const MP_Params &p = *job.params;
-    const bool geometry = p.geometry_needed != 0;
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        for (int x = 0; x < b.width; ++x) {
-            const size_t pixel = (size_t)y * (size_t)b.width + (size_t)x;
-            const uint16_t *in = b.source + 3 * pixel;
-            uint16_t *out = b.target + 3 * pixel;
-            const float base[3] = {in[0] * MP_FROM16, in[1] * MP_FROM16, in[2] * MP_FROM16};
-            const float g = geometry ? MP_OpGeometryOpacity(x, y, kGeometryRow, b, p) : 1.0f;
-            if (g <= 0.0f) {
-                MP_OpWriteBase(base, out);
-                continue;
-            }
-            float effect[3] = {base[0], base[1], base[2]};
-            lightShadow(effect, luminance(base, pixel, p), b, 65535.0f);
-            MP_OpBlendEffect(base, effect, g, b, out);
-        }
-    }
+    MP_ColourBlendRowsAt(job, kGeometryRow, [&](int, int, size_t pixel, const float *base, float *effect) {
+        for (int k = 0; k < 3; ++k)
+            effect[k] = base[k];
+        lightShadow(effect, luminance(base, pixel, p), b, 65535.0f);
+    });
 }
 
 const SColourKernel kLightShadow = {

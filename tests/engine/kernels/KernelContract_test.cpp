@@ -74,6 +74,9 @@ const SContractException kExceptions[] = {
     {"MP_calcPixelHDRlinBlurHorVer", kInPlace,
      "blurs a 16-bit plane: the first width x height values of the buffer; the rest of an RGB16 buffer is not its, "
      "so in place it keeps there what a fresh destination never receives"},
+    {"MP_calcPixelLuminanceContrast", kInPlace,
+     "works on the image in the destination buffer and never reads the source, as the pipeline calls it in place; "
+     "out of place it processes whatever the destination held"},
     {"MP_calcPixelHDRaverage", kInPlace, kMergeWeightInPlace},
     {"MP_calcPixelFastHDRentropy", kInPlace, kMergeWeightInPlace},
     {"MP_calcPixelFastHDRmaxentropy", kInPlace, kMergeWeightInPlace},

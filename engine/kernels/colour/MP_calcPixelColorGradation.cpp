@@ -1,0 +1,86 @@
+// Colour-channel gradation: red, green and blue each get a curve of their own
+// (rows 0, 1, 2), applied as a gain read at the pixel's luminance, so a curve
+// changes the colour balance of the tones at that luminance. Row 3 layer
+// method and opacity, 4 geometry. Style operators and automatic settings
+// call it directly; the log variant squares the points and calls it.
+#include "engine/kernels/colour/ColourKernels.h"
+
+#include "engine/kernels/colour/ColourFrame.h"
+#include "engine/kernels/colour/LuminanceGain.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/kernelkit/MP_Splines.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kComboRow = 3;
+constexpr int kGeometryRow = MP_COLORGRADATION_GEOMETRY_ROW;
+static_assert(MP_COLORGRADATION_SPLINE_ROW == 0, "rows 0, 1, 2 hold the red, green and blue curves");
+constexpr int kEntries = 65536;
+
+// The call's three gain tables, one after the other in the scratch buffer.
+float *g_tables = nullptr;
+
+// Each channel's curve, then all three times 1 / x (computed once per entry).
+void tables(MP_Job job)
+{
+    for (int c = 0; c < 3; ++c) {
+        const float *s = job.params->p[c];
+        MP_calcSplineTable(job.y_begin, job.y_end, g_tables + c * kEntries, s[0], s[2], s[4], s[6], s[8], s[10],
+                           s[1], s[3], s[5], s[7], s[9], s[11]);
+    }
+    for (int i = std::max(job.y_begin, 1); i < job.y_end; ++i) {
+        const float reciprocal = 1.0f / ((float)i * MP_GAIN_STEP);
+        for (int c = 0; c < 3; ++c)
+            g_tables[c * kEntries + i] *= reciprocal;
+    }
+    if (job.y_begin == 0 && job.y_end > 0)
+        for (int c = 0; c < 3; ++c)
+            g_tables[c * kEntries] = 0.0f;
+}
+
+// On the 16-bit values as floats, each channel trunc(min(65535, v * gain)).
+// The index is limited to the table: weights summing above 1 would read past it.
+void rows(MP_Job job)
+{
+    const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
+    const MP_Params &p = *job.params;
+    const size_t first = (size_t)job.y_begin * (size_t)b.width;
+    const size_t end = (size_t)job.y_end * (size_t)b.width;
+    for (size_t i = first; i < end; ++i) {
+        const uint16_t *in = b.source + 3 * i;
+        const float c[3] = {(float)in[0], (float)in[1], (float)in[2]};
+        const int index = MP_OpLutIndexScaled(c[1] * p.lumg + c[0] * p.lumr + c[2] * p.lumb);
+        for (int k = 0; k < 3; ++k)
+            b.target[3 * i + k] = (uint16_t)std::min(65535.0f, c[k] * g_tables[k * kEntries + index]);
+    }
+}
+
+void blendRows(MP_Job job)
+{
+    const MP_Params &p = *job.params;
+    MP_ColourBlendRows(job, kGeometryRow, [&](const float *c, float *effect) {
+        const int index = MP_OpLutIndexScaled((c[1] * p.lumg + c[0] * p.lumr + c[2] * p.lumb) * 65535.0f);
+        for (int k = 0; k < 3; ++k)
+            effect[k] = std::min(1.0f, c[k] * g_tables[k * kEntries + index]);
+    });
+}
+
+const SColourKernel kColorGradation = {
+    kGeometryRow, kComboRow, nullptr, tables, true, rows, blendRows, MP_COLOUR_PROGRESS_EVERY, false,
+};
+} // namespace
+
+int MP_calcPixelColorGradation(int width, int height, uint16_t *source, uint16_t *destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    g_tables = static_cast<float *>(MP_GetScratchBuffer(3 * kEntries * sizeof(float)));
+    if (!g_tables)
+        return MP_OUTOFMEMORY;
+    const int result = MP_runColourKernel(kColorGradation, width, height, source, destination, params);
+    g_tables = nullptr;
+    return result;
+}

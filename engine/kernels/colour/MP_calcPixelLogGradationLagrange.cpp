@@ -1,0 +1,51 @@
+// Logarithmic gradation curve: the six points of row 0 are squared in the
+// caller's record (every x and y; a second call squares them again), then
+// applied as MP_calcPixelGradationLagrange does, with the gain table in the
+// scratch buffer and progress every 8th pass. Row 1 layer method and
+// opacity, 2 geometry.
+#include "engine/kernels/colour/ColourKernels.h"
+
+#include "engine/kernels/colour/LuminanceGain.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
+
+namespace
+{
+constexpr int kSplineRow = MP_GRADATIONLAGRANGE_SPLINE_ROW;
+constexpr int kComboRow = 1;
+constexpr int kGeometryRow = MP_GRADATIONLAGRANGE_GEOMETRY_ROW;
+
+float *g_table = nullptr; // the call's gain table in the scratch buffer
+
+void gainTable(MP_Job job)
+{
+    MP_SplineGainJob(job, kSplineRow, g_table);
+}
+
+const SColourKernel kLogGradation = {
+    kGeometryRow,         kComboRow, nullptr, gainTable, true, MP_LuminanceGainRowsRaw, MP_LuminanceGainRowsBlend,
+    MP_COLOUR_PROGRESS_EVERY, false,
+};
+} // namespace
+
+int MP_calcPixelLogGradationLagrange(int width, int height, uint16_t *source, uint16_t *destination,
+                                     int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params)
+{
+    // 1. The points squared, whatever happens next.
+    for (int i = 0; i < 12; ++i)
+        params->p[kSplineRow][i] *= params->p[kSplineRow][i];
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+
+    // 2. The table and the per-pixel weights.
+    g_table = static_cast<float *>(MP_GetScratchBuffer(65536 * sizeof(float)));
+    MP_WorkBlock weights;
+    if (!g_table || !MP_AcquireLuminanceWeights(weights, source, width, height))
+        return MP_OUTOFMEMORY;
+
+    MP_LuminanceGain = SLuminanceGain{g_table, weights.as<uint16_t>(), kGeometryRow};
+    const int result = MP_runColourKernel(kLogGradation, width, height, source, destination, params);
+    MP_LuminanceGain = SLuminanceGain();
+    g_table = nullptr;
+    return result;
+}
