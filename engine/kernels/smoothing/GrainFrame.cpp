@@ -50,8 +50,13 @@ void MP_JobGrainMaskTables(MP_Job job)
     const float *m = job.params->p[job.blockAs<MP_GrainBlock>().splineRow];
     MP_calcSplineTable(job.y_begin, job.y_end, MP_SharedLut, m[0], m[2], m[4], m[6], m[8], m[10], m[1], m[3], m[5],
                        m[7], m[9], m[11]);
-    for (int i = job.y_begin; i < job.y_end; ++i)
-        MP_SharedIntLut[i] = (int32_t)(MP_SharedLut[i] * 16384.0f);
+    for (int i = job.y_begin; i < job.y_end; ++i) {
+        // A curve read from a file may hold NaN, which the clamp lets through:
+        // such a point gives no grain rather than an undefined weight.
+        const float w = MP_SharedLut[i] >= 0.0f ? MP_SharedLut[i] : 0.0f;
+        MP_SharedLut[i] = w;
+        MP_SharedIntLut[i] = (int32_t)(w * 16384.0f);
+    }
 }
 
 void MP_GrainFillMaskTables(MP_GrainBlock &block, MP_Job job, int splineRow)

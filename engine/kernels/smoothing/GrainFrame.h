@@ -28,8 +28,8 @@ int MP_GrainFrameSeed(int discardedDraws);
 void MP_GrainSeedStreams(uint32_t *states, int count, int repetitions);
 
 // Table job: the masking curve of the block's splineRow into MP_SharedLut
-// (entries y_begin .. y_end - 1) and the same weights times 16384, truncated,
-// into MP_SharedIntLut.
+// (entries y_begin .. y_end - 1; NaN points become 0) and the same weights
+// times 16384, truncated, into MP_SharedIntLut.
 void MP_JobGrainMaskTables(MP_Job job);
 
 // Fills both masking tables for all 65536 entries from row `splineRow` and
