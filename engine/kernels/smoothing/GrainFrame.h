@@ -6,6 +6,7 @@
 
 #include "engine/kernels/common/MP_OpFrame.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // Block of the grain kernels: the operator frame and the row of the masking
@@ -130,19 +131,21 @@ struct MP_AnalogGrainBlock : MP_GrainBlock
     int texWidth = 0;
     int texHeight = 0;
     const uint16_t *texture = nullptr; // green channel of the slot's texture
-    uint16_t *plane = nullptr;         // seven samples per pixel, 32639 = no grain
+    // Seven width x height planes, one per layer (32639 = no grain): each
+    // stamp job writes its own plane, so no two jobs share a cache line.
+    uint16_t *plane = nullptr;
     uint32_t streams[MP_ANALOG_GRAIN_LAYERS] = {};
     float tint[3] = {1.0f, 1.0f, 1.0f};
     SGrainLum lum;
 };
 
-// The grain sum of a pixel of the plane: its seven samples (unsigned) minus
-// 7 * 32639.
-inline int MP_AnalogGrainSum(const uint16_t *samples)
+// The grain sum of pixel i: its seven layer samples (unsigned) minus 7 *
+// 32639.
+inline int MP_AnalogGrainSum(const uint16_t *planes, size_t pixels, size_t i)
 {
     int s = 0;
     for (int k = 0; k < MP_ANALOG_GRAIN_LAYERS; ++k)
-        s += samples[k];
+        s += planes[(size_t)k * pixels + i];
     return s - MP_ANALOG_GRAIN_LAYERS * MP_GRAIN_ZERO;
 }
 

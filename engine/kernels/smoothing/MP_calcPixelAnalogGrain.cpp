@@ -45,7 +45,7 @@ inline int wrap(int v, int size)
 }
 
 // Stamps the grains of layer k (the job's band) into sample k of every pixel
-// they cover, from a private copy of stream k.
+// they cover (its own plane), from a private copy of stream k.
 void MP_calcPixelAnalogGrain_Stamp(MP_Job job)
 {
     const MP_AnalogGrainBlock &b = job.blockAs<MP_AnalogGrainBlock>();
@@ -56,6 +56,7 @@ void MP_calcPixelAnalogGrain_Stamp(MP_Job job)
     const float sx = (1.0f / fk) * hx, sy = (1.0f / fk) * hy;
     const float intensityScale = (b.a7 * MP_FROM16) * 32639.0f;
     uint32_t g = b.streams[layer];
+    uint16_t *layerPlane = b.plane + (size_t)layer * (size_t)b.width * (size_t)b.height;
     const auto draw = [&g]() {
         g = g * 214013u + 2531011u;
         return (int)((g >> 16) & 0x7FFFu) - 16383;
@@ -74,11 +75,11 @@ void MP_calcPixelAnalogGrain_Stamp(MP_Job job)
             for (int y = ys; y <= ye; ++y, ty -= sy) {
                 const int tr = MP_ClampI((int)ty, 0, b.texHeight - 1);
                 const uint16_t *texRow = b.texture + (size_t)tr * (size_t)b.texWidth;
-                uint16_t *row = b.plane + (size_t)wrap(y, b.height) * (size_t)b.width * MP_ANALOG_GRAIN_LAYERS;
+                uint16_t *row = layerPlane + (size_t)wrap(y, b.height) * (size_t)b.width;
                 float tx = (cx - (float)xs) * sx + hx;
                 for (int x = xs; x <= xe; ++x, tx -= sx) {
                     const int texel = texRow[MP_ClampI((int)tx, 0, b.texWidth - 1)];
-                    uint16_t &sample = row[(size_t)wrap(x, b.width) * MP_ANALOG_GRAIN_LAYERS + layer];
+                    uint16_t &sample = row[wrap(x, b.width)];
                     sample = (uint16_t)(sample + ((texel * intensity) >> 14));
                 }
             }
@@ -96,6 +97,7 @@ inline int tinted(int c, int32_t tint14, int sum)
 void MP_calcPixelAnalogGrain_Rows(MP_Job job)
 {
     const MP_AnalogGrainBlock &b = job.blockAs<MP_AnalogGrainBlock>();
+    const size_t pixels = (size_t)b.width * (size_t)b.height;
     const int32_t *weights = MP_SharedIntLut;
     int32_t tint14[3];
     for (int k = 0; k < 3; ++k)
@@ -103,10 +105,9 @@ void MP_calcPixelAnalogGrain_Rows(MP_Job job)
     for (int y = job.y_begin; y < job.y_end; ++y) {
         const size_t first = (size_t)y * (size_t)b.width;
         const uint16_t *s = b.source + first * 3;
-        const uint16_t *grain = b.plane + first * MP_ANALOG_GRAIN_LAYERS;
         uint16_t *out = b.target + first * 3;
         for (int x = 0; x < b.width; ++x) {
-            const int sum = MP_AnalogGrainSum(grain + (size_t)x * MP_ANALOG_GRAIN_LAYERS);
+            const int sum = MP_AnalogGrainSum(b.plane, pixels, first + x);
             const int32_t w = weights[MP_GrainLumIndex(b.lum, s + 3 * x)];
             for (int k = 0; k < 3; ++k) {
                 const int c = s[3 * x + k];
@@ -119,6 +120,7 @@ void MP_calcPixelAnalogGrain_Rows(MP_Job job)
 void MP_calcPixelAnalogGrain_RowsBlend(MP_Job job)
 {
     const MP_AnalogGrainBlock &b = job.blockAs<MP_AnalogGrainBlock>();
+    const size_t pixels = (size_t)b.width * (size_t)b.height;
     const MP_Params &p = *job.params;
     int32_t tint14[3];
     for (int k = 0; k < 3; ++k)
@@ -127,7 +129,7 @@ void MP_calcPixelAnalogGrain_RowsBlend(MP_Job job)
         const size_t first = (size_t)y * (size_t)b.width;
         for (int x = 0; x < b.width; ++x) {
             const uint16_t *s = b.source + (first + x) * 3;
-            const int sum = MP_AnalogGrainSum(b.plane + (first + x) * MP_ANALOG_GRAIN_LAYERS);
+            const int sum = MP_AnalogGrainSum(b.plane, pixels, first + x);
             const float w = MP_SharedLut[MP_GrainLumIndex(b.lum, s)];
             float e[3];
             for (int k = 0; k < 3; ++k)
@@ -245,13 +247,14 @@ int MP_AnalogGrainRun(int width, int height, uint16_t *source, uint16_t *destina
 void MP_AnalogGrainHueRows(const MP_Job &job, MP_GrainSpace space, bool blend)
 {
     const MP_AnalogGrainBlock &b = job.blockAs<MP_AnalogGrainBlock>();
+    const size_t pixels = (size_t)b.width * (size_t)b.height;
     const MP_Params &p = *job.params;
     for (int y = job.y_begin; y < job.y_end; ++y) {
         const size_t first = (size_t)y * (size_t)b.width;
         for (int x = 0; x < b.width; ++x) {
             const uint16_t *s = b.source + (first + x) * 3;
             uint16_t *out = b.target + (first + x) * 3;
-            const int sum = MP_AnalogGrainSum(b.plane + (first + x) * MP_ANALOG_GRAIN_LAYERS);
+            const int sum = MP_AnalogGrainSum(b.plane, pixels, first + x);
             SGrainHue hue;
             MP_GrainToHue(space, s, hue);
             const int index = MP_OpLutIndexOf(hue.t);
