@@ -101,3 +101,13 @@ void MP_GrainWriteHueMix(const uint16_t *pixel, const float *c2, int32_t w, uint
         out[k] = (uint16_t)(((16384 - w) * (int)pixel[k] + w * g) >> 14);
     }
 }
+
+void MP_GrainBlendPixel(const SGrainLum &lum, const uint16_t *pixel, const int *n, int x, int y, int geometryRow,
+                        const MP_FrameBlock &block, const MP_Params &params, uint16_t *out)
+{
+    const float w = MP_SharedLut[MP_GrainLumIndex(lum, pixel)];
+    float e[3];
+    for (int k = 0; k < 3; ++k)
+        e[k] = (float)MP_GrainClampAdd(pixel[k], n[k]) * w * MP_FROM16 + (1.0f - w) * ((float)pixel[k] * MP_FROM16);
+    MP_OpBlendPixel(pixel, e, x, y, geometryRow, block, params, out);
+}

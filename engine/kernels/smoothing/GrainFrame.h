@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/kernels/common/MP_OpFrame.h"
+#include "engine/runtime/core/MP_Tables.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -64,6 +65,21 @@ inline int MP_GrainClampAdd(int c, int n)
     const int v = c + n;
     return v < 0 ? 0 : (v > 65535 ? 65535 : v);
 }
+
+// The grain of one RGB16 pixel, channel k moved by n[k] (clamped), mixed
+// with the pixel by the 14-bit masking weight at its luminance index.
+inline void MP_GrainMaskedPixel(const SGrainLum &lum, const uint16_t *pixel, const int *n, uint16_t *out)
+{
+    const int32_t w = MP_SharedIntLut[MP_GrainLumIndex(lum, pixel)];
+    for (int k = 0; k < 3; ++k)
+        out[k] = MP_GrainMaskedMix(pixel[k], MP_GrainClampAdd(pixel[k], n[k]), w);
+}
+
+// The blended worker's pixel: effect = clamp(c + n[k]) w + (1 - w) c per
+// channel (in 0..1, w the float masking weight), then the frame's blend of
+// geometry row `geometryRow` into `out`.
+void MP_GrainBlendPixel(const SGrainLum &lum, const uint16_t *pixel, const int *n, int x, int y, int geometryRow,
+                        const MP_FrameBlock &block, const MP_Params &params, uint16_t *out);
 
 // --- Grain over the value or lightness of a colour ------------------------
 

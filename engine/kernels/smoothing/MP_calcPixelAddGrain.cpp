@@ -46,18 +46,11 @@ void MP_calcPixelAddGrain_Noise(MP_Job job)
 void MP_calcPixelAddGrain_Rows(MP_Job job)
 {
     const AddGrainBlock &b = job.blockAs<AddGrainBlock>();
-    const int32_t *weights = MP_SharedIntLut;
     for (int y = job.y_begin; y < job.y_end; ++y) {
         const size_t first = (size_t)y * (size_t)b.width;
-        const uint16_t *s = b.source + first * 3;
-        const int16_t *n = b.noise + first;
-        uint16_t *out = b.target + first * 3;
         for (int x = 0; x < b.width; ++x) {
-            const int32_t w = weights[MP_GrainLumIndex(b.lum, s + 3 * x)];
-            for (int k = 0; k < 3; ++k) {
-                const int c = s[3 * x + k];
-                out[3 * x + k] = MP_GrainMaskedMix(c, MP_GrainClampAdd(c, n[x]), w);
-            }
+            const int n[3] = {b.noise[first + x], b.noise[first + x], b.noise[first + x]};
+            MP_GrainMaskedPixel(b.lum, b.source + (first + x) * 3, n, b.target + (first + x) * 3);
         }
     }
 }
@@ -79,17 +72,12 @@ void MP_calcPixelAddGrain_RowsUnmasked(MP_Job job)
 void MP_calcPixelAddGrain_RowsBlend(MP_Job job)
 {
     const AddGrainBlock &b = job.blockAs<AddGrainBlock>();
-    const MP_Params &p = *job.params;
     for (int y = job.y_begin; y < job.y_end; ++y) {
         const size_t first = (size_t)y * (size_t)b.width;
         for (int x = 0; x < b.width; ++x) {
-            const uint16_t *s = b.source + (first + x) * 3;
-            const int n = b.noise[first + x];
-            const float w = MP_SharedLut[MP_GrainLumIndex(b.lum, s)];
-            float e[3];
-            for (int k = 0; k < 3; ++k)
-                e[k] = (float)MP_GrainClampAdd(s[k], n) * w * MP_FROM16 + (1.0f - w) * ((float)s[k] * MP_FROM16);
-            MP_OpBlendPixel(s, e, x, y, kGeometryRow, b, p, b.target + (first + x) * 3);
+            const int n[3] = {b.noise[first + x], b.noise[first + x], b.noise[first + x]};
+            MP_GrainBlendPixel(b.lum, b.source + (first + x) * 3, n, x, y, kGeometryRow, b, *job.params,
+                               b.target + (first + x) * 3);
         }
     }
 }

@@ -87,32 +87,32 @@ void MP_calcPixelAnalogGrain_Stamp(MP_Job job)
     }
 }
 
-// c + (trunc(tc * 16384) * S) >> 14, limited to 0 .. 65535.
-inline int tinted(int c, int32_t tint14, int sum)
+// The grain of each channel: (trunc(tc * 16384) * S) >> 14, tc the channel's
+// tint component and S the pixel's grain sum.
+inline void tintedGrain(const int32_t *tint14, int sum, int *n)
 {
-    const int64_t v = (int64_t)c + (((int64_t)tint14 * sum) >> 14);
-    return v < 0 ? 0 : (v > 65535 ? 65535 : (int)v);
+    for (int k = 0; k < 3; ++k)
+        n[k] = (int)(((int64_t)tint14[k] * sum) >> 14);
+}
+
+void tintIn14Bits(const MP_AnalogGrainBlock &b, int32_t *tint14)
+{
+    for (int k = 0; k < 3; ++k)
+        tint14[k] = (int32_t)(b.tint[k] * 16384.0f);
 }
 
 void MP_calcPixelAnalogGrain_Rows(MP_Job job)
 {
     const MP_AnalogGrainBlock &b = job.blockAs<MP_AnalogGrainBlock>();
     const size_t pixels = (size_t)b.width * (size_t)b.height;
-    const int32_t *weights = MP_SharedIntLut;
     int32_t tint14[3];
-    for (int k = 0; k < 3; ++k)
-        tint14[k] = (int32_t)(b.tint[k] * 16384.0f);
+    tintIn14Bits(b, tint14);
     for (int y = job.y_begin; y < job.y_end; ++y) {
         const size_t first = (size_t)y * (size_t)b.width;
-        const uint16_t *s = b.source + first * 3;
-        uint16_t *out = b.target + first * 3;
         for (int x = 0; x < b.width; ++x) {
-            const int sum = MP_AnalogGrainSum(b.plane, pixels, first + x);
-            const int32_t w = weights[MP_GrainLumIndex(b.lum, s + 3 * x)];
-            for (int k = 0; k < 3; ++k) {
-                const int c = s[3 * x + k];
-                out[3 * x + k] = MP_GrainMaskedMix(c, tinted(c, tint14[k], sum), w);
-            }
+            int n[3];
+            tintedGrain(tint14, MP_AnalogGrainSum(b.plane, pixels, first + x), n);
+            MP_GrainMaskedPixel(b.lum, b.source + (first + x) * 3, n, b.target + (first + x) * 3);
         }
     }
 }
@@ -121,20 +121,15 @@ void MP_calcPixelAnalogGrain_RowsBlend(MP_Job job)
 {
     const MP_AnalogGrainBlock &b = job.blockAs<MP_AnalogGrainBlock>();
     const size_t pixels = (size_t)b.width * (size_t)b.height;
-    const MP_Params &p = *job.params;
     int32_t tint14[3];
-    for (int k = 0; k < 3; ++k)
-        tint14[k] = (int32_t)(b.tint[k] * 16384.0f);
+    tintIn14Bits(b, tint14);
     for (int y = job.y_begin; y < job.y_end; ++y) {
         const size_t first = (size_t)y * (size_t)b.width;
         for (int x = 0; x < b.width; ++x) {
-            const uint16_t *s = b.source + (first + x) * 3;
-            const int sum = MP_AnalogGrainSum(b.plane, pixels, first + x);
-            const float w = MP_SharedLut[MP_GrainLumIndex(b.lum, s)];
-            float e[3];
-            for (int k = 0; k < 3; ++k)
-                e[k] = (float)tinted(s[k], tint14[k], sum) * w * MP_FROM16 + (1.0f - w) * ((float)s[k] * MP_FROM16);
-            MP_OpBlendPixel(s, e, x, y, kGeometryRow, b, p, b.target + (first + x) * 3);
+            int n[3];
+            tintedGrain(tint14, MP_AnalogGrainSum(b.plane, pixels, first + x), n);
+            MP_GrainBlendPixel(b.lum, b.source + (first + x) * 3, n, x, y, kGeometryRow, b, *job.params,
+                               b.target + (first + x) * 3);
         }
     }
 }

@@ -65,22 +65,16 @@ void MP_calcPixelFractalGrain_Accumulate(MP_Job job)
         b.accumulator[i] = (uint16_t)MP_GrainClampAdd(b.accumulator[i], b.noise[i]);
 }
 
+// The final workers: n = accumulator - 32639 on every channel.
 void MP_calcPixelFractalGrain_Rows(MP_Job job)
 {
     const MP_FractalGrainBlock &b = job.blockAs<MP_FractalGrainBlock>();
-    const int32_t *weights = MP_SharedIntLut;
     for (int y = job.y_begin; y < job.y_end; ++y) {
         const size_t first = (size_t)y * (size_t)b.width;
-        const uint16_t *s = b.source + first * 3;
-        const uint16_t *m = b.accumulator + first;
-        uint16_t *out = b.target + first * 3;
         for (int x = 0; x < b.width; ++x) {
-            const int n = (int)m[x] - MP_GRAIN_ZERO;
-            const int32_t w = weights[MP_GrainLumIndex(b.lum, s + 3 * x)];
-            for (int k = 0; k < 3; ++k) {
-                const int c = s[3 * x + k];
-                out[3 * x + k] = MP_GrainMaskedMix(c, MP_GrainClampAdd(c, n), w);
-            }
+            const int g = (int)b.accumulator[first + x] - MP_GRAIN_ZERO;
+            const int n[3] = {g, g, g};
+            MP_GrainMaskedPixel(b.lum, b.source + (first + x) * 3, n, b.target + (first + x) * 3);
         }
     }
 }
@@ -88,21 +82,16 @@ void MP_calcPixelFractalGrain_Rows(MP_Job job)
 void MP_calcPixelFractalGrain_RowsBlend(MP_Job job)
 {
     const MP_FractalGrainBlock &b = job.blockAs<MP_FractalGrainBlock>();
-    const MP_Params &p = *job.params;
     for (int y = job.y_begin; y < job.y_end; ++y) {
         const size_t first = (size_t)y * (size_t)b.width;
         for (int x = 0; x < b.width; ++x) {
-            const uint16_t *s = b.source + (first + x) * 3;
-            const int n = (int)b.accumulator[first + x] - MP_GRAIN_ZERO;
-            const float w = MP_SharedLut[MP_GrainLumIndex(b.lum, s)];
-            float e[3];
-            for (int k = 0; k < 3; ++k)
-                e[k] = (float)MP_GrainClampAdd(s[k], n) * w * MP_FROM16 + (1.0f - w) * ((float)s[k] * MP_FROM16);
-            MP_OpBlendPixel(s, e, x, y, kGeometryRow, b, p, b.target + (first + x) * 3);
+            const int g = (int)b.accumulator[first + x] - MP_GRAIN_ZERO;
+            const int n[3] = {g, g, g};
+            MP_GrainBlendPixel(b.lum, b.source + (first + x) * 3, n, x, y, kGeometryRow, b, *job.params,
+                               b.target + (first + x) * 3);
         }
     }
 }
-
 } // namespace
 
 SFractalGrainShape MP_calcFractalGrainShape(float strength, float pattern, float octaves)
