@@ -6,6 +6,7 @@
 
 #include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/core/MP_AnimationSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
 #include "tests/support/EngineFixture.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 using testsupport::ImageRGB16;
@@ -65,7 +67,15 @@ ImageRGB16 Reference(const ImageRGB16 &source, const MP_Params &p)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             noise[(size_t)y * w + x] = (uint16_t)MP_calcAddGrainNoise(x, y, kFrameSeed, shape.amplitude);
-    EXPECT_EQ(MP_MT_BlurGrey16((int)shape.radius, shape.passes, w, h, noise.data(), noise.data(), 2, 2), MP_SUCCESS);
+    if (MP_UI_GetPanoramaMode() == 1) {
+        MP_Params record{};
+        record.p[0][0] = shape.radius;
+        record.p[1][0] = (float)shape.passes;
+        EXPECT_EQ(MP_BlurGrey16Seemless(w, h, noise.data(), noise.data(), 2, 2, &record), MP_SUCCESS);
+    } else {
+        EXPECT_EQ(MP_MT_BlurGrey16((int)shape.radius, shape.passes, w, h, noise.data(), noise.data(), 2, 2),
+                  MP_SUCCESS);
+    }
     std::vector<float> curve(65536);
     const float *m = p.p[2];
     MP_calcSplineTable(0, 65536, curve.data(), m[0], m[2], m[4], m[6], m[8], m[10], m[1], m[3], m[5], m[7], m[9],
@@ -92,7 +102,11 @@ protected:
         testsupport::EnsureEngineStarted();
         MP_UI_SetFrameIndex(0);
     }
-    void TearDown() override { MP_UI_SetFrameIndex(0); }
+    void TearDown() override
+    {
+        MP_UI_SetFrameIndex(0);
+        MP_UI_SetPanoramaMode(0);
+    }
 };
 } // namespace
 
@@ -149,10 +163,14 @@ TEST_F(AddGrain, DriverMatchesTheStepsWrittenOut)
         {1.0f, 1.0f, 0.3f}, // masked worker, highlights get less grain
         {0.0f, 0.0f, 1.0f}, // amplitude 1
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.lastY);
-        const auto params = Record(c.strength, c.smoothing, c.lastY);
-        EXPECT_TRUE(Apply(source, *params).pixels == Reference(source, *params).pixels);
+    for (int panorama : {0, 1}) {
+        // A panorama's grain is smoothed across the edges where it closes.
+        MP_UI_SetPanoramaMode(panorama);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::to_string(c.lastY) + (panorama ? " panorama" : ""));
+            const auto params = Record(c.strength, c.smoothing, c.lastY);
+            EXPECT_TRUE(Apply(source, *params).pixels == Reference(source, *params).pixels);
+        }
     }
 }
 
