@@ -85,8 +85,8 @@ inline void lightShadow(float *c, float L, const ColourJobBlock &b, float toInde
     const float a = L * L;
     const float s = (1.0f - L) * 0.5f;
     for (int k = 0; k < 3; ++k) {
-        const float c1 = a * MP_SharedLut[MP_OpLutIndex((int)(c[k] * toIndex))] + (1.0f - a) * c[k];
-        c[k] = s * MP_SharedLut2[MP_OpLutIndex((int)(c1 * toIndex))] + (1.0f - s) * c1;
+        const float c1 = a * MP_SharedLut[MP_OpLutIndexScaled(c[k] * toIndex)] + (1.0f - a) * c[k];
+        c[k] = s * MP_SharedLut2[MP_OpLutIndexScaled(c1 * toIndex)] + (1.0f - s) * c1;
     }
 }
 

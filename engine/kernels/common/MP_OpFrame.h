@@ -146,6 +146,13 @@ inline int MP_OpLutIndex(int i)
 {
     return i < 0 ? 0 : (i > 65535 ? 65535 : i);
 }
+// Index of a 65536-entry table from a float already scaled to 0..65535:
+// trunc(i) limited to 0 .. 65535, NaN reads entry 0 (a cast of NaN or of a
+// value beyond int would be undefined).
+inline int MP_OpLutIndexScaled(float i)
+{
+    return i >= 65535.0f ? 65535 : (i > 0.0f ? (int)i : 0);
+}
 // Index of the table entry for x in 0..1: trunc(x * 65535), limited to
 // 0 .. 65535 (NaN reads entry 0). Inline: workers call it per pixel.
 inline int MP_OpLutIndexOf(float x)

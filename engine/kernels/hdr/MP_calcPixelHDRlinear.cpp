@@ -53,8 +53,10 @@ void finalRows(MP_Job job)
                 v = (1.0f - MP_Fabs(b.D - (float)l0 * MP_FROM16)) * ((float)t * MP_FROM16) / (float)n * b.W;
             } else {
                 const SMergeCross c = MP_mergeCross(x, y, b.width, b.height);
-                const int t4 = delta[L[lum[c.left]] - l0] + delta[L[lum[c.right]] - l0] + delta[L[lum[c.up]] - l0] +
-                               delta[L[lum[c.down]] - l0];
+                // 64 bits: an exponent from a stored record can fill the
+                // table with values whose sum passes the 32-bit range.
+                const int64_t t4 = (int64_t)delta[L[lum[c.left]] - l0] + delta[L[lum[c.right]] - l0] +
+                                   delta[L[lum[c.up]] - l0] + delta[L[lum[c.down]] - l0];
                 // 1/16383, not a quarter of 1/65535: the cross weighs 16 times
                 // the window's mean of the same four samples.
                 v = (float)t4 * (1.0f / 16383.0f) * MP_MaskLut[lum[p]];

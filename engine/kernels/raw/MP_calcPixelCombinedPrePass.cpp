@@ -159,7 +159,9 @@ int MP_calcPixelCombinedPrePass(int width, int height, uint16_t *source, uint16_
     b.lum[1] = p.lumg;
     b.lum[2] = p.lumb;
     for (int i = 0; i < 3; ++i)
-        b.lumInt[i] = std::isfinite(b.lum[i]) ? (int64_t)std::floor(b.lum[i] * 16383.0f) : 0;
+        // Weights beyond 0..1 only come from a damaged record; limited so
+        // the scaled weight stays a number an integer can hold.
+        b.lumInt[i] = std::isfinite(b.lum[i]) ? (int64_t)std::floor(std::clamp(b.lum[i], -1.0f, 1.0f) * 16383.0f) : 0;
     const float m = (p.p[2][0] + p.p[2][1] + p.p[2][2]) * 0.33333f + 1.0f;
     for (int i = 0; i < 3; ++i)
         b.gain[i] = m - p.p[2][i];
