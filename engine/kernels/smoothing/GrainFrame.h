@@ -34,8 +34,8 @@ void MP_GrainSeedStreams(uint32_t *states, int count, int repetitions);
 // times 16384, truncated, into MP_SharedIntLut.
 void MP_JobGrainMaskTables(MP_Job job);
 
-// Fills both masking tables for all 65536 entries from row `splineRow` and
-// waits. `job` carries the record; its block must be an MP_GrainBlock.
+// Fills both masking tables for all 65536 entries from row `splineRow` of
+// the record `job` carries, and waits; the jobs read the row from `block`.
 void MP_GrainFillMaskTables(MP_GrainBlock &block, MP_Job job, int splineRow);
 
 // Luminance weights in 14-bit fixed point: trunc(lumr|lumg|lumb * 16383).
