@@ -1,8 +1,15 @@
 #include "app/mainwindow/HDRMainWindow.h"
 
+#include "app/mainwindow/HDROptionsWindow.h"
+#include "engine/runtime/core/MP_Timer.h"
 #include "gui/style/StyleApply.h"
 #include "gui/style/StyleSheets.h"
+#include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/MainWindowServices.h"
+#include "gui/toolkit/PushButtons.h"
 
+#include <QAction>
+#include <QIcon>
 #include <QMenu>
 
 #include <iostream>
@@ -11,15 +18,76 @@ namespace
 {
 // The one sheet applied to the main window; every child inherits it.
 const char *const kMainStyleSheet = ":/styles/style_flat_zq.css";
+// The icon theme every action, menu and button takes its icons from.
+const char *const kIconTheme = "silk";
 } // namespace
+
+// What the main window answers through the services seam; the services whose
+// owners are not built keep the stand-in's answers.
+class HDRMainWindow::CServices : public CStandInMainWindowServices
+{
+public:
+    explicit CServices(HDRMainWindow &window) : m_Window(window) {}
+
+    QString ReplaceStyleTokens(const QString &styleSheet) override { return m_Window.ReplaceStyleTokens(styleSheet); }
+    void SetGreenColoredButtonStyle(QWidget *widget) override { m_Window.SetGreenColoredButtonStyle(widget); }
+    void SetGreenGradientButtonStyle(QWidget *widget) override { m_Window.SetGreenGradientButtonStyle(widget); }
+    QRect mainWindowGeometry() override { return m_Window.geometry(); }
+    bool isInfoActionChecked() override { return m_Window.showInfoAct && m_Window.showInfoAct->isChecked(); }
+
+private:
+    HDRMainWindow &m_Window;
+};
 
 HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString &arguments, const QString &systemName)
     : m_iOpenCLErrorFlag(openCLErrorFlag), m_strArguments(arguments), m_strSystemName(systemName)
 {
+    ReadOpenCLVersion();
+    LoadAllProductSeriesIniInformation();
+    LoadAllLinkIniInformation();
+    LoadAddons();
+    CreateCursors();
+
     // The style of a first start until the stored one is read here; the main
     // sheet comes before any child exists, so every child inherits it.
     SetStyleState(SStyleState());
+    ReadStoredStyle();
+    const double styleStart = MP_TimerTicks();
     LoadStyleSheet();
+    QIcon::setThemeName(QString::fromLatin1(kIconTheme));
+    std::cout << MP_TimerElapsedMs(styleStart) << " ms - setStyleSheetFromCSS" << std::endl;
+
+    m_pOptionsWindow = new HDROptionsWindow(this);
+    CreateActions();
+    CreateMenus();
+    RefreshFontFamilyMenuTitle();
+    BuildStartPageHtml();
+    CreateToolBars();
+    CreateDocks();
+    LoadShortcuts();
+    UpdateWindowTitle();
+    restoreDefaultWindowState();
+    SaveOrRestoreWindowSettings(false);
+    ResetDockStates();
+    UpdateWindowTitle();
+
+    // From here on the toolkit and the shell reach this window.
+    m_pServices = std::make_unique<CServices>(*this);
+    MainWindowServices::Install(m_pServices.get());
+    StartDownloads();
+}
+
+HDRMainWindow::~HDRMainWindow()
+{
+    if (&MainWindowServices::Get() == m_pServices.get())
+        MainWindowServices::Install(nullptr);
+    // Made without a parent (the tool bar would take the box, but none is
+    // built yet); a parent, once given, deletes it with the window.
+    if (plexariComboBox && !plexariComboBox->parent())
+        delete plexariComboBox;
+    if (sendResultImageToAct)
+        sendResultImageToAct->setMenu(nullptr);
+    delete sendResultImageToMenu;
 }
 
 void HDRMainWindow::receiveMessage(const QString &text)

@@ -204,3 +204,77 @@ int MP_calcPixelOriginalBlend(int width, int height, uint16_t *source, uint16_t 
 // pixel's luminance over. Row 2 layer combo, 3 geometry.
 int MP_calcPixelColorMix(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                          int destinationBytesPerPixel, MP_Params *params);
+
+constexpr int MP_WEIGHEDRGB_GEOMETRY_ROW = 4;
+constexpr int MP_COLORTINT_MASK_ROW = 1;
+constexpr int MP_COLORTINT_GEOMETRY_ROW = 3;
+constexpr int MP_RGBTRANSFORM_GEOMETRY_ROW = 10;
+
+// Weighted colour channels: per channel a black point at the quantile
+// s^1.5 * 0.25 + 0.0001 of its histogram (rows 0-2: red, green, blue spread
+// s), the channel stretched from it to full scale. Row 3 layer combo, 4
+// geometry. MP_OUTOFMEMORY, destination untouched, without its work image.
+int MP_calcPixelWeighedRGB(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
+// Grey tint: each channel c becomes c + t b (1 - c), b the bleach of row 0
+// and t the mask curve of row 1 at the pixel's luminance. Row 2 layer combo,
+// 3 geometry.
+int MP_calcPixelColorTint(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                          int destinationBytesPerPixel, MP_Params *params);
+// RGB transform: per channel (rows 0-2 red, 3-5 green, 6-8 blue: black,
+// gamma, white sliders) c becomes clamp((c - 0.975 B) / (W - 0.975 B), 0,
+// 1)^gamma. Row 9 layer combo, 10 geometry. Reports the end of its progress
+// range even when it fails for want of memory.
+int MP_calcPixelRGBTransform(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                             int destinationBytesPerPixel, MP_Params *params);
+// The points of channel `channel` (0 red, 1 green, 2 blue): W = s_white *
+// 0.999 + 0.001, B = s_black * 0.999 (W - 0.001 when above W), gamma = 1 +
+// 0.99 sign(g) |g|^1.5 with g = 1 - 2 s_gamma (0.01 .. 1.99, 1 at 0.5).
+void MP_RGBTransformPoints(const MP_Params &params, int channel, float *black, float *white, float *gamma);
+
+constexpr int MP_COLORLIGHTSHADOW_GEOMETRY_ROW = 3;
+constexpr int MP_BALANCESHADOWLIGHT_GEOMETRY_ROW = 3;
+constexpr int MP_BALANCERGBSHADOWLIGHT_GEOMETRY_ROW = 7;
+
+// Coloured light and shadow: every channel through log2(1 + x)^P, P from the
+// light slider (row 0) for pixels above mid-grey and from the shadow slider
+// (row 1) below, rescaled to the pixel's channel sum and mixed in by the
+// luminance's distance from mid-grey. Row 2 layer combo, 3 geometry.
+int MP_calcPixelColorLightShadow(int width, int height, uint16_t *source, uint16_t *destination,
+                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// The curve exponent of a slider position s: g = 0.99 s + 0.01, g / 4 below
+// 0.5, else g - 0.375, times 10 (0.025 at 0, 1.3 at 0.5, 6.25 at 1).
+float MP_ColorLightShadowExponent(float slider);
+
+// Normalise: shadow and highlight colours measured on a sampled histogram
+// of the channel mean (row 0 shadow, row 1 light amount, each slider
+// doubled), bent by a power rule, and every channel stretched so that they
+// move towards black and white. Row 2 layer combo, 3 geometry.
+int MP_calcPixelBalanceShadowLight(int width, int height, uint16_t *source, uint16_t *destination,
+                                   int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// The same with a shadow and light amount per channel (rows 0-5: red shadow,
+// red light, green ..., blue ...) and the measured colours used unbent. Row
+// 6 layer combo, 7 geometry.
+int MP_calcPixelBalanceRGBShadowLight(int width, int height, uint16_t *source, uint16_t *destination,
+                                      int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+constexpr int MP_COLORHARMONIC_GEOMETRY_ROW = 8;
+
+// Colour scheme: the colours of the texture in slot MP_ColorHarmonicSlot(row
+// 0) through a 17^3 table (MP_calcColorHarmonicTable), the LUT look chain
+// with intensity (row 1), brightness (2), contrast (3), colour (4), sky (5)
+// and skin (6) protection, applied to the picture. Row 7 layer combo, 8
+// geometry. A slot without RGB16 pixels leaves the picture as it is
+// (MP_SUCCESS); MP_OUTOFMEMORY, destination untouched, without its tables.
+int MP_calcPixelColorHarmonic(int width, int height, uint16_t *source, uint16_t *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// The texture slot of a "Typ" slider position: trunc(s * 29 + 0.05) + 950,
+// limited to 950..979.
+int MP_ColorHarmonicSlot(float typeSlider);
+// Fills the n x n x n table (red index fastest; 2 <= n <= 64) from an RGB16
+// texture: each channel mapped along the texture's percentiles and bent by
+// an exponent from its median; mode 2 also fades grid colours whose hue the
+// texture lacks towards their luminance. MP_SUCCESS, or an error code with
+// the table unwritten (no texture, bad n, no memory for the histograms).
+int MP_calcColorHarmonicTable(const uint16_t *texture, int textureWidth, int textureHeight, float *lut, int n,
+                              int mode);
