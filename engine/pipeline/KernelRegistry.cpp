@@ -16,6 +16,7 @@
 #include "engine/kernels/colour/ColourKernels.h"
 #include "engine/kernels/denoise/DenoiseKernels.h"
 #include "engine/kernels/enhance/EnhanceKernels.h"
+#include "engine/kernels/geometry/GeometryKernels.h"
 #include "engine/kernels/hdr/HDRKernels.h"
 #include "engine/kernels/raw/RawKernels.h"
 #include "engine/kernels/smoothing/SmoothingKernels.h"
@@ -64,6 +65,14 @@ constexpr int8_t NlG = MP_NEON_LIGHT_GEOMETRY_ROW;
 constexpr int8_t AgG = MP_ADD_GRAIN_GEOMETRY_ROW;
 constexpr int8_t FgG = MP_FRACTAL_GRAIN_GEOMETRY_ROW;
 constexpr int8_t AnG = MP_ANALOG_GRAIN_GEOMETRY_ROW;
+constexpr int8_t OfG = MP_OFFSET_GEOMETRY_ROW;
+constexpr int8_t MiG = MP_MIRROR_GEOMETRY_ROW;
+constexpr int8_t StG = MP_STRETCH_GEOMETRY_ROW;
+constexpr int8_t ScG = MP_SCISSOR_GEOMETRY_ROW;
+constexpr int8_t RoG = MP_ROTATE_GEOMETRY_ROW;
+constexpr int8_t HoG = MP_HORIZON_GEOMETRY_ROW;
+constexpr int8_t TwG = MP_TWIRL_GEOMETRY_ROW;
+constexpr int8_t AfG = MP_ADD_FRAME_GEOMETRY_ROW;
 
 constexpr uint8_t Whole = MP_KIND_WHOLE_IMAGE;
 constexpr uint8_t Mask = MP_KIND_MASK;
@@ -275,21 +284,21 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelPainting",                  nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},
     {"MP_calcPixelBubble",                    nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelAirbag",                    nullptr,                18, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelRotate",                    nullptr,                18, Cpu,  -1, Fixed(0),           -1, 5,  2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelRotate",                    MP_calcPixelRotate, 18, Cpu,  -1, Fixed(0),           -1, RoG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelChromaticZoom",             nullptr,                18, Cpu,  -1, Fixed(0),           -1, 6,  2, NoLoop, N::None,             Whole},
     {"MP_calcPixelKaleidoskop",               nullptr,                19, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelAddFrame",                  nullptr,                18, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelAddFrame",                  MP_calcPixelAddFrame, 18, Cpu,  -1, Fixed(0),           -1, AfG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelTrapez",                    nullptr,                18, Cpu,  -1, Fixed(0),           -1, 5,  2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelOffset",                    nullptr,                18, Cpu,  -1, Fixed(0),           -1, 3,  2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelOffset",                    MP_calcPixelOffset, 18, Cpu,  -1, Fixed(0),           -1, OfG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelPerspective",               nullptr,                18, Cpu,  -1, Fixed(0),           -1, 5,  2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelScissor",                   nullptr,                18, Cpu,  -1, Fixed(0),           -1, 5,  2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelStretch",                   nullptr,                18, Cpu,  -1, Fixed(0),           -1, 5,  2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelHorizon",                   nullptr,                18, Cpu,  -1, Fixed(0),           -1, 4,  2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelScissor",                   MP_calcPixelScissor, 18, Cpu,  -1, Fixed(0),           -1, ScG,2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelStretch",                   MP_calcPixelStretch, 18, Cpu,  -1, Fixed(0),           -1, StG,2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelHorizon",                   MP_calcPixelHorizon, 18, Cpu,  -1, Fixed(0),           -1, HoG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelPointilize",                nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelDissolve",                  nullptr,                18, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelHorMirror",                 nullptr,                18, Cpu,  -1, Fixed(0),           -1, 3,  2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelVerMirror",                 nullptr,                18, Cpu,  -1, Fixed(0),           -1, 3,  2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelTwirl",                     nullptr,                18, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelHorMirror",                 MP_calcPixelHorMirror, 18, Cpu,  -1, Fixed(0),           -1, MiG,2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelVerMirror",                 MP_calcPixelVerMirror, 18, Cpu,  -1, Fixed(0),           -1, MiG,2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelTwirl",                     MP_calcPixelTwirl, 18, Cpu,  -1, Fixed(0),           -1, TwG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelMagnet",                    nullptr,                18, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelWarp",                      nullptr,                19, Dev,  -1, SliderScaled(500),  3,  5,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelDirBlur",                   nullptr,                18, Cpu,  -1, PreviewScaled(500), 2,  4,  3, NoLoop, N::None,             Whole},
