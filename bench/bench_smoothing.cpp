@@ -106,7 +106,7 @@ void BM_AddGrain(benchmark::State &state)
     MP_Params p = grainRecord(2, 3);
     p.p[0][0] = 0.5f;
     p.p[1][0] = 0.1f;
-    runInPlace(state, MP_calcPixelAddGrain, p, (int)state.range(0));
+    RunDriverInPlace(state, MP_calcPixelAddGrain, p, (int)state.range(0));
 }
 
 void BM_FractalGrain(benchmark::State &state)
@@ -115,7 +115,7 @@ void BM_FractalGrain(benchmark::State &state)
     p.p[0][0] = 0.125f;
     p.p[1][0] = 0.5f;
     p.p[2][0] = 0.5125f; // N = 25
-    runInPlace(state, MP_calcPixelFractalGrain, p, (int)state.range(0));
+    RunDriverInPlace(state, MP_calcPixelFractalGrain, p, (int)state.range(0));
 }
 
 void BM_AnalogGrain(benchmark::State &state)
@@ -132,7 +132,7 @@ void BM_AnalogGrain(benchmark::State &state)
     p.p[2][0] = 1.0f; // the largest grain
     p.p[3][0] = 0.5f;
     p.p[5][2] = p.p[5][3] = p.p[5][4] = 1.0f;
-    runInPlace(state, MP_calcPixelAnalogGrain, p, (int)state.range(0));
+    RunDriverInPlace(state, MP_calcPixelAnalogGrain, p, (int)state.range(0));
 }
 
 void oneAndAllThreads(benchmark::internal::Benchmark *b)
