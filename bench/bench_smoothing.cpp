@@ -5,10 +5,14 @@
 // of the same buffer and, where OpenCV was found at configure time, four
 // cv::blur passes of the same per-pass radius on CV_16UC3 (the same
 // approximation of a Gaussian). The colour variant, neon light and vignette
-// reduction run at their defaults at all threads.
+// reduction run at their defaults at all threads. The grain kernels run at
+// one and at all threads: add grain at its defaults, fractal grain at its
+// default 25 octaves, analog grain at the largest grain size on a synthetic
+// 64 x 64 texture.
 #include "bench/BenchSupport.h"
 #include "engine/kernels/common/MP_OpFrame.h"
 #include "engine/kernels/smoothing/SmoothingKernels.h"
+#include "engine/runtime/core/MP_Textures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,6 +81,67 @@ void BM_ReduceVignette(benchmark::State &state)
     RunDriverInPlace(state, MP_calcPixelReduceVignette, p, QThread::idealThreadCount());
 }
 
+// A grain record: luminance weights, a flat masking curve in `curveRow` and
+// the layer opacity 100 % in `comboRow` (the plain worker).
+MP_Params grainRecord(int curveRow, int comboRow)
+{
+    MP_Params p;
+    std::memset(&p, 0, sizeof p);
+    p.loopstep = 1;
+    p.previewscalingfactor = 1.0f;
+    p.lumr = 0.299f;
+    p.lumg = 0.587f;
+    p.lumb = 0.114f;
+    for (int i = 0; i < 6; ++i) {
+        p.p[curveRow][2 * i] = 0.2f * (float)i;
+        p.p[curveRow][2 * i + 1] = 1.0f;
+    }
+    p.p[comboRow][1] = 100.0f;
+    return p;
+}
+
+// range(0): threads.
+void BM_AddGrain(benchmark::State &state)
+{
+    MP_Params p = grainRecord(2, 3);
+    p.p[0][0] = 0.5f;
+    p.p[1][0] = 0.1f;
+    RunDriverInPlace(state, MP_calcPixelAddGrain, p, (int)state.range(0));
+}
+
+void BM_FractalGrain(benchmark::State &state)
+{
+    MP_Params p = grainRecord(3, 4);
+    p.p[0][0] = 0.125f;
+    p.p[1][0] = 0.5f;
+    p.p[2][0] = 0.5125f; // N = 25
+    RunDriverInPlace(state, MP_calcPixelFractalGrain, p, (int)state.range(0));
+}
+
+void BM_AnalogGrain(benchmark::State &state)
+{
+    if (MP_GetTextureData(900) == nullptr) {
+        BenchEnsureEngine();
+        MP_UI_AllocTexture(900, 64, 64, 6, 0);
+        auto *t = reinterpret_cast<uint16_t *>(MP_GetTextureData(900));
+        for (int i = 0; i < 64 * 64 * 3; ++i)
+            t[i] = (uint16_t)((i * 7919) & 0xFFFF);
+    }
+    MP_Params p = grainRecord(4, 6);
+    p.p[1][0] = 0.125f;
+    p.p[2][0] = 1.0f; // the largest grain
+    p.p[3][0] = 0.5f;
+    p.p[5][2] = p.p[5][3] = p.p[5][4] = 1.0f;
+    RunDriverInPlace(state, MP_calcPixelAnalogGrain, p, (int)state.range(0));
+}
+
+void oneAndAllThreads(benchmark::internal::Benchmark *b)
+{
+    for (int threads : {1, QThread::idealThreadCount()})
+        b->Args({threads});
+    b->ArgNames({"threads"});
+}
+
 #ifdef VORNEL_BENCH_OPENCV
 // range(0): radius slider in percent, range(1): threads. Four passes of the
 // per-pass radius b / 4, edges repeated as the engine's blur does.
@@ -116,4 +181,7 @@ BENCHMARK(BM_OpenCVFourBoxPasses)->Apply(sliderAndThreads)->Unit(benchmark::kMil
 BENCHMARK(BM_GaussSaturationSmooth)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_NeonLight)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReduceVignette)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AddGrain)->Apply(oneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FractalGrain)->Apply(oneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AnalogGrain)->Apply(oneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

@@ -62,6 +62,9 @@ constexpr int8_t AeG = MP_ARTWORK_ENHANCE_GEOMETRY_ROW;
 constexpr int8_t GsG = MP_GAUSS_SMOOTH_GEOMETRY_ROW;
 constexpr int8_t RvG = MP_REDUCE_VIGNETTE_GEOMETRY_ROW;
 constexpr int8_t NlG = MP_NEON_LIGHT_GEOMETRY_ROW;
+constexpr int8_t AgG = MP_ADD_GRAIN_GEOMETRY_ROW;
+constexpr int8_t FgG = MP_FRACTAL_GRAIN_GEOMETRY_ROW;
+constexpr int8_t AnG = MP_ANALOG_GRAIN_GEOMETRY_ROW;
 constexpr int8_t OfG = MP_OFFSET_GEOMETRY_ROW;
 constexpr int8_t MiG = MP_MIRROR_GEOMETRY_ROW;
 constexpr int8_t StG = MP_STRETCH_GEOMETRY_ROW;
@@ -206,13 +209,13 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelBasicTools",                MP_calcPixelBasicTools, 15, Cpu,  -1, Fixed(0),           MP_BASICTOOLS_SPLINE_ROW, MP_BASICTOOLS_GEOMETRY_ROW, 1, NoLoop, N::CentredP0P2OffP4, 0},
     {"MP_calcPixelHighlightProtect",          nullptr,                15, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelHighlightRecover",          nullptr,                15, Cpu,  -1, Fixed(0),           -1, 4,  1, NoLoop, N::None,             0},
-    {"MP_calcPixelAddGrain",                  nullptr,                17, Cpu,  -1, Fixed(0),           -1, 4,  1, NoLoop, N::OffP0P3,          0},
-    {"MP_calcPixelFractalGrain",              nullptr,                17, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelFractalHSVGrain",           nullptr,                17, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelFractalHSLGrain",           nullptr,                17, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelAnalogGrain",               nullptr,                17, Cpu,  -1, Fixed(0),           -1, 7,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelAnalogHSVGrain",            nullptr,                17, Cpu,  -1, Fixed(0),           -1, 7,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelAnalogHSLGrain",            nullptr,                17, Cpu,  -1, Fixed(0),           -1, 7,  2, NoLoop, N::None,             0},
+    {"MP_calcPixelAddGrain",                  MP_calcPixelAddGrain,   17, Cpu,  -1, Fixed(0),           -1, AgG,  1, NoLoop, N::OffP0P3,          0},
+    {"MP_calcPixelFractalGrain",              MP_calcPixelFractalGrain, 17, Cpu,  -1, Fixed(0),           -1, FgG,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelFractalHSVGrain",           MP_calcPixelFractalHSVGrain, 17, Cpu,  -1, Fixed(0),           -1, FgG,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelFractalHSLGrain",           MP_calcPixelFractalHSLGrain, 17, Cpu,  -1, Fixed(0),           -1, FgG,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelAnalogGrain",               MP_calcPixelAnalogGrain, 17, Cpu,  -1, Fixed(0),           -1, AnG,  2, NoLoop, N::None,             0},
+    {"MP_calcPixelAnalogHSVGrain",            MP_calcPixelAnalogHSVGrain, 17, Cpu,  -1, Fixed(0),           -1, AnG,  2, NoLoop, N::None,             0},
+    {"MP_calcPixelAnalogHSLGrain",            MP_calcPixelAnalogHSLGrain, 17, Cpu,  -1, Fixed(0),           -1, AnG,  2, NoLoop, N::None,             0},
     {"MP_calcPixelHSL",                       MP_calcPixelHSL, 15, Cpu,  -1, Fixed(0),           MP_HSL_SPLINE_ROW, MP_HSL_GEOMETRY_ROW,  1, NoLoop, N::CentredP0P2OffP4, 0},
     {"MP_calcPixelAdjustHSL",                 MP_calcPixelAdjustHSL, 15, Cpu,  -1, Fixed(0),           -1, MP_ADJUSTHSL_GEOMETRY_ROW,  2, NoLoop, N::None,             0},
     {"MP_calcPixelHueShift",                  MP_calcPixelHueShift, 15, Cpu,  -1, Fixed(0),           -1, MP_HUESHIFT_GEOMETRY_ROW,  2, NoLoop, N::CentredP0P5OffP6, 0},

@@ -14,6 +14,9 @@
 constexpr int MP_GAUSS_SMOOTH_GEOMETRY_ROW = 2;
 constexpr int MP_REDUCE_VIGNETTE_GEOMETRY_ROW = 3;
 constexpr int MP_NEON_LIGHT_GEOMETRY_ROW = 5;
+constexpr int MP_ADD_GRAIN_GEOMETRY_ROW = 4;
+constexpr int MP_FRACTAL_GRAIN_GEOMETRY_ROW = 5;
+constexpr int MP_ANALOG_GRAIN_GEOMETRY_ROW = 7;
 
 // Four box-blur passes of total size b = trunc(min(width, height) * p^1.3 *
 // 0.48) (an approximation of a Gaussian). Rows: 0 radius fraction p, 1 layer
@@ -46,3 +49,88 @@ int MP_calcPixelNeonLight(int width, int height, uint16_t *source, uint16_t *des
 // 65535 + 0.001, value trunc(min(1, (max(0, 1 - d - 0.4) / 0.6)^4) * 32767).
 // 32767 for the colour's own direction at any brightness, 0 from d = 0.6 on.
 uint16_t MP_calcNeonLightSimilarity(const float *direction, const uint16_t *pixel);
+
+// Fine film grain: hashed noise of the pixel position and the frame seed,
+// box-smoothed, added equally to red, green and blue, weighted per pixel by a
+// masking curve over luminance. Rows: 0 strength, 1 smoothing, 2 masking
+// curve, 3 layer method and opacity, 4 geometry sets. Leaves the engine
+// generator at the frame seed. Source and destination may be one buffer.
+int MP_calcPixelAddGrain(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                         int destinationBytesPerPixel, MP_Params *params);
+
+// The grain's size for an image of width x height: amplitude A =
+// min(trunc(M * (s * 32766) / 4000 + 1), 32767), at least 1, smoothing
+// radius R = max(M * (g * 0.05) * 0.48 - 1, 1) and P = 1, 2 or 3 passes for
+// R < 2, < 3 and above, M the larger side, in single precision.
+struct SAddGrainShape
+{
+    int amplitude = 1;
+    float radius = 1.0f;
+    int passes = 1;
+};
+SAddGrainShape MP_calcAddGrainShape(int width, int height, float strength, float smoothing);
+
+// The noise sample of pixel (x, y) for generator state S and amplitude A, in
+// -A .. A - 1: a 32-bit wrapping hash of the position and S, its bits 16..30
+// scaled to the amplitude.
+int16_t MP_calcAddGrainNoise(int x, int y, uint32_t state, int amplitude);
+
+// Multi-scale film grain: white noise octaves from a coarse fraction of the
+// image up to its size, each added to an accumulator that is enlarged
+// bilinearly before the next; the sum goes to red, green and blue (the HSV
+// and HSL variants: to the value or the lightness only), weighted by a
+// masking curve over luminance (value, lightness). Rows: 0 strength, 1
+// pattern choice, 2 octave count, 3 masking curve, 4 layer method and
+// opacity, 5 geometry sets. Leaves the engine generator and streams 0..7 as
+// seeded. Source and destination may be one buffer.
+int MP_calcPixelFractalGrain(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                             int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelFractalHSVGrain(int width, int height, uint16_t *source, uint16_t *destination,
+                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelFractalHSLGrain(int width, int height, uint16_t *source, uint16_t *destination,
+                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Sizes of the fractal grain from its slider fractions: base amplitude A0 =
+// min(trunc(s^0.75 * 32766 + 1), 32767), octave parameter N = trunc(i * 50)
+// (octaves 0..N), octave amplitude trunc(A0 / (sqrt(N) + 1)) and the pattern
+// repetitions trunc(z * 1000).
+struct SFractalGrainShape
+{
+    int baseAmplitude = 1;
+    int octaves = 0;
+    int amplitude = 1;
+    int repetitions = 0;
+};
+SFractalGrainShape MP_calcFractalGrainShape(float strength, float pattern, float octaves);
+
+// Film emulsion grain: a grain texture (the green channel of the RGB16 image
+// in texture slot 900 .. 917) stamped on jittered grids into seven layers of
+// shrinking size, wrapping around the image edges; the layers' sum is added
+// to red, green and blue scaled by the tint (the HSV and HSL variants: to the
+// value or the lightness, mixed back per channel by the tint), weighted by a
+// masking curve. Rows: 0 texture, 1 strength, 2 grain size, 3 pattern
+// choice, 4 masking curve, 5 tint (p[5][2..4]), 6 layer method and opacity,
+// 7 geometry sets. A slot outside 900 .. 917 or without RGB16 data: -1, the
+// destination untouched. Source and destination may be one buffer.
+int MP_calcPixelAnalogGrain(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                            int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelAnalogHSVGrain(int width, int height, uint16_t *source, uint16_t *destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelAnalogHSLGrain(int width, int height, uint16_t *source, uint16_t *destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// What the analog grain reads from its rows: texture slot trunc(p0 * 17 +
+// 0.05) + 900, stamp amplitude sqrt(p1) / 7, grain size f = p2^1.5 * 10 *
+// previewscalingfactor + 1, repetitions trunc(1000 p3) + trunc(253 sqrt(p1))
+// and the tint normalised to its largest component ((1, 1, 1) for black).
+struct SAnalogGrainShape
+{
+    int slot = 900;
+    float a7 = 0.0f;
+    float size = 1.0f;
+    int repetitions = 0;
+    float tint[3] = {1.0f, 1.0f, 1.0f};
+};
+SAnalogGrainShape MP_calcAnalogGrainShape(const MP_Params &params);
+// Grain size of layer k (0..6): f after k + 1 steps f <- 0.9 f + 0.1.
+float MP_calcAnalogGrainLayerSize(float size, int layer);

@@ -16,6 +16,9 @@ float MP_GetAnimationTime();
 // 2531011 (32-bit wrap), result (state >> 16) & 0x7FFF.
 void MP_SetRandomSeed(int seed);
 int MP_Random();
+// The generator's state as it stands, without a step (band jobs that hash
+// positions with it read it while the calling thread holds it still).
+int MP_GetRandomState();
 // Replaces the state by the next 15-bit result itself (not the full product).
 void MP_AdvanceRandomSeed();
 // 1024 independent streams of the same generator (k outside 0..1023: ignored,

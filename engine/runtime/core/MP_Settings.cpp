@@ -455,6 +455,8 @@ int MP_Random()
     return randomValue(g_settings.randomState);
 }
 
+int MP_GetRandomState() { return g_settings.randomState; }
+
 void MP_AdvanceRandomSeed()
 {
     g_settings.randomState = randomValue(nextRandomState(g_settings.randomState));

@@ -113,13 +113,13 @@ void bilinearJob(MP_Job job)
         bilinearRows<3>(b, job.y_begin, job.y_end);
 }
 
-void runBilinear(const Region &r, int channels, bool banded)
+bool runBilinear(const Region &r, int channels, bool banded)
 {
     if (!usable(r))
-        return;
+        return true;
     const MP_WorkBlock table = bilinearColumns(r, channels);
     if (!table)
-        return;
+        return false;
     // The single-threaded member keeps its block on the stack: alignment
     // threads resize their own exposures at the same time.
     ResizeBlock local;
@@ -136,6 +136,7 @@ void runBilinear(const Region &r, int channels, bool banded)
         bilinearJob(job);
     }
     block.bilinear = nullptr;
+    return true;
 }
 
 // --- area average ---------------------------------------------------------
@@ -329,8 +330,8 @@ void MP_MT_ResizeArea(int W, int H, int dstStride, int srcWidth, int srcHeight, 
     runArea(Region{W, H, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination}, true);
 }
 
-void MP_MT_CropScale(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1,
+bool MP_MT_CropScale(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1,
                      float y1, const uint16_t *source, uint16_t *destination)
 {
-    runBilinear(Region{W, H, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination}, 1, true);
+    return runBilinear(Region{W, H, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination}, 1, true);
 }

@@ -38,6 +38,8 @@ void MP_ResizeArea(int W, int H, int dstStride, int srcWidth, int srcHeight, flo
 void MP_MT_ResizeArea(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1,
                       float y1, const uint16_t *source, uint16_t *destination);
 
-// Bilinear resampling of a one-value-per-pixel plane, banded.
-void MP_MT_CropScale(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1,
+// Bilinear resampling of a one-value-per-pixel plane, banded. False when its
+// column table could not be had (nothing written), so that a caller whose
+// result depends on the resampled plane can report the failure.
+bool MP_MT_CropScale(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1,
                      float y1, const uint16_t *source, uint16_t *destination);

@@ -18,6 +18,7 @@
 #include "engine/pipeline/MP_KernelParams.h"
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_Textures.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "tests/support/EngineChecks.h"
@@ -207,6 +208,27 @@ ImageRGB16 RunOutOfPlace(const SKernelRecord &kernel, const MP_Params &record, c
     return out;
 }
 
+// Kernels that read a texture slot find a small synthetic RGB16 texture
+// there (the analog grain: slots 900 .. 917), as they would find a loaded one.
+void InstallTextures()
+{
+    constexpr int kSize = 16;
+    for (int slot = 900; slot <= 917; ++slot) {
+        if (MP_GetTextureData(slot) != nullptr)
+            continue;
+        ASSERT_EQ(MP_UI_AllocTexture(slot, kSize, kSize, 6, 0), MP_SUCCESS);
+        auto *t = reinterpret_cast<uint16_t *>(MP_GetTextureData(slot));
+        for (int i = 0; i < kSize * kSize * 3; ++i)
+            t[i] = (uint16_t)((i * 7919 + slot * 104729) & 0xFFFF);
+    }
+}
+
+void StartEngine()
+{
+    testsupport::EnsureEngineStarted();
+    InstallTextures();
+}
+
 std::vector<int> BuiltKernels()
 {
     std::vector<int> rows;
@@ -219,7 +241,7 @@ std::vector<int> BuiltKernels()
 class KernelContract : public ::testing::TestWithParam<int>
 {
 protected:
-    void SetUp() override { testsupport::EnsureEngineStarted(); }
+    void SetUp() override { StartEngine(); }
     const SKernelRecord &kernel() const { return MP_KernelRecord(GetParam()); }
     MP_Params record() const { return SeededRecord(kernel(), 1000u + (uint32_t)GetParam()); }
     ImageRGB16 image(int width = 21, int height = 15) const
@@ -418,7 +440,7 @@ INSTANTIATE_TEST_SUITE_P(EveryBuiltKernel, KernelContract, ::testing::ValuesIn(B
 // Run the ThreadSanitizer build too.
 TEST(KernelContractThreads, KernelsRunAtOnceGiveTheirBytesAlone)
 {
-    testsupport::EnsureEngineStarted();
+    StartEngine();
     const std::vector<int> rows = BuiltKernels();
     std::vector<ImageRGB16> sources, alone;
     std::vector<MP_Params> records;
