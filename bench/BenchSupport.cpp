@@ -102,6 +102,24 @@ void RunPlainCopy(benchmark::State &state, const void *src, size_t bytes)
     state.SetBytesProcessed(state.iterations() * int64_t(bytes));
 }
 
+void RunDriverInPlace(benchmark::State &state, BenchDriver driver, const MP_Params &base, int threads)
+{
+    BenchEnsureEngine();
+    std::vector<uint16_t> image(BenchPhotoRGB16());
+    const CBenchThreads scope(threads);
+    MP_Params warm = base;
+    driver(kBenchWidth, kBenchHeight, image.data(), image.data(), 6, 6, &warm);
+    for (auto _ : state) {
+        state.PauseTiming();
+        MP_Params params = base;
+        state.ResumeTiming();
+        if (driver(kBenchWidth, kBenchHeight, image.data(), image.data(), 6, 6, &params) != MP_SUCCESS)
+            state.SkipWithError("out of memory");
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * (int64_t)image.size() * 2);
+}
+
 CBenchThreads::CBenchThreads(int count) : m_iSaved(MP_UI_GetThreadCount())
 {
     MP_UI_SetThreadCount(count);

@@ -1,6 +1,8 @@
-// The translation alignment pass on a 24-megapixel RGB16 pair whose content is
-// moved by a known offset, against a plain copy of the same image (the least
-// any pass does: it rewrites the image once) and the map build it repeats.
+// The alignment passes on 24-megapixel RGB16 pairs at preset 1: translation
+// (content moved by a known offset), rotation (turned by 1 degree), zoom
+// (scaled by 1 %) and detail (one region shifted), against a plain copy of the
+// same image (the least any pass does: it rewrites the image once) and the
+// map build every pass repeats.
 #include "bench/BenchSupport.h"
 #include "engine/hdr/MP_Align.h"
 #include "engine/hdr/MP_MTB.h"
@@ -15,6 +17,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -88,6 +91,88 @@ Pair &pair()
     return p;
 }
 
+// image(x, y) = master(where(x, y)), nearest pixel, edges repeated.
+template <class Where> std::vector<uint16_t> remapped(Where where)
+{
+    const std::vector<uint16_t> &master = pair().master;
+    std::vector<uint16_t> image(master.size());
+    for (int y = 0; y < kBenchHeight; ++y)
+        for (int x = 0; x < kBenchWidth; ++x) {
+            float sx, sy;
+            where((float)x, (float)y, sx, sy);
+            const int ix = std::clamp((int)sx, 0, kBenchWidth - 1), iy = std::clamp((int)sy, 0, kBenchHeight - 1);
+            std::memcpy(&image[((size_t)y * kBenchWidth + x) * 3], &master[((size_t)iy * kBenchWidth + ix) * 3], 6);
+        }
+    return image;
+}
+
+enum Warped { kTurned, kScaled, kRegion };
+
+const std::vector<uint16_t> &warped(Warped kind)
+{
+    const float cx = kBenchWidth * 0.5f, cy = kBenchHeight * 0.5f;
+    static const std::vector<uint16_t> turned = remapped([&](float x, float y, float &sx, float &sy) {
+        const float t = -1.0f * 3.14159265f / 180.0f;
+        sx = cx + (x - cx) * std::cos(t) - (y - cy) * std::sin(t);
+        sy = cy + (x - cx) * std::sin(t) + (y - cy) * std::cos(t);
+    });
+    static const std::vector<uint16_t> scaled = remapped([&](float x, float y, float &sx, float &sy) {
+        sx = (x - cx) / 1.01f + cx;
+        sy = (y - cy) / 1.01f + cy;
+    });
+    static const std::vector<uint16_t> region = remapped([&](float x, float y, float &sx, float &sy) {
+        const bool inside = x >= 1500 && x < 4500 && y >= 1000 && y < 3000;
+        sx = inside ? x - 3 : x;
+        sy = y;
+    });
+    return kind == kTurned ? turned : (kind == kScaled ? scaled : region);
+}
+
+using PassCall = int (*)(uint8_t *work, uint16_t *image, float *before, float *after);
+
+void runPass(benchmark::State &state, Warped kind, PassCall pass)
+{
+    const CBenchThreads threads((int)state.range(0));
+    const std::vector<uint16_t> &source = warped(kind);
+    std::vector<uint8_t> work((size_t)kBenchWidth * kBenchHeight * MP_ALIGN_WORK_BYTES_PER_PIXEL);
+    std::vector<uint16_t> image(source.size());
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::memcpy(image.data(), source.data(), image.size() * sizeof(uint16_t));
+        state.ResumeTiming();
+        float before = 0, after = 0;
+        if (pass(work.data(), image.data(), &before, &after) != MP_SUCCESS)
+            state.SkipWithError("the pass did not move the image");
+        benchmark::DoNotOptimize(after);
+    }
+}
+
+void BM_AlignRotate(benchmark::State &state)
+{
+    runPass(state, kTurned, [](uint8_t *work, uint16_t *image, float *before, float *after) {
+        int l, t, r, b;
+        return MP_AlignRotate(1, 0, work, pair().master.data(), image, kBenchWidth, kBenchHeight, 1, 1.0f, 0.1f,
+                              0.5f, before, after, &l, &t, &r, &b, pair().reference.data());
+    });
+}
+
+void BM_AlignZoom(benchmark::State &state)
+{
+    runPass(state, kScaled, [](uint8_t *work, uint16_t *image, float *before, float *after) {
+        int l, t, r, b;
+        return MP_AlignZoom(1, 0, work, pair().master.data(), image, kBenchWidth, kBenchHeight, 1, 1.0f, 0.1f,
+                            0.5f, before, after, &l, &t, &r, &b, pair().reference.data());
+    });
+}
+
+void BM_AlignDetail(benchmark::State &state)
+{
+    runPass(state, kRegion, [](uint8_t *work, uint16_t *image, float *before, float *after) {
+        return MP_AlignDetail(0, work, pair().master.data(), image, kBenchWidth, kBenchHeight, 1, 1.0f, 1.0f, 64,
+                              0.9f, before, after, pair().reference.data());
+    });
+}
+
 void BM_PlainCopy(benchmark::State &state)
 {
     RunPlainCopy(state, pair().moved.data(), pair().moved.size() * sizeof(uint16_t));
@@ -127,4 +212,7 @@ void BM_AlignScroll(benchmark::State &state)
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CreateMTB4)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AlignScroll)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AlignRotate)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AlignZoom)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AlignDetail)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

@@ -15,7 +15,6 @@
 #include <QThread>
 
 #include <cstring>
-#include <vector>
 
 #ifdef VORNEL_BENCH_OPENCV
 #include <opencv2/core.hpp>
@@ -24,8 +23,6 @@
 
 namespace
 {
-using Driver = int (*)(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
-
 // Sliders in percent (range arguments are integers).
 MP_Params gaussRecord(int percent)
 {
@@ -42,36 +39,16 @@ void BM_PlainCopy(benchmark::State &state)
     RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
-void runInPlace(benchmark::State &state, Driver driver, const MP_Params &base, int threads)
-{
-    BenchEnsureEngine();
-    std::vector<uint16_t> image(BenchPhotoRGB16());
-    const CBenchThreads scope(threads);
-    // One untimed run first: the work memory and the scratch buffer then have
-    // their pages mapped, as in a session that has run an operator before.
-    MP_Params warm = base;
-    driver(kBenchWidth, kBenchHeight, image.data(), image.data(), 6, 6, &warm);
-    for (auto _ : state) {
-        state.PauseTiming();
-        MP_Params params = base; // the driver prepares its geometry row in place
-        state.ResumeTiming();
-        if (driver(kBenchWidth, kBenchHeight, image.data(), image.data(), 6, 6, &params) != MP_SUCCESS)
-            state.SkipWithError("out of memory");
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * (int64_t)image.size() * 2);
-}
-
 // range(0): radius slider in percent, range(1): threads.
 void BM_GaussSmooth(benchmark::State &state)
 {
-    runInPlace(state, MP_calcPixelGaussSmooth, gaussRecord((int)state.range(0)), (int)state.range(1));
+    RunDriverInPlace(state, MP_calcPixelGaussSmooth, gaussRecord((int)state.range(0)), (int)state.range(1));
     state.counters["blur_size"] = MP_OpBlurSize(kBenchWidth, kBenchHeight, (float)state.range(0) * 0.01f);
 }
 
 void BM_GaussSaturationSmooth(benchmark::State &state)
 {
-    runInPlace(state, MP_calcPixelGaussSaturationSmooth, gaussRecord(25), QThread::idealThreadCount());
+    RunDriverInPlace(state, MP_calcPixelGaussSaturationSmooth, gaussRecord(25), QThread::idealThreadCount());
 }
 
 void BM_NeonLight(benchmark::State &state)
@@ -86,7 +63,7 @@ void BM_NeonLight(benchmark::State &state)
     p.p[3][3] = 0.2f;
     p.p[3][4] = 0.2f;
     p.p[4][1] = 100.0f;
-    runInPlace(state, MP_calcPixelNeonLight, p, QThread::idealThreadCount());
+    RunDriverInPlace(state, MP_calcPixelNeonLight, p, QThread::idealThreadCount());
 }
 
 void BM_ReduceVignette(benchmark::State &state)
@@ -97,7 +74,7 @@ void BM_ReduceVignette(benchmark::State &state)
     p.p[0][0] = 0.5f;
     p.p[1][0] = 0.251f; // six iterations
     p.p[2][1] = 100.0f;
-    runInPlace(state, MP_calcPixelReduceVignette, p, QThread::idealThreadCount());
+    RunDriverInPlace(state, MP_calcPixelReduceVignette, p, QThread::idealThreadCount());
 }
 
 #ifdef VORNEL_BENCH_OPENCV

@@ -4,6 +4,7 @@
 // MP_calcPixelTMsigmoid and MP_calcPixelTMfattal at radius fraction 0.6 (R0 =
 // 300) with sample rate 1.0 and the loop factor of their kernel-list rows
 // (sigmoid: step 18, R = 288; fattal: step 21, R = 294).
+// MP_calcPixelTMitercontrast runs at its operator defaults at all threads.
 // The counter "copies" gives each run as a multiple of that copy, measured in
 // the same process just before the run.
 #include "bench/BenchSupport.h"
@@ -95,6 +96,16 @@ void BM_TMfattal(benchmark::State &state)
 {
     runTonemap(state, MP_calcPixelTMfattal, wideRecord("MP_calcPixelTMfattal"));
 }
+// The iterative tone mapping at its operator defaults (radius slider 0:
+// the smallest window; four tone-mapping and four soft-detail steps).
+void BM_TMitercontrast(benchmark::State &state)
+{
+    MP_Params p = BenchTonemapRecord();
+    p.p[0][0] = 0.0f;
+    p.p[1][0] = 0.501f;
+    p.p[2][0] = 0.25f;
+    runTonemap(state, MP_calcPixelTMitercontrast, p);
+}
 } // namespace
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -112,6 +123,11 @@ BENCHMARK(BM_TMsigmoid)
     ->UseRealTime();
 BENCHMARK(BM_TMfattal)
     ->Arg(1)
+    ->Arg(QThread::idealThreadCount())
+    ->ArgName("threads")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_TMitercontrast)
     ->Arg(QThread::idealThreadCount())
     ->ArgName("threads")
     ->Unit(benchmark::kMillisecond)

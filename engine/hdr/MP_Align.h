@@ -45,3 +45,80 @@ void MP_ShiftRGB16Rows(int dx, int dy, int width, int height, int firstRow, int 
 // on the calling thread).
 void MP_MT_ShiftRGB16InGroup(int threadCount, int group, int dx, int dy, int width, int height,
                              const uint16_t *source, uint16_t *destination);
+
+// Rotation pass. `passNumber`, `quality`, `passValue` and `minimumMatch` are
+// passed to every pass by the series and not used here. Searches centres on a
+// grid around the image centre and angles on a quadratic scale up to
+// MP_align_rotate_maxangle, warps a copy through the four turned corners
+// (interpolation 0 and below: nearest, 1 and above: bilinear) and keeps it
+// when the agreement improves enough. The bounds are written only then: the
+// rectangle inside the turned corners. −3 uses only the near-black and
+// near-white tests; a best angle within 0.0001 degrees of 0 gives −5.
+int MP_AlignRotate(int passNumber, int group, uint8_t *workBuffer, const uint16_t *master, uint16_t *image,
+                   int width, int height, int interpolation, float quality, float passValue, float minimumMatch,
+                   float *before, float *after, int *left, int *top, int *right, int *bottom,
+                   const uint8_t *referenceMap);
+
+// Share of the sampled reference positions (x, y) whose byte equals the map's
+// byte at P(x, y), the image frame turned by theta (radians, clockwise on the
+// screen) about (cx, cy); samples that fall outside count as misses. With a
+// threshold above 0 the count stops, two rows of samples after it can no
+// longer reach the threshold, and returns the partial share.
+float MP_CompareMTBRotatedBounded(const uint8_t *referenceMap, const uint8_t *map, int width, int height,
+                                  float theta, float cx, float cy, float threshold);
+
+// The four corners of the frame (top-left, top-right, bottom-left,
+// bottom-right, each x then y) turned by theta about (cx, cy).
+void MP_RotatedCorners(int width, int height, float theta, float cx, float cy, float corners[8]);
+
+// Destination rows [firstRow, endRow): pixel (x, y) samples the source at
+// P(x, y) = (1 - u) L(v) + u R(v), u = x / width, v = y / height, L and R
+// running down the left (TL'..BL') and right (TR'..BR') edges. Pixels whose
+// source point lies outside keep what the destination holds. Interpolation 0
+// and below copies the nearest pixel, 1 and above blends four.
+void MP_WarpRGB16QuadRows(int interpolation, int width, int height, int firstRow, int endRow, float tlx, float tly,
+                          float trx, float try_, float blx, float bly, float brx, float bry, uint16_t *destination,
+                          const uint16_t *source);
+
+// Zoom pass. Same arguments as the rotation pass. Searches scale factors
+// 1 ± MP_align_zoom_percent about centres around the image centre, then
+// refines the best factor; the bounds are written only on acceptance with a
+// factor above 1 (the uncovered border is left out).
+int MP_AlignZoom(int passNumber, int group, uint8_t *workBuffer, const uint16_t *master, uint16_t *image, int width,
+                 int height, int interpolation, float quality, float passValue, float minimumMatch, float *before,
+                 float *after, int *left, int *top, int *right, int *bottom, const uint8_t *referenceMap);
+
+// Share of equal bytes of reference(x, y) and map((x - cx) s + cx, (y - cy) s
+// + cy) over the sampled positions whose source lies inside the map; 0 when
+// none does. `columnScratch` holds at least width ints. With a threshold above
+// 0 the count stops once the misses exceed what the threshold allows. From a
+// side of 30000 on it takes MP_CompareMTBZoomedUntabled.
+float MP_CompareMTBZoomed(int *columnScratch, const uint8_t *referenceMap, const uint8_t *map, int width, int height,
+                          float s, float cx, float cy, float threshold);
+// The same positions without the column table and without the early stop.
+float MP_CompareMTBZoomedUntabled(const uint8_t *referenceMap, const uint8_t *map, int width, int height, float s,
+                                  float cx, float cy);
+
+// Destination rows [firstRow, endRow) of a scaling: row y samples the source
+// row G + (y / height)(H - G), columns from E in steps of (F - E) / width,
+// where `corners` holds (E, G), (F, G), (E, H), (F, H). Rows and columns whose
+// source lies outside keep what the destination holds. Interpolation 1 and
+// above samples bilinearly, through `columnTable` (MP_calcZoomColumnTable)
+// when it is given.
+void MP_WarpRGB16ZoomRows(int interpolation, int width, int height, int firstRow, int endRow, const float corners[8],
+                          uint16_t *destination, const uint16_t *source, const int32_t *columnTable);
+
+// Detail pass: moves the points of a grid of about cellSize pixels each to
+// where a diamond of samples of the exposure's map matches the reference best
+// (within a reach of 4 + 0.005 (width + height) radiusFactor pixels and a
+// quarter cell), smooths the displacements and warps the image through the
+// grid's triangles. Patches have the radius min(64, 10 + 54 quality); a point
+// moves only when more than matchFraction (0.8 .. 0.99999988) of its samples
+// agree. No bounds, no log line.
+int MP_AlignDetail(int group, uint8_t *workBuffer, const uint16_t *master, uint16_t *image, int width, int height,
+                   int interpolation, float quality, float radiusFactor, int cellSize, float matchFraction,
+                   float *before, float *after, const uint8_t *referenceMap);
+// The detail pass with a fine grid (cell 10), patches of radius 10 and the
+// shortest reach.
+int MP_AlignMicroDetail(int group, uint8_t *workBuffer, const uint16_t *master, uint16_t *image, int width,
+                        int height, int interpolation, float *before, float *after, const uint8_t *referenceMap);

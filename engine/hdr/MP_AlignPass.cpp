@@ -3,8 +3,12 @@
 #include "engine/hdr/MP_Align.h"
 #include "engine/hdr/MP_MTB.h"
 #include "engine/runtime/core/MP_AlignSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
+#include "engine/runtime/core/MP_Timer.h"
 
+#include <cmath>
 #include <cstddef>
+#include <cstdio>
 
 bool MP_AlignAcquireWork(uint8_t *workBuffer, int width, int height, MP_AlignWork &work)
 {
@@ -56,4 +60,52 @@ float MP_AlignMapAgreement(int group, const uint16_t *image, const uint8_t *refe
 bool MP_AlignAccepts(float before, float after)
 {
     return after > before + MP_align_minimum_improvement && after >= MP_def_pic_min_equality;
+}
+
+int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *image, int width, int height,
+                        const uint8_t *referenceMap, bool flatTest, float &before, float &after,
+                        MP_AlignWarpStep step, void *context)
+{
+    if (width <= 0 || height <= 0)
+        return MP_NOINFORMATION;
+    MP_AlignWork work;
+    if (!referenceMap || !MP_AlignAcquireWork(workBuffer, width, height, work))
+        return MP_OUTOFMEMORY;
+    int code = MP_NOIMPROVEMENT;
+    do {
+        float low = 0.0f, mid = 0.0f, high = 0.0f;
+        MP_CreateMTB(group, image, work.map, width, height, &low, &mid, &high);
+        const bool flat = std::fabs(low - mid) < 0.0001f && std::fabs(high - mid) < 0.0001f;
+        if (MP_AlignLacksInformation(low, mid, high) || (flatTest && flat)) {
+            code = MP_NOINFORMATION;
+            break;
+        }
+        MP_AlignSmoothMap(group, width, height, work.map, work.scratch);
+        before = MP_CountMTBAgreement(referenceMap, work.map, width, height);
+        if (before >= MP_def_pic_percentil_for_equal) {
+            code = MP_NOALIGNMENTNEEDED;
+            break;
+        }
+        code = step(context, work);
+        if (code != MP_SUCCESS)
+            break;
+        after = MP_AlignMapAgreement(group, work.image, referenceMap, width, height, work, nullptr, nullptr, nullptr);
+        if (MP_AlignAccepts(before, after))
+            MP_MT_CopyRGB16InGroup(threads, group, width, height, work.image, image);
+        else
+            code = MP_NOIMPROVEMENT;
+    } while (false);
+    MP_AlignReleaseWork(work);
+    return code;
+}
+
+void MP_AlignFinishPass(const char *name, double startTicks, float before, float after, float *beforeOut,
+                        float *afterOut)
+{
+    if (beforeOut)
+        *beforeOut = before;
+    if (afterOut)
+        *afterOut = after;
+    if (name && MP_UI_GetDebugLevel() != 0)
+        std::printf("%s %f -> %f | Time:%9.2f ms \r\n", name, before, after, MP_TimerElapsedMs(startTicks));
 }

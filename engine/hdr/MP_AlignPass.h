@@ -40,3 +40,49 @@ float MP_AlignMapAgreement(int group, const uint16_t *image, const uint8_t *refe
 // after > before + MP_align_minimum_improvement and after >=
 // MP_def_pic_min_equality.
 bool MP_AlignAccepts(float before, float after);
+
+// The search and warp of a pass: reads the image's smoothed map (work.map),
+// writes the moved image into work.image and returns MP_SUCCESS, or returns
+// the pass's code (MP_NOIMPROVEMENT, MP_OUTOFMEMORY) without a moved image.
+using MP_AlignWarpStep = int (*)(void *context, MP_AlignWork &work);
+
+// Steps 4 to 11 of every pass around its own search and warp: work parts,
+// the image's map (−3 for almost black or almost white, and with `flatTest`
+// also for a flat map), before (−4), then `step`, after and acceptance, where
+// the moved image is copied back into `image` and MP_SUCCESS returned.
+int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *image, int width, int height,
+                        const uint8_t *referenceMap, bool flatTest, float &before, float &after,
+                        MP_AlignWarpStep step, void *context);
+
+// Writes the pass's before and after to the pointers that are set and prints
+// "<name> %f -> %f | Time:%9.2f ms \r\n" while debugging.
+void MP_AlignFinishPass(const char *name, double startTicks, float before, float after, float *beforeOut,
+                        float *afterOut);
+
+// s(k) of the centre and step searches: 0, -1, +1, -2, +2, ...
+inline int MP_AlignAlternate(int k)
+{
+    const int i = (k + 1) >> 1;
+    return (k & 1) ? -i : i;
+}
+
+// The quad and zoom warps over all rows as `threadCount` bands of the group
+// (negative: on the calling thread); `corners` as in MP_GroupParams.
+void MP_MT_WarpRGB16QuadInGroup(int threadCount, int group, int interpolation, int width, int height,
+                                const float corners[8], uint16_t *destination, const uint16_t *source);
+void MP_MT_WarpRGB16ZoomInGroup(int threadCount, int group, int interpolation, int width, int height,
+                                const float corners[8], uint16_t *destination, const uint16_t *source,
+                                const int32_t *columnTable);
+
+// Sizes of a detail pass, derived from its call.
+struct MP_DetailLayout
+{
+    int gridSize = 2;         // points per axis, 2..101
+    int patchRadius = 0;      // B
+    int reach = 0;            // S, before the quarter-cell limit
+    int samples = 0;          // V, diamond samples of a patch
+    int minimumMatches = 0;   // M0 = trunc(V x matchFraction)
+    float matchFraction = 0;  // limited to 0.8 .. 0.99999988
+};
+MP_DetailLayout MP_AlignDetailLayout(int width, int height, float quality, float radiusFactor, int cellSize,
+                                     float matchFraction);

@@ -140,65 +140,38 @@ int searchRadius(int width, int height, float radiusFactor)
     return (int)radius;
 }
 
-// Steps 4 to 10 of the pass; the caller frees the work and writes the log.
-int alignScroll(int group, int threads, uint8_t *workBuffer, uint16_t *image, int width, int height,
-                float radiusFactor, float &before, float &after, int bounds[4], const uint8_t *referenceMap)
+struct ScrollPass
 {
-    // An image without pixels carries no information (and its shares would
-    // divide by zero).
-    if (width <= 0 || height <= 0)
-        return MP_NOINFORMATION;
-    MP_AlignWork work;
-    if (!referenceMap || !MP_AlignAcquireWork(workBuffer, width, height, work))
-        return MP_OUTOFMEMORY;
+    int group = -1;
+    int threads = 1;
+    int width = 0;
+    int height = 0;
+    float radiusFactor = 1.0f;
+    const uint8_t *reference = nullptr;
+    const uint16_t *image = nullptr;
+    int dx = 0;
+    int dy = 0;
+};
 
-    int code = MP_NOIMPROVEMENT;
-    do {
-        // 5. The image's map; a flat, almost black or almost white image
-        // gives no hold.
-        float low = 0.0f, mid = 0.0f, high = 0.0f;
-        MP_CreateMTB(group, image, work.map, width, height, &low, &mid, &high);
-        if (MP_AlignLacksInformation(low, mid, high) ||
-            (std::fabs(low - mid) < 0.0001f && std::fabs(high - mid) < 0.0001f)) {
-            code = MP_NOINFORMATION;
-            break;
-        }
-        // 6. Agreement of the unmoved image.
-        MP_AlignSmoothMap(group, width, height, work.map, work.scratch);
-        before = MP_CountMTBAgreement(referenceMap, work.map, width, height);
-        if (before >= MP_def_pic_percentil_for_equal) {
-            code = MP_NOALIGNMENTNEEDED;
-            break;
-        }
-        // 7. Search.
-        ScrollSearch search;
-        search.reference = referenceMap;
-        search.map = work.map;
-        search.width = width;
-        search.height = height;
-        const int rate = MP_align_scroll_abtastrate > 0 ? MP_align_scroll_abtastrate : 1;
-        search.stepX = width / rate > 1 ? width / rate : 1;
-        search.stepY = height / rate > 1 ? height / rate : 1;
-        searchOffset(search, searchRadius(width, height, radiusFactor));
-        if (search.dx == 0 && search.dy == 0)
-            break;
-        // 8.-9. Move a copy and measure it.
-        MP_MT_ShiftRGB16InGroup(threads, group, search.dx, search.dy, width, height, image, work.image);
-        after = MP_AlignMapAgreement(group, work.image, referenceMap, width, height, work, nullptr, nullptr,
-                                     nullptr);
-        // 10. Keep the move only when it gains enough.
-        if (MP_AlignAccepts(before, after)) {
-            MP_MT_CopyRGB16InGroup(threads, group, width, height, work.image, image);
-            bounds[0] = -search.dx;
-            bounds[1] = -search.dy;
-            bounds[2] = width - search.dx;
-            bounds[3] = height - search.dy;
-            code = MP_SUCCESS;
-        }
-    } while (false);
-
-    MP_AlignReleaseWork(work);
-    return code;
+// Step 7 and 8: the search on the image's smoothed map, then the moved copy.
+int scrollStep(void *context, MP_AlignWork &work)
+{
+    ScrollPass &p = *static_cast<ScrollPass *>(context);
+    ScrollSearch search;
+    search.reference = p.reference;
+    search.map = work.map;
+    search.width = p.width;
+    search.height = p.height;
+    const int rate = MP_align_scroll_abtastrate > 0 ? MP_align_scroll_abtastrate : 1;
+    search.stepX = p.width / rate > 1 ? p.width / rate : 1;
+    search.stepY = p.height / rate > 1 ? p.height / rate : 1;
+    searchOffset(search, searchRadius(p.width, p.height, p.radiusFactor));
+    if (search.dx == 0 && search.dy == 0)
+        return MP_NOIMPROVEMENT;
+    p.dx = search.dx;
+    p.dy = search.dy;
+    MP_MT_ShiftRGB16InGroup(p.threads, p.group, p.dx, p.dy, p.width, p.height, p.image, work.image);
+    return MP_SUCCESS;
 }
 
 } // namespace
@@ -233,8 +206,23 @@ int MP_AlignScroll(int group, uint8_t *workBuffer, const uint16_t *master, uint1
         publish();
         return MP_ZEROPOINTER;
     }
-    const int code = alignScroll(group, threads, workBuffer, image, width, height, radiusFactor, similarityBefore,
-                                 similarityAfter, bounds, referenceMap);
+    ScrollPass pass;
+    pass.group = group;
+    pass.threads = threads;
+    pass.width = width;
+    pass.height = height;
+    pass.radiusFactor = radiusFactor;
+    pass.reference = referenceMap;
+    pass.image = image;
+    // 4.-11. A flat map (all quantiles alike) gives no hold either.
+    const int code = MP_AlignRunWarpPass(group, threads, workBuffer, image, width, height, referenceMap, true,
+                                         similarityBefore, similarityAfter, scrollStep, &pass);
+    if (code == MP_SUCCESS) {
+        bounds[0] = -pass.dx;
+        bounds[1] = -pass.dy;
+        bounds[2] = width - pass.dx;
+        bounds[3] = height - pass.dy;
+    }
     publish();
     // 12. The timing line.
     if (MP_UI_GetDebugLevel() != 0)

@@ -16,6 +16,7 @@
 #include "engine/kernels/colour/ColourKernels.h"
 #include "engine/kernels/denoise/DenoiseKernels.h"
 #include "engine/kernels/enhance/EnhanceKernels.h"
+#include "engine/kernels/geometry/GeometryKernels.h"
 #include "engine/kernels/hdr/HDRKernels.h"
 #include "engine/kernels/raw/RawKernels.h"
 #include "engine/kernels/smoothing/SmoothingKernels.h"
@@ -61,6 +62,14 @@ constexpr int8_t AeG = MP_ARTWORK_ENHANCE_GEOMETRY_ROW;
 constexpr int8_t GsG = MP_GAUSS_SMOOTH_GEOMETRY_ROW;
 constexpr int8_t RvG = MP_REDUCE_VIGNETTE_GEOMETRY_ROW;
 constexpr int8_t NlG = MP_NEON_LIGHT_GEOMETRY_ROW;
+constexpr int8_t OfG = MP_OFFSET_GEOMETRY_ROW;
+constexpr int8_t MiG = MP_MIRROR_GEOMETRY_ROW;
+constexpr int8_t StG = MP_STRETCH_GEOMETRY_ROW;
+constexpr int8_t ScG = MP_SCISSOR_GEOMETRY_ROW;
+constexpr int8_t RoG = MP_ROTATE_GEOMETRY_ROW;
+constexpr int8_t HoG = MP_HORIZON_GEOMETRY_ROW;
+constexpr int8_t TwG = MP_TWIRL_GEOMETRY_ROW;
+constexpr int8_t AfG = MP_ADD_FRAME_GEOMETRY_ROW;
 
 constexpr uint8_t Whole = MP_KIND_WHOLE_IMAGE;
 constexpr uint8_t Mask = MP_KIND_MASK;
@@ -92,8 +101,8 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelTMsigmoid",                 MP_calcPixelTMsigmoid,  3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 1.0f,   N::None,             ToneMap},
     {"MP_calcPixelTMlummeangrad",             MP_calcPixelTMlummeangrad, 3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
     {"MP_calcPixelTMintense",                 MP_calcPixelTMintense,  3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 1.0f,   N::None,             ToneMap},
-    {"MP_calcPixelTMitercontrast",            nullptr,                3,  Cpu,  -1, SliderScaled(500),  5,  7,  1, 0.9f,   N::None,             ToneMap},
-    {"MP_calcPixelTMiterbrillance",           nullptr,                3,  Cpu,  -1, SliderScaled(500),  5,  7,  1, 0.9f,   N::None,             ToneMap},
+    {"MP_calcPixelTMitercontrast",            MP_calcPixelTMitercontrast, 3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,1, 0.9f,   N::None,             ToneMap},
+    {"MP_calcPixelTMiterbrillance",           MP_calcPixelTMiterbrillance, 3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,1, 0.9f,   N::None,             ToneMap},
     {"MP_calcPixelMaskRemove",                MP_calcPixelMaskRemove, 21, Cpu,  -1, Fixed(1),           -1, 1,  1, NoLoop, N::None,             Mask | MaskRemove},
     {"MP_calcPixelMaskDetail",                nullptr,                21, Cpu,  -1, Fixed(1),           -1, 6,  1, NoLoop, N::None,             Mask},
     {"MP_calcPixelMaskNonDetail",             nullptr,                21, Cpu,  -1, Fixed(1),           -1, 6,  1, NoLoop, N::None,             Mask},
@@ -224,8 +233,8 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelToneCalibrate",             nullptr,                17, Cpu,  -1, Fixed(0),           -1, 8,  1, NoLoop, N::None,             0},
     {"MP_calcPixelRGBTransform",              MP_calcPixelRGBTransform, 15, Cpu,  -1, Fixed(0),           -1, MP_RGBTRANSFORM_GEOMETRY_ROW, 1, NoLoop, N::None,             0},
     {"MP_calcPixelAutoRGBTransform",          nullptr,                17, Cpu,  -1, Fixed(0),           -1, 3,  1, NoLoop, N::None,             0},
-    {"MP_calcPixelRetinex",                   nullptr,                3,  Cpu,  -1, Fixed(0),           5,  7,  1, NoLoop, N::None,             ToneMap},
-    {"MP_calcPixelLumRetinex",                nullptr,                3,  Cpu,  -1, Fixed(0),           5,  7,  1, NoLoop, N::None,             ToneMap},
+    {"MP_calcPixelRetinex",                   MP_calcPixelRetinex,    3,  Cpu,  -1, Fixed(0),           TmS,TmG,1, NoLoop, N::None,             ToneMap},
+    {"MP_calcPixelLumRetinex",                MP_calcPixelLumRetinex, 3,  Cpu,  -1, Fixed(0),           TmS,TmG,1, NoLoop, N::None,             ToneMap},
     {"MP_calcPixelHistogramEqualize",         nullptr,                17, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
     {"MP_calcPixelWhitebalance",              MP_calcPixelWhitebalance, 15, Cpu,  -1, Fixed(0),           -1, MP_WHITEBALANCE_GEOMETRY_ROW, 2, NoLoop, N::Whitebalance,     0},
     {"MP_calcPixelGradationLagrange",         nullptr,                15, Cpu,  -1, Fixed(0),           0,  2,  1, NoLoop, N::IdentityCurve,    0},
@@ -272,21 +281,21 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelPainting",                  nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},
     {"MP_calcPixelBubble",                    nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelAirbag",                    nullptr,                18, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelRotate",                    nullptr,                18, Cpu,  -1, Fixed(0),           -1, 5,  2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelRotate",                    MP_calcPixelRotate, 18, Cpu,  -1, Fixed(0),           -1, RoG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelChromaticZoom",             nullptr,                18, Cpu,  -1, Fixed(0),           -1, 6,  2, NoLoop, N::None,             Whole},
     {"MP_calcPixelKaleidoskop",               nullptr,                19, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelAddFrame",                  nullptr,                18, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelAddFrame",                  MP_calcPixelAddFrame, 18, Cpu,  -1, Fixed(0),           -1, AfG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelTrapez",                    nullptr,                18, Cpu,  -1, Fixed(0),           -1, 5,  2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelOffset",                    nullptr,                18, Cpu,  -1, Fixed(0),           -1, 3,  2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelOffset",                    MP_calcPixelOffset, 18, Cpu,  -1, Fixed(0),           -1, OfG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelPerspective",               nullptr,                18, Cpu,  -1, Fixed(0),           -1, 5,  2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelScissor",                   nullptr,                18, Cpu,  -1, Fixed(0),           -1, 5,  2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelStretch",                   nullptr,                18, Cpu,  -1, Fixed(0),           -1, 5,  2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelHorizon",                   nullptr,                18, Cpu,  -1, Fixed(0),           -1, 4,  2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelScissor",                   MP_calcPixelScissor, 18, Cpu,  -1, Fixed(0),           -1, ScG,2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelStretch",                   MP_calcPixelStretch, 18, Cpu,  -1, Fixed(0),           -1, StG,2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelHorizon",                   MP_calcPixelHorizon, 18, Cpu,  -1, Fixed(0),           -1, HoG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelPointilize",                nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelDissolve",                  nullptr,                18, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelHorMirror",                 nullptr,                18, Cpu,  -1, Fixed(0),           -1, 3,  2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelVerMirror",                 nullptr,                18, Cpu,  -1, Fixed(0),           -1, 3,  2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelTwirl",                     nullptr,                18, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelHorMirror",                 MP_calcPixelHorMirror, 18, Cpu,  -1, Fixed(0),           -1, MiG,2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelVerMirror",                 MP_calcPixelVerMirror, 18, Cpu,  -1, Fixed(0),           -1, MiG,2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelTwirl",                     MP_calcPixelTwirl, 18, Cpu,  -1, Fixed(0),           -1, TwG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelMagnet",                    nullptr,                18, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelWarp",                      nullptr,                19, Dev,  -1, SliderScaled(500),  3,  5,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelDirBlur",                   nullptr,                18, Cpu,  -1, PreviewScaled(500), 2,  4,  3, NoLoop, N::None,             Whole},

@@ -1,6 +1,6 @@
 #include "gui/toolkit/ComboBox.h"
 
-#include "gui/toolkit/MainWindowServices.h"
+#include "gui/toolkit/DrawingHelpers.h"
 #include "gui/toolkit/NumericHelpers.h"
 #include "gui/toolkit/WheelFocus.h"
 
@@ -120,10 +120,9 @@ void CComboBox::OnContextMenu(const QPoint &position)
 
 void CComboBox::OnCurrentIndexChanged(int index)
 {
-    // The style's selection colour as six hex digits.
-    bool ok = false;
-    const uint rgb = MainWindowServices::Get().ReplaceStyleTokens(QStringLiteral("STYLE_SELECTCOLOR")).toUInt(&ok, 16);
-    const QVariant mark = ok ? QVariant(QColor::fromRgb(rgb)) : QVariant();
+    QColor selection;
+    const QVariant mark =
+        GetStyleColor(QStringLiteral("STYLE_SELECTCOLOR"), selection) ? QVariant(selection) : QVariant();
     for (int i = 0; i < count(); ++i)
         setItemData(i, i == index ? mark : QVariant(), Qt::ForegroundRole);
 }

@@ -1,7 +1,6 @@
 #include "gui/toolkit/OpacityWidgets.h"
 
-#include "gui/toolkit/HandlerGuard.h"
-#include "gui/toolkit/MainWindowServices.h"
+#include "gui/toolkit/DrawingHelpers.h"
 
 #include <QPainter>
 #include <QStyleOptionGroupBox>
@@ -53,12 +52,8 @@ CLine::CLine(QWidget *parent) : QFrame(parent)
 
 void CLine::showEvent(QShowEvent *event)
 {
-    RunGuarded("GUI::CLine::showEvent", [this] {
-        const QString sheet = MainWindowServices::Get().ReplaceStyleTokens(
-            QStringLiteral("#CLine { background-color:#STYLE_BOXCOLOR; color:#STYLE_BORDERCOLOR; }"));
-        if (sheet != styleSheet())
-            setStyleSheet(sheet);
-    });
+    SetThemedStyleSheet(this, QStringLiteral("#CLine { background-color:#STYLE_BOXCOLOR; color:#STYLE_BORDERCOLOR; }"),
+                        "GUI::CLine::showEvent");
     QFrame::showEvent(event);
 }
 } // namespace GUI

@@ -23,6 +23,13 @@ void MP_JobSplineLutRow1(MP_Job job)
                        m[7], m[9], m[11]);
 }
 
+void MP_JobSplineLutRow2(MP_Job job)
+{
+    const float *m = job.params->p[2];
+    MP_calcSplineTable(job.y_begin, job.y_end, MP_CurveLut, m[0], m[2], m[4], m[6], m[8], m[10], m[1], m[3], m[5],
+                       m[7], m[9], m[11]);
+}
+
 void MP_JobSplineLutRow3(MP_Job job)
 {
     const float *m = job.params->p[3];

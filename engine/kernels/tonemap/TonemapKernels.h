@@ -46,3 +46,17 @@ int MP_calcPixelTMfattal(int width, int height, uint16_t *source, uint16_t *dest
 int MP_calcPixelTMiterpass(int width, int height, const uint16_t *source, uint16_t *destination,
                            int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params,
                            uint16_t *luminancePlane, uint16_t *luminanceWeights);
+// Multi-scale Retinex with colour restoration, per colour channel, mixed in
+// through the row-5 mask times the intensity of row 1.
+int MP_calcPixelRetinex(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                        int destinationBytesPerPixel, MP_Params *params);
+// The same with one surround blurred from the luminance plane.
+int MP_calcPixelLumRetinex(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
+// Iterative tone mapping, contrast flavour: tone-mapping steps mixed in at 0.4,
+// each followed by a growing soft-detail step.
+int MP_calcPixelTMitercontrast(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                               int destinationBytesPerPixel, MP_Params *params);
+// Brilliance flavour: mixed in at 0.25, each followed by a soft-contrast step.
+int MP_calcPixelTMiterbrillance(int width, int height, uint16_t *source, uint16_t *destination,
+                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);

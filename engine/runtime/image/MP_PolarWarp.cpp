@@ -7,6 +7,7 @@
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/image/MP_Sampling.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_SineTable.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
@@ -18,10 +19,8 @@
 namespace
 {
 
+constexpr int kSineEntries = MP_SINE_ENTRIES;
 constexpr float kTwoPi = 6.28318530717958647692f;
-constexpr float kIndexPerRadian = 10430.378f;
-constexpr int kSineEntries = 65536;
-constexpr int kQuarterTurn = 16384;
 
 struct PolarBlock : KernelJobBlock
 {
@@ -37,23 +36,6 @@ struct PolarBlock : KernelJobBlock
     bool wrap = false;
 };
 PolarBlock g_polarBlock;
-
-void sineTableJob(MP_Job job)
-{
-    for (int k = job.y_begin; k < job.y_end; ++k)
-        MP_SharedLut[k] = std::sin((float)k * (1.0f / 65535.0f) * kTwoPi);
-}
-
-// Table index of an angle in radians. The remainder is taken non-negative
-// (negative angles are common), and an angle that is not finite or too large
-// for an int (a degenerate scale) reads entry 0 instead of an undefined one.
-inline int sineIndex(float angle)
-{
-    const float t = angle * kIndexPerRadian;
-    if (!(std::fabs(t) < 2.0e9f))
-        return 0;
-    return (int)t & (kSineEntries - 1);
-}
 
 inline uint16_t toSample(float unit)
 {
@@ -71,9 +53,9 @@ void warpRowsJob(MP_Job job)
         for (int x = 0; x < b.width; ++x, out += 3) {
             const float dx = (float)x - b.cx;
             const float rho = std::sqrt(dx * dx + dy * dy) * b.inverseScale * 0.9995f;
-            const int index = sineIndex(std::atan2(dy, dx) + b.theta0 + rho * b.tau);
+            const int index = MP_SineIndex(std::atan2(dy, dx) + b.theta0 + rho * b.tau);
             const float sx = b.cx - rho * table[index];
-            const float sy = b.cy + rho * table[(index + kQuarterTurn) & (kSineEntries - 1)];
+            const float sy = b.cy + rho * table[MP_CosineIndex(index)];
             float rgb[3];
             if (b.wrap) {
                 MP_tex2D16intBilinearSeemless(sx, sy, b.width, b.height, b.source, rgb);
@@ -109,7 +91,7 @@ int MP_MT_PolarWarp(int width, int height, const uint16_t *source, uint16_t *des
 
     // 2. Sine table over one turn.
     MP_Job job;
-    MP_RunBands(sineTableJob, job, kSineEntries, threads);
+    MP_RunBands(MP_JobSineLut, job, kSineEntries, threads);
 
     // 3. Parameters.
     g_polarBlock.source = source;

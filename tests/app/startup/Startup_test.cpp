@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -30,6 +31,7 @@ protected:
         process.start(program, arguments);
         EXPECT_TRUE(process.waitForFinished(120000));
         m_Output = process.readAllStandardOutput();
+        m_Errors = process.readAllStandardError();
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
     QString Settings(const QString &file) const { return m_Home.path() + "/Vornel Qel/" + file; }
@@ -42,7 +44,12 @@ protected:
     QTemporaryDir m_Home;
     QTemporaryDir m_Runtime;
     QByteArray m_Output;
+    QByteArray m_Errors;
 };
+
+// The program's run with hooks: it ends the event loop once the main window
+// appears and names each shut-down step on the standard error.
+const QString kProbe = QStringLiteral(VORNEL_PROGRAM_PROBE);
 } // namespace
 
 TEST_F(ProgramStartTest, InstallerSwitchWritesThePluginFileAndTheLanguage)
@@ -66,7 +73,7 @@ TEST_F(ProgramStartTest, UnknownLanguageSwitchWritesNoLanguageFile)
 
 TEST_F(ProgramStartTest, NormalStartLogsAndAFileArgumentLeavesThePluginFile)
 {
-    ASSERT_EQ(Run({"picture.tif"}), 0);
+    ASSERT_EQ(Run({"picture.tif"}, kProbe), 0) << m_Errors.toStdString();
     EXPECT_FALSE(QFile::exists(Settings("plugin.ini")));
     const QByteArray log = Read("startup.log");
     for (const char *line : {"Programm-ID: VORNEL_PLEXARI_7_3_C935FDA1\n", "Programm-Version: 7.21.3822\n",
@@ -84,12 +91,35 @@ TEST_F(ProgramStartTest, MissingCheckProgramForcesTheProcessor)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString copy = folder.path() + "/vornel";
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VORNEL_PROGRAM), copy));
-    ASSERT_EQ(Run({"picture.tif"}, copy), 0);
+    ASSERT_TRUE(QFile::copy(kProbe, copy));
+    ASSERT_EQ(Run({"picture.tif"}, copy), 0) << m_Errors.toStdString();
     const QByteArray log = Read("startup.log");
     EXPECT_TRUE(log.contains("siErrorFlag: -1")) << log.toStdString();
     EXPECT_TRUE(log.contains("call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)"));
     EXPECT_TRUE(log.contains("Selected Locale: en_GB")) << "no translations installed: the locale is still chosen";
+}
+
+TEST_F(ProgramStartTest, MainWindowAppearsAfterTheSplashTimeAndShutDownGoesInOrder)
+{
+    ASSERT_EQ(Run({}, kProbe), 0) << m_Errors.toStdString();
+    const QString errors = QString::fromUtf8(m_Errors);
+    EXPECT_TRUE(errors.contains("event loop running, main window visible: 0\n")) << "hidden until the timer";
+    const QRegularExpressionMatch shown =
+        QRegularExpression("main window shown after (\\d+) ms, splash visible: (\\d)").match(errors);
+    ASSERT_TRUE(shown.hasMatch()) << errors.toStdString();
+    EXPECT_GE(shown.captured(1).toInt(), 2500);
+    EXPECT_EQ(shown.captured(2), "0") << "the splash closes when the window appears";
+
+    // The engine's buffers go before everything that might point into them;
+    // the application object, holding the instance channel, goes last.
+    QStringList steps;
+    for (const QString &line : errors.split('\n'))
+        if (line.startsWith("shut-down: "))
+            steps << line.mid(11);
+    EXPECT_EQ(steps, QStringList({"engine", "options", "OpenCL manager", "global state", "main window", "splash",
+                                  "application"}));
+    EXPECT_FALSE(QFile::exists(m_Runtime.path() + "/vornel/VORNEL_PLEXARI_7_3_C935FDA1"))
+        << "the application object takes its instance channel with it";
 }
 
 TEST(StartupStepsTest, ArgumentsAreJoinedBySingleBlanks)

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <vector>
 
@@ -72,6 +74,42 @@ inline ImageRGB16 Moved(const ImageRGB16 &source, int dx, int dy)
                 image.at(x, y, c) = source.at(sx, sy, c);
         }
     return image;
+}
+
+// image(x, y) = source(where(x, y)), sampled bilinearly in double precision
+// with the edges repeated: an independent model of a warp.
+template <class Where> ImageRGB16 Remapped(const ImageRGB16 &source, Where where)
+{
+    ImageRGB16 image(source.width, source.height, 3);
+    for (int y = 0; y < source.height; ++y)
+        for (int x = 0; x < source.width; ++x) {
+            double sx, sy;
+            where((double)x, (double)y, sx, sy);
+            sx = std::clamp(sx, 0.0, (double)source.width - 1);
+            sy = std::clamp(sy, 0.0, (double)source.height - 1);
+            const int x0 = (int)sx, y0 = (int)sy;
+            const int x1 = std::min(x0 + 1, source.width - 1), y1 = std::min(y0 + 1, source.height - 1);
+            const double fx = sx - x0, fy = sy - y0;
+            for (int c = 0; c < 3; ++c) {
+                const double top = source.at(x0, y0, c) * (1 - fx) + source.at(x1, y0, c) * fx;
+                const double bottom = source.at(x0, y1, c) * (1 - fx) + source.at(x1, y1, c) * fx;
+                image.at(x, y, c) = (uint16_t)(top * (1 - fy) + bottom * fy + 0.5);
+            }
+        }
+    return image;
+}
+
+// Mean absolute difference of two images over the pixels at least `margin`
+// from every edge.
+inline double MeanDifference(const ImageRGB16 &a, const ImageRGB16 &b, int margin)
+{
+    double sum = 0;
+    long long count = 0;
+    for (int y = margin; y < a.height - margin; ++y)
+        for (int x = margin; x < a.width - margin; ++x)
+            for (int c = 0; c < 3; ++c, ++count)
+                sum += std::abs((int)a.at(x, y, c) - (int)b.at(x, y, c));
+    return count ? sum / (double)count : 0.0;
 }
 
 // The reference map a series builds of its master: built and smoothed on the

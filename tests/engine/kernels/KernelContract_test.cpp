@@ -127,6 +127,9 @@ const SContractSetting kSettings[] = {
     {"MP_calcPixelNeonLight", 3, 3, 0.2f, "neon colour green 0.2, its default"},
     {"MP_calcPixelNeonLight", 3, 4, 0.2f, "neon colour blue 0.2, its default"},
     {"MP_calcPixelNeonLight", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelTwirl", 0, 0, 1.0f, "the swirl circle as large as the image: the twist shows only inside it"},
+    {"MP_calcPixelTwirl", 4, 1, 100.0f,
+     "layer opacity in percent: the twist moves pixels by a fraction of a pixel on these small images"},
 };
 
 bool Excused(const SKernelRecord &kernel, EContractRule rule)

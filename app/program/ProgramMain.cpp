@@ -1,0 +1,172 @@
+// The program's run: brings the system up in a fixed order, runs the event
+// loop and takes the system down in a fixed order. The engine's buffers go
+// first at shut-down, before any object that might still point into them.
+#include "app/program/ProgramMain.h"
+
+#include "app/application/HDRApplication.h"
+#include "app/desktop/DesktopFunctions.h"
+#include "app/mainwindow/HDRMainWindow.h"
+#include "app/options/RuntimeOptions.h"
+#include "app/startup/StartupSteps.h"
+#include "engine/pipeline/MP_EngineStart.h"
+#include "engine/pipeline/OpenCLManager.h"
+#include "engine/pipeline/OpenCLStart.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_Timer.h"
+#include "engine/runtime/start/MP_Engine.h"
+#include "gui/toolkit/FileHelpers.h"
+#include "gui/toolkit/GlobalState.h"
+#include "platform/SettingsFolder.h"
+
+#include <FreeImage.h>
+#include <QDir>
+#include <QPixmap>
+#include <QRect>
+#include <QSplashScreen>
+#include <QTimer>
+#include <QThread>
+
+#include <iostream>
+
+namespace
+{
+// Installer run: refreshes the files and ends without showing anything.
+int InitializeAndExit(const QStringList &arguments)
+{
+    if (arguments.size() > 2)
+    {
+        const QString locale = InstallerLocale(arguments.at(2));
+        if (!locale.isEmpty())
+            WriteLanguageIni(locale);
+    }
+    return 0;
+}
+
+// Installs the program's plug-in into the photo catalogue program when both
+// are present; a failed copy only leaves the plug-in as it was.
+void InstallCatalogPlugin(const QString &programFolder)
+{
+    const QString plugin = programFolder + "/LightroomPlugin";
+    const QString host = GetAppDataPath() + "/Adobe/Lightroom";
+    if (QDir(plugin).exists() && QDir(host).exists())
+        (void)CopyFolderRecursive(plugin, host + "/Modules", true, false);
+}
+
+void StartEngine()
+{
+    const QRect screen = AvailableScreenRect();
+    const int idealThreads = QThread::idealThreadCount();
+    const QByteArray textures = QFile::encodeName(QDir::currentPath() + "/textures/");
+    MP_RegisterEngineStartHooks();
+    MP_UI_Init(textures.constData(), idealThreads, screen.right() - screen.left() + 1,
+               screen.bottom() - screen.top() + 1);
+    std::cout << "Setting IdealThreadCount: " << MP_UI_GetThreadCount() << " (ReadValue: " << idealThreads
+              << ")" << std::endl;
+    std::cout << "Setting Screen Resolution: " << MP_UI_GetScreenWidth() << " x " << MP_UI_GetScreenHeight()
+              << std::endl;
+}
+
+// The splash is shown this long; the main window appears when it closes.
+constexpr int kSplashMs = 2500;
+
+void FreeImageMessage(FREE_IMAGE_FORMAT format, const char *message)
+{
+    FreeImageOutputMessage(format, message);
+}
+
+void ShutDownStepDone(const SProgramHooks &hooks, const char *step)
+{
+    if (hooks.shutDownStep)
+        hooks.shutDownStep(step);
+}
+} // namespace
+
+int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
+{
+    const double startTicks = MP_TimerTicks();
+    const QString key = ProgramInstanceKey();
+    auto *application = new HDRApplication(argc, argv, key);
+    QCoreApplication::setOrganizationName("Ostrel");
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QStringList arguments = QCoreApplication::arguments();
+    RegisterProductData(programFolder);
+
+    const bool installer = arguments.size() > 1 && arguments.at(1) == QLatin1String("-InitializeAndExit");
+    if (arguments.size() == 1 || installer)
+    {
+        WritePluginIni(programFolder);
+        InstallCatalogPlugin(programFolder);
+    }
+    if (installer)
+    {
+        const int result = InitializeAndExit(arguments);
+        delete application;
+        return result;
+    }
+
+    RedirectStartupLog();
+    std::cout << "Programm-ID: " << key.toStdString() << std::endl;
+    std::cout << "Programm-Version: " << ProgramVersionText().toStdString() << std::endl;
+    const QString joined = JoinProgramArguments(arguments);
+    if (application->isRunning())
+    {
+        std::cout << "Application already running: terminating" << std::endl;
+        std::cout << "SendMessage: " << joined.toStdString() << std::endl;
+        application->sendMessage(joined);
+        delete application;
+        return 0;
+    }
+
+    QDir().mkpath(platform::SettingsFolder());
+    QDir::setCurrent(programFolder);
+    OpenStartPage(programFolder, OpenInBrowser);
+    RuntimeOptions::Instance().init();
+    QCoreApplication::installTranslator(&RuntimeOptions::Instance().m_Translator);
+    std::cout << std::endl;
+
+    auto *splashPicture = new QPixmap(QDir::currentPath() + "/images/" + "vornel" + "startuppro.png");
+    auto *splash = new QSplashScreen(*splashPicture);
+    // The splash closes at the moment the main window appears; its closing
+    // must not count as the program's last window closing.
+    splash->setAttribute(Qt::WA_QuitOnClose, false);
+    splash->show();
+    splash->showMessage(QCoreApplication::translate("SplashScreen", "Initialisiere System") + "\r\n",
+                        Qt::AlignBottom | Qt::AlignHCenter, QColor(255, 255, 255, 255));
+    QCoreApplication::processEvents();
+
+    const QString systemName = QStringLiteral("Linux") + " (x64 Client)";
+    std::cout << systemName.toStdString() << std::endl;
+    StartEngine();
+    const int openCLError = MP_StartOpenCL(MP_DefaultOpenCLStartOptions(programFolder));
+    FreeImage_SetOutputMessage(FreeImageMessage);
+    std::cout << "Argc: " << argc << " Argv: " << joined.toStdString() << std::endl;
+    auto *mainWindow = new HDRMainWindow(openCLError, joined, systemName);
+    QObject::connect(application, &HDRApplication::messageAvailable, mainWindow, &HDRMainWindow::receiveMessage);
+    QTimer::singleShot(kSplashMs, splash, &QWidget::close);
+    QTimer::singleShot(kSplashMs, mainWindow, &QWidget::show);
+    std::cout << "_____________________________________________________________" << std::endl;
+    std::cout << "Starting..." << std::endl;
+    RestoreStartupLog();
+    std::cout << "Startup-Time: " << static_cast<long long>(MP_TimerElapsedMs(startTicks)) << " ms" << std::endl;
+
+    if (hooks.eventLoopRunning)
+        QTimer::singleShot(0, mainWindow, [&hooks, mainWindow] { hooks.eventLoopRunning(mainWindow); });
+    const int result = QCoreApplication::exec();
+
+    MP_UI_Exit();
+    ShutDownStepDone(hooks, "engine");
+    RuntimeOptions::Destroy();
+    ShutDownStepDone(hooks, "options");
+    OpenCLManager::destroyInstance();
+    ShutDownStepDone(hooks, "OpenCL manager");
+    CGlobalState::Remove();
+    ShutDownStepDone(hooks, "global state");
+    delete mainWindow;
+    ShutDownStepDone(hooks, "main window");
+    delete splash;
+    delete splashPicture;
+    ShutDownStepDone(hooks, "splash");
+    delete application;
+    ShutDownStepDone(hooks, "application");
+    return result;
+}

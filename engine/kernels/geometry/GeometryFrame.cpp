@@ -1,0 +1,216 @@
+#include "engine/kernels/geometry/GeometryFrame.h"
+
+#include "engine/runtime/core/MP_SineTable.h"
+#include "engine/runtime/core/MP_Tasks.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
+#include "engine/runtime/image/MP_Copy.h"
+#include "engine/runtime/image/MP_Sampling.h"
+#include "engine/runtime/kernelkit/MP_GeometrySets.h"
+
+#include <cmath>
+
+namespace
+{
+// Pixels mapped at a time: the position arrays stay on the stack.
+constexpr int kChunk = 256;
+// Row passes report after every 8th pass.
+constexpr int kReportEvery = 8;
+// 1/65535 as the operator frame's blended pixels use it.
+constexpr float kToUnit = 0x1.0001p-16f;
+
+inline bool inside(float sx, float sy, const MP_GeometryBlock &b)
+{
+    return sx >= 0.0f && sx < (float)b.width && sy >= 0.0f && sy < (float)b.height;
+}
+
+// Wrapped kernels never leave the image, but a position that is not a
+// finite number has no place in it and is black.
+inline bool usable(float sx, float sy, const MP_GeometryBlock &b)
+{
+    return b.wrap ? (std::isfinite(sx) && std::isfinite(sy)) : inside(sx, sy, b);
+}
+} // namespace
+
+void MP_GeometrySamplePixel(float sx, float sy, const MP_GeometryBlock &b, uint16_t *out)
+{
+    if (!usable(sx, sy, b)) {
+        out[0] = out[1] = out[2] = 0;
+    } else if (b.wrap) {
+        int v[3];
+        MP_tex2D16intBilinearIntSeemless(sx, sy, b.width, b.height, b.source, v);
+        out[0] = (uint16_t)v[0];
+        out[1] = (uint16_t)v[1];
+        out[2] = (uint16_t)v[2];
+    } else {
+        MP_tex2D16intBilinearShort(sx, sy, b.width, b.height, b.source, out);
+    }
+}
+
+void MP_GeometryBlendPixel(int x, int y, float sx, float sy, const MP_GeometryBlock &b, const MP_Params &params,
+                           uint16_t *out)
+{
+    const uint16_t *s16 = b.source + ((size_t)y * (size_t)b.width + (size_t)x) * 3;
+    const float s[3] = {s16[0] * kToUnit, s16[1] * kToUnit, s16[2] * kToUnit};
+    const float g = MP_OpGeometryOpacity(x, y, b.geometryRow, b, params);
+    if (g <= 0.0f) {
+        MP_OpWriteBase(s, out);
+        return;
+    }
+    float e[3] = {0.0f, 0.0f, 0.0f};
+    if (usable(sx, sy, b)) {
+        if (b.wrap)
+            MP_tex2D16intBilinearSeemless(sx, sy, b.width, b.height, b.source, e);
+        else
+            MP_tex2D16intBilinear(sx, sy, b.width, b.height, b.source, e);
+    }
+    MP_OpBlendEffect(s, e, g, b, out);
+}
+
+namespace
+{
+// The positions of a row come from the kernel's mapper a chunk at a time;
+// each pixel is then sampled plainly or blended.
+void mappedRows(const MP_Job &job, bool blend)
+{
+    const MP_GeometryBlock &b = job.blockAs<MP_GeometryBlock>();
+    const MP_Params &p = *job.params;
+    float sx[kChunk], sy[kChunk];
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        uint16_t *row = b.target + (size_t)y * (size_t)b.width * 3;
+        for (int x0 = 0; x0 < b.width; x0 += kChunk) {
+            const int n = b.width - x0 < kChunk ? b.width - x0 : kChunk;
+            b.map(b, y, x0, n, sx, sy);
+            if (blend) {
+                for (int k = 0; k < n; ++k)
+                    MP_GeometryBlendPixel(x0 + k, y, sx[k], sy[k], b, p, row + 3 * (size_t)(x0 + k));
+            } else {
+                for (int k = 0; k < n; ++k)
+                    MP_GeometrySamplePixel(sx[k], sy[k], b, row + 3 * (size_t)(x0 + k));
+            }
+        }
+    }
+}
+} // namespace
+
+void MP_GeometryMappedRows(const MP_Job &job)
+{
+    mappedRows(job, false);
+}
+
+void MP_GeometryMappedRowsBlend(const MP_Job &job)
+{
+    mappedRows(job, true);
+}
+
+int MP_GeometryRun(int width, int height, const uint16_t *source, uint16_t *destination, MP_Params *params,
+                   MP_GeometryBlock &block, int comboRow, MP_JobWorker plain, MP_JobWorker blended, int sineJobs)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    MP_EngineOperationScope scope(0);
+
+    // 2. The work image: every destination pixel may read any source pixel,
+    // so nothing reaches the destination while the bands still read.
+    const size_t values = (size_t)width * (size_t)height * 3;
+    MP_WorkBlock work;
+    if (!work.acquire(values * sizeof(uint16_t)))
+        return MP_OUTOFMEMORY;
+
+    // 3.
+    if (MP_prepareGeometrySets(width, height, block.geometryRow, params) == MP_OUTOFMEMORY)
+        return MP_OUTOFMEMORY;
+
+    MP_Job job;
+    job.params = params;
+    job.block = &block;
+
+    // 4. The sine table, complete before the first row job.
+    if (sineJobs > 0 && MP_OpRunLutJobs(MP_JobSineLut, job, sineJobs).aborted)
+        return MP_SUCCESS;
+
+    // 5./6.
+    MP_OpReadCombo(block, *params, comboRow);
+    block.width = width;
+    block.height = height;
+    block.source = source;
+    block.target = work.as<uint16_t>();
+    const MP_JobWorker worker = MP_OpNeedsBlend(block, *params) ? blended : plain;
+
+    // 7./8.
+    const SOpBands bands = MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), kReportEvery);
+    if (bands.aborted)
+        return MP_SUCCESS; // rows were left unwritten: the destination keeps its picture
+
+    // 9.
+    MP_MT_CopyRGB16(work.as<uint16_t>(), destination, width, height);
+    return MP_SUCCESS;
+}
+
+int MP_GeometryMirrorAxis(float position, int size)
+{
+    if (!(position >= -1.0f))
+        return -1; // NaN or far before the start
+    if (position > (float)size + 1.0f)
+        return size + 1;
+    return (int)position;
+}
+
+namespace
+{
+// The partner index of i, or -1 where the pixel keeps its colour.
+inline int mirrorPartner(int i, int axis, int size, float mirror)
+{
+    const int m = 2 * axis - i;
+    if (mirror < 0.0f && i < axis && m < size)
+        return m;
+    if (mirror > 0.0f && i > axis && m >= 0)
+        return m;
+    return -1;
+}
+} // namespace
+
+void MP_GeometryMirrorRows(const MP_Job &job, bool vertical, bool blend)
+{
+    const MP_GeometryBlock &b = job.blockAs<MP_GeometryBlock>();
+    const MP_Params &params = *job.params;
+    const int size = vertical ? b.height : b.width;
+    const int axis = MP_GeometryMirrorAxis(vertical ? b.centery : b.centerx, size);
+    const float a = std::fabs(b.mirror);
+    const size_t stride = (size_t)b.width * 3;
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        const uint16_t *row = b.source + (size_t)y * stride;
+        uint16_t *out = b.target + (size_t)y * stride;
+        // Along y the partner is the same for the whole row.
+        const int rowPartner = vertical ? mirrorPartner(y, axis, size, b.mirror) : -1;
+        const uint16_t *partnerRow = rowPartner >= 0 ? b.source + (size_t)rowPartner * stride : nullptr;
+        for (int x = 0; x < b.width; ++x) {
+            const uint16_t *s = row + 3 * (size_t)x;
+            const uint16_t *m = nullptr;
+            if (vertical) {
+                m = partnerRow ? partnerRow + 3 * (size_t)x : nullptr;
+            } else {
+                const int mx = mirrorPartner(x, axis, size, b.mirror);
+                m = mx >= 0 ? row + 3 * (size_t)mx : nullptr;
+            }
+            // The mix in 16-bit units: at |mirror| = 1 (or 0) it is the
+            // partner (or the pixel) exactly.
+            float e[3];
+            for (int c = 0; c < 3; ++c)
+                e[c] = m ? (float)m[c] * a + (1.0f - a) * (float)s[c] : (float)s[c];
+            uint16_t *o = out + 3 * (size_t)x;
+            if (!blend) {
+                for (int c = 0; c < 3; ++c)
+                    o[c] = MP_OpToSample16(e[c]);
+                continue;
+            }
+            const float base[3] = {s[0] * kToUnit, s[1] * kToUnit, s[2] * kToUnit};
+            const float g = MP_OpGeometryOpacity(x, y, b.geometryRow, b, params);
+            if (g <= 0.0f) {
+                MP_OpWriteBase(base, o);
+                continue;
+            }
+            const float effect[3] = {e[0] * kToUnit, e[1] * kToUnit, e[2] * kToUnit};
+            MP_OpBlendEffect(base, effect, g, b, o);
+        }
+    }
+}
