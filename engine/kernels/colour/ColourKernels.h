@@ -56,6 +56,8 @@ constexpr int MP_SATURATION_GEOMETRY_ROW = 3;
 constexpr int MP_ORIGINALBLEND_MASK_ROW = 1;
 constexpr int MP_ORIGINALBLEND_GEOMETRY_ROW = 3;
 constexpr int MP_COLORMIX_GEOMETRY_ROW = 3;
+constexpr int MP_LIGHTTUNER_GEOMETRY_ROW = 4;
+constexpr int MP_ADDREFLECTOR_GEOMETRY_ROW = 3;
 
 // Inverts every channel. Row 0 layer combo, 1 geometry. Always MP_SUCCESS
 // unless the geometry tables cannot be had.
@@ -378,3 +380,15 @@ int MP_ColorHarmonicSlot(float typeSlider);
 // the table unwritten (no texture, bad n, no memory for the histograms).
 int MP_calcColorHarmonicTable(const uint16_t *texture, int textureWidth, int textureHeight, float *lut, int n,
                               int mode);
+
+// Light tuner: the luminance relief lit by a movable light; each pixel is
+// multiplied by the light factor. Row 0 radius, 1 light sharpness, 2 light
+// position (x, y), 3 layer combo, 4 geometry. MP_OUTOFMEMORY, with the
+// destination untouched, when the luminance plane cannot be had.
+int MP_calcPixelLightTuner(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
+// Photo reflector: adds a reflector colour where the relief faces the light,
+// in proportion to the luminance. Row 0 light position (x, y), 1 colour (red,
+// green, blue in slots 2-4), 2 layer combo, 3 geometry.
+int MP_calcPixelAddReflector(int width, int height, uint16_t *source, uint16_t *destination,
+                             int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);

@@ -5,6 +5,7 @@
 #include "engine/runtime/kernelkit/MP_Splines.h"
 
 #include <cmath>
+#include <cstdint>
 
 void MP_JobPowerLut(MP_Job job)
 {
@@ -34,4 +35,28 @@ void MP_JobSplineLutRow3(MP_Job job)
     const float *m = job.params->p[3];
     MP_calcSplineTable(job.y_begin, job.y_end, MP_CurveLut, m[0], m[2], m[4], m[6], m[8], m[10], m[1], m[3], m[5],
                        m[7], m[9], m[11]);
+}
+
+void MP_JobPowerLutScaled(MP_Job job)
+{
+    const float exponent = job.blockAs<MP_FrameBlock>().powerExponent;
+    const float scale = 1.0f + exponent * 0.5f;
+    for (int i = job.y_begin; i < job.y_end; ++i)
+        MP_SharedLut[i] = std::pow((float)i * 1.5259022e-05f, exponent) * scale;
+}
+
+void MP_JobLuminancePlaneFloat(MP_Job job)
+{
+    const MP_FrameBlock &b = job.blockAs<MP_FrameBlock>();
+    const MP_Params &p = *job.params;
+    const int lr = (int)(p.lumr * 16384.0f), lg = (int)(p.lumg * 16384.0f), lb = (int)(p.lumb * 16384.0f);
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        const uint16_t *in = b.source + (size_t)y * (size_t)b.width * 3;
+        float *out = b.luminancePlane + (size_t)y * (size_t)b.width;
+        for (int x = 0; x < b.width; ++x) {
+            // 64-bit sums: weights from a record may add up to more than 1.
+            const int64_t v = ((int64_t)in[3 * x] * lr + (int64_t)in[3 * x + 1] * lg + (int64_t)in[3 * x + 2] * lb) >> 14;
+            out[x] = (float)v * (1.0f / 65535.0f);
+        }
+    }
 }

@@ -22,3 +22,14 @@ void MP_JobSplineLutRow2(MP_Job job);
 // MP_CurveLut[i] = the mask curve of parameter row 3 (six points, x at the
 // even and y at the odd positions) at i / 65535, limited to 0..1.
 void MP_JobSplineLutRow3(MP_Job job);
+
+// MP_SharedLut[i] = (i / 65535)^E * (1 + E / 2), E the powerExponent of the
+// job's block: a light factor that reaches 1 + E / 2 where the light meets the
+// surface head-on.
+void MP_JobPowerLutScaled(MP_Job job);
+
+// Band job over the rows y_begin .. y_end - 1 of the block's source (an
+// MP_FrameBlock): luminancePlane gets, per pixel, V / 65535 as a float, V =
+// (R l_r + G l_g + B l_b) >> 14 with the record's luminance weights as 14-bit
+// integers l = trunc(lum * 16384).
+void MP_JobLuminancePlaneFloat(MP_Job job);

@@ -17,6 +17,13 @@ constexpr int MP_KERNEL_WEIGHT_SIZE = 2 * MP_KERNEL_WEIGHT_RADIUS + 1;
 extern float MP_KernelWeightTable[MP_KERNEL_WEIGHT_SIZE][MP_KERNEL_WEIGHT_SIZE];
 inline float (&MP_GaussWeightTable)[MP_KERNEL_WEIGHT_SIZE][MP_KERNEL_WEIGHT_SIZE] = MP_KernelWeightTable;
 
+// Signed one-dimensional weights of the directional-gradient kernels, indexed
+// by an offset -500 .. 500 at [MP_KERNEL_WEIGHT_RADIUS + k], and their
+// absolute values. The running kernel fills the entries -ks .. ks of its kernel
+// size; the rest keep what an earlier kernel left there.
+extern float MP_KernelWeights[MP_KERNEL_WEIGHT_SIZE];
+extern float MP_KernelWeightsAbs[MP_KERNEL_WEIGHT_SIZE];
+
 // What the row job reads from the calling family's block: a family whose
 // kernels use the table derives its block from this one.
 struct MP_KernelWeightBlock : KernelJobBlock
