@@ -30,7 +30,8 @@ void MP_BwTableJob(MP_Job job)
         const float factor = range > 0.0f ? 1.0f / range : 1.0f;
         for (int i = job.y_begin; i < job.y_end; ++i) {
             float x = ((float)i * MP_FROM16 - black) * factor;
-            x = x < 0.0f ? 0.0f : (x > 1.0f ? 1.0f : x);
+            // NaN (a damaged black point or range) reads as 0.
+            x = x > 0.0f ? (x < 1.0f ? x : 1.0f) : 0.0f;
             table[i] = (uint16_t)(x * 65535.0f);
         }
     }

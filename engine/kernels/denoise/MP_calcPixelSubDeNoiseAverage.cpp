@@ -35,12 +35,16 @@ SubContext subContext(const DenoiseJobBlock &b, const MP_Params &p, int y)
     sc.rowUsed[0] = !b.panorama || y > 0;
     sc.rowUsed[1] = true;
     sc.rowUsed[2] = !b.panorama || y + 1 < b.height;
-    sc.wr = MP_TruncToInt(p.lumr * 16383.0f);
-    sc.wg = MP_TruncToInt(p.lumg * 16383.0f);
-    sc.wb = MP_TruncToInt(p.lumb * 16383.0f);
+    // The fixed-point weights are limited (luminance weights to -1..1, the
+    // weight to -16..16, far beyond what the pipeline passes) so the 64-bit
+    // sums below cannot overflow on a damaged record; NaN reads as 0.
+    const auto limited = [](float v, float bound) { return v > -bound ? (v < bound ? v : bound) : (v < 0.0f ? -bound : 0.0f); };
+    sc.wr = MP_TruncToInt(limited(p.lumr, 1.0f) * 16383.0f);
+    sc.wg = MP_TruncToInt(limited(p.lumg, 1.0f) * 16383.0f);
+    sc.wb = MP_TruncToInt(limited(p.lumb, 1.0f) * 16383.0f);
     sc.a = b.weight;
     sc.s = b.strength;
-    sc.u = MP_TruncToInt(b.weight * 16384.0f);
+    sc.u = MP_TruncToInt(limited(b.weight, 16.0f) * 16384.0f);
     return sc;
 }
 
