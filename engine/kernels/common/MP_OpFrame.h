@@ -146,6 +146,14 @@ inline int MP_OpLutIndex(int i)
 {
     return i < 0 ? 0 : (i > 65535 ? 65535 : i);
 }
+// A record's luminance weight in fixed point, trunc(weight * scale). Real
+// weights lie in 0..1 and convert unchanged; a damaged record's are limited
+// to -1..1 and NaN reads as 0, so the conversion stays defined.
+inline int MP_OpFixedWeight(float weight, float scale)
+{
+    const float limited = weight > -1.0f ? (weight < 1.0f ? weight : 1.0f) : (weight < 0.0f ? -1.0f : 0.0f);
+    return (int)(limited * scale);
+}
 // Index of a 65536-entry table from a float already scaled to 0..65535:
 // trunc(i) limited to 0 .. 65535, NaN reads entry 0 (a cast of NaN or of a
 // value beyond int would be undefined).

@@ -31,9 +31,9 @@ const float kToUnit = 0x1.0001p-16f; // 1/65535 as the blend reads samples
 void jobPlane(MP_Job job)
 {
     const SoftBlock &b = job.blockAs<SoftBlock>();
-    const uint32_t wr = (uint32_t)(int)(b.lum[0] * 16384.0f);
-    const uint32_t wg = (uint32_t)(int)(b.lum[1] * 16384.0f);
-    const uint32_t wb = (uint32_t)(int)(b.lum[2] * 16384.0f);
+    const uint32_t wr = (uint32_t)MP_OpFixedWeight(b.lum[0], 16384.0f);
+    const uint32_t wg = (uint32_t)MP_OpFixedWeight(b.lum[1], 16384.0f);
+    const uint32_t wb = (uint32_t)MP_OpFixedWeight(b.lum[2], 16384.0f);
     for (int y = job.y_begin; y < job.y_end; ++y) {
         const size_t row = (size_t)y * (size_t)b.width;
         for (size_t i = row; i < row + (size_t)b.width; ++i) {
@@ -88,7 +88,7 @@ template <bool Detail, bool Blended> void finalRows(MP_Job job)
             const float L = luminance(b, i, c);
             const float A = b.plane[i] * (1.0f / 32767.0f);
             const float g = Detail ? detailGain(b.strength, L, A) : contrastGain(b.strength, L, A);
-            const float h = MP_CurveLut[(int)(L * 65535.0f) & 0xFFFF];
+            const float h = MP_CurveLut[MP_OpLutIndexOf(L)];
             if (Blended) {
                 float e[3];
                 for (int k = 0; k < 3; ++k) {
@@ -112,7 +112,8 @@ int runSoft(bool detail, int width, int height, uint16_t *image, int sourceBytes
              uint16_t *temporary)
 {
     MP_EngineOperationScope scope(0);
-    const float smoothing = params->p[0][0];
+    // The smoothing slider becomes a blur radius: limited to 0..1 (NaN 0).
+    const float smoothing = MP_OpSliderFraction(*params, 0);
     const float k = detail ? 0.25f * smoothing + 0.01f : 0.25f * smoothing;
     SoftBlock block;
     block.width = width;

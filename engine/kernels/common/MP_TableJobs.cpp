@@ -49,7 +49,8 @@ void MP_JobLuminancePlaneFloat(MP_Job job)
 {
     const MP_FrameBlock &b = job.blockAs<MP_FrameBlock>();
     const MP_Params &p = *job.params;
-    const int lr = (int)(p.lumr * 16384.0f), lg = (int)(p.lumg * 16384.0f), lb = (int)(p.lumb * 16384.0f);
+    const int lr = MP_OpFixedWeight(p.lumr, 16384.0f), lg = MP_OpFixedWeight(p.lumg, 16384.0f),
+              lb = MP_OpFixedWeight(p.lumb, 16384.0f);
     for (int y = job.y_begin; y < job.y_end; ++y) {
         const uint16_t *in = b.source + (size_t)y * (size_t)b.width * 3;
         float *out = b.luminancePlane + (size_t)y * (size_t)b.width;

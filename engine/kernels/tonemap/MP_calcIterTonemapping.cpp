@@ -64,7 +64,10 @@ void jobMaskBlend(MP_Job job)
             uint16_t *d = b.target + i;
             const int64_t L = ((int64_t)b.weights[0] * s[0] + (int64_t)b.weights[1] * s[1] +
                                (int64_t)b.weights[2] * s[2]) >> 14;
-            const int64_t m = (int64_t)(MP_MaskLut[MP_OpLutIndex((int)std::clamp<int64_t>(L, 0, 65535))] * 16384.0f);
+            // A curve from a damaged record can hold NaN or huge values: NaN
+            // masks nothing, the rest is limited far beyond any real curve.
+            const float mask = MP_MaskLut[MP_OpLutIndex((int)std::clamp<int64_t>(L, 0, 65535))];
+            const int64_t m = mask == mask ? (int64_t)(std::clamp(mask, -1024.0f, 1024.0f) * 16384.0f) : 0;
             for (int c = 0; c < 3; ++c) {
                 const int64_t v = m * d[c] + (16384 - m) * s[c];
                 d[c] = v < 0 ? 0 : (v >= (int64_t(1) << 30) ? 65535 : (uint16_t)(v >> 14));
@@ -97,9 +100,9 @@ void MP_calcSplineMaskBlend(int width, int height, const uint16_t *source, uint1
     block.height = height;
     block.source = source;
     block.target = image;
-    block.weights[0] = (int)(params->lumr * 16383.0f);
-    block.weights[1] = (int)(params->lumg * 16383.0f);
-    block.weights[2] = (int)(params->lumb * 16383.0f);
+    block.weights[0] = MP_OpFixedWeight(params->lumr, 16383.0f);
+    block.weights[1] = MP_OpFixedWeight(params->lumg, 16383.0f);
+    block.weights[2] = MP_OpFixedWeight(params->lumb, 16383.0f);
     MP_OpRunOnePass(jobMaskBlend, job, height);
 }
 
