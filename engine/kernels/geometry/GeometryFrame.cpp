@@ -13,8 +13,6 @@ namespace
 {
 // Pixels mapped at a time: the position arrays stay on the stack.
 constexpr int kChunk = 256;
-// Row passes report after every 8th pass.
-constexpr int kReportEvery = 8;
 // 1/65535 as the operator frame's blended pixels use it.
 constexpr float kToUnit = 0x1.0001p-16f;
 
@@ -44,6 +42,18 @@ void MP_GeometrySamplePixel(float sx, float sy, const MP_GeometryBlock &b, uint1
     } else {
         MP_tex2D16intBilinearShort(sx, sy, b.width, b.height, b.source, out);
     }
+}
+
+void MP_GeometryBlendEffect(int x, int y, const float *effect, const MP_GeometryBlock &b, const MP_Params &params,
+                            uint16_t *out)
+{
+    const uint16_t *s16 = b.source + ((size_t)y * (size_t)b.width + (size_t)x) * 3;
+    const float s[3] = {s16[0] * kToUnit, s16[1] * kToUnit, s16[2] * kToUnit};
+    const float g = MP_OpGeometryOpacity(x, y, b.geometryRow, b, params);
+    if (g <= 0.0f)
+        MP_OpWriteBase(s, out);
+    else
+        MP_OpBlendEffect(s, effect, g, b, out);
 }
 
 void MP_GeometryBlendPixel(int x, int y, float sx, float sy, const MP_GeometryBlock &b, const MP_Params &params,
@@ -105,6 +115,16 @@ void MP_GeometryMappedRowsBlend(const MP_Job &job)
 int MP_GeometryRun(int width, int height, const uint16_t *source, uint16_t *destination, MP_Params *params,
                    MP_GeometryBlock &block, int comboRow, MP_JobWorker plain, MP_JobWorker blended, int sineJobs)
 {
+    SGeometryRunOptions options;
+    options.tableJob = sineJobs > 0 ? MP_JobSineLut : nullptr;
+    options.tableJobs = sineJobs;
+    return MP_GeometryRunWith(width, height, source, destination, params, block, comboRow, plain, blended, options);
+}
+
+int MP_GeometryRunWith(int width, int height, const uint16_t *source, uint16_t *destination, MP_Params *params,
+                       MP_GeometryBlock &block, int comboRow, MP_JobWorker plain, MP_JobWorker blended,
+                       const SGeometryRunOptions &options)
+{
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     MP_EngineOperationScope scope(0);
@@ -124,8 +144,9 @@ int MP_GeometryRun(int width, int height, const uint16_t *source, uint16_t *dest
     job.params = params;
     job.block = &block;
 
-    // 4. The sine table, complete before the first row job.
-    if (sineJobs > 0 && MP_OpRunLutJobs(MP_JobSineLut, job, sineJobs).aborted)
+    // 4. The kernel's table, complete before the first row job.
+    if (options.tableJob != nullptr && options.tableJobs > 0 &&
+        MP_OpRunLutJobs(options.tableJob, job, options.tableJobs).aborted)
         return MP_SUCCESS;
 
     // 5./6.
@@ -137,7 +158,7 @@ int MP_GeometryRun(int width, int height, const uint16_t *source, uint16_t *dest
     const MP_JobWorker worker = MP_OpNeedsBlend(block, *params) ? blended : plain;
 
     // 7./8.
-    const SOpBands bands = MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), kReportEvery);
+    const SOpBands bands = MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), options.reportEvery);
     if (bands.aborted)
         return MP_SUCCESS; // rows were left unwritten: the destination keeps its picture
 
