@@ -78,6 +78,27 @@ void MP_GeometryBlendPixel(int x, int y, float sx, float sy, const MP_GeometryBl
 
 namespace
 {
+// The clamped bilinear sample of MP_tex2D16intBilinearShort for a position
+// inside the image (0 <= sx < width, 0 <= sy < height), inline: there the
+// truncated coordinates need no clamp and the weights lie in 0..16383, so
+// the sums stay within 32 bits and the result within 0..65535.
+inline void sampleInside(float sx, float sy, const MP_GeometryBlock &b, uint16_t *out)
+{
+    const int ix = (int)sx, iy = (int)sy;
+    const int ix1 = ix + 1 < b.width ? ix + 1 : ix;
+    const int iy1 = iy + 1 < b.height ? iy + 1 : iy;
+    const int fx = (int)((sx - (float)ix) * 16384.0f), fy = (int)((sy - (float)iy) * 16384.0f);
+    const uint16_t *r0 = b.source + (size_t)iy * (size_t)b.width * 3;
+    const uint16_t *r1 = b.source + (size_t)iy1 * (size_t)b.width * 3;
+    const uint16_t *p00 = r0 + 3 * (size_t)ix, *p01 = r1 + 3 * (size_t)ix;
+    const uint16_t *p10 = r0 + 3 * (size_t)ix1, *p11 = r1 + 3 * (size_t)ix1;
+    for (int c = 0; c < 3; ++c) {
+        const int left = (p00[c] * (16384 - fy) + p01[c] * fy) >> 14;
+        const int right = (p10[c] * (16384 - fy) + p11[c] * fy) >> 14;
+        out[c] = (uint16_t)((left * (16384 - fx) + right * fx) >> 14);
+    }
+}
+
 // The positions of a row come from the kernel's mapper a chunk at a time;
 // each pixel is then sampled plainly or blended.
 void mappedRows(const MP_Job &job, bool blend)
@@ -93,9 +114,17 @@ void mappedRows(const MP_Job &job, bool blend)
             if (blend) {
                 for (int k = 0; k < n; ++k)
                     MP_GeometryBlendPixel(x0 + k, y, sx[k], sy[k], b, p, row + 3 * (size_t)(x0 + k));
-            } else {
+            } else if (b.wrap) {
                 for (int k = 0; k < n; ++k)
                     MP_GeometrySamplePixel(sx[k], sy[k], b, row + 3 * (size_t)(x0 + k));
+            } else {
+                for (int k = 0; k < n; ++k) {
+                    uint16_t *o = row + 3 * (size_t)(x0 + k);
+                    if (inside(sx[k], sy[k], b))
+                        sampleInside(sx[k], sy[k], b, o);
+                    else
+                        o[0] = o[1] = o[2] = 0;
+                }
             }
         }
     }

@@ -102,6 +102,7 @@ TEST_F(Dissolve, FollowsItsRandomSchemeOnTallAndShortImages)
         {23, 37, 0.0f, 0.5f, 0.0f, 1, 50, 0},        // one hard pass
         {23, 37, 0.05f, 0.13f, 1.0f, 3, 13, 64},     // three passes keeping a quarter
         {19, 10, 0.03f, 0.0f, 0.5f, 2, 0, 32},       // fewer rows than bands, no skips
+        {300, 20, 0.0f, 0.5f, 0.0f, 1, 50, 0},       // rows longer than the jitter chunks
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << ", " << c.passes << " passes");

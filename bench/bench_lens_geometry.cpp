@@ -1,0 +1,144 @@
+// MP_calcPixelLensCorrection (pincushion at half strength) and
+// MP_calcPixelPerspective (converging verticals) on a 24-megapixel RGB16
+// image, run in place as the pipeline calls them, at one thread and at all
+// threads, against a plain copy of the same buffer and, where OpenCV was
+// found at configure time, cv::remap with bilinear interpolation on CV_16UC3
+// with the same mapping precomputed into float maps (black outside); and
+// MP_calcPixelDissolve at its default 25 passes.
+#include "bench/BenchSupport.h"
+#include "engine/kernels/geometry/GeometryKernels.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QThread>
+
+#include <cmath>
+#include <cstring>
+
+#ifdef VORNEL_BENCH_OPENCV
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#endif
+
+namespace
+{
+constexpr float kLensStrength = 0.75f;   // pincushion, half way
+constexpr float kPerspectiveTilt = 0.3f; // vertical slider
+
+MP_Params BaseRecord(int comboRow)
+{
+    MP_Params base;
+    std::memset(&base, 0, sizeof base);
+    base.loopstep = 1;
+    base.previewscalingfactor = 1.0f;
+    base.p[comboRow][1] = 100.0f; // layer opacity: the plain worker
+    return base;
+}
+
+MP_Params LensRecord()
+{
+    MP_Params base = BaseRecord(2);
+    base.p[0][0] = kLensStrength;
+    base.p[1][0] = base.p[1][1] = 0.5f;
+    return base;
+}
+
+MP_Params PerspectiveRecord()
+{
+    MP_Params base = BaseRecord(4);
+    base.p[0][0] = kPerspectiveTilt;
+    base.p[1][0] = 0.5f;
+    base.p[3][0] = base.p[3][1] = 0.5f;
+    return base;
+}
+
+void BM_PlainCopy(benchmark::State &state)
+{
+    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
+}
+
+// range(0): threads.
+void BM_LensCorrection(benchmark::State &state)
+{
+    RunDriverInPlace(state, MP_calcPixelLensCorrection, LensRecord(), (int)state.range(0));
+}
+
+void BM_Perspective(benchmark::State &state)
+{
+    RunDriverInPlace(state, MP_calcPixelPerspective, PerspectiveRecord(), (int)state.range(0));
+}
+
+void BM_Dissolve(benchmark::State &state)
+{
+    MP_Params base = BaseRecord(3);
+    base.p[0][0] = 0.505f; // 25 passes
+    base.p[1][0] = 0.5f;
+    base.p[2][0] = 0.25f;
+    RunDriverInPlace(state, MP_calcPixelDissolve, base, (int)state.range(0));
+}
+
+#ifdef VORNEL_BENCH_OPENCV
+// The kernels' source positions in double precision.
+void LensPosition(int x, int y, float &sx, float &sy)
+{
+    const double w = kBenchWidth, h = kBenchHeight, m = kBenchHeight;
+    const double s = kLensStrength - 0.5, c = 10.0 - 9.5 * std::pow(2.0 * s, 0.125);
+    const double e = 0.4 * std::pow(2.0 * s, 4.0) + 1.0;
+    const double dx = (x / w - 0.5) * (w / m), dy = (y / h - 0.5) * (h / m);
+    const double f = c / std::sqrt(dx * dx + dy * dy + c * c) * e;
+    sx = (float)((x - w * 0.5) * f + w * 0.5);
+    sy = (float)((y - h * 0.5) * f + h * 0.5);
+}
+
+void PerspectivePosition(int x, int y, float &sx, float &sy)
+{
+    const double cx = 0.5 * kBenchWidth, cy = 0.5 * kBenchHeight;
+    const double ty = std::log((y - cy) * (-(kPerspectiveTilt - 0.5) / kBenchHeight) + 1.0);
+    sx = (float)(x - (x - cx) * ty);
+    sy = (float)(y - (y - cy) * ty);
+}
+
+void BM_OpenCVRemap(benchmark::State &state, void (*position)(int, int, float &, float &))
+{
+    cv::setNumThreads((int)state.range(0));
+    cv::Mat src(kBenchHeight, kBenchWidth, CV_16UC3, const_cast<uint16_t *>(BenchPhotoRGB16().data()));
+    cv::Mat dst(kBenchHeight, kBenchWidth, CV_16UC3, cv::Scalar::all(0));
+    cv::Mat mapX(kBenchHeight, kBenchWidth, CV_32FC1), mapY(kBenchHeight, kBenchWidth, CV_32FC1);
+    for (int y = 0; y < kBenchHeight; ++y)
+        for (int x = 0; x < kBenchWidth; ++x)
+            position(x, y, mapX.at<float>(y, x), mapY.at<float>(y, x));
+    for (auto _ : state) {
+        cv::remap(src, dst, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(0));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * (int64_t)kBenchValues * 2);
+}
+
+void BM_OpenCVRemapLens(benchmark::State &state)
+{
+    BM_OpenCVRemap(state, LensPosition);
+}
+
+void BM_OpenCVRemapPerspective(benchmark::State &state)
+{
+    BM_OpenCVRemap(state, PerspectivePosition);
+}
+#endif
+
+void threads(benchmark::internal::Benchmark *b)
+{
+    for (int t : {1, QThread::idealThreadCount()})
+        b->Arg(t);
+    b->ArgName("threads");
+}
+} // namespace
+
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LensCorrection)->Apply(threads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Perspective)->Apply(threads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Dissolve)->Apply(threads)->Unit(benchmark::kMillisecond)->UseRealTime();
+#ifdef VORNEL_BENCH_OPENCV
+BENCHMARK(BM_OpenCVRemapLens)->Apply(threads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenCVRemapPerspective)->Apply(threads)->Unit(benchmark::kMillisecond)->UseRealTime();
+#endif
+BENCHMARK_MAIN();
