@@ -5,9 +5,11 @@
 #include "engine/kernels/geometry/GeometryKernels.h"
 
 #include "engine/runtime/core/MP_AnimationSettings.h"
+#include "engine/runtime/core/MP_Progress.h"
 #include "tests/engine/kernels/geometry/GeometryTestSupport.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ProgressRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -158,4 +160,23 @@ TEST_F(Dissolve, HalfOpacityMixesTheDissolvedPictureWithTheSource)
         for (int x = 0; x < 24; ++x)
             for (int c = 0; c < 3; ++c)
                 ASSERT_NEAR(half.at(x, y, c), (source.at(x, y, c) + full.at(x, y, c)) / 2.0, 1.0) << x << "," << y;
+}
+
+TEST_F(Dissolve, ReportsAfterTheFirstMiddleAndLastPassThenComplete)
+{
+    // Five passes: after passes 0, 2 and 4 ((i + 1) 0.9 / 5), then 1.
+    const ImageRGB16 source = testsupport::MakeNoiseRGB16(12, 40, 2);
+    MP_SetProgressMapping(0, 0.0f, 1.0f);
+    std::vector<float> values;
+    {
+        testsupport::ProgressRecorder sink;
+        Apply(MP_calcPixelDissolve, source, *DissolveRecord(0.09f, 0.5f, 0.25f));
+        values = sink.progressValues();
+    }
+    MP_SetProgressMapping(-1, 0.0f, 1.0f);
+    ASSERT_EQ(values.size(), 4u);
+    EXPECT_NEAR(values[0], 0.18f, 1e-6f);
+    EXPECT_NEAR(values[1], 0.54f, 1e-6f);
+    EXPECT_NEAR(values[2], 0.9f, 1e-6f);
+    EXPECT_NEAR(values[3], 1.0f, 1e-6f);
 }

@@ -81,8 +81,9 @@ TEST_F(GlassWave, GlasStructWithoutAnRGB16TextureIsRefused)
     for (int bytes : {0, 3}) { // empty, and an 8-bit texture that would be read past its end
         SCOPED_TRACE(bytes);
         MP_UI_FreeTexture(kSlot);
-        if (bytes > 0)
+        if (bytes > 0) {
             ASSERT_EQ(MP_UI_AllocTexture(kSlot, kTexture, kTexture, bytes, 0), MP_SUCCESS);
+        }
         ImageRGB16 out(12, 9, 3, 0xA5A5);
         auto p = GlassRecord(0.2f, 0.5f);
         EXPECT_EQ(MP_calcPixelGlasStruct(12, 9, const_cast<uint16_t *>(source.data()), out.data(), 6, 6, p.get()),
@@ -172,4 +173,20 @@ TEST_F(GlassWave, WaveDistortMovesWithTheAnimationCounter)
     EXPECT_FALSE(testsupport::ImagesNear(source, still, 100.0)); // the waves displace
     p->anim_count = 3.0f;
     EXPECT_FALSE(Apply(MP_calcPixelWaveDistort, source, *p).pixels == still.pixels);
+}
+
+TEST_F(GlassWave, WaveDistortPlainAndBlendedAgreeOnlyOnAStillImage)
+{
+    // The blended worker's animation factors are rounded versions of the
+    // plain worker's: at counter 0 both give one picture (an opacity a hair
+    // below 100 % takes the blended worker), in an animation they drift apart.
+    const ImageRGB16 source = Planes(40, 30);
+    auto plain = WaveRecord(0.5f, 0.0f, 0.5f);
+    auto blended = WaveRecord(0.5f, 0.0f, 0.5f);
+    blended->p[6][1] = 99.999f;
+    EXPECT_TRUE(testsupport::ImagesNear(Apply(MP_calcPixelWaveDistort, source, *plain),
+                                        Apply(MP_calcPixelWaveDistort, source, *blended), 1.0));
+    plain->anim_count = blended->anim_count = 40.0f;
+    EXPECT_FALSE(testsupport::ImagesNear(Apply(MP_calcPixelWaveDistort, source, *plain),
+                                         Apply(MP_calcPixelWaveDistort, source, *blended), 100.0));
 }
