@@ -12,7 +12,7 @@
 namespace
 {
 // Pixels mapped at a time: the position arrays stay on the stack.
-constexpr int kChunk = 256;
+constexpr int kChunk = MP_GEOMETRY_MAP_CHUNK;
 // 1/65535 as the operator frame's blended pixels use it.
 constexpr float kToUnit = 0x1.0001p-16f;
 

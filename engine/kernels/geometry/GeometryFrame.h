@@ -19,7 +19,8 @@
 struct MP_GeometryBlock;
 
 // Writes the source positions (sx[k], sy[k]) of the pixels (x0 + k, y), k =
-// 0 .. count - 1.
+// 0 .. count - 1, count being at most MP_GEOMETRY_MAP_CHUNK.
+constexpr int MP_GEOMETRY_MAP_CHUNK = 256;
 using MP_GeometryRowMapper = void (*)(const MP_GeometryBlock &block, int y, int x0, int count, float *sx, float *sy);
 
 // The module's block, one per driver call on the driver's stack. The fields

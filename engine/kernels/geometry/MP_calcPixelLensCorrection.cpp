@@ -32,17 +32,31 @@ void mapRow(const MP_GeometryBlock &b, int y, int x0, int count, float *sx, floa
     const float dy = ((float)y / h - b.centery) * (h / m);
     const float rowY = (float)y - h * 0.5f;
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (int k = 0; k < count; ++k) {
-        const int x = x0 + k;
-        float factor = e;
-        if (s != 0.0f) {
-            const float dx = ((float)x / w - b.centerx) * (w / m);
-            const float rho = std::sqrt(dx * dx + dy * dy + c * c);
-            factor = (s > 0.0f ? c / rho : rho / c) * e;
+    // The factor M e per pixel: M = 1 without strength, c' / rho towards the
+    // pincushion and rho / c' towards the barrel side.
+    float factor[MP_GEOMETRY_MAP_CHUNK];
+    if (s == 0.0f) {
+        for (int k = 0; k < count; ++k)
+            factor[k] = e;
+    } else {
+        const float dy2 = dy * dy, c2 = c * c;
+        for (int k = 0; k < count; ++k) {
+            const float dx = ((float)(x0 + k) / w - b.centerx) * (w / m);
+            factor[k] = std::sqrt(dx * dx + dy2 + c2); // rho
         }
-        const float px = ((float)x - w * 0.5f) * factor + w * 0.5f;
-        const float py = rowY * factor + h * 0.5f;
-        const bool inside = px >= 0.0f && px < w - 1.0f && py >= 0.0f && py < h - 1.0f;
+        if (s > 0.0f) {
+            for (int k = 0; k < count; ++k)
+                factor[k] = c / factor[k] * e;
+        } else {
+            for (int k = 0; k < count; ++k)
+                factor[k] = factor[k] / c * e;
+        }
+    }
+    // Both tests on every pixel (no short cut), so the loop vectorises.
+    for (int k = 0; k < count; ++k) {
+        const float px = ((float)(x0 + k) - w * 0.5f) * factor[k] + w * 0.5f;
+        const float py = rowY * factor[k] + h * 0.5f;
+        const bool inside = (px >= 0.0f) & (px < w - 1.0f) & (py >= 0.0f) & (py < h - 1.0f);
         sx[k] = inside ? px : nan;
         sy[k] = inside ? py : nan;
     }
