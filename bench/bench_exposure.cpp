@@ -106,11 +106,18 @@ void BM_ReExposeDevice(benchmark::State &state)
     const bool transfers = state.range(0) != 0;
     const size_t bytes = kBenchValues * sizeof(uint16_t);
     const size_t global[2] = {(size_t)kBenchWidth, (size_t)kBenchHeight};
+    // Groups of one row, as the kernel runner launches them: 250 columns
+    // divide the width and stay within the 256 the runner uses at most.
+    const size_t local[2] = {250, 1};
+    // One untimed launch: the run time compiles the kernel for its group
+    // size on the first one.
+    api.clEnqueueNDRangeKernel(queue, d.kernel, 2, nullptr, global, local, 0, nullptr, nullptr);
+    api.clFinish(queue);
     for (auto _ : state) {
         if (transfers)
             api.clEnqueueWriteBuffer(queue, d.source, CL_FALSE, 0, bytes, BenchPhotoRGB16().data(), 0, nullptr,
                                      nullptr);
-        api.clEnqueueNDRangeKernel(queue, d.kernel, 2, nullptr, global, nullptr, 0, nullptr, nullptr);
+        api.clEnqueueNDRangeKernel(queue, d.kernel, 2, nullptr, global, local, 0, nullptr, nullptr);
         if (transfers)
             api.clEnqueueReadBuffer(queue, d.destination, CL_FALSE, 0, bytes, d.result.data(), 0, nullptr, nullptr);
         api.clFinish(queue);
