@@ -148,3 +148,15 @@ TEST(ExposureValue, HalfOpacityMixesTheUnclampedEffectWithTheSource)
         ASSERT_NEAR(out.pixels[i], Store(expected), 1) << "value " << i;
     }
 }
+
+// A record read from a file may hold positions beyond the sliders' travel:
+// they act as the ends, where -1.5 would otherwise reach the exponent's pole.
+TEST(ExposureValue, PositionsBeyondTheTravelActAsItsEnds)
+{
+    testsupport::EnsureEngineStarted();
+    const ImageRGB16 source = testsupport::MakeNoiseRGB16(19, 7, 2);
+    EXPECT_EQ(Apply(MP_calcPixelExposureValue, source, *Sliders(-3.0f, -3.0f)).pixels,
+              Apply(MP_calcPixelExposureValue, source, *Sliders(0.0f, 0.0f)).pixels);
+    EXPECT_EQ(Apply(MP_calcPixelExposureValue, source, *Sliders(4.0f, 2.0f)).pixels,
+              Apply(MP_calcPixelExposureValue, source, *Sliders(1.0f, 1.0f)).pixels);
+}

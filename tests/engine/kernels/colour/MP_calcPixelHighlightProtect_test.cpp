@@ -158,3 +158,14 @@ TEST(HighlightProtect, WhiteStaysWhiteWhenTheWeightsFallShortOfOne)
     const ImageRGB16 white = testsupport::MakeFlatRGB16(5, 3, 65535, 65535, 65535);
     EXPECT_EQ(RunInPlace(white, *p).pixels, white.pixels);
 }
+
+// An iteration position from a damaged record is limited to the slider's
+// travel: 50 would otherwise ask for 451 iterations, 1e9 for billions.
+TEST(HighlightProtect, IterationPositionsBeyondTheTravelRunTenTimes)
+{
+    testsupport::EnsureEngineStarted();
+    const ImageRGB16 source = Scene();
+    const ImageRGB16 ten = RunInPlace(source, *Sliders(1.0f, 0.5f, 0.5f));
+    EXPECT_EQ(RunInPlace(source, *Sliders(50.0f, 0.5f, 0.5f)).pixels, ten.pixels);
+    EXPECT_EQ(RunInPlace(source, *Sliders(1e9f, 0.5f, 0.5f)).pixels, ten.pixels);
+}

@@ -220,3 +220,13 @@ TEST_F(HighlightRecover, WithoutTheWeightsBufferTheRecordsWeightsServe)
     MP_SetWorkMemoryGate(nullptr);
     EXPECT_EQ(withoutWeights.pixels, recordWeights.pixels);
 }
+
+// Positions from a damaged record act as the sliders' ends: a strength above
+// 1 would push the fixed-point mix weights past 1 and wrap the results.
+TEST_F(HighlightRecover, PositionsBeyondTheTravelActAsItsEnds)
+{
+    const ImageRGB16 source = Scene();
+    EXPECT_EQ(Recover(source, *Sliders(3.0f, 5.0f, 2.0f)).pixels, Recover(source, *Sliders(1.0f, 1.0f, 1.0f)).pixels);
+    EXPECT_EQ(Recover(source, *Sliders(-1.0f, -1.0f, -1.0f)).pixels,
+              Recover(source, *Sliders(0.0f, 0.0f, 0.0f)).pixels);
+}
