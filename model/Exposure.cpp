@@ -76,12 +76,12 @@ bool CExposure::Allocate()
     if (m_pLuminance && !m_pWeightMap)
         m_pWeightMap = AllocateExposureArray<int16_t>(pixels);
     // 3.
-    if (m_pWeightMap)
+    if (m_pLuminance && m_pWeightMap)
         m_pPreviewLuminance = AllocateExposureArray<uint16_t>(previewPixels);
     // 4.
     if (m_pPreviewLuminance && !m_pPreviewWeightMap)
         m_pPreviewWeightMap = AllocateExposureArray<int16_t>(previewPixels);
-    if (!m_pPreviewWeightMap) {
+    if (!m_pLuminance || !m_pWeightMap || !m_pPreviewLuminance || !m_pPreviewWeightMap) {
         ReportOutOfMemory();
         return false;
     }

@@ -78,6 +78,17 @@ TEST_F(ExposureTest, AllocationFailureIsReportedAndReturnsFalse)
         EXPECT_EQ(progress.m_messages[0].severity, 2);
         EXPECT_EQ(progress.m_messages[0].text, QString("Es steht nicht genügend Arbeitsspeicher zur Verfügung."));
     }
+    // A re-allocation keeps the weight maps; a failing luminance map is
+    // still a failure.
+    CExposure prepared;
+    prepared.m_iWidth = prepared.m_iPreviewWidth = 64;
+    prepared.m_iHeight = prepared.m_iPreviewHeight = 48;
+    ASSERT_TRUE(prepared.Allocate());
+    {
+        testalloc::FailNothrowArrays fail(1);
+        EXPECT_FALSE(prepared.Allocate());
+    }
+    EXPECT_EQ(prepared.m_pPreviewLuminance, nullptr);
     // An exposure that was never given a source has nothing to allocate.
     CExposure unsourced;
     EXPECT_FALSE(unsourced.Allocate());
