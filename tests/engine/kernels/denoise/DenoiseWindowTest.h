@@ -21,6 +21,27 @@
 #include <memory>
 #include <vector>
 
+// Full quality (kernel-size multiplier 1), so that the window sizes the
+// tests name are the ones the kernels use; restored afterwards.
+class DenoiseWindowTest : public DenoiseTest
+{
+protected:
+    void SetUp() override
+    {
+        DenoiseTest::SetUp();
+        m_fQuality = MP_UI_GetQuality();
+        MP_UI_SetQuality(1.0f);
+    }
+    void TearDown() override
+    {
+        MP_UI_SetQuality(m_fQuality);
+        DenoiseTest::TearDown();
+    }
+
+private:
+    float m_fQuality = 1.0f;
+};
+
 namespace denoisewindow
 {
 using testsupport::ImageRGB16;

@@ -65,7 +65,7 @@ ImageRGB16 Blotches(int width, int height)
 }
 } // namespace
 
-class EdgeMeanTest : public DenoiseTest
+class EdgeMeanTest : public DenoiseWindowTest
 {
 };
 
