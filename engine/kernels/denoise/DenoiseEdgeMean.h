@@ -67,17 +67,8 @@ template <bool RestoreLuminance> struct DenoiseEdgeMean
         for (int i = 0; i < count; ++i) {
             const uint16_t *src = pixels + 3 * i;
             uint16_t *dst = out + 3 * i;
-            if (Blend && opacity[i] <= 0.0f) {
-                MP_DenoiseWriteBase(src, dst);
+            if (MP_DenoiseKeepsPixel<Blend>(opacity[i], sw[i] > 0.0f, src, dst))
                 continue;
-            }
-            if (!(sw[i] > 0.0f)) {
-                // No sample (a window smaller than its step at the image's
-                // edge): the pixel keeps its colour.
-                for (int c = 0; c < 3; ++c)
-                    dst[c] = src[c];
-                continue;
-            }
             // Detail: the mean difference, saturating at 1/32 of full scale.
             const float keep = MP_SharedLut[MP_OpLutIndexScaled(sd[i] / sw[i] * 32.0f)];
             const float mean[3] = {sr[i] / sw[i], sg[i] / sw[i], sb[i] / sw[i]};

@@ -70,6 +70,25 @@ inline void MP_DenoiseWriteBase(const uint16_t *pixel, uint16_t *out)
     MP_OpWriteBase(unit, out);
 }
 
+// The two cases in which a lane keeps its pixel `base` (the source, or the
+// current image for recover): outside every geometry set (through the float
+// round trip, as the blended worker writes it) and a window without any
+// sample (a window smaller than its step at the image's edge, or an image
+// narrower than the step reaches). True when it wrote the lane.
+template <bool Blend> inline bool MP_DenoiseKeepsPixel(float opacity, bool sampled, const uint16_t *base, uint16_t *out)
+{
+    if (Blend && opacity <= 0.0f) {
+        MP_DenoiseWriteBase(base, out);
+        return true;
+    }
+    if (!sampled) {
+        for (int c = 0; c < 3; ++c)
+            out[c] = base[c];
+        return true;
+    }
+    return false;
+}
+
 // The luminance of a colour by the record's weights, in the block's order.
 inline float MP_DenoiseLum(const DenoiseWindowJobBlock &b, const float *c)
 {

@@ -56,16 +56,8 @@ struct ColourMean
         for (int i = 0; i < count; ++i) {
             const uint16_t *src = pixels + 3 * i;
             uint16_t *dst = out + 3 * i;
-            if (Blend && opacity[i] <= 0.0f) {
-                MP_DenoiseWriteBase(src, dst);
+            if (MP_DenoiseKeepsPixel<Blend>(opacity[i], sw[i] > 0.0f, src, dst))
                 continue;
-            }
-            if (!(sw[i] > 0.0f)) {
-                // No sample (an image narrower or lower than the step reaches).
-                for (int c = 0; c < 3; ++c)
-                    dst[c] = src[c];
-                continue;
-            }
             const float mean[3] = {sr[i] / sw[i], sg[i] / sw[i], sb[i] / sw[i]};
             const int L0 = centre[i];
             const float u = MP_CurveLut[L0];

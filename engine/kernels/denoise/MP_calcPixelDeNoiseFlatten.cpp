@@ -75,16 +75,8 @@ struct FlattenMean
         for (int i = 0; i < count; ++i) {
             const uint16_t *src = pixels + 3 * i;
             uint16_t *dst = out + 3 * i;
-            if (Blend && opacity[i] <= 0.0f) {
-                MP_DenoiseWriteBase(src, dst);
+            if (MP_DenoiseKeepsPixel<Blend>(opacity[i], n[i] > 0, src, dst))
                 continue;
-            }
-            if (n[i] == 0) {
-                // No sample (a window smaller than its step at the image's edge).
-                for (int c = 0; c < 3; ++c)
-                    dst[c] = src[c];
-                continue;
-            }
             const float perSample = MP_FROM16 / (float)n[i];
             // Deviation, saturating at 1/16 of full scale (1048560 = 16 x 65535).
             const float keep = MP_SharedLut[MP_OpLutIndexScaled((float)sumDiff[i] * perSample * 1048560.0f)];

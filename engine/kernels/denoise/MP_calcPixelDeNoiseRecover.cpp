@@ -48,17 +48,10 @@ struct RecoverDetail
         for (int i = 0; i < count; ++i) {
             const uint16_t *now = current + 3 * i;
             uint16_t *dst = out + 3 * i;
-            if (Blend && opacity[i] <= 0.0f) {
-                MP_OpWriteBase(colour[i], dst);
+            // With k below the fixed step of 4 the first row's window has no
+            // sample: the current pixel stays.
+            if (MP_DenoiseKeepsPixel<Blend>(opacity[i], sw[i] > 0.0f, now, dst))
                 continue;
-            }
-            if (!(sw[i] > 0.0f)) {
-                // No sample: with k below the fixed step of 4 the first row's
-                // window has none. The current pixel stays.
-                for (int c = 0; c < 3; ++c)
-                    dst[c] = now[c];
-                continue;
-            }
             // Detail share, saturating at a quarter of full scale.
             const float deviation = sd[i] / sw[i] * MP_FROM16 * 4.0f;
             const float d = std::min(std::max(deviation, 0.0f), 1.0f) * b.strength;
