@@ -71,11 +71,20 @@ TEST_F(DeNoiseFlattenTest, PlainWorkerMatchesTheReference)
 
 TEST_F(DeNoiseFlattenTest, FlatGreyLosesWhatItsFactorSaysAndBlackStaysBlack)
 {
-    // Deviation 0: the factor is l0 / (l0 + 0.001), 32767 becomes 32701.
+    // Deviation 0: the factor is l0 / (l0 + 0.001), 32767 becomes 32701, in
+    // the plain worker and in the blended one (layer method 2, darken, keeps
+    // the darker effect). The blended worker's centre is the float luminance
+    // of the pixel: weights exact in 14 bits make it meet the plane's.
     const auto record = Record(0.1f, 0.75f);
+    auto blended = Record(0.1f, 0.75f);
+    blended->p[3][0] = 2.0f;
+    blended->lumr = 0.25f;
+    blended->lumg = 0.5f;
+    blended->lumb = 0.25f;
     const ImageRGB16 grey = testsupport::MakeFlatRGB16(15, 11, 32767, 32767, 32767);
-    for (uint16_t v : RunKernel(kFlatten, *record, grey).pixels)
-        ASSERT_EQ(v, 32701);
+    for (const MP_Params *r : {record.get(), blended.get()})
+        for (uint16_t v : RunKernel(kFlatten, *r, grey).pixels)
+            ASSERT_EQ(v, 32701);
     ImageRGB16 src = NoisyGrey(15, 11, 4, 3000);
     for (int x = 0; x < 15; ++x)
         for (int c = 0; c < 3; ++c)

@@ -96,14 +96,18 @@ TEST_F(DeNoiseRecoverTest, WithoutASampleTheFirstRowKeepsTheCurrentPixel)
 TEST_F(DeNoiseRecoverTest, OneBufferTwiceAndFlatAreasKeepTheCurrentImage)
 {
     const auto record = Record(0.2f, 1.0f);
-    // One buffer as reference and current image: the ratio is 1.
-    ImageRGB16 same = NoisyGrey(25, 19, 6, 9000);
-    const ImageRGB16 before = same;
-    auto params = Completed(kRecover, *record, same.width, same.height);
-    ASSERT_EQ(MP_calcPixelDispatch(kRecover, same.width, same.height, same.data(), same.data(), 6, 6, params.get(), -1,
-                                   0.0f, 1.0f),
-              0);
-    EXPECT_TRUE(testsupport::ImagesNear(before, same, 1));
+    // One buffer as reference and current image: the ratio is 1, in the plain
+    // and in the blended worker (opacity 99 %).
+    auto blended = Record(0.2f, 1.0f, 1.0f, 99.0f);
+    for (const MP_Params *r : {record.get(), blended.get()}) {
+        ImageRGB16 same = NoisyGrey(25, 19, 6, 9000);
+        const ImageRGB16 before = same;
+        auto params = Completed(kRecover, *r, same.width, same.height);
+        ASSERT_EQ(MP_calcPixelDispatch(kRecover, same.width, same.height, same.data(), same.data(), 6, 6, params.get(),
+                                       -1, 0.0f, 1.0f),
+                  0);
+        EXPECT_TRUE(testsupport::ImagesNear(before, same, 1));
+    }
     // A flat current image: no deviation, whatever texture the reference has.
     // (Weights exact in 14 bits: the pixel's float luminance then meets the
     // plane's, as the deviation needs.)
