@@ -56,6 +56,8 @@ constexpr int8_t DnMmS = MP_DENOISE_MINMAX_CURVE_ROW;
 constexpr int8_t DnMmG = MP_DENOISE_MINMAX_GEOMETRY_ROW;
 constexpr int8_t DnGfS = MP_DENOISE_GAPFILL_CURVE_ROW;
 constexpr int8_t DnGfG = MP_DENOISE_GAPFILL_GEOMETRY_ROW;
+constexpr int8_t DnWinS = MP_DENOISE_WINDOW_CURVE_ROW;
+constexpr int8_t DnWinG = MP_DENOISE_WINDOW_GEOMETRY_ROW;
 constexpr int8_t ShS = MP_SHARPEN_CURVE_ROW;
 constexpr int8_t ShG = MP_SHARPEN_GEOMETRY_ROW;
 constexpr int8_t AeG = MP_ARTWORK_ENHANCE_GEOMETRY_ROW;
@@ -189,12 +191,12 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelMaskLocalContrast",         nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  9,  1, NoLoop, N::None,             0},
     {"MP_calcPixelLocalContour",              nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  4,  3, NoLoop, N::HalfP1OffP3,      0},
     {"MP_calcPixelColorContrast",             nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  4,  2, NoLoop, N::QuarterP1OffP3,   0},
-    {"MP_calcPixelColorClouds",               nullptr,                16, Dev,  -1, SliderScaled(500),  2,  4,  1, NoLoop, N::None,             0},
+    {"MP_calcPixelColorClouds",               MP_calcPixelColorClouds, 16, Dev,  -1, SliderScaled(500),  DnWinS,DnWinG, 1, NoLoop, N::None,             0},
     {"MP_calcPixelBalanceChroma",             nullptr,                17, Cpu,  -1, Fixed(0),           2,  4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelDeNoiseBanding",            nullptr,                16, Dev,  -1, SliderScaled(500),  2,  4,  1, NoLoop, N::None,             0},
-    {"MP_calcPixelDeNoiseColor",              nullptr,                16, Cpu,  -1, SliderThird(50),    2,  4,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelDeNoiseFlatten",            nullptr,                16, Cpu,  -1, SliderScaled(50),   2,  4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelDeNoiseRecover",            nullptr,                16, Cpu,  -1, SliderScaled(50),   2,  4,  3, NoLoop, N::None,             Unprocessed},
+    {"MP_calcPixelDeNoiseBanding",            MP_calcPixelDeNoiseBanding, 16, Dev,  -1, SliderScaled(500),  DnWinS,DnWinG, 1, NoLoop, N::None,             0},
+    {"MP_calcPixelDeNoiseColor",              MP_calcPixelDeNoiseColor, 16, Cpu,  -1, SliderThird(50),    DnWinS,DnWinG, 2, NoLoop, N::None,             0},
+    {"MP_calcPixelDeNoiseFlatten",            MP_calcPixelDeNoiseFlatten, 16, Cpu,  -1, SliderScaled(50),   DnWinS,DnWinG, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelDeNoiseRecover",            MP_calcPixelDeNoiseRecover, 16, Cpu,  -1, SliderScaled(50),   DnWinS,DnWinG, 3, NoLoop, N::None,             Unprocessed},
     {"MP_calcPixelColorSmooth",               nullptr,                16, Cpu,  -1, SliderScaled(500),  -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelSkySmooth",                 nullptr,                16, Dev,  -1, SliderScaled(500),  -1, 4,  1, NoLoop, N::None,             0},
     {"MP_calcPixelImageBloom",                nullptr,                17, Cpu,  -1, SliderScaled(500),  3,  5,  1, NoLoop, N::OffP1P4,          0},

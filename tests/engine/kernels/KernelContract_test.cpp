@@ -96,6 +96,9 @@ const SContractException kExceptions[] = {
     {"MP_calcPixelOriginalBlend", kInPlace,
      "the destination holds the current image and the source the unprocessed one: in place both are the current "
      "image and nothing changes, out of place the destination's own pixels are blended"},
+    {"MP_calcPixelDeNoiseRecover", kInPlace,
+     "the destination holds the current image and the source the reference: in place both are the current image "
+     "and every channel keeps its value, out of place the destination's own pixels are recovered"},
     {"MP_calcPixelHighlightRecover", kInPlace,
      "works on the image in the destination buffer and never reads the source, as the pipeline calls it in place; "
      "out of place it processes whatever the destination held"},
