@@ -1,0 +1,89 @@
+// Astro detail ("Klarheit"): the soft contrast overlay against an inverted
+// plane, which lifts small bright structures over their surroundings, mixed
+// by the strength as (1 - w) c + w c min(g c, 1), w = p[0][0]^0.75. Rows: 0
+// strength, 1 smoothing, 2 layer method and opacity, 3 geometry sets.
+#include "engine/kernels/contrast/ContrastKernels.h"
+
+#include "engine/kernels/contrast/SoftFrame.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr int kStrengthRow = 0;
+constexpr int kSmoothingRow = 1;
+constexpr int kComboRow = 2;
+
+void MP_calcPixelSoftAstroDetail_Rows(MP_Job job)
+{
+    const MP_SoftBlock &b = job.blockAs<MP_SoftBlock>();
+    const float absS = std::fabs(b.strength);
+    const float w = b.mix;
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        for (int x = 0; x < b.width; ++x) {
+            const size_t i = (size_t)y * (size_t)b.width + (size_t)x;
+            const uint16_t *C = b.source + i * 3;
+            uint16_t *out = b.target + i * 3;
+            const float c[3] = {C[0] * MP_SOFT_FROM16, C[1] * MP_SOFT_FROM16, C[2] * MP_SOFT_FROM16};
+            const float g = MP_SoftOverlayGain(absS, MP_SoftLuminance(b, i, c), b.plane[i] * (1.0f / 32767.0f));
+            // In 16-bit units: (1 - w) C + w C min(g C, 65535) / 65535.
+            for (int k = 0; k < 3; ++k) {
+                const float v = (float)C[k];
+                out[k] = MP_OpToSample16((1.0f - w) * v + w * v * std::fmin(g * v, 65535.0f) / 65535.0f);
+            }
+        }
+    }
+}
+
+void MP_calcPixelSoftAstroDetail_RowsBlend(MP_Job job)
+{
+    const MP_SoftBlock &b = job.blockAs<MP_SoftBlock>();
+    const MP_Params &p = *job.params;
+    const float absS = std::fabs(b.strength);
+    const float w = b.mix;
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        for (int x = 0; x < b.width; ++x) {
+            const size_t i = (size_t)y * (size_t)b.width + (size_t)x;
+            const uint16_t *C = b.source + i * 3;
+            const float c[3] = {C[0] * MP_SOFT_FROM16, C[1] * MP_SOFT_FROM16, C[2] * MP_SOFT_FROM16};
+            const float g = MP_SoftOverlayGain(absS, MP_SoftLuminance(b, i, c), b.plane[i] * (1.0f / 32767.0f));
+            float e[3];
+            for (int k = 0; k < 3; ++k)
+                e[k] = (1.0f - w) * c[k] + w * c[k] * std::fmin(g * c[k], 1.0f);
+            MP_OpBlendPixel(C, e, x, y, b.geometryRow, b, p, b.target + i * 3);
+        }
+    }
+}
+} // namespace
+
+int MP_calcPixelSoftAstroDetail(int width, int height, uint16_t *source, uint16_t *destination,
+                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    MP_SoftBlock block;
+    block.width = width;
+    block.height = height;
+    block.source = source;
+    block.target = destination;
+    const float strength = params->p[kStrengthRow][0];
+    block.strength = 3.0f * strength - 6.0f;
+    block.invert = block.strength < 0.0f; // always, for strengths on the slider
+    block.mix = std::pow(strength, 0.75f);
+    block.lum[0] = params->lumr;
+    block.lum[1] = params->lumg;
+    block.lum[2] = params->lumb;
+    block.geometryRow = MP_SOFTASTRODETAIL_GEOMETRY_ROW;
+    MP_OpReadCombo(block, *params, kComboRow);
+
+    MP_SoftPlan plan;
+    plan.plain = MP_calcPixelSoftAstroDetail_Rows;
+    plan.blended = MP_calcPixelSoftAstroDetail_RowsBlend;
+    plan.curveJobs = 0; // the strength mixes, no curve
+    plan.planeBands = MP_SoftPlaneBands(width, height);
+    plan.reportEvery = 8;
+    const float smoothing = MP_OpSliderFraction(*params, kSmoothingRow);
+    plan.radiusFactor = 0.6f * (0.95f * std::pow(smoothing, 1.7f) + 0.05f);
+    plan.preSmoothing = MP_OpSliderFraction(*params, kStrengthRow);
+    return MP_runSoftDriver(plan, block, params, false, sourceBytesPerPixel, destinationBytesPerPixel);
+}

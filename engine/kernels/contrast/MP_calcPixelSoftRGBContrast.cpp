@@ -1,0 +1,126 @@
+// Soft RGB contrast ("Intensives Leuchten"): every colour channel is compared
+// with its own blurred plane and gets its own overlay gain, so colours move
+// away from their local colour surroundings and glow. Works on the image the
+// pipeline hands over in place; a separate destination receives the same
+// result. Rows: 0 smoothing, 1 glow, 2 curve, 3 layer method and opacity, 4
+// geometry sets.
+#include "engine/kernels/contrast/ContrastKernels.h"
+
+#include "engine/kernels/common/MP_SoftSteps.h"
+#include "engine/kernels/common/MP_TableJobs.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_Tables.h"
+#include "engine/runtime/core/MP_Tasks.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/kernelkit/MP_GeometrySets.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr int kComboRow = 3;
+
+// The three planes lie one after the other from block.plane on.
+void MP_calcPixelSoftRGBContrast_Pass1(MP_Job job)
+{
+    const MP_SoftBlock &b = job.blockAs<MP_SoftBlock>();
+    const size_t pixels = (size_t)b.width * (size_t)b.height;
+    const uint16_t flip = b.invert ? 32767 : 0;
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        const size_t first = (size_t)y * (size_t)b.width;
+        const uint16_t *s = b.source + first * 3;
+        for (int x = 0; x < b.width; ++x)
+            for (int k = 0; k < 3; ++k)
+                b.plane[k * pixels + first + x] = (uint16_t)(flip ^ (s[3 * x + k] >> 1));
+    }
+}
+
+template <bool Blended> void rgbRows(const MP_Job &job)
+{
+    const MP_SoftBlock &b = job.blockAs<MP_SoftBlock>();
+    const MP_Params &p = *job.params;
+    const size_t pixels = (size_t)b.width * (size_t)b.height;
+    const float absS = std::fabs(b.strength);
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        for (int x = 0; x < b.width; ++x) {
+            const size_t i = (size_t)y * (size_t)b.width + (size_t)x;
+            const uint16_t *C = b.source + i * 3;
+            uint16_t *out = b.target + i * 3;
+            const float c[3] = {C[0] * MP_SOFT_FROM16, C[1] * MP_SOFT_FROM16, C[2] * MP_SOFT_FROM16};
+            // The mask reads the channel mean, with 0.3333 as the weight.
+            const float h = MP_CurveLut[MP_OpLutIndexOf((c[0] + c[1] + c[2]) * 0.3333f)];
+            float e[3];
+            for (int k = 0; k < 3; ++k) {
+                const float g = MP_SoftOverlayGain(absS, c[k], b.plane[k * pixels + i] * (1.0f / 32767.0f));
+                e[k] = (1.0f - h) * c[k] + h * std::fmin(g * c[k], 1.0f);
+            }
+            if (Blended) {
+                MP_OpBlendPixel(C, e, x, y, b.geometryRow, b, p, out);
+            } else {
+                for (int k = 0; k < 3; ++k)
+                    out[k] = MP_OpToSample(e[k]);
+            }
+        }
+    }
+}
+
+void MP_calcPixelSoftRGBContrast_Rows(MP_Job job)
+{
+    rgbRows<false>(job);
+}
+
+void MP_calcPixelSoftRGBContrast_RowsBlend(MP_Job job)
+{
+    rgbRows<true>(job);
+}
+} // namespace
+
+int MP_calcPixelSoftRGBContrast(int width, int height, uint16_t *source, uint16_t *destination,
+                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params)
+{
+    (void)sourceBytesPerPixel;
+    (void)destinationBytesPerPixel;
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    MP_EngineOperationScope scope(0);
+
+    MP_SoftBlock block;
+    block.width = width;
+    block.height = height;
+    block.source = source;
+    block.target = destination;
+    block.strength = 2.0f * params->p[1][0];
+    block.invert = block.strength < 0.0f;
+    block.geometryRow = MP_SOFTRGBCONTRAST_GEOMETRY_ROW;
+    MP_OpReadCombo(block, *params, kComboRow);
+
+    // 1. Three planes and the blur temporary, in the scratch buffer.
+    const size_t pixels = (size_t)width * (size_t)height;
+    auto *planes = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 8));
+    if (!planes)
+        return MP_OUTOFMEMORY;
+    block.plane = planes;
+
+    // 2. Geometry sets, 3. the curve.
+    if (MP_prepareGeometrySets(width, height, block.geometryRow, params) == MP_OUTOFMEMORY)
+        return MP_OUTOFMEMORY;
+    MP_Job job;
+    job.params = params;
+    job.block = &block;
+    MP_OpRunLutJobs(MP_JobSplineLutRow2, job, MP_OpLutJobCount(true));
+
+    // 4. The planes, 5. each blurred with the same radius. A wrap-around blur
+    // that cannot have its temporary fails the call before anything is
+    // written.
+    MP_OpRunOnePass(MP_calcPixelSoftRGBContrast_Pass1, job, height);
+    const int r = MP_SoftPlaneRadius(width, height, 0.025f * MP_OpSliderFraction(*params, 0) + 0.005f);
+    for (int k = 0; k < 3; ++k)
+        if (MP_SoftBlurPlane(width, height, planes + k * pixels, planes + 3 * pixels, r) != MP_SUCCESS)
+            return MP_OUTOFMEMORY;
+
+    // 6. The gains, plain or blended; progress after every 8th pass only.
+    const MP_JobWorker worker =
+        MP_OpNeedsBlend(block, *params) ? MP_calcPixelSoftRGBContrast_RowsBlend : MP_calcPixelSoftRGBContrast_Rows;
+    MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), 8);
+    return MP_SUCCESS;
+}
