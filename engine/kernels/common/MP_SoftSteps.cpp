@@ -24,36 +24,37 @@ inline float detailGain(float S, float L, float A)
 template <bool Detail, bool Blended> void finalRows(const MP_Job &job)
 {
     const MP_SoftBlock &b = job.blockAs<MP_SoftBlock>();
-    const MP_Params &p = *job.params;
     const float absS = std::fabs(b.strength);
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        for (int x = 0; x < b.width; ++x) {
-            const size_t i = (size_t)y * (size_t)b.width + (size_t)x;
-            const uint16_t *C = b.source + i * 3;
-            uint16_t *out = b.target + i * 3;
-            const float c[3] = {C[0] * MP_SOFT_FROM16, C[1] * MP_SOFT_FROM16, C[2] * MP_SOFT_FROM16};
-            const float L = MP_SoftLuminance(b, i, c);
-            const float A = b.plane[i] * (1.0f / 32767.0f);
-            const float g = Detail ? detailGain(b.strength, L, A) : MP_SoftOverlayGain(absS, L, A);
-            const float h = MP_CurveLut[MP_OpLutIndexOf(L)];
-            if (Blended) {
-                float e[3];
-                for (int k = 0; k < 3; ++k) {
-                    const float gc = g * c[k];
-                    e[k] = (1.0f - h) * c[k] + h * (Detail ? std::clamp(gc, 0.0f, 1.0f) : std::min(gc, 1.0f));
-                }
-                MP_OpBlendPixel(C, e, x, y, b.geometryRow, b, p, out);
-            } else {
-                const float f = 1.0f - h + h * g;
+    MP_SoftRows(job, [&](size_t i, int x, int y, const uint16_t *C, const float *c, uint16_t *out) {
+        const float L = MP_SoftLuminance(b, i, c);
+        const float A = b.plane[i] * (1.0f / 32767.0f);
+        const float g = Detail ? detailGain(b.strength, L, A) : MP_SoftOverlayGain(absS, L, A);
+        const float h = MP_CurveLut[MP_OpLutIndexOf(L)];
+        if (Blended) {
+            float e[3];
+            if (Detail) {
                 for (int k = 0; k < 3; ++k)
-                    out[k] = MP_OpToSample16((float)C[k] * f);
+                    e[k] = (1.0f - h) * c[k] + h * std::clamp(g * c[k], 0.0f, 1.0f);
+            } else {
+                const float gains[3] = {g, g, g};
+                MP_SoftMix(c, gains, h, e);
             }
+            MP_SoftWriteEffect(true, job, C, e, x, y, out);
+        } else {
+            const float f = 1.0f - h + h * g;
+            for (int k = 0; k < 3; ++k)
+                out[k] = MP_OpToSample16((float)C[k] * f);
         }
-    }
+    });
 }
 
-void fillBlock(MP_SoftBlock &block, const MP_Params &params)
+void fillBlock(MP_SoftBlock &block, int width, int height, const uint16_t *source, uint16_t *target,
+               const MP_Params &params)
 {
+    block.width = width;
+    block.height = height;
+    block.source = source;
+    block.target = target;
     block.lum[0] = params.lumr;
     block.lum[1] = params.lumg;
     block.lum[2] = params.lumb;
@@ -144,13 +145,44 @@ int MP_SoftBlurPlane(int width, int height, uint16_t *plane, uint16_t *temporary
     return MP_MT_BlurGrey16(2 * r, 2, width, height, plane, plane, 2, 2);
 }
 
+void MP_SoftWriteEffect(bool blended, const MP_Job &job, const uint16_t *C, const float *e, int x, int y,
+                        uint16_t *out)
+{
+    if (blended) {
+        const MP_SoftBlock &b = job.blockAs<MP_SoftBlock>();
+        MP_OpBlendPixel(C, e, x, y, b.geometryRow, b, *job.params, out);
+    } else {
+        for (int k = 0; k < 3; ++k)
+            out[k] = MP_OpToSample(e[k]);
+    }
+}
+
+int MP_SoftPrepare(MP_SoftBlock &block, MP_Params *params, MP_JobWorker curveJob, int curveJobs, MP_Job &job)
+{
+    if (MP_prepareGeometrySets(block.width, block.height, block.geometryRow, params) == MP_OUTOFMEMORY)
+        return MP_OUTOFMEMORY;
+    job.params = params;
+    job.block = &block;
+    if (curveJobs > 0)
+        MP_OpRunLutJobs(curveJob, job, curveJobs);
+    return MP_SUCCESS;
+}
+
+void MP_SoftRunFinal(const MP_Job &job, const MP_SoftBlock &block, const MP_Params &params, MP_JobWorker plain,
+                     MP_JobWorker blended, int reportEvery)
+{
+    MP_OpRunPasses(MP_OpNeedsBlend(block, params) ? blended : plain, job, block.height,
+                   MP_OpRowPassCount(block.height), reportEvery);
+}
+
 int MP_runSoftSteps(const MP_SoftPlan &plan, MP_SoftBlock &block, MP_Params *params, uint16_t *weights,
                     uint16_t *temporary, int sourceBytesPerPixel, int destinationBytesPerPixel)
 {
     MP_EngineOperationScope scope(0);
     const int width = block.width;
     const int height = block.height;
-    if (MP_prepareGeometrySets(width, height, block.geometryRow, params) == MP_OUTOFMEMORY)
+    MP_Job job;
+    if (MP_SoftPrepare(block, params, MP_JobSplineLutRow2, plan.curveJobs, job) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     block.lumWeights = nullptr;
     if (weights && MP_UI_GetLuminancePerPixel() > 0) {
@@ -160,11 +192,6 @@ int MP_runSoftSteps(const MP_SoftPlan &plan, MP_SoftBlock &block, MP_Params *par
         block.lumWeights = weights;
     }
 
-    MP_Job job;
-    job.params = params;
-    job.block = &block;
-    if (plan.curveJobs > 0)
-        MP_OpRunLutJobs(MP_JobSplineLutRow2, job, plan.curveJobs);
     if (plan.planeBands > 0)
         MP_OpRunPassesInBands(MP_calcPixelSoftContrast_Lum, job, height, MP_OpRowPassCount(height), plan.planeBands,
                               MP_OP_NO_PROGRESS);
@@ -175,33 +202,44 @@ int MP_runSoftSteps(const MP_SoftPlan &plan, MP_SoftBlock &block, MP_Params *par
                                       MP_SoftPlaneRadius(width, height, plan.radiusFactor)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
 
-    const MP_JobWorker worker = MP_OpNeedsBlend(block, *params) ? plan.blended : plan.plain;
-    MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), plan.reportEvery);
+    MP_SoftRunFinal(job, block, *params, plan.plain, plan.blended, plan.reportEvery);
     return MP_SUCCESS;
 }
 
-void MP_SoftContrastBlock(MP_SoftBlock &block, const MP_Params &params)
+void MP_SoftContrastBlock(MP_SoftBlock &block, int width, int height, const uint16_t *source, uint16_t *target,
+                          const MP_Params &params)
 {
-    fillBlock(block, params);
+    fillBlock(block, width, height, source, target, params);
     block.strength = 8.0f * params.p[1][0] - 4.0f;
     block.invert = block.strength < 0.0f;
 }
 
-void MP_SoftDetailBlock(MP_SoftBlock &block, const MP_Params &params)
+void MP_SoftDetailBlock(MP_SoftBlock &block, int width, int height, const uint16_t *source, uint16_t *target,
+                        const MP_Params &params)
 {
-    fillBlock(block, params);
+    fillBlock(block, width, height, source, target, params);
     block.strength = 2.0f * params.p[1][0] - 1.0f;
     block.invert = false;
 }
 
-float MP_SoftContrastRadiusFactor(const MP_Params &params)
+MP_SoftPlan MP_SoftContrastPlan(const MP_Params &params)
 {
-    return 0.25f * MP_OpSliderFraction(params, 0);
+    MP_SoftPlan plan;
+    plan.plain = MP_calcPixelSoftContrast_Rows;
+    plan.blended = MP_calcPixelSoftContrast_RowsBlend;
+    plan.radiusFactor = 0.25f * MP_OpSliderFraction(params, 0);
+    plan.preSmoothing = MP_OpSliderFraction(params, 0);
+    return plan;
 }
 
-float MP_SoftDetailRadiusFactor(const MP_Params &params)
+MP_SoftPlan MP_SoftDetailPlan(const MP_Params &params)
 {
-    return 0.25f * MP_OpSliderFraction(params, 0) + 0.01f;
+    MP_SoftPlan plan;
+    plan.plain = MP_calcPixelSoftDetail_Rows;
+    plan.blended = MP_calcPixelSoftDetail_RowsBlend;
+    plan.radiusFactor = 0.25f * MP_OpSliderFraction(params, 0) + 0.01f;
+    plan.preSmoothing = MP_OpSliderFraction(params, 0);
+    return plan;
 }
 
 int MP_calcPixelSoftContrastIter(int width, int height, const uint16_t *source, uint16_t *image,
@@ -214,21 +252,13 @@ int MP_calcPixelSoftContrastIter(int width, int height, const uint16_t *source, 
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     MP_SoftBlock block;
-    block.width = width;
-    block.height = height;
-    block.source = image;
-    block.target = image;
+    MP_SoftContrastBlock(block, width, height, image, image, *params);
     block.plane = plane;
-    MP_SoftContrastBlock(block, *params);
-    MP_SoftPlan plan;
-    plan.plain = MP_calcPixelSoftContrast_Rows;
-    plan.blended = MP_calcPixelSoftContrast_RowsBlend;
+    MP_SoftPlan plan = MP_SoftContrastPlan(*params);
     plan.curveJobs = MP_OpLutJobCount(false);
     plan.planeBands = MP_UI_GetThreadCount();
     plan.reportEvery = 8;
     plan.blur = temporary != nullptr;
-    plan.radiusFactor = MP_SoftContrastRadiusFactor(*params);
-    plan.preSmoothing = MP_OpSliderFraction(*params, 0);
     return MP_runSoftSteps(plan, block, params, weights, temporary, sourceBytesPerPixel, destinationBytesPerPixel);
 }
 
@@ -237,27 +267,17 @@ int MP_calcPixelSoftDetailIter(int width, int height, const uint16_t *source, ui
                                uint16_t *plane, uint16_t *weights, uint16_t *temporary)
 {
     (void)source;
-    if (!plane || !weights || !temporary) {
-        MP_ReportKernelProgress(1.0f);
-        return MP_OUTOFMEMORY;
-    }
-    int rc = MP_SUCCESS;
-    if (width > 0 && height > 0) {
+    int rc = MP_OUTOFMEMORY;
+    if (plane && weights && temporary && (width <= 0 || height <= 0)) {
+        rc = MP_SUCCESS;
+    } else if (plane && weights && temporary) {
         MP_SoftBlock block;
-        block.width = width;
-        block.height = height;
-        block.source = image;
-        block.target = image;
+        MP_SoftDetailBlock(block, width, height, image, image, *params);
         block.plane = plane;
-        MP_SoftDetailBlock(block, *params);
-        MP_SoftPlan plan;
-        plan.plain = MP_calcPixelSoftDetail_Rows;
-        plan.blended = MP_calcPixelSoftDetail_RowsBlend;
+        MP_SoftPlan plan = MP_SoftDetailPlan(*params);
         plan.curveJobs = MP_OpLutJobCount(true);
         plan.planeBands = 0;
         plan.reportEvery = MP_OP_NO_PROGRESS;
-        plan.radiusFactor = MP_SoftDetailRadiusFactor(*params);
-        plan.preSmoothing = MP_OpSliderFraction(*params, 0);
         rc = MP_runSoftSteps(plan, block, params, weights, temporary, sourceBytesPerPixel, destinationBytesPerPixel);
     }
     MP_ReportKernelProgress(1.0f);

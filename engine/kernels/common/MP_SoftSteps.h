@@ -70,6 +70,49 @@ inline float MP_SoftLuminance(const MP_SoftBlock &b, size_t i, const float *c)
     return b.lum[0] * c[0] + b.lum[1] * c[1] + b.lum[2] * c[2];
 }
 
+// The row loop of the soft final workers: pixel(i, x, y, C, c, out) for each
+// pixel i = (x, y) of the job's rows, C its source pixel, c the channels as
+// 0..1, out its target pixel.
+template <class Pixel> inline void MP_SoftRows(const MP_Job &job, Pixel &&pixel)
+{
+    const MP_SoftBlock &b = job.blockAs<MP_SoftBlock>();
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        for (int x = 0; x < b.width; ++x) {
+            const size_t i = (size_t)y * (size_t)b.width + (size_t)x;
+            const uint16_t *C = b.source + i * 3;
+            const float c[3] = {C[0] * MP_SOFT_FROM16, C[1] * MP_SOFT_FROM16, C[2] * MP_SOFT_FROM16};
+            pixel(i, x, y, C, c, b.target + i * 3);
+        }
+    }
+}
+
+// The gained part mixed in by the mask h, per channel: (1 - h) c + h min(g c,
+// 1), the gain g given per channel.
+inline void MP_SoftMix(const float *c, const float *g, float h, float *e)
+{
+    for (int k = 0; k < 3; ++k) {
+        const float gc = g[k] * c[k];
+        e[k] = (1.0f - h) * c[k] + h * (gc < 1.0f ? gc : 1.0f);
+    }
+}
+
+// An effect colour into the target pixel: through the frame's blend with the
+// source pixel C (the block's geometry row and layer settings), or, plain,
+// truncated to 16 bits.
+void MP_SoftWriteEffect(bool blended, const MP_Job &job, const uint16_t *C, const float *e, int x, int y,
+                        uint16_t *out);
+
+// Geometry sets of the block's row (MP_OUTOFMEMORY when their tables cannot
+// be had, before anything is written), the job record for the block, and the
+// curve table by `curveJob` in `curveJobs` jobs (none for 0).
+int MP_SoftPrepare(MP_SoftBlock &block, MP_Params *params, MP_JobWorker curveJob, int curveJobs, MP_Job &job);
+
+// The final row passes: the blended worker where a layer method, an opacity
+// below 1 or geometry sets ask for it, else the plain one; progress after
+// every `reportEvery`-th pass.
+void MP_SoftRunFinal(const MP_Job &job, const MP_SoftBlock &block, const MP_Params &params, MP_JobWorker plain,
+                     MP_JobWorker blended, int reportEvery);
+
 // Plane rows from the block's source: (wr R + wg G + wb B) >> 15 with the
 // record's weights in 14 bits, or with the pixel's own weights each product
 // halved, then >> 15; 32767 - value where the block inverts.
@@ -121,11 +164,15 @@ int MP_calcPixelSoftDetailIter(int width, int height, const uint16_t *source, ui
                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params,
                                uint16_t *plane, uint16_t *weights, uint16_t *temporary);
 
-// The blocks of soft contrast and soft detail from their rows: S, inversion
-// (contrast, S < 0), luminance weights, layer row 3, geometry row 4.
-void MP_SoftContrastBlock(MP_SoftBlock &block, const MP_Params &params);
-void MP_SoftDetailBlock(MP_SoftBlock &block, const MP_Params &params);
-// Radius factors k: contrast 0.25 p[0][0], detail 0.25 p[0][0] + 0.01, the
-// slider limited to 0..1.
-float MP_SoftContrastRadiusFactor(const MP_Params &params);
-float MP_SoftDetailRadiusFactor(const MP_Params &params);
+// The blocks of soft contrast and soft detail for an image and their rows:
+// S, inversion (contrast, S < 0), luminance weights, layer row 3, geometry
+// row 4. The plane is set by the caller.
+void MP_SoftContrastBlock(MP_SoftBlock &block, int width, int height, const uint16_t *source, uint16_t *target,
+                          const MP_Params &params);
+void MP_SoftDetailBlock(MP_SoftBlock &block, int width, int height, const uint16_t *source, uint16_t *target,
+                        const MP_Params &params);
+// Their plans: final workers, radius factor k (contrast 0.25 p[0][0], detail
+// 0.25 p[0][0] + 0.01, the slider limited to 0..1) and pre-smoothing
+// strength; the job counts and progress cadence are the caller's.
+MP_SoftPlan MP_SoftContrastPlan(const MP_Params &params);
+MP_SoftPlan MP_SoftDetailPlan(const MP_Params &params);

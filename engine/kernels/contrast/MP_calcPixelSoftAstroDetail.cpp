@@ -14,45 +14,31 @@ constexpr int kStrengthRow = 0;
 constexpr int kSmoothingRow = 1;
 constexpr int kComboRow = 2;
 
+// Plain: in 16-bit units, (1 - w) C + w C min(g C, 65535) / 65535.
 void MP_calcPixelSoftAstroDetail_Rows(MP_Job job)
 {
     const MP_SoftBlock &b = job.blockAs<MP_SoftBlock>();
     const float absS = std::fabs(b.strength);
-    const float w = b.mix;
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        for (int x = 0; x < b.width; ++x) {
-            const size_t i = (size_t)y * (size_t)b.width + (size_t)x;
-            const uint16_t *C = b.source + i * 3;
-            uint16_t *out = b.target + i * 3;
-            const float c[3] = {C[0] * MP_SOFT_FROM16, C[1] * MP_SOFT_FROM16, C[2] * MP_SOFT_FROM16};
-            const float g = MP_SoftOverlayGain(absS, MP_SoftLuminance(b, i, c), b.plane[i] * (1.0f / 32767.0f));
-            // In 16-bit units: (1 - w) C + w C min(g C, 65535) / 65535.
-            for (int k = 0; k < 3; ++k) {
-                const float v = (float)C[k];
-                out[k] = MP_OpToSample16((1.0f - w) * v + w * v * std::fmin(g * v, 65535.0f) / 65535.0f);
-            }
+    MP_SoftRows(job, [&](size_t i, int, int, const uint16_t *C, const float *c, uint16_t *out) {
+        const float g = MP_SoftOverlayGain(absS, MP_SoftLuminance(b, i, c), b.plane[i] * (1.0f / 32767.0f));
+        for (int k = 0; k < 3; ++k) {
+            const float v = (float)C[k];
+            out[k] = MP_OpToSample16((1.0f - b.mix) * v + b.mix * v * std::fmin(g * v, 65535.0f) / 65535.0f);
         }
-    }
+    });
 }
 
 void MP_calcPixelSoftAstroDetail_RowsBlend(MP_Job job)
 {
     const MP_SoftBlock &b = job.blockAs<MP_SoftBlock>();
-    const MP_Params &p = *job.params;
     const float absS = std::fabs(b.strength);
-    const float w = b.mix;
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        for (int x = 0; x < b.width; ++x) {
-            const size_t i = (size_t)y * (size_t)b.width + (size_t)x;
-            const uint16_t *C = b.source + i * 3;
-            const float c[3] = {C[0] * MP_SOFT_FROM16, C[1] * MP_SOFT_FROM16, C[2] * MP_SOFT_FROM16};
-            const float g = MP_SoftOverlayGain(absS, MP_SoftLuminance(b, i, c), b.plane[i] * (1.0f / 32767.0f));
-            float e[3];
-            for (int k = 0; k < 3; ++k)
-                e[k] = (1.0f - w) * c[k] + w * c[k] * std::fmin(g * c[k], 1.0f);
-            MP_OpBlendPixel(C, e, x, y, b.geometryRow, b, p, b.target + i * 3);
-        }
-    }
+    MP_SoftRows(job, [&](size_t i, int x, int y, const uint16_t *C, const float *c, uint16_t *out) {
+        const float g = MP_SoftOverlayGain(absS, MP_SoftLuminance(b, i, c), b.plane[i] * (1.0f / 32767.0f));
+        float e[3];
+        for (int k = 0; k < 3; ++k)
+            e[k] = (1.0f - b.mix) * c[k] + b.mix * c[k] * std::fmin(g * c[k], 1.0f);
+        MP_SoftWriteEffect(true, job, C, e, x, y, out);
+    });
 }
 } // namespace
 

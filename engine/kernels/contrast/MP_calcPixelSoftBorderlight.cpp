@@ -69,30 +69,23 @@ void MP_calcPixelSoftBorderlight_Pass1(MP_Job job)
 template <bool Blended> void borderRows(const MP_Job &job)
 {
     const MP_SoftBlock &b = job.blockAs<MP_SoftBlock>();
-    const MP_Params &p = *job.params;
     const float absS = std::fabs(b.strength);
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        for (int x = 0; x < b.width; ++x) {
-            const size_t i = (size_t)y * (size_t)b.width + (size_t)x;
-            const uint16_t *C = b.source + i * 3;
-            uint16_t *out = b.target + i * 3;
-            const float c[3] = {C[0] * MP_SOFT_FROM16, C[1] * MP_SOFT_FROM16, C[2] * MP_SOFT_FROM16};
-            // The channel mean, with 0.33333 as the weight.
-            const float L = (c[0] + c[1] + c[2]) * 0.33333f;
-            const float g = MP_SoftOverlayGain(absS, L, b.plane[i] * (1.0f / 32767.0f));
-            const float h = MP_CurveLut[MP_OpLutIndexOf(L)];
-            if (Blended) {
-                float e[3];
-                for (int k = 0; k < 3; ++k)
-                    e[k] = (1.0f - h) * c[k] + h * std::fmin(g * c[k], 1.0f);
-                MP_OpBlendPixel(C, e, x, y, b.geometryRow, b, p, out);
-            } else {
-                const float f = 1.0f - h + h * g;
-                for (int k = 0; k < 3; ++k)
-                    out[k] = MP_OpToSample16((float)C[k] * f);
-            }
+    MP_SoftRows(job, [&](size_t i, int x, int y, const uint16_t *C, const float *c, uint16_t *out) {
+        // The channel mean, with 0.33333 as the weight.
+        const float L = (c[0] + c[1] + c[2]) * 0.33333f;
+        const float g = MP_SoftOverlayGain(absS, L, b.plane[i] * (1.0f / 32767.0f));
+        const float h = MP_CurveLut[MP_OpLutIndexOf(L)];
+        if (Blended) {
+            const float gains[3] = {g, g, g};
+            float e[3];
+            MP_SoftMix(c, gains, h, e);
+            MP_SoftWriteEffect(true, job, C, e, x, y, out);
+        } else {
+            const float f = 1.0f - h + h * g;
+            for (int k = 0; k < 3; ++k)
+                out[k] = MP_OpToSample16((float)C[k] * f);
         }
-    }
+    });
 }
 
 void MP_calcPixelSoftBorderlight_Rows(MP_Job job)
@@ -138,12 +131,9 @@ int MP_calcPixelSoftBorderlight(int width, int height, uint16_t *source, uint16_
     block.plane = plane;
 
     // 2. Geometry sets, 3. the curve of row 6.
-    if (MP_prepareGeometrySets(width, height, block.geometryRow, params) == MP_OUTOFMEMORY)
-        return MP_OUTOFMEMORY;
     MP_Job job;
-    job.params = params;
-    job.block = &block;
-    MP_OpRunLutJobs(MP_calcPixelSoftBorderlight_Lut, job, MP_OpLutJobCount(true));
+    if (MP_SoftPrepare(block, params, MP_calcPixelSoftBorderlight_Lut, MP_OpLutJobCount(true), job) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
 
     // 4. The border plane in one job, 5. blurred with clamped edges: the
     // borders are what the operator is about, so panorama mode does not wrap.
@@ -155,8 +145,6 @@ int MP_calcPixelSoftBorderlight(int width, int height, uint16_t *source, uint16_
         return MP_OUTOFMEMORY;
 
     // 6. The gain, plain or blended; progress after every 8th pass only.
-    const MP_JobWorker worker =
-        MP_OpNeedsBlend(block, *params) ? MP_calcPixelSoftBorderlight_RowsBlend : MP_calcPixelSoftBorderlight_Rows;
-    MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), 8);
+    MP_SoftRunFinal(job, block, *params, MP_calcPixelSoftBorderlight_Rows, MP_calcPixelSoftBorderlight_RowsBlend, 8);
     return MP_SUCCESS;
 }

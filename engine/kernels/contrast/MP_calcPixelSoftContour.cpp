@@ -75,28 +75,15 @@ void MP_calcPixelSoftContour_Pass1(MP_Job job)
 template <bool Blended> void contourRows(const MP_Job &job)
 {
     const MP_SoftBlock &b = job.blockAs<MP_SoftBlock>();
-    const MP_Params &p = *job.params;
     const float absS = std::fabs(b.strength);
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        for (int x = 0; x < b.width; ++x) {
-            const size_t i = (size_t)y * (size_t)b.width + (size_t)x;
-            const uint16_t *C = b.source + i * 3;
-            uint16_t *out = b.target + i * 3;
-            const float c[3] = {C[0] * MP_SOFT_FROM16, C[1] * MP_SOFT_FROM16, C[2] * MP_SOFT_FROM16};
-            const float t = (c[0] + 2.0f * c[1] + c[2]) * 0.25f;
-            const float g = MP_SoftOverlayGain(absS, t, b.plane[i] * (1.0f / 32767.0f));
-            const float h = MP_CurveLut[MP_OpLutIndexOf(t)];
-            float e[3];
-            for (int k = 0; k < 3; ++k)
-                e[k] = (1.0f - h) * c[k] + h * std::fmin(g * c[k], 1.0f);
-            if (Blended) {
-                MP_OpBlendPixel(C, e, x, y, b.geometryRow, b, p, out);
-            } else {
-                for (int k = 0; k < 3; ++k)
-                    out[k] = MP_OpToSample(e[k]);
-            }
-        }
-    }
+    MP_SoftRows(job, [&](size_t i, int x, int y, const uint16_t *C, const float *c, uint16_t *out) {
+        const float t = (c[0] + 2.0f * c[1] + c[2]) * 0.25f;
+        const float g = MP_SoftOverlayGain(absS, t, b.plane[i] * (1.0f / 32767.0f));
+        const float gains[3] = {g, g, g};
+        float e[3];
+        MP_SoftMix(c, gains, MP_CurveLut[MP_OpLutIndexOf(t)], e);
+        MP_SoftWriteEffect(Blended, job, C, e, x, y, out);
+    });
 }
 
 void MP_calcPixelSoftContour_Rows(MP_Job job)
@@ -136,12 +123,9 @@ int MP_calcPixelSoftContour(int width, int height, uint16_t *source, uint16_t *d
     block.plane = plane.as<uint16_t>();
 
     // 2. Geometry sets, 3. the curve (as many jobs as threads).
-    if (MP_prepareGeometrySets(width, height, block.geometryRow, params) == MP_OUTOFMEMORY)
-        return MP_OUTOFMEMORY;
     MP_Job job;
-    job.params = params;
-    job.block = &block;
-    MP_OpRunLutJobs(MP_JobSplineLutRow2, job, MP_OpLutJobCount(false));
+    if (MP_SoftPrepare(block, params, MP_JobSplineLutRow2, MP_OpLutJobCount(false), job) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
 
     // 4. The contour plane, 5. blurred: a blur that cannot have its temporary
     // leaves marks where surroundings belong, so the call fails.
@@ -151,8 +135,6 @@ int MP_calcPixelSoftContour(int width, int height, uint16_t *source, uint16_t *d
         return MP_OUTOFMEMORY;
 
     // 6. The gain, plain or blended; progress after every 8th pass only.
-    const MP_JobWorker worker =
-        MP_OpNeedsBlend(block, *params) ? MP_calcPixelSoftContour_RowsBlend : MP_calcPixelSoftContour_Rows;
-    MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), 8);
+    MP_SoftRunFinal(job, block, *params, MP_calcPixelSoftContour_Rows, MP_calcPixelSoftContour_RowsBlend, 8);
     return MP_SUCCESS;
 }

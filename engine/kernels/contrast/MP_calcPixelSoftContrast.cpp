@@ -13,19 +13,10 @@ int MP_calcPixelSoftContrast(int width, int height, uint16_t *source, uint16_t *
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     MP_SoftBlock block;
-    block.width = width;
-    block.height = height;
-    block.source = source;
-    block.target = destination;
-    MP_SoftContrastBlock(block, *params);
-
-    MP_SoftPlan plan;
-    plan.plain = MP_calcPixelSoftContrast_Rows;
-    plan.blended = MP_calcPixelSoftContrast_RowsBlend;
+    MP_SoftContrastBlock(block, width, height, source, destination, *params);
+    // The curve in at most 16 jobs, the plane in fewer jobs on small images.
+    MP_SoftPlan plan = MP_SoftContrastPlan(*params);
     plan.curveJobs = MP_OpLutJobCount(true);
     plan.planeBands = MP_SoftPlaneBands(width, height);
-    plan.reportEvery = 8;
-    plan.radiusFactor = MP_SoftContrastRadiusFactor(*params);
-    plan.preSmoothing = MP_OpSliderFraction(*params, 0);
     return MP_runSoftDriver(plan, block, params, true, sourceBytesPerPixel, destinationBytesPerPixel);
 }

@@ -14,19 +14,10 @@ int MP_calcPixelSoftDetail(int width, int height, uint16_t *source, uint16_t *de
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     MP_SoftBlock block;
-    block.width = width;
-    block.height = height;
-    block.source = source;
-    block.target = destination;
-    MP_SoftDetailBlock(block, *params);
-
-    MP_SoftPlan plan;
-    plan.plain = MP_calcPixelSoftDetail_Rows;
-    plan.blended = MP_calcPixelSoftDetail_RowsBlend;
+    MP_SoftDetailBlock(block, width, height, source, destination, *params);
+    // The curve in at most 16 jobs, the plane in as many jobs as threads.
+    MP_SoftPlan plan = MP_SoftDetailPlan(*params);
     plan.curveJobs = MP_OpLutJobCount(true);
     plan.planeBands = MP_UI_GetThreadCount();
-    plan.reportEvery = 8;
-    plan.radiusFactor = MP_SoftDetailRadiusFactor(*params);
-    plan.preSmoothing = MP_OpSliderFraction(*params, 0);
     return MP_runSoftDriver(plan, block, params, true, sourceBytesPerPixel, destinationBytesPerPixel);
 }

@@ -38,30 +38,16 @@ void MP_calcPixelSoftRGBContrast_Pass1(MP_Job job)
 template <bool Blended> void rgbRows(const MP_Job &job)
 {
     const MP_SoftBlock &b = job.blockAs<MP_SoftBlock>();
-    const MP_Params &p = *job.params;
     const size_t pixels = (size_t)b.width * (size_t)b.height;
     const float absS = std::fabs(b.strength);
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        for (int x = 0; x < b.width; ++x) {
-            const size_t i = (size_t)y * (size_t)b.width + (size_t)x;
-            const uint16_t *C = b.source + i * 3;
-            uint16_t *out = b.target + i * 3;
-            const float c[3] = {C[0] * MP_SOFT_FROM16, C[1] * MP_SOFT_FROM16, C[2] * MP_SOFT_FROM16};
-            // The mask reads the channel mean, with 0.3333 as the weight.
-            const float h = MP_CurveLut[MP_OpLutIndexOf((c[0] + c[1] + c[2]) * 0.3333f)];
-            float e[3];
-            for (int k = 0; k < 3; ++k) {
-                const float g = MP_SoftOverlayGain(absS, c[k], b.plane[k * pixels + i] * (1.0f / 32767.0f));
-                e[k] = (1.0f - h) * c[k] + h * std::fmin(g * c[k], 1.0f);
-            }
-            if (Blended) {
-                MP_OpBlendPixel(C, e, x, y, b.geometryRow, b, p, out);
-            } else {
-                for (int k = 0; k < 3; ++k)
-                    out[k] = MP_OpToSample(e[k]);
-            }
-        }
-    }
+    MP_SoftRows(job, [&](size_t i, int x, int y, const uint16_t *C, const float *c, uint16_t *out) {
+        float g[3], e[3];
+        for (int k = 0; k < 3; ++k)
+            g[k] = MP_SoftOverlayGain(absS, c[k], b.plane[k * pixels + i] * (1.0f / 32767.0f));
+        // The mask reads the channel mean, with 0.3333 as the weight.
+        MP_SoftMix(c, g, MP_CurveLut[MP_OpLutIndexOf((c[0] + c[1] + c[2]) * 0.3333f)], e);
+        MP_SoftWriteEffect(Blended, job, C, e, x, y, out);
+    });
 }
 
 void MP_calcPixelSoftRGBContrast_Rows(MP_Job job)
@@ -102,12 +88,9 @@ int MP_calcPixelSoftRGBContrast(int width, int height, uint16_t *source, uint16_
     block.plane = planes;
 
     // 2. Geometry sets, 3. the curve.
-    if (MP_prepareGeometrySets(width, height, block.geometryRow, params) == MP_OUTOFMEMORY)
-        return MP_OUTOFMEMORY;
     MP_Job job;
-    job.params = params;
-    job.block = &block;
-    MP_OpRunLutJobs(MP_JobSplineLutRow2, job, MP_OpLutJobCount(true));
+    if (MP_SoftPrepare(block, params, MP_JobSplineLutRow2, MP_OpLutJobCount(true), job) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
 
     // 4. The planes, 5. each blurred with the same radius. A wrap-around blur
     // that cannot have its temporary fails the call before anything is
@@ -119,8 +102,6 @@ int MP_calcPixelSoftRGBContrast(int width, int height, uint16_t *source, uint16_
             return MP_OUTOFMEMORY;
 
     // 6. The gains, plain or blended; progress after every 8th pass only.
-    const MP_JobWorker worker =
-        MP_OpNeedsBlend(block, *params) ? MP_calcPixelSoftRGBContrast_RowsBlend : MP_calcPixelSoftRGBContrast_Rows;
-    MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), 8);
+    MP_SoftRunFinal(job, block, *params, MP_calcPixelSoftRGBContrast_Rows, MP_calcPixelSoftRGBContrast_RowsBlend, 8);
     return MP_SUCCESS;
 }
