@@ -48,19 +48,6 @@ template <bool Detail, bool Blended> void finalRows(const MP_Job &job)
     });
 }
 
-void fillBlock(MP_SoftBlock &block, int width, int height, const uint16_t *source, uint16_t *target,
-               const MP_Params &params)
-{
-    block.width = width;
-    block.height = height;
-    block.source = source;
-    block.target = target;
-    block.lum[0] = params.lumr;
-    block.lum[1] = params.lumg;
-    block.lum[2] = params.lumb;
-    block.geometryRow = MP_SOFT_GEOMETRY_ROW;
-    MP_OpReadCombo(block, params, MP_SOFT_LAYER_ROW);
-}
 } // namespace
 
 void MP_calcPixelSoftContrast_Lum(MP_Job job)
@@ -206,20 +193,35 @@ int MP_runSoftSteps(const MP_SoftPlan &plan, MP_SoftBlock &block, MP_Params *par
     return MP_SUCCESS;
 }
 
+void MP_SoftFillBlock(MP_SoftBlock &block, int width, int height, const uint16_t *source, uint16_t *target,
+                      float strength, int geometryRow, int comboRow, const MP_Params &params)
+{
+    block.width = width;
+    block.height = height;
+    block.source = source;
+    block.target = target;
+    block.strength = strength;
+    block.invert = strength < 0.0f;
+    block.lum[0] = params.lumr;
+    block.lum[1] = params.lumg;
+    block.lum[2] = params.lumb;
+    block.geometryRow = geometryRow;
+    MP_OpReadCombo(block, params, comboRow);
+}
+
 void MP_SoftContrastBlock(MP_SoftBlock &block, int width, int height, const uint16_t *source, uint16_t *target,
                           const MP_Params &params)
 {
-    fillBlock(block, width, height, source, target, params);
-    block.strength = 8.0f * params.p[1][0] - 4.0f;
-    block.invert = block.strength < 0.0f;
+    MP_SoftFillBlock(block, width, height, source, target, 8.0f * params.p[1][0] - 4.0f, MP_SOFT_GEOMETRY_ROW,
+                     MP_SOFT_LAYER_ROW, params);
 }
 
 void MP_SoftDetailBlock(MP_SoftBlock &block, int width, int height, const uint16_t *source, uint16_t *target,
                         const MP_Params &params)
 {
-    fillBlock(block, width, height, source, target, params);
-    block.strength = 2.0f * params.p[1][0] - 1.0f;
-    block.invert = false;
+    MP_SoftFillBlock(block, width, height, source, target, 2.0f * params.p[1][0] - 1.0f, MP_SOFT_GEOMETRY_ROW,
+                     MP_SOFT_LAYER_ROW, params);
+    block.invert = false; // the detail plane is never inverted
 }
 
 MP_SoftPlan MP_SoftContrastPlan(const MP_Params &params)

@@ -164,6 +164,11 @@ int MP_calcPixelSoftDetailIter(int width, int height, const uint16_t *source, ui
                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params,
                                uint16_t *plane, uint16_t *weights, uint16_t *temporary);
 
+// A member's block for an image: strength S (the plane inverted for S < 0),
+// the record's luminance weights, the geometry row and the layer settings of
+// the combo row. The plane is set by the caller.
+void MP_SoftFillBlock(MP_SoftBlock &block, int width, int height, const uint16_t *source, uint16_t *target,
+                      float strength, int geometryRow, int comboRow, const MP_Params &params);
 // The blocks of soft contrast and soft detail for an image and their rows:
 // S, inversion (contrast, S < 0), luminance weights, layer row 3, geometry
 // row 4. The plane is set by the caller.

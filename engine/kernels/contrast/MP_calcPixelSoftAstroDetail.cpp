@@ -48,19 +48,11 @@ int MP_calcPixelSoftAstroDetail(int width, int height, uint16_t *source, uint16_
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     MP_SoftBlock block;
-    block.width = width;
-    block.height = height;
-    block.source = source;
-    block.target = destination;
     const float strength = params->p[kStrengthRow][0];
-    block.strength = 3.0f * strength - 6.0f;
-    block.invert = block.strength < 0.0f; // always, for strengths on the slider
+    // S = 3 p - 6 is negative for every strength on the slider: the plane is inverted.
+    MP_SoftFillBlock(block, width, height, source, destination, 3.0f * strength - 6.0f,
+                     MP_SOFTASTRODETAIL_GEOMETRY_ROW, kComboRow, *params);
     block.mix = std::pow(strength, 0.75f);
-    block.lum[0] = params->lumr;
-    block.lum[1] = params->lumg;
-    block.lum[2] = params->lumb;
-    block.geometryRow = MP_SOFTASTRODETAIL_GEOMETRY_ROW;
-    MP_OpReadCombo(block, *params, kComboRow);
 
     MP_SoftPlan plan;
     plan.plain = MP_calcPixelSoftAstroDetail_Rows;

@@ -109,18 +109,12 @@ int MP_calcPixelSoftBorderlight(int width, int height, uint16_t *source, uint16_
     MP_EngineOperationScope scope(0);
 
     BorderBlock block;
-    block.width = width;
-    block.height = height;
-    block.source = source;
-    block.target = destination;
-    block.strength = 8.0f * params->p[1][0] - 4.0f;
-    block.invert = block.strength < 0.0f;
+    MP_SoftFillBlock(block, width, height, source, destination, 8.0f * params->p[1][0] - 4.0f,
+                     MP_SOFTBORDERLIGHT_GEOMETRY_ROW, kComboRow, *params);
     block.left = borderValue(params->p[kLeftRow][0], block.invert);
     block.right = borderValue(params->p[kLeftRow + 1][0], block.invert);
     block.top = borderValue(params->p[kLeftRow + 2][0], block.invert);
     block.bottom = borderValue(params->p[kLeftRow + 3][0], block.invert);
-    block.geometryRow = MP_SOFTBORDERLIGHT_GEOMETRY_ROW;
-    MP_OpReadCombo(block, *params, kComboRow);
 
     // 1. The plane and its blur temporary in the scratch buffer (which holds
     // 8 bytes per pixel; the second half stays unused).

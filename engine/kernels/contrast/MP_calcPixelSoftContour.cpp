@@ -107,14 +107,8 @@ int MP_calcPixelSoftContour(int width, int height, uint16_t *source, uint16_t *d
     MP_EngineOperationScope scope(0);
 
     MP_SoftBlock block;
-    block.width = width;
-    block.height = height;
-    block.source = source;
-    block.target = destination;
-    block.strength = 6.0f * params->p[1][0] - 3.0f;
-    block.invert = block.strength < 0.0f;
-    block.geometryRow = MP_SOFTCONTRAST_GEOMETRY_ROW;
-    MP_OpReadCombo(block, *params, MP_SOFT_LAYER_ROW);
+    MP_SoftFillBlock(block, width, height, source, destination, 6.0f * params->p[1][0] - 3.0f,
+                     MP_SOFTCONTRAST_GEOMETRY_ROW, MP_SOFT_LAYER_ROW, *params);
 
     // 1. The plane, a buffer of the kernel's own: refused, nothing is done.
     MP_WorkBlock plane;

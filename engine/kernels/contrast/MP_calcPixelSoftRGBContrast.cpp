@@ -71,14 +71,8 @@ int MP_calcPixelSoftRGBContrast(int width, int height, uint16_t *source, uint16_
     MP_EngineOperationScope scope(0);
 
     MP_SoftBlock block;
-    block.width = width;
-    block.height = height;
-    block.source = source;
-    block.target = destination;
-    block.strength = 2.0f * params->p[1][0];
-    block.invert = block.strength < 0.0f;
-    block.geometryRow = MP_SOFTRGBCONTRAST_GEOMETRY_ROW;
-    MP_OpReadCombo(block, *params, kComboRow);
+    MP_SoftFillBlock(block, width, height, source, destination, 2.0f * params->p[1][0],
+                     MP_SOFTRGBCONTRAST_GEOMETRY_ROW, kComboRow, *params);
 
     // 1. Three planes and the blur temporary, in the scratch buffer.
     const size_t pixels = (size_t)width * (size_t)height;
