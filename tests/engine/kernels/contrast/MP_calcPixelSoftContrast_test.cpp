@@ -10,6 +10,7 @@
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/kernelkit/MP_PreSmoothing.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/NothrowAllocations.h"
 #include "tests/support/ProgressRecorder.h"
@@ -108,7 +109,7 @@ int Luma4(const uint16_t *p)
 // The member's result written from its formulas; `r` is the per-pass radius
 // the reference uses (the tests give it independently of the driver).
 ImageRGB16 Reference(Member m, const ImageRGB16 &src, const MP_Params &p, int r, float curve = 1.0f,
-                     bool wrap = false)
+                     bool wrap = false, const uint16_t *weights = nullptr)
 {
     const int w = src.width, h = src.height;
     const float slider = m == Member::Astro ? p.p[0][0] : p.p[1][0];
@@ -134,8 +135,12 @@ ImageRGB16 Reference(Member m, const ImageRGB16 &src, const MP_Params &p, int r,
                 const int d = mean > 0 ? 16383 : (mean < 0 ? -16383 : 0);
                 v = S >= 0 ? 16384 + d : 16383 - d;
             } else {
-                // The record's weights in 14 bits, the sum in 15.
-                v = ((int)(0.299f * 16384) * c[0] + (int)(0.587f * 16384) * c[1] + (int)(0.114f * 16384) * c[2]) >> 15;
+                // The record's weights in 14 bits, the sum in 15; or the
+                // pixel's own weights, each product halved.
+                const uint16_t *wp = weights ? weights + 3 * ((size_t)y * w + x) : nullptr;
+                v = wp ? (int)((((uint32_t)wp[0] * c[0]) >> 1) + (((uint32_t)wp[1] * c[1]) >> 1) +
+                               (((uint32_t)wp[2] * c[2]) >> 1)) >> 15
+                       : ((int)(0.299f * 16384) * c[0] + (int)(0.587f * 16384) * c[1] + (int)(0.114f * 16384) * c[2]) >> 15;
                 if (m != Member::Detail && S < 0)
                     v = 32767 - v;
             }
@@ -150,8 +155,10 @@ ImageRGB16 Reference(Member m, const ImageRGB16 &src, const MP_Params &p, int r,
         float c[3];
         for (int k = 0; k < 3; ++k)
             c[k] = C[k] / 65535.0f;
+        const uint16_t *wp = weights ? weights + 3 * i : nullptr;
         const float L = m == Member::Contour ? (c[0] + 2 * c[1] + c[2]) * 0.25f
-                                             : 0.299f * c[0] + 0.587f * c[1] + 0.114f * c[2];
+                        : wp ? (wp[0] * c[0] + wp[1] * c[1] + wp[2] * c[2]) / 32767.0f
+                             : 0.299f * c[0] + 0.587f * c[1] + 0.114f * c[2];
         const float A = plane[i] / 32767.0f;
         float g;
         if (m == Member::Detail) {
@@ -211,6 +218,27 @@ TEST_F(SoftMembers, DriversMatchTheirFormulas)
         const auto params = Record(c.member, c.smoothing, c.strength);
         EXPECT_TRUE(testsupport::ImagesNear(Reference(c.member, source, *params, c.r), Apply(c.member, source, *params),
                                             1));
+    }
+}
+
+// With the per-pixel luminance option on, the plane and the gain take each
+// pixel's own weights from the pre-smoothing (tested on its own) instead of
+// the record's.
+TEST_F(SoftMembers, PerPixelWeightsReplaceTheRecordsWeights)
+{
+    const ImageRGB16 source = testsupport::MakeNoiseRGB16(61, 37, 14);
+    constexpr int kExponent1 = 0x100; // weights proportional to the channels, unsmoothed
+    for (Member m : {Member::Contrast, Member::Astro, Member::Detail}) {
+        SCOPED_TRACE(NameOf(m));
+        const auto params = Record(m, 0.75f, 0.8f);
+        std::vector<uint16_t> weights(source.pixels.size());
+        MP_UI_SetLuminancePerPixel(kExponent1);
+        MP_calcPreSmoothing(0.75f, source.data(), weights.data(), source.width, source.height, 6, 6);
+        const ImageRGB16 out = Apply(m, source, *params);
+        MP_UI_SetLuminancePerPixel(0);
+        const int r = m == Member::Astro ? 11 : (m == Member::Contrast ? 5 : 6); // trunc(61 * k * 0.5)
+        EXPECT_TRUE(testsupport::ImagesNear(Reference(m, source, *params, r, 1.0f, false, weights.data()), out, 1));
+        EXPECT_FALSE(testsupport::ImagesNear(Reference(m, source, *params, r), out, 1));
     }
 }
 
