@@ -14,6 +14,7 @@
 
 #include "engine/kernels/artistic/ArtisticKernels.h"
 #include "engine/kernels/colour/ColourKernels.h"
+#include "engine/kernels/contrast/ContrastKernels.h"
 #include "engine/kernels/denoise/DenoiseKernels.h"
 #include "engine/kernels/enhance/EnhanceKernels.h"
 #include "engine/kernels/geometry/GeometryKernels.h"
@@ -75,6 +76,13 @@ constexpr int8_t RoG = MP_ROTATE_GEOMETRY_ROW;
 constexpr int8_t HoG = MP_HORIZON_GEOMETRY_ROW;
 constexpr int8_t TwG = MP_TWIRL_GEOMETRY_ROW;
 constexpr int8_t AfG = MP_ADD_FRAME_GEOMETRY_ROW;
+constexpr int8_t SfS = MP_SOFTCONTRAST_SPLINE_ROW;
+constexpr int8_t SfG = MP_SOFTCONTRAST_GEOMETRY_ROW;
+constexpr int8_t SaG = MP_SOFTASTRODETAIL_GEOMETRY_ROW;
+constexpr int8_t SrS = MP_SOFTRGBCONTRAST_SPLINE_ROW;
+constexpr int8_t SrG = MP_SOFTRGBCONTRAST_GEOMETRY_ROW;
+constexpr int8_t SbS = MP_SOFTBORDERLIGHT_SPLINE_ROW;
+constexpr int8_t SbG = MP_SOFTBORDERLIGHT_GEOMETRY_ROW;
 
 constexpr uint8_t Whole = MP_KIND_WHOLE_IMAGE;
 constexpr uint8_t Mask = MP_KIND_MASK;
@@ -362,13 +370,13 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelPolarLight",                nullptr,                20, Cpu,  -1, Fixed(0),           -1, 7,  3, NoLoop, N::None,             0},
     {"MP_calcPixelPopart",                    nullptr,                19, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelPsycho",                    nullptr,                19, Cpu,  -1, Fixed(0),           3,  5,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelSoftAstroDetail",           nullptr,                17, Cpu,  -1, Fixed(0),           -1, 4,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelSoftContrast",              nullptr,                17, Cpu,  -1, Fixed(0),           2,  4,  1, NoLoop, N::HalfP1OffP3,      0},
+    {"MP_calcPixelSoftAstroDetail",           MP_calcPixelSoftAstroDetail, 17, Cpu,  -1, Fixed(0),           -1, SaG,2,  NoLoop, N::None,             0},
+    {"MP_calcPixelSoftContrast",              MP_calcPixelSoftContrast, 17, Cpu,  -1, Fixed(0),           SfS,SfG,1,  NoLoop, N::HalfP1OffP3,      0},
     {"MP_calcPixelLuminanceContrast",         MP_calcPixelLuminanceContrast, 15, Cpu,  -1, Fixed(0),           MP_LUMINANCECONTRAST_SPLINE_ROW, MP_LUMINANCECONTRAST_GEOMETRY_ROW,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelSoftDetail",                nullptr,                17, Cpu,  -1, Fixed(0),           2,  4,  1, NoLoop, N::HalfP1OffP3,      0},
-    {"MP_calcPixelSoftContour",               nullptr,                17, Cpu,  -1, Fixed(0),           2,  4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelSoftRGBContrast",           nullptr,                17, Cpu,  -1, Fixed(0),           2,  4,  3, NoLoop, N::ZeroP1OffP3,      0},
-    {"MP_calcPixelSoftBorderlight",           nullptr,                17, Cpu,  -1, Fixed(0),           2,  8,  2, NoLoop, N::None,             0},
+    {"MP_calcPixelSoftDetail",                MP_calcPixelSoftDetail, 17, Cpu,  -1, Fixed(0),           SfS,SfG,1,  NoLoop, N::HalfP1OffP3,      0},
+    {"MP_calcPixelSoftContour",               MP_calcPixelSoftContour, 17, Cpu,  -1, Fixed(0),           SfS,SfG,3,  NoLoop, N::None,             0},
+    {"MP_calcPixelSoftRGBContrast",           MP_calcPixelSoftRGBContrast, 17, Cpu,  -1, Fixed(0),           SrS,SrG,3,  NoLoop, N::ZeroP1OffP3,      0},
+    {"MP_calcPixelSoftBorderlight",           MP_calcPixelSoftBorderlight, 17, Cpu,  -1, Fixed(0),           SbS,SbG,2,  NoLoop, N::None,             0},
     {"MP_calcPixelRemoveArtifacts",           nullptr,                17, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelDitherFS",                  nullptr,                17, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
     {"MP_calcPixelPolygonize",                nullptr,                19, Cpu,  -1, SliderScaled(50),   -1, 9,  3, NoLoop, N::None,             0},
