@@ -193,7 +193,9 @@ template <int K> SSums borderSums(const SHDFilterBlock &b, int x, int y)
 
 // Interior path: the whole diamond window and patch lie inside the image. All
 // candidate distances first, four neighbouring candidates per step, with the
-// patch weights already normalised; then weights and colour sums.
+// patch weights already normalised; then weights and colour sums. Every lane
+// does the single-precision steps a pixel-by-pixel loop would, so the lanes
+// change no result.
 template <int K> SSums interiorSums(const SHDFilterBlock &b, float *distances, int x, int y)
 {
     static constexpr Diamond<K> diamond;
@@ -202,37 +204,30 @@ template <int K> SSums interiorSums(const SHDFilterBlock &b, float *distances, i
     const float *lum = b.lum;
     const float *centrePoint = lum + (size_t)y * W + x;
     ptrdiff_t offset[n];
-    float centre[n], coefficient[n];
     MP_Float4 centre4[n], coefficient4[n];
     for (int i = 0; i < n; ++i) {
         offset[i] = (ptrdiff_t)diamond.v[i] * W + diamond.u[i];
-        centre[i] = centrePoint[offset[i]];
-        coefficient[i] = b.fastPatch[i];
-        centre4[i] = MP_Float4{centre[i], centre[i], centre[i], centre[i]};
-        coefficient4[i] = MP_Float4{coefficient[i], coefficient[i], coefficient[i], coefficient[i]};
+        const float centre = centrePoint[offset[i]], coefficient = b.fastPatch[i];
+        centre4[i] = MP_Float4{centre, centre, centre, centre};
+        coefficient4[i] = MP_Float4{coefficient, coefficient, coefficient, coefficient};
     }
     float *d = distances;
     for (int dy = -L; dy <= L; ++dy) {
         const int line = L - (dy < 0 ? -dy : dy);
         const float *row = centrePoint + (ptrdiff_t)dy * W;
-        int dx = -line;
-        for (; dx + 3 <= line; dx += 4) {
+        // Whole steps of four: the lanes past the row's end read up to three
+        // columns further (the plane has room for them) and write distances
+        // the next row overwrites (the buffer has room for the last row's).
+        const int count = 2 * line + 1;
+        for (int k = 0; k < count; k += 4) {
             MP_Float4 q = {0.0f, 0.0f, 0.0f, 0.0f};
             for (int i = 0; i < n; ++i) {
-                const MP_Float4 diff = load4(row + dx + offset[i]) - centre4[i];
+                const MP_Float4 diff = load4(row + (k - line) + offset[i]) - centre4[i];
                 q += coefficient4[i] * diff * diff;
             }
-            std::memcpy(d, &q, sizeof q);
-            d += 4;
+            std::memcpy(d + k, &q, sizeof q);
         }
-        for (; dx <= line; ++dx) {
-            float q = 0.0f;
-            for (int i = 0; i < n; ++i) {
-                const float diff = row[dx + offset[i]] - centre[i];
-                q += coefficient[i] * diff * diff;
-            }
-            *d++ = q;
-        }
+        d += count;
     }
     SSums s{0.0f, MP_Float4{0.0f, 0.0f, 0.0f, 0.0f}};
     d = distances;
@@ -383,11 +378,12 @@ int MP_runHDLumKernel(const SHDLumKernel &kernel, int width, int height, const u
     // Every buffer before anything is written: the plane (RGBL, then L
     // packed) and one distance buffer per job.
     const size_t pixels = (size_t)width * (size_t)height;
-    auto *plane = static_cast<float *>(MP_GetScratchBuffer(pixels * 5 * sizeof(float)));
+    constexpr size_t kPad = 4; // the interior path's last step of four reads past the last column
+    auto *plane = static_cast<float *>(MP_GetScratchBuffer((pixels * 5 + kPad) * sizeof(float)));
     if (!plane)
         return MP_OUTOFMEMORY;
     const int jobs = std::max(1, MP_UI_GetThreadCount());
-    const int stride = (2 * L + 1) * (2 * L + 1);
+    const int stride = (2 * L + 1) * (2 * L + 1) + (int)kPad;
     MP_WorkBlock distances((size_t)jobs * (size_t)stride * sizeof(float));
     if (!distances)
         return MP_OUTOFMEMORY;
