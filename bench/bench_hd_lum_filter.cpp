@@ -67,9 +67,23 @@ void BM_PlainCopy(benchmark::State &state)
 // range(0): kernel; range(1): threads.
 void BM_Processor(benchmark::State &state)
 {
+    // No untimed first run (a run takes seconds; its work memory is mapped
+    // within the first iteration's first band).
+    BenchEnsureEngine();
     const int which = (int)state.range(0);
-    RunDriverInPlace(state, which == kSharpenDefault ? MP_calcPixelHDLumSharpen : MP_calcPixelDeNoiseLumHD,
-                     Record(which), (int)state.range(1));
+    const BenchDriver driver = which == kSharpenDefault ? MP_calcPixelHDLumSharpen : MP_calcPixelDeNoiseLumHD;
+    std::vector<uint16_t> image(BenchPhotoRGB16());
+    const CBenchThreads threads((int)state.range(1));
+    const MP_Params base = Record(which);
+    for (auto _ : state) {
+        state.PauseTiming();
+        MP_Params params = base;
+        state.ResumeTiming();
+        if (driver(kBenchWidth, kBenchHeight, image.data(), image.data(), 6, 6, &params) != MP_SUCCESS)
+            state.SkipWithError("out of memory");
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * (int64_t)image.size() * 2);
     state.SetLabel(KernelName(which));
 }
 
