@@ -47,6 +47,16 @@ void MP_FillGaussSlopeWeights(int ks, int reach)
     }
 }
 
+void MP_FillHarmonicSlopeWeights(int ks, int reach)
+{
+    reach = std::clamp(std::max(ks, reach), 0, MP_KERNEL_WEIGHT_RADIUS);
+    for (int k = -reach; k <= reach; ++k) {
+        const float v = MP_Sign((float)k) * (float)ks / (float)(std::abs(k) + 1);
+        MP_KernelWeights[MP_KERNEL_WEIGHT_RADIUS + k] = v;
+        MP_KernelWeightsAbs[MP_KERNEL_WEIGHT_RADIUS + k] = std::fabs(v);
+    }
+}
+
 void MP_LightGradient(const LightJobBlock &b, const MP_Params &params, int x, int y, float c0, float &gx,
                       float &gy)
 {
@@ -83,20 +93,23 @@ void MP_LightGradient(const LightJobBlock &b, const MP_Params &params, int x, in
         sy += rowSum * w[ky];
         ay += (float)count * wa[ky];
     }
-    gx = ax > 0.0f ? sx / ax : sx;
-    gy = ay > 0.0f ? sy / ay : sy;
+    gx = ax > 0.0f ? sx * b.slopeScale / ax : sx;
+    gy = ay > 0.0f ? sy * b.slopeScale / ay : sy;
 }
 
 int MP_runLightKernel(LightJobBlock &b, int width, int height, const uint16_t *source, uint16_t *destination,
-                      MP_Params *params, int geometryRow, int comboRow, MP_JobWorker lutJob, MP_JobWorker plain,
-                      MP_JobWorker blended)
+                      MP_Params *params, const SLightKernelSteps &steps)
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
-    MP_WorkBlock plane((size_t)width * (size_t)height * sizeof(float));
+    const size_t pixels = (size_t)width * (size_t)height;
+    MP_WorkBlock plane(pixels * sizeof(float));
     if (!plane)
         return MP_OUTOFMEMORY;
-    if (MP_prepareGeometrySets(width, height, geometryRow, params) == MP_OUTOFMEMORY)
+    MP_WorkBlock extra;
+    if (steps.extraBytesPerPixel > 0 && !extra.acquire(pixels * steps.extraBytesPerPixel))
+        return MP_OUTOFMEMORY;
+    if (MP_prepareGeometrySets(width, height, steps.geometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     MP_calcKernelWidths(b.kernelSize, params);
 
@@ -107,22 +120,29 @@ int MP_runLightKernel(LightJobBlock &b, int width, int height, const uint16_t *s
     b.luminancePlane = plane.as<float>();
     b.panorama = MP_UI_GetPanoramaMode() != 0;
     b.lightLength = std::sqrt(b.light[0] * b.light[0] + b.light[1] * b.light[1] + b.light[2] * b.light[2]);
-    MP_OpReadCombo(b, *params, comboRow);
+    MP_OpReadCombo(b, *params, steps.comboRow);
 
     MP_Job job;
     job.params = params;
     job.block = &b;
     // Every row pass reads the whole plane, so it is complete before they
     // start; after an abort the destination keeps its input.
-    if (MP_OpRunOnePass(MP_JobLuminancePlaneFloat, job, height).aborted)
+    if (steps.planeStage) {
+        const MP_LightStage stage = steps.planeStage(b, job, extra.data());
+        if (stage == MP_LightStage::OutOfMemory)
+            return MP_OUTOFMEMORY;
+        if (stage == MP_LightStage::Aborted)
+            return MP_SUCCESS;
+    } else if (MP_OpRunOnePass(MP_JobLuminancePlaneFloat, job, height).aborted) {
         return MP_SUCCESS;
+    }
     // The footprint's odd half widths reach one column past ks in its middle
     // rows; those columns get their weights too rather than whatever an
     // earlier kernel left in the table.
-    MP_FillGaussSlopeWeights(b.kernelSize, params->lx_max);
-    if (lutJob && MP_OpRunLutJobs(lutJob, job, MP_OpLutJobCount(false)).aborted)
+    steps.fillWeights(b.kernelSize, params->lx_max);
+    if (steps.lutJob && MP_OpRunLutJobs(steps.lutJob, job, MP_OpLutJobCount(steps.lutAtMost16)).aborted)
         return MP_SUCCESS;
-    const MP_JobWorker worker = MP_OpNeedsBlend(b, *params) ? blended : plain;
+    const MP_JobWorker worker = MP_OpNeedsBlend(b, *params) ? steps.blended : steps.plain;
     MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), 1);
     return MP_SUCCESS;
 }

@@ -1,5 +1,5 @@
-// The directional-gradient core of the light kernels (light tuner, photo
-// reflector): the luminance around a pixel seen as a relief, its weighted
+// The directional-gradient core of the light kernels (light tuner, soft
+// relief, photo reflector): the luminance around a pixel seen as a relief, its weighted
 // slope towards the right and towards the bottom, which the kernels compare
 // with a light vector. Neighbours are read only from the float luminance
 // plane, so source and destination may be one buffer.
@@ -20,6 +20,9 @@ struct LightJobBlock : MP_FrameBlock
     float light[3] = {};  // lx, ly, lz
     float lightLength = 0.0f; // |L|
     float colour[3] = {};
+    float tintStrength = 0.0f;  // soft relief's t
+    float slopeScale = 1.0f;    // factor on both normalised slopes
+    uint16_t *greyPlane = nullptr; // soft relief's smoothed half-range luminance
 };
 
 // Kernel size limit: the weight tables and the footprint table hold offsets
@@ -34,17 +37,50 @@ int MP_LightKernelSize(float k);
 // (pi ks^2) and its absolute value.
 void MP_FillGaussSlopeWeights(int ks, int reach);
 
+// The soft relief's weights: sign(k) ks / (|k| + 1), filled like
+// MP_FillGaussSlopeWeights.
+void MP_FillHarmonicSlopeWeights(int ks, int reach);
+
 // The weighted slopes (Gx, Gy) of pixel (x, y) with centre value c0: rows
 // always clipped to the image, columns clipped or, in panorama mode, wrapped;
-// each sum divided by its absolute weight sum where that is positive.
+// each sum divided by its absolute weight sum where that is positive, and then
+// times the block's slopeScale.
 void MP_LightGradient(const LightJobBlock &b, const MP_Params &params, int x, int y, float c0, float &gx,
                       float &gy);
 
-// The shared driver steps: kernel size ks, the luminance plane in work memory,
-// the geometry sets of `geometryRow`, the footprint for ks, the plane stage,
-// the weights and, where `lutJob` is given, the light factor table; then the
-// row passes with progress after every pass. Returns MP_SUCCESS, or
-// MP_OUTOFMEMORY with the destination untouched.
+// How a plane stage ended: the plane is complete, the abort flag stopped it
+// (the driver returns without writing) or a buffer could not be had.
+enum class MP_LightStage
+{
+    Done,
+    Aborted,
+    OutOfMemory
+};
+
+// What tells the light kernels apart in the shared driver.
+struct SLightKernelSteps
+{
+    int geometryRow = 0;
+    int comboRow = 0;
+    // Work memory per pixel after the float plane, handed to planeStage.
+    size_t extraBytesPerPixel = 0;
+    // Fills block.luminancePlane; null: MP_JobLuminancePlaneFloat in bands.
+    MP_LightStage (*planeStage)(LightJobBlock &block, const MP_Job &job, void *extra) = nullptr;
+    void (*fillWeights)(int ks, int reach) = MP_FillGaussSlopeWeights;
+    // The light factor table job (null: none) and whether it keeps to at
+    // most 16 jobs.
+    MP_JobWorker lutJob = nullptr;
+    bool lutAtMost16 = false;
+    MP_JobWorker plain = nullptr;
+    MP_JobWorker blended = nullptr;
+};
+
+// The shared driver steps: the luminance plane (and the kernel's extra
+// planes) in work memory, the geometry sets of the geometry row, the
+// footprint for ks, the plane stage, the weights and, where a table job is
+// given, the light factor table; then the row passes with progress after
+// every pass. The block holds ks, the exponent, the light vector and the
+// colour settings. Returns MP_SUCCESS, or MP_OUTOFMEMORY with the destination
+// untouched.
 int MP_runLightKernel(LightJobBlock &block, int width, int height, const uint16_t *source, uint16_t *destination,
-                      MP_Params *params, int geometryRow, int comboRow, MP_JobWorker lutJob, MP_JobWorker plain,
-                      MP_JobWorker blended);
+                      MP_Params *params, const SLightKernelSteps &steps);

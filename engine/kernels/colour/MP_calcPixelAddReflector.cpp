@@ -83,6 +83,10 @@ int MP_calcPixelAddReflector(int width, int height, uint16_t *source, uint16_t *
     const float scale = 1.0f / (std::max({q[0], q[1], q[2]}) + 0.001f);
     for (int c = 0; c < 3; ++c)
         b.colour[c] = q[c] * scale;
-    return MP_runLightKernel(b, width, height, source, destination, params, MP_ADDREFLECTOR_GEOMETRY_ROW, kComboRow,
-                             nullptr, plainRows, blendedRows);
+    SLightKernelSteps steps;
+    steps.geometryRow = MP_ADDREFLECTOR_GEOMETRY_ROW;
+    steps.comboRow = kComboRow;
+    steps.plain = plainRows;
+    steps.blended = blendedRows;
+    return MP_runLightKernel(b, width, height, source, destination, params, steps);
 }

@@ -75,6 +75,11 @@ int MP_calcPixelLightTuner(int width, int height, uint16_t *source, uint16_t *de
     b.light[0] = (p.p[2][0] - 0.5f) * 0.5f;
     b.light[1] = (p.p[2][1] - 0.5f) * 0.5f;
     b.light[2] = 0.1f;
-    return MP_runLightKernel(b, width, height, source, destination, params, MP_LIGHTTUNER_GEOMETRY_ROW, kComboRow,
-                             MP_JobPowerLutScaled, plainRows, blendedRows);
+    SLightKernelSteps steps;
+    steps.geometryRow = MP_LIGHTTUNER_GEOMETRY_ROW;
+    steps.comboRow = kComboRow;
+    steps.lutJob = MP_JobPowerLutScaled;
+    steps.plain = plainRows;
+    steps.blended = blendedRows;
+    return MP_runLightKernel(b, width, height, source, destination, params, steps);
 }
