@@ -26,6 +26,237 @@ inline void sumRun(const float *row, int x, int first, int last, float c0, const
         rowSum += d;
     }
 }
+
+// Half width of row offset ky, as the workers read it.
+inline int halfWidth(const MP_Params &params, int ky)
+{
+    return std::clamp((int)params.lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_KERNEL_WEIGHT_RADIUS);
+}
+
+// The column reach of the footprint for ks: fills b.reach and
+// b.columnReach. False where the footprint is not symmetric in its rows or
+// its half widths grow away from the centre row; then every column offset's
+// rows would not be one run, and the per-pixel sums are used.
+bool columnRuns(LightJobBlock &b, const MP_Params &params)
+{
+    const int ks = b.kernelSize;
+    int previous = MP_KERNEL_WEIGHT_RADIUS;
+    for (int ky = 0; ky <= ks; ++ky) {
+        const int h = halfWidth(params, ky);
+        if (h != halfWidth(params, -ky) || h > previous)
+            return false;
+        previous = h;
+    }
+    b.reach = halfWidth(params, 0);
+    for (int k = 0; k <= b.reach; ++k) {
+        int v = -1;
+        while (v < ks && halfWidth(params, v + 1) >= k)
+            ++v;
+        b.columnReach[k] = (int16_t)v;
+    }
+    return true;
+}
+
+// The plane's integer grid value: plane values are whole multiples of
+// 1 / gridScale, recovered by rounding.
+inline int32_t gridValue(float v, float gridScale)
+{
+    const float g = v * gridScale;
+    return (int32_t)(g >= 0.0f ? g + 0.5f : g - 0.5f);
+}
+
+struct PrefixBlock : KernelJobBlock
+{
+    int width = 0;
+    int height = 0;
+    const float *luminancePlane = nullptr;
+    float gridScale = 1.0f;
+    uint32_t *columns = nullptr;
+    uint32_t *rows = nullptr;
+};
+
+// Row prefix sums of rows y_begin .. y_end - 1.
+void rowPrefixJob(MP_Job job)
+{
+    const PrefixBlock &b = job.blockAs<PrefixBlock>();
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        const float *in = b.luminancePlane + (size_t)y * (size_t)b.width;
+        uint32_t *out = b.rows + (size_t)y * (size_t)(b.width + 1);
+        uint32_t sum = 0;
+        out[0] = 0;
+        for (int x = 0; x < b.width; ++x) {
+            sum += (uint32_t)gridValue(in[x], b.gridScale);
+            out[x + 1] = sum;
+        }
+    }
+}
+
+// Column prefix sums of the columns y_begin .. y_end - 1 (the job's range
+// counts columns here), down the whole image.
+void columnPrefixJob(MP_Job job)
+{
+    const PrefixBlock &b = job.blockAs<PrefixBlock>();
+    const size_t W = (size_t)b.width;
+    const int first = job.y_begin, last = job.y_end;
+    for (int x = first; x < last; ++x)
+        b.columns[x] = 0;
+    for (int y = 0; y < b.height; ++y) {
+        const float *in = b.luminancePlane + (size_t)y * W;
+        const uint32_t *above = b.columns + (size_t)y * W;
+        uint32_t *out = b.columns + (size_t)(y + 1) * W;
+        for (int x = first; x < last; ++x)
+            out[x] = above[x] + (uint32_t)gridValue(in[x], b.gridScale);
+    }
+}
+
+// What the middle pixels of one image row share: the row offsets inside the
+// image and, per column offset k, its rows lo[k] .. hi[k] (count n[k]).
+struct RowSetup
+{
+    int kyFirst = 0, kyLast = 0;
+    int lo[MP_LIGHT_MAX_KERNEL + 2];
+    int hi[MP_LIGHT_MAX_KERNEL + 2];
+    float ax = 0.0f, ay = 0.0f;
+    float c0Weight = 0.0f; // sum of w(ky) (2h + 1) over rows without a mirror row
+};
+
+void setupRow(const LightJobBlock &b, const MP_Params &params, int y, RowSetup &r)
+{
+    const int ks = b.kernelSize;
+    const float *w = MP_KernelWeights + MP_KERNEL_WEIGHT_RADIUS;
+    const float *wa = MP_KernelWeightsAbs + MP_KERNEL_WEIGHT_RADIUS;
+    r.kyFirst = std::max(-ks, -y);
+    r.kyLast = y + ks < b.height - 1 ? ks : b.height - 1 - y;
+    float ax = 0.0f;
+    for (int k = 1; k <= b.reach; ++k) {
+        const int v = b.columnReach[k];
+        r.lo[k] = std::max(-v, r.kyFirst);
+        r.hi[k] = std::min(v, r.kyLast);
+        if (r.hi[k] >= r.lo[k])
+            ax += (float)(r.hi[k] - r.lo[k] + 1) * wa[k];
+    }
+    r.ax = 2.0f * ax;
+    float ay = 0.0f, c0Weight = 0.0f;
+    const int paired = std::min(-r.kyFirst, r.kyLast);
+    for (int ky = r.kyFirst; ky <= r.kyLast; ++ky) {
+        const float n = (float)(2 * halfWidth(params, ky) + 1);
+        ay += n * wa[ky];
+        if (ky < -paired || ky > paired)
+            c0Weight += n * w[ky];
+    }
+    r.ay = ay;
+    r.c0Weight = c0Weight;
+}
+
+// The slopes of middle pixels x0 .. x0 + n - 1 (n <= MP_LIGHT_TILE), whose
+// every row offset stays inside the columns: the column offsets k and -k
+// and the row offsets ky and -ky pair up, so the centre value drops out of
+// their sums and each pair is a difference of window sums, exact integers.
+void middleTile(const LightJobBlock &b, const MP_Params &params, const RowSetup &r, int y, int x0, int n,
+                const float *c0, float *gx, float *gy)
+{
+    const size_t W = (size_t)b.width;
+    const float *w = MP_KernelWeights + MP_KERNEL_WEIGHT_RADIUS;
+    float sx[MP_LIGHT_TILE] = {}, sy[MP_LIGHT_TILE] = {}, su[MP_LIGHT_TILE] = {};
+    for (int k = 1; k <= b.reach; ++k) {
+        if (r.hi[k] < r.lo[k])
+            continue;
+        const uint32_t *hi = b.columnPrefix + (size_t)(y + r.hi[k] + 1) * W + x0;
+        const uint32_t *lo = b.columnPrefix + (size_t)(y + r.lo[k]) * W + x0;
+        const float wk = w[k];
+        for (int i = 0; i < n; ++i) {
+            const uint32_t left = hi[i - k] - lo[i - k], right = hi[i + k] - lo[i + k];
+            sx[i] += wk * (float)(int32_t)(left - right);
+        }
+    }
+    const size_t stride = W + 1;
+    const int paired = std::min(-r.kyFirst, r.kyLast);
+    for (int ky = 1; ky <= paired; ++ky) {
+        const int h = halfWidth(params, ky);
+        const uint32_t *up = b.rowPrefix + (size_t)(y - ky) * stride + x0;
+        const uint32_t *down = b.rowPrefix + (size_t)(y + ky) * stride + x0;
+        const float wk = w[ky];
+        for (int i = 0; i < n; ++i) {
+            const uint32_t above = up[i + h + 1] - up[i - h], below = down[i + h + 1] - down[i - h];
+            sy[i] += wk * (float)(int32_t)(above - below);
+        }
+    }
+    for (int ky = r.kyFirst; ky <= r.kyLast; ++ky) {
+        if (ky >= -paired && ky <= paired)
+            continue;
+        const int h = halfWidth(params, ky);
+        const uint32_t *row = b.rowPrefix + (size_t)(y + ky) * stride + x0;
+        const float wk = w[ky];
+        for (int i = 0; i < n; ++i)
+            su[i] += wk * (float)(int32_t)(row[i + h + 1] - row[i - h]);
+    }
+    const float unit = 1.0f / b.gridScale;
+    const float fx = r.ax > 0.0f ? b.slopeScale / r.ax : 1.0f;
+    const float fy = r.ay > 0.0f ? b.slopeScale / r.ay : 1.0f;
+    for (int i = 0; i < n; ++i) {
+        gx[i] = sx[i] * unit * fx;
+        gy[i] = ((sy[i] - su[i]) * unit + r.c0Weight * c0[i]) * fy;
+    }
+}
+
+// Sum of the grid values of columns first .. last of a row (any integers, in
+// panorama mode taken modulo the width, so a run may cover the row several
+// times): through F(n) = floor(n / W) T + prefix[n mod W], T the row's total.
+inline uint32_t wrappedRunSum(const uint32_t *prefix, int width, int first, int last)
+{
+    auto upTo = [prefix, width](int n) {
+        const int q = n >= 0 ? n / width : -((-n + width - 1) / width);
+        return (uint32_t)q * prefix[width] + prefix[n - q * width];
+    };
+    return upTo(last + 1) - upTo(first);
+}
+
+// The slopes of a pixel near a side edge, where columns are clipped or
+// wrapped: every column offset and row offset from the prefix sums, summed
+// in double because the centre value no longer drops out of them.
+void edgePixel(const LightJobBlock &b, const MP_Params &params, const RowSetup &r, int y, int x, float c0,
+               float &gx, float &gy)
+{
+    const int W = b.width;
+    const float *w = MP_KernelWeights + MP_KERNEL_WEIGHT_RADIUS;
+    const float *wa = MP_KernelWeightsAbs + MP_KERNEL_WEIGHT_RADIUS;
+    const double unit = 1.0 / (double)b.gridScale;
+    double sx = 0.0, ax = 0.0;
+    for (int k = -b.reach; k <= b.reach; ++k) {
+        const int a = std::abs(k);
+        if (k == 0 || r.hi[a] < r.lo[a])
+            continue;
+        int c = x + k;
+        if (b.panorama)
+            c = MP_OpWindowColumn(c, W, true);
+        else if (c < 0 || c >= W)
+            continue;
+        const uint32_t sum = b.columnPrefix[(size_t)(y + r.hi[a] + 1) * (size_t)W + (size_t)c] -
+                             b.columnPrefix[(size_t)(y + r.lo[a]) * (size_t)W + (size_t)c];
+        const int n = r.hi[a] - r.lo[a] + 1;
+        sx += (double)w[k] * ((double)n * c0 - (double)(int32_t)sum * unit);
+        ax += (double)wa[k] * n;
+    }
+    double sy = 0.0, ay = 0.0;
+    for (int ky = r.kyFirst; ky <= r.kyLast; ++ky) {
+        const int h = halfWidth(params, ky);
+        const uint32_t *row = b.rowPrefix + (size_t)(y + ky) * (size_t)(W + 1);
+        uint32_t sum;
+        int n;
+        if (b.panorama) {
+            sum = wrappedRunSum(row, W, x - h, x + h);
+            n = 2 * h + 1;
+        } else {
+            const int first = std::max(x - h, 0), last = std::min(x + h, W - 1);
+            sum = row[last + 1] - row[first];
+            n = last - first + 1;
+        }
+        sy += (double)w[ky] * ((double)n * c0 - (double)(int32_t)sum * unit);
+        ay += (double)wa[ky] * n;
+    }
+    gx = (float)(ax > 0.0 ? sx * b.slopeScale / ax : sx);
+    gy = (float)(ay > 0.0 ? sy * b.slopeScale / ay : sy);
+}
 } // namespace
 
 int MP_LightKernelSize(float k)
@@ -97,6 +328,30 @@ void MP_LightGradient(const LightJobBlock &b, const MP_Params &params, int x, in
     gy = ay > 0.0f ? sy * b.slopeScale / ay : sy;
 }
 
+void MP_LightGradientRow(const LightJobBlock &b, const MP_Params &params, int y, int xBegin, int xEnd,
+                         const float *c0, float *gx, float *gy)
+{
+    if (!b.columnPrefix || !b.rowPrefix) {
+        for (int x = xBegin; x < xEnd; ++x)
+            MP_LightGradient(b, params, x, y, c0[x - xBegin], gx[x - xBegin], gy[x - xBegin]);
+        return;
+    }
+    RowSetup r;
+    setupRow(b, params, y, r);
+    // Middle pixels: every row offset's columns inside the image.
+    const int middleBegin = std::clamp(b.reach, xBegin, xEnd);
+    const int middleEnd = std::clamp(b.width - b.reach, middleBegin, xEnd);
+    for (int x = xBegin; x < middleBegin; ++x)
+        edgePixel(b, params, r, y, x, c0[x - xBegin], gx[x - xBegin], gy[x - xBegin]);
+    for (int x0 = middleBegin; x0 < middleEnd; x0 += MP_LIGHT_TILE) {
+        const int n = std::min(MP_LIGHT_TILE, middleEnd - x0);
+        const int at = x0 - xBegin;
+        middleTile(b, params, r, y, x0, n, c0 + at, gx + at, gy + at);
+    }
+    for (int x = middleEnd; x < xEnd; ++x)
+        edgePixel(b, params, r, y, x, c0[x - xBegin], gx[x - xBegin], gy[x - xBegin]);
+}
+
 int MP_runLightKernel(LightJobBlock &b, int width, int height, const uint16_t *source, uint16_t *destination,
                       MP_Params *params, const SLightKernelSteps &steps)
 {
@@ -112,6 +367,14 @@ int MP_runLightKernel(LightJobBlock &b, int width, int height, const uint16_t *s
     if (MP_prepareGeometrySets(width, height, steps.geometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     MP_calcKernelWidths(b.kernelSize, params);
+    // Prefix sums wherever every column offset's rows form one run (always
+    // for the engine's footprints).
+    MP_WorkBlock columns, rows;
+    if (columnRuns(b, *params)) {
+        if (!columns.acquire(((size_t)height + 1) * (size_t)width * sizeof(uint32_t)) ||
+            !rows.acquire((size_t)height * ((size_t)width + 1) * sizeof(uint32_t)))
+            return MP_OUTOFMEMORY;
+    }
 
     b.width = width;
     b.height = height;
@@ -135,6 +398,23 @@ int MP_runLightKernel(LightJobBlock &b, int width, int height, const uint16_t *s
             return MP_SUCCESS;
     } else if (MP_OpRunOnePass(MP_JobLuminancePlaneFloat, job, height).aborted) {
         return MP_SUCCESS;
+    }
+    if (columns) {
+        PrefixBlock prefix;
+        prefix.width = width;
+        prefix.height = height;
+        prefix.luminancePlane = b.luminancePlane;
+        prefix.columns = columns.as<uint32_t>();
+        prefix.rows = rows.as<uint32_t>();
+        prefix.gridScale = steps.gridScale;
+        MP_Job prefixJob = job;
+        prefixJob.block = &prefix;
+        if (MP_OpRunOnePass(rowPrefixJob, prefixJob, height).aborted ||
+            MP_OpRunOnePass(columnPrefixJob, prefixJob, width).aborted)
+            return MP_SUCCESS;
+        b.gridScale = steps.gridScale;
+        b.columnPrefix = prefix.columns;
+        b.rowPrefix = prefix.rows;
     }
     // The footprint's odd half widths reach one column past ks in its middle
     // rows; those columns get their weights too rather than whatever an

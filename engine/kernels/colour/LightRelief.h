@@ -11,6 +11,10 @@
 
 #include <cstdint>
 
+// Kernel size limit: the weight tables and the footprint table hold offsets
+// -500 .. 500 only, and a record read from a file may ask for more.
+constexpr int MP_LIGHT_MAX_KERNEL = MP_KERNEL_WEIGHT_RADIUS;
+
 // The block of a light kernel: frame members (luminancePlane, powerExponent)
 // and the kernel's decoded settings.
 struct LightJobBlock : MP_FrameBlock
@@ -23,11 +27,21 @@ struct LightJobBlock : MP_FrameBlock
     float tintStrength = 0.0f;  // soft relief's t
     float slopeScale = 1.0f;    // factor on both normalised slopes
     uint16_t *greyPlane = nullptr; // soft relief's smoothed half-range luminance
-};
 
-// Kernel size limit: the weight tables and the footprint table hold offsets
-// -500 .. 500 only, and a record read from a file may ask for more.
-constexpr int MP_LIGHT_MAX_KERNEL = MP_KERNEL_WEIGHT_RADIUS;
+    // Sums over the footprint from prefix sums of the plane's integer grid
+    // (plane value times gridScale, a whole number): columnPrefix row r holds
+    // the sums of rows 0 .. r - 1 per column, rowPrefix row y the sums of
+    // columns 0 .. c - 1 of row y (width + 1 entries). Both wrap modulo 2^32;
+    // a window's sum is exact as their difference. Null where the footprint
+    // or the image does not allow the fast path.
+    float gridScale = 65535.0f;
+    const uint32_t *columnPrefix = nullptr;
+    const uint32_t *rowPrefix = nullptr;
+    int reach = 0; // widest half width K of the footprint
+    // Rows of column offset k (0 .. K): the row offsets -v .. v, v =
+    // columnReach[k], -1 where the column holds none.
+    int16_t columnReach[MP_LIGHT_MAX_KERNEL + 2] = {};
+};
 
 // trunc(k) limited to 1 .. MP_LIGHT_MAX_KERNEL, NaN to 1.
 int MP_LightKernelSize(float k);
@@ -40,6 +54,16 @@ void MP_FillGaussSlopeWeights(int ks, int reach);
 // The soft relief's weights: sign(k) ks / (|k| + 1), filled like
 // MP_FillGaussSlopeWeights.
 void MP_FillHarmonicSlopeWeights(int ks, int reach);
+
+// Pixels per call of MP_LightGradientRow that the row workers use.
+constexpr int MP_LIGHT_TILE = 256;
+
+// The slopes (Gx, Gy) of the pixels xBegin .. xEnd - 1 of row y, the same as
+// MP_LightGradient per pixel; c0[i] is the centre value of pixel xBegin + i,
+// the results go to gx[i] and gy[i]. Away from the side edges the sums come
+// from the prefix sums, each row offset and column offset a few reads.
+void MP_LightGradientRow(const LightJobBlock &b, const MP_Params &params, int y, int xBegin, int xEnd,
+                         const float *c0, float *gx, float *gy);
 
 // The weighted slopes (Gx, Gy) of pixel (x, y) with centre value c0: rows
 // always clipped to the image, columns clipped or, in panorama mode, wrapped;
@@ -64,6 +88,8 @@ struct SLightKernelSteps
     int comboRow = 0;
     // Work memory per pixel after the float plane, handed to planeStage.
     size_t extraBytesPerPixel = 0;
+    // The plane's values are whole multiples of 1 / gridScale.
+    float gridScale = 65535.0f;
     // Fills block.luminancePlane; null: MP_JobLuminancePlaneFloat in bands.
     MP_LightStage (*planeStage)(LightJobBlock &block, const MP_Job &job, void *extra) = nullptr;
     void (*fillWeights)(int ks, int reach) = MP_FillGaussSlopeWeights;

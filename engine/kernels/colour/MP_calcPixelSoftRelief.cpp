@@ -99,41 +99,47 @@ inline void tintStep(const LightJobBlock &b, const MP_Params &p, const float *fr
         out[c] = k * d[c] + (1.0f - t) * shaded[c];
 }
 
-// The effect colour of pixel (x, y) with base colour `base` (0..1), clamped
-// to 0..1.
-inline void relief(const LightJobBlock &b, const MP_Params &p, int x, int y, const float *base, float *e)
+// The effect colours of the pixels x0 .. x0 + n - 1 of row y (three floats
+// each into e), clamped to 0..1.
+void reliefs(const LightJobBlock &b, const MP_Params &p, int y, int x0, int n, float *e)
 {
+    const uint16_t *in = b.source + ((size_t)y * (size_t)b.width + (size_t)x0) * 3;
     // The centre is the unsmoothed luminance: the relief's slopes compare
     // the pixel itself with its smoothed surroundings.
-    const float c0 = luminance(p, base);
-    float gx, gy;
-    MP_LightGradient(b, p, x, y, c0, gx, gy);
-    const float a = (gx * b.light[0] + gy * b.light[1] + b.light[2]) /
-                    (std::sqrt(gx * gx + gy * gy + 1.0f) * b.lightLength);
-    const float f = MP_SharedLut[MP_OpLutIndexOf(std::fabs(a))];
-    const float shaded[3] = {f * base[0], f * base[1], f * base[2]};
-    // Twice: the second step starts from the first's result but mixes with
-    // the shaded colour again, pulling the tint in twice.
-    float first[3];
-    tintStep(b, p, shaded, shaded, first);
-    tintStep(b, p, first, shaded, e);
-    for (int c = 0; c < 3; ++c)
-        e[c] = MP_ClampF(e[c], 0.0f, 1.0f);
+    float c0[MP_LIGHT_TILE], gx[MP_LIGHT_TILE], gy[MP_LIGHT_TILE];
+    for (int i = 0; i < n; ++i) {
+        const float base[3] = {in[3 * i] * MP_FROM16, in[3 * i + 1] * MP_FROM16, in[3 * i + 2] * MP_FROM16};
+        c0[i] = luminance(p, base);
+    }
+    MP_LightGradientRow(b, p, y, x0, x0 + n, c0, gx, gy);
+    for (int i = 0; i < n; ++i) {
+        const float a = (gx[i] * b.light[0] + gy[i] * b.light[1] + b.light[2]) /
+                        (std::sqrt(gx[i] * gx[i] + gy[i] * gy[i] + 1.0f) * b.lightLength);
+        const float f = MP_SharedLut[MP_OpLutIndexOf(std::fabs(a))];
+        const float shaded[3] = {f * in[3 * i] * MP_FROM16, f * in[3 * i + 1] * MP_FROM16,
+                                 f * in[3 * i + 2] * MP_FROM16};
+        // Twice: the second step starts from the first's result but mixes
+        // with the shaded colour again, pulling the tint in twice.
+        float first[3];
+        float *out = e + 3 * i;
+        tintStep(b, p, shaded, shaded, first);
+        tintStep(b, p, first, shaded, out);
+        for (int c = 0; c < 3; ++c)
+            out[c] = MP_ClampF(out[c], 0.0f, 1.0f);
+    }
 }
 
 void plainRows(MP_Job job)
 {
     const LightJobBlock &b = job.blockAs<LightJobBlock>();
+    float e[3 * MP_LIGHT_TILE];
     for (int y = job.y_begin; y < job.y_end; ++y) {
-        const size_t row = (size_t)y * (size_t)b.width * 3;
-        for (int x = 0; x < b.width; ++x) {
-            const uint16_t *in = b.source + row + 3 * (size_t)x;
-            uint16_t *out = b.target + row + 3 * (size_t)x;
-            const float base[3] = {in[0] * MP_FROM16, in[1] * MP_FROM16, in[2] * MP_FROM16};
-            float e[3];
-            relief(b, *job.params, x, y, base, e);
-            for (int c = 0; c < 3; ++c)
-                out[c] = MP_OpToSample(e[c]);
+        for (int x0 = 0; x0 < b.width; x0 += MP_LIGHT_TILE) {
+            const int n = std::min(MP_LIGHT_TILE, b.width - x0);
+            reliefs(b, *job.params, y, x0, n, e);
+            uint16_t *out = b.target + ((size_t)y * (size_t)b.width + (size_t)x0) * 3;
+            for (int i = 0; i < 3 * n; ++i)
+                out[i] = MP_OpToSample(e[i]);
         }
     }
 }
@@ -142,22 +148,27 @@ void blendedRows(MP_Job job)
 {
     const LightJobBlock &b = job.blockAs<LightJobBlock>();
     const bool geometry = job.params->geometry_needed != 0;
+    float e[3 * MP_LIGHT_TILE];
     for (int y = job.y_begin; y < job.y_end; ++y) {
-        const size_t row = (size_t)y * (size_t)b.width * 3;
-        for (int x = 0; x < b.width; ++x) {
-            const uint16_t *in = b.source + row + 3 * (size_t)x;
-            uint16_t *out = b.target + row + 3 * (size_t)x;
-            const float base[3] = {in[0] * MP_FROM16, in[1] * MP_FROM16, in[2] * MP_FROM16};
-            const float g =
-                geometry ? MP_OpGeometryOpacity(x, y, MP_SOFTRELIEF_GEOMETRY_ROW, b, *job.params) : 1.0f;
-            if (g <= 0.0f) {
-                MP_OpWriteBase(base, out);
-                continue;
+        for (int x0 = 0; x0 < b.width; x0 += MP_LIGHT_TILE) {
+            const int n = std::min(MP_LIGHT_TILE, b.width - x0);
+            // The effect is clamped before the layer method: the tint can
+            // leave 0..1.
+            reliefs(b, *job.params, y, x0, n, e);
+            for (int i = 0; i < n; ++i) {
+                const int x = x0 + i;
+                const size_t at = ((size_t)y * (size_t)b.width + (size_t)x) * 3;
+                const uint16_t *in = b.source + at;
+                uint16_t *out = b.target + at;
+                const float base[3] = {in[0] * MP_FROM16, in[1] * MP_FROM16, in[2] * MP_FROM16};
+                const float g =
+                    geometry ? MP_OpGeometryOpacity(x, y, MP_SOFTRELIEF_GEOMETRY_ROW, b, *job.params) : 1.0f;
+                if (g <= 0.0f) {
+                    MP_OpWriteBase(base, out);
+                    continue;
+                }
+                MP_OpBlendEffect(base, e + 3 * i, g, b, out);
             }
-            // Clamped before the layer method: the tint can leave 0..1.
-            float e[3];
-            relief(b, *job.params, x, y, base, e);
-            MP_OpBlendEffect(base, e, g, b, out);
         }
     }
 }
@@ -183,6 +194,7 @@ int MP_calcPixelSoftRelief(int width, int height, uint16_t *source, uint16_t *de
     steps.geometryRow = MP_SOFTRELIEF_GEOMETRY_ROW;
     steps.comboRow = kComboRow;
     steps.extraBytesPerPixel = sizeof(uint16_t);
+    steps.gridScale = 32768.0f;
     steps.planeStage = planeStage;
     steps.fillWeights = MP_FillHarmonicSlopeWeights;
     steps.lutJob = MP_JobPowerLutScaled;

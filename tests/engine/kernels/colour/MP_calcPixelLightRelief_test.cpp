@@ -335,6 +335,37 @@ TEST(LightRelief, KernelsFollowTheSlowReference)
     }
 }
 
+TEST(LightRelief, FootprintWiderThanTheImage)
+{
+    // Near every column an edge: clipped, or wrapped round the image more
+    // than once; the rows still end at the top and bottom.
+    testsupport::EnsureEngineStarted();
+    const ImageRGB16 src = Relief(9, 30);
+    for (bool panorama : {false, true}) {
+        SCOPED_TRACE(panorama ? "panorama" : "clipped");
+        PanoramaScope scope(panorama);
+        auto tuner = TunerRecord(12, 0.4f, 0.7f, 0.2f);
+        EXPECT_TRUE(Matches(TunerReference(src, *tuner, 12, panorama), Apply(MP_calcPixelLightTuner, src, *tuner)));
+        auto relief = ReliefRecord(12, 0.75f, 0.0f, 0.5f, 0.7f, 0.2f, 0.47f, 0.33f, 0.16f);
+        EXPECT_TRUE(Matches(ReliefReference(src, *relief, 12, panorama, 0), Apply(MP_calcPixelSoftRelief, src, *relief)));
+    }
+}
+
+TEST(LightRelief, AnyFootprintShape)
+{
+    // A record's kernel exponent below 0 makes the footprint's widest row its
+    // outermost: the column offsets' rows are no longer one run each.
+    testsupport::EnsureEngineStarted();
+    PanoramaScope scope(false);
+    const ImageRGB16 src = Relief(37, 23);
+    auto tuner = TunerRecord(4, 0.7f, 0.1f, 0.3f);
+    tuner->kernel_exponent = -2.0f;
+    MP_Params fp = *tuner;
+    MP_calcKernelWidths(4, &fp);
+    ASSERT_GT(fp.lx[500 + 4], fp.lx[500]);
+    EXPECT_TRUE(Matches(TunerReference(src, *tuner, 4, false), Apply(MP_calcPixelLightTuner, src, *tuner)));
+}
+
 TEST(LightRelief, SoftReliefSmoothsByTheLongSide)
 {
     testsupport::EnsureEngineStarted();
