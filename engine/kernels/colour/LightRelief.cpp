@@ -109,58 +109,51 @@ void columnPrefixJob(MP_Job job)
     }
 }
 
-// What the middle pixels of one image row share: the row offsets inside the
-// image and, per column offset k, its rows lo[k] .. hi[k] (count n[k]).
+// What the pixels of one image row share: the row offsets inside the image
+// and, per column offset k, its rows lo[k] .. hi[k].
 struct RowSetup
 {
     int kyFirst = 0, kyLast = 0;
     int lo[MP_LIGHT_MAX_KERNEL + 2];
     int hi[MP_LIGHT_MAX_KERNEL + 2];
-    float ax = 0.0f, ay = 0.0f;
-    float c0Weight = 0.0f; // sum of w(ky) (2h + 1) over rows without a mirror row
 };
 
-void setupRow(const LightJobBlock &b, const MP_Params &params, int y, RowSetup &r)
+void setupRow(const LightJobBlock &b, int y, RowSetup &r)
 {
     const int ks = b.kernelSize;
-    const float *w = MP_KernelWeights + MP_KERNEL_WEIGHT_RADIUS;
-    const float *wa = MP_KernelWeightsAbs + MP_KERNEL_WEIGHT_RADIUS;
     r.kyFirst = std::max(-ks, -y);
     r.kyLast = y + ks < b.height - 1 ? ks : b.height - 1 - y;
-    float ax = 0.0f;
     for (int k = 1; k <= b.reach; ++k) {
         const int v = b.columnReach[k];
         r.lo[k] = std::max(-v, r.kyFirst);
         r.hi[k] = std::min(v, r.kyLast);
-        if (r.hi[k] >= r.lo[k])
-            ax += (float)(r.hi[k] - r.lo[k] + 1) * wa[k];
     }
-    r.ax = 2.0f * ax;
-    float ay = 0.0f, c0Weight = 0.0f;
-    const int paired = std::min(-r.kyFirst, r.kyLast);
-    for (int ky = r.kyFirst; ky <= r.kyLast; ++ky) {
-        const float n = (float)(2 * halfWidth(params, ky) + 1);
-        ay += n * wa[ky];
-        if (ky < -paired || ky > paired)
-            c0Weight += n * w[ky];
-    }
-    r.ay = ay;
-    r.c0Weight = c0Weight;
 }
 
-// The slopes of middle pixels x0 .. x0 + n - 1 (n <= MP_LIGHT_TILE), whose
-// every row offset stays inside the columns: the column offsets k and -k
-// and the row offsets ky and -ky pair up, so the centre value drops out of
-// their sums and each pair is a difference of window sums, exact integers.
-void middleTile(const LightJobBlock &b, const MP_Params &params, const RowSetup &r, int y, int x0, int n,
-                const float *c0, float *gx, float *gy)
+// The absolute weight sums of a pixel whose footprint lies inside the image.
+void innerWeightSums(const LightJobBlock &b, const MP_Params &params, float &ax, float &ay)
+{
+    const float *wa = MP_KernelWeightsAbs + MP_KERNEL_WEIGHT_RADIUS;
+    float sx = 0.0f, sy = 0.0f;
+    for (int k = 1; k <= b.reach; ++k)
+        sx += (float)(2 * b.columnReach[k] + 1) * wa[k];
+    for (int ky = 1; ky <= b.kernelSize; ++ky)
+        sy += (float)(2 * halfWidth(params, ky) + 1) * wa[ky];
+    ax = 2.0f * sx;
+    ay = 2.0f * sy;
+}
+
+// The slopes of inner pixels x0 .. x0 + n - 1 (n <= MP_LIGHT_TILE), whose
+// footprint lies inside the image: the column offsets k and -k and the row
+// offsets ky and -ky pair up, so the centre value drops out of their sums and
+// each pair is a difference of window sums, an exact integer.
+void innerTile(const LightJobBlock &b, const MP_Params &params, const RowSetup &r, int y, int x0, int n, float ax,
+               float ay, float *gx, float *gy)
 {
     const size_t W = (size_t)b.width;
     const float *w = MP_KernelWeights + MP_KERNEL_WEIGHT_RADIUS;
-    float sx[MP_LIGHT_TILE] = {}, sy[MP_LIGHT_TILE] = {}, su[MP_LIGHT_TILE] = {};
+    float sx[MP_LIGHT_TILE] = {}, sy[MP_LIGHT_TILE] = {};
     for (int k = 1; k <= b.reach; ++k) {
-        if (r.hi[k] < r.lo[k])
-            continue;
         const uint32_t *hi = b.columnPrefix + (size_t)(y + r.hi[k] + 1) * W + x0;
         const uint32_t *lo = b.columnPrefix + (size_t)(y + r.lo[k]) * W + x0;
         const float wk = w[k];
@@ -170,8 +163,7 @@ void middleTile(const LightJobBlock &b, const MP_Params &params, const RowSetup 
         }
     }
     const size_t stride = W + 1;
-    const int paired = std::min(-r.kyFirst, r.kyLast);
-    for (int ky = 1; ky <= paired; ++ky) {
+    for (int ky = 1; ky <= b.kernelSize; ++ky) {
         const int h = halfWidth(params, ky);
         const uint32_t *up = b.rowPrefix + (size_t)(y - ky) * stride + x0;
         const uint32_t *down = b.rowPrefix + (size_t)(y + ky) * stride + x0;
@@ -181,21 +173,12 @@ void middleTile(const LightJobBlock &b, const MP_Params &params, const RowSetup 
             sy[i] += wk * (float)(int32_t)(above - below);
         }
     }
-    for (int ky = r.kyFirst; ky <= r.kyLast; ++ky) {
-        if (ky >= -paired && ky <= paired)
-            continue;
-        const int h = halfWidth(params, ky);
-        const uint32_t *row = b.rowPrefix + (size_t)(y + ky) * stride + x0;
-        const float wk = w[ky];
-        for (int i = 0; i < n; ++i)
-            su[i] += wk * (float)(int32_t)(row[i + h + 1] - row[i - h]);
-    }
     const float unit = 1.0f / b.gridScale;
-    const float fx = r.ax > 0.0f ? b.slopeScale / r.ax : 1.0f;
-    const float fy = r.ay > 0.0f ? b.slopeScale / r.ay : 1.0f;
+    const float fx = ax > 0.0f ? b.slopeScale / ax : 1.0f;
+    const float fy = ay > 0.0f ? b.slopeScale / ay : 1.0f;
     for (int i = 0; i < n; ++i) {
         gx[i] = sx[i] * unit * fx;
-        gy[i] = ((sy[i] - su[i]) * unit + r.c0Weight * c0[i]) * fy;
+        gy[i] = sy[i] * unit * fy;
     }
 }
 
@@ -211,9 +194,10 @@ inline uint32_t wrappedRunSum(const uint32_t *prefix, int width, int first, int 
     return upTo(last + 1) - upTo(first);
 }
 
-// The slopes of a pixel near a side edge, where columns are clipped or
-// wrapped: every column offset and row offset from the prefix sums, summed
-// in double because the centre value no longer drops out of them.
+// The slopes of a pixel whose footprint reaches past an edge (rows clipped;
+// columns clipped or wrapped): every column offset and row offset from the
+// prefix sums, summed in double because the centre value no longer drops out
+// of them.
 void edgePixel(const LightJobBlock &b, const MP_Params &params, const RowSetup &r, int y, int x, float c0,
                float &gx, float &gy)
 {
@@ -337,18 +321,25 @@ void MP_LightGradientRow(const LightJobBlock &b, const MP_Params &params, int y,
         return;
     }
     RowSetup r;
-    setupRow(b, params, y, r);
-    // Middle pixels: every row offset's columns inside the image.
-    const int middleBegin = std::clamp(b.reach, xBegin, xEnd);
-    const int middleEnd = std::clamp(b.width - b.reach, middleBegin, xEnd);
-    for (int x = xBegin; x < middleBegin; ++x)
-        edgePixel(b, params, r, y, x, c0[x - xBegin], gx[x - xBegin], gy[x - xBegin]);
-    for (int x0 = middleBegin; x0 < middleEnd; x0 += MP_LIGHT_TILE) {
-        const int n = std::min(MP_LIGHT_TILE, middleEnd - x0);
-        const int at = x0 - xBegin;
-        middleTile(b, params, r, y, x0, n, c0 + at, gx + at, gy + at);
+    setupRow(b, y, r);
+    // Inner pixels: the whole footprint inside the image.
+    int innerBegin = xEnd, innerEnd = xEnd;
+    if (r.kyFirst == -b.kernelSize && r.kyLast == b.kernelSize) {
+        innerBegin = std::clamp(b.reach, xBegin, xEnd);
+        innerEnd = std::clamp(b.width - b.reach, innerBegin, xEnd);
     }
-    for (int x = middleEnd; x < xEnd; ++x)
+    for (int x = xBegin; x < innerBegin; ++x)
+        edgePixel(b, params, r, y, x, c0[x - xBegin], gx[x - xBegin], gy[x - xBegin]);
+    if (innerBegin < innerEnd) {
+        float ax, ay;
+        innerWeightSums(b, params, ax, ay);
+        for (int x0 = innerBegin; x0 < innerEnd; x0 += MP_LIGHT_TILE) {
+            const int n = std::min(MP_LIGHT_TILE, innerEnd - x0);
+            const int at = x0 - xBegin;
+            innerTile(b, params, r, y, x0, n, ax, ay, gx + at, gy + at);
+        }
+    }
+    for (int x = innerEnd; x < xEnd; ++x)
         edgePixel(b, params, r, y, x, c0[x - xBegin], gx[x - xBegin], gy[x - xBegin]);
 }
 

@@ -105,13 +105,13 @@ void Gradient(const std::vector<double> &plane, int W, int H, const MP_Params &f
 
 // The light factor table's entries for cosine a: trunc(|a| 65535) of a
 // 65536-entry table of (i / 65535)^e (1 + e/2). The kernels sum the slopes
-// in single precision, which moves a by up to about 1e-6; where |a| 65535
-// lies that close to an entry boundary either neighbour is right, so both are
+// in single precision, which moves a by a few 1e-7; where |a| 65535 lies
+// that close to an entry boundary either neighbour is right, so both are
 // returned (equal elsewhere). One entry apart, a steep factor differs by
 // several units on a bright channel.
 void LightFactors(double a, double e, double &low, double &high)
 {
-    constexpr double kHair = 0.1; // entries, 1.5e-6 in a
+    constexpr double kHair = 0.02; // entries, 3e-7 in a
     const double v = std::fabs(a) * 65535.0;
     auto factor = [e](double at) {
         const double i = std::clamp(std::floor(at), 0.0, 65535.0);
