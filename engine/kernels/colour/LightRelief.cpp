@@ -343,6 +343,46 @@ void MP_LightGradientRow(const LightJobBlock &b, const MP_Params &params, int y,
         edgePixel(b, params, r, y, x, c0[x - xBegin], gx[x - xBegin], gy[x - xBegin]);
 }
 
+void MP_LightPlainRows(const MP_Job &job, MP_LightTileEffect effect)
+{
+    const LightJobBlock &b = job.blockAs<LightJobBlock>();
+    float e[3 * MP_LIGHT_TILE];
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        for (int x0 = 0; x0 < b.width; x0 += MP_LIGHT_TILE) {
+            const int n = std::min(MP_LIGHT_TILE, b.width - x0);
+            effect(b, *job.params, y, x0, n, e);
+            uint16_t *out = b.target + ((size_t)y * (size_t)b.width + (size_t)x0) * 3;
+            for (int i = 0; i < 3 * n; ++i)
+                out[i] = MP_OpToSample(e[i]);
+        }
+    }
+}
+
+void MP_LightBlendedRows(const MP_Job &job, int geometryRow, MP_LightTileEffect effect)
+{
+    const LightJobBlock &b = job.blockAs<LightJobBlock>();
+    const bool geometry = job.params->geometry_needed != 0;
+    float e[3 * MP_LIGHT_TILE];
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        for (int x0 = 0; x0 < b.width; x0 += MP_LIGHT_TILE) {
+            const int n = std::min(MP_LIGHT_TILE, b.width - x0);
+            effect(b, *job.params, y, x0, n, e);
+            for (int i = 0; i < n; ++i) {
+                const int x = x0 + i;
+                const size_t at = ((size_t)y * (size_t)b.width + (size_t)x) * 3;
+                uint16_t *out = b.target + at;
+                const float base[3] = {b.source[at] * MP_FROM16, b.source[at + 1] * MP_FROM16,
+                                       b.source[at + 2] * MP_FROM16};
+                const float g = geometry ? MP_OpGeometryOpacity(x, y, geometryRow, b, *job.params) : 1.0f;
+                if (g <= 0.0f)
+                    MP_OpWriteBase(base, out);
+                else
+                    MP_OpBlendEffect(base, e + 3 * i, g, b, out);
+            }
+        }
+    }
+}
+
 int MP_runLightKernel(LightJobBlock &b, int width, int height, const uint16_t *source, uint16_t *destination,
                       MP_Params *params, const SLightKernelSteps &steps)
 {

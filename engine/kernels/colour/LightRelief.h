@@ -65,6 +65,18 @@ constexpr int MP_LIGHT_TILE = 256;
 void MP_LightGradientRow(const LightJobBlock &b, const MP_Params &params, int y, int xBegin, int xEnd,
                          const float *c0, float *gx, float *gy);
 
+// A kernel's effect colours of the pixels x0 .. x0 + n - 1 of row y (n <=
+// MP_LIGHT_TILE): three floats per pixel into `effect`, in 0..1 units.
+using MP_LightTileEffect = void (*)(const LightJobBlock &block, const MP_Params &params, int y, int x0, int n,
+                                    float *effect);
+
+// Row workers over the rows of a job in tiles of MP_LIGHT_TILE pixels. Plain:
+// each effect clamped to 0..1 and truncated to 16 bits. Blended: the
+// geometry opacity of `geometryRow` (where it is 0 the base colour), layer
+// method and opacity through the frame's blending.
+void MP_LightPlainRows(const MP_Job &job, MP_LightTileEffect effect);
+void MP_LightBlendedRows(const MP_Job &job, int geometryRow, MP_LightTileEffect effect);
+
 // The weighted slopes (Gx, Gy) of pixel (x, y) with centre value c0: rows
 // always clipped to the image, columns clipped or, in panorama mode, wrapped;
 // each sum divided by its absolute weight sum where that is positive, and then

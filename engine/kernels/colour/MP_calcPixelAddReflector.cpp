@@ -13,66 +13,33 @@ namespace
 constexpr int kComboRow = 2;
 constexpr float kExponent = 4.001f;
 
-// The reflector's weights k of the pixels x0 .. x0 + n - 1 of row y: the
-// effect colour is base + k Q.
-void reflections(const LightJobBlock &b, const MP_Params &params, int y, int x0, int n, float *k)
+// The effect colours c + k Q, unclamped: the plain worker clamps them, the
+// blended worker hands them on as they are.
+void effects(const LightJobBlock &b, const MP_Params &params, int y, int x0, int n, float *e)
 {
     const float *c0 = b.luminancePlane + (size_t)y * (size_t)b.width + x0;
+    const uint16_t *in = b.source + ((size_t)y * (size_t)b.width + (size_t)x0) * 3;
     float gx[MP_LIGHT_TILE], gy[MP_LIGHT_TILE];
     MP_LightGradientRow(b, params, y, x0, x0 + n, c0, gx, gy);
     for (int i = 0; i < n; ++i) {
         // The slope vector is (Gx, Gy, 0.125): a flatter relief than the tuner's.
         const float a = (gx[i] * b.light[0] + gy[i] * b.light[1] + 0.125f * b.light[2]) /
                         (std::sqrt(gx[i] * gx[i] + gy[i] * gy[i] + 0.015625f) * b.lightLength);
-        k[i] = std::pow(std::fabs(a), kExponent) * (1.0f + kExponent * 0.5f) * (c0[i] * 0.95f) * b.lightLength;
+        const float k =
+            std::pow(std::fabs(a), kExponent) * (1.0f + kExponent * 0.5f) * (c0[i] * 0.95f) * b.lightLength;
+        for (int c = 0; c < 3; ++c)
+            e[3 * i + c] = in[3 * i + c] * MP_FROM16 + k * b.colour[c];
     }
 }
 
 void plainRows(MP_Job job)
 {
-    const LightJobBlock &b = job.blockAs<LightJobBlock>();
-    float k[MP_LIGHT_TILE];
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        for (int x0 = 0; x0 < b.width; x0 += MP_LIGHT_TILE) {
-            const int n = std::min(MP_LIGHT_TILE, b.width - x0);
-            reflections(b, *job.params, y, x0, n, k);
-            const size_t first = ((size_t)y * (size_t)b.width + (size_t)x0) * 3;
-            const uint16_t *in = b.source + first;
-            uint16_t *out = b.target + first;
-            for (int i = 0; i < 3 * n; ++i)
-                out[i] = MP_OpToSample(in[i] * MP_FROM16 + k[i / 3] * b.colour[i % 3]);
-        }
-    }
+    MP_LightPlainRows(job, effects);
 }
 
 void blendedRows(MP_Job job)
 {
-    const LightJobBlock &b = job.blockAs<LightJobBlock>();
-    const bool geometry = job.params->geometry_needed != 0;
-    float k[MP_LIGHT_TILE];
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        for (int x0 = 0; x0 < b.width; x0 += MP_LIGHT_TILE) {
-            const int n = std::min(MP_LIGHT_TILE, b.width - x0);
-            reflections(b, *job.params, y, x0, n, k);
-            for (int i = 0; i < n; ++i) {
-                const int x = x0 + i;
-                const size_t at = ((size_t)y * (size_t)b.width + (size_t)x) * 3;
-                const uint16_t *in = b.source + at;
-                uint16_t *out = b.target + at;
-                const float base[3] = {in[0] * MP_FROM16, in[1] * MP_FROM16, in[2] * MP_FROM16};
-                const float g =
-                    geometry ? MP_OpGeometryOpacity(x, y, MP_ADDREFLECTOR_GEOMETRY_ROW, b, *job.params) : 1.0f;
-                if (g <= 0.0f) {
-                    MP_OpWriteBase(base, out);
-                    continue;
-                }
-                // Unclamped into the blending.
-                const float e[3] = {base[0] + k[i] * b.colour[0], base[1] + k[i] * b.colour[1],
-                                    base[2] + k[i] * b.colour[2]};
-                MP_OpBlendEffect(base, e, g, b, out);
-            }
-        }
-    }
+    MP_LightBlendedRows(job, MP_ADDREFLECTOR_GEOMETRY_ROW, effects);
 }
 } // namespace
 

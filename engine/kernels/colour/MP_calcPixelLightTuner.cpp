@@ -44,32 +44,19 @@ void plainRows(MP_Job job)
     }
 }
 
+// The effect f c of the blended worker.
+void effects(const LightJobBlock &b, const MP_Params &params, int y, int x0, int n, float *e)
+{
+    float f[MP_LIGHT_TILE];
+    lightFactors(b, params, y, x0, n, f);
+    const uint16_t *in = b.source + ((size_t)y * (size_t)b.width + (size_t)x0) * 3;
+    for (int i = 0; i < 3 * n; ++i)
+        e[i] = f[i / 3] * (in[i] * MP_FROM16);
+}
+
 void blendedRows(MP_Job job)
 {
-    const LightJobBlock &b = job.blockAs<LightJobBlock>();
-    const bool geometry = job.params->geometry_needed != 0;
-    float f[MP_LIGHT_TILE];
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        for (int x0 = 0; x0 < b.width; x0 += MP_LIGHT_TILE) {
-            const int n = std::min(MP_LIGHT_TILE, b.width - x0);
-            lightFactors(b, *job.params, y, x0, n, f);
-            for (int i = 0; i < n; ++i) {
-                const int x = x0 + i;
-                const size_t at = ((size_t)y * (size_t)b.width + (size_t)x) * 3;
-                const uint16_t *in = b.source + at;
-                uint16_t *out = b.target + at;
-                const float base[3] = {in[0] * MP_FROM16, in[1] * MP_FROM16, in[2] * MP_FROM16};
-                const float g =
-                    geometry ? MP_OpGeometryOpacity(x, y, MP_LIGHTTUNER_GEOMETRY_ROW, b, *job.params) : 1.0f;
-                if (g <= 0.0f) {
-                    MP_OpWriteBase(base, out);
-                    continue;
-                }
-                const float e[3] = {f[i] * base[0], f[i] * base[1], f[i] * base[2]};
-                MP_OpBlendEffect(base, e, g, b, out);
-            }
-        }
-    }
+    MP_LightBlendedRows(job, MP_LIGHTTUNER_GEOMETRY_ROW, effects);
 }
 } // namespace
 

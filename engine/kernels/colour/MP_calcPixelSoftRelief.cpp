@@ -131,46 +131,13 @@ void reliefs(const LightJobBlock &b, const MP_Params &p, int y, int x0, int n, f
 
 void plainRows(MP_Job job)
 {
-    const LightJobBlock &b = job.blockAs<LightJobBlock>();
-    float e[3 * MP_LIGHT_TILE];
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        for (int x0 = 0; x0 < b.width; x0 += MP_LIGHT_TILE) {
-            const int n = std::min(MP_LIGHT_TILE, b.width - x0);
-            reliefs(b, *job.params, y, x0, n, e);
-            uint16_t *out = b.target + ((size_t)y * (size_t)b.width + (size_t)x0) * 3;
-            for (int i = 0; i < 3 * n; ++i)
-                out[i] = MP_OpToSample(e[i]);
-        }
-    }
+    MP_LightPlainRows(job, reliefs);
 }
 
+// The effect is clamped before the layer method: the tint can leave 0..1.
 void blendedRows(MP_Job job)
 {
-    const LightJobBlock &b = job.blockAs<LightJobBlock>();
-    const bool geometry = job.params->geometry_needed != 0;
-    float e[3 * MP_LIGHT_TILE];
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        for (int x0 = 0; x0 < b.width; x0 += MP_LIGHT_TILE) {
-            const int n = std::min(MP_LIGHT_TILE, b.width - x0);
-            // The effect is clamped before the layer method: the tint can
-            // leave 0..1.
-            reliefs(b, *job.params, y, x0, n, e);
-            for (int i = 0; i < n; ++i) {
-                const int x = x0 + i;
-                const size_t at = ((size_t)y * (size_t)b.width + (size_t)x) * 3;
-                const uint16_t *in = b.source + at;
-                uint16_t *out = b.target + at;
-                const float base[3] = {in[0] * MP_FROM16, in[1] * MP_FROM16, in[2] * MP_FROM16};
-                const float g =
-                    geometry ? MP_OpGeometryOpacity(x, y, MP_SOFTRELIEF_GEOMETRY_ROW, b, *job.params) : 1.0f;
-                if (g <= 0.0f) {
-                    MP_OpWriteBase(base, out);
-                    continue;
-                }
-                MP_OpBlendEffect(base, e + 3 * i, g, b, out);
-            }
-        }
-    }
+    MP_LightBlendedRows(job, MP_SOFTRELIEF_GEOMETRY_ROW, reliefs);
 }
 } // namespace
 
