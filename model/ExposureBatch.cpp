@@ -27,26 +27,20 @@ bool CExposureBatch::SetSource(const QString &path, FIBITMAP *bitmap)
 
 bool CExposureBatch::Allocate()
 {
-    if (RuntimeOptions::Instance().m_bPreviewMode) {
-        const uint64_t pixels = ExposurePixelCount(m_iPreviewWidth, m_iPreviewHeight);
-        delete[] m_pPreviewLuminance;
-        m_pPreviewLuminance = AllocateExposureArray<uint16_t>(pixels);
-        if (m_pPreviewLuminance && !m_pPreviewWeightMap)
-            m_pPreviewWeightMap = AllocateExposureArray<int16_t>(pixels);
-        if (!m_pPreviewLuminance || !m_pPreviewWeightMap) {
-            ReportOutOfMemory();
-            return false;
-        }
-    } else {
-        const uint64_t pixels = ExposurePixelCount(m_iWidth, m_iHeight);
-        delete[] m_pLuminance;
-        m_pLuminance = AllocateExposureArray<uint16_t>(pixels);
-        if (m_pLuminance && !m_pWeightMap)
-            m_pWeightMap = AllocateExposureArray<int16_t>(pixels);
-        if (!m_pLuminance || !m_pWeightMap) {
-            ReportOutOfMemory();
-            return false;
-        }
+    // Only the maps of the current mode: the other size is never merged or
+    // shown for a batch image.
+    const bool preview = RuntimeOptions::Instance().m_bPreviewMode;
+    const uint64_t pixels = preview ? ExposurePixelCount(m_iPreviewWidth, m_iPreviewHeight)
+                                    : ExposurePixelCount(m_iWidth, m_iHeight);
+    uint16_t *&luminance = preview ? m_pPreviewLuminance : m_pLuminance;
+    int16_t *&weights = preview ? m_pPreviewWeightMap : m_pWeightMap;
+    delete[] luminance;
+    luminance = AllocateExposureArray<uint16_t>(pixels);
+    if (luminance && !weights)
+        weights = AllocateExposureArray<int16_t>(pixels);
+    if (!luminance || !weights) {
+        ReportOutOfMemory();
+        return false;
     }
     return IExposure::Allocate();
 }
