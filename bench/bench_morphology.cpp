@@ -92,3 +92,4 @@ BENCHMARK(BM_Erode)->Apply(threadArgs);
 BENCHMARK(BM_OpenCVErode3x3TwoPasses)->Apply(threadArgs);
 #endif
 BENCHMARK(BM_DitherFS)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_MAIN();
