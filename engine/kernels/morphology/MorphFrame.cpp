@@ -44,58 +44,103 @@ void buildWeights(float sharpness, float *weights)
             weights[(dy + 1) * 3 + dx + 1] = std::exp(-q * (float)(dx * dx + dy * dy)) * 1.5259022e-05f;
 }
 
+// The result of one pixel from its window sums: the weighted mean of the
+// neighbours taken, mixed in by the mask curve at the pixel's luminance a and
+// the pass strength e; without any neighbour taken the pixel stays.
+inline void writePixel(const SMorphBlock &b, const uint16_t *c, int a, float W, float sr, float sg, float sb,
+                       uint16_t *t)
+{
+    if (W > 0.0f) {
+        const float e = b.strength, keep = 1.0f - e;
+        const float s = MP_CurveLut[a], rest = 1.0f - s, inv = 1.0f / W;
+        t[0] = MP_OpToSample16((rest * c[0] + sr * inv * s) * e + keep * c[0]);
+        t[1] = MP_OpToSample16((rest * c[1] + sg * inv * s) * e + keep * c[1]);
+        t[2] = MP_OpToSample16((rest * c[2] + sb * inv * s) * e + keep * c[2]);
+    } else {
+        t[0] = c[0];
+        t[1] = c[1];
+        t[2] = c[2];
+    }
+}
+
+// Any pixel: the window's rows and columns inside the image (or wrapped round
+// in panorama mode), -1 marking a row or column that is cut.
+template <bool Dilate>
+void edgePixel(const SMorphBlock &b, int y, int x)
+{
+    const int w = b.width;
+    const int rows[3] = {y > 0 ? y - 1 : -1, y, y + 1 < b.height ? y + 1 : -1};
+    int cols[3] = {x - 1, x, x + 1};
+    if (x == 0)
+        cols[0] = b.panorama ? MP_OpWindowColumn(-1, w, true) : -1;
+    if (x == w - 1)
+        cols[2] = b.panorama ? MP_OpWindowColumn(w, w, true) : -1;
+    // The pixel's own luminance from the same plane its neighbours are
+    // measured on: a float sum of the record's weights lies up to a step
+    // above the plane's fixed-point value, and a flat area would then find
+    // every neighbour darker than itself.
+    const int a = b.plane[(size_t)y * w + x];
+    float W = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    for (int r = 0; r < 3; ++r) {
+        if (rows[r] < 0)
+            continue;
+        const size_t rowStart = (size_t)rows[r] * w;
+        for (int k = 0; k < 3; ++k) {
+            if (cols[k] < 0)
+                continue;
+            const int n = b.plane[rowStart + cols[k]];
+            const bool taken = Dilate ? n > a : n < a;
+            const float wt = taken ? b.weights[r * 3 + k] : 0.0f;
+            const uint16_t *q = b.source + (rowStart + cols[k]) * 3;
+            W += wt;
+            sr += wt * q[0];
+            sg += wt * q[1];
+            sb += wt * q[2];
+        }
+    }
+    writePixel(b, b.source + ((size_t)y * w + x) * 3, a, W, sr, sg, sb, b.target + ((size_t)y * w + x) * 3);
+}
+
+// A pixel whose whole window lies inside the image: fixed offsets, no tests
+// of rows or columns, the same sums in the same order as edgePixel.
+template <bool Dilate>
+inline void innerPixel(const SMorphBlock &b, size_t centre, int w)
+{
+    const int a = b.plane[centre];
+    float W = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    for (int r = 0; r < 3; ++r) {
+        const size_t rowStart = centre + (size_t)((r - 1) * w);
+        for (int k = 0; k < 3; ++k) {
+            const size_t i = rowStart + (size_t)(k - 1);
+            const int n = b.plane[i];
+            const bool taken = Dilate ? n > a : n < a;
+            const float wt = taken ? b.weights[r * 3 + k] : 0.0f;
+            const uint16_t *q = b.source + i * 3;
+            W += wt;
+            sr += wt * q[0];
+            sg += wt * q[1];
+            sb += wt * q[2];
+        }
+    }
+    writePixel(b, b.source + centre * 3, a, W, sr, sg, sb, b.target + centre * 3);
+}
+
 template <bool Dilate>
 void passRows(const MP_Job &job)
 {
     const SMorphBlock &b = job.blockAs<SMorphBlock>();
     const int w = b.width;
-    const float e = b.strength, keep = 1.0f - e;
     for (int y = job.y_begin; y < job.y_end; ++y) {
-        // The window's rows inside the image; -1 marks a row that is cut.
-        const int rows[3] = {y > 0 ? y - 1 : -1, y, y + 1 < b.height ? y + 1 : -1};
-        for (int x = 0; x < w; ++x) {
-            // Columns inside the image, or wrapped round in panorama mode.
-            int cols[3] = {x - 1, x, x + 1};
-            if (x == 0)
-                cols[0] = b.panorama ? MP_OpWindowColumn(-1, w, true) : -1;
-            if (x == w - 1)
-                cols[2] = b.panorama ? MP_OpWindowColumn(w, w, true) : -1;
-            const uint16_t *c = b.source + ((size_t)y * w + x) * 3;
-            // The pixel's own luminance from the same plane its neighbours
-            // are measured on: a float sum of the record's weights lies up to
-            // a step above the plane's fixed-point value, and a flat area
-            // would then find every neighbour darker than itself.
-            const int a = b.plane[(size_t)y * w + x];
-            float W = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
-            for (int r = 0; r < 3; ++r) {
-                if (rows[r] < 0)
-                    continue;
-                const size_t rowStart = (size_t)rows[r] * w;
-                for (int k = 0; k < 3; ++k) {
-                    if (cols[k] < 0)
-                        continue;
-                    const int n = b.plane[rowStart + cols[k]];
-                    const bool taken = Dilate ? n > a : n < a;
-                    const float wt = taken ? b.weights[r * 3 + k] : 0.0f;
-                    const uint16_t *q = b.source + (rowStart + cols[k]) * 3;
-                    W += wt;
-                    sr += wt * q[0];
-                    sg += wt * q[1];
-                    sb += wt * q[2];
-                }
-            }
-            uint16_t *t = b.target + ((size_t)y * w + x) * 3;
-            if (W > 0.0f) {
-                const float s = MP_CurveLut[a], rest = 1.0f - s, inv = 1.0f / W;
-                t[0] = MP_OpToSample16((rest * c[0] + sr * inv * s) * e + keep * c[0]);
-                t[1] = MP_OpToSample16((rest * c[1] + sg * inv * s) * e + keep * c[1]);
-                t[2] = MP_OpToSample16((rest * c[2] + sb * inv * s) * e + keep * c[2]);
-            } else {
-                t[0] = c[0];
-                t[1] = c[1];
-                t[2] = c[2];
-            }
+        if (y == 0 || y == b.height - 1 || w < 3) {
+            for (int x = 0; x < w; ++x)
+                edgePixel<Dilate>(b, y, x);
+            continue;
         }
+        edgePixel<Dilate>(b, y, 0);
+        const size_t row = (size_t)y * w;
+        for (int x = 1; x < w - 1; ++x)
+            innerPixel<Dilate>(b, row + x, w);
+        edgePixel<Dilate>(b, y, w - 1);
     }
 }
 } // namespace
