@@ -6,6 +6,7 @@
 #include "engine/kernels/morphology/MorphologyKernels.h"
 
 #include "engine/kernels/common/MP_OpFrame.h"
+#include "engine/kernels/morphology/ErrorShares.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
@@ -20,11 +21,6 @@ namespace
 constexpr int kComboRow = 1;
 constexpr int kProgressRows = 512;
 
-inline void addShare(uint16_t &value, int share)
-{
-    const int v = value + share;
-    value = (uint16_t)(v < 65535 ? v : 65535);
-}
 } // namespace
 
 float MP_calcDitherFSLevels(float intensity)
@@ -83,13 +79,13 @@ int MP_calcPixelDitherFS(int width, int height, uint16_t *source, uint16_t *dest
                 // Each share is weighted by the receiver's own (unprocessed)
                 // value: bright pixels take more of the error than dark ones.
                 if (right)
-                    addShare(work[(p + 1) * 3 + c], (e * image[(p + 1) * 3 + c] * 7) >> 11);
+                    MP_AddErrorShare(work[(p + 1) * 3 + c], (e * image[(p + 1) * 3 + c] * 7) >> 11);
                 if (lowerLeft)
-                    addShare(work[(p + width - 1) * 3 + c], (e * image[(p + width - 1) * 3 + c] * 3) >> 11);
+                    MP_AddErrorShare(work[(p + width - 1) * 3 + c], (e * image[(p + width - 1) * 3 + c] * 3) >> 11);
                 if (down)
-                    addShare(work[(p + width) * 3 + c], (e * image[(p + width) * 3 + c] * 5) >> 11);
+                    MP_AddErrorShare(work[(p + width) * 3 + c], (e * image[(p + width) * 3 + c] * 5) >> 11);
                 if (right && down)
-                    addShare(work[(p + width + 1) * 3 + c], (e * image[(p + width + 1) * 3 + c]) >> 11);
+                    MP_AddErrorShare(work[(p + width + 1) * 3 + c], (e * image[(p + width + 1) * 3 + c]) >> 11);
             }
             if (blend) {
                 const float o[3] = {pixel[0] * 1.5259022e-05f, pixel[1] * 1.5259022e-05f,

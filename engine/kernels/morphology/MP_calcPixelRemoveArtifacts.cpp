@@ -7,6 +7,7 @@
 #include "engine/kernels/morphology/MorphologyKernels.h"
 
 #include "engine/kernels/common/MP_OpFrame.h"
+#include "engine/kernels/morphology/ErrorShares.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
@@ -83,12 +84,6 @@ void MP_calcPixelRemoveArtifacts_Rows(MP_Job job)
         }
 }
 
-inline void addShare(uint16_t &value, int share)
-{
-    const int v = value + share;
-    value = (uint16_t)(v < 65535 ? v : 65535);
-}
-
 // Second stage: quantises W to `levels` per channel with the error diffused
 // into the pixels still to come (scaled by their flatness), blends with the
 // image and writes the image. Strictly in pixel order on the calling thread.
@@ -116,13 +111,13 @@ void diffuse(const SArtifactBlock &b, const MP_Params &params, float levels, boo
                 // 14-bit fixed point: e * 128 units >> 11 are the shares 7/16,
                 // 3/16, 5/16 and 1/16 of the error, times F / 65535.
                 if (right)
-                    addShare(smoothed[(p + 1) * 3 + c], (flat[p + 1] * 7 * e) >> 11);
+                    MP_AddErrorShare(smoothed[(p + 1) * 3 + c], (flat[p + 1] * 7 * e) >> 11);
                 if (lowerLeft)
-                    addShare(smoothed[(p + w - 1) * 3 + c], (flat[p + w - 1] * 3 * e) >> 11);
+                    MP_AddErrorShare(smoothed[(p + w - 1) * 3 + c], (flat[p + w - 1] * 3 * e) >> 11);
                 if (down)
-                    addShare(smoothed[(p + w) * 3 + c], (flat[p + w] * 5 * e) >> 11);
+                    MP_AddErrorShare(smoothed[(p + w) * 3 + c], (flat[p + w] * 5 * e) >> 11);
                 if (right && down)
-                    addShare(smoothed[(p + w + 1) * 3 + c], (flat[p + w + 1] * e) >> 11);
+                    MP_AddErrorShare(smoothed[(p + w + 1) * 3 + c], (flat[p + w + 1] * e) >> 11);
             }
             if (blend) {
                 MP_OpBlendEffect(o, q, m, b, pixel);
