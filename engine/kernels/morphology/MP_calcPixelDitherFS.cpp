@@ -20,7 +20,6 @@ namespace
 {
 constexpr int kComboRow = 1;
 constexpr int kProgressRows = 512;
-
 } // namespace
 
 float MP_calcDitherFSLevels(float intensity)
