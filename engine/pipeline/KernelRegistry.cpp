@@ -61,6 +61,7 @@ constexpr int8_t DnWinS = MP_DENOISE_WINDOW_CURVE_ROW;
 constexpr int8_t DnWinG = MP_DENOISE_WINDOW_GEOMETRY_ROW;
 constexpr int8_t ShS = MP_SHARPEN_CURVE_ROW;
 constexpr int8_t ShG = MP_SHARPEN_GEOMETRY_ROW;
+constexpr int8_t KsG = MP_KERNEL_SHARPEN_GEOMETRY_ROW;
 constexpr int8_t AeG = MP_ARTWORK_ENHANCE_GEOMETRY_ROW;
 constexpr int8_t GsG = MP_GAUSS_SMOOTH_GEOMETRY_ROW;
 constexpr int8_t RvG = MP_REDUCE_VIGNETTE_GEOMETRY_ROW;
@@ -316,8 +317,8 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelVerBlur",                   nullptr,                18, Cpu,  -1, PreviewScaled(500), 2,  4,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelDirSharpen",                nullptr,                18, Cpu,  -1, PreviewScaled(500), 2,  4,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelGradientSharpen",           nullptr,                16, Cpu,  -1, Fixed(25),          -1, 7,  2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelKernelSharpen",             nullptr,                16, Cpu,  -1, Fixed(25),          -1, 8,  2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelKernelRGBSharpen",          nullptr,                16, Cpu,  -1, Fixed(25),          -1, 8,  2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelKernelSharpen",             MP_calcPixelKernelSharpen, 16, Cpu,  -1, Fixed(25),          -1, KsG, 2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelKernelRGBSharpen",          MP_calcPixelKernelRGBSharpen, 16, Cpu,  -1, Fixed(25),          -1, KsG, 2, NoLoop, N::None,             Whole},
     {"MP_calcPixelLocalKernelSharpen",        nullptr,                16, Cpu,  -1, Fixed(16),          -1, 5,  2, NoLoop, N::None,             Whole},
     {"MP_calcPixelRadialBlur",                nullptr,                18, Cpu,  -1, SliderScaled(200),  -1, 3,  3, NoLoop, N::RadialBlur,       Whole},
     {"MP_calcPixelWaveDistort",               nullptr,                18, Cpu,  -1, Fixed(0),           5,  7,  3, NoLoop, N::None,             Whole},

@@ -1,0 +1,138 @@
+// One level of the kernel-estimate sharpeners: detail plane, kernel
+// estimate, shaping and the apply passes, and the final layer and geometry
+// blend. Shared by the luminance and the per-channel driver.
+#include "engine/kernels/denoise/KernelSharpen.h"
+
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_RunState.h"
+#include "engine/runtime/core/MP_Tasks.h"
+#include "engine/runtime/kernelkit/MP_GeometrySets.h"
+#include "engine/runtime/kernelkit/MP_Grey16Planes.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+// Multiplies the pixel (all channels, or the block's one channel) by K,
+// truncated and limited to 65535.
+inline void scalePixel(const SKernelSharpenBlock &b, uint16_t *pixel, float K)
+{
+    if (b.channel < 0) {
+        for (int c = 0; c < 3; ++c)
+            pixel[c] = (uint16_t)std::min((float)pixel[c] * K, 65535.0f);
+    } else {
+        pixel[b.channel] = (uint16_t)std::min((float)pixel[b.channel] * K, 65535.0f);
+    }
+}
+
+inline void applyPixels(const SKernelSharpenBlock &b, int x0, int y, int count)
+{
+    float conv[8];
+    float wsum[8];
+    MP_KernelSharpenConvolve(b, x0, y, count, b.totalWeight > 65535u, conv, wsum);
+    const size_t row = (size_t)y * (size_t)b.width;
+    for (int i = 0; i < count; ++i) {
+        const size_t at = row + (size_t)(x0 + i);
+        const float K = MP_KernelSharpenFactor(b, b.lumplane[at], b.detailplane[at], conv[i], wsum[i]);
+        scalePixel(b, b.target + 3 * at, K);
+    }
+}
+} // namespace
+
+void MP_KernelSharpenApplyRows(const MP_Job &job)
+{
+    const SKernelSharpenBlock &b = job.blockAs<SKernelSharpenBlock>();
+    const int step = 8 * std::max(1, job.band_count);
+    for (int y = job.y_begin; y < job.y_end; ++y)
+        for (int x0 = 8 * job.band; x0 < b.width; x0 += step)
+            applyPixels(b, x0, y, std::min(8, b.width - x0));
+}
+
+void MP_KernelSharpenApplyRowsBlend(const MP_Job &job)
+{
+    const SKernelSharpenBlock &b = job.blockAs<SKernelSharpenBlock>();
+    const MP_Params &p = *job.params;
+    const int step = std::max(1, job.band_count);
+    for (int y = job.y_begin; y < job.y_end; ++y)
+        for (int x = job.band; x < b.width; x += step) {
+            // Hidden pixels are skipped here; the final blend restores them.
+            if (p.geometry_needed != 0 &&
+                MP_calcGeometryMethodOpacity(x, y, b.width, b.height, MP_KERNEL_SHARPEN_GEOMETRY_ROW, &p) < 0.001f)
+                continue;
+            applyPixels(b, x, y, 1);
+        }
+}
+
+int MP_runKernelSharpenLevel(SKernelSharpenBlock &b, const MP_Params &params, bool first, float keepFraction,
+                             MP_JobWorker plain, MP_JobWorker blend, float progressBase, float progressSpan)
+{
+    const int threads = MP_UI_GetThreadCount();
+    const int width = b.width;
+    const int height = b.height;
+    MP_Job job;
+    job.params = &params;
+    job.block = &b;
+
+    // The local-deviation map of the analysis plane (used by the estimate
+    // with "Typ" above 0 and by the noise weight).
+    MP_MT_CalcGrey16Refine(0.5f, 0.0f, 1.0f, first ? 1 : 0, threads, width, height, b.lumplane, b.detailplane,
+                           &params);
+
+    // The estimate over the kernel rows -w..w in thread-count jobs.
+    std::fill(b.kernelweights, b.kernelweights + MP_KERNEL_SHARPEN_CELLS, 0.0f);
+    const int divisor = MP_SharpenSampleDivisor > 0 ? MP_SharpenSampleDivisor : 93;
+    b.samplestep = std::max(1, std::min(width, height) / divisor);
+    const int w = b.radius;
+    int previous = -w - 1;
+    for (int j = 1; j <= threads; ++j) {
+        const int last = MP_KernelEstimateLastRow(w, threads, j);
+        if (last < previous + 1)
+            continue;
+        job.y_begin = previous + 1;
+        job.y_end = last + 1;
+        StartTask(MP_JobKernelEstimate, job);
+        previous = last;
+    }
+    WaitForTasks();
+
+    const int kept = MP_KernelSharpenShape(b, keepFraction);
+    if (kept <= 1)
+        return kept; // a kernel of its centre alone (or nothing) changes nothing
+
+    // Twice the usual row passes, each shared by all jobs in column phases.
+    const MP_JobWorker worker = params.geometry_needed != 0 ? blend : plain;
+    const int passes = std::max(1, 2 * (int)((float)height / (float)(threads * 64)));
+    job.band_count = b.phases;
+    for (int j = 0; j < passes; ++j) {
+        if (MP_UI_GetAbort() != 0)
+            break;
+        const int begin = std::min(height, (int)((float)j / (float)passes * (float)height));
+        const int end = j == passes - 1 ? height : std::min(height, (int)((float)(j + 1) / (float)passes * (float)height));
+        if (end <= begin)
+            continue;
+        job.y_begin = begin;
+        job.y_end = end;
+        for (int phase = 0; phase < b.phases; ++phase) {
+            job.band = phase;
+            StartTask(worker, job);
+        }
+        WaitForTasks();
+        MP_ReportKernelProgress(progressBase + progressSpan * (float)end / (float)height);
+    }
+    return kept;
+}
+
+void MP_runKernelSharpenBlend(SKernelSharpenBlock &b, const MP_Params &params, int bands)
+{
+    if (!MP_OpNeedsBlend(b, params))
+        return;
+    b.effect = b.target;
+    MP_Job job;
+    job.params = &params;
+    job.block = &b;
+    MP_OpRunPassesInBands(MP_JobKernelSharpenBlend, job, b.height, MP_OpRowPassCount(b.height), bands,
+                          MP_OP_NO_PROGRESS);
+}
