@@ -6,6 +6,7 @@
 
 #include "engine/kernels/common/MP_OpFrame.h"
 #include "engine/kernels/denoise/DenoiseKernels.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <cstdint>
 
@@ -104,6 +105,25 @@ void MP_KernelSharpenApplyRowsBlend(const MP_Job &job);
 // progressSpan * (end row / height). Returns the kept cell count.
 int MP_runKernelSharpenLevel(SKernelSharpenBlock &b, const MP_Params &params, bool first, float keepFraction,
                              MP_JobWorker plain, MP_JobWorker blend, float progressBase, float progressSpan);
+
+// One call of either driver: its work memory, its level list and the block
+// over them.
+struct SKernelSharpenCall
+{
+    MP_WorkBlock scratch; // the untouched copy and the two planes, 10 bytes per pixel
+    MP_WorkBlock arrays;  // the kernel matrices and row extents
+    SKernelSharpenLevels levels;
+    float keepFraction = 0.0f;
+    SKernelSharpenBlock b;
+};
+
+// The start both drivers share: takes the buffers, prepares the geometry
+// row, reads the sliders into the block, fills the noise table and copies
+// the source into the untouched copy and into the destination. Returns
+// MP_OUTOFMEMORY, with nothing written, when a buffer or the geometry tables
+// cannot be had.
+int MP_startKernelSharpen(SKernelSharpenCall &call, int width, int height, const uint16_t *source,
+                          uint16_t *destination, MP_Params *params);
 
 // Shared band jobs.
 void MP_JobKernelGreyPlane(MP_Job job);

@@ -8,6 +8,7 @@
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
+#include "engine/runtime/image/MP_Copy.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_Grey16Planes.h"
 
@@ -135,4 +136,49 @@ void MP_runKernelSharpenBlend(SKernelSharpenBlock &b, const MP_Params &params, i
     job.block = &b;
     MP_OpRunPassesInBands(MP_JobKernelSharpenBlend, job, b.height, MP_OpRowPassCount(b.height), bands,
                           MP_OP_NO_PROGRESS);
+}
+
+int MP_startKernelSharpen(SKernelSharpenCall &call, int width, int height, const uint16_t *source,
+                          uint16_t *destination, MP_Params *params)
+{
+    // 1. Buffers and geometry tables, before anything is written.
+    const size_t pixels = (size_t)width * (size_t)height;
+    if (!call.scratch.acquire(pixels * 10) ||
+        !call.arrays.acquire((size_t)(2 * MP_KERNEL_SHARPEN_CELLS + 2 * MP_KERNEL_SHARPEN_SIDE) * 4))
+        return MP_OUTOFMEMORY;
+    if (MP_prepareGeometrySets(width, height, MP_KERNEL_SHARPEN_GEOMETRY_ROW, params) == MP_OUTOFMEMORY)
+        return MP_OUTOFMEMORY;
+
+    // 2. The levels and the block.
+    const MP_Params &p = *params;
+    call.levels = MP_KernelSharpenLevels(p.p[0][0], p.previewscalingfactor, p.p[3][0]);
+    call.keepFraction = 0.05f + 0.2f * p.p[4][0] * p.p[4][0];
+    SKernelSharpenBlock &b = call.b;
+    b.width = width;
+    b.height = height;
+    uint16_t *untouched = call.scratch.as<uint16_t>();
+    b.source = untouched;
+    b.target = destination;
+    b.lumplane = untouched + 3 * pixels;
+    b.detailplane = untouched + 4 * pixels;
+    b.kernelweights = call.arrays.as<float>();
+    b.kernelints = call.arrays.as<int32_t>() + MP_KERNEL_SHARPEN_CELLS;
+    b.rowfirst = b.kernelints + MP_KERNEL_SHARPEN_CELLS;
+    b.rowlast = b.rowfirst + MP_KERNEL_SHARPEN_SIDE;
+    b.planemix = MP_OpSliderFraction(p, 1);
+    b.strength = 15.0f * p.p[2][0] / (float)call.levels.distinct;
+    b.artefactprotect = p.p[5][0];
+    b.noisereduction = p.p[6][0];
+    MP_OpReadCombo(b, p, MP_KERNEL_SHARPEN_LAYER_ROW);
+
+    // 3. Noise table, the untouched copy and the destination.
+    MP_Job job;
+    job.params = params;
+    job.block = &b;
+    MP_OpRunLutJobs(MP_JobSharpenNoiseLut, job, MP_UI_GetThreadCount());
+    MP_MT_CopyRGB16(source, untouched, width, height);
+    if (destination != source)
+        MP_MT_CopyRGB16(source, destination, width, height);
+    MP_ReportKernelProgress(0.0f);
+    return MP_SUCCESS;
 }

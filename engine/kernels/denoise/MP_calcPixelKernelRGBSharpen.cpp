@@ -9,12 +9,8 @@
 #include "engine/kernels/denoise/KernelSharpen.h"
 
 #include "engine/runtime/core/MP_DeviceSettings.h"
-#include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkMemory.h"
-#include "engine/runtime/image/MP_Copy.h"
-#include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
 void MP_calcPixelKernelRGBSharpen_Channel(MP_Job job)
 {
@@ -52,50 +48,20 @@ int MP_calcPixelKernelRGBSharpen(int width, int height, uint16_t *source, uint16
     MP_EngineOperationScope scope(0);
     const MP_Params &p = *params;
 
-    // 1. Buffers: the untouched copy and the two planes, the kernel arrays.
-    const size_t pixels = (size_t)width * (size_t)height;
-    MP_WorkBlock scratch(pixels * 10);
-    MP_WorkBlock arrays((size_t)(2 * MP_KERNEL_SHARPEN_CELLS + 2 * MP_KERNEL_SHARPEN_SIDE) * 4);
-    if (!scratch || !arrays)
+    // 1. Buffers, block, noise table and copies; the radius sequence is the
+    // same for every channel.
+    SKernelSharpenCall call;
+    if (MP_startKernelSharpen(call, width, height, source, destination, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    if (MP_prepareGeometrySets(width, height, MP_KERNEL_SHARPEN_GEOMETRY_ROW, params) == MP_OUTOFMEMORY)
-        return MP_OUTOFMEMORY;
-
-    // 2. The radius sequence (the same for every channel) and the block.
-    const SKernelSharpenLevels levels = MP_KernelSharpenLevels(p.p[0][0], p.previewscalingfactor, p.p[3][0]);
-    const float quality = p.p[4][0] * p.p[4][0];
-    const int threads = MP_UI_GetThreadCount();
-    SKernelSharpenBlock b;
-    b.width = width;
-    b.height = height;
-    uint16_t *untouched = scratch.as<uint16_t>();
-    b.source = untouched;
-    b.target = destination;
-    b.lumplane = untouched + 3 * pixels;
-    b.detailplane = untouched + 4 * pixels;
-    b.kernelweights = arrays.as<float>();
-    b.kernelints = arrays.as<int32_t>() + MP_KERNEL_SHARPEN_CELLS;
-    b.rowfirst = b.kernelints + MP_KERNEL_SHARPEN_CELLS;
-    b.rowlast = b.rowfirst + MP_KERNEL_SHARPEN_SIDE;
-    b.planemix = MP_OpSliderFraction(p, 1);
-    b.strength = 15.0f * p.p[2][0] / (float)levels.distinct;
-    b.artefactprotect = p.p[5][0];
-    b.noisereduction = p.p[6][0];
-    b.phases = MP_KernelRGBSharpenPhases(width, height, threads);
-    MP_OpReadCombo(b, p, MP_KERNEL_SHARPEN_LAYER_ROW);
+    SKernelSharpenBlock &b = call.b;
+    b.phases = MP_KernelRGBSharpenPhases(width, height, MP_UI_GetThreadCount());
     MP_Job job;
     job.params = params;
     job.block = &b;
 
-    // 3. Noise table, the untouched copy and the destination.
-    MP_OpRunLutJobs(MP_JobSharpenNoiseLut, job, threads);
-    MP_MT_CopyRGB16(source, untouched, width, height);
-    if (destination != source)
-        MP_MT_CopyRGB16(source, destination, width, height);
-    MP_ReportKernelProgress(0.0f);
-
-    // 4. Per channel, the radii from the largest down, each on the result
+    // 2. Per channel, the radii from the largest down, each on the result
     // of the one before; progress a third of the scale per channel.
+    const SKernelSharpenLevels &levels = call.levels;
     const float n = (float)levels.distinct;
     for (int c = 0; c < 3; ++c) {
         b.channel = c;
@@ -108,13 +74,13 @@ int MP_calcPixelKernelRGBSharpen(int width, int height, uint16_t *source, uint16
             if (b.radius == 0 || MP_UI_GetAbort() != 0)
                 continue;
             MP_OpRunOnePass(MP_calcPixelKernelRGBSharpen_Channel, job, height);
-            MP_runKernelSharpenLevel(b, p, k == 1, 0.05f + 0.2f * quality, MP_calcPixelKernelRGBSharpen_Rows,
+            MP_runKernelSharpenLevel(b, p, k == 1, call.keepFraction, MP_calcPixelKernelRGBSharpen_Rows,
                                      MP_calcPixelKernelRGBSharpen_RowsBlend, ((float)c + (float)(k - 1) / n) / 3.0f,
                                      1.0f / (n * 3.0f));
         }
     }
 
-    // 5. Layer method, opacity and geometry against the untouched input.
+    // 3. Layer method, opacity and geometry against the untouched input.
     MP_runKernelSharpenBlend(b, p, b.phases);
     return MP_SUCCESS;
 }

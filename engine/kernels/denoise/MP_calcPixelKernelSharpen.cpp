@@ -12,12 +12,9 @@
 
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
-#include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
-#include "engine/runtime/image/MP_Copy.h"
-#include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_LuminanceWorkers.h"
 #include "engine/runtime/kernelkit/MP_PreSmoothing.h"
 
@@ -134,57 +131,28 @@ int MP_calcPixelKernelSharpen(int width, int height, uint16_t *source, uint16_t 
     MP_EngineOperationScope scope(0);
     const MP_Params &p = *params;
 
-    // 1. Buffers: the untouched copy and the two planes (10 bytes per
-    // pixel), the kernel matrices and row extents; per-pixel luminance
-    // weights only when that option is on (without them the record's weights
-    // serve).
-    const size_t pixels = (size_t)width * (size_t)height;
-    MP_WorkBlock scratch(pixels * 10);
-    MP_WorkBlock arrays((size_t)(2 * MP_KERNEL_SHARPEN_CELLS + 2 * MP_KERNEL_SHARPEN_SIDE) * 4);
-    if (!scratch || !arrays)
-        return MP_OUTOFMEMORY;
+    // 1. Per-pixel luminance weights only when that option is on; without
+    // them (or when they cannot be had) the record's weights serve.
     MP_WorkBlock weights;
     if (MP_UI_GetLuminancePerPixel() > 0)
-        weights.acquire(pixels * 6);
-    if (MP_prepareGeometrySets(width, height, MP_KERNEL_SHARPEN_GEOMETRY_ROW, params) == MP_OUTOFMEMORY)
-        return MP_OUTOFMEMORY;
+        weights.acquire((size_t)width * (size_t)height * 6);
 
-    // 2. The levels and the block.
-    const SKernelSharpenLevels levels = MP_KernelSharpenLevels(p.p[0][0], p.previewscalingfactor, p.p[3][0]);
-    const float quality = p.p[4][0] * p.p[4][0];
-    SKernelSharpenBlock b;
-    b.width = width;
-    b.height = height;
-    uint16_t *untouched = scratch.as<uint16_t>();
-    b.source = untouched;
-    b.target = destination;
-    b.lumplane = untouched + 3 * pixels;
-    b.detailplane = untouched + 4 * pixels;
+    // 2. Buffers, block, noise table and copies.
+    SKernelSharpenCall call;
+    if (MP_startKernelSharpen(call, width, height, source, destination, params) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    SKernelSharpenBlock &b = call.b;
     b.lumweights = weights.as<uint16_t>();
-    b.kernelweights = arrays.as<float>();
-    b.kernelints = arrays.as<int32_t>() + MP_KERNEL_SHARPEN_CELLS;
-    b.rowfirst = b.kernelints + MP_KERNEL_SHARPEN_CELLS;
-    b.rowlast = b.rowfirst + MP_KERNEL_SHARPEN_SIDE;
-    b.planemix = MP_OpSliderFraction(p, 1);
-    b.strength = 15.0f * p.p[2][0] / (float)levels.distinct;
-    b.artefactprotect = p.p[5][0];
-    b.noisereduction = p.p[6][0];
     b.channel = -1;
     b.phases = MP_KERNEL_SHARPEN_BAND_MULTIPLIER * MP_UI_GetThreadCount();
-    MP_OpReadCombo(b, p, MP_KERNEL_SHARPEN_LAYER_ROW);
     MP_Job job;
     job.params = params;
     job.block = &b;
 
-    // 3. Noise table, the untouched copy and the destination.
-    MP_OpRunLutJobs(MP_JobSharpenNoiseLut, job, MP_UI_GetThreadCount());
-    MP_MT_CopyRGB16(source, untouched, width, height);
-    if (destination != source)
-        MP_MT_CopyRGB16(source, destination, width, height);
-    MP_ReportKernelProgress(0.0f);
-
-    // 4. The levels from the largest radius down, each on the result of the
+    // 3. The levels from the largest radius down, each on the result of the
     // one before; a radius truncating to the previous level's does nothing.
+    const SKernelSharpenLevels &levels = call.levels;
+    const float span = 1.0f / (float)levels.distinct;
     int done = 0;
     for (int i = 0; i < levels.count; ++i) {
         if (!levels.runs[i])
@@ -197,12 +165,11 @@ int MP_calcPixelKernelSharpen(int width, int height, uint16_t *source, uint16_t 
             MP_calcPreSmoothing(p.p[0][0], destination, weights.as<uint16_t>(), width, height, sourceBytesPerPixel,
                                 destinationBytesPerPixel);
         MP_OpRunOnePass(MP_JobKernelGreyPlane, job, height);
-        const float span = 1.0f / (float)levels.distinct;
-        MP_runKernelSharpenLevel(b, p, done == 1, 0.05f + 0.2f * quality, MP_calcPixelKernelSharpen_Rows,
+        MP_runKernelSharpenLevel(b, p, done == 1, call.keepFraction, MP_calcPixelKernelSharpen_Rows,
                                  MP_calcPixelKernelSharpen_RowsBlend, (float)(done - 1) * span, span);
     }
 
-    // 5. Layer method, opacity and geometry against the untouched input.
-    MP_runKernelSharpenBlend(b, p, MP_KERNEL_SHARPEN_BAND_MULTIPLIER * MP_UI_GetThreadCount());
+    // 4. Layer method, opacity and geometry against the untouched input.
+    MP_runKernelSharpenBlend(b, p, b.phases);
     return MP_SUCCESS;
 }

@@ -422,6 +422,25 @@ TEST_F(KernelSharpenTest, SharpensAHorizontalShakeAndKeepsBlackAtZero)
     }
 }
 
+TEST_F(KernelSharpenTest, OpacityBlendsTheResultWithTheUntouchedInput)
+{
+    // Opacity 0 restores the input through the final blend (within the one
+    // step of its float round trip); at 100 % with layer method 0 the blend
+    // is skipped and the sharpened image stays.
+    const ImageRGB16 src = testsupport::MakeNoiseRGB16(40, 32, 9);
+    for (auto driver : {MP_calcPixelKernelSharpen, MP_calcPixelKernelRGBSharpen}) {
+        auto full = Defaults();
+        ImageRGB16 sharpened = src;
+        ASSERT_EQ(driver(40, 32, sharpened.data(), sharpened.data(), 6, 6, full.get()), MP_SUCCESS);
+        EXPECT_NE(sharpened.pixels, src.pixels);
+        auto none = Defaults();
+        none->p[7][1] = 0.0f;
+        ImageRGB16 restored = src;
+        ASSERT_EQ(driver(40, 32, restored.data(), restored.data(), 6, 6, none.get()), MP_SUCCESS);
+        EXPECT_TRUE(testsupport::ImagesNear(src, restored, 1.0));
+    }
+}
+
 TEST_F(KernelSharpenTest, CheckerboardWithMixedPlanesStaysDefined)
 {
     // One-pixel checkerboard: odd shifts give estimates of exactly 0.
