@@ -48,10 +48,7 @@ MP_Params record()
 struct SLevel
 {
     std::vector<uint16_t> lum, detail, image;
-    std::vector<float> weights = std::vector<float>(MP_KERNEL_SHARPEN_CELLS);
-    std::vector<int32_t> ints = std::vector<int32_t>(MP_KERNEL_SHARPEN_CELLS);
-    std::vector<int32_t> first = std::vector<int32_t>(MP_KERNEL_SHARPEN_SIDE);
-    std::vector<int32_t> last = std::vector<int32_t>(MP_KERNEL_SHARPEN_SIDE);
+    std::vector<uint8_t> arrays = std::vector<uint8_t>(MP_KernelSharpenArrayBytes());
     SKernelSharpenBlock b;
     MP_Params params = record();
     int kept = 0;
@@ -68,10 +65,7 @@ struct SLevel
         b.target = image.data();
         b.lumplane = lum.data();
         b.detailplane = detail.data();
-        b.kernelweights = weights.data();
-        b.kernelints = ints.data();
-        b.rowfirst = first.data();
-        b.rowlast = last.data();
+        MP_KernelSharpenPlaceArrays(b, arrays.data());
         b.radius = 25;
         b.samplestep = std::max(1, std::min(kBenchWidth, kBenchHeight) / MP_SharpenSampleDivisor);
         b.strength = 1.5f;
@@ -183,7 +177,7 @@ void BM_OpenCVFilter2D51(benchmark::State &state)
     const float norm = l.b.totalWeight > 0 ? 1.0f / (float)l.b.totalWeight : 1.0f;
     for (int dy = -25; dy <= 25; ++dy)
         for (int dx = -25; dx <= 25; ++dx)
-            kernel.at<float>(dy + 25, dx + 25) = (float)l.ints[(dy + 50) * MP_KERNEL_SHARPEN_SIDE + dx + 50] * norm;
+            kernel.at<float>(dy + 25, dx + 25) = (float)l.b.kernelints[(dy + 50) * MP_KERNEL_SHARPEN_SIDE + dx + 50] * norm;
     for (auto _ : state) {
         cv::filter2D(src, dst, -1, kernel, cv::Point(-1, -1), 0.0, cv::BORDER_REPLICATE);
         benchmark::ClobberMemory();

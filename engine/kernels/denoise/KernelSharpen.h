@@ -45,6 +45,12 @@ struct SKernelSharpenBlock : MP_OpBlock
     // Row sums of the integer kernel, computed once per level before the
     // apply passes, so no apply job has anything to allocate.
     int32_t rowsum[MP_KERNEL_SHARPEN_SIDE] = {};
+    // The cells with a weight, row by row (row dy from rowstart[dy + 50] to
+    // rowstart[dy + 51]), in rising dx: the apply visits only these, about a
+    // tenth of each row's span at the default quality.
+    int32_t *celldx = nullptr;     // MP_KERNEL_SHARPEN_CELLS entries
+    int32_t *cellweight = nullptr; // MP_KERNEL_SHARPEN_CELLS entries
+    int32_t rowstart[MP_KERNEL_SHARPEN_SIDE + 1] = {};
     int firstRow = 0;                // first and last kernel rows with a weight
     int lastRow = -1;
     uint32_t totalWeight = 0;
@@ -82,6 +88,15 @@ int MP_KernelEstimateLastRow(int w, int jobs, int j);
 // weights. Returns the number of kept cells.
 int MP_KernelSharpenShape(SKernelSharpenBlock &b, float keepFraction);
 
+// From the integer kernel of radius b.radius: row extents, row sums, the
+// total weight, the first and last rows with a weight and the cell lists.
+void MP_KernelSharpenRowExtents(SKernelSharpenBlock &b);
+
+// Bytes of the kernel arrays (matrices, row extents, cell lists) and their
+// places in a block of that size.
+size_t MP_KernelSharpenArrayBytes();
+void MP_KernelSharpenPlaceArrays(SKernelSharpenBlock &b, void *arrays);
+
 // Convolution of the luminance plane with the integer kernel at pixels x0 ..
 // x0 + count - 1 of row y (count 1..8), clipped to the image: conv and the
 // weight sum of the cells used. `useFloat` takes the path of kernels above
@@ -94,8 +109,9 @@ void MP_KernelSharpenConvolve(const SKernelSharpenBlock &b, int x0, int y, int c
 // least 0.
 float MP_KernelSharpenFactor(const SKernelSharpenBlock &b, int A, int Bd, float conv, float wsum);
 
-// Apply rows of a pass: plain (8-column blocks band, band + B, ...) and
-// blended (single columns, geometry test). Both change b.target.
+// Apply rows of a pass, job `band` of `band_count` taking its share of the
+// columns: plain (8-column blocks) and blended (single columns, geometry
+// test). Both change b.target.
 void MP_KernelSharpenApplyRows(const MP_Job &job);
 void MP_KernelSharpenApplyRowsBlend(const MP_Job &job);
 

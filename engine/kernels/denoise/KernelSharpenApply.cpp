@@ -45,20 +45,27 @@ inline void applyPixels(const SKernelSharpenBlock &b, int x0, int y, int count)
 
 void MP_KernelSharpenApplyRows(const MP_Job &job)
 {
+    // Each job takes a contiguous run of the row's 8-column blocks: blocks
+    // interleaved between jobs would share cache lines on every write.
     const SKernelSharpenBlock &b = job.blockAs<SKernelSharpenBlock>();
-    const int step = 8 * std::max(1, job.band_count);
+    const int jobs = std::max(1, job.band_count);
+    const int blocks = (b.width + 7) / 8;
+    const int first = (int)((int64_t)job.band * blocks / jobs);
+    const int end = (int)((int64_t)(job.band + 1) * blocks / jobs);
     for (int y = job.y_begin; y < job.y_end; ++y)
-        for (int x0 = 8 * job.band; x0 < b.width; x0 += step)
-            applyPixels(b, x0, y, std::min(8, b.width - x0));
+        for (int k = first; k < end; ++k)
+            applyPixels(b, 8 * k, y, std::min(8, b.width - 8 * k));
 }
 
 void MP_KernelSharpenApplyRowsBlend(const MP_Job &job)
 {
     const SKernelSharpenBlock &b = job.blockAs<SKernelSharpenBlock>();
     const MP_Params &p = *job.params;
-    const int step = std::max(1, job.band_count);
+    const int jobs = std::max(1, job.band_count);
+    const int first = (int)((int64_t)job.band * b.width / jobs);
+    const int end = (int)((int64_t)(job.band + 1) * b.width / jobs);
     for (int y = job.y_begin; y < job.y_end; ++y)
-        for (int x = job.band; x < b.width; x += step) {
+        for (int x = first; x < end; ++x) {
             // Hidden pixels are skipped here; the final blend restores them.
             if (p.geometry_needed != 0 &&
                 MP_calcGeometryMethodOpacity(x, y, b.width, b.height, MP_KERNEL_SHARPEN_GEOMETRY_ROW, &p) < 0.001f)
@@ -143,8 +150,7 @@ int MP_startKernelSharpen(SKernelSharpenCall &call, int width, int height, const
 {
     // 1. Buffers and geometry tables, before anything is written.
     const size_t pixels = (size_t)width * (size_t)height;
-    if (!call.scratch.acquire(pixels * 10) ||
-        !call.arrays.acquire((size_t)(2 * MP_KERNEL_SHARPEN_CELLS + 2 * MP_KERNEL_SHARPEN_SIDE) * 4))
+    if (!call.scratch.acquire(pixels * 10) || !call.arrays.acquire(MP_KernelSharpenArrayBytes()))
         return MP_OUTOFMEMORY;
     if (MP_prepareGeometrySets(width, height, MP_KERNEL_SHARPEN_GEOMETRY_ROW, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
@@ -161,10 +167,7 @@ int MP_startKernelSharpen(SKernelSharpenCall &call, int width, int height, const
     b.target = destination;
     b.lumplane = untouched + 3 * pixels;
     b.detailplane = untouched + 4 * pixels;
-    b.kernelweights = call.arrays.as<float>();
-    b.kernelints = call.arrays.as<int32_t>() + MP_KERNEL_SHARPEN_CELLS;
-    b.rowfirst = b.kernelints + MP_KERNEL_SHARPEN_CELLS;
-    b.rowlast = b.rowfirst + MP_KERNEL_SHARPEN_SIDE;
+    MP_KernelSharpenPlaceArrays(b, call.arrays.data());
     b.planemix = MP_OpSliderFraction(p, 1);
     b.strength = 15.0f * p.p[2][0] / (float)call.levels.distinct;
     b.artefactprotect = p.p[5][0];

@@ -115,33 +115,63 @@ int MP_KernelSharpenShape(SKernelSharpenBlock &b, float keepFraction)
     const float limit = 65535.0f - (float)(2 * w - 1);
     const float scale = largestRow > limit ? limit / largestRow : 1.0f;
 
-    // 6. and 7. Integer weights, row extents and row sums.
+    // 6. and 7. Integer weights, then row extents and row sums.
+    for (int dy = -w; dy <= w; ++dy)
+        for (int dx = -w; dx <= w; ++dx)
+            b.kernelints[cell(dx, dy)] = (int)(k[cell(dx, dy)] * scale * 255.0f);
+    MP_KernelSharpenRowExtents(b);
+    return kept;
+}
+
+void MP_KernelSharpenRowExtents(SKernelSharpenBlock &b)
+{
+    const int w = b.radius;
     b.firstRow = w;
     b.lastRow = -w;
     b.totalWeight = 0;
+    int listed = 0;
     for (int dy = -w; dy <= w; ++dy) {
+        const int row = dy + MP_KERNEL_SHARPEN_RADIUS;
         int first = w;
         int last = -w;
         int sum = 0;
+        b.rowstart[row] = listed;
         for (int dx = -w; dx <= w; ++dx) {
-            const int weight = (int)(k[cell(dx, dy)] * scale * 255.0f);
-            b.kernelints[cell(dx, dy)] = weight;
+            const int weight = b.kernelints[cell(dx, dy)];
             if (weight > 0) {
                 first = std::min(first, dx);
                 last = std::max(last, dx);
                 sum += weight;
+                b.celldx[listed] = dx;
+                b.cellweight[listed] = weight;
+                ++listed;
             }
         }
-        b.rowfirst[dy + MP_KERNEL_SHARPEN_RADIUS] = first;
-        b.rowlast[dy + MP_KERNEL_SHARPEN_RADIUS] = last;
-        b.rowsum[dy + MP_KERNEL_SHARPEN_RADIUS] = sum;
+        b.rowstart[row + 1] = listed;
+        b.rowfirst[row] = first;
+        b.rowlast[row] = last;
+        b.rowsum[row] = sum;
         b.totalWeight += (uint32_t)sum;
         if (sum > 0) {
             b.firstRow = std::min(b.firstRow, dy);
             b.lastRow = std::max(b.lastRow, dy);
         }
     }
-    return kept;
+}
+
+size_t MP_KernelSharpenArrayBytes()
+{
+    return (size_t)(4 * MP_KERNEL_SHARPEN_CELLS + 2 * MP_KERNEL_SHARPEN_SIDE) * 4;
+}
+
+void MP_KernelSharpenPlaceArrays(SKernelSharpenBlock &b, void *arrays)
+{
+    b.kernelweights = static_cast<float *>(arrays);
+    b.kernelints = static_cast<int32_t *>(arrays) + MP_KERNEL_SHARPEN_CELLS;
+    b.celldx = b.kernelints + MP_KERNEL_SHARPEN_CELLS;
+    b.cellweight = b.celldx + MP_KERNEL_SHARPEN_CELLS;
+    b.rowfirst = b.cellweight + MP_KERNEL_SHARPEN_CELLS;
+    b.rowlast = b.rowfirst + MP_KERNEL_SHARPEN_SIDE;
 }
 
 void MP_KernelSharpenConvolve(const SKernelSharpenBlock &b, int x0, int y, int count, bool useFloat, float *conv,
@@ -156,32 +186,35 @@ void MP_KernelSharpenConvolve(const SKernelSharpenBlock &b, int x0, int y, int c
     float accf[8] = {};
     for (int dy = dyFirst; dy <= dyLast; ++dy) {
         const int row = dy + MP_KERNEL_SHARPEN_RADIUS;
-        const int first = b.rowfirst[row];
-        const int last = b.rowlast[row];
-        if (last < first)
+        const int from = b.rowstart[row];
+        const int to = b.rowstart[row + 1];
+        if (to <= from)
             continue;
-        const int32_t *w = b.kernelints + row * MP_KERNEL_SHARPEN_SIDE + MP_KERNEL_SHARPEN_RADIUS;
         const uint16_t *plane = b.lumplane + (size_t)(y + dy) * width;
         uint32_t rowAcc[8] = {};
         if (interior && count == 8) {
-            // Away from the left and right edges the eight pixels share one
-            // column span: a loop the compiler turns into vector code.
-            for (int dx = first; dx <= last; ++dx) {
-                const uint32_t weight = (uint32_t)w[dx];
-                const uint16_t *p = plane + x0 + dx;
+            // Away from the left and right edges the eight pixels share the
+            // row's cells: a loop the compiler turns into vector code. Both
+            // factors are 16-bit (weights are at most 255), so the products
+            // come from the 16-bit widening multiply that every x86-64
+            // processor has, not from an emulated 32-bit one.
+            for (int c = from; c < to; ++c) {
+                const uint16_t weight = (uint16_t)b.cellweight[c];
+                const uint16_t *p = plane + x0 + b.celldx[c];
                 for (int i = 0; i < 8; ++i)
-                    rowAcc[i] += weight * p[i];
+                    rowAcc[i] += (uint32_t)weight * (uint32_t)p[i];
             }
             for (int i = 0; i < 8; ++i)
                 weights[i] += (uint32_t)b.rowsum[row];
         } else {
             for (int i = 0; i < count; ++i) {
                 const int x = x0 + i;
-                const int from = std::max(first, -x);
-                const int to = std::min(last, width - 1 - x);
-                for (int dx = from; dx <= to; ++dx) {
-                    rowAcc[i] += (uint32_t)w[dx] * plane[x + dx];
-                    weights[i] += (uint32_t)w[dx];
+                for (int c = from; c < to; ++c) {
+                    const int xx = x + b.celldx[c];
+                    if (xx < 0 || xx >= width)
+                        continue;
+                    rowAcc[i] += (uint32_t)b.cellweight[c] * plane[xx];
+                    weights[i] += (uint32_t)b.cellweight[c];
                 }
             }
         }

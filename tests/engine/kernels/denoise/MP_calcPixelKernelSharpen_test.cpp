@@ -46,6 +46,8 @@ struct SBlockFixture
     std::vector<uint16_t> lum, detail, image;
     std::vector<float> weights = std::vector<float>(MP_KERNEL_SHARPEN_CELLS, 0.0f);
     std::vector<int32_t> ints = std::vector<int32_t>(MP_KERNEL_SHARPEN_CELLS, 0);
+    std::vector<int32_t> celldx = std::vector<int32_t>(MP_KERNEL_SHARPEN_CELLS, 0);
+    std::vector<int32_t> cellweight = std::vector<int32_t>(MP_KERNEL_SHARPEN_CELLS, 0);
     std::vector<int32_t> first = std::vector<int32_t>(MP_KERNEL_SHARPEN_SIDE, 0);
     std::vector<int32_t> last = std::vector<int32_t>(MP_KERNEL_SHARPEN_SIDE, 0);
 
@@ -66,6 +68,8 @@ struct SBlockFixture
         b.kernelints = ints.data();
         b.rowfirst = first.data();
         b.rowlast = last.data();
+        b.celldx = celldx.data();
+        b.cellweight = cellweight.data();
     }
     float &cell(int dx, int dy) { return weights[(dy + 50) * MP_KERNEL_SHARPEN_SIDE + dx + 50]; }
     int weight(int dx, int dy) const { return ints[(dy + 50) * MP_KERNEL_SHARPEN_SIDE + dx + 50]; }
@@ -267,28 +271,7 @@ TEST_F(KernelSharpenTest, IntegerAndFloatSumsAgreeAroundTotalWeight65535)
             }
         }
         f.ints[50 * 101 + 50] = extra;
-        f.b.firstRow = 50;
-        f.b.lastRow = -50;
-        f.b.totalWeight = 0;
-        for (int dy = -50; dy <= 50; ++dy) {
-            int first = 50, last = -50, sum = 0;
-            for (int dx = -50; dx <= 50; ++dx) {
-                const int v = f.ints[(dy + 50) * 101 + dx + 50];
-                if (v > 0) {
-                    first = std::min(first, dx);
-                    last = std::max(last, dx);
-                    sum += v;
-                }
-            }
-            f.first[dy + 50] = first;
-            f.last[dy + 50] = last;
-            f.b.rowsum[dy + 50] = sum;
-            f.b.totalWeight += sum;
-            if (sum > 0) {
-                f.b.firstRow = std::min(f.b.firstRow, dy);
-                f.b.lastRow = std::max(f.b.lastRow, dy);
-            }
-        }
+        MP_KernelSharpenRowExtents(f.b);
         ASSERT_EQ(f.b.totalWeight, 65535u + (uint32_t)extra);
         // Interior blocks of eight, blocks at the edges and single pixels.
         for (const auto &[x0, y, count] : std::vector<std::tuple<int, int, int>>{
