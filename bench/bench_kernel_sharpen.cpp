@@ -67,7 +67,6 @@ struct SLevel
         b.detailplane = detail.data();
         MP_KernelSharpenPlaceArrays(b, arrays.data());
         b.radius = 25;
-        b.samplestep = std::max(1, std::min(kBenchWidth, kBenchHeight) / MP_SharpenSampleDivisor);
         b.strength = 1.5f;
         b.artefactprotect = 0.75f;
         b.noisereduction = 0.5f;
@@ -75,23 +74,7 @@ struct SLevel
         estimate(MP_UI_GetThreadCount());
         kept = MP_KernelSharpenShape(b, 0.05f + 0.2f * 0.4975f * 0.4975f);
     }
-    void estimate(int threads)
-    {
-        MP_Job job;
-        job.block = &b;
-        job.params = &params;
-        int previous = -b.radius - 1;
-        for (int j = 1; j <= threads; ++j) {
-            const int lastRow = MP_KernelEstimateLastRow(b.radius, threads, j);
-            if (lastRow < previous + 1)
-                continue;
-            job.y_begin = previous + 1;
-            job.y_end = lastRow + 1;
-            StartTask(MP_JobKernelEstimate, job);
-            previous = lastRow;
-        }
-        WaitForTasks();
-    }
+    void estimate(int threads) { MP_runKernelEstimate(b, params, threads); }
 };
 
 SLevel &level()

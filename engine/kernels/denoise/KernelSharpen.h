@@ -115,6 +115,11 @@ float MP_KernelSharpenFactor(const SKernelSharpenBlock &b, int A, int Bd, float 
 void MP_KernelSharpenApplyRows(const MP_Job &job);
 void MP_KernelSharpenApplyRowsBlend(const MP_Job &job);
 
+// The estimate of radius b.radius from b.lumplane and b.detailplane into
+// b.kernelweights (cleared first), over the kernel rows in `jobs` jobs; sets
+// the sample step from the image size.
+void MP_runKernelEstimate(SKernelSharpenBlock &b, const MP_Params &params, int jobs);
+
 // One level after the analysis plane is in b.lumplane: detail plane,
 // estimate, shaping and, with more than one kept cell, the apply passes with
 // `plain` / `blend` jobs. Progress after each pass is progressBase +

@@ -74,6 +74,28 @@ void MP_KernelSharpenApplyRowsBlend(const MP_Job &job)
         }
 }
 
+void MP_runKernelEstimate(SKernelSharpenBlock &b, const MP_Params &params, int jobs)
+{
+    std::fill(b.kernelweights, b.kernelweights + MP_KERNEL_SHARPEN_CELLS, 0.0f);
+    const int divisor = MP_SharpenSampleDivisor > 0 ? MP_SharpenSampleDivisor : 93;
+    b.samplestep = std::max(1, std::min(b.width, b.height) / divisor);
+    MP_Job job;
+    job.params = &params;
+    job.block = &b;
+    const int w = b.radius;
+    int previous = -w - 1;
+    for (int j = 1; j <= jobs; ++j) {
+        const int last = MP_KernelEstimateLastRow(w, jobs, j);
+        if (last < previous + 1)
+            continue;
+        job.y_begin = previous + 1;
+        job.y_end = last + 1;
+        StartTask(MP_JobKernelEstimate, job);
+        previous = last;
+    }
+    WaitForTasks();
+}
+
 int MP_runKernelSharpenLevel(SKernelSharpenBlock &b, const MP_Params &params, bool first, float keepFraction,
                              MP_JobWorker plain, MP_JobWorker blend, float progressBase, float progressSpan)
 {
@@ -89,22 +111,7 @@ int MP_runKernelSharpenLevel(SKernelSharpenBlock &b, const MP_Params &params, bo
     MP_MT_CalcGrey16Refine(0.5f, 0.0f, 1.0f, first ? 1 : 0, threads, width, height, b.lumplane, b.detailplane,
                            &params);
 
-    // The estimate over the kernel rows -w..w in thread-count jobs.
-    std::fill(b.kernelweights, b.kernelweights + MP_KERNEL_SHARPEN_CELLS, 0.0f);
-    const int divisor = MP_SharpenSampleDivisor > 0 ? MP_SharpenSampleDivisor : 93;
-    b.samplestep = std::max(1, std::min(width, height) / divisor);
-    const int w = b.radius;
-    int previous = -w - 1;
-    for (int j = 1; j <= threads; ++j) {
-        const int last = MP_KernelEstimateLastRow(w, threads, j);
-        if (last < previous + 1)
-            continue;
-        job.y_begin = previous + 1;
-        job.y_end = last + 1;
-        StartTask(MP_JobKernelEstimate, job);
-        previous = last;
-    }
-    WaitForTasks();
+    MP_runKernelEstimate(b, params, threads);
 
     const int kept = MP_KernelSharpenShape(b, keepFraction);
     if (kept <= 1)
