@@ -33,6 +33,8 @@ constexpr int MP_HDLUMSHARPEN_GEOMETRY_ROW = 4;
 // The window denoisers (colour clouds, banding, colour, flatten, recover).
 constexpr int MP_DENOISE_WINDOW_CURVE_ROW = 2;
 constexpr int MP_DENOISE_WINDOW_GEOMETRY_ROW = 4;
+// The kernel-estimate sharpeners (luminance and per channel).
+constexpr int MP_KERNEL_SHARPEN_GEOMETRY_ROW = 8;
 
 // Edge-aware 3 x 3 average: pulls each pixel towards its neighbourhood mean,
 // less where the neighbours differ from it in luminance. Rows: 0 strength
@@ -170,3 +172,17 @@ int MP_calcPixelDeNoiseFlatten(int width, int height, uint16_t *source, uint16_t
 // its value at the reference luminance. Writes the destination directly.
 int MP_calcPixelDeNoiseRecover(int width, int height, uint16_t *source, uint16_t *destination,
                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Reduce camera shake: estimates the image's own blur kernel at radii from
+// large to small (each from how little the luminance changes under every
+// shift inside the radius) and sharpens against each estimate, one factor on
+// all three channels. Rows: 0 largest radius, 1 type (luminance / detail
+// plane), 2 strength, 3 fineness (radius ratio), 4 quality (kept cells),
+// 5 artefact guard, 6 noise reduction, 7 layer method and opacity,
+// 8 geometry sets. Writes the destination directly.
+int MP_calcPixelKernelSharpen(int width, int height, uint16_t *source, uint16_t *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// The same per colour channel: each channel estimates its own kernels and
+// only that channel changes. Same rows.
+int MP_calcPixelKernelRGBSharpen(int width, int height, uint16_t *source, uint16_t *destination,
+                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);

@@ -147,6 +147,8 @@ const SContractSetting kSettings[] = {
     {"MP_calcPixelSoftRGBContrast", 3, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelSoftBorderlight", 7, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelTwirl", 0, 0, 1.0f, "the swirl circle as large as the image: the twist shows only inside it"},
+    {"MP_calcPixelKernelSharpen", 7, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelKernelRGBSharpen", 7, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelTwirl", 4, 1, 100.0f,
      "layer opacity in percent: the twist moves pixels by a fraction of a pixel on these small images"},
 };
