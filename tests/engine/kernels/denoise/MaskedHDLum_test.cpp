@@ -80,7 +80,7 @@ ImageRGB16 Noisy(int width, int height, uint32_t seed)
     return img;
 }
 
-ImageRGB16 Run(Driver driver, const ImageRGB16 &src, const MP_Params &record)
+ImageRGB16 RunMasked(Driver driver, const ImageRGB16 &src, const MP_Params &record)
 {
     auto p = std::make_unique<MP_Params>(record);
     ImageRGB16 out(src.width, src.height, 3, 0xA5A5);
@@ -227,7 +227,7 @@ TEST_F(MaskedHDLum, FullDisplayShowsTheMaskBuiltInEachKernelsOrder)
             p->p[4][0] = s.lumAdd;
             p->p[5][0] = s.invert;
             p->p[6][0] = 1.0f;
-            const ImageRGB16 out = Run(k.driver, src, *p);
+            const ImageRGB16 out = RunMasked(k.driver, src, *p);
             const ImageGrey16 mask = ExpectedMask(k.mask, src, *p);
             for (int y = 0; y < src.height; ++y)
                 for (int x = 0; x < src.width; ++x)
@@ -239,7 +239,7 @@ TEST_F(MaskedHDLum, FullDisplayShowsTheMaskBuiltInEachKernelsOrder)
     // are white (65535 shown as 65531).
     auto p = Record(0.8f);
     p->p[6][0] = 1.0f;
-    const ImageRGB16 grid = Run(MP_calcPixelMaskDeNoiseArtifactsLumHD, src, *p);
+    const ImageRGB16 grid = RunMasked(MP_calcPixelMaskDeNoiseArtifactsLumHD, src, *p);
     for (const auto &corner : {std::pair{0, 0}, std::pair{7, 0}, std::pair{0, 7}, std::pair{7, 7}})
         EXPECT_EQ(grid.at(corner.first, corner.second, 0), 65531);
 
@@ -247,7 +247,7 @@ TEST_F(MaskedHDLum, FullDisplayShowsTheMaskBuiltInEachKernelsOrder)
     auto hidden = Record(), plain = Record();
     hidden->p[6][0] = 2.5f / 16384.0f;
     for (const SMaskedCase &k : kKernels)
-        EXPECT_EQ(Run(k.driver, src, *hidden).pixels, Run(k.driver, src, *plain).pixels) << k.name;
+        EXPECT_EQ(RunMasked(k.driver, src, *hidden).pixels, RunMasked(k.driver, src, *plain).pixels) << k.name;
 }
 
 TEST_F(MaskedHDLum, SourceKeptBitForBitWhereTheMaskIsEmpty)
@@ -261,7 +261,7 @@ TEST_F(MaskedHDLum, SourceKeptBitForBitWhereTheMaskIsEmpty)
         ImageRGB16 inPlace = src;
         auto q = std::make_unique<MP_Params>(*p);
         ASSERT_EQ(k.driver(src.width, src.height, inPlace.data(), inPlace.data(), 6, 6, q.get()), MP_SUCCESS);
-        EXPECT_EQ(inPlace.pixels, Run(k.driver, src, *p).pixels) << "in place as out of place";
+        EXPECT_EQ(inPlace.pixels, RunMasked(k.driver, src, *p).pixels) << "in place as out of place";
         int empty = 0, changed = 0;
         for (int y = 0; y < src.height; ++y)
             for (int x = 0; x < src.width; ++x) {
@@ -287,14 +287,14 @@ TEST_F(MaskedHDLum, FullMaskGivesThePlainFilterStage)
     const ImageRGB16 src = Noisy(24, 18, 13);
     auto p = Record(0.0f);
     p->p[5][0] = 1.0f;
-    const ImageRGB16 masked = Run(MP_calcPixelMaskDeNoiseArtifactsLumHD, src, *p);
+    const ImageRGB16 masked = RunMasked(MP_calcPixelMaskDeNoiseArtifactsLumHD, src, *p);
 
     auto plain = Record();
     std::memcpy(plain->p[MP_DENOISE_LUMHD_CURVE_ROW], p->p[MP_MASKED_HDLUM_CURVE_ROW], sizeof p->p[0]);
     std::memset(plain->p[3], 0, sizeof p->p[0]);
     plain->p[3][1] = 100.0f;
     std::memset(plain->p[MP_DENOISE_LUMHD_GEOMETRY_ROW], 0, sizeof p->p[0]);
-    const ImageRGB16 filtered = Run(MP_calcPixelDeNoiseLumHD, src, *plain);
+    const ImageRGB16 filtered = RunMasked(MP_calcPixelDeNoiseLumHD, src, *plain);
     int checked = 0, moved = 0;
     for (int y = 3; y < src.height; y += 8)
         for (int x = 3; x < src.width; x += 8)
