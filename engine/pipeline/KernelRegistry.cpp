@@ -68,6 +68,8 @@ constexpr int8_t LhdG = MP_DENOISE_LUMHD_GEOMETRY_ROW;
 constexpr int8_t LitS = MP_DENOISE_LUMITERHD_CURVE_ROW;
 constexpr int8_t LitG = MP_DENOISE_LUMITERHD_GEOMETRY_ROW;
 constexpr int8_t HlsS = MP_HDLUMSHARPEN_CURVE_ROW;
+constexpr int8_t MhlS = MP_MASKED_HDLUM_CURVE_ROW;
+constexpr int8_t MhlG = MP_MASKED_HDLUM_GEOMETRY_ROW;
 constexpr int8_t HlsG = MP_HDLUMSHARPEN_GEOMETRY_ROW;
 constexpr int8_t AeG = MP_ARTWORK_ENHANCE_GEOMETRY_ROW;
 constexpr int8_t GsG = MP_GAUSS_SMOOTH_GEOMETRY_ROW;
@@ -173,8 +175,8 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelDeNoiseUHD",                nullptr,                16, Cpu,  -1, Fixed(80),          2,  4,  1, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseU2HD",               nullptr,                16, Cpu,  -1, Fixed(100),         2,  4,  1, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseLumHD",              MP_calcPixelDeNoiseLumHD, 16, Flag, 6,  Fixed(80),          LhdS, LhdG,  1, NoLoop, N::None,             0},
-    {"MP_calcPixelMaskDeNoiseLumHD",          nullptr,                16, Cpu,  -1, Fixed(80),          7,  9,  1, NoLoop, N::None,             0},
-    {"MP_calcPixelMaskDeNoiseArtifactsLumHD", nullptr,                16, Cpu,  -1, Fixed(80),          7,  9,  1, NoLoop, N::None,             0},
+    {"MP_calcPixelMaskDeNoiseLumHD",          MP_calcPixelMaskDeNoiseLumHD, 16, Cpu,  -1, Fixed(80),    MhlS, MhlG,  1, NoLoop, N::None,             0},
+    {"MP_calcPixelMaskDeNoiseArtifactsLumHD", MP_calcPixelMaskDeNoiseArtifactsLumHD, 16, Cpu, -1, Fixed(80), MhlS, MhlG, 1, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseLumIterHD",          MP_calcPixelDeNoiseLumIterHD, 16, Cpu,  -1, Fixed(80),          LitS, LitG,  2, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseLumUHD",             MP_calcPixelDeNoiseLumUHD, 16, Cpu,  -1, Fixed(80),          LhdS, LhdG,  3, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseLumU2HD",            MP_calcPixelDeNoiseLumU2HD, 16, Cpu,  -1, Fixed(100),         LhdS, LhdG,  3, NoLoop, N::None,             0},
@@ -236,7 +238,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelSharpen",                   MP_calcPixelSharpen,    16, Cpu,  4,  Fixed(1),           ShS, ShG,  2, NoLoop, N::OffP0P2,          0},
     {"MP_calcPixelHDSharpen",                 nullptr,                16, Cpu,  -1, Fixed(80),          2,  4,  2, NoLoop, N::None,             0},
     {"MP_calcPixelHDLumSharpen",              MP_calcPixelHDLumSharpen, 16, Flag, 7,  Fixed(80),          HlsS, HlsG,  1, NoLoop, N::None,             0},
-    {"MP_calcPixelMaskHDLumSharpen",          nullptr,                16, Cpu,  -1, Fixed(80),          7,  9,  1, NoLoop, N::None,             0},
+    {"MP_calcPixelMaskHDLumSharpen",          MP_calcPixelMaskHDLumSharpen, 16, Cpu,  -1, Fixed(80),    MhlS, MhlG,  1, NoLoop, N::None,             0},
     {"MP_calcPixelUHDLumSharpen",             MP_calcPixelUHDLumSharpen, 16, Cpu,  -1, Fixed(80),          HlsS, HlsG,  3, NoLoop, N::None,             0},
     {"MP_calcPixelU2HDLumSharpen",            MP_calcPixelU2HDLumSharpen, 16, Cpu,  -1, Fixed(100),         HlsS, HlsG,  3, NoLoop, N::None,             0},
     {"MP_calcPixelSubSharpen",                MP_calcPixelSubSharpen, 16, Cpu,  -1, Fixed(1),           -1, -1, 3, NoLoop, N::None,             0},

@@ -62,6 +62,11 @@ constexpr const char *kMergeWeightInPlace =
 constexpr const char *kLiftedBase =
     "writes its lifted input (v * 0.999 + 65) where the geometry opacity is 0, up to 65 steps above the source";
 
+// The masked HD kernels mix source and filter result with a gain above 1.
+constexpr const char *kMaskGainStep =
+    "outside the set the filter stage writes the source through the float round trip (one step low for 512 of the "
+    "65536 values), and the mask blend's gain of 1 + 0.75 strength (up to 1.75) turns that step into two";
+
 // The one place where a kernel is excused from a rule, with the reason.
 struct SContractException
 {
@@ -105,6 +110,8 @@ const SContractException kExceptions[] = {
     {"MP_calcPixelHighlightProtect", kInPlace,
      "every iteration reads the source and writes the destination: in place, as the pipeline runs it, each builds "
      "on the one before; out of place each computes the same single iteration"},
+    {"MP_calcPixelMaskDeNoiseLumHD", kGeometry, kMaskGainStep},
+    {"MP_calcPixelMaskHDLumSharpen", kGeometry, kMaskGainStep},
     {"MP_calcPixelColorIntensity", kGeometry, kLiftedBase},
     {"MP_calcPixelColorVibrance", kGeometry, kLiftedBase},
     {"MP_calcPixelSmartColorVibrance", kGeometry, kLiftedBase},
