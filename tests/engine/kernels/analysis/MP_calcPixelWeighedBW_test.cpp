@@ -54,26 +54,9 @@ SPoints ReferencePoints(const ImageRGB16 &image, float spread)
     return points;
 }
 
-// The black/white stretch in single precision; an empty range keeps v.
 uint16_t Stretch(uint16_t v, SPoints p)
 {
-    if (!(p.white - p.black > 0.0f))
-        return v;
-    float x = ((float)v * (1.0f / 65535.0f) - p.black) * (1.0f / (p.white - p.black));
-    x = x < 0.0f ? 0.0f : (x > 1.0f ? 1.0f : x);
-    return (uint16_t)(x * 65535.0f);
-}
-
-// Every 16-bit value once per channel: red i, green 65535 - i, blue i ^ 0x5a5a.
-ImageRGB16 AllValues()
-{
-    ImageRGB16 image(256, 256, 3);
-    for (int i = 0; i < 65536; ++i) {
-        image.pixels[3 * (size_t)i] = (uint16_t)i;
-        image.pixels[3 * (size_t)i + 1] = (uint16_t)(65535 - i);
-        image.pixels[3 * (size_t)i + 2] = (uint16_t)(i ^ 0x5a5a);
-    }
-    return image;
+    return StretchValue(v, p.black, p.white);
 }
 
 std::unique_ptr<MP_Params> Spread(float s, float opacity = 100.0f)
@@ -102,8 +85,8 @@ TEST(WeighedBW, PointsAndStretchFollowTheReference)
         ImageRGB16 image;
         float spread;
     } cases[] = {
-        {"every value, spread 0", AllValues(), 0.0f},
-        {"every value, spread 1", AllValues(), 1.0f},
+        {"every value, spread 0", EveryValueImage(), 0.0f},
+        {"every value, spread 1", EveryValueImage(), 1.0f},
         {"noise, spread 0.4", testsupport::MakeNoiseRGB16(61, 37, 5), 0.4f},
         {"ramp, spread 0.7", testsupport::MakeRampRGB16(300, 7), 0.7f},
         // Fewer rows than histogram bands: empty bands must count nothing.
@@ -125,7 +108,7 @@ TEST(WeighedBW, PointsAndStretchFollowTheReference)
 TEST(WeighedBW, SpreadSetsTheShareClippedAtEachEnd)
 {
     testsupport::EnsureEngineStarted();
-    const ImageRGB16 image = AllValues(); // each level holds 1/65536 of the values
+    const ImageRGB16 image = EveryValueImage(); // each level holds 1/65536 of the values
     const struct
     {
         float spread;
