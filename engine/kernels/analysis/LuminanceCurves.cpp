@@ -1,6 +1,5 @@
 #include "engine/kernels/analysis/LuminanceCurves.h"
 
-#include "engine/kernels/common/MP_CompositeRows.h"
 #include "engine/kernels/common/MP_OpFrame.h"
 
 #include <algorithm>
@@ -56,20 +55,4 @@ bool MP_dynamicLuminanceBlends(const MP_Params &prepared)
     MP_FrameBlock block;
     MP_OpReadCombo(block, prepared, MP_DYNLUM_COMBO_ROW);
     return MP_OpNeedsBlend(block, prepared);
-}
-
-void MP_blendDynamicLuminance(int width, int height, const uint16_t *source, const uint16_t *effect,
-                              uint16_t *destination, const MP_Params &params)
-{
-    MP_FrameBlock block;
-    block.width = width;
-    block.height = height;
-    block.source = source;
-    block.target = destination;
-    block.effect = const_cast<uint16_t *>(effect);
-    MP_OpReadCombo(block, params, MP_DYNLUM_COMBO_ROW);
-    MP_Job job;
-    job.params = &params;
-    job.block = &block;
-    MP_OpRunPasses(MP_JobCompositeRow3, job, height, MP_OpRowPassCount(height), MP_OP_NO_PROGRESS);
 }

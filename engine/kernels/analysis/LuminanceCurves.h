@@ -1,7 +1,7 @@
 // What the dynamic-luminance drivers share: the private records they hand to
-// the curve and the stretch, the choice of the final blend and the blend
-// itself. The caller's record is never handed on: the called operators
-// rewrite the rows they read, so each call gets a fresh copy.
+// the curve and the stretch, and the choice of the final blend. The caller's
+// record is never handed on: the called operators rewrite the rows they
+// read, so each call gets a fresh copy.
 #pragma once
 
 #include "engine/kernels/analysis/AnalysisKernels.h"
@@ -25,10 +25,3 @@ void MP_setDynamicLuminanceStretchRecord(MP_Params &record, const MP_Params &cal
 // Blended when the layer method of row 2 is above 0, its opacity below 100 %
 // or a geometry set of `prepared` (row 3 prepared) is active.
 bool MP_dynamicLuminanceBlends(const MP_Params &prepared);
-
-// The final blend: the effect image laid over the source by the layer
-// method, opacity and geometry sets (row 3, prepared) of `params`, into the
-// destination, in row passes without progress. The destination may be the
-// source.
-void MP_blendDynamicLuminance(int width, int height, const uint16_t *source, const uint16_t *effect,
-                              uint16_t *destination, const MP_Params &params);

@@ -4,9 +4,11 @@
 // layer method and opacity, 3 geometry sets of the final blend.
 #include "engine/kernels/analysis/AnalysisKernels.h"
 
+#include "engine/kernels/analysis/AnalysisBlend.h"
 #include "engine/kernels/analysis/LuminanceCurves.h"
 #include "engine/kernels/analysis/WeighedBW.h"
 #include "engine/kernels/colour/ColourKernels.h"
+#include "engine/kernels/common/MP_CompositeRows.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
@@ -49,6 +51,7 @@ int MP_calcPixelDoubleDynamicLuminance(int width, int height, uint16_t *source, 
     MP_setDynamicLuminanceStretchRecord(record, *params);
     code = MP_runWeighedBW(false, width, height, effect, blended ? effect : destination, &record, stretchMemory);
     if (code == MP_SUCCESS && blended)
-        MP_blendDynamicLuminance(width, height, source, effect, destination, *params);
+        MP_runAnalysisBlend(MP_JobCompositeRow3, MP_DYNLUM_COMBO_ROW, width, height, source, effect, destination,
+                            *params);
     return code;
 }

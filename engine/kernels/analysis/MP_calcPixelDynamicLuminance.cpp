@@ -5,9 +5,11 @@
 // exists only when there is a blend.
 #include "engine/kernels/analysis/AnalysisKernels.h"
 
+#include "engine/kernels/analysis/AnalysisBlend.h"
 #include "engine/kernels/analysis/LuminanceCurves.h"
 #include "engine/kernels/analysis/WeighedBW.h"
 #include "engine/kernels/colour/ColourKernels.h"
+#include "engine/kernels/common/MP_CompositeRows.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
@@ -53,6 +55,7 @@ int MP_calcPixelDynamicLuminance(int width, int height, uint16_t *source, uint16
         blended)
         return MP_OUTOFMEMORY;
     if (blended)
-        MP_blendDynamicLuminance(width, height, source, effect, destination, *params);
+        MP_runAnalysisBlend(MP_JobCompositeRow3, MP_DYNLUM_COMBO_ROW, width, height, source, effect, destination,
+                            *params);
     return MP_SUCCESS;
 }

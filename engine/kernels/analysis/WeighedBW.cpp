@@ -1,5 +1,7 @@
 #include "engine/kernels/analysis/WeighedBW.h"
 
+#include "engine/kernels/analysis/AnalysisBlend.h"
+
 #include "engine/kernels/colour/ColourKernels.h"
 #include "engine/kernels/common/MP_AnalysisRows.h"
 #include "engine/kernels/common/MP_CompositeRows.h"
@@ -134,19 +136,11 @@ int MP_runWeighedBW(bool half, int width, int height, const uint16_t *source, ui
     else
         MP_calcPixelbwpointWithTable(width, height, source, stretched, params, table);
     if (blended) {
-        block.width = width;
-        block.height = height;
-        block.source = source;
-        block.target = destination;
-        block.effect = stretched;
-        MP_Job job;
-        job.params = params;
-        job.block = &block;
         // The plain opacity mix in fixed point unless a layer method or a
         // geometry set needs the compositing worker.
         const MP_JobWorker worker =
             params->geometry_needed != 0 || block.layerMethod != 0 ? MP_JobCompositeRow2 : MP_JobOpacityMixRow;
-        MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), MP_OP_NO_PROGRESS);
+        MP_runAnalysisBlend(worker, kComboRow, width, height, source, stretched, destination, *params);
     }
 
     // 10.
