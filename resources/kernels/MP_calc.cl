@@ -846,3 +846,74 @@ __kernel void MP_calcPixelbwpoint(const uint sizex, const uint sizey, __global c
         dest[i + c] = MP_bwpointValue(source[i + c], params->lummin, params->lummax);
 }
 #endif
+
+// A value of 0..1 as a 16-bit sample: clamped (NaN to 0), times 65535,
+// truncated, as the processor kernels write.
+ushort MP_toSample(float v)
+{
+    return v > 0.0f ? (v < 1.0f ? (ushort)(v * 65535.0f) : (ushort)65535) : (ushort)0;
+}
+
+// Synthetic exposure of one pixel (channels 0..1) at exposure v. The power
+// is computed directly, of the luminance step that the processor's table
+// index falls on (never below entry 65), so that both agree. Contraction is
+// off, as in the processor build: a fused luminance could land on the
+// neighbouring step in the dark, where the power is steep.
+float3 MP_syntheticExposePixel(float3 c, float v, STRUCTTYPE struct Params *params)
+{
+#pragma OPENCL FP_CONTRACT OFF
+    const int brighten = v > 0.5f;
+    const float d = brighten ? (v - 0.5f) * 2.0f : (0.5f - v) * 2.0f;
+    const float e = (brighten ? 1.0f / (1.0f + 2.0f * d) : 1.0f + 2.0f * d) - 1.0f;
+    const float lum = params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
+    const float scaled = (lum + 0.001f) * 65535.0f;
+    const int index = scaled >= 65535.0f ? 65535 : (scaled > 0.0f ? (int)scaled : 0);
+    const float k = pow((float)index * MP_TO_UNIT, e);
+    if (brighten)
+        return fmin(k * c + 0.5f * d, (float3)(1.0f));
+    return fmax(k * c - 0.125f * d, (float3)(0.0f));
+}
+
+// The re-exposure's exponent q = ((1.5 - b) / (1.5 - a))^1.3.
+float MP_reExposeExponent(float a, float b)
+{
+    return pow(1.0f - b + 0.5f, 1.3f) / pow(1.0f - a + 0.5f, 1.3f);
+}
+
+// One channel value through the re-exposure curve; a record that gives no
+// exponent (NaN) leaves the value as it is.
+ushort MP_reExposeValue(ushort v, float q)
+{
+    if (isnan(q))
+        return v;
+    const float x = pow((float)v * MP_TO_UNIT, q) * 65535.0f;
+    return x > 0.0f ? (x < 65535.0f ? (ushort)x : (ushort)65535) : (ushort)0;
+}
+
+// Compiled in every build (no disable guard): the kernel timings measure the
+// synthetic exposure, and the exposure model may run both.
+__kernel void MP_calcPixelSyntheticExposePicture(const uint sizex, const uint sizey, __global const ushort *source,
+                                                 __global ushort *dest, STRUCTTYPE struct Params *params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const int i = (y * (int)sizex + x) * 3;
+    const float3 c = (float3)((float)source[i], (float)source[i + 1], (float)source[i + 2]) * MP_TO_UNIT;
+    const float3 r = MP_syntheticExposePixel(c, params->p[0][0], params);
+    dest[i] = MP_toSample(r.x);
+    dest[i + 1] = MP_toSample(r.y);
+    dest[i + 2] = MP_toSample(r.z);
+}
+
+__kernel void MP_calcPixelReExposePicture(const uint sizex, const uint sizey, __global const ushort *source,
+                                          __global ushort *dest, STRUCTTYPE struct Params *params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const int i = (y * (int)sizex + x) * 3;
+    const float q = MP_reExposeExponent(params->p[0][0], params->p[1][0]);
+    for (int c = 0; c < 3; ++c)
+        dest[i + c] = MP_reExposeValue(source[i + c], q);
+}

@@ -399,3 +399,46 @@ int MP_calcPixelLightTuner(int width, int height, uint16_t *source, uint16_t *de
 // green, blue in slots 2-4), 2 layer combo, 3 geometry.
 int MP_calcPixelAddReflector(int width, int height, uint16_t *source, uint16_t *destination,
                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Exposure kernels without an operator of their own: the kernel timings, the
+// exposure model and image stacking run them. Both are point operations, so
+// source and destination may be one buffer.
+//
+// Synthetic exposure: row 0 the exposure v (0.5 neutral). Above 0.5 each
+// channel becomes min(1, c L^(x - 1) + d / 2), below max(0, c L^(x - 1) - d /
+// 8), with d the distance 2 |v - 0.5|, x = 1 / (1 + 2d) or 1 + 2d and L the
+// luminance plus 0.001.
+int MP_calcPixelSyntheticExposePicture(int width, int height, uint16_t *source, uint16_t *destination,
+                                       int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// Re-exposure: row 0 the old exposure a, row 1 the new exposure b; every
+// channel value c becomes (c / 65535)^q, q = ((1.5 - b) / (1.5 - a))^1.3, so
+// b > a brightens. MP_OUTOFMEMORY, destination untouched, without its table.
+int MP_calcPixelReExposePicture(int width, int height, uint16_t *source, uint16_t *destination,
+                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+constexpr int MP_EXPOSUREVALUE_GEOMETRY_ROW = 3;
+constexpr int MP_HIGHLIGHTRECOVER_GEOMETRY_ROW = 4;
+constexpr int MP_HIGHLIGHTPROTECT_GEOMETRY_ROW = 4;
+
+// Exposure value: row 0 the exposure (-10 .. 10 EV), row 1 the fine
+// adjustment (a tenth as strong); the values are multiplied and bent by a
+// power, and a darkened image is stretched up to 10 % back towards its own
+// range. Row 2 layer combo, 3 geometry. MP_OUTOFMEMORY, destination
+// untouched, without the float image (12 bytes per pixel of scratch memory).
+int MP_calcPixelExposureValue(int width, int height, uint16_t *source, uint16_t *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// Highlight recovery: four passes pull bright areas, under a blurred
+// highlight mask, towards their squared values while keeping their hue. Row
+// 0 strength, 1 mask smoothing, 2 mask contrast (hidden, 1 by default), 3
+// layer combo, 4 geometry. Works in place on the destination: the source is
+// not read. MP_OUTOFMEMORY, image untouched, without the mask plane, the
+// scratch image or the blur's buffers.
+int MP_calcPixelHighlightRecover(int width, int height, uint16_t *source, uint16_t *destination,
+                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// Highlight protection: bright tones move towards a logarithmic power curve
+// of themselves and are pulled down by how light their channels are; row 0
+// the iteration count (1 .. 10), 1 strength, 2 colour, 3 layer combo, 4
+// geometry. Every iteration reads the source and writes the destination, so
+// only in place do the iterations build on each other.
+int MP_calcPixelHighlightProtect(int width, int height, uint16_t *source, uint16_t *destination,
+                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);

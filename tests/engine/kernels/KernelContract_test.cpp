@@ -96,6 +96,12 @@ const SContractException kExceptions[] = {
     {"MP_calcPixelOriginalBlend", kInPlace,
      "the destination holds the current image and the source the unprocessed one: in place both are the current "
      "image and nothing changes, out of place the destination's own pixels are blended"},
+    {"MP_calcPixelHighlightRecover", kInPlace,
+     "works on the image in the destination buffer and never reads the source, as the pipeline calls it in place; "
+     "out of place it processes whatever the destination held"},
+    {"MP_calcPixelHighlightProtect", kInPlace,
+     "every iteration reads the source and writes the destination: in place, as the pipeline runs it, each builds "
+     "on the one before; out of place each computes the same single iteration"},
     {"MP_calcPixelColorIntensity", kGeometry, kLiftedBase},
     {"MP_calcPixelColorVibrance", kGeometry, kLiftedBase},
     {"MP_calcPixelSmartColorVibrance", kGeometry, kLiftedBase},

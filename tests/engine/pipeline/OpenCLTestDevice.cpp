@@ -148,6 +148,47 @@ bool COpenCLTestDevice::Run(const Launch &launch, std::vector<float> &out, std::
     return err == CL_SUCCESS;
 }
 
+bool COpenCLTestDevice::RunImage(const char *kernelName, int width, int height, const std::vector<uint16_t> &image,
+                                 const MP_Params &params, std::vector<uint16_t> &out, std::string &error)
+{
+    cl_int err = CL_SUCCESS;
+    cl_kernel kernel = api().clCreateKernel(m_program, kernelName, &err);
+    if (err != CL_SUCCESS) {
+        error = std::string("clCreateKernel ") + kernelName + " " + std::to_string(err);
+        return false;
+    }
+    const size_t bytes = image.size() * sizeof(uint16_t);
+    out.assign(image.size(), 0);
+    cl_int errors[3] = {};
+    Buffer source(CL_MEM_READ_ONLY, bytes, image.data(), errors[0]);
+    Buffer destination(CL_MEM_WRITE_ONLY, bytes, out.data(), errors[1]);
+    Buffer record(CL_MEM_READ_ONLY, sizeof(MP_Params), &params, errors[2]);
+    for (cl_int e : errors)
+        err = err != CL_SUCCESS ? err : e;
+    const cl_uint sizeX = (cl_uint)width, sizeY = (cl_uint)height;
+    if (err == CL_SUCCESS) {
+        api().clSetKernelArg(kernel, 0, sizeof(cl_uint), &sizeX);
+        api().clSetKernelArg(kernel, 1, sizeof(cl_uint), &sizeY);
+        api().clSetKernelArg(kernel, 2, sizeof(cl_mem), &source.handle);
+        api().clSetKernelArg(kernel, 3, sizeof(cl_mem), &destination.handle);
+        err = api().clSetKernelArg(kernel, 4, sizeof(cl_mem), &record.handle);
+    }
+    cl_command_queue queue = OpenCLManager::instance()->commandQueue(kMode);
+    if (err == CL_SUCCESS) {
+        const size_t global[2] = {(size_t)width, (size_t)height};
+        err = api().clEnqueueNDRangeKernel(queue, kernel, 2, nullptr, global, nullptr, 0, nullptr, nullptr);
+    }
+    if (err == CL_SUCCESS)
+        err = api().clFinish(queue);
+    if (err == CL_SUCCESS && bytes > 0)
+        err = api().clEnqueueReadBuffer(queue, destination.handle, CL_TRUE, 0, bytes, out.data(), 0, nullptr,
+                                        nullptr);
+    api().clReleaseKernel(kernel);
+    if (err != CL_SUCCESS)
+        error = std::string("kernel run ") + kernelName + " " + std::to_string(err);
+    return err == CL_SUCCESS;
+}
+
 std::unique_ptr<COpenCLTestDevice> OpenCLDeviceSuite::s_device;
 std::string OpenCLDeviceSuite::s_why;
 
@@ -175,6 +216,15 @@ bool OpenCLDeviceSuite::Run(const COpenCLTestDevice::Launch &launch, std::vector
 {
     std::string error;
     const bool ran = s_device->Run(launch, out, error);
+    EXPECT_TRUE(ran) << error;
+    return ran;
+}
+
+bool OpenCLDeviceSuite::RunImage(const char *kernelName, int width, int height, const std::vector<uint16_t> &image,
+                                 const MP_Params &params, std::vector<uint16_t> &out)
+{
+    std::string error;
+    const bool ran = s_device->RunImage(kernelName, width, height, image, params, out, error);
     EXPECT_TRUE(ran) << error;
     return ran;
 }

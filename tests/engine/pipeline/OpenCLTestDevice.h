@@ -44,6 +44,12 @@ public:
     };
     bool Run(const Launch &launch, std::vector<float> &out, std::string &error);
 
+    // Runs an operator kernel of the program (the signature of every
+    // MP_calcPixel kernel: sizes, RGB16 source, RGB16 destination, record)
+    // over the whole `image` of width x height pixels into `out`.
+    bool RunImage(const char *kernelName, int width, int height, const std::vector<uint16_t> &image,
+                  const MP_Params &params, std::vector<uint16_t> &out, std::string &error);
+
 private:
     COpenCLTestDevice() = default;
 
@@ -63,6 +69,9 @@ protected:
     void SetUp() override;
     // Runs a launch and fails the test (returning false) when it does not run.
     static bool Run(const COpenCLTestDevice::Launch &launch, std::vector<float> &out);
+    // RunImage of the suite's device, failing the test when it does not run.
+    static bool RunImage(const char *kernelName, int width, int height, const std::vector<uint16_t> &image,
+                         const MP_Params &params, std::vector<uint16_t> &out);
 
     static std::unique_ptr<COpenCLTestDevice> s_device;
     static std::string s_why;

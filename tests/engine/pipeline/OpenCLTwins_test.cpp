@@ -1,9 +1,10 @@
 // The device twins of the engine's shared routines, run on the OpenCL device,
 // against their processor versions over grids of inputs: layer blends,
 // colour conversions, colour temperature, geometry opacity, pixel fetches,
-// splines and the loop step. The processor version is the reference; the
-// allowed difference is testsupport::kDeviceTwinTolerance (the integer
-// fetches and the loop step must agree exactly).
+// splines, the loop step and the exposure synthesis kernels. The processor
+// version is the reference; the allowed difference is
+// testsupport::kDeviceTwinTolerance (the integer fetches and the loop step
+// must agree exactly).
 #include "engine/kernels/colour/ColourKernels.h"
 #include "engine/runtime/core/MP_Color.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
@@ -19,13 +20,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <functional>
 #include <sstream>
 #include <string>
 
 using testsupport::kDeviceTwinTolerance;
+using MP_KernelDriverForTwins = int (*)(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
 
 namespace
 {
@@ -468,4 +472,55 @@ TEST_F(OpenCLTwinTest, BwPointOfEveryValue)
         for (int v = 0; v < 65536; ++v)
             ASSERT_NEAR(device[v], host[3 * (size_t)v], tolerance) << "value " << v << ", " << r[0] << " .. " << r[1];
     }
+}
+
+// The exposure synthesis kernels of the program against their processor
+// drivers, over a grid of exposures v and of (old, new) exposure pairs, on an
+// image whose channels take every 16-bit value in varied colours (dark
+// pixels included, where the synthetic exposure's power is steepest). The
+// device takes its powers directly where the processor reads tables.
+TEST_F(OpenCLTwinTest, ExposureSynthesisOverAGridOfSettings)
+{
+    constexpr int kWidth = 256, kHeight = 256;
+    std::vector<uint16_t> image(3 * kWidth * kHeight);
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+        image[3 * (size_t)i] = (uint16_t)i;
+        image[3 * (size_t)i + 1] = (uint16_t)((i * 7919) & 0xFFFF);
+        image[3 * (size_t)i + 2] = (uint16_t)(i < 4096 ? i : (i * 104729) & 0xFFFF);
+    }
+    const int tolerance = (int)std::floor(kDeviceTwinTolerance * 65535.0f);
+    auto compare = [&](const char *kernel, MP_KernelDriverForTwins driver, const MP_Params &record,
+                       const std::string &what) {
+        std::vector<uint16_t> host(image.size()), device;
+        std::vector<uint16_t> in = image;
+        auto params = std::make_unique<MP_Params>(record);
+        ASSERT_EQ(driver(kWidth, kHeight, in.data(), host.data(), 6, 6, params.get()), 0);
+        ASSERT_TRUE(RunImage(kernel, kWidth, kHeight, image, record, device));
+        int worst = 0;
+        size_t where = 0;
+        for (size_t i = 0; i < host.size(); ++i)
+            if (std::abs(host[i] - device[i]) > worst) {
+                worst = std::abs(host[i] - device[i]);
+                where = i;
+            }
+        EXPECT_LE(worst, tolerance) << kernel << " " << what << ": value " << where << " (source " << image[where]
+                                    << ") processor " << host[where] << ", device " << device[where];
+    };
+    auto record = std::make_unique<MP_Params>();
+    record->lumr = 0.299f;
+    record->lumg = 0.587f;
+    record->lumb = 0.114f;
+    for (float v : {0.0f, 0.1f, 0.25f, 0.4f, 0.5f, 0.6f, 0.75f, 0.9f, 1.0f}) {
+        record->p[0][0] = v;
+        compare("MP_calcPixelSyntheticExposePicture", MP_calcPixelSyntheticExposePicture, *record,
+                "v " + std::to_string(v));
+    }
+    const float settings[] = {0.0f, 0.2f, 0.5f, 0.8f, 1.0f};
+    for (float a : settings)
+        for (float b : settings) {
+            record->p[0][0] = a;
+            record->p[1][0] = b;
+            compare("MP_calcPixelReExposePicture", MP_calcPixelReExposePicture, *record,
+                    "a " + std::to_string(a) + " b " + std::to_string(b));
+        }
 }
