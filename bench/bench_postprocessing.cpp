@@ -7,7 +7,7 @@
 // unprocessed image, the copy before the operators and the intensity blend.
 #include "bench/BenchSupport.h"
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
-#include "engine/pipeline/postprocessing/IKernelRunner.h"
+#include "engine/pipeline/IKernelRunner.h"
 #include "engine/pipeline/postprocessing/PostProcessingImage.h"
 #include "engine/runtime/core/MP_RunState.h"
 

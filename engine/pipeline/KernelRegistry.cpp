@@ -15,6 +15,7 @@
 #include "engine/kernels/analysis/AnalysisKernels.h"
 #include "engine/kernels/artistic/ArtisticKernels.h"
 #include "engine/kernels/colour/ColourKernels.h"
+#include "engine/kernels/contrast/ContrastKernels.h"
 #include "engine/kernels/denoise/DenoiseKernels.h"
 #include "engine/kernels/enhance/EnhanceKernels.h"
 #include "engine/kernels/geometry/GeometryKernels.h"
@@ -57,6 +58,8 @@ constexpr int8_t DnMmS = MP_DENOISE_MINMAX_CURVE_ROW;
 constexpr int8_t DnMmG = MP_DENOISE_MINMAX_GEOMETRY_ROW;
 constexpr int8_t DnGfS = MP_DENOISE_GAPFILL_CURVE_ROW;
 constexpr int8_t DnGfG = MP_DENOISE_GAPFILL_GEOMETRY_ROW;
+constexpr int8_t DnWinS = MP_DENOISE_WINDOW_CURVE_ROW;
+constexpr int8_t DnWinG = MP_DENOISE_WINDOW_GEOMETRY_ROW;
 constexpr int8_t ShS = MP_SHARPEN_CURVE_ROW;
 constexpr int8_t ShG = MP_SHARPEN_GEOMETRY_ROW;
 constexpr int8_t AeG = MP_ARTWORK_ENHANCE_GEOMETRY_ROW;
@@ -77,6 +80,13 @@ constexpr int8_t AfG = MP_ADD_FRAME_GEOMETRY_ROW;
 constexpr int8_t WbG = MP_WEIGHEDBW_GEOMETRY_ROW;
 constexpr int8_t HeG = MP_HISTOGRAM_EQUALIZE_GEOMETRY_ROW;
 constexpr int8_t DlG = MP_DYNAMIC_LUMINANCE_GEOMETRY_ROW;
+constexpr int8_t SfS = MP_SOFTCONTRAST_SPLINE_ROW;
+constexpr int8_t SfG = MP_SOFTCONTRAST_GEOMETRY_ROW;
+constexpr int8_t SaG = MP_SOFTASTRODETAIL_GEOMETRY_ROW;
+constexpr int8_t SrS = MP_SOFTRGBCONTRAST_SPLINE_ROW;
+constexpr int8_t SrG = MP_SOFTRGBCONTRAST_GEOMETRY_ROW;
+constexpr int8_t SbS = MP_SOFTBORDERLIGHT_SPLINE_ROW;
+constexpr int8_t SbG = MP_SOFTBORDERLIGHT_GEOMETRY_ROW;
 
 constexpr uint8_t Whole = MP_KIND_WHOLE_IMAGE;
 constexpr uint8_t Mask = MP_KIND_MASK;
@@ -193,12 +203,12 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelMaskLocalContrast",         nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  9,  1, NoLoop, N::None,             0},
     {"MP_calcPixelLocalContour",              nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  4,  3, NoLoop, N::HalfP1OffP3,      0},
     {"MP_calcPixelColorContrast",             nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  4,  2, NoLoop, N::QuarterP1OffP3,   0},
-    {"MP_calcPixelColorClouds",               nullptr,                16, Dev,  -1, SliderScaled(500),  2,  4,  1, NoLoop, N::None,             0},
+    {"MP_calcPixelColorClouds",               MP_calcPixelColorClouds, 16, Dev,  -1, SliderScaled(500),  DnWinS,DnWinG, 1, NoLoop, N::None,             0},
     {"MP_calcPixelBalanceChroma",             nullptr,                17, Cpu,  -1, Fixed(0),           2,  4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelDeNoiseBanding",            nullptr,                16, Dev,  -1, SliderScaled(500),  2,  4,  1, NoLoop, N::None,             0},
-    {"MP_calcPixelDeNoiseColor",              nullptr,                16, Cpu,  -1, SliderThird(50),    2,  4,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelDeNoiseFlatten",            nullptr,                16, Cpu,  -1, SliderScaled(50),   2,  4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelDeNoiseRecover",            nullptr,                16, Cpu,  -1, SliderScaled(50),   2,  4,  3, NoLoop, N::None,             Unprocessed},
+    {"MP_calcPixelDeNoiseBanding",            MP_calcPixelDeNoiseBanding, 16, Dev,  -1, SliderScaled(500),  DnWinS,DnWinG, 1, NoLoop, N::None,             0},
+    {"MP_calcPixelDeNoiseColor",              MP_calcPixelDeNoiseColor, 16, Cpu,  -1, SliderThird(50),    DnWinS,DnWinG, 2, NoLoop, N::None,             0},
+    {"MP_calcPixelDeNoiseFlatten",            MP_calcPixelDeNoiseFlatten, 16, Cpu,  -1, SliderScaled(50),   DnWinS,DnWinG, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelDeNoiseRecover",            MP_calcPixelDeNoiseRecover, 16, Cpu,  -1, SliderScaled(50),   DnWinS,DnWinG, 3, NoLoop, N::None,             Unprocessed},
     {"MP_calcPixelColorSmooth",               nullptr,                16, Cpu,  -1, SliderScaled(500),  -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelSkySmooth",                 nullptr,                16, Dev,  -1, SliderScaled(500),  -1, 4,  1, NoLoop, N::None,             0},
     {"MP_calcPixelImageBloom",                nullptr,                17, Cpu,  -1, SliderScaled(500),  3,  5,  1, NoLoop, N::OffP1P4,          0},
@@ -364,13 +374,13 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelPolarLight",                nullptr,                20, Cpu,  -1, Fixed(0),           -1, 7,  3, NoLoop, N::None,             0},
     {"MP_calcPixelPopart",                    nullptr,                19, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelPsycho",                    nullptr,                19, Cpu,  -1, Fixed(0),           3,  5,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelSoftAstroDetail",           nullptr,                17, Cpu,  -1, Fixed(0),           -1, 4,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelSoftContrast",              nullptr,                17, Cpu,  -1, Fixed(0),           2,  4,  1, NoLoop, N::HalfP1OffP3,      0},
+    {"MP_calcPixelSoftAstroDetail",           MP_calcPixelSoftAstroDetail, 17, Cpu,  -1, Fixed(0),           -1, SaG,2,  NoLoop, N::None,             0},
+    {"MP_calcPixelSoftContrast",              MP_calcPixelSoftContrast, 17, Cpu,  -1, Fixed(0),           SfS,SfG,1,  NoLoop, N::HalfP1OffP3,      0},
     {"MP_calcPixelLuminanceContrast",         MP_calcPixelLuminanceContrast, 15, Cpu,  -1, Fixed(0),           MP_LUMINANCECONTRAST_SPLINE_ROW, MP_LUMINANCECONTRAST_GEOMETRY_ROW,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelSoftDetail",                nullptr,                17, Cpu,  -1, Fixed(0),           2,  4,  1, NoLoop, N::HalfP1OffP3,      0},
-    {"MP_calcPixelSoftContour",               nullptr,                17, Cpu,  -1, Fixed(0),           2,  4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelSoftRGBContrast",           nullptr,                17, Cpu,  -1, Fixed(0),           2,  4,  3, NoLoop, N::ZeroP1OffP3,      0},
-    {"MP_calcPixelSoftBorderlight",           nullptr,                17, Cpu,  -1, Fixed(0),           2,  8,  2, NoLoop, N::None,             0},
+    {"MP_calcPixelSoftDetail",                MP_calcPixelSoftDetail, 17, Cpu,  -1, Fixed(0),           SfS,SfG,1,  NoLoop, N::HalfP1OffP3,      0},
+    {"MP_calcPixelSoftContour",               MP_calcPixelSoftContour, 17, Cpu,  -1, Fixed(0),           SfS,SfG,3,  NoLoop, N::None,             0},
+    {"MP_calcPixelSoftRGBContrast",           MP_calcPixelSoftRGBContrast, 17, Cpu,  -1, Fixed(0),           SrS,SrG,3,  NoLoop, N::ZeroP1OffP3,      0},
+    {"MP_calcPixelSoftBorderlight",           MP_calcPixelSoftBorderlight, 17, Cpu,  -1, Fixed(0),           SbS,SbG,2,  NoLoop, N::None,             0},
     {"MP_calcPixelRemoveArtifacts",           nullptr,                17, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelDitherFS",                  nullptr,                17, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
     {"MP_calcPixelPolygonize",                nullptr,                19, Cpu,  -1, SliderScaled(50),   -1, 9,  3, NoLoop, N::None,             0},

@@ -847,6 +847,187 @@ __kernel void MP_calcPixelbwpoint(const uint sizex, const uint sizey, __global c
 }
 #endif
 
+// ---------------------------------------------------------------------------
+// Colour clouds and banding: the edge-aware window mean of the processor
+// drivers, computed per pixel with their numbers: the stepped window (rows
+// raised onto the step grid, in panorama mode a top-row window from row 0;
+// columns inside the image or wrapped), the Gaussian weight
+// exp(-min(trunc(d^2 q), 65535) / 65535) with q = 65535 / (2 k^2), the range
+// weight 1 / (d / 65535 + 0.01) on the 14-bit luminance plane, and the
+// detail response at the truncated index. Sums are taken in the processor's
+// row-by-row, column-by-column order.
+// ---------------------------------------------------------------------------
+
+#if !defined(CL_DISABLE_PixelColorClouds) || !defined(CL_DISABLE_PixelDeNoiseBanding)
+
+#define MP_DN_WINDOW_CURVE_ROW 2
+#define MP_DN_WINDOW_LAYER_ROW 3
+#define MP_DN_WINDOW_GEOMETRY_ROW 4
+#define MP_DN_WINDOW_MAX_RADIUS 500
+
+// A record weight in 14-bit fixed point, limited to 0..1 (NaN as 0).
+uint MP_dnFixedWeight(float w)
+{
+    return (uint)(clamp(w == w ? w : 0.0f, 0.0f, 1.0f) * 16384.0f);
+}
+
+// The plane value of buffer pixel i (its first sample), capped at 65535.
+int MP_dnPlane(__global const ushort *source, int i, uint wr, uint wg, uint wb)
+{
+    const uint l = (wr * source[i] + wg * source[i + 1] + wb * source[i + 2]) >> 14;
+    return (int)min(l, 65535u);
+}
+
+// A float already scaled to 0..65535 as a table index (NaN to 0).
+int MP_dnIndex(float v)
+{
+    return v >= 65535.0f ? 65535 : (v > 0.0f ? (int)v : 0);
+}
+
+ushort MP_dnSample(float v)
+{
+    return v > 0.0f ? (v < 1.0f ? (ushort)(int)(v * 65535.0f) : (ushort)65535) : (ushort)0;
+}
+
+ushort MP_dnSample16(float v)
+{
+    return v > 0.0f ? (v < 65535.0f ? (ushort)(int)v : (ushort)65535) : (ushort)0;
+}
+
+void MP_dnEdgeMean(const int sizex, const int sizey, __global const ushort *source, __global ushort *dest,
+                   STRUCTTYPE struct Params *params, const int clouds)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= sizex || y >= sizey)
+        return;
+    const int width = sizex;
+    const int imageY = y + params->y_offset;
+    const int imageHeight = params->height;
+    const int i0 = (y * width + x) * 3;
+
+    // Size and step, as the driver derives them.
+    const float raw = params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
+    const int k0 = raw >= (float)MP_DN_WINDOW_MAX_RADIUS ? MP_DN_WINDOW_MAX_RADIUS : (raw > 0.0f ? (int)raw : 0);
+    const int step = clamp(MP_calcLoopstep(params->loopstep, k0, params->cpu_loopstep_mulitplier), 1,
+                           2 * MP_DN_WINDOW_MAX_RADIUS + 1);
+    const int k = max(1, k0 - k0 % step);
+    const float q = 65535.0f / (2.0f * (float)k * (float)k);
+    const float sv = params->p[1][0];
+    const float s = sv > 0.0f ? (sv < 1.0f ? sv : 1.0f) : 0.0f;
+    const float exponent = clouds ? 0.05f + 1.95f * s : 0.05f + 1.45f * s;
+    const int layertype = (int)params->p[MP_DN_WINDOW_LAYER_ROW][0];
+    const float layeropa = params->p[MP_DN_WINDOW_LAYER_ROW][1] * 0.01f;
+    const int blend = params->geometry_needed != 0 || (float)layertype > 0.0f || layeropa < 1.0f;
+    const int panorama = params->panoramamode != 0;
+
+    float base[3];
+    for (int c = 0; c < 3; ++c)
+        base[c] = (float)source[i0 + c] * MP_TO_UNIT;
+    float g = 1.0f;
+    if (params->geometry_needed != 0) {
+        g = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, MP_DN_WINDOW_GEOMETRY_ROW, params);
+        if (g <= 0.0f) {
+            for (int c = 0; c < 3; ++c)
+                dest[i0 + c] = (ushort)(int)(base[c] * 65535.0f);
+            return;
+        }
+    }
+
+    const uint wr = MP_dnFixedWeight(params->lumr), wg = MP_dnFixedWeight(params->lumg),
+               wb = MP_dnFixedWeight(params->lumb);
+    const int L0 = blend ? MP_dnIndex((base[0] * params->lumr + base[1] * params->lumg + base[2] * params->lumb) *
+                                      65535.0f)
+                         : MP_dnPlane(source, i0, wr, wg, wb);
+
+    // The window.
+    int first = -k;
+    if (imageY - k < 0)
+        first = panorama ? -imageY : -k + (k - imageY + step - 1) / step * step;
+    const int last = min(k, imageHeight - 1 - imageY);
+    float sw = 0.0f, sd = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    for (int dy = first; dy <= last; dy += step) {
+        const int row = y + dy; // buffer row of the sample
+        if (row < 0 || row >= sizey)
+            continue;
+        const int h = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_DN_WINDOW_MAX_RADIUS);
+        int x1 = -h;
+        int x2 = h;
+        if (!panorama) {
+            if (x - h < 0)
+                x1 = -h + (h - x + step - 1) / step * step;
+            x2 = min(h, width - 1 - x);
+        }
+        for (int dx = x1; dx <= x2; dx += step) {
+            const int column = panorama ? ((x + dx) % width + width) % width : x + dx;
+            const int i = (row * width + column) * 3;
+            const int d = abs(L0 - MP_dnPlane(source, i, wr, wg, wb));
+            const int index = MP_dnIndex((float)(dx * dx + dy * dy) * q);
+            const float w = 1.0f / ((float)d * MP_TO_UNIT + 0.01f) * exp(-((float)index / 65535.0f));
+            sw += w;
+            sd += (float)d * w;
+            sr += (float)source[i] * w;
+            sg += (float)source[i + 1] * w;
+            sb += (float)source[i + 2] * w;
+        }
+    }
+    if (!(sw > 0.0f)) {
+        for (int c = 0; c < 3; ++c)
+            dest[i0 + c] = source[i0 + c];
+        return;
+    }
+
+    const float p = pow((float)MP_dnIndex(sd / sw * 32.0f) * MP_TO_UNIT, exponent);
+    const float keep = clouds ? p * p : p;
+    const float mean[3] = {sr / sw, sg / sw, sb / sw};
+    const float u = SPLINECALL((float)L0 * MP_TO_UNIT);
+    if (blend) {
+        float3 e;
+        e.x = keep * base[0] + (1.0f - keep) * (mean[0] * MP_TO_UNIT);
+        e.y = keep * base[1] + (1.0f - keep) * (mean[1] * MP_TO_UNIT);
+        e.z = keep * base[2] + (1.0f - keep) * (mean[2] * MP_TO_UNIT);
+        if (clouds) {
+            const float f = (float)L0 * MP_TO_UNIT / (e.x * params->lumr + e.y * params->lumg + e.z * params->lumb + 0.001f);
+            e = min(e * f, (float3)(1.0f));
+        }
+        const float3 b3 = (float3)(base[0], base[1], base[2]);
+        float3 r = MP_calcLayerMethodOpacity(b3, (1.0f - u) * b3 + u * e, layertype, layeropa);
+        if (g < 1.0f)
+            r = MP_calcGeometryMethodBlend(b3, r, g);
+        dest[i0] = MP_dnSample(r.x);
+        dest[i0 + 1] = MP_dnSample(r.y);
+        dest[i0 + 2] = MP_dnSample(r.z);
+        return;
+    }
+    float C[3];
+    for (int c = 0; c < 3; ++c)
+        C[c] = keep * (float)source[i0 + c] + (1.0f - keep) * mean[c];
+    if (clouds) {
+        const float f = (float)L0 / (C[0] * params->lumr + C[1] * params->lumg + C[2] * params->lumb + 0.001f);
+        for (int c = 0; c < 3; ++c)
+            C[c] *= f;
+    }
+    for (int c = 0; c < 3; ++c)
+        dest[i0 + c] = MP_dnSample16((1.0f - u) * (float)source[i0 + c] + u * C[c]);
+}
+
+#endif
+
+#ifndef CL_DISABLE_PixelColorClouds
+__kernel void MP_calcPixelColorClouds(const uint sizex, const uint sizey, __global const ushort *source,
+                                      __global ushort *dest, STRUCTTYPE struct Params *params)
+{
+    MP_dnEdgeMean((int)sizex, (int)sizey, source, dest, params, 1);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseBanding
+__kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey, __global const ushort *source,
+                                         __global ushort *dest, STRUCTTYPE struct Params *params)
+{
+    MP_dnEdgeMean((int)sizex, (int)sizey, source, dest, params, 0);
+}
+#endif
+
 // A value of 0..1 as a 16-bit sample: clamped (NaN to 0), times 65535,
 // truncated, as the processor kernels write.
 ushort MP_toSample(float v)

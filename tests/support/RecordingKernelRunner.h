@@ -4,7 +4,7 @@
 // that keeps the progress messages comes with it.
 #pragma once
 
-#include "engine/pipeline/postprocessing/IKernelRunner.h"
+#include "engine/pipeline/IKernelRunner.h"
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_Progress.h"
 

@@ -55,8 +55,14 @@ int MP_OpPassCountForUnit(int height, int unit)
 
 SOpBands MP_OpRunPasses(MP_JobWorker worker, MP_Job templateJob, int height, int passes, int reportEvery)
 {
+    return MP_OpRunPassesInBands(worker, templateJob, height, passes, MP_UI_GetThreadCount(), reportEvery);
+}
+
+SOpBands MP_OpRunPassesInBands(MP_JobWorker worker, MP_Job templateJob, int height, int passes, int bands,
+                               int reportEvery)
+{
     MP_EngineOperationScope scope(0);
-    const int threads = MP_UI_GetThreadCount();
+    const int threads = bands < 1 ? 1 : bands;
     const float bandsPerPass = (float)threads * (float)passes;
     SOpBands result;
     templateJob.y_begin = 0;

@@ -107,6 +107,10 @@ constexpr int MP_OP_NO_PROGRESS = 0;
 // with q mod reportEvery = 0 (1: every pass, 4 or 8: every 4th or 8th;
 // MP_OP_NO_PROGRESS: none). While the abort flag is set no band starts.
 SOpBands MP_OpRunPasses(MP_JobWorker worker, MP_Job templateJob, int height, int passes, int reportEvery);
+// The same with `bands` bands per pass in place of the thread count (small
+// images, where more bands would cost more than they share).
+SOpBands MP_OpRunPassesInBands(MP_JobWorker worker, MP_Job templateJob, int height, int passes, int bands,
+                               int reportEvery);
 
 // MP_OpRunPasses reporting after every pass; returns the bands started.
 int MP_OpRunFixedPasses(MP_JobWorker worker, MP_Job templateJob, int height, int passes);

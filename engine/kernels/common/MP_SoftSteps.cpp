@@ -1,8 +1,8 @@
 #include "engine/kernels/common/MP_SoftSteps.h"
 
-#include "engine/kernels/common/MP_OpFrame.h"
 #include "engine/kernels/common/MP_TableJobs.h"
 #include "engine/runtime/blur/MP_BoxBlur.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
@@ -13,31 +13,53 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace
 {
-struct SoftBlock : MP_FrameBlock
+inline float detailGain(float S, float L, float A)
 {
-    float strength = 0.0f;              // S
-    bool invert = false;                // the contrast plane is inverted for S < 0
-    uint16_t *plane = nullptr;          // 15-bit surroundings
-    const uint16_t *lumWeights = nullptr; // per-pixel weights, or null
-    float lum[3] = {0.0f, 0.0f, 0.0f};
-};
+    return 1.0f - S + S * std::sqrt(std::max(0.0f, L / (A + 0.001f)));
+}
 
-const float kToUnit = 0x1.0001p-16f; // 1/65535 as the blend reads samples
-
-void jobPlane(MP_Job job)
+template <bool Detail, bool Blended> void finalRows(const MP_Job &job)
 {
-    const SoftBlock &b = job.blockAs<SoftBlock>();
+    const MP_SoftBlock &b = job.blockAs<MP_SoftBlock>();
+    const float absS = std::fabs(b.strength);
+    MP_SoftRows(job, [&](size_t i, int x, int y, const uint16_t *C, const float *c, uint16_t *out) {
+        const float L = MP_SoftLuminance(b, i, c);
+        const float A = b.plane[i] * (1.0f / 32767.0f);
+        const float g = Detail ? detailGain(b.strength, L, A) : MP_SoftOverlayGain(absS, L, A);
+        const float h = MP_CurveLut[MP_OpLutIndexOf(L)];
+        if (Blended) {
+            float e[3];
+            if (Detail) {
+                for (int k = 0; k < 3; ++k)
+                    e[k] = (1.0f - h) * c[k] + h * std::clamp(g * c[k], 0.0f, 1.0f);
+            } else {
+                const float gains[3] = {g, g, g};
+                MP_SoftMix(c, gains, h, e);
+            }
+            MP_SoftWriteEffect(true, job, C, e, x, y, out);
+        } else {
+            const float f = 1.0f - h + h * g;
+            for (int k = 0; k < 3; ++k)
+                out[k] = MP_OpToSample16((float)C[k] * f);
+        }
+    });
+}
+
+} // namespace
+
+void MP_calcPixelSoftContrast_Lum(MP_Job job)
+{
+    const MP_SoftBlock &b = job.blockAs<MP_SoftBlock>();
     const uint32_t wr = (uint32_t)MP_OpFixedWeight(b.lum[0], 16384.0f);
     const uint32_t wg = (uint32_t)MP_OpFixedWeight(b.lum[1], 16384.0f);
     const uint32_t wb = (uint32_t)MP_OpFixedWeight(b.lum[2], 16384.0f);
     for (int y = job.y_begin; y < job.y_end; ++y) {
         const size_t row = (size_t)y * (size_t)b.width;
         for (size_t i = row; i < row + (size_t)b.width; ++i) {
-            const uint16_t *c = b.target + i * 3;
+            const uint16_t *c = b.source + i * 3;
             uint32_t v;
             if (b.lumWeights) {
                 const uint16_t *w = b.lumWeights + i * 3;
@@ -52,124 +74,175 @@ void jobPlane(MP_Job job)
     }
 }
 
-// Luminance of a pixel on normalised channels.
-inline float luminance(const SoftBlock &b, size_t i, const float *c)
+void MP_calcPixelSoftContrast_Rows(MP_Job job)
 {
-    if (b.lumWeights) {
-        const uint16_t *w = b.lumWeights + i * 3;
-        return (w[0] * (1.0f / 32767.0f)) * c[0] + (w[1] * (1.0f / 32767.0f)) * c[1] +
-               (w[2] * (1.0f / 32767.0f)) * c[2];
+    finalRows<false, false>(job);
+}
+
+void MP_calcPixelSoftContrast_RowsBlend(MP_Job job)
+{
+    finalRows<false, true>(job);
+}
+
+void MP_calcPixelSoftDetail_Rows(MP_Job job)
+{
+    finalRows<true, false>(job);
+}
+
+void MP_calcPixelSoftDetail_RowsBlend(MP_Job job)
+{
+    finalRows<true, true>(job);
+}
+
+int MP_SoftPlaneRadius(int width, int height, float k)
+{
+    const float r = (float)std::max(width, height) * k * 0.5f;
+    // A damaged record's factor can make r NaN or huge; the blur caps the
+    // radius at the width anyway.
+    return r > 0.0f ? (r < (float)width ? (int)r : width) : 0;
+}
+
+int MP_SoftPlaneBands(int width, int height)
+{
+    const int threads = MP_UI_GetThreadCount();
+    const double pixels = (double)width * (double)height;
+    if (pixels < 125000.0 && threads > 2)
+        return 2;
+    if (pixels < 250000.0 && threads > 4)
+        return 4;
+    if (pixels < 500000.0 && threads > 8)
+        return 8;
+    return threads;
+}
+
+int MP_SoftBlurPlane(int width, int height, uint16_t *plane, uint16_t *temporary, int r)
+{
+    if (r <= 0)
+        return MP_SUCCESS;
+    if (MP_UI_GetPanoramaMode()) {
+        // The wrap-around blur reads its total radius and pass count from a
+        // record; a few kilobytes on the stack, no allocation.
+        MP_Params record{};
+        record.p[0][0] = (float)(2 * r);
+        record.p[1][0] = 2.0f;
+        return MP_BlurGrey16Seemless(width, height, plane, plane, 2, 2, &record);
     }
-    return b.lum[0] * c[0] + b.lum[1] * c[1] + b.lum[2] * c[2];
+    if (temporary)
+        return MP_MT_BlurGrey16Temp(2 * r, 2, width, height, plane, plane, 2, 2, temporary);
+    return MP_MT_BlurGrey16(2 * r, 2, width, height, plane, plane, 2, 2);
 }
 
-inline float contrastGain(float S, float L, float A)
+void MP_SoftWriteEffect(bool blended, const MP_Job &job, const uint16_t *C, const float *e, int x, int y,
+                        uint16_t *out)
 {
-    const float ov = L < 0.5f ? 2.0f * L * A : 1.0f - 2.0f * (1.0f - L) * (1.0f - A);
-    const float s = std::fabs(S);
-    const float g = 1.0f - s + s * ov / (L + 0.001f);
-    return g < 0.0f ? 0.0f : g;
-}
-
-inline float detailGain(float S, float L, float A)
-{
-    return 1.0f - S + S * std::sqrt(std::max(0.0f, L / (A + 0.001f)));
-}
-
-template <bool Detail, bool Blended> void finalRows(MP_Job job)
-{
-    const SoftBlock &b = job.blockAs<SoftBlock>();
-    const MP_Params &p = *job.params;
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        for (int x = 0; x < b.width; ++x) {
-            const size_t i = (size_t)y * (size_t)b.width + (size_t)x;
-            uint16_t *C = b.target + i * 3;
-            const float c[3] = {C[0] * kToUnit, C[1] * kToUnit, C[2] * kToUnit};
-            const float L = luminance(b, i, c);
-            const float A = b.plane[i] * (1.0f / 32767.0f);
-            const float g = Detail ? detailGain(b.strength, L, A) : contrastGain(b.strength, L, A);
-            const float h = MP_CurveLut[MP_OpLutIndexOf(L)];
-            if (Blended) {
-                float e[3];
-                for (int k = 0; k < 3; ++k) {
-                    const float gc = g * c[k];
-                    e[k] = (1.0f - h) * c[k] + h * (Detail ? std::clamp(gc, 0.0f, 1.0f) : std::min(gc, 1.0f));
-                }
-                MP_OpBlendPixel(C, e, x, y, MP_SOFT_GEOMETRY_ROW, b, p, C);
-            } else {
-                const float f = 1.0f - h + h * g;
-                for (int k = 0; k < 3; ++k)
-                    C[k] = MP_OpToSample16((float)C[k] * f);
-            }
-        }
+    if (blended) {
+        const MP_SoftBlock &b = job.blockAs<MP_SoftBlock>();
+        MP_OpBlendPixel(C, e, x, y, b.geometryRow, b, *job.params, out);
+    } else {
+        for (int k = 0; k < 3; ++k)
+            out[k] = MP_OpToSample(e[k]);
     }
 }
 
-// What both steps share: geometry, weights, curve, plane, blur and the final
-// rows. `detail` selects the soft-detail plane, gain and job counts.
-int runSoft(bool detail, int width, int height, uint16_t *image, int sourceBytesPerPixel,
-             int destinationBytesPerPixel, MP_Params *params, uint16_t *plane, uint16_t *weights,
-             uint16_t *temporary)
+int MP_SoftPrepare(MP_SoftBlock &block, MP_Params *params, MP_JobWorker curveJob, int curveJobs, MP_Job &job)
+{
+    if (MP_prepareGeometrySets(block.width, block.height, block.geometryRow, params) == MP_OUTOFMEMORY)
+        return MP_OUTOFMEMORY;
+    job.params = params;
+    job.block = &block;
+    if (curveJobs > 0)
+        MP_OpRunLutJobs(curveJob, job, curveJobs);
+    return MP_SUCCESS;
+}
+
+void MP_SoftRunFinal(const MP_Job &job, const MP_SoftBlock &block, const MP_Params &params, MP_JobWorker plain,
+                     MP_JobWorker blended, int reportEvery)
+{
+    MP_OpRunPasses(MP_OpNeedsBlend(block, params) ? blended : plain, job, block.height,
+                   MP_OpRowPassCount(block.height), reportEvery);
+}
+
+int MP_runSoftSteps(const MP_SoftPlan &plan, MP_SoftBlock &block, MP_Params *params, uint16_t *weights,
+                    uint16_t *temporary, int sourceBytesPerPixel, int destinationBytesPerPixel)
 {
     MP_EngineOperationScope scope(0);
-    // The smoothing slider becomes a blur radius: limited to 0..1 (NaN 0).
-    const float smoothing = MP_OpSliderFraction(*params, 0);
-    const float k = detail ? 0.25f * smoothing + 0.01f : 0.25f * smoothing;
-    SoftBlock block;
-    block.width = width;
-    block.height = height;
-    block.source = image;
-    block.target = image;
-    block.plane = plane;
-    block.strength = detail ? 2.0f * params->p[1][0] - 1.0f : 8.0f * params->p[1][0] - 4.0f;
-    block.invert = !detail && block.strength < 0.0f;
-    block.lum[0] = params->lumr;
-    block.lum[1] = params->lumg;
-    block.lum[2] = params->lumb;
-    MP_OpReadCombo(block, *params, MP_SOFT_LAYER_ROW);
-    // A failure of the geometry tables, the pre-smoothing or the blur is
-    // reported before the image is written: the step would otherwise give
-    // another picture and call it a success.
-    if (MP_prepareGeometrySets(width, height, MP_SOFT_GEOMETRY_ROW, params) == MP_OUTOFMEMORY)
+    const int width = block.width;
+    const int height = block.height;
+    MP_Job job;
+    if (MP_SoftPrepare(block, params, MP_JobSplineLutRow2, plan.curveJobs, job) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    if (MP_UI_GetLuminancePerPixel() > 0) {
-        if (MP_calcPreSmoothing(smoothing, image, weights, width, height, sourceBytesPerPixel,
+    block.lumWeights = nullptr;
+    if (weights && MP_UI_GetLuminancePerPixel() > 0) {
+        if (MP_calcPreSmoothing(plan.preSmoothing, block.source, weights, width, height, sourceBytesPerPixel,
                                 destinationBytesPerPixel) != MP_SUCCESS)
             return MP_OUTOFMEMORY;
         block.lumWeights = weights;
     }
 
-    MP_Job job;
-    job.params = params;
-    job.block = &block;
-    MP_OpRunLutJobs(MP_JobSplineLutRow2, job, MP_OpLutJobCount(detail));
-    if (detail)
-        MP_OpRunOnePass(jobPlane, job, height);
+    if (plan.planeBands > 0)
+        MP_OpRunPassesInBands(MP_calcPixelSoftContrast_Lum, job, height, MP_OpRowPassCount(height), plan.planeBands,
+                              MP_OP_NO_PROGRESS);
     else
-        MP_OpRunPasses(jobPlane, job, height, MP_OpRowPassCount(height), MP_OP_NO_PROGRESS);
+        MP_OpRunOnePass(MP_calcPixelSoftContrast_Lum, job, height);
 
-    const int r = (int)((float)std::max(width, height) * k * 0.5f);
-    if (r > 0) {
-        if (MP_UI_GetPanoramaMode()) {
-            MP_Params blur;
-            std::memset(&blur, 0, sizeof(blur));
-            blur.p[0][0] = (float)(2 * r);
-            blur.p[1][0] = 2.0f;
-            if (MP_BlurGrey16Seemless(width, height, plane, plane, 2, 2, &blur) != MP_SUCCESS)
-                return MP_OUTOFMEMORY;
-        } else if (temporary) {
-            if (MP_MT_BlurGrey16Temp(2 * r, 2, width, height, plane, plane, 2, 2, temporary) != MP_SUCCESS)
-                return MP_OUTOFMEMORY;
-        }
-    }
+    if (plan.blur && MP_SoftBlurPlane(width, height, block.plane, temporary,
+                                      MP_SoftPlaneRadius(width, height, plan.radiusFactor)) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
 
-    const bool blended = MP_OpNeedsBlend(block, *params);
-    MP_JobWorker worker = detail ? (blended ? finalRows<true, true> : finalRows<true, false>)
-                                 : (blended ? finalRows<false, true> : finalRows<false, false>);
-    MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), detail ? MP_OP_NO_PROGRESS : 8);
+    MP_SoftRunFinal(job, block, *params, plan.plain, plan.blended, plan.reportEvery);
     return MP_SUCCESS;
 }
-} // namespace
+
+void MP_SoftFillBlock(MP_SoftBlock &block, int width, int height, const uint16_t *source, uint16_t *target,
+                      float strength, int geometryRow, int comboRow, const MP_Params &params)
+{
+    block.width = width;
+    block.height = height;
+    block.source = source;
+    block.target = target;
+    block.strength = strength;
+    block.invert = strength < 0.0f;
+    block.lum[0] = params.lumr;
+    block.lum[1] = params.lumg;
+    block.lum[2] = params.lumb;
+    block.geometryRow = geometryRow;
+    MP_OpReadCombo(block, params, comboRow);
+}
+
+void MP_SoftContrastBlock(MP_SoftBlock &block, int width, int height, const uint16_t *source, uint16_t *target,
+                          const MP_Params &params)
+{
+    MP_SoftFillBlock(block, width, height, source, target, 8.0f * params.p[1][0] - 4.0f, MP_SOFT_GEOMETRY_ROW,
+                     MP_SOFT_LAYER_ROW, params);
+}
+
+void MP_SoftDetailBlock(MP_SoftBlock &block, int width, int height, const uint16_t *source, uint16_t *target,
+                        const MP_Params &params)
+{
+    MP_SoftFillBlock(block, width, height, source, target, 2.0f * params.p[1][0] - 1.0f, MP_SOFT_GEOMETRY_ROW,
+                     MP_SOFT_LAYER_ROW, params);
+    block.invert = false; // the detail plane is never inverted
+}
+
+MP_SoftPlan MP_SoftContrastPlan(const MP_Params &params)
+{
+    MP_SoftPlan plan;
+    plan.plain = MP_calcPixelSoftContrast_Rows;
+    plan.blended = MP_calcPixelSoftContrast_RowsBlend;
+    plan.radiusFactor = 0.25f * MP_OpSliderFraction(params, 0);
+    plan.preSmoothing = MP_OpSliderFraction(params, 0);
+    return plan;
+}
+
+MP_SoftPlan MP_SoftDetailPlan(const MP_Params &params)
+{
+    MP_SoftPlan plan;
+    plan.plain = MP_calcPixelSoftDetail_Rows;
+    plan.blended = MP_calcPixelSoftDetail_RowsBlend;
+    plan.radiusFactor = 0.25f * MP_OpSliderFraction(params, 0) + 0.01f;
+    plan.preSmoothing = MP_OpSliderFraction(params, 0);
+    return plan;
+}
 
 int MP_calcPixelSoftContrastIter(int width, int height, const uint16_t *source, uint16_t *image,
                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params,
@@ -180,8 +253,15 @@ int MP_calcPixelSoftContrastIter(int width, int height, const uint16_t *source, 
         return MP_OUTOFMEMORY;
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
-    return runSoft(false, width, height, image, sourceBytesPerPixel, destinationBytesPerPixel, params, plane,
-                   weights, temporary);
+    MP_SoftBlock block;
+    MP_SoftContrastBlock(block, width, height, image, image, *params);
+    block.plane = plane;
+    MP_SoftPlan plan = MP_SoftContrastPlan(*params);
+    plan.curveJobs = MP_OpLutJobCount(false);
+    plan.planeBands = MP_UI_GetThreadCount();
+    plan.reportEvery = 8;
+    plan.blur = temporary != nullptr;
+    return MP_runSoftSteps(plan, block, params, weights, temporary, sourceBytesPerPixel, destinationBytesPerPixel);
 }
 
 int MP_calcPixelSoftDetailIter(int width, int height, const uint16_t *source, uint16_t *image,
@@ -189,13 +269,19 @@ int MP_calcPixelSoftDetailIter(int width, int height, const uint16_t *source, ui
                                uint16_t *plane, uint16_t *weights, uint16_t *temporary)
 {
     (void)source;
-    if (!plane || !weights || !temporary) {
-        ProgressUpdate(MP_ProgressStep, MP_ProgressScale + MP_ProgressOffset);
-        return MP_OUTOFMEMORY;
+    int rc = MP_OUTOFMEMORY;
+    if (plane && weights && temporary && (width <= 0 || height <= 0)) {
+        rc = MP_SUCCESS;
+    } else if (plane && weights && temporary) {
+        MP_SoftBlock block;
+        MP_SoftDetailBlock(block, width, height, image, image, *params);
+        block.plane = plane;
+        MP_SoftPlan plan = MP_SoftDetailPlan(*params);
+        plan.curveJobs = MP_OpLutJobCount(true);
+        plan.planeBands = 0;
+        plan.reportEvery = MP_OP_NO_PROGRESS;
+        rc = MP_runSoftSteps(plan, block, params, weights, temporary, sourceBytesPerPixel, destinationBytesPerPixel);
     }
-    const int rc = width > 0 && height > 0 ? runSoft(true, width, height, image, sourceBytesPerPixel,
-                                                     destinationBytesPerPixel, params, plane, weights, temporary)
-                                           : MP_SUCCESS;
-    ProgressUpdate(MP_ProgressStep, MP_ProgressScale + MP_ProgressOffset);
+    MP_ReportKernelProgress(1.0f);
     return rc;
 }

@@ -24,6 +24,9 @@ constexpr int MP_SHARPEN_GEOMETRY_ROW = 3;
 constexpr int MP_SUB_SHARPEN_GEOMETRY_ROW = 2;
 constexpr int MP_DENOISE_GAPFILL_CURVE_ROW = 3;
 constexpr int MP_DENOISE_GAPFILL_GEOMETRY_ROW = 5;
+// The window denoisers (colour clouds, banding, colour, flatten, recover).
+constexpr int MP_DENOISE_WINDOW_CURVE_ROW = 2;
+constexpr int MP_DENOISE_WINDOW_GEOMETRY_ROW = 4;
 
 // Edge-aware 3 x 3 average: pulls each pixel towards its neighbourhood mean,
 // less where the neighbours differ from it in luminance. Rows: 0 strength
@@ -99,4 +102,37 @@ int MP_DenoiseGapfillIterations(float slider);
 // 4 layer method and opacity, 5 geometry sets. Panorama mode wraps the
 // columns. Takes the engine scratch buffer and a second buffer of its size.
 int MP_calcPixelDeNoiseGapfill(int width, int height, uint16_t *source, uint16_t *destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// The window denoisers. Each walks a stepped window of radius k over the
+// luminance plane (sampled every s-th row and column). Rows: 0 radius (0..1),
+// 1 strength (0..1), 2 mask curve, 3 layer method and opacity, 4 geometry sets.
+// Panorama mode wraps the window's columns; a top-row window then starts at
+// row 0. A window without any sample keeps the pixel.
+
+// Colour clouds: the edge-aware mean colour of a large window (Gaussian and
+// luminance-difference weights) replaces the pixel where the window holds
+// little detail, scaled back to the pixel's own luminance, so only hue and
+// saturation are smoothed. k0 = trunc(r * 500 * scale).
+int MP_calcPixelColorClouds(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                            int destinationBytesPerPixel, MP_Params *params);
+// Banding: the same edge-aware mean, brightness included, smoothing steps in
+// flat gradients.
+int MP_calcPixelDeNoiseBanding(int width, int height, uint16_t *source, uint16_t *destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// Colour denoise: the bilateral mean colour of a small window (k = 16 at the
+// default radius), scaled to the pixel's luminance and mixed in by the
+// strength. Runs in column tiles.
+int MP_calcPixelDeNoiseColor(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                             int destinationBytesPerPixel, MP_Params *params);
+// Flatten: in flat areas each pixel's luminance is pulled to the window's
+// plain mean luminance by one factor on all three channels. Writes the
+// destination directly.
+int MP_calcPixelDeNoiseFlatten(int width, int height, uint16_t *source, uint16_t *destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// Recover: `source` is the reference image (as it entered the operator
+// stack), `destination` the current image on entry and the result on return.
+// Where the current image shows local structure each channel moves towards
+// its value at the reference luminance. Writes the destination directly.
+int MP_calcPixelDeNoiseRecover(int width, int height, uint16_t *source, uint16_t *destination,
                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);

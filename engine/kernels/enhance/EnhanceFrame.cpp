@@ -1,6 +1,7 @@
 #include "engine/kernels/enhance/EnhanceFrame.h"
 
 #include "engine/kernels/common/MP_OpFrame.h"
+#include "engine/kernels/common/MP_SteppedWindow.h"
 #include "engine/kernels/common/MP_WindowExtent.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_LuminanceWorkers.h"
@@ -9,11 +10,10 @@
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <new>
 
 EnhanceJobBlock MP_EHBlock;
 
@@ -84,19 +84,12 @@ int MP_runEnhanceKernel(const SEnhanceKernel &kernel, int width, int height, con
     // The footprint half-widths, limited to the weight table: no window reads
     // past offset 500, even where the runner's odd footprint reaches 501.
     b.columnReach = MP_calcWindowHalfWidths(p, b.radius, b.halfWidth);
-    std::unique_ptr<int[]> wrap;
-    if (b.panorama) {
-        // Made once here rather than in every band, so that the bands
-        // allocate nothing. It spans every column a window reads, even when a
-        // window is wider than the image.
-        const int reach = b.columnReach;
-        wrap.reset(new (std::nothrow) int[(size_t)width + 2 * (size_t)reach]);
-        if (!wrap)
-            return MP_OUTOFMEMORY;
-        for (int i = -reach; i < width + reach; ++i)
-            wrap[reach + i] = ((i % width) + width) % width;
-    }
-    b.wrap = wrap.get();
+    // Made once here rather than in every band, so that the bands allocate
+    // nothing.
+    MP_WorkBlock wrapBlock;
+    b.wrap = nullptr;
+    if (b.panorama && !(b.wrap = MP_FillSteppedWrap(wrapBlock, width, b.columnReach)))
+        return MP_OUTOFMEMORY;
 
     // 2. Geometry sets. Without their tables the record would say "no set"
     // and the effect would cover the whole image: a failure, not a success.

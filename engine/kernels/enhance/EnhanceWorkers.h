@@ -16,6 +16,7 @@
 // row-by-row, column-by-column order, so the grouping never changes a result.
 #pragma once
 
+#include "engine/kernels/common/MP_SteppedWindow.h"
 #include "engine/kernels/enhance/EnhanceFrame.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_LayerBlend.h"
@@ -57,34 +58,29 @@ struct SEnhancePixels
 template <class Add> inline void MP_walkEHWindow(const SEnhanceWindow &win, Add &&add)
 {
     const EnhanceJobBlock &b = *win.b;
-    const int y = win.y;
-    const int r = b.radius, s = b.step;
-    int first = -r;
-    if (y - r < 0)
-        first = b.panorama ? -y : -r + (r - y + s - 1) / s * s;
-    const int last = std::min(r, b.sizey - 1 - y);
-    const int width = b.sizex;
-    for (int ky = first; ky <= last; ky += s) {
-        const int h = b.halfWidth[MP_MAX_EH_KERNELSIZE + ky];
-        const uint16_t *plane = b.lumplane + (size_t)(y + ky) * width;
-        const float *kernelRow = MP_KernelWeightTable[MP_MAX_EH_KERNELSIZE + ky] + MP_MAX_EH_KERNELSIZE;
-        if (win.interior) {
-            for (int kx = -h; kx <= h; kx += s)
-                add(MP_LoadU16x4(plane + win.x0 + kx), MP_Float4{} + kernelRow[kx]);
-            continue;
-        }
-        for (int kx = -h; kx <= h; kx += s) {
-            MP_Int4 column = win.lanes + kx;
-            MP_Int4 inside = win.active;
-            if (b.panorama) {
-                column = MP_Gather4(b.wrap, column + b.columnReach);
-            } else {
-                inside &= (column >= 0) & (column < width);
-                column = MP_Clamp4(column, 0, width - 1);
-            }
-            add(MP_Gather4(plane, column), MP_Select4(inside, MP_Float4{} + kernelRow[kx], MP_Float4{}));
-        }
-    }
+    SSteppedWindow w;
+    w.width = b.sizex;
+    w.height = b.sizey;
+    w.radius = b.radius;
+    w.step = b.step;
+    w.panorama = b.panorama;
+    w.halfWidth = b.halfWidth;
+    w.columnReach = b.columnReach;
+    w.wrap = b.wrap;
+    SSteppedLanes l;
+    l.x0 = win.x0;
+    l.y = win.y;
+    l.interior = win.interior;
+    l.active = win.active;
+    l.lanes = win.lanes;
+    MP_walkSteppedWindow(w, l, [&](auto contiguous, int ky, int kx, int row, MP_Int4 columns, MP_Int4 inside) {
+        const uint16_t *plane = b.lumplane + (size_t)row * (size_t)b.sizex;
+        const float k = MP_KernelWeightTable[MP_MAX_EH_KERNELSIZE + ky][MP_MAX_EH_KERNELSIZE + kx];
+        if constexpr (decltype(contiguous)::value)
+            add(MP_LoadU16x4(plane + columns[0]), MP_Float4{} + k);
+        else
+            add(MP_Gather4(plane, columns), MP_Select4(inside, MP_Float4{} + k, MP_Float4{}));
+    });
 }
 
 // The walk the kernels share: with v = centre - l1 (centre a luminance plus

@@ -3,7 +3,7 @@
 // in the colour space the dock chose, under an optional protection mask.
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 
-#include "engine/pipeline/postprocessing/IKernelRunner.h"
+#include "engine/pipeline/IKernelRunner.h"
 #include "engine/pipeline/postprocessing/PostProcessingStages.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Params.h"

@@ -2,7 +2,7 @@
 // the dock's strength and category amounts, under an optional protection mask.
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 
-#include "engine/pipeline/postprocessing/IKernelRunner.h"
+#include "engine/pipeline/IKernelRunner.h"
 #include "engine/pipeline/postprocessing/PostProcessingStages.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Params.h"

@@ -6,7 +6,7 @@
 
 #include "engine/pipeline/MP_KernelInfo.h"
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
-#include "engine/pipeline/postprocessing/IKernelRunner.h"
+#include "engine/pipeline/IKernelRunner.h"
 #include "engine/pipeline/postprocessing/PostProcessingStages.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"

@@ -4,7 +4,7 @@
 // share progress step 13 by fixed weights.
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 
-#include "engine/pipeline/postprocessing/IKernelRunner.h"
+#include "engine/pipeline/IKernelRunner.h"
 #include "engine/pipeline/postprocessing/PostProcessingStages.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Params.h"

@@ -51,6 +51,13 @@ extern int32_t MP_SharedIntLut[3 * MP_LUT_SIZE];
 extern int32_t MP_AuxIntLut[MP_LUT_SIZE];
 // Luminance selection of the compare views (0 or 1 per level).
 extern int32_t MP_LumSelectTable[MP_LUT_SIZE];
+// Range weights of the window denoisers, indexed by a luminance difference in
+// 16-bit steps: an absolute difference at entry d (the first 65536 entries),
+// or a signed one at 65536 + d in the signed table. Refilled by each operator
+// that uses them.
+constexpr int MP_RANGE_WEIGHT_LUT_SIZE = 131072;
+extern float MP_RangeWeightLut[MP_RANGE_WEIGHT_LUT_SIZE];
+extern float MP_SignedRangeWeightLut[MP_RANGE_WEIGHT_LUT_SIZE];
 // The mask curve filled by the shared spline jobs.
 extern float MP_CurveLut[MP_LUT_SIZE];
 inline float (&MP_SharedCurveLut)[MP_LUT_SIZE] = MP_CurveLut;

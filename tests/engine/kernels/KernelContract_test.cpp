@@ -96,6 +96,9 @@ const SContractException kExceptions[] = {
     {"MP_calcPixelOriginalBlend", kInPlace,
      "the destination holds the current image and the source the unprocessed one: in place both are the current "
      "image and nothing changes, out of place the destination's own pixels are blended"},
+    {"MP_calcPixelDeNoiseRecover", kInPlace,
+     "the destination holds the current image and the source the reference: in place both are the current image "
+     "and every channel keeps its value, out of place the destination's own pixels are recovered"},
     {"MP_calcPixelHighlightRecover", kInPlace,
      "works on the image in the destination buffer and never reads the source, as the pipeline calls it in place; "
      "out of place it processes whatever the destination held"},
@@ -142,6 +145,12 @@ const SContractSetting kSettings[] = {
     {"MP_calcPixelHistogramEqualize", 1, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelDynamicLuminance", 2, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelDoubleDynamicLuminance", 2, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelSoftAstroDetail", 2, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelSoftContrast", 3, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelSoftDetail", 3, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelSoftContour", 3, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelSoftRGBContrast", 3, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelSoftBorderlight", 7, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelTwirl", 0, 0, 1.0f, "the swirl circle as large as the image: the twist shows only inside it"},
     {"MP_calcPixelTwirl", 4, 1, 100.0f,
      "layer opacity in percent: the twist moves pixels by a fraction of a pixel on these small images"},

@@ -1,5 +1,5 @@
 // The program's kernel runner over the process-wide OpenCL manager.
-#include "engine/pipeline/postprocessing/IKernelRunner.h"
+#include "engine/pipeline/IKernelRunner.h"
 
 #include "engine/pipeline/OpenCLManager.h"
 

@@ -1,0 +1,72 @@
+// The frame of the window denoisers (colour clouds, banding, colour, flatten
+// and recover): each walks a stepped window (MP_SteppedWindow.h) over a 16-bit
+// luminance plane. A kernel describes its size rule, its tables and its two
+// workers; the frame takes the buffers, prepares the geometry sets, fills the
+// plane, the Gaussian weight rows and the tables, and runs the row passes (or
+// column tiles) and the copy back. Parameter rows of all five: 0 radius,
+// 1 strength, 2 mask curve, 3 layer method and opacity, 4 geometry sets.
+#pragma once
+
+#include "engine/kernels/common/MP_OpFrame.h"
+#include "engine/kernels/common/MP_SteppedWindow.h"
+#include "engine/kernels/denoise/DenoiseFrame.h"
+
+#include <cstdint>
+
+constexpr int MP_DENOISE_WINDOW_LAYER_ROW = 3;
+
+// Block of one window-denoise run, on the driver's stack. `source` is the
+// image the window reads colours from; `current` the image whose pixel each
+// output starts from (the source, except for recover).
+struct DenoiseWindowJobBlock : MP_OpBlock
+{
+    SSteppedWindow window;
+    int halfWidth[2 * MP_MAX_WINDOW_RADIUS + 1] = {};
+    const uint16_t *plane = nullptr;
+    const uint16_t *current = nullptr;
+    float strength = 0.0f; // p[1][0], limited to 0..1
+    float lum[3] = {0.0f, 0.0f, 0.0f};
+};
+
+// How a kernel sizes its window from the radius r = p[0][0]:
+// k0 = trunc(r * scale / divisor * previewscalingfactor * unit_kernel_multiplier),
+// limited to 0..500.
+enum class DenoiseWindowStep
+{
+    LoopStep,      // s = loopstep + k0 / trunc(cpu multiplier); k = k0 - k0 mod s
+    FourOrOne,     // k = k0 - k0 mod 4; s = 4, or k = s = 1 when that is below 1
+    Four,          // k = k0 - k0 mod 4, s = 4 whatever k is
+};
+
+struct SDenoiseWindowSize
+{
+    int radius; // k, at least 1
+    int step;   // s, at least 1
+};
+
+struct SDenoiseWindowKernel
+{
+    float radiusScale;
+    float radiusDivisor;
+    DenoiseWindowStep stepRule;
+    bool gaussWeights;        // fill the weight rows -k..k with 65535 / (2 k^2)
+    DenoiseLutJobs gaussJobs;
+    MP_JobWorker lutJob;      // tables over 0..65535, mask curve included
+    DenoiseLutJobs lutJobs;
+    MP_JobWorker plainWorker;
+    MP_JobWorker blendWorker;
+    // The workers write the destination directly: an output pixel reads no
+    // neighbour's colour, only its own pixels and the plane.
+    bool writesDestination;
+    // Recover: the destination holds the current image (plane and output start
+    // from it) and the source the reference.
+    bool destinationIsCurrent;
+    bool columnTiles;         // column tiles with progress every 4th pass; else row passes
+};
+
+SDenoiseWindowSize MP_calcDenoiseWindowSize(const SDenoiseWindowKernel &kernel, const MP_Params &params);
+
+// Runs `kernel` as the driver of its name. Returns MP_SUCCESS, or
+// MP_OUTOFMEMORY with the destination untouched when a buffer cannot be had.
+int MP_runDenoiseWindowKernel(const SDenoiseWindowKernel &kernel, int width, int height, const uint16_t *source,
+                              uint16_t *destination, MP_Params *params);

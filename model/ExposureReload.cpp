@@ -1,0 +1,70 @@
+// Reading an exposure's file again: a one-file load, the load-time rescale
+// and the pre-processing, refused for a file of another size.
+#include "model/Exposure.h"
+
+#include "engine/runtime/core/MP_Timer.h"
+#include "engine/runtime/image/MP_ImageStats.h"
+#include "gui/toolkit/ProgressService.h"
+#include "model/LoadRescale.h"
+
+#include <FreeImage.h>
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+
+namespace
+{
+// One file into a bitmap: the format by content, else by extension; JPEGs
+// arrive upright by their EXIF orientation, as the first load had them.
+// `previewLuminance` receives -1: the embedded RAW preview is not measured
+// here, so a reloaded RAW keeps its brightness as decoded.
+FIBITMAP *loadOneFile(const QString &path, float *previewLuminance)
+{
+    *previewLuminance = -1.0f;
+    if (path.isEmpty())
+        return nullptr;
+    const QByteArray name = QFile::encodeName(path);
+    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
+    if (format == FIF_UNKNOWN)
+        format = FreeImage_GetFIFFromFilename(name.constData());
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
+        return nullptr;
+    const int flags = format == FIF_JPEG ? (JPEG_ACCURATE | JPEG_EXIFROTATE) : 0;
+    return FreeImage_Load(format, name.constData(), flags);
+}
+} // namespace
+
+bool CExposure::ReloadFromFile()
+{
+    // 1.
+    ProgressRegisterStep(1, false);
+    ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
+    // 2. and 3.
+    float previewLuminance = -1.0f;
+    FIBITMAP *bitmap = loadOneFile(m_strFilePath, &previewLuminance);
+    bitmap = RescaleLoadedImage(m_RAWSettings, bitmap, 0.0f, 0, 0);
+    // 4.
+    m_bExifLoaded = false;
+    // 5.
+    if (!bitmap) {
+        Report(m_strFileName, 1, QT_TRANSLATE_NOOP("IExposure", "Die Bilddatei konnte nicht neu geladen werden"), 2);
+        return false;
+    }
+    // 6. The series and every map of this exposure have the old size.
+    if (FreeImage_GetWidth(bitmap) != m_iWidth || FreeImage_GetHeight(bitmap) != m_iHeight) {
+        Report(m_strFileName, 1,
+               QT_TRANSLATE_NOOP("IExposure", "Die neu geladene Bilddatei hat nicht die passene Auflösung"), 2);
+        FreeImage_Unload(bitmap);
+        return false;
+    }
+    // 7.
+    if (!PreProcess(bitmap, previewLuminance))
+        return false;
+    const double start = MP_TimerTicks();
+    m_fAvgLuminance = MP_UI_GetAverageLuminance((float)m_iWidth, (float)m_iHeight, m_pImage);
+    std::printf("%11.4f ms MP_UI_GetAverageLuminance\r\n", MP_TimerElapsedMs(start));
+    m_fExposureValue = 0.5f;
+    return true;
+}
