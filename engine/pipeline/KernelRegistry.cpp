@@ -278,7 +278,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelSmoke",                     nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, 9,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelSoftKirlian",               nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, 4,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelFluidKirlian",              nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, 4,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelSoftRelief",                nullptr,                15, Cpu,  -1, SliderScaled(50),   -1, 7,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelSoftRelief",                MP_calcPixelSoftRelief, 15, Cpu,  -1, SliderScaled(50),   -1, MP_SOFTRELIEF_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
     {"MP_calcPixelOelbild",                   nullptr,                19, Cpu,  -1, SliderScaled(50),   -1, 5,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelPaintbrush",                nullptr,                19, Cpu,  -1, PreviewScaled(5),   -1, 8,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelAquaPaintbrush",            nullptr,                19, Cpu,  -1, PreviewScaled(5),   -1, 8,  3, NoLoop, N::None,             Whole},
