@@ -12,6 +12,7 @@
 //     return MP_calcPixelGaussAura(4, w, h, s, d, sb, db, p); }.
 #include "engine/pipeline/KernelRegistry.h"
 
+#include "engine/kernels/analysis/AnalysisKernels.h"
 #include "engine/kernels/artistic/ArtisticKernels.h"
 #include "engine/kernels/colour/ColourKernels.h"
 #include "engine/kernels/contrast/ContrastKernels.h"
@@ -96,6 +97,9 @@ constexpr int8_t GlG = MP_GLASSTRUCT_GEOMETRY_ROW;
 constexpr int8_t DsG = MP_DISSOLVE_GEOMETRY_ROW;
 constexpr int8_t WdG = MP_WAVEDISTORT_GEOMETRY_ROW;
 constexpr int8_t WdS = MP_WAVEDISTORT_SPLINE_ROW;
+constexpr int8_t WbG = MP_WEIGHEDBW_GEOMETRY_ROW;
+constexpr int8_t HeG = MP_HISTOGRAM_EQUALIZE_GEOMETRY_ROW;
+constexpr int8_t DlG = MP_DYNAMIC_LUMINANCE_GEOMETRY_ROW;
 constexpr int8_t SfS = MP_SOFTCONTRAST_SPLINE_ROW;
 constexpr int8_t SfG = MP_SOFTCONTRAST_GEOMETRY_ROW;
 constexpr int8_t SaG = MP_SOFTASTRODETAIL_GEOMETRY_ROW;
@@ -193,8 +197,8 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelYeartime",                  nullptr,                20, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
     {"MP_calcPixelPolfilter",                 nullptr,                17, Cpu,  -1, SliderScaled(500),  -1, 4,  2, NoLoop, N::None,             0},
     {"MP_calcPixelPastell",                   nullptr,                17, Cpu,  -1, Fixed(0),           -1, 4,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelWeighedBW",                 nullptr,                17, Cpu,  -1, Fixed(0),           -1, 2,  1, NoLoop, N::None,             0},
-    {"MP_calcPixelHalfWeighedBW",             nullptr,                17, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelWeighedBW",                 MP_calcPixelWeighedBW,  17, Cpu,  -1, Fixed(0),           -1, WbG, 1, NoLoop, N::None,             0},
+    {"MP_calcPixelHalfWeighedBW",             MP_calcPixelHalfWeighedBW, 17, Cpu, -1, Fixed(0),         -1, WbG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelWeighedRGB",                MP_calcPixelWeighedRGB, 15, Cpu,  -1, Fixed(0),           -1, MP_WEIGHEDRGB_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
     {"MP_calcPixelReduceFog",                 nullptr,                17, Cpu,  -1, SliderScaled(500),  -1, 2,  1, NoLoop, N::None,             0},
     {"MP_calcPixelFlattenLuminance",          nullptr,                17, Cpu,  -1, Fixed(0),           -1, 5,  2, NoLoop, N::None,             0},
@@ -274,15 +278,15 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelAutoRGBTransform",          nullptr,                17, Cpu,  -1, Fixed(0),           -1, 3,  1, NoLoop, N::None,             0},
     {"MP_calcPixelRetinex",                   MP_calcPixelRetinex,    3,  Cpu,  -1, Fixed(0),           TmS,TmG,1, NoLoop, N::None,             ToneMap},
     {"MP_calcPixelLumRetinex",                MP_calcPixelLumRetinex, 3,  Cpu,  -1, Fixed(0),           TmS,TmG,1, NoLoop, N::None,             ToneMap},
-    {"MP_calcPixelHistogramEqualize",         nullptr,                17, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelHistogramEqualize",         MP_calcPixelHistogramEqualize, 17, Cpu, -1, Fixed(0),     -1, HeG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelWhitebalance",              MP_calcPixelWhitebalance, 15, Cpu,  -1, Fixed(0),           -1, MP_WHITEBALANCE_GEOMETRY_ROW, 2, NoLoop, N::Whitebalance,     0},
     {"MP_calcPixelGradationLagrange",         MP_calcPixelGradationLagrange, 15, Cpu,  -1, Fixed(0),           MP_GRADATIONLAGRANGE_SPLINE_ROW, MP_GRADATIONLAGRANGE_GEOMETRY_ROW,  1, NoLoop, N::IdentityCurve,    0},
     {"MP_calcPixelLogGradationLagrange",      MP_calcPixelLogGradationLagrange, 15, Cpu,  -1, Fixed(0),           MP_GRADATIONLAGRANGE_SPLINE_ROW, MP_GRADATIONLAGRANGE_GEOMETRY_ROW,  2, NoLoop, N::IdentityCurve,    0},
     {"MP_calcPixelAdjustLuminance",           MP_calcPixelAdjustLuminance, 15, Cpu,  -1, Fixed(0),           -1, MP_ADJUSTLUMINANCE_GEOMETRY_ROW,  3, NoLoop, N::None,             0},
     {"MP_calcPixelColorGradation",            MP_calcPixelColorGradation, 15, Cpu,  -1, Fixed(0),           MP_COLORGRADATION_SPLINE_ROW, MP_COLORGRADATION_GEOMETRY_ROW,  1, NoLoop, N::None,             0},
     {"MP_calcPixelLogColorGradation",         MP_calcPixelLogColorGradation, 15, Cpu,  -1, Fixed(0),           MP_COLORGRADATION_SPLINE_ROW, MP_COLORGRADATION_GEOMETRY_ROW,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelDynamicLuminance",          nullptr,                17, Cpu,  -1, Fixed(0),           -1, 3,  1, NoLoop, N::None,             0},
-    {"MP_calcPixelDoubleDynamicLuminance",    nullptr,                17, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelDynamicLuminance",          MP_calcPixelDynamicLuminance, 17, Cpu, -1, Fixed(0),      -1, DlG, 1, NoLoop, N::None,             0},
+    {"MP_calcPixelDoubleDynamicLuminance",    MP_calcPixelDoubleDynamicLuminance, 17, Cpu, -1, Fixed(0), -1, DlG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelBleachBypass",              MP_calcPixelBleachBypass, 15, Cpu,  -1, Fixed(0),           MP_BLEACHBYPASS_SPLINE_ROW, MP_BLEACHBYPASS_GEOMETRY_ROW,  3, NoLoop, N::None,             0},
     {"MP_calcPixelPosterize",                 nullptr,                19, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
     {"MP_calcPixelLightTuner",                MP_calcPixelLightTuner, 15, Cpu,  -1, SliderScaled(50),   -1, MP_LIGHTTUNER_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
