@@ -1,9 +1,13 @@
-// MP_calcPixelRotate turning a 24-megapixel RGB16 image by 10 degrees about
-// its centre, run in place as the pipeline calls it, at one thread and at all
-// threads, against a plain copy of the same buffer and, where OpenCV was
-// found at configure time, cv::warpAffine with bilinear interpolation on
-// CV_16UC3 (the same turn and the same 1 / 0.9995 enlargement, black
-// outside).
+// Geometry kernels on a 24-megapixel RGB16 image, run in place as the
+// pipeline calls them, at one thread and at all threads, against a plain copy
+// of the same buffer and, where OpenCV was found at configure time, OpenCV's
+// bilinear warps on CV_16UC3 (black outside):
+// - MP_calcPixelRotate turning by 10 degrees about the centre, against
+//   cv::warpAffine with the same turn and 1 / 0.9995 enlargement;
+// - MP_calcPixelLensCorrection (pincushion at half strength) and
+//   MP_calcPixelPerspective (converging verticals), against cv::remap with
+//   the same mapping precomputed into float maps;
+// - MP_calcPixelDissolve at its default 25 passes.
 #include "bench/BenchSupport.h"
 #include "engine/kernels/geometry/GeometryKernels.h"
 
@@ -11,6 +15,7 @@
 
 #include <QThread>
 
+#include <cmath>
 #include <cstring>
 
 #ifdef VORNEL_BENCH_OPENCV
@@ -21,6 +26,35 @@
 namespace
 {
 constexpr float kDegrees = 10.0f;
+constexpr float kLensStrength = 0.75f;   // pincushion, half way
+constexpr float kPerspectiveTilt = 0.3f; // vertical slider
+
+MP_Params BaseRecord(int comboRow)
+{
+    MP_Params base;
+    std::memset(&base, 0, sizeof base);
+    base.loopstep = 1;
+    base.previewscalingfactor = 1.0f;
+    base.p[comboRow][1] = 100.0f; // layer opacity: the plain worker
+    return base;
+}
+
+MP_Params LensRecord()
+{
+    MP_Params base = BaseRecord(2);
+    base.p[0][0] = kLensStrength;
+    base.p[1][0] = base.p[1][1] = 0.5f;
+    return base;
+}
+
+MP_Params PerspectiveRecord()
+{
+    MP_Params base = BaseRecord(4);
+    base.p[0][0] = kPerspectiveTilt;
+    base.p[1][0] = 0.5f;
+    base.p[3][0] = base.p[3][1] = 0.5f;
+    return base;
+}
 
 void BM_PlainCopy(benchmark::State &state)
 {
@@ -30,15 +64,31 @@ void BM_PlainCopy(benchmark::State &state)
 // range(0): threads.
 void BM_Rotate(benchmark::State &state)
 {
-    MP_Params base;
-    std::memset(&base, 0, sizeof base);
-    base.loopstep = 1;
-    base.previewscalingfactor = 1.0f;
+    MP_Params base = BaseRecord(4);
     base.p[0][0] = 0.5f + kDegrees / 360.0f; // the angle slider spans 360 degrees
     base.p[1][0] = 0.5f;                     // no twist
     base.p[3][0] = base.p[3][1] = 0.5f;
-    base.p[4][1] = 100.0f; // layer opacity: the plain worker
     RunDriverInPlace(state, MP_calcPixelRotate, base, (int)state.range(0));
+}
+
+// range(0): threads.
+void BM_LensCorrection(benchmark::State &state)
+{
+    RunDriverInPlace(state, MP_calcPixelLensCorrection, LensRecord(), (int)state.range(0));
+}
+
+void BM_Perspective(benchmark::State &state)
+{
+    RunDriverInPlace(state, MP_calcPixelPerspective, PerspectiveRecord(), (int)state.range(0));
+}
+
+void BM_Dissolve(benchmark::State &state)
+{
+    MP_Params base = BaseRecord(3);
+    base.p[0][0] = 0.505f; // 25 passes
+    base.p[1][0] = 0.5f;
+    base.p[2][0] = 0.25f;
+    RunDriverInPlace(state, MP_calcPixelDissolve, base, (int)state.range(0));
 }
 
 #ifdef VORNEL_BENCH_OPENCV
@@ -56,6 +106,52 @@ void BM_OpenCVWarpAffine(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * (int64_t)kBenchValues * 2);
 }
+
+// The kernels' source positions in double precision.
+void LensPosition(int x, int y, float &sx, float &sy)
+{
+    const double w = kBenchWidth, h = kBenchHeight, m = kBenchHeight;
+    const double s = kLensStrength - 0.5, c = 10.0 - 9.5 * std::pow(2.0 * s, 0.125);
+    const double e = 0.4 * std::pow(2.0 * s, 4.0) + 1.0;
+    const double dx = (x / w - 0.5) * (w / m), dy = (y / h - 0.5) * (h / m);
+    const double f = c / std::sqrt(dx * dx + dy * dy + c * c) * e;
+    sx = (float)((x - w * 0.5) * f + w * 0.5);
+    sy = (float)((y - h * 0.5) * f + h * 0.5);
+}
+
+void PerspectivePosition(int x, int y, float &sx, float &sy)
+{
+    const double cx = 0.5 * kBenchWidth, cy = 0.5 * kBenchHeight;
+    const double ty = std::log((y - cy) * (-(kPerspectiveTilt - 0.5) / kBenchHeight) + 1.0);
+    sx = (float)(x - (x - cx) * ty);
+    sy = (float)(y - (y - cy) * ty);
+}
+
+void BM_OpenCVRemap(benchmark::State &state, void (*position)(int, int, float &, float &))
+{
+    cv::setNumThreads((int)state.range(0));
+    cv::Mat src(kBenchHeight, kBenchWidth, CV_16UC3, const_cast<uint16_t *>(BenchPhotoRGB16().data()));
+    cv::Mat dst(kBenchHeight, kBenchWidth, CV_16UC3, cv::Scalar::all(0));
+    cv::Mat mapX(kBenchHeight, kBenchWidth, CV_32FC1), mapY(kBenchHeight, kBenchWidth, CV_32FC1);
+    for (int y = 0; y < kBenchHeight; ++y)
+        for (int x = 0; x < kBenchWidth; ++x)
+            position(x, y, mapX.at<float>(y, x), mapY.at<float>(y, x));
+    for (auto _ : state) {
+        cv::remap(src, dst, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(0));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * (int64_t)kBenchValues * 2);
+}
+
+void BM_OpenCVRemapLens(benchmark::State &state)
+{
+    BM_OpenCVRemap(state, LensPosition);
+}
+
+void BM_OpenCVRemapPerspective(benchmark::State &state)
+{
+    BM_OpenCVRemap(state, PerspectivePosition);
+}
 #endif
 
 void threads(benchmark::internal::Benchmark *b)
@@ -68,7 +164,12 @@ void threads(benchmark::internal::Benchmark *b)
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Rotate)->Apply(threads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LensCorrection)->Apply(threads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Perspective)->Apply(threads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Dissolve)->Apply(threads)->Unit(benchmark::kMillisecond)->UseRealTime();
 #ifdef VORNEL_BENCH_OPENCV
 BENCHMARK(BM_OpenCVWarpAffine)->Apply(threads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenCVRemapLens)->Apply(threads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenCVRemapPerspective)->Apply(threads)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 BENCHMARK_MAIN();

@@ -82,6 +82,16 @@ constexpr int8_t RoG = MP_ROTATE_GEOMETRY_ROW;
 constexpr int8_t HoG = MP_HORIZON_GEOMETRY_ROW;
 constexpr int8_t TwG = MP_TWIRL_GEOMETRY_ROW;
 constexpr int8_t AfG = MP_ADD_FRAME_GEOMETRY_ROW;
+constexpr int8_t LcG = MP_LENS_CORRECTION_GEOMETRY_ROW;
+constexpr int8_t CmG = MP_CHROMATIC_MOVE_GEOMETRY_ROW;
+constexpr int8_t TzG = MP_TRAPEZ_GEOMETRY_ROW;
+constexpr int8_t PeG = MP_PERSPECTIVE_GEOMETRY_ROW;
+constexpr int8_t MgG = MP_MAGNET_GEOMETRY_ROW;
+constexpr int8_t AbG = MP_AIRBAG_GEOMETRY_ROW;
+constexpr int8_t GlG = MP_GLASSTRUCT_GEOMETRY_ROW;
+constexpr int8_t DsG = MP_DISSOLVE_GEOMETRY_ROW;
+constexpr int8_t WdG = MP_WAVEDISTORT_GEOMETRY_ROW;
+constexpr int8_t WdS = MP_WAVEDISTORT_SPLINE_ROW;
 constexpr int8_t SfS = MP_SOFTCONTRAST_SPLINE_ROW;
 constexpr int8_t SfG = MP_SOFTCONTRAST_GEOMETRY_ROW;
 constexpr int8_t SaG = MP_SOFTASTRODETAIL_GEOMETRY_ROW;
@@ -238,8 +248,8 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelHueExpose",                 MP_calcPixelHueExpose, 15, Cpu,  -1, Fixed(0),           -1, MP_HUEEXPOSE_GEOMETRY_ROW,  2, NoLoop, N::CentredP0P5OffP6, 0},
     {"MP_calcPixelVignette",                  MP_calcPixelVignette, 15, Cpu,  -1, Fixed(0),           -1, MP_VIGNETTE_GEOMETRY_ROW,  1, NoLoop, N::None,             Whole},
     {"MP_calcPixelCenterLight",               MP_calcPixelCenterLight, 15, Cpu,  -1, Fixed(0),           -1, MP_CENTERLIGHT_GEOMETRY_ROW,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelLensCorrection",            nullptr,                18, Cpu,  -1, Fixed(0),           -1, 3,  2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelChromaticMove",             nullptr,                18, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelLensCorrection",          MP_calcPixelLensCorrection, 18, Cpu,  -1, Fixed(0),           -1, LcG,2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelChromaticMove",           MP_calcPixelChromaticMove, 18, Cpu,  -1, Fixed(0),           -1, CmG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelFocus",                     nullptr,                18, Cpu,  -1, SliderScaled(500),  -1, 4,  2, NoLoop, N::None,             Whole},
     {"MP_calcPixelBokehBlur",                 nullptr,                18, Cpu,  -1, Fixed(256),         -1, 6,  3, NoLoop, N::None,             0},
     {"MP_calcPixelBokehLight",                nullptr,                18, Cpu,  -1, Fixed(256),         -1, 6,  3, NoLoop, N::None,             0},
@@ -299,23 +309,23 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelHalftone",                  nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelPainting",                  nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},
     {"MP_calcPixelBubble",                    nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelAirbag",                    nullptr,                18, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelAirbag",                  MP_calcPixelAirbag, 18, Cpu,  -1, Fixed(0),           -1, AbG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelRotate",                    MP_calcPixelRotate, 18, Cpu,  -1, Fixed(0),           -1, RoG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelChromaticZoom",             nullptr,                18, Cpu,  -1, Fixed(0),           -1, 6,  2, NoLoop, N::None,             Whole},
     {"MP_calcPixelKaleidoskop",               nullptr,                19, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelAddFrame",                  MP_calcPixelAddFrame, 18, Cpu,  -1, Fixed(0),           -1, AfG,3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelTrapez",                    nullptr,                18, Cpu,  -1, Fixed(0),           -1, 5,  2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelTrapez",                  MP_calcPixelTrapez, 18, Cpu,  -1, Fixed(0),           -1, TzG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelOffset",                    MP_calcPixelOffset, 18, Cpu,  -1, Fixed(0),           -1, OfG,2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelPerspective",               nullptr,                18, Cpu,  -1, Fixed(0),           -1, 5,  2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelPerspective",             MP_calcPixelPerspective, 18, Cpu,  -1, Fixed(0),           -1, PeG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelScissor",                   MP_calcPixelScissor, 18, Cpu,  -1, Fixed(0),           -1, ScG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelStretch",                   MP_calcPixelStretch, 18, Cpu,  -1, Fixed(0),           -1, StG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelHorizon",                   MP_calcPixelHorizon, 18, Cpu,  -1, Fixed(0),           -1, HoG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelPointilize",                nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelDissolve",                  nullptr,                18, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelDissolve",                MP_calcPixelDissolve, 18, Cpu,  -1, Fixed(0),           -1, DsG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelHorMirror",                 MP_calcPixelHorMirror, 18, Cpu,  -1, Fixed(0),           -1, MiG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelVerMirror",                 MP_calcPixelVerMirror, 18, Cpu,  -1, Fixed(0),           -1, MiG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelTwirl",                     MP_calcPixelTwirl, 18, Cpu,  -1, Fixed(0),           -1, TwG,3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelMagnet",                    nullptr,                18, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelMagnet",                  MP_calcPixelMagnet, 18, Cpu,  -1, Fixed(0),           -1, MgG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelWarp",                      nullptr,                19, Dev,  -1, SliderScaled(500),  3,  5,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelDirBlur",                   nullptr,                18, Cpu,  -1, PreviewScaled(500), 2,  4,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelHorBlur",                   nullptr,                18, Cpu,  -1, PreviewScaled(500), 2,  4,  3, NoLoop, N::None,             Whole},
@@ -326,7 +336,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelKernelRGBSharpen",          nullptr,                16, Cpu,  -1, Fixed(25),          -1, 8,  2, NoLoop, N::None,             Whole},
     {"MP_calcPixelLocalKernelSharpen",        nullptr,                16, Cpu,  -1, Fixed(16),          -1, 5,  2, NoLoop, N::None,             Whole},
     {"MP_calcPixelRadialBlur",                nullptr,                18, Cpu,  -1, SliderScaled(200),  -1, 3,  3, NoLoop, N::RadialBlur,       Whole},
-    {"MP_calcPixelWaveDistort",               nullptr,                18, Cpu,  -1, Fixed(0),           5,  7,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelWaveDistort",             MP_calcPixelWaveDistort, 18, Cpu,  -1, Fixed(0),           WdS, WdG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelBorder",                    nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  1, NoLoop, N::None,             Whole},
     {"MP_calcPixelColorSpaceConversion",      nullptr,                18, Flag, 5,  Fixed(0),           -1, -1, 3, NoLoop, N::None,             0},
     {"MP_calcPixelSinCity",                   MP_calcPixelSinCity, 15, Cpu,  -1, Fixed(0),           -1, MP_SINCITY_GEOMETRY_ROW,  3, NoLoop, N::None,             0},
@@ -335,7 +345,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelOrnament",                  nullptr,                19, Cpu,  -1, Fixed(0),           -1, 9,  3, NoLoop, N::None,             0},
     {"MP_calcPixelReflection",                nullptr,                20, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
     {"MP_calcPixelMoon",                      nullptr,                20, Cpu,  -1, Fixed(0),           -1, 7,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelGlasStruct",                nullptr,                18, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelGlasStruct",              MP_calcPixelGlasStruct, 18, Cpu,  -1, Fixed(0),           -1, GlG,3, NoLoop, N::None,             0},
     {"MP_calcPixelCubify",                    nullptr,                19, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
     {"MP_calcPixelLightBorder",               nullptr,                20, Cpu,  -1, Fixed(0),           7,  9,  3, NoLoop, N::None,             0},
     {"MP_calcPixelLightWindow",               nullptr,                20, Cpu,  -1, Fixed(0),           5,  7,  3, NoLoop, N::None,             0},

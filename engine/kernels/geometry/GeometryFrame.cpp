@@ -12,9 +12,7 @@
 namespace
 {
 // Pixels mapped at a time: the position arrays stay on the stack.
-constexpr int kChunk = 256;
-// Row passes report after every 8th pass.
-constexpr int kReportEvery = 8;
+constexpr int kChunk = MP_GEOMETRY_MAP_CHUNK;
 // 1/65535 as the operator frame's blended pixels use it.
 constexpr float kToUnit = 0x1.0001p-16f;
 
@@ -46,6 +44,18 @@ void MP_GeometrySamplePixel(float sx, float sy, const MP_GeometryBlock &b, uint1
     }
 }
 
+void MP_GeometryBlendEffect(int x, int y, const float *effect, const MP_GeometryBlock &b, const MP_Params &params,
+                            uint16_t *out)
+{
+    const uint16_t *s16 = b.source + ((size_t)y * (size_t)b.width + (size_t)x) * 3;
+    const float s[3] = {s16[0] * kToUnit, s16[1] * kToUnit, s16[2] * kToUnit};
+    const float g = MP_OpGeometryOpacity(x, y, b.geometryRow, b, params);
+    if (g <= 0.0f)
+        MP_OpWriteBase(s, out);
+    else
+        MP_OpBlendEffect(s, effect, g, b, out);
+}
+
 void MP_GeometryBlendPixel(int x, int y, float sx, float sy, const MP_GeometryBlock &b, const MP_Params &params,
                            uint16_t *out)
 {
@@ -68,6 +78,27 @@ void MP_GeometryBlendPixel(int x, int y, float sx, float sy, const MP_GeometryBl
 
 namespace
 {
+// The clamped bilinear sample of MP_tex2D16intBilinearShort for a position
+// inside the image (0 <= sx < width, 0 <= sy < height), inline: there the
+// truncated coordinates need no clamp and the weights lie in 0..16383, so
+// the sums stay within 32 bits and the result within 0..65535.
+inline void sampleInside(float sx, float sy, const MP_GeometryBlock &b, uint16_t *out)
+{
+    const int ix = (int)sx, iy = (int)sy;
+    const int ix1 = ix + 1 < b.width ? ix + 1 : ix;
+    const int iy1 = iy + 1 < b.height ? iy + 1 : iy;
+    const int fx = (int)((sx - (float)ix) * 16384.0f), fy = (int)((sy - (float)iy) * 16384.0f);
+    const uint16_t *r0 = b.source + (size_t)iy * (size_t)b.width * 3;
+    const uint16_t *r1 = b.source + (size_t)iy1 * (size_t)b.width * 3;
+    const uint16_t *p00 = r0 + 3 * (size_t)ix, *p01 = r1 + 3 * (size_t)ix;
+    const uint16_t *p10 = r0 + 3 * (size_t)ix1, *p11 = r1 + 3 * (size_t)ix1;
+    for (int c = 0; c < 3; ++c) {
+        const int left = (p00[c] * (16384 - fy) + p01[c] * fy) >> 14;
+        const int right = (p10[c] * (16384 - fy) + p11[c] * fy) >> 14;
+        out[c] = (uint16_t)((left * (16384 - fx) + right * fx) >> 14);
+    }
+}
+
 // The positions of a row come from the kernel's mapper a chunk at a time;
 // each pixel is then sampled plainly or blended.
 void mappedRows(const MP_Job &job, bool blend)
@@ -83,9 +114,17 @@ void mappedRows(const MP_Job &job, bool blend)
             if (blend) {
                 for (int k = 0; k < n; ++k)
                     MP_GeometryBlendPixel(x0 + k, y, sx[k], sy[k], b, p, row + 3 * (size_t)(x0 + k));
-            } else {
+            } else if (b.wrap) {
                 for (int k = 0; k < n; ++k)
                     MP_GeometrySamplePixel(sx[k], sy[k], b, row + 3 * (size_t)(x0 + k));
+            } else {
+                for (int k = 0; k < n; ++k) {
+                    uint16_t *o = row + 3 * (size_t)(x0 + k);
+                    if (inside(sx[k], sy[k], b))
+                        sampleInside(sx[k], sy[k], b, o);
+                    else
+                        o[0] = o[1] = o[2] = 0;
+                }
             }
         }
     }
@@ -104,6 +143,16 @@ void MP_GeometryMappedRowsBlend(const MP_Job &job)
 
 int MP_GeometryRun(int width, int height, const uint16_t *source, uint16_t *destination, MP_Params *params,
                    MP_GeometryBlock &block, int comboRow, MP_JobWorker plain, MP_JobWorker blended, int sineJobs)
+{
+    SGeometryRunOptions options;
+    options.tableJob = sineJobs > 0 ? MP_JobSineLut : nullptr;
+    options.tableJobs = sineJobs;
+    return MP_GeometryRunWith(width, height, source, destination, params, block, comboRow, plain, blended, options);
+}
+
+int MP_GeometryRunWith(int width, int height, const uint16_t *source, uint16_t *destination, MP_Params *params,
+                       MP_GeometryBlock &block, int comboRow, MP_JobWorker plain, MP_JobWorker blended,
+                       const SGeometryRunOptions &options)
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
@@ -124,8 +173,9 @@ int MP_GeometryRun(int width, int height, const uint16_t *source, uint16_t *dest
     job.params = params;
     job.block = &block;
 
-    // 4. The sine table, complete before the first row job.
-    if (sineJobs > 0 && MP_OpRunLutJobs(MP_JobSineLut, job, sineJobs).aborted)
+    // 4. The kernel's table, complete before the first row job.
+    if (options.tableJob != nullptr && options.tableJobs > 0 &&
+        MP_OpRunLutJobs(options.tableJob, job, options.tableJobs).aborted)
         return MP_SUCCESS;
 
     // 5./6.
@@ -137,7 +187,7 @@ int MP_GeometryRun(int width, int height, const uint16_t *source, uint16_t *dest
     const MP_JobWorker worker = MP_OpNeedsBlend(block, *params) ? blended : plain;
 
     // 7./8.
-    const SOpBands bands = MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), kReportEvery);
+    const SOpBands bands = MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), options.reportEvery);
     if (bands.aborted)
         return MP_SUCCESS; // rows were left unwritten: the destination keeps its picture
 

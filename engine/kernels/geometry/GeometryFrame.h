@@ -13,12 +13,14 @@
 
 #include "engine/kernels/common/MP_OpFrame.h"
 
+#include <cmath>
 #include <cstdint>
 
 struct MP_GeometryBlock;
 
 // Writes the source positions (sx[k], sy[k]) of the pixels (x0 + k, y), k =
-// 0 .. count - 1.
+// 0 .. count - 1, count being at most MP_GEOMETRY_MAP_CHUNK.
+constexpr int MP_GEOMETRY_MAP_CHUNK = 256;
 using MP_GeometryRowMapper = void (*)(const MP_GeometryBlock &block, int y, int x0, int count, float *sx, float *sy);
 
 // The module's block, one per driver call on the driver's stack. The fields
@@ -69,6 +71,19 @@ struct MP_GeometryBlock : MP_OpBlock
 int MP_GeometryRun(int width, int height, const uint16_t *source, uint16_t *destination, MP_Params *params,
                    MP_GeometryBlock &block, int comboRow, MP_JobWorker plain, MP_JobWorker blended, int sineJobs);
 
+// What a kernel with a table of its own or another report cadence hands the
+// frame: its table job (run in `tableJobs` table jobs over the 65536 entries
+// before the rows; none when null) and the passes between progress reports.
+struct SGeometryRunOptions
+{
+    MP_JobWorker tableJob = nullptr;
+    int tableJobs = 0;
+    int reportEvery = 8;
+};
+int MP_GeometryRunWith(int width, int height, const uint16_t *source, uint16_t *destination, MP_Params *params,
+                       MP_GeometryBlock &block, int comboRow, MP_JobWorker plain, MP_JobWorker blended,
+                       const SGeometryRunOptions &options);
+
 // The frame's row workers for mapped kernels: the positions from the block's
 // mapper, then the plain 16-bit sample or the blended pixel.
 void MP_GeometryMappedRows(const MP_Job &job);
@@ -84,6 +99,22 @@ void MP_GeometrySamplePixel(float sx, float sy, const MP_GeometryBlock &block, u
 // (sx, sy) or black outside, then layer method, opacity and geometry blend.
 void MP_GeometryBlendPixel(int x, int y, float sx, float sy, const MP_GeometryBlock &block, const MP_Params &params,
                            uint16_t *out);
+
+// Blended pixel (x, y) with an effect colour (0..1 per channel) the kernel
+// computed itself: base = the source pixel, geometry opacity of the block's
+// row (the base unchanged where it is 0), layer method, opacity and geometry
+// blend.
+void MP_GeometryBlendEffect(int x, int y, const float *effect, const MP_GeometryBlock &block, const MP_Params &params,
+                            uint16_t *out);
+
+// Index of a 65536-entry table from a scaled position t: the low 16 bits of
+// trunc(t), so that negative values and many periods wrap around. A t that is
+// not finite or leaves the 64-bit range reads entry 0 instead of an undefined
+// conversion.
+inline int MP_GeometryWrapIndex(float t)
+{
+    return std::fabs(t) < 9.2e18f ? (int)((uint64_t)(int64_t)t & 0xFFFFu) : 0;
+}
 
 // Axis index of a mirror: trunc(position), a position beyond the image
 // limited to one past either edge first and a NaN position taken as -1 (no

@@ -61,6 +61,8 @@ extern float MP_SignedRangeWeightLut[MP_RANGE_WEIGHT_LUT_SIZE];
 // The mask curve filled by the shared spline jobs.
 extern float MP_CurveLut[MP_LUT_SIZE];
 inline float (&MP_SharedCurveLut)[MP_LUT_SIZE] = MP_CurveLut;
+// A second curve table for a kernel that fills two beside the mask curve.
+extern float MP_CurveLut2[MP_LUT_SIZE];
 // The current operator's tonal mask or another curve of it, looked up by a
 // 16-bit luminance; kept apart from the mask curve, which the same operator
 // may fill as well.

@@ -224,11 +224,15 @@ ImageRGB16 RunOutOfPlace(const SKernelRecord &kernel, const MP_Params &record, c
 }
 
 // Kernels that read a texture slot find a small synthetic RGB16 texture
-// there (the analog grain: slots 900 .. 917), as they would find a loaded one.
+// there (the glass structure: slot 2; the analog grain: slots 900 .. 917), as
+// they would find a loaded one.
 void InstallTextures()
 {
     constexpr int kSize = 16;
-    for (int slot = 900; slot <= 917; ++slot) {
+    std::vector<int> slots = {2};
+    for (int slot = 900; slot <= 917; ++slot)
+        slots.push_back(slot);
+    for (int slot : slots) {
         if (MP_GetTextureData(slot) != nullptr)
             continue;
         ASSERT_EQ(MP_UI_AllocTexture(slot, kSize, kSize, 6, 0), MP_SUCCESS);
