@@ -131,6 +131,6 @@ bool CFakeMainWindowServices::saveProjectToPath(const QString &projectFilePath)
 HDRStatistic *CFakeMainWindowServices::statistic()
 {
     m_Calls << QStringLiteral("statistic");
-    return nullptr;
+    return m_pStatistic;
 }
 } // namespace testsupport

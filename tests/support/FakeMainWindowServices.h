@@ -63,6 +63,8 @@ public:
     QVector<SDataEntry> m_LastDataEntries;
     QString m_strLastProjectPath;
     QWidget *m_pLastStyledWidget = nullptr;
+    // What statistic() answers (not owned).
+    HDRStatistic *m_pStatistic = nullptr;
 
 private:
     int RecordData(const char *name, int count, const QString *paths, void *const *buffers, const int *widths,
