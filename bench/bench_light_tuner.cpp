@@ -44,6 +44,10 @@ void BM_LightTuner(benchmark::State &state)
     std::vector<uint16_t> dst(src.size());
     const CBenchThreads threads((int)state.range(0));
     const MP_Params base = record();
+    // One call before timing: the work memory maps its planes on first use
+    // and keeps them for the next call, as in the editor.
+    MP_Params warm = base;
+    MP_calcPixelLightTuner(kBenchWidth, kBenchHeight, const_cast<uint16_t *>(src.data()), dst.data(), 6, 6, &warm);
     for (auto _ : state) {
         state.PauseTiming();
         MP_Params params = base; // the driver rewrites its geometry row and footprint

@@ -5,6 +5,7 @@
 
 #include "app/application/HDRApplication.h"
 #include "app/desktop/DesktopFunctions.h"
+#include "app/filetype/FileTypeRegistration.h"
 #include "app/mainwindow/HDRMainWindow.h"
 #include "app/options/RuntimeOptions.h"
 #include "app/startup/StartupSteps.h"
@@ -140,6 +141,9 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
     const int openCLError = MP_StartOpenCL(MP_DefaultOpenCLStartOptions(programFolder));
     FreeImage_SetOutputMessage(FreeImageMessage);
     std::cout << "Argc: " << argc << " Argv: " << joined.toStdString() << std::endl;
+    // Every start renews the project file type, so a moved program still
+    // opens its projects; a failed write is shown and start-up goes on.
+    RegisterProjectFileType();
     auto *mainWindow = new HDRMainWindow(openCLError, joined, systemName);
     QObject::connect(application, &HDRApplication::messageAvailable, mainWindow, &HDRMainWindow::receiveMessage);
     QTimer::singleShot(kSplashMs, splash, &QWidget::close);

@@ -63,6 +63,12 @@ constexpr int8_t DnWinS = MP_DENOISE_WINDOW_CURVE_ROW;
 constexpr int8_t DnWinG = MP_DENOISE_WINDOW_GEOMETRY_ROW;
 constexpr int8_t ShS = MP_SHARPEN_CURVE_ROW;
 constexpr int8_t ShG = MP_SHARPEN_GEOMETRY_ROW;
+constexpr int8_t LhdS = MP_DENOISE_LUMHD_CURVE_ROW;
+constexpr int8_t LhdG = MP_DENOISE_LUMHD_GEOMETRY_ROW;
+constexpr int8_t LitS = MP_DENOISE_LUMITERHD_CURVE_ROW;
+constexpr int8_t LitG = MP_DENOISE_LUMITERHD_GEOMETRY_ROW;
+constexpr int8_t HlsS = MP_HDLUMSHARPEN_CURVE_ROW;
+constexpr int8_t HlsG = MP_HDLUMSHARPEN_GEOMETRY_ROW;
 constexpr int8_t AeG = MP_ARTWORK_ENHANCE_GEOMETRY_ROW;
 constexpr int8_t GsG = MP_GAUSS_SMOOTH_GEOMETRY_ROW;
 constexpr int8_t RvG = MP_REDUCE_VIGNETTE_GEOMETRY_ROW;
@@ -150,12 +156,12 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelDeNoiseHD",                 nullptr,                16, Cpu,  -1, Fixed(80),          2,  4,  1, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseUHD",                nullptr,                16, Cpu,  -1, Fixed(80),          2,  4,  1, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseU2HD",               nullptr,                16, Cpu,  -1, Fixed(100),         2,  4,  1, NoLoop, N::None,             0},
-    {"MP_calcPixelDeNoiseLumHD",              nullptr,                16, Flag, 6,  Fixed(80),          2,  4,  1, NoLoop, N::None,             0},
+    {"MP_calcPixelDeNoiseLumHD",              MP_calcPixelDeNoiseLumHD, 16, Flag, 6,  Fixed(80),          LhdS, LhdG,  1, NoLoop, N::None,             0},
     {"MP_calcPixelMaskDeNoiseLumHD",          nullptr,                16, Cpu,  -1, Fixed(80),          7,  9,  1, NoLoop, N::None,             0},
     {"MP_calcPixelMaskDeNoiseArtifactsLumHD", nullptr,                16, Cpu,  -1, Fixed(80),          7,  9,  1, NoLoop, N::None,             0},
-    {"MP_calcPixelDeNoiseLumIterHD",          nullptr,                16, Cpu,  -1, Fixed(80),          3,  5,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelDeNoiseLumUHD",             nullptr,                16, Cpu,  -1, Fixed(80),          2,  4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelDeNoiseLumU2HD",            nullptr,                16, Cpu,  -1, Fixed(100),         2,  4,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelDeNoiseLumIterHD",          MP_calcPixelDeNoiseLumIterHD, 16, Cpu,  -1, Fixed(80),          LitS, LitG,  2, NoLoop, N::None,             0},
+    {"MP_calcPixelDeNoiseLumUHD",             MP_calcPixelDeNoiseLumUHD, 16, Cpu,  -1, Fixed(80),          LhdS, LhdG,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelDeNoiseLumU2HD",            MP_calcPixelDeNoiseLumU2HD, 16, Cpu,  -1, Fixed(100),         LhdS, LhdG,  3, NoLoop, N::None,             0},
     {"MP_calcPixelOriginalBlend",             MP_calcPixelOriginalBlend, 15, Cpu,  -1, Fixed(0),           MP_ORIGINALBLEND_MASK_ROW, MP_ORIGINALBLEND_GEOMETRY_ROW, 2, NoLoop, N::None,             Unprocessed},
     {"MP_calcPixelSyntheticExposePicture",    MP_calcPixelSyntheticExposePicture, 15, Flag, 1,  Fixed(0),           -1, -1, 3, NoLoop, N::None,             0},
     {"MP_calcPixelReExposePicture",           MP_calcPixelReExposePicture, 15, Cpu,  0,  Fixed(0),           -1, -1, 3, NoLoop, N::None,             0},
@@ -213,10 +219,10 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelNeonLight",                 MP_calcPixelNeonLight, 17, Cpu,  -1, Fixed(0),           -1, NlG,3, NoLoop, N::None,             0},
     {"MP_calcPixelSharpen",                   MP_calcPixelSharpen,    16, Cpu,  4,  Fixed(1),           ShS, ShG,  2, NoLoop, N::OffP0P2,          0},
     {"MP_calcPixelHDSharpen",                 nullptr,                16, Cpu,  -1, Fixed(80),          2,  4,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelHDLumSharpen",              nullptr,                16, Flag, 7,  Fixed(80),          2,  4,  1, NoLoop, N::None,             0},
+    {"MP_calcPixelHDLumSharpen",              MP_calcPixelHDLumSharpen, 16, Flag, 7,  Fixed(80),          HlsS, HlsG,  1, NoLoop, N::None,             0},
     {"MP_calcPixelMaskHDLumSharpen",          nullptr,                16, Cpu,  -1, Fixed(80),          7,  9,  1, NoLoop, N::None,             0},
-    {"MP_calcPixelUHDLumSharpen",             nullptr,                16, Cpu,  -1, Fixed(80),          2,  4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelU2HDLumSharpen",            nullptr,                16, Cpu,  -1, Fixed(100),         2,  4,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelUHDLumSharpen",             MP_calcPixelUHDLumSharpen, 16, Cpu,  -1, Fixed(80),          HlsS, HlsG,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelU2HDLumSharpen",            MP_calcPixelU2HDLumSharpen, 16, Cpu,  -1, Fixed(100),         HlsS, HlsG,  3, NoLoop, N::None,             0},
     {"MP_calcPixelSubSharpen",                MP_calcPixelSubSharpen, 16, Cpu,  -1, Fixed(1),           -1, -1, 3, NoLoop, N::None,             0},
     {"MP_calcPixelBasicTools",                MP_calcPixelBasicTools, 15, Cpu,  -1, Fixed(0),           MP_BASICTOOLS_SPLINE_ROW, MP_BASICTOOLS_GEOMETRY_ROW, 1, NoLoop, N::CentredP0P2OffP4, 0},
     {"MP_calcPixelHighlightProtect",          MP_calcPixelHighlightProtect, 15, Cpu,  -1, Fixed(0),           -1, MP_HIGHLIGHTPROTECT_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
@@ -270,7 +276,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelSmoke",                     nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, 9,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelSoftKirlian",               nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, 4,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelFluidKirlian",              nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, 4,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelSoftRelief",                nullptr,                15, Cpu,  -1, SliderScaled(50),   -1, 7,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelSoftRelief",                MP_calcPixelSoftRelief, 15, Cpu,  -1, SliderScaled(50),   -1, MP_SOFTRELIEF_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
     {"MP_calcPixelOelbild",                   nullptr,                19, Cpu,  -1, SliderScaled(50),   -1, 5,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelPaintbrush",                nullptr,                19, Cpu,  -1, PreviewScaled(5),   -1, 8,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelAquaPaintbrush",            nullptr,                19, Cpu,  -1, PreviewScaled(5),   -1, 8,  3, NoLoop, N::None,             Whole},

@@ -1214,3 +1214,179 @@ __kernel void MP_calcPixelReExposePicture(const uint sizex, const uint sizey, __
     for (int c = 0; c < 3; ++c)
         dest[i + c] = MP_reExposeValue(source[i + c], q);
 }
+// ---------------------------------------------------------------------------
+// HD luminance non-local-means filter: the denoise and the sharpen of the same
+// window. Each work item compares the luminance patch around its pixel with
+// the patches around the candidates of a diamond search window and averages
+// the candidates' colours by the Gaussian of the patch distance. The numbers
+// are the processor's: width 0.09 s^2 of the weight Gaussian, the distance
+// truncated to its table index before the exponential, the mask curve at the
+// table index, and the sharpen's overshoot of 0.2.
+// ---------------------------------------------------------------------------
+#if !defined(CL_DISABLE_PixelDeNoiseLumHD) || !defined(CL_DISABLE_PixelHDLumSharpen)
+
+#define MP_HD_MAX_PATCH 13
+
+// Patch radius of quality steps 0..9.
+__constant int MP_hdKernelTab[10] = {DN_K1, DN_K1, DN_K2, DN_K2, DN_K2, DN_K3, DN_K3, DN_K3, DN_K3, DN_K3};
+
+// A slider value limited to 0..1; NaN reads 0.
+float MP_hdSlider(float v)
+{
+    return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
+}
+
+int MP_hdQuality(STRUCTTYPE struct Params *params)
+{
+    return clamp((int)(MP_hdSlider(params->p[1][0]) * 9.0f + 0.1f), 0, 9);
+}
+
+// 1 / h^2 of the weight Gaussian.
+float MP_hdInverseWidth(STRUCTTYPE struct Params *params)
+{
+    const float s = MP_hdSlider(params->p[0][0]);
+    const float f = params->previewscalingfactor;
+    const float noise = s * s * f;
+    const float h = 0.000001f + 0.09f * noise * (1.0f - pow(1.0f - f, 0.5f));
+    return 1.0f / (h * h);
+}
+
+// Table index of a value already scaled to 0..65535: truncated and limited,
+// NaN reads 0.
+int MP_hdIndex(float v)
+{
+    return v >= 65535.0f ? 65535 : (v > 0.0f ? (int)v : 0);
+}
+
+float MP_hdLuminance(float3 c, STRUCTTYPE struct Params *params)
+{
+    return params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
+}
+
+// The weight sum (w) and the weighted colour sums (x, y, z) of pixel (x, y):
+// patch and window cut at the buffer.
+float4 MP_hdLumSums(int x, int y, int W, int H, int K, int L, float inverse, __global const ushort *source,
+                    STRUCTTYPE struct Params *params)
+{
+    // Contraction off, as in the processor build: a fused distance could
+    // truncate to the neighbouring table index.
+#pragma OPENCL FP_CONTRACT OFF
+    const int kx0 = max(-K, -x), kx1 = min(K, W - 1 - x);
+    const int ky0 = max(-K, -y), ky1 = min(K, H - 1 - y);
+    int offset[MP_HD_MAX_PATCH];
+    float weight[MP_HD_MAX_PATCH], centre[MP_HD_MAX_PATCH];
+    int n = 0;
+    float patchWeight = 0.0f;
+    for (int v = ky0; v <= ky1; ++v) {
+        const int a = K - abs(v);
+        for (int u = max(kx0, -a); u <= min(kx1, a); ++u) {
+            offset[n] = v * W + u;
+            weight[n] = exp(-(float)(u * u + v * v));
+            centre[n] = MP_hdLuminance(MP_pixel(source, W, x + u, y + v), params);
+            patchWeight += weight[n];
+            ++n;
+        }
+    }
+    const float scale = 65535.0f / patchWeight;
+    float4 sums = (float4)(0.0f);
+    const int dy0 = max(-L, -(y + ky0)), dy1 = min(L, H - 1 - (y + ky1));
+    for (int dy = dy0; dy <= dy1; ++dy) {
+        const int line = L - abs(dy);
+        const int dx0 = max(-line, -(x + kx0)), dx1 = min(line, W - 1 - (x + kx1));
+        for (int dx = dx0; dx <= dx1; ++dx) {
+            const int at = (y + dy) * W + (x + dx);
+            float q = 0.0f;
+            for (int i = 0; i < n; ++i) {
+                __global const ushort *sample = source + (at + offset[i]) * 3;
+                const float3 c = (float3)((float)sample[0] * MP_TO_UNIT, (float)sample[1] * MP_TO_UNIT, (float)sample[2] * MP_TO_UNIT);
+                const float d = MP_hdLuminance(c, params) - centre[i];
+                q += weight[i] * d * d;
+            }
+            const int index = MP_hdIndex(scale * q);
+            const float t = (float)index * MP_TO_UNIT;
+            const float w = exp(-(t * (float)index * MP_TO_UNIT) * inverse);
+            const float3 c = MP_pixel(source, W, x + dx, y + dy);
+            sums += (float4)(w * c, w);
+        }
+    }
+    return sums;
+}
+
+// The mask curve at the table index of luminance l.
+float MP_hdMask(float l, STRUCTTYPE struct Params *params)
+{
+    return SPLINECALL((float)MP_hdIndex(l * 65535.0f) * MP_TO_UNIT);
+}
+
+// Layer method, opacity and geometry of rows 3 and 4, then the clamp and the
+// 16-bit conversion.
+void MP_hdWrite(__global ushort *dest, int i, float3 c, float3 effect, float g, STRUCTTYPE struct Params *params)
+{
+    float3 r = MP_calcLayerMethodOpacity(c, effect, (int)params->p[3][0], params->p[3][1] * 0.01f);
+    if (g < 1.0f)
+        r = MP_calcGeometryMethodBlend(c, r, g);
+    dest[i] = MP_toSample(r.x);
+    dest[i + 1] = MP_toSample(r.y);
+    dest[i + 2] = MP_toSample(r.z);
+}
+
+// Geometry opacity of row 4 (1 without sets); where it is 0 the pixel is
+// written back as read and the filter is skipped.
+float MP_hdGeometry(int x, int y, int W, int H, STRUCTTYPE struct Params *params)
+{
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+    if (params->geometry_needed != 0)
+        return MP_calcGeometryMethodOpacity(x, y, W, H, 4, params);
+#endif
+    return 1.0f;
+}
+
+// The shared body: `sharpen` chooses the output step.
+void MP_hdLumFilter(int sharpen, const uint sizex, const uint sizey, __global const ushort *source,
+                    __global ushort *dest, STRUCTTYPE struct Params *params)
+{
+#pragma OPENCL FP_CONTRACT OFF
+    const int x = get_global_id(0), y = get_global_id(1);
+    const int W = (int)sizex, H = (int)sizey;
+    if (x >= W || y >= H)
+        return;
+    const int i = (y * W + x) * 3;
+    const float3 c = MP_pixel(source, W, x, y);
+    const float g = MP_hdGeometry(x, y, W, H, params);
+    if (g <= 0.0f) {
+        dest[i] = (ushort)(int)(c.x * 65535.0f);
+        dest[i + 1] = (ushort)(int)(c.y * 65535.0f);
+        dest[i + 2] = (ushort)(int)(c.z * 65535.0f);
+        return;
+    }
+    const int quality = MP_hdQuality(params);
+    const float4 s = MP_hdLumSums(x, y, W, H, MP_hdKernelTab[quality], quality + 1, MP_hdInverseWidth(params),
+                                  source, params);
+    const float m = MP_hdMask(MP_hdLuminance(c, params), params);
+    float3 f;
+    if (sharpen) {
+        const float3 t = 2.0f * c - s.xyz / s.w;
+        f = m * (t + 0.2f * (t - c)) + (1.0f - m) * c;
+    } else {
+        f = (1.0f - m) * c + (m / s.w) * s.xyz;
+    }
+    MP_hdWrite(dest, i, c, f, g, params);
+}
+
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseLumHD
+__kernel void MP_calcPixelDeNoiseLumHD(const uint sizex, const uint sizey, __global const ushort *source,
+                                       __global ushort *dest, STRUCTTYPE struct Params *params)
+{
+    MP_hdLumFilter(0, sizex, sizey, source, dest, params);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelHDLumSharpen
+__kernel void MP_calcPixelHDLumSharpen(const uint sizex, const uint sizey, __global const ushort *source,
+                                       __global ushort *dest, STRUCTTYPE struct Params *params)
+{
+    MP_hdLumFilter(1, sizex, sizey, source, dest, params);
+}
+#endif

@@ -58,6 +58,7 @@ constexpr int MP_ORIGINALBLEND_GEOMETRY_ROW = 3;
 constexpr int MP_COLORMIX_GEOMETRY_ROW = 3;
 constexpr int MP_LIGHTTUNER_GEOMETRY_ROW = 4;
 constexpr int MP_ADDREFLECTOR_GEOMETRY_ROW = 3;
+constexpr int MP_SOFTRELIEF_GEOMETRY_ROW = 7;
 
 // Inverts every channel. Row 0 layer combo, 1 geometry. Always MP_SUCCESS
 // unless the geometry tables cannot be had.
@@ -386,6 +387,14 @@ int MP_calcColorHarmonicTable(const uint16_t *texture, int textureWidth, int tex
 // position (x, y), 3 layer combo, 4 geometry. MP_OUTOFMEMORY, with the
 // destination untouched, when the luminance plane cannot be had.
 int MP_calcPixelLightTuner(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
+// Soft relief: the smoothed luminance relief lit by a movable light shades
+// each pixel, which is then tinted towards a colour. Row 0 radius, 1
+// sharpness, 2 smoothing, 3 tint strength, 4 light position (x, y), 5 tint
+// colour (red, green, blue in slots 2-4), 6 layer combo, 7 geometry.
+// MP_OUTOFMEMORY, with the destination untouched, when its planes cannot be
+// had.
+int MP_calcPixelSoftRelief(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                            int destinationBytesPerPixel, MP_Params *params);
 // Photo reflector: adds a reflector colour where the relief faces the light,
 // in proportion to the luminance. Row 0 light position (x, y), 1 colour (red,

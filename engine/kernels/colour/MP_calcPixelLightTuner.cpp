@@ -7,61 +7,56 @@
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Tables.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
 {
 constexpr int kComboRow = 3;
 
-// The light factor of pixel (x, y), read from MP_SharedLut through the
-// clamped index: |a| can round just above 1.
-inline float lightFactor(const LightJobBlock &b, const MP_Params &params, int x, int y)
+// The light factors of the pixels x0 .. x0 + n - 1 of row y, read from
+// MP_SharedLut through the clamped index: |a| can round just above 1.
+void lightFactors(const LightJobBlock &b, const MP_Params &params, int y, int x0, int n, float *f)
 {
-    const float c0 = b.luminancePlane[(size_t)y * (size_t)b.width + (size_t)x];
-    float gx, gy;
-    MP_LightGradient(b, params, x, y, c0, gx, gy);
-    const float a = (gx * b.light[0] + gy * b.light[1] + b.light[2]) /
-                    (std::sqrt(gx * gx + gy * gy + 1.0f) * b.lightLength);
-    return MP_SharedLut[MP_OpLutIndexOf(std::fabs(a))];
+    float gx[MP_LIGHT_TILE], gy[MP_LIGHT_TILE];
+    MP_LightGradientRow(b, params, y, x0, x0 + n, b.luminancePlane + (size_t)y * (size_t)b.width + x0, gx, gy);
+    for (int i = 0; i < n; ++i) {
+        const float a = (gx[i] * b.light[0] + gy[i] * b.light[1] + b.light[2]) /
+                        (std::sqrt(gx[i] * gx[i] + gy[i] * gy[i] + 1.0f) * b.lightLength);
+        f[i] = MP_SharedLut[MP_OpLutIndexOf(std::fabs(a))];
+    }
 }
 
 void plainRows(MP_Job job)
 {
     const LightJobBlock &b = job.blockAs<LightJobBlock>();
+    float f[MP_LIGHT_TILE];
     for (int y = job.y_begin; y < job.y_end; ++y) {
-        const size_t row = (size_t)y * (size_t)b.width * 3;
-        for (int x = 0; x < b.width; ++x) {
-            const float f = lightFactor(b, *job.params, x, y);
-            const uint16_t *in = b.source + row + 3 * (size_t)x;
-            uint16_t *out = b.target + row + 3 * (size_t)x;
-            const float v[3] = {(float)in[0], (float)in[1], (float)in[2]};
-            for (int c = 0; c < 3; ++c)
-                out[c] = MP_OpToSample16(f * v[c]);
+        for (int x0 = 0; x0 < b.width; x0 += MP_LIGHT_TILE) {
+            const int n = std::min(MP_LIGHT_TILE, b.width - x0);
+            lightFactors(b, *job.params, y, x0, n, f);
+            const size_t first = ((size_t)y * (size_t)b.width + (size_t)x0) * 3;
+            const uint16_t *in = b.source + first;
+            uint16_t *out = b.target + first;
+            for (int i = 0; i < 3 * n; ++i)
+                out[i] = MP_OpToSample16(f[i / 3] * (float)in[i]);
         }
     }
 }
 
+// The effect f c of the blended worker.
+void effects(const LightJobBlock &b, const MP_Params &params, int y, int x0, int n, float *e)
+{
+    float f[MP_LIGHT_TILE];
+    lightFactors(b, params, y, x0, n, f);
+    const uint16_t *in = b.source + ((size_t)y * (size_t)b.width + (size_t)x0) * 3;
+    for (int i = 0; i < 3 * n; ++i)
+        e[i] = f[i / 3] * (in[i] * MP_FROM16);
+}
+
 void blendedRows(MP_Job job)
 {
-    const LightJobBlock &b = job.blockAs<LightJobBlock>();
-    const bool geometry = job.params->geometry_needed != 0;
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        const size_t row = (size_t)y * (size_t)b.width * 3;
-        for (int x = 0; x < b.width; ++x) {
-            const uint16_t *in = b.source + row + 3 * (size_t)x;
-            uint16_t *out = b.target + row + 3 * (size_t)x;
-            const float base[3] = {in[0] * MP_FROM16, in[1] * MP_FROM16, in[2] * MP_FROM16};
-            const float g =
-                geometry ? MP_OpGeometryOpacity(x, y, MP_LIGHTTUNER_GEOMETRY_ROW, b, *job.params) : 1.0f;
-            if (g <= 0.0f) {
-                MP_OpWriteBase(base, out);
-                continue;
-            }
-            const float f = lightFactor(b, *job.params, x, y);
-            const float e[3] = {f * base[0], f * base[1], f * base[2]};
-            MP_OpBlendEffect(base, e, g, b, out);
-        }
-    }
+    MP_LightBlendedRows(job, MP_LIGHTTUNER_GEOMETRY_ROW, effects);
 }
 } // namespace
 
@@ -75,6 +70,11 @@ int MP_calcPixelLightTuner(int width, int height, uint16_t *source, uint16_t *de
     b.light[0] = (p.p[2][0] - 0.5f) * 0.5f;
     b.light[1] = (p.p[2][1] - 0.5f) * 0.5f;
     b.light[2] = 0.1f;
-    return MP_runLightKernel(b, width, height, source, destination, params, MP_LIGHTTUNER_GEOMETRY_ROW, kComboRow,
-                             MP_JobPowerLutScaled, plainRows, blendedRows);
+    SLightKernelSteps steps;
+    steps.geometryRow = MP_LIGHTTUNER_GEOMETRY_ROW;
+    steps.comboRow = kComboRow;
+    steps.lutJob = MP_JobPowerLutScaled;
+    steps.plain = plainRows;
+    steps.blended = blendedRows;
+    return MP_runLightKernel(b, width, height, source, destination, params, steps);
 }

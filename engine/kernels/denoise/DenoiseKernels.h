@@ -26,6 +26,12 @@ constexpr int MP_DENOISE_GAPFILL_CURVE_ROW = 3;
 constexpr int MP_DENOISE_GAPFILL_GEOMETRY_ROW = 5;
 constexpr int MP_DENOISE_ITERATIVE_CURVE_ROW = 3;
 constexpr int MP_DENOISE_ITERATIVE_GEOMETRY_ROW = 5;
+constexpr int MP_DENOISE_LUMHD_CURVE_ROW = 2; // also UHD and U2HD
+constexpr int MP_DENOISE_LUMHD_GEOMETRY_ROW = 4;
+constexpr int MP_DENOISE_LUMITERHD_CURVE_ROW = 3;
+constexpr int MP_DENOISE_LUMITERHD_GEOMETRY_ROW = 5;
+constexpr int MP_HDLUMSHARPEN_CURVE_ROW = 2; // also UHD and U2HD
+constexpr int MP_HDLUMSHARPEN_GEOMETRY_ROW = 4;
 // The window denoisers (colour clouds, banding, colour, flatten, recover,
 // variance, colour and sky smoothing).
 constexpr int MP_DENOISE_WINDOW_CURVE_ROW = 2;
@@ -107,6 +113,34 @@ int MP_DenoiseGapfillIterations(float slider);
 int MP_calcPixelDeNoiseGapfill(int width, int height, uint16_t *source, uint16_t *destination,
                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
 
+// Non-local-means luminance denoise (HD family): each pixel becomes the mean
+// of the colours in a diamond search window, weighted by how closely the
+// luminance patch around each candidate matches the pixel's own, mixed in by
+// the mask curve over the pixel's luminance. Rows: 0 strength (the width of
+// the weight Gaussian), 1 quality (patch and search radius), then mask curve,
+// layer method and opacity, geometry sets. The iterating variant has its
+// iteration count in row 2 (the pipeline repeats the runs) and the rest one
+// row later. HD: patch radius 1 or 2, search radius 1..10; UHD: 2, 11..20;
+// U2HD: 2, 1..50.
+int MP_calcPixelDeNoiseLumHD(int width, int height, uint16_t *source, uint16_t *destination,
+                             int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelDeNoiseLumIterHD(int width, int height, uint16_t *source, uint16_t *destination,
+                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelDeNoiseLumUHD(int width, int height, uint16_t *source, uint16_t *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelDeNoiseLumU2HD(int width, int height, uint16_t *source, uint16_t *destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Non-local-means luminance sharpen: the same estimate, and the pixel pushed
+// away from it, c + 1.2 m (c - estimate) with m the mask curve. Rows: 0
+// strength, 1 quality, 2 mask curve, 3 layer method and opacity, 4 geometry
+// sets. Windows as for the denoise of the same name.
+int MP_calcPixelHDLumSharpen(int width, int height, uint16_t *source, uint16_t *destination,
+                             int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelUHDLumSharpen(int width, int height, uint16_t *source, uint16_t *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelU2HDLumSharpen(int width, int height, uint16_t *source, uint16_t *destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
 // The window denoisers. Each walks a stepped window of radius k over the
 // luminance plane (sampled every s-th row and column). Rows: 0 radius (0..1),
 // 1 strength (0..1), 2 mask curve, 3 layer method and opacity, 4 geometry sets.

@@ -1,14 +1,23 @@
 // The program's run with hooks, started by the start tests in place of the
 // program: it waits in the event loop until the main window appears, writes
 // how long that took and whether the splash was still up, then ends the loop
-// as closing the window would. Every shut-down step is written as
-// "shut-down: <step>" to the standard error, which the start log never takes.
+// as closing the window would. With VORNEL_PROBE_UNTIL_MESSAGE set it waits
+// instead for a message from a second start (at most a minute) and ends once
+// the main window has received it. Every shut-down step is written as
+// "shut-down: <step>" to the standard error, which the start log never takes;
+// a message box is answered with its first button and written as
+// "dialog: <title>".
+#include "app/application/HDRApplication.h"
 #include "app/program/ProgramMain.h"
+#include "gui/toolkit/DialogRunner.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QMessageBox>
 #include <QSplashScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -36,10 +45,31 @@ public:
 };
 CShowWatcher s_watcher;
 
+// Nobody sits at a test run: boxes are answered at once.
+class CAnsweringRunner : public IDialogRunner
+{
+public:
+    int Run(QDialog &dialog) override
+    {
+        std::fprintf(stderr, "dialog: %s\n", dialog.windowTitle().toUtf8().constData());
+        return QMessageBox::Ok;
+    }
+};
+CAnsweringRunner s_runner;
+
 void EventLoopRunning(QWidget *mainWindow)
 {
     std::fprintf(stderr, "event loop running, main window visible: %d\n", mainWindow->isVisible() ? 1 : 0);
-    mainWindow->installEventFilter(&s_watcher);
+    if (qEnvironmentVariableIsEmpty("VORNEL_PROBE_UNTIL_MESSAGE"))
+    {
+        mainWindow->installEventFilter(&s_watcher);
+        return;
+    }
+    // Connected after the main window: its slot has run when this one ends
+    // the loop.
+    QObject::connect(qobject_cast<HDRApplication *>(qApp), &HDRApplication::messageAvailable, qApp,
+                     [](const QString &) { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
+    QTimer::singleShot(60000, qApp, &QCoreApplication::quit);
 }
 
 void ShutDownStep(const char *step)
@@ -51,6 +81,7 @@ void ShutDownStep(const char *step)
 int main(int argc, char **argv)
 {
     s_loopClock.start();
+    IDialogRunner::Install(&s_runner);
     SProgramHooks hooks;
     hooks.eventLoopRunning = EventLoopRunning;
     hooks.shutDownStep = ShutDownStep;

@@ -19,14 +19,24 @@ class ProgramStartTest : public ::testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(m_Home.isValid() && m_Runtime.isValid()); }
 
-    int Run(const QStringList &arguments, const QString &program = QStringLiteral(VORNEL_PROGRAM))
+    QProcessEnvironment Environment() const
     {
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", m_Home.path());
+        environment.insert("XDG_DATA_HOME", m_Home.path() + "/.local/share");
+        environment.insert("XDG_CONFIG_HOME", m_Home.path() + "/.config");
         environment.insert("XDG_RUNTIME_DIR", m_Runtime.path());
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("LC_ALL", "C"); // a system locale outside the table
+        return environment;
+    }
+    int Run(const QStringList &arguments, const QString &program = QStringLiteral(VORNEL_PROGRAM))
+    {
+        return Run(arguments, program, Environment());
+    }
+    int Run(const QStringList &arguments, const QString &program, const QProcessEnvironment &environment)
+    {
+        QProcess process;
         process.setProcessEnvironment(environment);
         process.start(program, arguments);
         EXPECT_TRUE(process.waitForFinished(120000));
@@ -82,6 +92,46 @@ TEST_F(ProgramStartTest, NormalStartLogsAndAFileArgumentLeavesThePluginFile)
     EXPECT_FALSE(m_Output.contains("Programm-ID")) << "the lines go into the log, not the console";
     EXPECT_TRUE(m_Output.contains("Startup-Time: ")) << "the start time goes to the console";
     EXPECT_FALSE(QSettings(Settings("language.ini"), QSettings::IniFormat).value("locale").toString().isEmpty());
+    EXPECT_TRUE(QFile::exists(m_Home.path() + "/.local/share/mime/packages/x-vornel-plexari-project.xml"))
+        << "every start registers the project file type";
+    EXPECT_FALSE(m_Errors.contains("dialog: ")) << m_Errors.toStdString();
+}
+
+TEST_F(ProgramStartTest, FailedFileTypeRegistrationIsShownAndStartUpGoesOn)
+{
+    // The data folder lies below a plain file: no registration file can be
+    // written.
+    QFile blocker(m_Home.path() + "/blocker");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QProcessEnvironment environment = Environment();
+    environment.insert("XDG_DATA_HOME", blocker.fileName() + "/share");
+    ASSERT_EQ(Run({}, kProbe, environment), 0) << m_Errors.toStdString();
+    EXPECT_EQ(m_Errors.count("dialog: Error in setting Registry values\n"), 1) << m_Errors.toStdString();
+    EXPECT_TRUE(m_Errors.contains("main window shown after ")) << m_Errors.toStdString();
+}
+
+TEST_F(ProgramStartTest, SecondStartHandsItsArgumentsToTheRunningProgram)
+{
+    QProcess first;
+    QProcessEnvironment environment = Environment();
+    environment.insert("VORNEL_PROBE_UNTIL_MESSAGE", "1");
+    first.setProcessEnvironment(environment);
+    first.setReadChannel(QProcess::StandardError); // what waitForReadyRead waits for
+    first.start(kProbe, QStringList());
+    QByteArray firstErrors;
+    while (!firstErrors.contains("event loop running") && first.waitForReadyRead(60000))
+        firstErrors += first.readAllStandardError();
+    ASSERT_TRUE(firstErrors.contains("event loop running")) << firstErrors.toStdString();
+
+    ASSERT_EQ(Run({"second.tif", "-x"}), 0) << m_Errors.toStdString();
+    const QByteArray log = Read("startup.log");
+    EXPECT_TRUE(log.contains("Application already running: terminating\nSendMessage: second.tif -x\n"))
+        << log.toStdString();
+
+    ASSERT_TRUE(first.waitForFinished(60000));
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_TRUE(first.readAllStandardOutput().contains("Message received: second.tif -x\n"));
 }
 
 TEST_F(ProgramStartTest, MissingCheckProgramForcesTheProcessor)

@@ -8,6 +8,7 @@
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_RunState.h"
+#include "tests/engine/pipeline/OpenCLTestDevice.h"
 #include "tests/engine/pipeline/TestKernelProgram.h"
 #include "tests/support/TestImages.h"
 
@@ -56,25 +57,10 @@ class OpenCLRunDeviceTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        MP_ResetEngineSettings();
-        OpenCLManager::destroyInstance();
-        OpenCLManager *manager = OpenCLManager::instance();
-        manager->setProcessorServesGraphics(true);
-        manager->setProgramAppendix(QString::fromLatin1(kTestKernels));
-        ::testing::internal::CaptureStdout();
-        const bool loaded = manager->loadLibrary();
-        const int measured = loaded ? manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) : -1;
-        const int initialised = measured == 0 ? manager->init(MP_CALCMODE_OPENCL_GPU) : -1;
-        const std::string log = ::testing::internal::GetCapturedStdout();
-        s_limit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU);
-        if (!loaded || measured != 0 || s_limit <= 0.0) {
-            s_why = "no usable OpenCL device on this machine";
-        } else if (initialised != 0) {
-            ADD_FAILURE() << "the program with the test kernels does not build:\n" << log;
-            s_why = "the program does not build";
-        } else {
-            s_ready = true;
-        }
+        const SManagerDevice device = OpenManagerOnTestDevice(kTestKernels);
+        s_ready = device.ready;
+        s_why = device.why;
+        s_limit = device.limit;
     }
     static void TearDownTestSuite()
     {

@@ -3,6 +3,7 @@
 #include "engine/pipeline/OpenCLManager.h"
 #include "engine/pipeline/OpenCLProgramSource.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 
 #include <QFile>
 
@@ -38,6 +39,32 @@ struct Buffer
 };
 
 } // namespace
+
+SManagerDevice OpenManagerOnTestDevice(const char *appendix)
+{
+    SManagerDevice result;
+    MP_ResetEngineSettings();
+    OpenCLManager::destroyInstance();
+    OpenCLManager *manager = OpenCLManager::instance();
+    manager->setProcessorServesGraphics(true);
+    if (appendix != nullptr)
+        manager->setProgramAppendix(QString::fromLatin1(appendix));
+    ::testing::internal::CaptureStdout();
+    const bool loaded = manager->loadLibrary();
+    const int measured = loaded ? manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) : -1;
+    const int initialised = measured == 0 ? manager->init(MP_CALCMODE_OPENCL_GPU) : -1;
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    result.limit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU);
+    if (!loaded || measured != 0 || result.limit <= 0.0) {
+        result.why = "no usable OpenCL device on this machine";
+    } else if (initialised != 0) {
+        ADD_FAILURE() << "the program does not build:\n" << log;
+        result.why = "the program does not build";
+    } else {
+        result.ready = true;
+    }
+    return result;
+}
 
 std::unique_ptr<COpenCLTestDevice> COpenCLTestDevice::Open(std::string &why)
 {

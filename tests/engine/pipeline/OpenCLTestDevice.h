@@ -15,6 +15,21 @@
 #include <string>
 #include <vector>
 
+// The OpenCL manager itself on that run time, for tests that run kernels
+// through OpenCLManager::runKernel: a fresh manager for the graphics kind,
+// served by the processor device, with `appendix` (may be null) behind the
+// program text. `ready` is false with the reason in `why` when the machine has
+// no usable run time; a program that does not build is also reported as a
+// test failure. `limit` is the device's allocation limit, for restoring it
+// after a test lowered it.
+struct SManagerDevice
+{
+    bool ready = false;
+    std::string why;
+    double limit = 0.0;
+};
+SManagerDevice OpenManagerOnTestDevice(const char *appendix);
+
 class COpenCLTestDevice
 {
 public:

@@ -1,10 +1,11 @@
-// Light tuner and photo reflector: both kernels against a slow reference
-// written from their formulas (float luminance plane, signed Gaussian slope
+// Light tuner, soft relief and photo reflector: the kernels against a slow
+// reference written from their formulas (luminance plane, signed slope
 // weights over the circular footprint, rows clipped, columns clipped or
 // wrapped), and the results known in advance on a flat image.
 #include "tests/engine/kernels/colour/ColourRecords.h"
 
 #include "engine/kernels/colour/LightRelief.h"
+#include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
 #include "tests/support/EngineFixture.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -23,6 +25,7 @@ namespace
 {
 constexpr int kTunerCombo = 3;
 constexpr int kReflectorCombo = 2;
+constexpr int kReliefCombo = 6;
 
 struct PanoramaScope
 {
@@ -59,15 +62,21 @@ std::unique_ptr<MP_Params> ReflectorRecord(int ks, float lx, float ly, float r, 
     return p;
 }
 
-// The slopes (Gx, Gy) of pixel (x, y) straight from their definition.
-void Gradient(const std::vector<double> &plane, int W, int H, const MP_Params &fp, int ks, bool panorama, int x,
-              int y, double &gx, double &gy)
+using Weight = std::function<double(int)>;
+
+Weight GaussSlope(int ks)
 {
-    auto w = [ks](int k) {
+    return [ks](int k) {
         return (k > 0 ? 1.0 : (k < 0 ? -1.0 : 0.0)) * std::exp(-(double)k * k / ((double)ks * ks)) /
                (3.1415927 * ks * ks);
     };
-    const double c0 = plane[(size_t)y * W + x];
+}
+
+// The slopes (Gx, Gy) of pixel (x, y) with centre value c0 straight from their
+// definition.
+void Gradient(const std::vector<double> &plane, int W, int H, const MP_Params &fp, int ks, const Weight &w,
+              bool panorama, int x, int y, double c0, double &gx, double &gy)
+{
     double sx = 0, ax = 0, sy = 0, ay = 0;
     for (int ky = -ks; ky <= ks; ++ky) {
         if (y + ky < 0 || y + ky >= H)
@@ -94,6 +103,47 @@ void Gradient(const std::vector<double> &plane, int W, int H, const MP_Params &f
     gy = ay > 0 ? sy / ay : sy;
 }
 
+// The light factor table's entries for cosine a: trunc(|a| 65535) of a
+// 65536-entry table of (i / 65535)^e (1 + e/2). The kernels sum the slopes
+// in single precision, which moves a by a few 1e-7; where |a| 65535 lies
+// that close to an entry boundary either neighbour is right, so both are
+// returned (equal elsewhere). One entry apart, a steep factor differs by
+// several units on a bright channel.
+void LightFactors(double a, double e, double &low, double &high)
+{
+    constexpr double kHair = 0.02; // entries, 3e-7 in a
+    const double v = std::fabs(a) * 65535.0;
+    auto factor = [e](double at) {
+        const double i = std::clamp(std::floor(at), 0.0, 65535.0);
+        return std::pow(i / 65535.0, e) * (1.0 + e / 2.0);
+    };
+    low = factor(v - kHair);
+    high = factor(v + kHair);
+}
+
+// An expected image with, per sample, the results of both neighbouring table
+// entries where the factor is ambiguous.
+struct Expected
+{
+    ImageRGB16 low, high;
+    Expected(int w, int h) : low(w, h, 3), high(w, h, 3) {}
+};
+
+// Every sample within one unit of one of its expected values.
+::testing::AssertionResult Matches(const Expected &expected, const ImageRGB16 &actual)
+{
+    for (int y = 0; y < actual.height; ++y)
+        for (int x = 0; x < actual.width; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const int v = actual.at(x, y, c);
+                const int lo = expected.low.at(x, y, c), hi = expected.high.at(x, y, c);
+                if (std::abs(v - lo) > 1 && std::abs(v - hi) > 1)
+                    return ::testing::AssertionFailure() << "(" << x << ", " << y << ", " << c << "): " << v
+                                                         << " expected " << lo << " or " << hi;
+            }
+    return ::testing::AssertionSuccess();
+}
+
 std::vector<double> Plane(const ImageRGB16 &src, const MP_Params &p)
 {
     const int lr = (int)(p.lumr * 16384.0f), lg = (int)(p.lumg * 16384.0f), lb = (int)(p.lumb * 16384.0f);
@@ -105,7 +155,7 @@ std::vector<double> Plane(const ImageRGB16 &src, const MP_Params &p)
     return plane;
 }
 
-ImageRGB16 TunerReference(const ImageRGB16 &src, const MP_Params &p, int ks, bool panorama)
+Expected TunerReference(const ImageRGB16 &src, const MP_Params &p, int ks, bool panorama)
 {
     MP_Params fp = p;
     MP_calcKernelWidths(ks, &fp);
@@ -113,17 +163,108 @@ ImageRGB16 TunerReference(const ImageRGB16 &src, const MP_Params &p, int ks, boo
     const double e = p.p[1][0] * 2.0 + 0.001;
     const double L[3] = {(p.p[2][0] - 0.5) * 0.5, (p.p[2][1] - 0.5) * 0.5, 0.1};
     const double len = std::sqrt(L[0] * L[0] + L[1] * L[1] + L[2] * L[2]);
-    ImageRGB16 out(src.width, src.height, 3);
+    Expected out(src.width, src.height);
     for (int y = 0; y < src.height; ++y)
         for (int x = 0; x < src.width; ++x) {
             double gx, gy;
-            Gradient(plane, src.width, src.height, fp, ks, panorama, x, y, gx, gy);
+            Gradient(plane, src.width, src.height, fp, ks, GaussSlope(ks), panorama, x, y,
+                     plane[(size_t)y * src.width + x], gx, gy);
             const double a = (gx * L[0] + gy * L[1] + L[2]) / (std::sqrt(gx * gx + gy * gy + 1.0) * len);
-            // The factor comes from a 65536-entry table at trunc(|a| 65535).
-            const double i = std::min(65535.0, std::floor(std::fabs(a) * 65535.0));
-            const double f = std::pow(i / 65535.0, e) * (1.0 + e / 2.0);
-            for (int c = 0; c < 3; ++c)
-                out.at(x, y, c) = (uint16_t)std::min(65535.0, f * src.at(x, y, c));
+            double f[2];
+            LightFactors(a, e, f[0], f[1]);
+            for (int c = 0; c < 3; ++c) {
+                out.low.at(x, y, c) = (uint16_t)std::min(65535.0, f[0] * src.at(x, y, c));
+                out.high.at(x, y, c) = (uint16_t)std::min(65535.0, f[1] * src.at(x, y, c));
+            }
+        }
+    return out;
+}
+
+// Soft relief record: kernel size `ks` through the radius slider, sharpness
+// `s`, smoothing `smooth`, tint strength `t`, light at (lx, ly), tint colour
+// (r, g, b).
+std::unique_ptr<MP_Params> ReliefRecord(int ks, float s, float smooth, float t, float lx, float ly, float r, float g,
+                                        float b)
+{
+    auto p = Record(kReliefCombo);
+    p->p[0][0] = ((float)ks + 0.5f) / 50.0f;
+    p->p[1][0] = s;
+    p->p[2][0] = smooth;
+    p->p[3][0] = t;
+    p->p[4][0] = lx;
+    p->p[4][1] = ly;
+    p->p[5][2] = r;
+    p->p[5][3] = g;
+    p->p[5][4] = b;
+    p->kernel_exponent = 2.0f;
+    return p;
+}
+
+// Soft relief's tint step: `from` turned towards from + C with its luminance,
+// mixed with (1 - t) of the shaded colour.
+void TintStep(const MP_Params &p, const double *C, double t, const double *from, const double *shaded, double *out)
+{
+    auto lum = [&p](const double *v) { return p.lumr * v[0] + p.lumg * v[1] + p.lumb * v[2]; };
+    const double u[3] = {from[0] + C[0], from[1] + C[1], from[2] + C[2]};
+    const double n = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+    double d[3] = {0.57735, 0.57735, 0.57735};
+    if (n > 0)
+        for (int c = 0; c < 3; ++c)
+            d[c] = u[c] / n;
+    const double k = t * lum(from) / (lum(d) + 0.001);
+    for (int c = 0; c < 3; ++c)
+        out[c] = k * d[c] + (1.0 - t) * shaded[c];
+}
+
+// `smoothedRadius`: the total smoothing radius the reference expects; the
+// grey plane is blurred with the engine's wrap-around box blur.
+Expected ReliefReference(const ImageRGB16 &src, const MP_Params &p, int ks, bool panorama, int smoothedRadius)
+{
+    MP_Params fp = p;
+    MP_calcKernelWidths(ks, &fp);
+    const int W = src.width, H = src.height;
+    const int lr = (int)(p.lumr * 16384.0f), lg = (int)(p.lumg * 16384.0f), lb = (int)(p.lumb * 16384.0f);
+    std::vector<uint16_t> grey((size_t)W * H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            grey[(size_t)y * W + x] =
+                (uint16_t)((src.at(x, y, 0) * lr + src.at(x, y, 1) * lg + src.at(x, y, 2) * lb) >> 15);
+    if (smoothedRadius > 0) {
+        MP_Params blur{};
+        blur.p[0][0] = (float)smoothedRadius;
+        blur.p[1][0] = 2.0f;
+        EXPECT_EQ(MP_BlurGrey16Seemless(W, H, grey.data(), grey.data(), 2, 2, &blur), MP_SUCCESS);
+    }
+    std::vector<double> plane(grey.size());
+    for (size_t i = 0; i < grey.size(); ++i)
+        plane[i] = grey[i] / 32768.0;
+    const double e = p.p[1][0] * 1.5 + 0.001;
+    const double L[3] = {(p.p[4][0] - 0.5) * 0.95, (p.p[4][1] - 0.5) * 0.95, 0.1};
+    const double len = std::sqrt(L[0] * L[0] + L[1] * L[1] + L[2] * L[2]);
+    const double C[3] = {p.p[5][2], p.p[5][3], p.p[5][4]};
+    const double t = p.p[3][0];
+    const Weight w = [ks](int k) { return (k > 0 ? 1.0 : (k < 0 ? -1.0 : 0.0)) * ks / (std::abs(k) + 1.0); };
+    Expected out(W, H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const double v[3] = {src.at(x, y, 0) / 65535.0, src.at(x, y, 1) / 65535.0, src.at(x, y, 2) / 65535.0};
+            const double c0 = p.lumr * v[0] + p.lumg * v[1] + p.lumb * v[2];
+            double gx, gy;
+            Gradient(plane, W, H, fp, ks, w, panorama, x, y, c0, gx, gy);
+            gx *= 40.0;
+            gy *= 40.0;
+            const double a = (gx * L[0] + gy * L[1] + L[2]) / (std::sqrt(gx * gx + gy * gy + 1.0) * len);
+            double f[2];
+            LightFactors(a, e, f[0], f[1]);
+            for (int j = 0; j < 2; ++j) {
+                const double S[3] = {f[j] * v[0], f[j] * v[1], f[j] * v[2]};
+                double x1[3], r[3];
+                TintStep(p, C, t, S, S, x1);
+                TintStep(p, C, t, x1, S, r);
+                ImageRGB16 &img = j == 0 ? out.low : out.high;
+                for (int c = 0; c < 3; ++c)
+                    img.at(x, y, c) = (uint16_t)(std::clamp(r[c], 0.0, 1.0) * 65535.0);
+            }
         }
     return out;
 }
@@ -142,7 +283,8 @@ ImageRGB16 ReflectorReference(const ImageRGB16 &src, const MP_Params &p, int ks,
     for (int y = 0; y < src.height; ++y)
         for (int x = 0; x < src.width; ++x) {
             double gx, gy;
-            Gradient(plane, src.width, src.height, fp, ks, panorama, x, y, gx, gy);
+            Gradient(plane, src.width, src.height, fp, ks, GaussSlope(ks), panorama, x, y,
+                     plane[(size_t)y * src.width + x], gx, gy);
             const double a =
                 (gx * L[0] + gy * L[1] + 0.125 * L[2]) / (std::sqrt(gx * gx + gy * gy + 0.015625) * len);
             const double k = std::pow(std::fabs(a), e) * (1.0 + e / 2.0) * plane[(size_t)y * src.width + x] * 0.95 *
@@ -176,15 +318,75 @@ TEST(LightRelief, KernelsFollowTheSlowReference)
         SCOPED_TRACE(panorama ? "panorama" : "clipped");
         PanoramaScope scope(panorama);
         for (float lx : {0.1f, 0.8f}) {
-            // The tuner's factor is a table entry: where the single-precision
-            // cosine lands on the neighbouring entry, a steep factor (e = 1.401)
-            // moves a bright channel by up to 3 units.
             auto tuner = TunerRecord(4, 0.7f, lx, 0.3f);
-            EXPECT_TRUE(testsupport::ImagesNear(TunerReference(src, *tuner, 4, panorama),
-                                                Apply(MP_calcPixelLightTuner, src, *tuner), 3));
+            EXPECT_TRUE(Matches(TunerReference(src, *tuner, 4, panorama), Apply(MP_calcPixelLightTuner, src, *tuner)));
             auto reflector = ReflectorRecord(4, lx, 0.3f, 0.9f, 0.9f, 0.6f);
             EXPECT_TRUE(testsupport::ImagesNear(ReflectorReference(src, *reflector, 4, panorama),
                                                 Apply(MP_calcPixelAddReflector, src, *reflector), 1));
+            // Tint strength 0 leaves the shaded colour; 37 pixels are too few
+            // for any smoothing to blur.
+            for (float t : {0.0f, 0.6f}) {
+                SCOPED_TRACE(t);
+                auto relief = ReliefRecord(4, 0.75f, 0.35f, t, lx, 0.3f, 0.47f, 0.33f, 0.16f);
+                EXPECT_TRUE(Matches(ReliefReference(src, *relief, 4, panorama, 0),
+                                    Apply(MP_calcPixelSoftRelief, src, *relief)));
+            }
+        }
+    }
+}
+
+TEST(LightRelief, FootprintWiderThanTheImage)
+{
+    // Near every column an edge: clipped, or wrapped round the image more
+    // than once; the rows still end at the top and bottom.
+    testsupport::EnsureEngineStarted();
+    const ImageRGB16 src = Relief(9, 30);
+    for (bool panorama : {false, true}) {
+        SCOPED_TRACE(panorama ? "panorama" : "clipped");
+        PanoramaScope scope(panorama);
+        auto tuner = TunerRecord(12, 0.4f, 0.7f, 0.2f);
+        EXPECT_TRUE(Matches(TunerReference(src, *tuner, 12, panorama), Apply(MP_calcPixelLightTuner, src, *tuner)));
+        auto relief = ReliefRecord(12, 0.75f, 0.0f, 0.5f, 0.7f, 0.2f, 0.47f, 0.33f, 0.16f);
+        EXPECT_TRUE(Matches(ReliefReference(src, *relief, 12, panorama, 0), Apply(MP_calcPixelSoftRelief, src, *relief)));
+    }
+}
+
+TEST(LightRelief, AnyFootprintShape)
+{
+    // A record's kernel exponent below 0 makes the footprint's widest row its
+    // outermost: the column offsets' rows are no longer one run each.
+    testsupport::EnsureEngineStarted();
+    PanoramaScope scope(false);
+    const ImageRGB16 src = Relief(37, 23);
+    auto tuner = TunerRecord(4, 0.7f, 0.1f, 0.3f);
+    tuner->kernel_exponent = -2.0f;
+    MP_Params fp = *tuner;
+    MP_calcKernelWidths(4, &fp);
+    ASSERT_GT(fp.lx[500 + 4], fp.lx[500]);
+    EXPECT_TRUE(Matches(TunerReference(src, *tuner, 4, false), Apply(MP_calcPixelLightTuner, src, *tuner)));
+}
+
+TEST(LightRelief, SoftReliefSmoothsByTheLongSide)
+{
+    testsupport::EnsureEngineStarted();
+    PanoramaScope scope(false);
+    // Total radius 2 trunc(long side (0.05 s + 0.001) / 2): smoothing 0
+    // blurs nothing below 2000 pixels and radius 2 from there; full
+    // smoothing on 100 pixels gives radius 4.
+    const struct
+    {
+        int width, height;
+        float smoothing;
+        int radius;
+    } cases[] = {{1999, 2, 0.0f, 0}, {2000, 2, 0.0f, 2}, {100, 9, 1.0f, 4}, {9, 100, 1.0f, 4}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.width);
+        const ImageRGB16 src = Relief(c.width, c.height);
+        auto relief = ReliefRecord(1, 0.75f, c.smoothing, 0.5f, 0.2f, 0.7f, 0.47f, 0.33f, 0.16f);
+        const ImageRGB16 out = Apply(MP_calcPixelSoftRelief, src, *relief);
+        EXPECT_TRUE(Matches(ReliefReference(src, *relief, 1, false, c.radius), out));
+        if (c.radius > 0) { // the blur shows: the unsmoothed relief differs
+            EXPECT_FALSE(Matches(ReliefReference(src, *relief, 1, false, 0), out));
         }
     }
 }
