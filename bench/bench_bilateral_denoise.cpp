@@ -132,7 +132,9 @@ BENCHMARK(BM_OpenCVBilateral)->Unit(benchmark::kMillisecond)->Iterations(1)->Use
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Bilateral)
-    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({1, 0}) // the variance denoise has no device twin
     ->ArgNames({"sky", "processor"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
