@@ -59,6 +59,8 @@ constexpr int8_t DnMmS = MP_DENOISE_MINMAX_CURVE_ROW;
 constexpr int8_t DnMmG = MP_DENOISE_MINMAX_GEOMETRY_ROW;
 constexpr int8_t DnGfS = MP_DENOISE_GAPFILL_CURVE_ROW;
 constexpr int8_t DnGfG = MP_DENOISE_GAPFILL_GEOMETRY_ROW;
+constexpr int8_t DnItS = MP_DENOISE_ITERATIVE_CURVE_ROW;
+constexpr int8_t DnItG = MP_DENOISE_ITERATIVE_GEOMETRY_ROW;
 constexpr int8_t DnWinS = MP_DENOISE_WINDOW_CURVE_ROW;
 constexpr int8_t DnWinG = MP_DENOISE_WINDOW_GEOMETRY_ROW;
 constexpr int8_t ShS = MP_SHARPEN_CURVE_ROW;
@@ -172,9 +174,9 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelSubDeNoiseAverage",         MP_calcPixelSubDeNoiseAverage, 16, Cpu,  -1, Fixed(2),           -1, -1, 3, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseMedian",             MP_calcPixelDeNoiseMedian, 16, Cpu,  3,  Fixed(1),           DnMedS, DnMedG,  1, NoLoop, N::OffP0P2,          0},
     {"MP_calcPixelDeNoiseGapfill",            MP_calcPixelDeNoiseGapfill, 16, Cpu,  -1, Fixed(1),           DnGfS, DnGfG,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelDeNoiseVariance",           nullptr,                16, Cpu,  -1, SliderScaled(50),   2,  4,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelDeNoiseVariance",           MP_calcPixelDeNoiseVariance, 16, Cpu,  -1, SliderScaled(50),   DnWinS,DnWinG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseMinMax",             MP_calcPixelDeNoiseMinMax, 16, Cpu,  -1, Fixed(1),           DnMmS, DnMmG,  1, NoLoop, N::OffP0P2,          0},
-    {"MP_calcPixelDeNoiseIterative",          nullptr,                16, Cpu,  -1, SliderScaled(50),   3,  5,  2, NoLoop, N::None,             0},
+    {"MP_calcPixelDeNoiseIterative",          MP_calcPixelDeNoiseIterative, 16, Cpu,  -1, SliderScaled(50),   DnItS,DnItG, 2, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseHD",                 nullptr,                16, Cpu,  -1, Fixed(80),          2,  4,  1, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseUHD",                nullptr,                16, Cpu,  -1, Fixed(80),          2,  4,  1, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseU2HD",               nullptr,                16, Cpu,  -1, Fixed(100),         2,  4,  1, NoLoop, N::None,             0},
@@ -235,8 +237,8 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelDeNoiseColor",              MP_calcPixelDeNoiseColor, 16, Cpu,  -1, SliderThird(50),    DnWinS,DnWinG, 2, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseFlatten",            MP_calcPixelDeNoiseFlatten, 16, Cpu,  -1, SliderScaled(50),   DnWinS,DnWinG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseRecover",            MP_calcPixelDeNoiseRecover, 16, Cpu,  -1, SliderScaled(50),   DnWinS,DnWinG, 3, NoLoop, N::None,             Unprocessed},
-    {"MP_calcPixelColorSmooth",               nullptr,                16, Cpu,  -1, SliderScaled(500),  -1, 4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelSkySmooth",                 nullptr,                16, Dev,  -1, SliderScaled(500),  -1, 4,  1, NoLoop, N::None,             0},
+    {"MP_calcPixelColorSmooth",               MP_calcPixelColorSmooth, 16, Cpu,  -1, SliderScaled(500),  -1, DnWinG, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelSkySmooth",                 MP_calcPixelSkySmooth, 16, Dev,  -1, SliderScaled(500),  -1, DnWinG, 1, NoLoop, N::None,             0},
     {"MP_calcPixelImageBloom",                nullptr,                17, Cpu,  -1, SliderScaled(500),  3,  5,  1, NoLoop, N::OffP1P4,          0},
     {"MP_calcPixelNeonLight",                 MP_calcPixelNeonLight, 17, Cpu,  -1, Fixed(0),           -1, NlG,3, NoLoop, N::None,             0},
     {"MP_calcPixelSharpen",                   MP_calcPixelSharpen,    16, Cpu,  4,  Fixed(1),           ShS, ShG,  2, NoLoop, N::OffP0P2,          0},

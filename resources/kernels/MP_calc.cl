@@ -858,7 +858,8 @@ __kernel void MP_calcPixelbwpoint(const uint sizex, const uint sizey, __global c
 // row-by-row, column-by-column order.
 // ---------------------------------------------------------------------------
 
-#if !defined(CL_DISABLE_PixelColorClouds) || !defined(CL_DISABLE_PixelDeNoiseBanding)
+#if !defined(CL_DISABLE_PixelColorClouds) || !defined(CL_DISABLE_PixelDeNoiseBanding) || \
+    !defined(CL_DISABLE_PixelSkySmooth)
 
 #define MP_DN_WINDOW_CURVE_ROW 2
 #define MP_DN_WINDOW_LAYER_ROW 3
@@ -1025,6 +1026,121 @@ __kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey, __g
                                          __global ushort *dest, STRUCTTYPE struct Params *params)
 {
     MP_dnEdgeMean((int)sizex, (int)sizey, source, dest, params, 0);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelSkySmooth
+// Sky smoothing: the processor's bilateral window on the loop-step grid and
+// its values (Gaussian 65535 / (2 k^2) at the truncated index, range weight
+// 1 / (|d| / 65535 + 0.05) and power (|d| / 65535)^e on the 14-bit plane,
+// colour response (index / 65535)^24 at the truncated index), summed in its
+// row-by-row, column-by-column order.
+__kernel void MP_calcPixelSkySmooth(const uint sizex, const uint sizey, __global const ushort *source,
+                                    __global ushort *dest, STRUCTTYPE struct Params *params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const int width = (int)sizex;
+    const int imageY = y + params->y_offset;
+    const int imageHeight = params->height;
+    const int i0 = (y * width + x) * 3;
+
+    const float raw = params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
+    const int k0 = raw >= (float)MP_DN_WINDOW_MAX_RADIUS ? MP_DN_WINDOW_MAX_RADIUS : (raw > 0.0f ? (int)raw : 0);
+    const int step = clamp(MP_calcLoopstep(params->loopstep, k0, params->cpu_loopstep_mulitplier), 1,
+                           2 * MP_DN_WINDOW_MAX_RADIUS + 1);
+    const int k = max(1, k0 - k0 % step);
+    const float q = 65535.0f / (2.0f * (float)k * (float)k);
+    const float sv = params->p[1][0];
+    const float e = ((sv > 0.0f ? (sv < 1.0f ? sv : 1.0f) : 0.0f) * 0.999f + 0.001f) * 2.0f;
+    float u[3];
+    for (int c = 0; c < 3; ++c) {
+        const float v = params->p[2][2 + c];
+        u[c] = (v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f) + 0.001f;
+    }
+    const float un = sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+    for (int c = 0; c < 3; ++c)
+        u[c] /= un;
+    const int layertype = (int)params->p[MP_DN_WINDOW_LAYER_ROW][0];
+    const float layeropa = params->p[MP_DN_WINDOW_LAYER_ROW][1] * 0.01f;
+    const int blend = params->geometry_needed != 0 || (float)layertype > 0.0f || layeropa < 1.0f;
+    const int panorama = params->panoramamode != 0;
+
+    float base[3];
+    for (int c = 0; c < 3; ++c)
+        base[c] = (float)source[i0 + c] * MP_TO_UNIT;
+    float g = 1.0f;
+    if (params->geometry_needed != 0) {
+        g = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, MP_DN_WINDOW_GEOMETRY_ROW, params);
+        if (g <= 0.0f) {
+            for (int c = 0; c < 3; ++c)
+                dest[i0 + c] = (ushort)(int)(base[c] * 65535.0f);
+            return;
+        }
+    }
+
+    const uint wr = MP_dnFixedWeight(params->lumr), wg = MP_dnFixedWeight(params->lumg),
+               wb = MP_dnFixedWeight(params->lumb);
+    const int A = MP_dnPlane(source, i0, wr, wg, wb);
+    int first = -k;
+    if (imageY - k < 0)
+        first = panorama ? -imageY : -k + (k - imageY + step - 1) / step * step;
+    const int last = min(k, imageHeight - 1 - imageY);
+    float sw = 0.0f, sp = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    for (int dy = first; dy <= last; dy += step) {
+        const int row = y + dy;
+        if (row < 0 || row >= (int)sizey)
+            continue;
+        const int h = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_DN_WINDOW_MAX_RADIUS);
+        int x1 = -h;
+        int x2 = h;
+        if (!panorama) {
+            if (x - h < 0)
+                x1 = -h + (h - x + step - 1) / step * step;
+            x2 = min(h, width - 1 - x);
+        }
+        for (int dx = x1; dx <= x2; dx += step) {
+            const int column = panorama ? ((x + dx) % width + width) % width : x + dx;
+            const int i = (row * width + column) * 3;
+            const float d = (float)abs(MP_dnPlane(source, i, wr, wg, wb) - A) * MP_TO_UNIT;
+            const int index = MP_dnIndex((float)(dx * dx + dy * dy) * q);
+            const float w = exp(-((float)index / 65535.0f)) * (1.0f / (d + 0.05f));
+            sw += w;
+            sp += pow(d, e) * w;
+            sr += (float)source[i] * w;
+            sg += (float)source[i + 1] * w;
+            sb += (float)source[i + 2] * w;
+        }
+    }
+    if (!(sw > 0.0f)) {
+        for (int c = 0; c < 3; ++c)
+            dest[i0 + c] = source[i0 + c];
+        return;
+    }
+
+    const float lambda = sp / sw;
+    const float meanScale = (1.0f - lambda) * MP_TO_UNIT / sw;
+    const float v0 = sr + 0.001f, v1 = sg + 0.001f, v2 = sb + 0.001f;
+    const float inverse = 1.0f / sqrt(v0 * v0 + v1 * v1 + v2 * v2);
+    const float D = fabs(u[0] - v0 * inverse) + fabs(u[1] - v1 * inverse) + fabs(u[2] - v2 * inverse);
+    const float at = blend ? (1.0f - D * 0.33333f) * 65535.0f : (3.0f - D) * 21845.0f;
+    const float response = pow((float)MP_dnIndex(at) * MP_TO_UNIT, 24.0f);
+    const float sums[3] = {sr, sg, sb};
+    float r[3];
+    for (int c = 0; c < 3; ++c)
+        r[c] = (1.0f - response) * base[c] + response * (sums[c] * meanScale + lambda * base[c]);
+    if (blend) {
+        const float3 b3 = (float3)(base[0], base[1], base[2]);
+        float3 o = clamp(MP_calcLayerMethodOpacity(b3, (float3)(r[0], r[1], r[2]), layertype, layeropa), 0.0f, 1.0f);
+        if (g < 1.0f)
+            o = MP_calcGeometryMethodBlend(b3, o, g);
+        r[0] = o.x;
+        r[1] = o.y;
+        r[2] = o.z;
+    }
+    for (int c = 0; c < 3; ++c)
+        dest[i0 + c] = MP_dnSample(r[c]);
 }
 #endif
 

@@ -37,6 +37,26 @@ void MP_JobSplineLutRow3(MP_Job job)
                        m[7], m[9], m[11]);
 }
 
+void MP_FillSignedPowerRange(int begin, int end, float exponent)
+{
+    constexpr int centre = 65536;
+    for (int i = begin; i < end; ++i) {
+        const float x = (float)i * 1.5259022e-05f;
+        const float power = std::pow(x, exponent);
+        const float range = 1.0f / (x + 0.05f);
+        MP_SignedPowerLut[centre + i] = power;
+        MP_SignedPowerLut[centre - i] = power;
+        MP_SignedRangeWeightLut[centre + i] = range;
+        MP_SignedRangeWeightLut[centre - i] = range;
+    }
+}
+
+void MP_JobSplinePowerLut(MP_Job job)
+{
+    MP_JobSplineLutRow2(job);
+    MP_FillSignedPowerRange(job.y_begin, job.y_end, job.blockAs<MP_FrameBlock>().powerExponent);
+}
+
 void MP_JobPowerLutScaled(MP_Job job)
 {
     const float exponent = job.blockAs<MP_FrameBlock>().powerExponent;

@@ -23,6 +23,16 @@ void MP_JobSplineLutRow2(MP_Job job);
 // even and y at the odd positions) at i / 65535, limited to 0..1.
 void MP_JobSplineLutRow3(MP_Job job);
 
+// The bilateral smoothers' signed tables for the differences d = +-i, i in
+// [begin, end): MP_SignedPowerLut[65536 +- i] = powf(i / 65535, exponent) and
+// MP_SignedRangeWeightLut[65536 +- i] = 1 / (i / 65535 + 0.05), 20 for equal
+// luminances and about 0.95 for the largest difference.
+void MP_FillSignedPowerRange(int begin, int end, float exponent);
+
+// Mask curve of row 2 into MP_CurveLut, then MP_FillSignedPowerRange with the
+// powerExponent of the job's block (an MP_FrameBlock).
+void MP_JobSplinePowerLut(MP_Job job);
+
 // MP_SharedLut[i] = (i / 65535)^E * (1 + E / 2), E the powerExponent of the
 // job's block: a light factor that reaches 1 + E / 2 where the light meets the
 // surface head-on.

@@ -24,6 +24,8 @@ constexpr int MP_SHARPEN_GEOMETRY_ROW = 3;
 constexpr int MP_SUB_SHARPEN_GEOMETRY_ROW = 2;
 constexpr int MP_DENOISE_GAPFILL_CURVE_ROW = 3;
 constexpr int MP_DENOISE_GAPFILL_GEOMETRY_ROW = 5;
+constexpr int MP_DENOISE_ITERATIVE_CURVE_ROW = 3;
+constexpr int MP_DENOISE_ITERATIVE_GEOMETRY_ROW = 5;
 constexpr int MP_DENOISE_LUMHD_CURVE_ROW = 2; // also UHD and U2HD
 constexpr int MP_DENOISE_LUMHD_GEOMETRY_ROW = 4;
 constexpr int MP_DENOISE_LUMITERHD_CURVE_ROW = 3;
@@ -33,7 +35,8 @@ constexpr int MP_HDLUMSHARPEN_GEOMETRY_ROW = 4;
 // The masked HD luminance denoise and sharpen.
 constexpr int MP_MASKED_HDLUM_CURVE_ROW = 7;
 constexpr int MP_MASKED_HDLUM_GEOMETRY_ROW = 9;
-// The window denoisers (colour clouds, banding, colour, flatten, recover).
+// The window denoisers (colour clouds, banding, colour, flatten, recover,
+// variance, colour and sky smoothing).
 constexpr int MP_DENOISE_WINDOW_CURVE_ROW = 2;
 constexpr int MP_DENOISE_WINDOW_GEOMETRY_ROW = 4;
 // The kernel-estimate sharpeners (luminance and per channel).
@@ -203,3 +206,37 @@ int MP_calcPixelKernelSharpen(int width, int height, uint16_t *source, uint16_t 
 // only that channel changes. Same rows.
 int MP_calcPixelKernelRGBSharpen(int width, int height, uint16_t *source, uint16_t *destination,
                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Variance denoise: a bilateral smoothing (Gaussian of the distance times
+// 1 / (|d| / 65535 + 0.05) of the luminance difference d) over a window of
+// k = trunc(r * 50 * scale) px, every row and column; the weighted mean is
+// mixed back towards the pixel by the weighted mean of (|d| / 65535)^e,
+// e = p[1][0] * 0.999 + 0.001. Row 2 is the mask curve.
+int MP_calcPixelDeNoiseVariance(int width, int height, uint16_t *source, uint16_t *destination,
+                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Iterations of the iterative denoise for the slider p in 0..1:
+// trunc(p * 9 + 1), held to 1..10 for any stored value.
+int MP_DenoiseIterativeCount(float slider);
+// Iterative denoise: the variance denoise (radius row 0, smoothness row 2,
+// mask curve row 3), then N = MP_DenoiseIterativeCount(p[1][0]) min-max steps
+// of falling strength, blended over the source by layer row 4 and geometry
+// row 5. The pre-pass reports into the first half of the kernel's progress
+// share, the steps into the second. Fails with MP_OUTOFMEMORY, the
+// destination untouched and the progress mapping as it was, when its work
+// memory or any buffer of the pre-pass cannot be had.
+int MP_calcPixelDeNoiseIterative(int width, int height, uint16_t *source, uint16_t *destination,
+                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Colour smoothing: the variance denoise's bilateral mean over a window of
+// k0 = trunc(r * 500 * scale) on the loop-step grid, with the difference power
+// e = (p[1][0] * 0.999 + 0.001) * 2, applied by the colour response
+// (1 - D / 3)^24, D the distance (sum of absolute differences) between the
+// unit directions of the window's weighted colour and of the colour in row 2
+// (slots 2..4). No mask curve.
+int MP_calcPixelColorSmooth(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                            int destinationBytesPerPixel, MP_Params *params);
+// Sky smoothing: the colour smoothing with the sky's default colour; its
+// plain worker indexes the response by trunc((3 - D) * 21845).
+int MP_calcPixelSkySmooth(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                          int destinationBytesPerPixel, MP_Params *params);

@@ -3,6 +3,7 @@
 #include "engine/kernels/denoise/DenoiseKernels.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
@@ -37,6 +38,10 @@ SDenoiseWindowSize MP_calcDenoiseWindowSize(const SDenoiseWindowKernel &kernel, 
     case DenoiseWindowStep::Four:
         size.radius = std::max(1, k0 - k0 % 4);
         size.step = 4;
+        break;
+    case DenoiseWindowStep::One:
+        size.radius = std::max(1, k0);
+        size.step = 1;
         break;
     }
     return size;
@@ -77,6 +82,16 @@ int MP_runDenoiseWindowKernel(const SDenoiseWindowKernel &kernel, int width, int
     b.lum[0] = params->lumr;
     b.lum[1] = params->lumg;
     b.lum[2] = params->lumb;
+    if (kernel.powerScale > 0.0f)
+        b.powerExponent = (b.strength * 0.999f + 0.001f) * kernel.powerScale;
+    if (kernel.targetColour) {
+        // Limited to 0..1 (NaN to 0) like a slider: the picker's range.
+        for (int c = 0; c < 3; ++c) {
+            const float v = params->p[MP_DENOISE_WINDOW_CURVE_ROW][2 + c];
+            b.colour[c] = (v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f) + 0.001f;
+        }
+        MP_Normalize3(b.colour);
+    }
     MP_OpReadCombo(b, *params, MP_DENOISE_WINDOW_LAYER_ROW);
     SSteppedWindow &w = b.window;
     w.width = width;

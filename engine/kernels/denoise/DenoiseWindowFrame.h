@@ -25,6 +25,9 @@ struct DenoiseWindowJobBlock : MP_OpBlock
     const uint16_t *plane = nullptr;
     const uint16_t *current = nullptr;
     float strength = 0.0f; // p[1][0], limited to 0..1
+    // Colour and sky smoothing: the unit direction of the chosen colour
+    // (row 2, slots 2..4, each lifted by 0.001 so black has a direction).
+    float colour[3] = {0.0f, 0.0f, 0.0f};
     float lum[3] = {0.0f, 0.0f, 0.0f};
 };
 
@@ -36,6 +39,7 @@ enum class DenoiseWindowStep
     LoopStep,      // s = loopstep + k0 / trunc(cpu multiplier); k = k0 - k0 mod s
     FourOrOne,     // k = k0 - k0 mod 4; s = 4, or k = s = 1 when that is below 1
     Four,          // k = k0 - k0 mod 4, s = 4 whatever k is
+    One,           // k = k0, s = 1: every row and column of the window
 };
 
 struct SDenoiseWindowSize
@@ -62,6 +66,11 @@ struct SDenoiseWindowKernel
     // from it) and the source the reference.
     bool destinationIsCurrent;
     bool columnTiles;         // column tiles with progress every 4th pass; else row passes
+    // Exponent of the signed power table (the block's powerExponent):
+    // (p[1][0] * 0.999 + 0.001) * powerScale; 0 where a kernel has none.
+    float powerScale = 0.0f;
+    // Row 2 holds a colour (slots 2..4) rather than a mask curve.
+    bool targetColour = false;
 };
 
 SDenoiseWindowSize MP_calcDenoiseWindowSize(const SDenoiseWindowKernel &kernel, const MP_Params &params);

@@ -44,6 +44,9 @@ extern float MP_SharedLut[MP_SHARED_LUT_SIZE];
 extern float MP_SharedLut2[MP_LUT_SIZE];
 extern float MP_SharedLut3[MP_LUT_SIZE];
 extern float MP_SharedLutWide[MP_SHARED_LUT_WIDE_SIZE];
+// The window smoothers' power of a signed luminance difference d, at entry
+// 65536 + d: the shared table used to its full length.
+inline float (&MP_SignedPowerLut)[MP_SHARED_LUT_SIZE] = MP_SharedLut;
 // Three consecutive integer tables (red, green, blue); a kernel may use the
 // first one alone.
 extern int32_t MP_SharedIntLut[3 * MP_LUT_SIZE];

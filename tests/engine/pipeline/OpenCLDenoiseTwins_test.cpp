@@ -186,3 +186,37 @@ TEST_F(OpenCLDenoiseTwins, StripesReadTheirWindowsFromImageRows)
     EXPECT_EQ(devicePath, "OCL_GPU/zerlegt");
     EXPECT_TRUE(testsupport::ImagesNear(processor, device, kTolerance));
 }
+
+TEST_F(OpenCLDenoiseTwins, SkySmoothDeviceKernelAgreesWithTheProcessor)
+{
+    struct Case
+    {
+        const char *why;
+        int layerMethod;
+        float opacity;
+        bool panorama;
+    } cases[] = {
+        {"plain, k 24 on a step of 2", 0, 100.0f, false},
+        {"blended: layer method 9, opacity 70 %", 9, 70.0f, false},
+        {"panorama: wrapped columns, top rows from row 0", 0, 100.0f, true},
+    };
+    const ImageRGB16 source = Blotches(64, 48);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
+        auto record = Record(0.05f, 0.6f);
+        // A grey-blue target between the blotches' colours, so the response
+        // takes values between 0 and 1.
+        std::memset(record->p[2], 0, sizeof record->p[2]);
+        record->p[2][2] = 0.45f;
+        record->p[2][3] = 0.5f;
+        record->p[2][4] = 0.55f;
+        record->p[3][0] = (float)c.layerMethod;
+        record->p[3][1] = c.opacity;
+        std::string processorPath, devicePath;
+        const ImageRGB16 processor = Run("MP_calcPixelSkySmooth", *record, source, false, processorPath);
+        const ImageRGB16 device = Run("MP_calcPixelSkySmooth", *record, source, true, devicePath);
+        EXPECT_EQ(devicePath, "OCL_GPU/komplett");
+        EXPECT_TRUE(testsupport::ImagesNear(processor, device, kTolerance));
+    }
+}
