@@ -19,6 +19,7 @@
 #include "engine/kernels/enhance/EnhanceKernels.h"
 #include "engine/kernels/geometry/GeometryKernels.h"
 #include "engine/kernels/hdr/HDRKernels.h"
+#include "engine/kernels/morphology/MorphologyKernels.h"
 #include "engine/kernels/raw/RawKernels.h"
 #include "engine/kernels/smoothing/SmoothingKernels.h"
 #include "engine/kernels/tonemap/TonemapFrame.h"
@@ -101,6 +102,12 @@ constexpr int8_t SrS = MP_SOFTRGBCONTRAST_SPLINE_ROW;
 constexpr int8_t SrG = MP_SOFTRGBCONTRAST_GEOMETRY_ROW;
 constexpr int8_t SbS = MP_SOFTBORDERLIGHT_SPLINE_ROW;
 constexpr int8_t SbG = MP_SOFTBORDERLIGHT_GEOMETRY_ROW;
+constexpr int8_t MoS = MP_MORPH_SPLINE_ROW;
+constexpr int8_t MoG = MP_MORPH_GEOMETRY_ROW;
+constexpr int8_t DoS = MP_DOPPLER_SPLINE_ROW;
+constexpr int8_t DoG = MP_DOPPLER_GEOMETRY_ROW;
+constexpr int8_t RaG = MP_REMOVE_ARTIFACTS_GEOMETRY_ROW;
+constexpr int8_t DfG = MP_DITHER_FS_GEOMETRY_ROW;
 
 constexpr uint8_t Whole = MP_KIND_WHOLE_IMAGE;
 constexpr uint8_t Mask = MP_KIND_MASK;
@@ -395,13 +402,13 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelSoftContour",               MP_calcPixelSoftContour, 17, Cpu,  -1, Fixed(0),           SfS,SfG,3,  NoLoop, N::None,             0},
     {"MP_calcPixelSoftRGBContrast",           MP_calcPixelSoftRGBContrast, 17, Cpu,  -1, Fixed(0),           SrS,SrG,3,  NoLoop, N::ZeroP1OffP3,      0},
     {"MP_calcPixelSoftBorderlight",           MP_calcPixelSoftBorderlight, 17, Cpu,  -1, Fixed(0),           SbS,SbG,2,  NoLoop, N::None,             0},
-    {"MP_calcPixelRemoveArtifacts",           nullptr,                17, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelDitherFS",                  nullptr,                17, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelRemoveArtifacts",           MP_calcPixelRemoveArtifacts, 17, Cpu,  -1, Fixed(0),           -1, RaG,3, NoLoop, N::None,             0},
+    {"MP_calcPixelDitherFS",                  MP_calcPixelDitherFS,   17, Cpu,  -1, Fixed(0),           -1, DfG,3, NoLoop, N::None,             0},
     {"MP_calcPixelPolygonize",                nullptr,                19, Cpu,  -1, SliderScaled(50),   -1, 9,  3, NoLoop, N::None,             0},
     {"MP_calcPixelpercentbwpoint",            MP_calcPixelpercentbwpoint, 15, Cpu,  -1, Fixed(0),           -1, MP_PERCENTBWPOINT_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelErode",                     nullptr,                17, Cpu,  -1, Fixed(10),          2,  4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelDilate",                    nullptr,                17, Cpu,  -1, Fixed(10),          2,  4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelDoppler",                   nullptr,                17, Cpu,  -1, Fixed(10),          2,  4,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelErode",                     MP_calcPixelErode,      17, Cpu,  -1, Fixed(10),          MoS,MoG,3, NoLoop, N::None,             0},
+    {"MP_calcPixelDilate",                    MP_calcPixelDilate,     17, Cpu,  -1, Fixed(10),          MoS,MoG,3, NoLoop, N::None,             0},
+    {"MP_calcPixelDoppler",                   MP_calcPixelDoppler,    17, Cpu,  -1, Fixed(10),          DoS,DoG,3, NoLoop, N::None,             0},
     {"MP_calcPixelRedEyes",                   MP_calcPixelRedEyes,    15, Cpu,  -1, Fixed(0),           -1, MP_REDEYES_GEOMETRY_ROW, 2, NoLoop, N::OffP0P1,          0},
     {"MP_calcPixelStyleIndianSummer",         nullptr,                19, Cpu,  -1, PreviewScaled(500), -1, 6,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleButtercream",          nullptr,                19, Cpu,  -1, PreviewScaled(50),  -1, 5,  3, NoLoop, N::None,             0},
