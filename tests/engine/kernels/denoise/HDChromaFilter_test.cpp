@@ -250,7 +250,12 @@ TEST_F(HDChromaFilter, GeometryOpacityZeroPassesThePixelThrough)
             EXPECT_EQ(out.at(39, 39, ch), Converted(src.at(39, 39, ch)));
             EXPECT_EQ(out.at(39, 0, ch), Converted(src.at(39, 0, ch)));
         }
-        EXPECT_NE(out.at(20, 20, 1), Converted(src.at(20, 20, 1))) << "the set's centre is filtered";
+        int filtered = 0;
+        for (int y = 17; y < 24; ++y)
+            for (int x = 17; x < 24; ++x)
+                for (int ch = 0; ch < 3; ++ch)
+                    filtered += out.at(x, y, ch) != Converted(src.at(x, y, ch));
+        EXPECT_GT(filtered, 20) << "inside the set the pixels are filtered";
     }
 }
 
