@@ -1,12 +1,14 @@
-// The HD luminance non-local-means filters on a 24-megapixel RGB16 photo
-// frame, in place as the pipeline runs them: MP_calcPixelDeNoiseLumHD at its
-// defaults (patch radius 2, search radius 3) and at quality 9 (search radius
-// 10), and MP_calcPixelHDLumSharpen at its defaults, each on the processor at
+// The HD non-local-means filters on a 24-megapixel RGB16 photo frame, in
+// place as the pipeline runs them: MP_calcPixelDeNoiseLumHD at its defaults
+// (patch radius 2, search radius 3) and at quality 9 (search radius 10),
+// MP_calcPixelHDLumSharpen at its defaults, and the per-channel
+// MP_calcPixelDeNoiseHD and MP_calcPixelHDSharpen at theirs, each on the processor at
 // one thread and at all threads and through the OpenCL manager on the device
 // (PoCL where there is no graphics device). Baselines: a plain copy of the
 // same buffer and, where OpenCV's photo module was found at configure time,
-// its non-local means of a 16-bit single-channel plane (L1 norm, template 5,
-// search 7).
+// its non-local means of a 16-bit single-channel plane and of the 16-bit
+// three-channel frame (L1 norm, template 5, search 7). The per-channel
+// kernels have no device path.
 #include "bench/BenchSupport.h"
 #include "engine/kernels/denoise/DenoiseKernels.h"
 #include "engine/pipeline/OpenCLManager.h"
@@ -36,7 +38,14 @@ enum
     kDenoiseDefault = 0,
     kDenoiseQuality9 = 1,
     kSharpenDefault = 2,
+    kChromaDenoiseDefault = 3,
+    kChromaSharpenDefault = 4,
 };
+
+bool IsSharpen(int which)
+{
+    return which == kSharpenDefault || which == kChromaSharpenDefault;
+}
 
 MP_Params Record(int which)
 {
@@ -46,7 +55,7 @@ MP_Params Record(int which)
     p.lumg = 0.587f;
     p.lumb = 0.114f;
     p.previewscalingfactor = 1.0f;
-    p.p[0][0] = which == kSharpenDefault ? 0.5f : 0.3f;
+    p.p[0][0] = IsSharpen(which) ? 0.5f : 0.3f;
     p.p[1][0] = which == kDenoiseQuality9 ? 1.0f : 0.223f;
     const float spline[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
     std::copy(spline, spline + 12, p.p[2]);
@@ -56,7 +65,16 @@ MP_Params Record(int which)
 
 const char *KernelName(int which)
 {
-    return which == kSharpenDefault ? "MP_calcPixelHDLumSharpen" : "MP_calcPixelDeNoiseLumHD";
+    switch (which) {
+    case kSharpenDefault:
+        return "MP_calcPixelHDLumSharpen";
+    case kChromaDenoiseDefault:
+        return "MP_calcPixelDeNoiseHD";
+    case kChromaSharpenDefault:
+        return "MP_calcPixelHDSharpen";
+    default:
+        return "MP_calcPixelDeNoiseLumHD";
+    }
 }
 
 void BM_PlainCopy(benchmark::State &state)
@@ -71,7 +89,9 @@ void BM_Processor(benchmark::State &state)
     // within the first iteration's first band).
     BenchEnsureEngine();
     const int which = (int)state.range(0);
-    const BenchDriver driver = which == kSharpenDefault ? MP_calcPixelHDLumSharpen : MP_calcPixelDeNoiseLumHD;
+    const BenchDriver drivers[] = {MP_calcPixelDeNoiseLumHD, MP_calcPixelDeNoiseLumHD, MP_calcPixelHDLumSharpen,
+                                   MP_calcPixelDeNoiseHD, MP_calcPixelHDSharpen};
+    const BenchDriver driver = drivers[which];
     std::vector<uint16_t> image(BenchPhotoRGB16());
     const CBenchThreads threads((int)state.range(1));
     const MP_Params base = Record(which);
@@ -146,12 +166,28 @@ void BM_OpenCVNonLocalMeans16(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * (int64_t)src.total() * 2);
 }
+
+// range(0): threads. The whole frame, three 16-bit channels.
+void BM_OpenCVNonLocalMeans16x3(benchmark::State &state)
+{
+    cv::setNumThreads((int)state.range(0));
+    std::vector<uint16_t> frame(BenchPhotoRGB16());
+    const cv::Mat src(kBenchHeight, kBenchWidth, CV_16UC3, frame.data());
+    cv::Mat dst(kBenchHeight, kBenchWidth, CV_16UC3, cv::Scalar::all(0));
+    const std::vector<float> h = {2000.0f};
+    for (auto _ : state) {
+        cv::fastNlMeansDenoising(src, dst, h, 5, 7, cv::NORM_L1);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * (int64_t)src.total() * 6);
+}
 #endif
 } // namespace
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Processor)
-    ->ArgsProduct({{kDenoiseDefault, kDenoiseQuality9, kSharpenDefault}, {1, QThread::idealThreadCount()}})
+    ->ArgsProduct({{kDenoiseDefault, kDenoiseQuality9, kSharpenDefault, kChromaDenoiseDefault, kChromaSharpenDefault},
+                   {1, QThread::idealThreadCount()}})
     ->ArgNames({"kernel", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -164,6 +200,12 @@ BENCHMARK(BM_Device)
     ->UseRealTime();
 #ifdef VORNEL_BENCH_OPENCV_PHOTO
 BENCHMARK(BM_OpenCVNonLocalMeans16)
+    ->Arg(1)
+    ->Arg(QThread::idealThreadCount())
+    ->ArgName("threads")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_OpenCVNonLocalMeans16x3)
     ->Arg(1)
     ->Arg(QThread::idealThreadCount())
     ->ArgName("threads")

@@ -74,6 +74,8 @@ constexpr int8_t HlsS = MP_HDLUMSHARPEN_CURVE_ROW;
 constexpr int8_t MhlS = MP_MASKED_HDLUM_CURVE_ROW;
 constexpr int8_t MhlG = MP_MASKED_HDLUM_GEOMETRY_ROW;
 constexpr int8_t HlsG = MP_HDLUMSHARPEN_GEOMETRY_ROW;
+constexpr int8_t ChdS = MP_DENOISE_HD_CURVE_ROW;
+constexpr int8_t ChdG = MP_DENOISE_HD_GEOMETRY_ROW;
 constexpr int8_t AeG = MP_ARTWORK_ENHANCE_GEOMETRY_ROW;
 constexpr int8_t GsG = MP_GAUSS_SMOOTH_GEOMETRY_ROW;
 constexpr int8_t RvG = MP_REDUCE_VIGNETTE_GEOMETRY_ROW;
@@ -177,9 +179,9 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelDeNoiseVariance",           MP_calcPixelDeNoiseVariance, 16, Cpu,  -1, SliderScaled(50),   DnWinS,DnWinG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseMinMax",             MP_calcPixelDeNoiseMinMax, 16, Cpu,  -1, Fixed(1),           DnMmS, DnMmG,  1, NoLoop, N::OffP0P2,          0},
     {"MP_calcPixelDeNoiseIterative",          MP_calcPixelDeNoiseIterative, 16, Cpu,  -1, SliderScaled(50),   DnItS,DnItG, 2, NoLoop, N::None,             0},
-    {"MP_calcPixelDeNoiseHD",                 nullptr,                16, Cpu,  -1, Fixed(80),          2,  4,  1, NoLoop, N::None,             0},
-    {"MP_calcPixelDeNoiseUHD",                nullptr,                16, Cpu,  -1, Fixed(80),          2,  4,  1, NoLoop, N::None,             0},
-    {"MP_calcPixelDeNoiseU2HD",               nullptr,                16, Cpu,  -1, Fixed(100),         2,  4,  1, NoLoop, N::None,             0},
+    {"MP_calcPixelDeNoiseHD",                 MP_calcPixelDeNoiseHD,  16, Cpu,  -1, Fixed(80),          ChdS, ChdG,  1, NoLoop, N::None,             0},
+    {"MP_calcPixelDeNoiseUHD",                MP_calcPixelDeNoiseUHD, 16, Cpu,  -1, Fixed(80),          ChdS, ChdG,  1, NoLoop, N::None,             0},
+    {"MP_calcPixelDeNoiseU2HD",               MP_calcPixelDeNoiseU2HD, 16, Cpu,  -1, Fixed(100),         ChdS, ChdG,  1, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseLumHD",              MP_calcPixelDeNoiseLumHD, 16, Flag, 6,  Fixed(80),          LhdS, LhdG,  1, NoLoop, N::None,             0},
     {"MP_calcPixelMaskDeNoiseLumHD",          MP_calcPixelMaskDeNoiseLumHD, 16, Cpu,  -1, Fixed(80),    MhlS, MhlG,  1, NoLoop, N::None,             0},
     {"MP_calcPixelMaskDeNoiseArtifactsLumHD", MP_calcPixelMaskDeNoiseArtifactsLumHD, 16, Cpu, -1, Fixed(80), MhlS, MhlG, 1, NoLoop, N::None,             0},
@@ -242,7 +244,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelImageBloom",                nullptr,                17, Cpu,  -1, SliderScaled(500),  3,  5,  1, NoLoop, N::OffP1P4,          0},
     {"MP_calcPixelNeonLight",                 MP_calcPixelNeonLight, 17, Cpu,  -1, Fixed(0),           -1, NlG,3, NoLoop, N::None,             0},
     {"MP_calcPixelSharpen",                   MP_calcPixelSharpen,    16, Cpu,  4,  Fixed(1),           ShS, ShG,  2, NoLoop, N::OffP0P2,          0},
-    {"MP_calcPixelHDSharpen",                 nullptr,                16, Cpu,  -1, Fixed(80),          2,  4,  2, NoLoop, N::None,             0},
+    {"MP_calcPixelHDSharpen",                 MP_calcPixelHDSharpen,  16, Cpu,  -1, Fixed(80),          ChdS, ChdG,  2, NoLoop, N::None,             0},
     {"MP_calcPixelHDLumSharpen",              MP_calcPixelHDLumSharpen, 16, Flag, 7,  Fixed(80),          HlsS, HlsG,  1, NoLoop, N::None,             0},
     {"MP_calcPixelMaskHDLumSharpen",          MP_calcPixelMaskHDLumSharpen, 16, Cpu,  -1, Fixed(80),    MhlS, MhlG,  1, NoLoop, N::None,             0},
     {"MP_calcPixelUHDLumSharpen",             MP_calcPixelUHDLumSharpen, 16, Cpu,  -1, Fixed(80),          HlsS, HlsG,  3, NoLoop, N::None,             0},

@@ -35,6 +35,9 @@ constexpr int MP_HDLUMSHARPEN_GEOMETRY_ROW = 4;
 // The masked HD luminance denoise and sharpen.
 constexpr int MP_MASKED_HDLUM_CURVE_ROW = 7;
 constexpr int MP_MASKED_HDLUM_GEOMETRY_ROW = 9;
+constexpr int MP_DENOISE_HD_CURVE_ROW = 2; // the chroma denoise (HD, UHD, U2HD) and the HD sharpen
+constexpr int MP_DENOISE_HD_LAYER_ROW = 3;
+constexpr int MP_DENOISE_HD_GEOMETRY_ROW = 4;
 // The window denoisers (colour clouds, banding, colour, flatten, recover,
 // variance, colour and sky smoothing).
 constexpr int MP_DENOISE_WINDOW_CURVE_ROW = 2;
@@ -160,6 +163,20 @@ int MP_calcPixelMaskDeNoiseArtifactsLumHD(int width, int height, uint16_t *sourc
 int MP_calcPixelMaskHDLumSharpen(int width, int height, uint16_t *source, uint16_t *destination,
                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
 
+// Non-local-means per-channel denoise (HD chroma family): as the luminance
+// filters, but each channel weighs the candidates by its own patch distance
+// and the filter is three times wider. Rows: 0 strength, 1 quality, 2 mask
+// curve, 3 layer method and opacity, 4 geometry sets. Windows as for the
+// luminance denoise of the same name; the sharpen uses the HD window and
+// writes m (2c - estimate) + (1 - m) c, clamped.
+int MP_calcPixelDeNoiseHD(int width, int height, uint16_t *source, uint16_t *destination,
+                          int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelDeNoiseUHD(int width, int height, uint16_t *source, uint16_t *destination,
+                           int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelDeNoiseU2HD(int width, int height, uint16_t *source, uint16_t *destination,
+                            int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelHDSharpen(int width, int height, uint16_t *source, uint16_t *destination,
+                          int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
 // The window denoisers. Each walks a stepped window of radius k over the
 // luminance plane (sampled every s-th row and column). Rows: 0 radius (0..1),
 // 1 strength (0..1), 2 mask curve, 3 layer method and opacity, 4 geometry sets.

@@ -54,12 +54,12 @@ SHDLumWindow MP_HDLumWindow(EHDLumWindow kind, const MP_Params &params)
     return w;
 }
 
-float MP_HDLumFilterWidth(const MP_Params &params)
+float MP_HDLumFilterWidth(const MP_Params &params, float factor)
 {
     const float s = MP_OpSliderFraction(params, 0);
     const float f = params.previewscalingfactor;
     const float noise = s * s * f;
-    return 0.000001f + 0.09f * noise * (1.0f - powf(1.0f - f, 0.5f));
+    return 0.000001f + factor * noise * (1.0f - powf(1.0f - f, 0.5f));
 }
 
 void MP_JobRGBLPlane(MP_Job job)
@@ -400,7 +400,7 @@ EHDLumStage MP_runHDLumFilter(const SHDLumKernel &kernel, int width, int height,
     b.lum = plane + pixels * 4;
     b.distances = distances.as<float>();
     b.distanceStride = stride;
-    b.h = MP_HDLumFilterWidth(*params);
+    b.h = MP_HDLumFilterWidth(*params, kernel.widthFactor);
     b.K = K;
     b.L = L;
     b.curveRow = kernel.curveRow;

@@ -39,8 +39,9 @@ enum class EHDLumWindow
 SHDLumWindow MP_HDLumWindow(EHDLumWindow kind, const MP_Params &params);
 
 // Width h of the Gaussian weight table from the strength p[0][0] (limited to
-// 0..1) and the preview scale f: 0.000001 + 0.09 s^2 f (1 - sqrt(1 - f)).
-float MP_HDLumFilterWidth(const MP_Params &params);
+// 0..1) and the preview scale f: 0.000001 + c s^2 f (1 - sqrt(1 - f)), c 0.09
+// for the luminance filters and 0.27 for the per-channel ones.
+float MP_HDLumFilterWidth(const MP_Params &params, float factor = 0.09f);
 
 // The block of the HD filter module, shared by its jobs.
 struct SHDFilterBlock : MP_OpBlock
@@ -85,6 +86,14 @@ void MP_JobHDLumSharpenPatch2(MP_Job job);
 void MP_JobHDLumSharpenPatch1Blend(MP_Job job);
 void MP_JobHDLumSharpenPatch2Blend(MP_Job job);
 
+// Per-channel workers (HDChromaFilter.cpp), same column interleaving, any K
+// of the block: every channel weighs a candidate by its own patch distance.
+// Denoise: m est + (1 - m) c; sharpen: m (2c - est) + (1 - m) c, clamped.
+void MP_JobChromaDeNoiseRows(MP_Job job);
+void MP_JobChromaDeNoiseRowsBlend(MP_Job job);
+void MP_calcPixelHDSharpen_Rows(MP_Job job);
+void MP_calcPixelHDSharpen_RowsBlend(MP_Job job);
+
 // One kernel of the family as the runner drives it.
 struct SHDLumKernel
 {
@@ -93,6 +102,7 @@ struct SHDLumKernel
     int layerRow;
     int geometryRow;
     MP_JobWorker plain1, plain2, blend1, blend2; // by patch radius 1 or 2
+    float widthFactor = 0.09f;                   // see MP_HDLumFilterWidth
 };
 
 // The driver of every kernel of the family. Takes the scratch buffer and the
