@@ -109,16 +109,20 @@ bool CExposure::SetSource(const QString &path, FIBITMAP *bitmap)
         Report(ExposureFileName(path), 1, QT_TRANSLATE_NOOP("IExposure", "Datei konnte nicht geladen werden."), 2);
         return false;
     }
+    TakeSource(path, bitmap, MP_UI_GetPreviewMegapixels());
+    return true;
+}
+
+void CExposure::TakeSource(const QString &path, FIBITMAP *bitmap, float previewMegapixels)
+{
     m_strFilePath = path;
     m_strFileName = ExposureFileName(path);
     m_iWidth = FreeImage_GetWidth(bitmap);
     m_iHeight = FreeImage_GetHeight(bitmap);
     float previewWidth = 0.0f, previewHeight = 0.0f;
-    MP_FitToMegapixels((float)m_iWidth, (float)m_iHeight, MP_UI_GetPreviewMegapixels(), &previewWidth,
-                       &previewHeight);
+    MP_FitToMegapixels((float)m_iWidth, (float)m_iHeight, previewMegapixels, &previewWidth, &previewHeight);
     m_iPreviewWidth = (unsigned)previewWidth;
     m_iPreviewHeight = (unsigned)previewHeight;
-    return true;
 }
 
 bool CExposure::Prepare(FIBITMAP *bitmap, float previewLuminance)

@@ -9,7 +9,10 @@
 #include "model/RAWLoadSettings.h"
 
 #include <QMap>
+#include <QPixmap>
 #include <QString>
+
+#include <cstdint>
 
 struct FIBITMAP;
 struct MP_Params;
@@ -55,10 +58,46 @@ public:
     // One run of the shadow/light balance on the full-size image.
     void BalanceShadowLight(float strength);
 
+    // --- Metadata --------------------------------------------------------
+    // Titles and HTML tables of the metadata groups, keyed by FreeImage's
+    // model number; the file is read on the first request.
+    void GetExifMap(QMap<unsigned int, QString> &titles, QMap<unsigned int, QString> &tables);
+    // Reads the metadata groups and fields from the source file; counts as
+    // loaded also when the file cannot be read.
+    void LoadExif();
+    // Seconds since 1980-01-01 00:00:00 from the bitmap's "DateTime" tag,
+    // -1 without a usable one.
+    void ParseCaptureTime(FIBITMAP *bitmap);
+    // Each non-empty text replaces its field; references are upper-cased.
+    void SetGpsTexts(const QString &latitudeRef, const QString &longitudeRef, const QString &latitude,
+                     const QString &longitude);
+    // The GPS position as decimal degrees ("%.8f"), empty without one. The
+    // reference (N/S, E/W) is not applied.
+    QString GetGpsLatitudeDecimal() const;
+    QString GetGpsLongitudeDecimal() const;
+
+    // --- Pictures --------------------------------------------------------
+    // The colour image of the current mode fitted into the box (no box: the
+    // whole image, and the border colour is measured from it). Pictures
+    // below 500 pixels on a side come from the preview image.
+    QPixmap CreateFittedPixmap(int width, int height);
+    // The luminance map of the current mode with the weight map over it, in
+    // grey, fitted into the box.
+    QPixmap CreateWeightMapPixmap(int width, int height);
+    // The histogram graphic; (-1, -1) draws it at the current mode's size.
+    QPixmap CreateHistogramPixmap(int width, int height, bool showLuminance, bool showRed, bool showGreen,
+                                  bool showBlue, bool cumulative);
+
     QString GetFilePath() const { return m_strFilePath; }
     QString GetFileName() const { return m_strFileName; }
     QString GetCameraMake() const { return m_strMake; }
     QString GetCameraModel() const { return m_strModel; }
+    QString GetDateTime() const { return m_strDateTime; }
+    QString GetDateTimeOriginal() const { return m_strDateTimeOriginal; }
+    QString GetFNumber() const { return m_strFNumber; }
+    QString GetExposureTimeText() const { return m_strExposureTime; }
+    QString GetFocalLength() const { return m_strFocalLength; }
+    int GetISO() const { return m_iISO; }
 
     // The RAW development settings the pre-processing reads: a copy handed
     // over by the thread that owns the RAW window, so loads on other threads
@@ -76,7 +115,9 @@ public:
     bool m_bExifLoaded = false;
     float m_fAvgLuminance = 0.0f;
     float m_fGlobalWeight = 0.5f;
-    int m_iCaptureTime = -1; // seconds since 1980-01-01 00:00:00, -1 unknown
+    // Seconds since 1980-01-01 00:00:00, -1 unknown; 64 bits, because the
+    // accepted years reach past 2038.
+    int64_t m_iCaptureTime = -1;
     int m_iISO = -1;
     int m_iResolutionX = 0;
     int m_iResolutionY = 0;
@@ -105,15 +146,24 @@ public:
     float m_fExposureValue = 0.5f;
     bool m_bSyntheticPreviewMode = false;
 
-private:
+protected:
+    // Path, file name and size from the bitmap; the preview size within
+    // `previewMegapixels`.
+    void TakeSource(const QString &path, FIBITMAP *bitmap, float previewMegapixels);
     void ReleaseLuminanceMaps();
+    // Reports `text` translated in the context "IExposure", after
+    // `fileName` and ": ", at step `step`.
+    static void Report(const QString &fileName, int step, const char *text, int severity);
+
+private:
+    // Fills the tables and fields from one bitmap's metadata.
+    void ReadExifGroups(FIBITMAP *bitmap);
+    // The current mode's size (preview or full).
+    void CurrentModeSize(int &width, int &height) const;
     // Runs a kernel in place on an RGB16 image with the model's fixed
     // transfer settings (no progress, upload and read-back).
     void RunKernel(const char *kernel, uint16_t *image, unsigned width, unsigned height, MP_Params &params);
     void LuminanceDeNoise(int quality);
-    // Reports `text` translated in the context "IExposure", after
-    // `fileName` and ": ", at step `step`.
-    static void Report(const QString &fileName, int step, const char *text, int severity);
 
     SRAWLoadSettings m_RAWSettings;
     IKernelRunner *m_pKernelRunner;

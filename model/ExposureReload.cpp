@@ -5,6 +5,7 @@
 #include "engine/runtime/core/MP_Timer.h"
 #include "engine/runtime/image/MP_ImageStats.h"
 #include "gui/toolkit/ProgressService.h"
+#include "model/ExposureFileFormat.h"
 #include "model/LoadRescale.h"
 
 #include <FreeImage.h>
@@ -26,10 +27,8 @@ FIBITMAP *loadOneFile(const QString &path, float *previewLuminance)
     if (path.isEmpty())
         return nullptr;
     const QByteArray name = QFile::encodeName(path);
-    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
+    const FREE_IMAGE_FORMAT format = ReadableFileFormat(name);
     if (format == FIF_UNKNOWN)
-        format = FreeImage_GetFIFFromFilename(name.constData());
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
         return nullptr;
     const int flags = format == FIF_JPEG ? (JPEG_ACCURATE | JPEG_EXIFROTATE) : 0;
     return FreeImage_Load(format, name.constData(), flags);

@@ -33,6 +33,10 @@ public:
     // before the first allocation and after the last object went).
     static uint32_t *DisplayBuffer();
     static uint64_t DisplayBufferPixels();
+    // Grows the display buffer to hold at least `pixels` pixels (its
+    // contents are then lost); false when memory runs out, leaving the old
+    // buffer. A picture is drawn only after this succeeded for its size.
+    static bool EnsureDisplayBuffer(uint64_t pixels);
 
     // Sizes are "unset" (all bits) until an image is given.
     unsigned m_iWidth = ~0u;
@@ -48,8 +52,6 @@ protected:
     static void ReportOutOfMemory();
 
 private:
-    static bool EnsureDisplayBuffer(uint64_t pixels);
-
     static int s_iLiveCount;
     static uint32_t *s_pDisplayBuffer;
     static uint64_t s_iDisplayBufferPixels;

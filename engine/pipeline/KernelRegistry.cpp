@@ -12,6 +12,7 @@
 //     return MP_calcPixelGaussAura(4, w, h, s, d, sb, db, p); }.
 #include "engine/pipeline/KernelRegistry.h"
 
+#include "engine/kernels/analysis/AnalysisKernels.h"
 #include "engine/kernels/artistic/ArtisticKernels.h"
 #include "engine/kernels/colour/ColourKernels.h"
 #include "engine/kernels/contrast/ContrastKernels.h"
@@ -19,6 +20,7 @@
 #include "engine/kernels/enhance/EnhanceKernels.h"
 #include "engine/kernels/geometry/GeometryKernels.h"
 #include "engine/kernels/hdr/HDRKernels.h"
+#include "engine/kernels/morphology/MorphologyKernels.h"
 #include "engine/kernels/raw/RawKernels.h"
 #include "engine/kernels/smoothing/SmoothingKernels.h"
 #include "engine/kernels/tonemap/TonemapFrame.h"
@@ -61,11 +63,14 @@ constexpr int8_t DnWinS = MP_DENOISE_WINDOW_CURVE_ROW;
 constexpr int8_t DnWinG = MP_DENOISE_WINDOW_GEOMETRY_ROW;
 constexpr int8_t ShS = MP_SHARPEN_CURVE_ROW;
 constexpr int8_t ShG = MP_SHARPEN_GEOMETRY_ROW;
+constexpr int8_t KsG = MP_KERNEL_SHARPEN_GEOMETRY_ROW;
 constexpr int8_t LhdS = MP_DENOISE_LUMHD_CURVE_ROW;
 constexpr int8_t LhdG = MP_DENOISE_LUMHD_GEOMETRY_ROW;
 constexpr int8_t LitS = MP_DENOISE_LUMITERHD_CURVE_ROW;
 constexpr int8_t LitG = MP_DENOISE_LUMITERHD_GEOMETRY_ROW;
 constexpr int8_t HlsS = MP_HDLUMSHARPEN_CURVE_ROW;
+constexpr int8_t MhlS = MP_MASKED_HDLUM_CURVE_ROW;
+constexpr int8_t MhlG = MP_MASKED_HDLUM_GEOMETRY_ROW;
 constexpr int8_t HlsG = MP_HDLUMSHARPEN_GEOMETRY_ROW;
 constexpr int8_t AeG = MP_ARTWORK_ENHANCE_GEOMETRY_ROW;
 constexpr int8_t GsG = MP_GAUSS_SMOOTH_GEOMETRY_ROW;
@@ -92,6 +97,9 @@ constexpr int8_t GlG = MP_GLASSTRUCT_GEOMETRY_ROW;
 constexpr int8_t DsG = MP_DISSOLVE_GEOMETRY_ROW;
 constexpr int8_t WdG = MP_WAVEDISTORT_GEOMETRY_ROW;
 constexpr int8_t WdS = MP_WAVEDISTORT_SPLINE_ROW;
+constexpr int8_t WbG = MP_WEIGHEDBW_GEOMETRY_ROW;
+constexpr int8_t HeG = MP_HISTOGRAM_EQUALIZE_GEOMETRY_ROW;
+constexpr int8_t DlG = MP_DYNAMIC_LUMINANCE_GEOMETRY_ROW;
 constexpr int8_t SfS = MP_SOFTCONTRAST_SPLINE_ROW;
 constexpr int8_t SfG = MP_SOFTCONTRAST_GEOMETRY_ROW;
 constexpr int8_t SaG = MP_SOFTASTRODETAIL_GEOMETRY_ROW;
@@ -99,6 +107,12 @@ constexpr int8_t SrS = MP_SOFTRGBCONTRAST_SPLINE_ROW;
 constexpr int8_t SrG = MP_SOFTRGBCONTRAST_GEOMETRY_ROW;
 constexpr int8_t SbS = MP_SOFTBORDERLIGHT_SPLINE_ROW;
 constexpr int8_t SbG = MP_SOFTBORDERLIGHT_GEOMETRY_ROW;
+constexpr int8_t MoS = MP_MORPH_SPLINE_ROW;
+constexpr int8_t MoG = MP_MORPH_GEOMETRY_ROW;
+constexpr int8_t DoS = MP_DOPPLER_SPLINE_ROW;
+constexpr int8_t DoG = MP_DOPPLER_GEOMETRY_ROW;
+constexpr int8_t RaG = MP_REMOVE_ARTIFACTS_GEOMETRY_ROW;
+constexpr int8_t DfG = MP_DITHER_FS_GEOMETRY_ROW;
 
 constexpr uint8_t Whole = MP_KIND_WHOLE_IMAGE;
 constexpr uint8_t Mask = MP_KIND_MASK;
@@ -165,8 +179,8 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelDeNoiseUHD",                nullptr,                16, Cpu,  -1, Fixed(80),          2,  4,  1, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseU2HD",               nullptr,                16, Cpu,  -1, Fixed(100),         2,  4,  1, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseLumHD",              MP_calcPixelDeNoiseLumHD, 16, Flag, 6,  Fixed(80),          LhdS, LhdG,  1, NoLoop, N::None,             0},
-    {"MP_calcPixelMaskDeNoiseLumHD",          nullptr,                16, Cpu,  -1, Fixed(80),          7,  9,  1, NoLoop, N::None,             0},
-    {"MP_calcPixelMaskDeNoiseArtifactsLumHD", nullptr,                16, Cpu,  -1, Fixed(80),          7,  9,  1, NoLoop, N::None,             0},
+    {"MP_calcPixelMaskDeNoiseLumHD",          MP_calcPixelMaskDeNoiseLumHD, 16, Cpu,  -1, Fixed(80),    MhlS, MhlG,  1, NoLoop, N::None,             0},
+    {"MP_calcPixelMaskDeNoiseArtifactsLumHD", MP_calcPixelMaskDeNoiseArtifactsLumHD, 16, Cpu, -1, Fixed(80), MhlS, MhlG, 1, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseLumIterHD",          MP_calcPixelDeNoiseLumIterHD, 16, Cpu,  -1, Fixed(80),          LitS, LitG,  2, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseLumUHD",             MP_calcPixelDeNoiseLumUHD, 16, Cpu,  -1, Fixed(80),          LhdS, LhdG,  3, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseLumU2HD",            MP_calcPixelDeNoiseLumU2HD, 16, Cpu,  -1, Fixed(100),         LhdS, LhdG,  3, NoLoop, N::None,             0},
@@ -183,8 +197,8 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelYeartime",                  nullptr,                20, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
     {"MP_calcPixelPolfilter",                 nullptr,                17, Cpu,  -1, SliderScaled(500),  -1, 4,  2, NoLoop, N::None,             0},
     {"MP_calcPixelPastell",                   nullptr,                17, Cpu,  -1, Fixed(0),           -1, 4,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelWeighedBW",                 nullptr,                17, Cpu,  -1, Fixed(0),           -1, 2,  1, NoLoop, N::None,             0},
-    {"MP_calcPixelHalfWeighedBW",             nullptr,                17, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelWeighedBW",                 MP_calcPixelWeighedBW,  17, Cpu,  -1, Fixed(0),           -1, WbG, 1, NoLoop, N::None,             0},
+    {"MP_calcPixelHalfWeighedBW",             MP_calcPixelHalfWeighedBW, 17, Cpu, -1, Fixed(0),         -1, WbG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelWeighedRGB",                MP_calcPixelWeighedRGB, 15, Cpu,  -1, Fixed(0),           -1, MP_WEIGHEDRGB_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
     {"MP_calcPixelReduceFog",                 nullptr,                17, Cpu,  -1, SliderScaled(500),  -1, 2,  1, NoLoop, N::None,             0},
     {"MP_calcPixelFlattenLuminance",          nullptr,                17, Cpu,  -1, Fixed(0),           -1, 5,  2, NoLoop, N::None,             0},
@@ -228,7 +242,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelSharpen",                   MP_calcPixelSharpen,    16, Cpu,  4,  Fixed(1),           ShS, ShG,  2, NoLoop, N::OffP0P2,          0},
     {"MP_calcPixelHDSharpen",                 nullptr,                16, Cpu,  -1, Fixed(80),          2,  4,  2, NoLoop, N::None,             0},
     {"MP_calcPixelHDLumSharpen",              MP_calcPixelHDLumSharpen, 16, Flag, 7,  Fixed(80),          HlsS, HlsG,  1, NoLoop, N::None,             0},
-    {"MP_calcPixelMaskHDLumSharpen",          nullptr,                16, Cpu,  -1, Fixed(80),          7,  9,  1, NoLoop, N::None,             0},
+    {"MP_calcPixelMaskHDLumSharpen",          MP_calcPixelMaskHDLumSharpen, 16, Cpu,  -1, Fixed(80),    MhlS, MhlG,  1, NoLoop, N::None,             0},
     {"MP_calcPixelUHDLumSharpen",             MP_calcPixelUHDLumSharpen, 16, Cpu,  -1, Fixed(80),          HlsS, HlsG,  3, NoLoop, N::None,             0},
     {"MP_calcPixelU2HDLumSharpen",            MP_calcPixelU2HDLumSharpen, 16, Cpu,  -1, Fixed(100),         HlsS, HlsG,  3, NoLoop, N::None,             0},
     {"MP_calcPixelSubSharpen",                MP_calcPixelSubSharpen, 16, Cpu,  -1, Fixed(1),           -1, -1, 3, NoLoop, N::None,             0},
@@ -264,15 +278,15 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelAutoRGBTransform",          nullptr,                17, Cpu,  -1, Fixed(0),           -1, 3,  1, NoLoop, N::None,             0},
     {"MP_calcPixelRetinex",                   MP_calcPixelRetinex,    3,  Cpu,  -1, Fixed(0),           TmS,TmG,1, NoLoop, N::None,             ToneMap},
     {"MP_calcPixelLumRetinex",                MP_calcPixelLumRetinex, 3,  Cpu,  -1, Fixed(0),           TmS,TmG,1, NoLoop, N::None,             ToneMap},
-    {"MP_calcPixelHistogramEqualize",         nullptr,                17, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelHistogramEqualize",         MP_calcPixelHistogramEqualize, 17, Cpu, -1, Fixed(0),     -1, HeG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelWhitebalance",              MP_calcPixelWhitebalance, 15, Cpu,  -1, Fixed(0),           -1, MP_WHITEBALANCE_GEOMETRY_ROW, 2, NoLoop, N::Whitebalance,     0},
     {"MP_calcPixelGradationLagrange",         MP_calcPixelGradationLagrange, 15, Cpu,  -1, Fixed(0),           MP_GRADATIONLAGRANGE_SPLINE_ROW, MP_GRADATIONLAGRANGE_GEOMETRY_ROW,  1, NoLoop, N::IdentityCurve,    0},
     {"MP_calcPixelLogGradationLagrange",      MP_calcPixelLogGradationLagrange, 15, Cpu,  -1, Fixed(0),           MP_GRADATIONLAGRANGE_SPLINE_ROW, MP_GRADATIONLAGRANGE_GEOMETRY_ROW,  2, NoLoop, N::IdentityCurve,    0},
     {"MP_calcPixelAdjustLuminance",           MP_calcPixelAdjustLuminance, 15, Cpu,  -1, Fixed(0),           -1, MP_ADJUSTLUMINANCE_GEOMETRY_ROW,  3, NoLoop, N::None,             0},
     {"MP_calcPixelColorGradation",            MP_calcPixelColorGradation, 15, Cpu,  -1, Fixed(0),           MP_COLORGRADATION_SPLINE_ROW, MP_COLORGRADATION_GEOMETRY_ROW,  1, NoLoop, N::None,             0},
     {"MP_calcPixelLogColorGradation",         MP_calcPixelLogColorGradation, 15, Cpu,  -1, Fixed(0),           MP_COLORGRADATION_SPLINE_ROW, MP_COLORGRADATION_GEOMETRY_ROW,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelDynamicLuminance",          nullptr,                17, Cpu,  -1, Fixed(0),           -1, 3,  1, NoLoop, N::None,             0},
-    {"MP_calcPixelDoubleDynamicLuminance",    nullptr,                17, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelDynamicLuminance",          MP_calcPixelDynamicLuminance, 17, Cpu, -1, Fixed(0),      -1, DlG, 1, NoLoop, N::None,             0},
+    {"MP_calcPixelDoubleDynamicLuminance",    MP_calcPixelDoubleDynamicLuminance, 17, Cpu, -1, Fixed(0), -1, DlG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelBleachBypass",              MP_calcPixelBleachBypass, 15, Cpu,  -1, Fixed(0),           MP_BLEACHBYPASS_SPLINE_ROW, MP_BLEACHBYPASS_GEOMETRY_ROW,  3, NoLoop, N::None,             0},
     {"MP_calcPixelPosterize",                 nullptr,                19, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
     {"MP_calcPixelLightTuner",                MP_calcPixelLightTuner, 15, Cpu,  -1, SliderScaled(50),   -1, MP_LIGHTTUNER_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
@@ -332,8 +346,8 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelVerBlur",                   nullptr,                18, Cpu,  -1, PreviewScaled(500), 2,  4,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelDirSharpen",                nullptr,                18, Cpu,  -1, PreviewScaled(500), 2,  4,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelGradientSharpen",           nullptr,                16, Cpu,  -1, Fixed(25),          -1, 7,  2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelKernelSharpen",             nullptr,                16, Cpu,  -1, Fixed(25),          -1, 8,  2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelKernelRGBSharpen",          nullptr,                16, Cpu,  -1, Fixed(25),          -1, 8,  2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelKernelSharpen",             MP_calcPixelKernelSharpen, 16, Cpu,  -1, Fixed(25),          -1, KsG, 2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelKernelRGBSharpen",          MP_calcPixelKernelRGBSharpen, 16, Cpu,  -1, Fixed(25),          -1, KsG, 2, NoLoop, N::None,             Whole},
     {"MP_calcPixelLocalKernelSharpen",        nullptr,                16, Cpu,  -1, Fixed(16),          -1, 5,  2, NoLoop, N::None,             Whole},
     {"MP_calcPixelRadialBlur",                nullptr,                18, Cpu,  -1, SliderScaled(200),  -1, 3,  3, NoLoop, N::RadialBlur,       Whole},
     {"MP_calcPixelWaveDistort",             MP_calcPixelWaveDistort, 18, Cpu,  -1, Fixed(0),           WdS, WdG,3, NoLoop, N::None,             Whole},
@@ -393,13 +407,13 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelSoftContour",               MP_calcPixelSoftContour, 17, Cpu,  -1, Fixed(0),           SfS,SfG,3,  NoLoop, N::None,             0},
     {"MP_calcPixelSoftRGBContrast",           MP_calcPixelSoftRGBContrast, 17, Cpu,  -1, Fixed(0),           SrS,SrG,3,  NoLoop, N::ZeroP1OffP3,      0},
     {"MP_calcPixelSoftBorderlight",           MP_calcPixelSoftBorderlight, 17, Cpu,  -1, Fixed(0),           SbS,SbG,2,  NoLoop, N::None,             0},
-    {"MP_calcPixelRemoveArtifacts",           nullptr,                17, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelDitherFS",                  nullptr,                17, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelRemoveArtifacts",           MP_calcPixelRemoveArtifacts, 17, Cpu,  -1, Fixed(0),           -1, RaG,3, NoLoop, N::None,             0},
+    {"MP_calcPixelDitherFS",                  MP_calcPixelDitherFS,   17, Cpu,  -1, Fixed(0),           -1, DfG,3, NoLoop, N::None,             0},
     {"MP_calcPixelPolygonize",                nullptr,                19, Cpu,  -1, SliderScaled(50),   -1, 9,  3, NoLoop, N::None,             0},
     {"MP_calcPixelpercentbwpoint",            MP_calcPixelpercentbwpoint, 15, Cpu,  -1, Fixed(0),           -1, MP_PERCENTBWPOINT_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelErode",                     nullptr,                17, Cpu,  -1, Fixed(10),          2,  4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelDilate",                    nullptr,                17, Cpu,  -1, Fixed(10),          2,  4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelDoppler",                   nullptr,                17, Cpu,  -1, Fixed(10),          2,  4,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelErode",                     MP_calcPixelErode,      17, Cpu,  -1, Fixed(10),          MoS,MoG,3, NoLoop, N::None,             0},
+    {"MP_calcPixelDilate",                    MP_calcPixelDilate,     17, Cpu,  -1, Fixed(10),          MoS,MoG,3, NoLoop, N::None,             0},
+    {"MP_calcPixelDoppler",                   MP_calcPixelDoppler,    17, Cpu,  -1, Fixed(10),          DoS,DoG,3, NoLoop, N::None,             0},
     {"MP_calcPixelRedEyes",                   MP_calcPixelRedEyes,    15, Cpu,  -1, Fixed(0),           -1, MP_REDEYES_GEOMETRY_ROW, 2, NoLoop, N::OffP0P1,          0},
     {"MP_calcPixelStyleIndianSummer",         nullptr,                19, Cpu,  -1, PreviewScaled(500), -1, 6,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleButtercream",          nullptr,                19, Cpu,  -1, PreviewScaled(50),  -1, 5,  3, NoLoop, N::None,             0},

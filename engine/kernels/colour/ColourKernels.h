@@ -124,6 +124,13 @@ int MP_calcPixelbwpoint(int width, int height, uint16_t *source, uint16_t *desti
 // As MP_calcPixelbwpoint, but each value becomes (stretched + source) >> 1.
 int MP_calcPixelbwpointHalf(int width, int height, uint16_t *source, uint16_t *destination,
                             int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// The two stretches above with a 65536-entry table the caller holds, for
+// callers that take all their memory before they write anything; these never
+// fail for memory.
+int MP_calcPixelbwpointWithTable(int width, int height, const uint16_t *source, uint16_t *destination,
+                                 MP_Params *params, uint16_t *table);
+int MP_calcPixelbwpointHalfWithTable(int width, int height, const uint16_t *source, uint16_t *destination,
+                                     MP_Params *params, uint16_t *table);
 // Points from the black slider (row 0, b = s * 0.499) and the white slider
 // (row 1, w = s * 0.499 + 0.501), left in lummin and lummax. Row 2 layer
 // combo, 3 geometry. Reports the end of its progress range even on failure.

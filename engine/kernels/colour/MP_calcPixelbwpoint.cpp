@@ -20,5 +20,11 @@ int MP_calcPixelbwpoint(int width, int height, uint16_t *source, uint16_t *desti
     MP_WorkBlock table(MP_BW_TABLE_ENTRIES * sizeof(uint16_t));
     if (!table)
         return MP_OUTOFMEMORY;
-    return MP_runColourKernel(kBwPoint, width, height, source, destination, params, table.as<uint16_t>());
+    return MP_calcPixelbwpointWithTable(width, height, source, destination, params, table.as<uint16_t>());
+}
+
+int MP_calcPixelbwpointWithTable(int width, int height, const uint16_t *source, uint16_t *destination,
+                                 MP_Params *params, uint16_t *table)
+{
+    return MP_runColourKernel(kBwPoint, width, height, source, destination, params, table);
 }

@@ -31,5 +31,11 @@ int MP_calcPixelbwpointHalf(int width, int height, uint16_t *source, uint16_t *d
     auto *table = static_cast<uint16_t *>(MP_GetScratchBuffer(MP_BW_TABLE_ENTRIES * sizeof(uint16_t)));
     if (!table)
         return MP_OUTOFMEMORY;
+    return MP_calcPixelbwpointHalfWithTable(width, height, source, destination, params, table);
+}
+
+int MP_calcPixelbwpointHalfWithTable(int width, int height, const uint16_t *source, uint16_t *destination,
+                                     MP_Params *params, uint16_t *table)
+{
     return MP_runColourKernel(kBwPointHalf, width, height, source, destination, params, table);
 }

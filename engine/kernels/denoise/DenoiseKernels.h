@@ -30,9 +30,14 @@ constexpr int MP_DENOISE_LUMITERHD_CURVE_ROW = 3;
 constexpr int MP_DENOISE_LUMITERHD_GEOMETRY_ROW = 5;
 constexpr int MP_HDLUMSHARPEN_CURVE_ROW = 2; // also UHD and U2HD
 constexpr int MP_HDLUMSHARPEN_GEOMETRY_ROW = 4;
+// The masked HD luminance denoise and sharpen.
+constexpr int MP_MASKED_HDLUM_CURVE_ROW = 7;
+constexpr int MP_MASKED_HDLUM_GEOMETRY_ROW = 9;
 // The window denoisers (colour clouds, banding, colour, flatten, recover).
 constexpr int MP_DENOISE_WINDOW_CURVE_ROW = 2;
 constexpr int MP_DENOISE_WINDOW_GEOMETRY_ROW = 4;
+// The kernel-estimate sharpeners (luminance and per channel).
+constexpr int MP_KERNEL_SHARPEN_GEOMETRY_ROW = 8;
 
 // Edge-aware 3 x 3 average: pulls each pixel towards its neighbourhood mean,
 // less where the neighbours differ from it in luminance. Rows: 0 strength
@@ -138,6 +143,20 @@ int MP_calcPixelUHDLumSharpen(int width, int height, uint16_t *source, uint16_t 
                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
 int MP_calcPixelU2HDLumSharpen(int width, int height, uint16_t *source, uint16_t *destination,
                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// The HD luminance denoise and sharpen through a mask computed from the
+// image's own luminance: the filter result and the source are mixed per pixel
+// in 16-bit fixed point, so where the mask is 0 the source stays bit for bit.
+// Rows: 0 strength, 1 quality, 2 mask strength, 3 mask smoothing, 4 luminance
+// addition, 5 invert, 6 mask display, 7 mask curve, 8 layer method and
+// opacity, 9 geometry sets. The detail-mask kernels mix with a gain of 1 +
+// 0.75 strength; the artefacts kernel's mask follows the 8 x 8 block grid.
+int MP_calcPixelMaskDeNoiseLumHD(int width, int height, uint16_t *source, uint16_t *destination,
+                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelMaskDeNoiseArtifactsLumHD(int width, int height, uint16_t *source, uint16_t *destination,
+                                          int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelMaskHDLumSharpen(int width, int height, uint16_t *source, uint16_t *destination,
+                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
 // The window denoisers. Each walks a stepped window of radius k over the
 // luminance plane (sampled every s-th row and column). Rows: 0 radius (0..1),
 // 1 strength (0..1), 2 mask curve, 3 layer method and opacity, 4 geometry sets.
@@ -170,3 +189,17 @@ int MP_calcPixelDeNoiseFlatten(int width, int height, uint16_t *source, uint16_t
 // its value at the reference luminance. Writes the destination directly.
 int MP_calcPixelDeNoiseRecover(int width, int height, uint16_t *source, uint16_t *destination,
                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Reduce camera shake: estimates the image's own blur kernel at radii from
+// large to small (each from how little the luminance changes under every
+// shift inside the radius) and sharpens against each estimate, one factor on
+// all three channels. Rows: 0 largest radius, 1 type (luminance / detail
+// plane), 2 strength, 3 fineness (radius ratio), 4 quality (kept cells),
+// 5 artefact guard, 6 noise reduction, 7 layer method and opacity,
+// 8 geometry sets. Writes the destination directly.
+int MP_calcPixelKernelSharpen(int width, int height, uint16_t *source, uint16_t *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// The same per colour channel: each channel estimates its own kernels and
+// only that channel changes. Same rows.
+int MP_calcPixelKernelRGBSharpen(int width, int height, uint16_t *source, uint16_t *destination,
+                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);

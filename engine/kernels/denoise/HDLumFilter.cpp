@@ -365,36 +365,36 @@ void fillPatchWeights(SHDFilterBlock &b)
 }
 } // namespace
 
-int MP_runHDLumKernel(const SHDLumKernel &kernel, int width, int height, const uint16_t *source,
-                      uint16_t *destination, MP_Params *params)
+size_t MP_HDLumPlaneBytes(int width, int height)
 {
-    if (width <= 0 || height <= 0)
-        return MP_SUCCESS;
-    MP_EngineOperationScope scope(0);
+    constexpr size_t kPad = 4; // the interior path's last step of four reads past the last column
+    return ((size_t)width * (size_t)height * 5 + kPad) * sizeof(float);
+}
+
+EHDLumStage MP_runHDLumFilter(const SHDLumKernel &kernel, int width, int height, const uint16_t *source,
+                              uint16_t *target, MP_Params *params, float *plane)
+{
     const SHDLumWindow window = MP_HDLumWindow(kernel.window, *params);
     const int K = std::clamp(window.K, 1, 2);
     const int L = std::clamp(window.L, 0, kMaxL);
 
-    // Every buffer before anything is written: the plane (RGBL, then L
-    // packed) and one distance buffer per job.
+    // One distance buffer per job, and the geometry tables, before anything
+    // is written.
     const size_t pixels = (size_t)width * (size_t)height;
-    constexpr size_t kPad = 4; // the interior path's last step of four reads past the last column
-    auto *plane = static_cast<float *>(MP_GetScratchBuffer((pixels * 5 + kPad) * sizeof(float)));
-    if (!plane)
-        return MP_OUTOFMEMORY;
+    constexpr int kPad = 4;
     const int jobs = std::max(1, MP_UI_GetThreadCount());
-    const int stride = (2 * L + 1) * (2 * L + 1) + (int)kPad;
+    const int stride = (2 * L + 1) * (2 * L + 1) + kPad;
     MP_WorkBlock distances((size_t)jobs * (size_t)stride * sizeof(float));
-    if (!distances)
-        return MP_OUTOFMEMORY;
+    if (!plane || !distances)
+        return EHDLumStage::OutOfMemory;
     if (MP_prepareGeometrySets(width, height, kernel.geometryRow, params) == MP_OUTOFMEMORY)
-        return MP_OUTOFMEMORY;
+        return EHDLumStage::OutOfMemory;
 
     SHDFilterBlock b;
     b.width = width;
     b.height = height;
     b.source = source;
-    b.target = destination;
+    b.target = target;
     MP_OpReadCombo(b, *params, kernel.layerRow);
     b.rgbl = plane;
     b.lum = plane + pixels * 4;
@@ -410,15 +410,30 @@ int MP_runHDLumKernel(const SHDLumKernel &kernel, int width, int height, const u
     job.params = params;
     job.block = &b;
 
-    // Tables and plane; an abort before the stripes leaves the destination
-    // as it was.
+    // Tables and plane; an abort before the stripes leaves the target as it
+    // was.
     if (MP_OpRunLutJobs(MP_JobDeNoiseLumLut, job, MP_OpLutJobCount(true)).aborted)
-        return MP_SUCCESS;
+        return EHDLumStage::Aborted;
     if (MP_OpRunOnePass(MP_JobRGBLPlane, job, height).aborted)
-        return MP_SUCCESS;
+        return EHDLumStage::Aborted;
 
     const bool blend = MP_OpNeedsBlend(b, *params);
     const MP_JobWorker worker = K == 1 ? (blend ? kernel.blend1 : kernel.plain1) : (blend ? kernel.blend2 : kernel.plain2);
-    MP_OpRunStripes(worker, job, width, height, window.stripeFactor);
-    return MP_SUCCESS;
+    return MP_OpRunStripes(worker, job, width, height, window.stripeFactor).aborted ? EHDLumStage::Aborted
+                                                                                     : EHDLumStage::Done;
+}
+
+int MP_runHDLumKernel(const SHDLumKernel &kernel, int width, int height, const uint16_t *source,
+                      uint16_t *destination, MP_Params *params)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    MP_EngineOperationScope scope(0);
+    auto *plane = static_cast<float *>(MP_GetScratchBuffer(MP_HDLumPlaneBytes(width, height)));
+    if (!plane)
+        return MP_OUTOFMEMORY;
+    // An abort keeps what the stripes wrote: the picture is dropped anyway.
+    return MP_runHDLumFilter(kernel, width, height, source, destination, params, plane) == EHDLumStage::OutOfMemory
+               ? MP_OUTOFMEMORY
+               : MP_SUCCESS;
 }

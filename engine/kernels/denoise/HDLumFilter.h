@@ -15,6 +15,7 @@
 
 #include "engine/kernels/common/MP_OpFrame.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // Patch and search radius of one run and its stripe factor (the stripes are
@@ -68,6 +69,8 @@ void MP_JobDeNoiseLumLut(MP_Job job);
 // The same job under the name the HD chroma filter and the sharpeners use;
 // their drivers set the block's curve row to 2.
 inline constexpr MP_JobWorker MP_JobHDWeightLut = MP_JobDeNoiseLumLut;
+// And under the masked sharpener's name; its driver sets the curve row to 7.
+inline constexpr MP_JobWorker MP_calcPixelMaskHDLumSharpen_Lut = MP_JobDeNoiseLumLut;
 
 // Column-interleaved workers (job l filters the columns x_begin + n *
 // band_count of rows [y_begin, y_end)); Patch1 for K = 1, Patch2 for K = 2.
@@ -99,3 +102,20 @@ struct SHDLumKernel
 // directly and read only the plane, so it may be the source.
 int MP_runHDLumKernel(const SHDLumKernel &kernel, int width, int height, const uint16_t *source,
                       uint16_t *destination, MP_Params *params);
+
+// The filter stage alone, for drivers that keep its result apart (the masked
+// kernels). `plane` is the caller's scratch of MP_HDLumPlaneBytes bytes (the
+// RGBL plane, the packed L and the padding the interior sweep reads past the
+// last column). OutOfMemory when the plane is null or a job's distance buffer
+// or the geometry tables cannot be had: nothing written. Aborted when the
+// abort flag kept the tables, the plane or a stripe from running: `target`
+// may be partly written. Done: every pixel of `target` is written.
+enum class EHDLumStage
+{
+    Done,
+    OutOfMemory,
+    Aborted,
+};
+size_t MP_HDLumPlaneBytes(int width, int height);
+EHDLumStage MP_runHDLumFilter(const SHDLumKernel &kernel, int width, int height, const uint16_t *source,
+                              uint16_t *target, MP_Params *params, float *plane);

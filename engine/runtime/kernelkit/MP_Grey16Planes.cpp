@@ -3,10 +3,13 @@
 #include "engine/runtime/kernelkit/MP_Grey16Planes.h"
 
 #include "engine/runtime/blur/MP_BoxBlur.h"
+#include "engine/runtime/blur/MP_BoxBlurPasses.h"
 #include "engine/runtime/image/MP_Copy.h"
 #include "engine/runtime/kernelkit/MP_LuminanceWorkers.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_Math.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include <algorithm>
@@ -30,6 +33,8 @@ struct Grey16Block : KernelJobBlock
     float lumAmount = 0.0f;
     bool invert = false;
     bool wrap = false;
+    // Block grid: the measure of the 8 x 8 positions of a block, row by row.
+    int grid[64] = {};
 };
 Grey16Block g_block;
 MP_LuminanceJobBlock g_lumBlock;
@@ -191,6 +196,28 @@ void refineInterior(const Grey16Block &b, const uint16_t *const rows[3], uint16_
     }
 }
 
+void jobInvert(MP_Job job)
+{
+    const Grey16Block &b = job.blockAs<Grey16Block>();
+    uint16_t *p = b.plane + (size_t)job.y_begin * b.width;
+    const size_t n = (size_t)(job.y_end - job.y_begin) * b.width;
+    for (size_t i = 0; i < n; ++i)
+        p[i] = (uint16_t)(65535 - p[i]);
+}
+
+void jobArtifacts(MP_Job job)
+{
+    const Grey16Block &b = job.blockAs<Grey16Block>();
+    const int w = b.width;
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        const int *grid = b.grid + 8 * (y % 8);
+        const uint16_t *lum = b.in + (size_t)y * w;
+        uint16_t *out = b.plane + (size_t)y * w;
+        for (int x = 0; x < w; ++x)
+            out[x] = refineOutput(b, grid[x % 8], lum[x]);
+    }
+}
+
 void jobRefine(MP_Job job)
 {
     const Grey16Block &b = job.blockAs<Grey16Block>();
@@ -280,6 +307,60 @@ void MP_MT_CalcGrey16Refine(float strength, float lumAmount, float sign, int unu
     // Narrower planes would meet the same column from both sides.
     g_block.wrap = MP_UI_GetPanoramaMode() != 0 && width >= 3;
     runBands(jobRefine, height, bandsBySize(bands, width, height), record);
+}
+
+void MP_MT_CalcGrey16Artifacts(float strength, float lumAmount, float sign, int bands, int width, int height,
+                               const uint16_t *in, uint16_t *out, const MP_Params *record)
+{
+    if (!in || !out || width <= 0 || height <= 0)
+        return;
+    g_block.width = width;
+    g_block.height = height;
+    g_block.in = in;
+    g_block.plane = out;
+    g_block.lumAmount = lumAmount;
+    g_block.invert = sign < 0.0f;
+    // The measure repeats with the block: 64 powers per call. The distance
+    // is taken squared over D^2 = 24.5, which is exact, so that the corners
+    // reach 1 and 65535 exactly (a rounded sqrt(24.5) / (3.5 sqrt 2) can fall
+    // a hair below 1).
+    const float gamma = (1.0f - strength) * 7.0f + 1.0f;
+    for (int v = 0; v < 8; ++v)
+        for (int u = 0; u < 8; ++u) {
+            const float dx = (float)u - 3.5f, dy = (float)v - 3.5f;
+            const float ratio = (dx * dx + dy * dy) / 24.5f;
+            g_block.grid[8 * v + u] = MP_TruncToInt(powf(ratio, 0.5f * gamma) * 65535.0f);
+        }
+    runBands(jobArtifacts, height, bandsBySize(bands, width, height), record);
+}
+
+void MP_MT_CalcGrey16Invert(uint16_t *plane, int width, int height, int flag, const MP_Params *record)
+{
+    if (!plane || flag == 0 || width <= 0 || height <= 0)
+        return;
+    g_block.width = width;
+    g_block.height = height;
+    g_block.plane = plane;
+    runBands(jobInvert, height, bandsBySize(MP_UI_GetThreadCount(), width, height), record);
+}
+
+int MP_CalcGrey16Blur(uint16_t *plane, int width, int height, float radius)
+{
+    if (!plane || width <= 0 || height <= 0 || !(radius >= 1.0f))
+        return MP_SUCCESS;
+    MP_BoxSplit split;
+    split.passes = radius > 1.0f ? 2 : 1;
+    split.radius = MP_TruncToInt(radius);
+    split.spread = true;
+    if (MP_UI_GetPanoramaMode() != 0) {
+        // The wrap-around blur of a plane shares the radius out in steps of
+        // (radius + 1) / passes, on one thread.
+        split.step = (split.radius + 1) / split.passes;
+        return MP_BoxRun(split, MP_BoxKind::Grey16Unsigned, width, height, plane, plane, nullptr, false, 1, true);
+    }
+    split.step = (split.radius + split.passes - 1) / split.passes;
+    return MP_BoxRun(split, MP_BoxKind::Grey16Unsigned, width, height, plane, plane, nullptr, false,
+                     MP_UI_GetThreadCount(), false);
 }
 
 void MP_MT_BlendByMask16(int width, int height, const uint16_t *base, uint16_t *image, const uint16_t *mask)

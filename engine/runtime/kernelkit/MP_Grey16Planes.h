@@ -19,6 +19,14 @@ void MP_MT_CalcGrey16Luminance(const uint16_t *rgb16, const uint16_t *weights, u
 // 65532; a uniform plane is left unchanged.
 void MP_MT_CalcGrey16Normalize(uint16_t *plane, int width, int height, const MP_Params *record);
 
+// Blurs the plane in place by `radius` pixels truncated (nothing below 1, one
+// pass at exactly 1, two above, the radius shared out in steps of half of it
+// rounded up); wraps around the left and right edges in panorama mode, where
+// the steps are (radius + 1) / 2. Returns MP_SUCCESS, or MP_OUTOFMEMORY with
+// the plane untouched when its work buffers cannot be had: a caller whose
+// result depends on the blur must not go on as if it had run.
+int MP_CalcGrey16Blur(uint16_t *plane, int width, int height, float radius);
+
 // Blurs the plane in place by `radius` pixels (two passes above 1, nothing
 // below 1); wraps around the left and right edges in panorama mode. The
 // temporary plane holds at least width x height values.
@@ -31,6 +39,19 @@ void MP_CalcGrey16GuidedBlur(uint16_t *plane, int width, int height, float radiu
 // not read; `bands` is the requested band count. Nothing when a plane is null.
 void MP_MT_CalcGrey16Refine(float strength, float lumAmount, float sign, int unused, int bands, int width,
                             int height, const uint16_t *in, uint16_t *out, const MP_Params *record);
+
+// Block-grid measure of the 8 x 8 blocks that block compression leaves, into
+// `out`: (d / (3.5 sqrt 2))^g x 65535 with d the distance of the pixel from
+// the centre of its block (the grid starts at the top left corner) and g =
+// (1 - strength) x 7 + 1, so 65535 at the block corners; plus the luminance
+// addition of `lumAmount` from `in`, limited to 65535; stored as 65535 - v
+// when `sign` is negative. `bands` is the requested band count. Nothing when
+// a plane is null.
+void MP_MT_CalcGrey16Artifacts(float strength, float lumAmount, float sign, int bands, int width, int height,
+                               const uint16_t *in, uint16_t *out, const MP_Params *record);
+
+// 65535 - v for every value when `flag` is not 0; nothing for 0.
+void MP_MT_CalcGrey16Invert(uint16_t *plane, int width, int height, int flag, const MP_Params *record);
 
 // image = (image * m + base * (16384 - m)) >> 14 per channel with m = mask >> 2:
 // white keeps the image, black restores the base. Nothing when a pointer is null.

@@ -109,3 +109,41 @@ void MP_calcLuminanceBlendBand(MP_Job job)
         }
     }
 }
+
+void MP_JobShowMask(MP_Job job)
+{
+    const MP_LuminanceJobBlock &b = job.blockAs<MP_LuminanceJobBlock>();
+    const MP_Params *params = job.params;
+    const float k = MP_FROM16;
+    const int64_t show = std::clamp(b.strength, 0, 16384);
+    const int64_t keep = 16384 - show;
+    const bool geometry = params->geometry_needed != 0;
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        const size_t row = (size_t)y * b.width;
+        for (int x = 0; x < b.width; ++x) {
+            float g = 1.0f;
+            if (geometry) {
+                g = MP_calcGeometryMethodOpacity(x, y, b.width, b.height, b.geometryRow, params);
+                if (g <= 0.0f)
+                    continue;
+            }
+            const size_t i = row + x;
+            // 64-bit and capped: a curve point above 1 is not clamped by the
+            // spline table.
+            const int64_t curve = MP_TruncToInt(MP_CurveLut[b.plane1[i]] * 16383.0f);
+            const int64_t t = std::clamp<int64_t>((curve * b.mask[i]) >> 14, 0, 65535);
+            uint16_t *c = b.image + 3 * i;
+            for (int ch = 0; ch < 3; ++ch) {
+                const int64_t o = (c[ch] * keep + show * t) >> 14;
+                // Full opacity writes the integer result itself: a float
+                // round trip would lower 512 of the 65536 values by one.
+                if (g >= 1.0f) {
+                    c[ch] = (uint16_t)o;
+                } else {
+                    const float v = ((1.0f - g) * (float)c[ch] * k + g * (float)o * k) * 65535.0f;
+                    c[ch] = (uint16_t)std::clamp(v, 0.0f, 65535.0f);
+                }
+            }
+        }
+    }
+}

@@ -20,7 +20,8 @@ struct MP_LuminanceJobBlock : KernelJobBlock
     int geometryRow = 0;                // blend job: parameter row of the geometry sets
     const uint16_t *plane1 = nullptr;   // blend job: L1
     const uint16_t *plane2 = nullptr;   // blend job: L2, index into MP_SharedLut2
-    uint16_t *image = nullptr;          // blend job: RGB16, changed in place
+    uint16_t *image = nullptr;          // blend and mask display jobs: RGB16, changed in place
+    const uint16_t *mask = nullptr;     // mask display job: the Grey16 mask
 };
 
 // Rows y_begin .. y_end - 1: output = (w_r R + w_g G + w_b B) >> 15 with the
@@ -46,3 +47,12 @@ void MP_runLuminancePlane(MP_JobWorker job, int width, int height, const uint16_
 // with the old colour by the geometry opacity when the record has sets.
 // MP_SharedLut2 must be filled and the sets prepared before the bands start.
 void MP_calcLuminanceBlendBand(MP_Job job);
+
+// The mask display over the result of a masked kernel, rows y_begin ..
+// y_end - 1 of `image`: with b = `strength` (0..16384), L from `plane1` and m
+// from `mask`, t = (trunc(MP_CurveLut[L] * 16383) * m) >> 14 and each channel
+// moves to (c (16384 - b) + b t) >> 14, mixed with the old colour by the
+// geometry opacity of `geometryRow` when the record has sets (pixels outside
+// keep their colour). MP_CurveLut must be filled and the sets prepared before
+// the bands start.
+void MP_JobShowMask(MP_Job job);

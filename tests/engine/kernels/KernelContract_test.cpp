@@ -62,6 +62,11 @@ constexpr const char *kMergeWeightInPlace =
 constexpr const char *kLiftedBase =
     "writes its lifted input (v * 0.999 + 65) where the geometry opacity is 0, up to 65 steps above the source";
 
+// The masked HD kernels mix source and filter result with a gain above 1.
+constexpr const char *kMaskGainStep =
+    "outside the set the filter stage writes the source through the float round trip (one step low for 512 of the "
+    "65536 values), and the mask blend's gain of 1 + 0.75 strength (up to 1.75) turns that step into two";
+
 // The one place where a kernel is excused from a rule, with the reason.
 struct SContractException
 {
@@ -109,6 +114,8 @@ const SContractException kExceptions[] = {
     {"MP_calcPixelHighlightProtect", kInPlace,
      "every iteration reads the source and writes the destination: in place, as the pipeline runs it, each builds "
      "on the one before; out of place each computes the same single iteration"},
+    {"MP_calcPixelMaskDeNoiseLumHD", kGeometry, kMaskGainStep},
+    {"MP_calcPixelMaskHDLumSharpen", kGeometry, kMaskGainStep},
     {"MP_calcPixelColorIntensity", kGeometry, kLiftedBase},
     {"MP_calcPixelColorVibrance", kGeometry, kLiftedBase},
     {"MP_calcPixelSmartColorVibrance", kGeometry, kLiftedBase},
@@ -144,6 +151,11 @@ const SContractSetting kSettings[] = {
     {"MP_calcPixelNeonLight", 3, 3, 0.2f, "neon colour green 0.2, its default"},
     {"MP_calcPixelNeonLight", 3, 4, 0.2f, "neon colour blue 0.2, its default"},
     {"MP_calcPixelNeonLight", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelWeighedBW", 1, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelHalfWeighedBW", 1, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelHistogramEqualize", 1, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelDynamicLuminance", 2, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelDoubleDynamicLuminance", 2, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelSoftAstroDetail", 2, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelSoftContrast", 3, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelSoftDetail", 3, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
@@ -151,6 +163,8 @@ const SContractSetting kSettings[] = {
     {"MP_calcPixelSoftRGBContrast", 3, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelSoftBorderlight", 7, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelTwirl", 0, 0, 1.0f, "the swirl circle as large as the image: the twist shows only inside it"},
+    {"MP_calcPixelKernelSharpen", 7, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelKernelRGBSharpen", 7, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelTwirl", 4, 1, 100.0f,
      "layer opacity in percent: the twist moves pixels by a fraction of a pixel on these small images"},
 };

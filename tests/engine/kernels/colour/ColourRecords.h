@@ -49,4 +49,28 @@ inline uint16_t Store(float x)
     x = x < 0.0f ? 0.0f : (x > 1.0f ? 1.0f : x);
     return (uint16_t)(int)(x * 65535.0f);
 }
+
+// Every 16-bit value once per channel: red i, green 65535 - i, blue i ^ 0x5a5a.
+inline testsupport::ImageRGB16 EveryValueImage()
+{
+    testsupport::ImageRGB16 image(256, 256, 3);
+    for (int i = 0; i < 65536; ++i) {
+        image.pixels[3 * (size_t)i] = (uint16_t)i;
+        image.pixels[3 * (size_t)i + 1] = (uint16_t)(65535 - i);
+        image.pixels[3 * (size_t)i + 2] = (uint16_t)(i ^ 0x5a5a);
+    }
+    return image;
+}
+
+// The black/white stretch as written: single precision, reciprocal of the
+// range; an empty or reversed range keeps the value.
+inline uint16_t StretchValue(uint16_t v, float black, float white)
+{
+    if (!(white - black > 0.0f))
+        return v;
+    const float factor = 1.0f / (white - black);
+    float x = ((float)v * (1.0f / 65535.0f) - black) * factor;
+    x = x < 0.0f ? 0.0f : (x > 1.0f ? 1.0f : x);
+    return (uint16_t)(x * 65535.0f);
+}
 } // namespace colourtest

@@ -12,29 +12,6 @@ using testsupport::ImageRGB16;
 
 namespace
 {
-// Every 16-bit value once per channel: red i, green 65535 - i, blue i ^ 0x5a5a.
-ImageRGB16 AllValues()
-{
-    ImageRGB16 image(256, 256, 3);
-    for (int i = 0; i < 65536; ++i) {
-        image.pixels[3 * (size_t)i] = (uint16_t)i;
-        image.pixels[3 * (size_t)i + 1] = (uint16_t)(65535 - i);
-        image.pixels[3 * (size_t)i + 2] = (uint16_t)(i ^ 0x5a5a);
-    }
-    return image;
-}
-
-// The stretch as written: single precision, reciprocal of the range.
-uint16_t Stretch(uint16_t v, float black, float white)
-{
-    if (!(white - black > 0.0f))
-        return v;
-    const float factor = 1.0f / (white - black);
-    float x = ((float)v * (1.0f / 65535.0f) - black) * factor;
-    x = x < 0.0f ? 0.0f : (x > 1.0f ? 1.0f : x);
-    return (uint16_t)(x * 65535.0f);
-}
-
 std::unique_ptr<MP_Params> Points(int comboRow, float lummin, float lummax)
 {
     auto p = Record(comboRow);
@@ -43,7 +20,7 @@ std::unique_ptr<MP_Params> Points(int comboRow, float lummin, float lummax)
     return p;
 }
 
-// out[v] for a value v of the red channel of AllValues().
+// out[v] for a value v of the red channel of EveryValueImage().
 uint16_t Red(const ImageRGB16 &out, int v)
 {
     return out.pixels[3 * (size_t)v];
@@ -53,10 +30,10 @@ uint16_t Red(const ImageRGB16 &out, int v)
 TEST(BwPoint, StretchesBetweenThePointsAsTheReference)
 {
     testsupport::EnsureEngineStarted();
-    const ImageRGB16 src = AllValues();
+    const ImageRGB16 src = EveryValueImage();
     const ImageRGB16 out = Apply(MP_calcPixelbwpoint, src, *Points(0, 0.1f, 0.9f));
     for (size_t i = 0; i < src.pixels.size(); ++i)
-        ASSERT_EQ(out.pixels[i], Stretch(src.pixels[i], 0.1f, 0.9f)) << "value " << src.pixels[i];
+        ASSERT_EQ(out.pixels[i], StretchValue(src.pixels[i], 0.1f, 0.9f)) << "value " << src.pixels[i];
 
     const struct { int in, out; } known[] = {{0, 0},         {6554, 0},         {6555, 1},     {6556, 3},
                                              {32767, 32766}, {32768, 32768},    {58981, 65534}, {58982, 65535},
@@ -79,7 +56,7 @@ TEST(BwPoint, AnEmptyOrReversedRangeLeavesTheImage)
 TEST(BwPoint, InPlaceGivesTheSameImage)
 {
     testsupport::EnsureEngineStarted();
-    ImageRGB16 image = AllValues();
+    ImageRGB16 image = EveryValueImage();
     const ImageRGB16 apart = Apply(MP_calcPixelbwpoint, image, *Points(0, 0.2f, 0.7f));
     auto p = Points(0, 0.2f, 0.7f);
     ASSERT_EQ(MP_calcPixelbwpoint(256, 256, image.data(), image.data(), 6, 6, p.get()), 0);
@@ -89,10 +66,10 @@ TEST(BwPoint, InPlaceGivesTheSameImage)
 TEST(BwPointHalf, TakesTheMeanOfStretchAndSource)
 {
     testsupport::EnsureEngineStarted();
-    const ImageRGB16 src = AllValues();
+    const ImageRGB16 src = EveryValueImage();
     const ImageRGB16 out = Apply(MP_calcPixelbwpointHalf, src, *Points(0, 0.5f, 1.0f));
     for (size_t i = 0; i < src.pixels.size(); ++i)
-        ASSERT_EQ(out.pixels[i], (Stretch(src.pixels[i], 0.5f, 1.0f) + src.pixels[i]) >> 1);
+        ASSERT_EQ(out.pixels[i], (StretchValue(src.pixels[i], 0.5f, 1.0f) + src.pixels[i]) >> 1);
     EXPECT_EQ(Red(out, 0), 0);
     EXPECT_EQ(Red(out, 32768), 16384);
     EXPECT_EQ(Red(out, 65535), 65535);
@@ -101,7 +78,7 @@ TEST(BwPointHalf, TakesTheMeanOfStretchAndSource)
 TEST(ManualBwPoint, DefaultsLowerOnlyTheValuesTheProductRoundsDown)
 {
     testsupport::EnsureEngineStarted();
-    const ImageRGB16 src = AllValues();
+    const ImageRGB16 src = EveryValueImage();
     auto p = Record(2);
     p->p[1][0] = 1.0f;
     p->lummin = 0.3f;
@@ -124,14 +101,14 @@ TEST(ManualBwPoint, DefaultsLowerOnlyTheValuesTheProductRoundsDown)
 TEST(ManualBwPoint, SlidersAtTheMiddleStretchTheNarrowBand)
 {
     testsupport::EnsureEngineStarted();
-    const ImageRGB16 src = AllValues();
+    const ImageRGB16 src = EveryValueImage();
     auto p = Record(2);
     p->p[0][0] = 1.0f; // black slider at "50% grau"
     p->p[1][0] = 0.0f; // white slider at "50% grau"
     const ImageRGB16 out = Apply(MP_calcPixelmanualbwpoint, src, *p);
     const float black = 0.499f, white = 0.501f;
     for (size_t i = 0; i < src.pixels.size(); ++i)
-        ASSERT_EQ(out.pixels[i], Stretch(src.pixels[i], black, white)) << "value " << src.pixels[i];
+        ASSERT_EQ(out.pixels[i], StretchValue(src.pixels[i], black, white)) << "value " << src.pixels[i];
     EXPECT_EQ(Red(out, 32000), 0);
     EXPECT_EQ(Red(out, 33000), 65535);
 }
@@ -139,7 +116,7 @@ TEST(ManualBwPoint, SlidersAtTheMiddleStretchTheNarrowBand)
 TEST(ManualRGBpoint, OnlyTheMovedChannelIsStretched)
 {
     testsupport::EnsureEngineStarted();
-    const ImageRGB16 src = AllValues();
+    const ImageRGB16 src = EveryValueImage();
     auto p = Record(6);
     p->p[0][0] = 0.5f; // "Dunkelrot"
     for (int row : {1, 3, 5})
@@ -150,7 +127,7 @@ TEST(ManualRGBpoint, OnlyTheMovedChannelIsStretched)
     const float redBlack = 0.5f * 0.499f, white = 1.0f * 0.499f + 0.501f;
     for (size_t i = 0; i < src.pixels.size(); ++i) {
         const bool red = i % 3 == 0;
-        ASSERT_EQ(out.pixels[i], Stretch(src.pixels[i], red ? redBlack : 0.0f, white)) << "index " << i;
+        ASSERT_EQ(out.pixels[i], StretchValue(src.pixels[i], red ? redBlack : 0.0f, white)) << "index " << i;
     }
     EXPECT_EQ(p->lummin, 0.0f);
     EXPECT_EQ(p->lummax, 1.0f);
@@ -159,13 +136,13 @@ TEST(ManualRGBpoint, OnlyTheMovedChannelIsStretched)
 TEST(AutomaticBwPoint, HalfOpacityIsTheMeanOfSourceAndStretch)
 {
     testsupport::EnsureEngineStarted();
-    const ImageRGB16 src = AllValues();
+    const ImageRGB16 src = EveryValueImage();
     const ImageRGB16 plain = Apply(MP_calcPixelautomaticbwpoint, src, *Points(0, 0.25f, 0.8f));
     auto p = Points(0, 0.25f, 0.8f);
     p->p[0][1] = 50.0f;
     const ImageRGB16 half = Apply(MP_calcPixelautomaticbwpoint, src, *p);
     for (size_t i = 0; i < src.pixels.size(); ++i) {
-        const uint16_t stretched = Stretch(src.pixels[i], 0.25f, 0.8f);
+        const uint16_t stretched = StretchValue(src.pixels[i], 0.25f, 0.8f);
         ASSERT_EQ(plain.pixels[i], stretched);
         ASSERT_EQ(half.pixels[i], Store(0.5f * Unit(src.pixels[i]) + 0.5f * Unit(stretched))) << "index " << i;
     }

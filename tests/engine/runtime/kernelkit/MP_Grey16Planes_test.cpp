@@ -1,10 +1,11 @@
-// Grey16 mask toolkit: luminance plane, normalisation, guided blur,
-// local-detail measure and the mask blend of two RGB16 images.
+// Grey16 mask toolkit: luminance plane, normalisation, inversion, blurs,
+// local-detail and block-grid measures and the mask blend of two RGB16 images.
 #include "engine/runtime/kernelkit/MP_Grey16Planes.h"
 
 #include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/TestImages.h"
 
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -215,6 +217,88 @@ TEST_F(Grey16Masks, GuidedBlurPassesAndPanoramaWrap)
         MP_CalcGrey16GuidedBlur(p.data(), 40, 30, 4.0f, temp.data());
         EXPECT_EQ(p.at(39, 15) > 0, panorama == 1) << "panorama " << panorama;
     }
+}
+
+TEST_F(Grey16Masks, ArtifactsFollowTheBlockGridFromTheOrigin)
+{
+    // 13 x 11: the second blocks are cut by the image edge, and the grid stays
+    // anchored at the top left corner whatever the size.
+    const ImageGrey16 lum = testsupport::MakeFlatGrey16(13, 11, 20000);
+    for (float strength : {0.0f, 0.8f, 1.0f}) {
+        ImageGrey16 out(13, 11, 1);
+        MP_MT_CalcGrey16Artifacts(strength, 0.0f, 1.0f, 4, 13, 11, lum.data(), out.data(), record.get());
+        const float gamma = (1.0f - strength) * 7.0f + 1.0f;
+        for (int y = 0; y < 11; ++y)
+            for (int x = 0; x < 13; ++x) {
+                const double d = std::hypot((x % 8) - 3.5, (y % 8) - 3.5) / (3.5 * std::sqrt(2.0));
+                ASSERT_NEAR(out.at(x, y), 65535.0 * std::pow(d, (double)gamma), 1.0)
+                    << x << "," << y << " strength " << strength;
+            }
+        for (const auto &corner : {std::pair{0, 0}, std::pair{7, 0}, std::pair{0, 7}, std::pair{7, 7},
+                                   std::pair{8, 8}})
+            EXPECT_EQ(out.at(corner.first, corner.second), 65535) << corner.first << "," << corner.second;
+        EXPECT_LT(out.at(3, 4), out.at(1, 4)) << "lowest in the middle of the block";
+    }
+
+    // Luminance addition from the pixel's own luminance, cap, and the sign.
+    ImageGrey16 bright = testsupport::MakeFlatGrey16(13, 11, 49152);
+    ImageGrey16 plain(13, 11, 1), lifted(13, 11, 1), inverted(13, 11, 1);
+    MP_MT_CalcGrey16Artifacts(0.5f, 0.0f, 1.0f, 4, 13, 11, bright.data(), plain.data(), record.get());
+    MP_MT_CalcGrey16Artifacts(0.5f, 0.5f, 1.0f, 4, 13, 11, bright.data(), lifted.data(), record.get());
+    MP_MT_CalcGrey16Artifacts(0.5f, 0.0f, -1.0f, 4, 13, 11, bright.data(), inverted.data(), record.get());
+    for (size_t i = 0; i < plain.pixels.size(); ++i) {
+        ASSERT_EQ(lifted.pixels[i], std::min(65535, plain.pixels[i] + 16384));
+        ASSERT_EQ(inverted.pixels[i], 65535 - plain.pixels[i]);
+    }
+    ImageGrey16 untouched = testsupport::MakeFlatGrey16(4, 4, 9);
+    MP_MT_CalcGrey16Artifacts(0.5f, 0, 1, 4, 4, 4, nullptr, untouched.data(), record.get());
+    EXPECT_EQ(untouched.at(1, 1), 9);
+}
+
+TEST_F(Grey16Masks, InvertOnlyWithAFlag)
+{
+    const ImageGrey16 ramp = testsupport::MakeRampGrey16(17, 5);
+    ImageGrey16 kept = ramp, inverted = ramp;
+    MP_MT_CalcGrey16Invert(kept.data(), 17, 5, 0, record.get());
+    MP_MT_CalcGrey16Invert(inverted.data(), 17, 5, 1, record.get());
+    EXPECT_EQ(kept.pixels, ramp.pixels);
+    for (size_t i = 0; i < ramp.pixels.size(); ++i)
+        ASSERT_EQ(inverted.pixels[i], 65535 - ramp.pixels[i]);
+}
+
+TEST_F(Grey16Masks, BlurSharesTheRadiusOutRoundedUp)
+{
+    const ImageGrey16 src = testsupport::MakeCheckerGrey16(40, 30, 3);
+    struct Case
+    {
+        float radius;
+        int passes; // of the clamping member, which shares out ceil(radius / passes)
+        int memberRadius;
+        const char *why;
+    };
+    const Case cases[] = {
+        {0.99f, 0, 0, "below 1: nothing"},
+        {1.0f, 1, 1, "exactly 1: one pass"},
+        {9.7f, 2, 9, "above 1: two passes of 5 and 4, the radius truncated"},
+    };
+    for (const Case &c : cases) {
+        ImageGrey16 blurred = src, direct = src;
+        ASSERT_EQ(MP_CalcGrey16Blur(blurred.data(), 40, 30, c.radius), MP_SUCCESS);
+        if (c.passes > 0)
+            MP_MT_BlurUnsignedShortBufferKernelSize(c.memberRadius, c.passes, 40, 30, direct.data(), direct.data(), 2,
+                                                    2);
+        EXPECT_EQ(blurred.pixels, direct.pixels) << c.why;
+    }
+
+    // Panorama mode: the wrap-around member, radius in p[0][0], passes in p[1][0].
+    MP_UI_SetPanoramaMode(1);
+    ImageGrey16 wrapped = src, direct = src;
+    ASSERT_EQ(MP_CalcGrey16Blur(wrapped.data(), 40, 30, 6.5f), MP_SUCCESS);
+    MP_Params wrap{};
+    wrap.p[0][0] = 6.5f;
+    wrap.p[1][0] = 2.0f;
+    MP_BlurGrey16SeemlessKernelSize(40, 30, direct.data(), direct.data(), 2, 2, &wrap);
+    EXPECT_EQ(wrapped.pixels, direct.pixels);
 }
 
 TEST_F(Grey16Masks, BlendByMaskKeepsImageWhereWhiteAndBaseWhereBlack)

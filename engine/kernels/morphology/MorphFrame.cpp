@@ -1,0 +1,240 @@
+#include "engine/kernels/morphology/MorphFrame.h"
+
+#include "engine/kernels/common/MP_CompositeRows.h"
+#include "engine/kernels/common/MP_OpFrame.h"
+#include "engine/kernels/common/MP_TableJobs.h"
+#include "engine/kernels/morphology/MorphologyKernels.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_Tables.h"
+#include "engine/runtime/core/MP_Tasks.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
+#include "engine/runtime/image/MP_Copy.h"
+#include "engine/runtime/kernelkit/MP_GeometrySets.h"
+#include "engine/runtime/kernelkit/MP_LuminanceWorkers.h"
+
+#include <cmath>
+#include <utility>
+
+namespace
+{
+constexpr int kComboRow = 3;
+constexpr int kMaxPasses = 11; // r = 10 at most: ten full passes and one of strength 0
+// Rows per thread and sub-pass: a pass row costs nine neighbour tests per
+// pixel, so the sub-passes are a quarter of the usual 64 rows.
+constexpr int kRowsPerThread = 16;
+
+struct SMorphBlock : MP_FrameBlock
+{
+    const uint16_t *plane = nullptr; // Grey16 luminance of the pass image (source)
+    float weights[9] = {};           // w(dx, dy) at (dy + 1) * 3 + dx + 1
+    float strength = 0.0f;           // e_k of the pass
+    bool panorama = false;
+};
+
+// The structuring element: exp(-q (dx^2 + dy^2)) / 65535 for the sharpness
+// slider s, q = (s * 0.98 * 2 + 1) * 0.5 (0.5 .. 1.48).
+void buildWeights(float sharpness, float *weights)
+{
+    const float q = (sharpness * 0.98f * 2.0f + 1.0f) * 0.5f;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            weights[(dy + 1) * 3 + dx + 1] = std::exp(-q * (float)(dx * dx + dy * dy)) * 1.5259022e-05f;
+}
+
+// The result of one pixel from its window sums: the weighted mean of the
+// neighbours taken, mixed in by the mask curve at the pixel's luminance a and
+// the pass strength e; without any neighbour taken the pixel stays.
+inline void writePixel(const SMorphBlock &b, const uint16_t *c, int a, float W, float sr, float sg, float sb,
+                       uint16_t *t)
+{
+    if (W > 0.0f) {
+        const float e = b.strength, keep = 1.0f - e;
+        const float s = MP_CurveLut[a], rest = 1.0f - s, inv = 1.0f / W;
+        t[0] = MP_OpToSample16((rest * c[0] + sr * inv * s) * e + keep * c[0]);
+        t[1] = MP_OpToSample16((rest * c[1] + sg * inv * s) * e + keep * c[1]);
+        t[2] = MP_OpToSample16((rest * c[2] + sb * inv * s) * e + keep * c[2]);
+    } else {
+        t[0] = c[0];
+        t[1] = c[1];
+        t[2] = c[2];
+    }
+}
+
+// Any pixel: the window's rows and columns inside the image (or wrapped round
+// in panorama mode), -1 marking a row or column that is cut.
+template <bool Dilate>
+void edgePixel(const SMorphBlock &b, int y, int x)
+{
+    const int w = b.width;
+    const int rows[3] = {y > 0 ? y - 1 : -1, y, y + 1 < b.height ? y + 1 : -1};
+    int cols[3] = {x - 1, x, x + 1};
+    if (x == 0)
+        cols[0] = b.panorama ? MP_OpWindowColumn(-1, w, true) : -1;
+    if (x == w - 1)
+        cols[2] = b.panorama ? MP_OpWindowColumn(w, w, true) : -1;
+    // The pixel's own luminance from the same plane its neighbours are
+    // measured on: a float sum of the record's weights lies up to a step
+    // above the plane's fixed-point value, and a flat area would then find
+    // every neighbour darker than itself.
+    const int a = b.plane[(size_t)y * w + x];
+    float W = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    for (int r = 0; r < 3; ++r) {
+        if (rows[r] < 0)
+            continue;
+        const size_t rowStart = (size_t)rows[r] * w;
+        for (int k = 0; k < 3; ++k) {
+            if (cols[k] < 0)
+                continue;
+            const int n = b.plane[rowStart + cols[k]];
+            const bool taken = Dilate ? n > a : n < a;
+            const float wt = taken ? b.weights[r * 3 + k] : 0.0f;
+            const uint16_t *q = b.source + (rowStart + cols[k]) * 3;
+            W += wt;
+            sr += wt * q[0];
+            sg += wt * q[1];
+            sb += wt * q[2];
+        }
+    }
+    writePixel(b, b.source + ((size_t)y * w + x) * 3, a, W, sr, sg, sb, b.target + ((size_t)y * w + x) * 3);
+}
+
+// A pixel whose whole window lies inside the image: fixed offsets, no tests
+// of rows or columns, the same sums in the same order as edgePixel.
+template <bool Dilate>
+inline void innerPixel(const SMorphBlock &b, size_t centre, int w)
+{
+    const int a = b.plane[centre];
+    float W = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    for (int r = 0; r < 3; ++r) {
+        const size_t rowStart = centre + (size_t)((r - 1) * w);
+        for (int k = 0; k < 3; ++k) {
+            const size_t i = rowStart + (size_t)(k - 1);
+            const int n = b.plane[i];
+            const bool taken = Dilate ? n > a : n < a;
+            const float wt = taken ? b.weights[r * 3 + k] : 0.0f;
+            const uint16_t *q = b.source + i * 3;
+            W += wt;
+            sr += wt * q[0];
+            sg += wt * q[1];
+            sb += wt * q[2];
+        }
+    }
+    writePixel(b, b.source + centre * 3, a, W, sr, sg, sb, b.target + centre * 3);
+}
+
+template <bool Dilate>
+void passRows(const MP_Job &job)
+{
+    const SMorphBlock &b = job.blockAs<SMorphBlock>();
+    const int w = b.width;
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        if (y == 0 || y == b.height - 1 || w < 3) {
+            for (int x = 0; x < w; ++x)
+                edgePixel<Dilate>(b, y, x);
+            continue;
+        }
+        edgePixel<Dilate>(b, y, 0);
+        const size_t row = (size_t)y * w;
+        for (int x = 1; x < w - 1; ++x)
+            innerPixel<Dilate>(b, row + x, w);
+        edgePixel<Dilate>(b, y, w - 1);
+    }
+}
+} // namespace
+
+void MP_MorphPassRows(const MP_Job &job, bool dilate)
+{
+    if (dilate)
+        passRows<true>(job);
+    else
+        passRows<false>(job);
+}
+
+void MP_JobMorphCompositeRow(MP_Job job)
+{
+    MP_JobCompositeRow4(job);
+}
+
+int MP_calcMorphPassStrengths(float slider, float *strengths)
+{
+    const float r = 10.0f * slider;
+    const int passes = (int)r + 1;
+    for (int k = 0; k < passes; ++k) {
+        const float rest = r - (float)k;
+        strengths[k] = rest > 0.0f ? (rest < 1.0f ? rest : 1.0f) : 0.0f;
+    }
+    return passes;
+}
+
+int MP_runMorphKernel(MP_JobWorker rows, int width, int height, const uint16_t *source, uint16_t *destination,
+                      MP_Params *params)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    MP_EngineOperationScope scope(0);
+
+    // 1. Controls: pass strengths and the structuring element.
+    float strengths[kMaxPasses];
+    const int passes = MP_calcMorphPassStrengths(MP_OpSliderFraction(*params, 0), strengths);
+    SMorphBlock b;
+    b.width = width;
+    b.height = height;
+    b.panorama = MP_UI_GetPanoramaMode() != 0;
+    buildWeights(MP_OpSliderFraction(*params, 1), b.weights);
+    MP_OpReadCombo(b, *params, kComboRow);
+
+    // 2. Luminance plane, pass image and the result image (scratch).
+    const size_t pixels = (size_t)width * (size_t)height;
+    MP_WorkBlock plane(pixels * sizeof(uint16_t));
+    MP_WorkBlock passImage(pixels * 6);
+    auto *result = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 6));
+    if (!plane || !passImage || !result)
+        return MP_OUTOFMEMORY;
+
+    // 3. Geometry sets of the final blend.
+    if (MP_prepareGeometrySets(width, height, MP_MORPH_GEOMETRY_ROW, params) == MP_OUTOFMEMORY)
+        return MP_OUTOFMEMORY;
+
+    // 4. The mask curve.
+    MP_Job job;
+    job.params = params;
+    job.block = &b;
+    MP_OpRunLutJobs(MP_JobSplineLutRow2, job, MP_OpLutJobCount(false));
+
+    // 5.-6. The passes. The pass image and the result image trade places after
+    // each pass instead of copying the result back: the next pass reads what
+    // the last one wrote, at no copy of the image.
+    uint16_t *input = passImage.as<uint16_t>();
+    uint16_t *output = result;
+    MP_MT_CopyRGB16(source, input, width, height);
+    const int passUnit = MP_UI_GetThreadCount() * kRowsPerThread;
+    for (int k = 0; k < passes; ++k) {
+        // A pass of strength 0 gives back its input exactly (c * 1 + x * 0):
+        // the last pass at a whole radius costs nothing.
+        if (strengths[k] > 0.0f) {
+            MP_runLuminancePlane(MP_JobLuminancePlane, width, height, input, plane.as<uint16_t>(), nullptr, params);
+            b.plane = plane.as<uint16_t>();
+            b.strength = strengths[k];
+            b.source = input;
+            b.target = output;
+            MP_OpRunPasses(rows, job, height, MP_OpPassCountForUnit(height, passUnit), MP_OP_NO_PROGRESS);
+            std::swap(input, output);
+        }
+        MP_ReportKernelProgress((float)(k + 1) / (float)passes);
+    }
+    // `input` now holds the last pass's result.
+
+    // 7. Blend with the source, or copy.
+    if (MP_OpNeedsBlend(b, *params)) {
+        b.source = source;
+        b.effect = input;
+        b.target = destination;
+        MP_OpRunPasses(MP_JobMorphCompositeRow, job, height, MP_OpRowPassCount(height), MP_OP_NO_PROGRESS);
+    } else if (input != destination) {
+        MP_MT_CopyRGB16(input, destination, width, height);
+    }
+    return MP_SUCCESS;
+}

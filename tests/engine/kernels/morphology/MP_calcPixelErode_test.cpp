@@ -1,0 +1,197 @@
+// Erosion and dilation: the pass schedule of the radius slider, one pass
+// against a slow reference written from the formulas (weights, window, mask,
+// strength, panorama wrap), the picture-level promises (a bright line
+// vanishes or widens, flat areas and a zero mask stay) and the progress of
+// the passes.
+#include "engine/kernels/morphology/MorphologyKernels.h"
+
+#include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_Progress.h"
+#include "tests/engine/kernels/morphology/MorphologyTestSupport.h"
+#include "tests/support/ProgressRecorder.h"
+
+#include <cmath>
+#include <vector>
+
+using namespace morphtest;
+
+namespace
+{
+constexpr int kCombo = 3;
+
+std::unique_ptr<MP_Params> MorphRecord(float radius, float sharpness, float mask = 1.0f)
+{
+    auto p = Record(kCombo, MP_MORPH_SPLINE_ROW, mask);
+    p->p[0][0] = radius;
+    p->p[1][0] = sharpness;
+    return p;
+}
+
+// One pass of strength e with a flat mask s, from the formulas.
+ImageRGB16 ReferencePass(const ImageRGB16 &in, const MP_Params &p, bool dilate, float e, float s, bool panorama)
+{
+    const int w = in.width, h = in.height;
+    const int lr = (int)(p.lumr * 16384), lg = (int)(p.lumg * 16384), lb = (int)(p.lumb * 16384);
+    std::vector<int> plane((size_t)w * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            plane[(size_t)y * w + x] = (in.at(x, y, 0) * lr + in.at(x, y, 1) * lg + in.at(x, y, 2) * lb) >> 14;
+    const double q = (p.p[1][0] * 0.98 * 2 + 1) * 0.5;
+    ImageRGB16 out = in;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int a = plane[(size_t)y * w + x]; // the pixel's own plane value
+            double W = 0, sum[3] = {};
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int yy = y + dy;
+                    int xx = x + dx;
+                    if (yy < 0 || yy >= h)
+                        continue;
+                    if (panorama)
+                        xx = (xx + w) % w;
+                    else if (xx < 0 || xx >= w)
+                        continue;
+                    const int n = plane[(size_t)yy * w + xx];
+                    if (dilate ? n <= a : n >= a)
+                        continue;
+                    const double wt = std::exp(-q * (dx * dx + dy * dy));
+                    W += wt;
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += wt * in.at(xx, yy, c);
+                }
+            if (W <= 0)
+                continue;
+            for (int c = 0; c < 3; ++c) {
+                const double v = in.at(x, y, c);
+                out.at(x, y, c) = (uint16_t)(((1 - s) * v + sum[c] / W * s) * e + (1 - e) * v);
+            }
+        }
+    return out;
+}
+
+ImageRGB16 Line(int width, int height, int column)
+{
+    ImageRGB16 image = testsupport::MakeFlatRGB16(width, height, 1000, 1200, 900);
+    for (int y = 0; y < height; ++y)
+        for (int c = 0; c < 3; ++c)
+            image.at(column, y, c) = 50000;
+    return image;
+}
+
+// Columns whose pixels all hold the line colour (within one step).
+std::vector<int> BrightColumns(const ImageRGB16 &image)
+{
+    std::vector<int> columns;
+    for (int x = 0; x < image.width; ++x) {
+        bool bright = true;
+        for (int y = 0; y < image.height; ++y)
+            bright = bright && std::abs(image.at(x, y, 0) - 50000) <= 1 && std::abs(image.at(x, y, 2) - 50000) <= 1;
+        if (bright)
+            columns.push_back(x);
+    }
+    return columns;
+}
+} // namespace
+
+TEST(MorphPassStrengths, FullPassesThenTheFractionalRest)
+{
+    struct
+    {
+        float slider;
+        std::vector<float> strengths;
+    } const cases[] = {
+        {0.0f, {0.0f}},                // one pass of strength 0: the source
+        {0.1f, {1.0f, 0.0f}},          // the default: one full pass, then a rest of 0
+        {0.25f, {1.0f, 1.0f, 0.5f}},   // two full passes and a half one
+        {1.0f, std::vector<float>(10, 1.0f)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.slider);
+        float strengths[11];
+        const int n = MP_calcMorphPassStrengths(c.slider, strengths);
+        std::vector<float> expected = c.strengths;
+        if (c.slider == 1.0f)
+            expected.push_back(0.0f);
+        ASSERT_EQ(n, (int)expected.size());
+        for (int k = 0; k < n; ++k)
+            EXPECT_FLOAT_EQ(strengths[k], expected[k]) << k;
+    }
+}
+
+TEST_F(MorphologyTest, RadiusZeroGivesTheSource)
+{
+    const ImageRGB16 source = testsupport::MakeNoiseRGB16(31, 19, 4);
+    for (Driver driver : {MP_calcPixelErode, MP_calcPixelDilate}) {
+        EXPECT_TRUE(Apply(driver, source, *MorphRecord(0.0f, 0.75f), 777).pixels == source.pixels);
+        EXPECT_TRUE(ApplyInPlace(driver, source, *MorphRecord(0.0f, 0.75f)).pixels == source.pixels);
+    }
+}
+
+TEST_F(MorphologyTest, OnePassMatchesTheReference)
+{
+    const ImageRGB16 source = testsupport::MakeNoiseRGB16(23, 17, 11);
+    struct
+    {
+        bool dilate;
+        float radius, sharpness, mask;
+        bool panorama;
+        const char *why;
+    } const cases[] = {
+        {false, 0.1f, 0.75f, 1.0f, false, "erosion at its defaults: one full pass"},
+        {true, 0.1f, 0.75f, 1.0f, false, "dilation at its defaults"},
+        {false, 0.05f, 0.0f, 1.0f, false, "half strength, the widest weights"},
+        {true, 0.1f, 1.0f, 0.5f, false, "the narrowest weights, half the mean mixed in"},
+        {false, 0.1f, 0.5f, 1.0f, true, "panorama: the first and last columns are neighbours"},
+        {true, 0.1f, 0.5f, 1.0f, true, "panorama dilation"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
+        const auto params = MorphRecord(c.radius, c.sharpness, c.mask);
+        const float strength = std::fmin(1.0f, 10.0f * c.radius);
+        const ImageRGB16 expected = ReferencePass(source, *params, c.dilate, strength, c.mask, c.panorama);
+        const Driver driver = c.dilate ? MP_calcPixelDilate : MP_calcPixelErode;
+        EXPECT_TRUE(testsupport::ImagesNear(expected, Apply(driver, source, *params), 1));
+        EXPECT_TRUE(testsupport::ImagesNear(expected, ApplyInPlace(driver, source, *params), 1));
+    }
+    MP_UI_SetPanoramaMode(0);
+}
+
+TEST_F(MorphologyTest, ABrightLineVanishesOrWidensByOnePixelPerPass)
+{
+    const ImageRGB16 line = Line(11, 9, 5);
+    // Erosion: the line takes the mean of its darker neighbours, the dark
+    // background has no darker neighbour and stays.
+    const ImageRGB16 eroded = Apply(MP_calcPixelErode, line, *MorphRecord(0.1f, 0.75f));
+    EXPECT_TRUE(BrightColumns(eroded).empty());
+    EXPECT_TRUE(testsupport::ImagesNear(testsupport::MakeFlatRGB16(11, 9, 1000, 1200, 900), eroded, 1));
+    // Dilation: one pixel on each side per full pass.
+    EXPECT_EQ(BrightColumns(Apply(MP_calcPixelDilate, line, *MorphRecord(0.1f, 0.75f))), (std::vector<int>{4, 5, 6}));
+    EXPECT_EQ(BrightColumns(Apply(MP_calcPixelDilate, line, *MorphRecord(0.2f, 0.75f))),
+              (std::vector<int>{3, 4, 5, 6, 7}));
+}
+
+TEST_F(MorphologyTest, FlatAreasAndAZeroMaskStayUnchanged)
+{
+    const ImageRGB16 flat = testsupport::MakeFlatRGB16(17, 13, 20000, 30000, 40000);
+    const ImageRGB16 noise = testsupport::MakeNoiseRGB16(17, 13, 2);
+    for (Driver driver : {MP_calcPixelErode, MP_calcPixelDilate}) {
+        EXPECT_TRUE(Apply(driver, flat, *MorphRecord(0.5f, 0.75f)).pixels == flat.pixels);
+        EXPECT_TRUE(testsupport::ImagesNear(noise, Apply(driver, noise, *MorphRecord(0.5f, 0.75f, 0.0f)), 1));
+    }
+}
+
+TEST_F(MorphologyTest, OpacityZeroKeepsTheSourceAndTheLastReportEndsTheKernel)
+{
+    const ImageRGB16 source = testsupport::MakeNoiseRGB16(40, 30, 6);
+    auto params = MorphRecord(0.25f, 0.75f);
+    params->p[kCombo][1] = 0.0f;
+    testsupport::ProgressRecorder recorder;
+    MP_SetProgressMapping(3, 0.2f, 0.5f);
+    EXPECT_TRUE(testsupport::ImagesNear(source, Apply(MP_calcPixelErode, source, *params), 1));
+    MP_SetProgressMapping(-1, 0.0f, 1.0f);
+    const std::vector<float> values = recorder.progressValues();
+    ASSERT_EQ(values.size(), 3u); // one report per pass
+    EXPECT_FLOAT_EQ(values.back(), 0.7f);
+}
