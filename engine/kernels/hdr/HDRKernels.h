@@ -85,3 +85,26 @@ int MP_calcPixelHDRsatlig(int width, int height, uint16_t *source,
 int MP_calcPixelHDRlumentropy(int width, int height, uint16_t *source,
                               uint16_t *destination, int sourceBytesPerPixel,
                               int bytesPerPixel, MP_Params *params);
+
+// Focus-stack sharpness maps: each turns one RGB16 exposure (only read) into
+// a Grey16 map of the windowed mean of a local contrast measure s, gained by
+// G = (2 p[2][0])^3 and lowered by the threshold p[3][0] x 0.5 x f (f per
+// measure, eased for exposures above one megapixel), stored like a merge
+// weight. Measures: 0 colour-sum energy over 8 neighbours (mce), 1 channel
+// root mean square (mse), 2 mean absolute channel difference (var), 3 mean
+// luminance deviation of the cross (rgb). Returns MP_SUCCESS or
+// MP_OUTOFMEMORY with the map untouched.
+int MP_calcHDRFocusStack(int mode, int width, int height, const uint16_t *source,
+                         uint16_t *destination, MP_Params *params);
+int MP_calcPixelHDRfocusstackmce(int width, int height, uint16_t *source,
+                                 uint16_t *destination, int sourceBytesPerPixel,
+                                 int bytesPerPixel, MP_Params *params);
+int MP_calcPixelHDRfocusstackmse(int width, int height, uint16_t *source,
+                                 uint16_t *destination, int sourceBytesPerPixel,
+                                 int bytesPerPixel, MP_Params *params);
+int MP_calcPixelHDRfocusstackvar(int width, int height, uint16_t *source,
+                                 uint16_t *destination, int sourceBytesPerPixel,
+                                 int bytesPerPixel, MP_Params *params);
+int MP_calcPixelHDRfocusstackrgb(int width, int height, uint16_t *source,
+                                 uint16_t *destination, int sourceBytesPerPixel,
+                                 int bytesPerPixel, MP_Params *params);

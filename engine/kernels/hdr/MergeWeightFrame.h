@@ -41,6 +41,9 @@ struct MergeWeightBlock : MP_KernelWeightBlock
     int lum14[3] = {}; // trunc(lum x 16383)
     int lumFull[3] = {}; // trunc(lum x 16384)
     uint16_t constant = 1; // the stored weight of the constant method
+    int mode = 0;       // focus stack: the contrast measure
+    int boxLength = 4;  // focus stack: measures per box sum
+    float tau = 0.0f;   // focus stack: threshold subtracted from the gained mean
     const uint16_t *source = nullptr; // RGB16
     uint16_t *destination = nullptr;  // Grey16 (or the work block in place)
     void *plane = nullptr;            // the method's per-pixel plane

@@ -98,6 +98,10 @@ const SContractException kExceptions[] = {
     {"MP_calcPixelHDRlumrgb", kInPlace, kMergeWeightInPlace},
     {"MP_calcPixelHDRsatlig", kInPlace, kMergeWeightInPlace},
     {"MP_calcPixelHDRlumentropy", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelHDRfocusstackmce", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelHDRfocusstackmse", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelHDRfocusstackvar", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelHDRfocusstackrgb", kInPlace, kMergeWeightInPlace},
     {"MP_calcPixelOriginalBlend", kInPlace,
      "the destination holds the current image and the source the unprocessed one: in place both are the current "
      "image and nothing changes, out of place the destination's own pixels are blended"},
