@@ -895,6 +895,27 @@ ushort MP_dnSample16(float v)
     return v > 0.0f ? (v < 65535.0f ? (ushort)(int)v : (ushort)65535) : (ushort)0;
 }
 
+// Reads the pixel into base (0..1) and its geometry opacity into g. A pixel
+// outside every geometry set goes back through the unit scale unchanged, as
+// the processor's blended workers write it, and 0 is returned.
+int MP_dnWindowPixel(const int x, const int y, const int sizex, const int sizey, const int i0,
+                     __global const ushort *source, __global ushort *dest, STRUCTTYPE struct Params *params,
+                     float *base, float *g)
+{
+    for (int c = 0; c < 3; ++c)
+        base[c] = (float)source[i0 + c] * MP_TO_UNIT;
+    *g = 1.0f;
+    if (params->geometry_needed != 0) {
+        *g = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, MP_DN_WINDOW_GEOMETRY_ROW, params);
+        if (*g <= 0.0f) {
+            for (int c = 0; c < 3; ++c)
+                dest[i0 + c] = (ushort)(int)(base[c] * 65535.0f);
+            return 0;
+        }
+    }
+    return 1;
+}
+
 void MP_dnEdgeMean(const int sizex, const int sizey, __global const ushort *source, __global ushort *dest,
                    STRUCTTYPE struct Params *params, const int clouds)
 {
@@ -922,17 +943,9 @@ void MP_dnEdgeMean(const int sizex, const int sizey, __global const ushort *sour
     const int panorama = params->panoramamode != 0;
 
     float base[3];
-    for (int c = 0; c < 3; ++c)
-        base[c] = (float)source[i0 + c] * MP_TO_UNIT;
-    float g = 1.0f;
-    if (params->geometry_needed != 0) {
-        g = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, MP_DN_WINDOW_GEOMETRY_ROW, params);
-        if (g <= 0.0f) {
-            for (int c = 0; c < 3; ++c)
-                dest[i0 + c] = (ushort)(int)(base[c] * 65535.0f);
-            return;
-        }
-    }
+    float g;
+    if (!MP_dnWindowPixel(x, y, sizex, sizey, i0, source, dest, params, base, &g))
+        return;
 
     const uint wr = MP_dnFixedWeight(params->lumr), wg = MP_dnFixedWeight(params->lumg),
                wb = MP_dnFixedWeight(params->lumb);
@@ -1068,17 +1081,9 @@ __kernel void MP_calcPixelSkySmooth(const uint sizex, const uint sizey, __global
     const int panorama = params->panoramamode != 0;
 
     float base[3];
-    for (int c = 0; c < 3; ++c)
-        base[c] = (float)source[i0 + c] * MP_TO_UNIT;
-    float g = 1.0f;
-    if (params->geometry_needed != 0) {
-        g = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, MP_DN_WINDOW_GEOMETRY_ROW, params);
-        if (g <= 0.0f) {
-            for (int c = 0; c < 3; ++c)
-                dest[i0 + c] = (ushort)(int)(base[c] * 65535.0f);
-            return;
-        }
-    }
+    float g;
+    if (!MP_dnWindowPixel(x, y, sizex, sizey, i0, source, dest, params, base, &g))
+        return;
 
     const uint wr = MP_dnFixedWeight(params->lumr), wg = MP_dnFixedWeight(params->lumg),
                wb = MP_dnFixedWeight(params->lumb);
