@@ -1,6 +1,7 @@
 #include "bench/BenchSupport.h"
 
 #include "engine/pipeline/MP_EngineStart.h"
+#include "engine/pipeline/OpenCLManager.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_RunState.h"
@@ -128,4 +129,12 @@ CBenchThreads::CBenchThreads(int count) : m_iSaved(MP_UI_GetThreadCount())
 CBenchThreads::~CBenchThreads()
 {
     MP_UI_SetThreadCount(m_iSaved);
+}
+
+bool BenchOpenProcessorDevice()
+{
+    OpenCLManager *manager = OpenCLManager::instance();
+    manager->setProcessorServesGraphics(true);
+    return manager->loadLibrary() && manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) == 0 &&
+           MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) > 0.0 && manager->init(MP_CALCMODE_OPENCL_GPU) == 0;
 }

@@ -34,6 +34,11 @@ MP_Params BenchTonemapRecord();
 // Starts the engine once (its tables) at the ideal thread count, quietly.
 void BenchEnsureEngine();
 
+// Opens the OpenCL manager on the processor's device (PoCL here) in the
+// graphics mode, so device kernels can be timed; false when no device is
+// usable. Device benchmarks then skip themselves.
+bool BenchOpenProcessorDevice();
+
 // Peak resident memory of this process so far, in MB.
 double BenchPeakResidentMB();
 

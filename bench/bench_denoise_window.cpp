@@ -33,11 +33,7 @@ SBench &Bench()
         SBench b;
         BenchEnsureEngine();
         MP_UI_SetDebugLevel(0);
-        OpenCLManager *manager = OpenCLManager::instance();
-        manager->setProcessorServesGraphics(true);
-        b.deviceReady = manager->loadLibrary() && manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) == 0 &&
-                        MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) > 0.0 &&
-                        manager->init(MP_CALCMODE_OPENCL_GPU) == 0;
+        b.deviceReady = BenchOpenProcessorDevice();
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
         MP_UI_SetQuality(1.0f);
         return b;

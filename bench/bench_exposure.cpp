@@ -60,11 +60,9 @@ SDevice &Device()
     static SDevice device = [] {
         SDevice d;
         MP_UI_SetDebugLevel(0);
-        OpenCLManager *manager = OpenCLManager::instance();
-        manager->setProcessorServesGraphics(true);
-        if (!manager->loadLibrary() || manager->setMaxMemAllocSize(kMode) != 0 ||
-            MP_UI_GetMaxMemAllocSize(kMode) <= 0.0 || manager->init(kMode) != 0)
+        if (!BenchOpenProcessorDevice())
             return d;
+        OpenCLManager *manager = OpenCLManager::instance();
         const SOpenCLEntryPoints &api = manager->entryPoints();
         cl_int err = CL_SUCCESS;
         d.kernel = api.clCreateKernel(manager->program(kMode), "MP_calcPixelReExposePicture", &err);

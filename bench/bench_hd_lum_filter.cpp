@@ -112,11 +112,7 @@ bool DeviceReady()
     static const bool ready = [] {
         BenchEnsureEngine();
         MP_UI_SetDebugLevel(0);
-        OpenCLManager *manager = OpenCLManager::instance();
-        manager->setProcessorServesGraphics(true);
-        const bool ok = manager->loadLibrary() && manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) == 0 &&
-                        MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) > 0.0 &&
-                        manager->init(MP_CALCMODE_OPENCL_GPU) == 0;
+        const bool ok = BenchOpenProcessorDevice();
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
         MP_UI_SetQuality(1.0f);
         return ok;
