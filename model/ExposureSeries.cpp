@@ -41,7 +41,7 @@ void SortExposuresByLuminance(std::vector<CExposure *> &list)
 // The registry is only ever walked on the GUI thread, so IProject leaves a
 // series made on another thread out of it even in the document role.
 CExposureSeries::CExposureSeries(ERole role)
-    : IProject(role == ERole::eDocument ? ERegistration::eRegistered : ERegistration::eUnregistered), m_eRole(role)
+    : IProject(role == ERole::eDocument ? ERegistration::eRegistered : ERegistration::eUnregistered)
 {
     m_vExposures.reserve(1);
     // A batch series made by the batch window lives on the GUI thread, but

@@ -119,8 +119,6 @@ public:
     void SetRAWLoadSettings(const SRAWLoadSettings &settings);
     void SetKernelRunner(IKernelRunner *runner);
 
-    ERole Role() const { return m_eRole; }
-
     // Members in the order the series' project and merge code expects them.
     std::vector<CExposure *> m_vExposures; // owned
     CExposure *m_pMaster = nullptr;        // the exposure flagged Master, in the list
@@ -145,7 +143,6 @@ private:
     // false when nothing was removed.
     bool TakeOut(CExposure *exposure, bool destroy, bool force);
 
-    ERole m_eRole;
     // The thread whose current-series pointer this series set (none for a
     // batch series made on the GUI thread).
     std::thread::id m_CurrentOn;
