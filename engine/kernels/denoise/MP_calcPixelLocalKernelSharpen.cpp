@@ -37,7 +37,6 @@ namespace
 {
 // The local kernel holds radius 16: 33 x 33 offsets.
 constexpr int kMaxRadius = 16;
-constexpr int kSide = 2 * kMaxRadius + 1;
 constexpr int kGeometryRow = MP_LOCAL_KERNEL_SHARPEN_GEOMETRY_ROW;
 constexpr int kLayerRow = 4;
 // 1 / 65535^2 in single precision: a squared difference of full scale is 1.
@@ -51,81 +50,123 @@ inline float pow16(float v)
     return v * v;
 }
 
-// What one tile job keeps from a group's top-left pixel for the other three:
-// the weights per offset and channel (row stride 33) and their sums.
-struct SLocalKernel
+// The block of the local kernel: the kernel sharpeners' block and each tile
+// job's share of the work memory.
+struct SLocalKernelSharpenBlock : SKernelSharpenBlock
 {
-    float w[kSide * kSide][3];
-    float sum[3];
+    uint8_t *tileMemory = nullptr;
+    size_t tileBytes = 0; // per job, at job.band * tileBytes
+    int maxGroups = 0;    // groups of the widest tile's row
+    int maxSpan = 0;      // columns its patches reach
 };
 
-// Patch offsets m (or n) in -u .. u for which both p + m and p + d + m lie in
-// 0 .. size - 1; empty when last < first.
-inline void patchRange(int p, int d, int u, int size, int &first, int &last)
+// A tile job's memory: per group of a row, the local kernel (the weights of
+// the (2t + 1)^2 offsets, three channels each) and its sums; per column the
+// squared patch differences of one offset summed over the patch rows (in
+// single precision), and their running sums along the row (in double
+// precision, so that the difference of two stays as exact as the sums).
+struct STileMemory
 {
-    first = std::max(-u, std::max(-p, -p - d));
-    last = std::min(u, std::min(size - 1 - p, size - 1 - p - d));
+    float *weights;
+    float *sums;
+    float *columns;
+    double *prefix;
+};
+
+size_t tileBytes(int t, int maxGroups, int maxSpan)
+{
+    const size_t side = 2 * (size_t)t + 1;
+    return ((size_t)maxGroups * side * side * 3 + (size_t)maxGroups * 3) * sizeof(float) +
+           ((size_t)maxSpan * 3 * sizeof(float) + ((size_t)maxSpan + 1) * 3 * sizeof(double));
 }
 
-// Kernel of the group whose top-left pixel is (x, y).
-void estimate(const SKernelSharpenBlock &b, int x, int y, SLocalKernel &k)
+STileMemory placeTile(const SLocalKernelSharpenBlock &b, int band)
+{
+    uint8_t *at = b.tileMemory + (size_t)band * b.tileBytes;
+    const size_t side = 2 * (size_t)b.radius + 1;
+    STileMemory m;
+    // The doubles first, so they stay aligned.
+    m.prefix = reinterpret_cast<double *>(at);
+    m.columns = reinterpret_cast<float *>(m.prefix + ((size_t)b.maxSpan + 1) * 3);
+    m.weights = m.columns + (size_t)b.maxSpan * 3;
+    m.sums = m.weights + (size_t)b.maxGroups * side * side * 3;
+    return m;
+}
+
+// The kernels of the groups x0 = first, first + 2, ... below end of the
+// group row y0. For an offset (dx, dy), the patch difference of a group is
+// a sum over patch rows and columns; the rows are the same for the whole
+// group row, so the squared differences are summed per column once and the
+// groups take their columns from running sums: each difference is computed
+// once per group row instead of once per group whose patch covers it.
+void estimateRow(const SLocalKernelSharpenBlock &b, int first, int end, int y0, const STileMemory &m)
 {
     const int t = b.radius;
+    const int u = t;
+    const int side = 2 * t + 1;
+    const int offsets = side * side;
     const int width = b.width;
     const int height = b.height;
-    const uint16_t *S = b.source;
-    int colFirst[kSide], colLast[kSide], rowFirst[kSide], rowLast[kSide];
-    for (int d = -t; d <= t; ++d) {
-        patchRange(x, d, t, width, colFirst[d + kMaxRadius], colLast[d + kMaxRadius]);
-        patchRange(y, d, t, height, rowFirst[d + kMaxRadius], rowLast[d + kMaxRadius]);
-    }
-    k.sum[0] = k.sum[1] = k.sum[2] = 0.0f;
+    const int groups = (end - first + 1) / 2;
+    std::fill(m.sums, m.sums + (size_t)groups * 3, 0.0f);
     for (int dy = -t; dy <= t; ++dy) {
-        float(*row)[3] = k.w + (dy + kMaxRadius) * kSide;
-        const bool rowInside = y + dy >= 0 && y + dy < height;
-        const int n0 = rowFirst[dy + kMaxRadius];
-        const int n1 = rowLast[dy + kMaxRadius];
+        // Patch rows n for which y0 + n and y0 + dy + n lie in the image.
+        const int n0 = std::max(-u, std::max(-y0, -y0 - dy));
+        const int n1 = std::min(u, std::min(height - 1 - y0, height - 1 - y0 - dy));
+        const bool rowInside = y0 + dy >= 0 && y0 + dy < height;
         for (int dx = -t; dx <= t; ++dx) {
-            float *w = row[dx + kMaxRadius];
-            if (!rowInside || x + dx < 0 || x + dx >= width || (dx == 0 && dy == 0)) {
-                w[0] = w[1] = w[2] = 0.0f;
-                continue;
+            const int off = (dy + t) * side + dx + t;
+            // Columns x' whose pixel and shifted pixel both lie in the image,
+            // as far as the tile's patches reach.
+            const int a = std::max(first - u, std::max(0, -dx));
+            const int z = std::min(end - 1 + u, std::min(width - 1, width - 1 - dx));
+            const bool any = rowInside && (dx != 0 || dy != 0) && n1 >= n0 && z >= a;
+            if (any) {
+                const size_t values = 3 * (size_t)(z - a + 1);
+                std::fill(m.columns, m.columns + values, 0.0f);
+                const ptrdiff_t shift = ((ptrdiff_t)dy * width + dx) * 3;
+                for (int n = n0; n <= n1; ++n) {
+                    const uint16_t *p = b.source + ((size_t)(y0 + n) * width + (size_t)a) * 3;
+                    const uint16_t *q = p + shift;
+                    for (size_t j = 0; j < values; ++j) {
+                        const float d = (float)((int)p[j] - (int)q[j]);
+                        m.columns[j] += d * d;
+                    }
+                }
+                m.prefix[0] = m.prefix[1] = m.prefix[2] = 0.0;
+                for (size_t j = 0; j < values; ++j)
+                    m.prefix[j + 3] = m.prefix[j] + (double)m.columns[j];
             }
-            const int m0 = colFirst[dx + kMaxRadius];
-            const int m1 = colLast[dx + kMaxRadius];
-            // The pixel itself (m = n = 0) is in every range, so both are
-            // non-empty for a neighbour inside the image.
-            const int values = 3 * (m1 - m0 + 1);
-            const ptrdiff_t shift = ((ptrdiff_t)dy * width + dx) * 3;
-            float d0 = 0.0f, d1 = 0.0f, d2 = 0.0f;
-            for (int n = n0; n <= n1; ++n) {
-                const uint16_t *a = S + ((size_t)(y + n) * width + (size_t)(x + m0)) * 3;
-                const uint16_t *c = a + shift;
-                for (int i = 0; i < values; i += 3) {
-                    const float e0 = (float)((int)a[i] - (int)c[i]);
-                    const float e1 = (float)((int)a[i + 1] - (int)c[i + 1]);
-                    const float e2 = (float)((int)a[i + 2] - (int)c[i + 2]);
-                    d0 += e0 * e0;
-                    d1 += e1 * e1;
-                    d2 += e2 * e2;
+            for (int g = 0; g < groups; ++g) {
+                const int x0 = first + 2 * g;
+                float *w = m.weights + ((size_t)g * offsets + off) * 3;
+                if (!any || x0 + dx < 0 || x0 + dx >= width) {
+                    w[0] = w[1] = w[2] = 0.0f;
+                    continue;
+                }
+                // Patch columns of this group: x0 + m for m in -u .. u, inside.
+                const int c0 = std::max(x0 - u, a);
+                const int c1 = std::min(x0 + u, z);
+                const int count = std::max(1, (n1 - n0 + 1) * (c1 - c0 + 1));
+                const float scale = kUnit2 / (float)count;
+                const double *hi = m.prefix + 3 * (size_t)(c1 - a + 1);
+                const double *lo = m.prefix + 3 * (size_t)(c0 - a);
+                float *sum = m.sums + 3 * (size_t)g;
+                for (int c = 0; c < 3; ++c) {
+                    w[c] = pow16(1.0f - (float)(hi[c] - lo[c]) * scale);
+                    sum[c] += w[c];
                 }
             }
-            const int count = std::max(1, (n1 - n0 + 1) * (m1 - m0 + 1));
-            const float q = kUnit2 / (float)count;
-            w[0] = pow16(1.0f - d0 * q);
-            w[1] = pow16(1.0f - d1 * q);
-            w[2] = pow16(1.0f - d2 * q);
-            k.sum[0] += w[0];
-            k.sum[1] += w[1];
-            k.sum[2] += w[2];
         }
     }
 }
 
-// Pixel (x, y) of the group with kernel `k` into the destination.
-void apply(const SKernelSharpenBlock &b, const SLocalKernel &k, int x, int y)
+// Pixel (x, y) of a group with kernel `w` (offsets row by row, three
+// channels each) and sums `sum` into the destination.
+void apply(const SLocalKernelSharpenBlock &b, const float *w, const float *sum, int x, int y)
 {
     const int t = b.radius;
+    const int side = 2 * t + 1;
     const int width = b.width;
     const int height = b.height;
     const int dx0 = std::max(-t, -x), dx1 = std::min(t, width - 1 - x);
@@ -134,14 +175,13 @@ void apply(const SKernelSharpenBlock &b, const SLocalKernel &k, int x, int y)
     float A[3] = {0.0f, 0.0f, 0.0f};
     float N[3] = {0.0f, 0.0f, 0.0f};
     for (int dy = dy0; dy <= dy1; ++dy) {
-        const float(*w)[3] = k.w + (dy + kMaxRadius) * kSide + kMaxRadius;
+        const float *row = w + (size_t)((dy + t) * side + t) * 3;
         const uint16_t *s = b.source + ((size_t)(y + dy) * width + (size_t)x) * 3;
-        for (int dx = dx0; dx <= dx1; ++dx) {
+        for (int j = 3 * dx0; j < 3 * (dx1 + 1); j += 3)
             for (int c = 0; c < 3; ++c) {
-                A[c] += w[dx][c] * (float)s[3 * dx + c];
-                N[c] += w[dx][c];
+                A[c] += row[j + c] * (float)s[j + c];
+                N[c] += row[j + c];
             }
-        }
     }
     const size_t at = (size_t)y * width + (size_t)x;
     const float un = MP_SharpenNoiseLut[b.detailplane[at]];
@@ -149,7 +189,7 @@ void apply(const SKernelSharpenBlock &b, const SLocalKernel &k, int x, int y)
     uint16_t *out = b.target + 3 * at;
     for (int c = 0; c < 3; ++c) {
         const float M = (float)b.source[3 * at + c];
-        const float n = inside ? k.sum[c] : N[c];
+        const float n = inside ? sum[c] : N[c];
         // The 1 keeps the ratio finite where every weight is 0.
         float a = 1.0f - (A[c] / (M * n + 1.0f) - 1.0f) * b.strength;
         a = a * un + (1.0f - un);
@@ -165,32 +205,26 @@ void apply(const SKernelSharpenBlock &b, const SLocalKernel &k, int x, int y)
 
 void MP_calcPixelLocalKernelSharpen_Tiles(MP_Job job)
 {
-    const SKernelSharpenBlock &b = job.blockAs<SKernelSharpenBlock>();
+    const SLocalKernelSharpenBlock &b = job.blockAs<SLocalKernelSharpenBlock>();
     const MP_Params &p = *job.params;
     const bool geometry = p.geometry_needed != 0;
-    SLocalKernel k;
+    const STileMemory m = placeTile(b, job.band);
+    const size_t kernelValues = (size_t)(2 * b.radius + 1) * (2 * b.radius + 1) * 3;
     for (int y0 = job.y_begin; y0 < job.y_end; y0 += 2) {
         const int rows = y0 + 1 < job.y_end ? 2 : 1;
+        estimateRow(b, job.x_begin, job.x_end, y0, m);
         for (int x0 = job.x_begin; x0 < job.x_end; x0 += 2) {
             const int columns = x0 + 1 < job.x_end ? 2 : 1;
-            // Pixels whose geometry opacity is 0 keep what the destination
-            // holds; a group without any other is not estimated at all.
-            bool shown[2][2] = {{true, true}, {true, true}};
-            bool any = false;
+            const size_t g = (size_t)(x0 - job.x_begin) / 2;
             for (int j = 0; j < rows; ++j)
                 for (int i = 0; i < columns; ++i) {
-                    if (geometry)
-                        shown[j][i] =
-                            MP_calcGeometryMethodOpacity(x0 + i, y0 + j, b.width, b.height, kGeometryRow, &p) > 0.0f;
-                    any |= shown[j][i];
+                    // Pixels whose geometry opacity is 0 keep what the
+                    // destination holds.
+                    if (geometry &&
+                        !(MP_calcGeometryMethodOpacity(x0 + i, y0 + j, b.width, b.height, kGeometryRow, &p) > 0.0f))
+                        continue;
+                    apply(b, m.weights + g * kernelValues, m.sums + 3 * g, x0 + i, y0 + j);
                 }
-            if (!any)
-                continue;
-            estimate(b, x0, y0, k);
-            for (int j = 0; j < rows; ++j)
-                for (int i = 0; i < columns; ++i)
-                    if (shown[j][i])
-                        apply(b, k, x0 + i, y0 + j);
         }
     }
 }
@@ -243,20 +277,32 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, uint16_t *source, uint
 
     // 1. Buffers and the geometry tables before anything is written: the
     // untouched copy of the input and the two planes (10 bytes per pixel),
-    // and the per-pixel luminance weights when that option is on (without
-    // them the record's weights serve).
+    // each tile job's kernels and column sums (sized for the widest of the
+    // 4P tiles), and the per-pixel luminance weights when that option is on
+    // (without them the record's weights serve).
     const size_t pixels = (size_t)width * (size_t)height;
+    const MP_Params &p = *params;
+    int rowGroupFactor = 1;
+    const int t = MP_LocalKernelSharpenRadius(p.p[0][0], p.previewscalingfactor, &rowGroupFactor);
+    const int tiles = 4 * P;
+    int widest = 0;
+    for (int i = 0; i < tiles; ++i) {
+        const int end = i == tiles - 1 ? width : partStart(i + 1, tiles, width);
+        widest = std::max(widest, end - partStart(i, tiles, width));
+    }
+    const int maxGroups = (widest + 1) / 2;
+    const int maxSpan = widest + 2 * t;
     MP_WorkBlock scratch;
-    if (!scratch.acquire(pixels * 10))
+    MP_WorkBlock tileMemory;
+    if (!scratch.acquire(pixels * 10) || !tileMemory.acquire((size_t)tiles * tileBytes(t, maxGroups, maxSpan)))
         return MP_OUTOFMEMORY;
     MP_WorkBlock weights;
     if (MP_UI_GetLuminancePerPixel() > 0)
         weights.acquire(pixels * 6);
     if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
-    const MP_Params &p = *params;
 
-    SKernelSharpenBlock b;
+    SLocalKernelSharpenBlock b;
     b.width = width;
     b.height = height;
     uint16_t *untouched = scratch.as<uint16_t>();
@@ -265,8 +311,11 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, uint16_t *source, uint
     b.lumplane = untouched + 3 * pixels;
     b.detailplane = untouched + 4 * pixels;
     b.lumweights = weights.as<uint16_t>();
-    int rowGroupFactor = 1;
-    b.radius = MP_LocalKernelSharpenRadius(p.p[0][0], p.previewscalingfactor, &rowGroupFactor);
+    b.radius = t;
+    b.tileMemory = tileMemory.as<uint8_t>();
+    b.tileBytes = tileBytes(t, maxGroups, maxSpan);
+    b.maxGroups = maxGroups;
+    b.maxSpan = maxSpan;
     b.strength = p.p[1][0];
     b.artefactprotect = p.p[2][0];
     b.noisereduction = p.p[3][0];
@@ -293,7 +342,6 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, uint16_t *source, uint
     // Larger kernels get more groups, so each group (and each progress step)
     // stays about as short as at the smallest radius.
     const int U = MP_LocalKernelSharpenRowGroups(height, rowGroupFactor);
-    const int tiles = 4 * P;
     for (int j = 0; j < U; ++j) {
         if (MP_UI_GetAbort() != 0)
             break;
