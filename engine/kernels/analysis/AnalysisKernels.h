@@ -74,6 +74,8 @@ struct SCurveAnchors
 {
     float x[4];
 };
+// (0, 0), the four inner points (x[k], y[k]), (1, 1).
+SCurvePoints MP_makeCurvePoints(const float *x, const float *y);
 
 // White and black correction: lightens or darkens the highlights (row 0
 // "Weiß") and the shadows (row 4 "Schwarz") with luminance curves, and tints

@@ -12,11 +12,8 @@
 #include "engine/kernels/common/MP_CompositeRows.h"
 #include "engine/kernels/common/MP_OpFrame.h"
 #include "engine/runtime/core/MP_Progress.h"
-#include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
-#include "engine/runtime/image/MP_Copy.h"
-#include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
 #include <cstddef>
 #include <cstring>
@@ -37,19 +34,8 @@ constexpr size_t kStoreCounts = (size_t)MP_HISTOGRAM_BANDS * 3 * MP_HISTOGRAM_BI
 // `store`) of every step-th pixel of every step-th row.
 void countChannels(int width, int height, const uint16_t *image, int step, uint32_t *store)
 {
-    MP_AnalysisBlock block;
-    block.width = width;
-    block.height = height;
-    block.source = image;
-    block.histograms = store;
-    block.sampleStep = step;
-    MP_RunHistogramBands(MP_JobSampledChannelHistograms, block);
-    // The merge: each band's tables into the first band's.
-    for (int b = 1; b < MP_HISTOGRAM_BANDS; ++b) {
-        const uint32_t *counts = store + (size_t)b * 3 * MP_HISTOGRAM_BINS;
-        for (size_t i = 0; i < 3 * (size_t)MP_HISTOGRAM_BINS; ++i)
-            store[i] += counts[i];
-    }
+    MP_RunHistogramBands(MP_JobSampledChannelHistograms, width, height, image, store, step);
+    MP_MergeHistogramBands(store, 3);
 }
 
 // The first level of channel c whose cumulative count reaches `goal`.
@@ -155,14 +141,6 @@ int MP_calcPixelAutoRGBTransform(int width, int height, uint16_t *source, uint16
     }
 
     // 8. The blend with the source, or the result copied.
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
-        return MP_OUTOFMEMORY;
-    MP_FrameBlock block;
-    MP_OpReadCombo(block, *params, kComboRow);
-    if (MP_OpNeedsBlend(block, *params))
-        MP_runAnalysisBlend(MP_JobCompositeRow3, kComboRow, width, height, source, result, destination, *params);
-    else if (MP_UI_GetAbort() == 0)
-        // After an abort the work image may lack rows: the destination keeps its input.
-        MP_MT_CopyRGB16(result, destination, width, height);
-    return MP_SUCCESS;
+    return MP_finishAnalysisResult(MP_JobCompositeRow3, kComboRow, kGeometryRow, width, height, source, result,
+                                   destination, params);
 }

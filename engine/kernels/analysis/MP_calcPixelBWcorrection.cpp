@@ -11,11 +11,8 @@
 #include "engine/kernels/common/MP_CompositeRows.h"
 #include "engine/kernels/common/MP_OpFrame.h"
 #include "engine/runtime/core/MP_Progress.h"
-#include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
-#include "engine/runtime/image/MP_Copy.h"
-#include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
 #include <cmath>
 #include <cstring>
@@ -116,14 +113,10 @@ SCurveAnchors MP_calcBWcorrectionAnchors(bool highlights, float u)
 SCurvePoints MP_calcBWcorrectionCurve(bool highlights, const SCurveAnchors &anchors, float amount)
 {
     const float *rise = highlights ? kHighlightRise : kShadowRise;
-    SCurvePoints points = {{0.0f, 0.0f}};
-    for (int k = 0; k < 4; ++k) {
-        points.v[2 + 2 * k] = anchors.x[k];
-        points.v[3 + 2 * k] = anchors.x[k] + amount * rise[k];
-    }
-    points.v[10] = 1.0f;
-    points.v[11] = 1.0f;
-    return points;
+    float y[4];
+    for (int k = 0; k < 4; ++k)
+        y[k] = anchors.x[k] + amount * rise[k];
+    return MP_makeCurvePoints(anchors.x, y);
 }
 
 int MP_calcPixelBWcorrection(int width, int height, uint16_t *source, uint16_t *destination,
@@ -177,17 +170,8 @@ int MP_calcPixelBWcorrection(int width, int height, uint16_t *source, uint16_t *
 
     // The final blend with the source, or the result copied; with no step
     // run, the source itself is the result.
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY) {
-        MP_ReportKernelProgress(1.0f);
-        return MP_OUTOFMEMORY;
-    }
-    MP_FrameBlock block;
-    MP_OpReadCombo(block, *params, kComboRow);
-    if (MP_OpNeedsBlend(block, *params))
-        MP_runAnalysisBlend(MP_JobCompositeRow9, kComboRow, width, height, source, input, destination, *params);
-    else if (input != destination && MP_UI_GetAbort() == 0)
-        // After an abort the work image may lack rows: the destination keeps its input.
-        MP_MT_CopyRGB16(input, destination, width, height);
+    const int code = MP_finishAnalysisResult(MP_JobCompositeRow9, kComboRow, kGeometryRow, width, height, source,
+                                             input, destination, params);
     MP_ReportKernelProgress(1.0f);
-    return MP_SUCCESS;
+    return code;
 }

@@ -10,11 +10,8 @@
 #include "engine/kernels/common/MP_CompositeRows.h"
 #include "engine/kernels/common/MP_OpFrame.h"
 #include "engine/runtime/core/MP_Progress.h"
-#include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
-#include "engine/runtime/image/MP_Copy.h"
-#include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
 
 #include <cstddef>
@@ -124,14 +121,10 @@ SCurvePoints MP_calcToneCalibrateCurve(float reference, float amount, float oute
     const float outer = outerFactor * amount * h;
     const float inner = 0.5f * amount * h;
     const float shift[4] = {outer, inner, inner, outer};
-    SCurvePoints points = {{0.0f, 0.0f}};
-    for (int k = 0; k < 4; ++k) {
-        points.v[2 + 2 * k] = x[k];
-        points.v[3 + 2 * k] = amount >= 0.0f ? x[k] + shift[k] * (1.0f - x[k]) : x[k] * (1.0f + shift[k]);
-    }
-    points.v[10] = 1.0f;
-    points.v[11] = 1.0f;
-    return points;
+    float y[4];
+    for (int k = 0; k < 4; ++k)
+        y[k] = amount >= 0.0f ? x[k] + shift[k] * (1.0f - x[k]) : x[k] * (1.0f + shift[k]);
+    return MP_makeCurvePoints(x, y);
 }
 
 int MP_calcPixelToneCalibrate(int width, int height, uint16_t *source, uint16_t *destination,
@@ -173,19 +166,10 @@ int MP_calcPixelToneCalibrate(int width, int height, uint16_t *source, uint16_t 
     MP_ReportKernelProgress(0.9f);
 
     // 7. The blend with the source, or the result copied.
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY) {
-        MP_ReportKernelProgress(1.0f);
-        return MP_OUTOFMEMORY;
-    }
-    MP_FrameBlock block;
-    MP_OpReadCombo(block, *params, kComboRow);
-    if (MP_OpNeedsBlend(block, *params))
-        MP_runAnalysisBlend(MP_JobCompositeRow8, kComboRow, width, height, source, t, destination, *params);
-    else if (MP_UI_GetAbort() == 0)
-        // After an abort the work image may lack rows: the destination keeps its input.
-        MP_MT_CopyRGB16(t, destination, width, height);
+    code = MP_finishAnalysisResult(MP_JobCompositeRow8, kComboRow, kGeometryRow, width, height, source, t,
+                                   destination, params);
 
     // 8.
     MP_ReportKernelProgress(1.0f);
-    return MP_SUCCESS;
+    return code;
 }

@@ -59,19 +59,9 @@ SWeighedBWPoints MP_calcWeighedBWWalk(const uint32_t *histogram, int64_t values,
 
 void MP_countWeighedBWHistogram(int width, int height, const uint16_t *source, uint32_t *store)
 {
-    MP_AnalysisBlock block;
-    block.width = width;
-    block.height = height;
-    block.source = source;
-    block.histograms = store;
     // An empty band still clears its histogram for the merge.
-    MP_RunHistogramBands(MP_JobChannelHistogram, block);
-    // The merge: each level's counts of all bands into the first histogram.
-    for (int b = 1; b < MP_HISTOGRAM_BANDS; ++b) {
-        const uint32_t *counts = store + (size_t)b * MP_HISTOGRAM_BINS;
-        for (int x = 0; x < MP_HISTOGRAM_BINS; ++x)
-            store[x] += counts[x];
-    }
+    MP_RunHistogramBands(MP_JobChannelHistogram, width, height, source, store, 1);
+    MP_MergeHistogramBands(store, 1);
 }
 
 int MP_runWeighedBW(bool half, int width, int height, const uint16_t *source, uint16_t *destination,

@@ -52,8 +52,15 @@ void MP_JobSampledChannelHistograms(MP_Job job)
     }
 }
 
-void MP_RunHistogramBands(MP_JobWorker worker, const MP_AnalysisBlock &block)
+void MP_RunHistogramBands(MP_JobWorker worker, int width, int height, const uint16_t *source, uint32_t *store,
+                          int sampleStep)
 {
+    MP_AnalysisBlock block;
+    block.width = width;
+    block.height = height;
+    block.source = source;
+    block.histograms = store;
+    block.sampleStep = sampleStep;
     MP_Job job;
     job.block = &block;
     MP_EngineOperationScope scope(0);
@@ -68,6 +75,16 @@ void MP_RunHistogramBands(MP_JobWorker worker, const MP_AnalysisBlock &block)
         StartTask(worker, job);
     }
     WaitForTasks();
+}
+
+void MP_MergeHistogramBands(uint32_t *store, int tablesPerBand)
+{
+    const size_t counts = (size_t)tablesPerBand * MP_HISTOGRAM_BINS;
+    for (int b = 1; b < MP_HISTOGRAM_BANDS; ++b) {
+        const uint32_t *band = store + (size_t)b * counts;
+        for (size_t i = 0; i < counts; ++i)
+            store[i] += band[i];
+    }
 }
 
 void MP_JobFlatAreaPlanes(MP_Job job)

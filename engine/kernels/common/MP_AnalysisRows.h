@@ -29,11 +29,17 @@ struct MP_AnalysisBlock : MP_FrameBlock
 // the memory, is the same on every machine.
 constexpr int MP_HISTOGRAM_BANDS = 8;
 
-// Starts `worker` as MP_HISTOGRAM_BANDS jobs over the block's rows (job b
+// Starts `worker` as MP_HISTOGRAM_BANDS jobs over the rows of `source` (job b
 // from job b - 1's end to trunc((b + 1) / bands * height) in single
-// precision, band index b) and waits. Every job is started, an empty one too,
-// so each clears its own tables for the merge.
-void MP_RunHistogramBands(MP_JobWorker worker, const MP_AnalysisBlock &block);
+// precision, band index b) with its tables in `store` and the sampling step
+// `sampleStep`, and waits. Every job is started, an empty one too, so each
+// clears its own tables for the merge.
+void MP_RunHistogramBands(MP_JobWorker worker, int width, int height, const uint16_t *source, uint32_t *store,
+                          int sampleStep);
+// The merge after it: the counts of every band's `tablesPerBand` tables (of
+// MP_HISTOGRAM_BINS counts each, band after band in `store`) added into the
+// first band's.
+void MP_MergeHistogramBands(uint32_t *store, int tablesPerBand);
 
 // Clears histogram table `band` of the job and counts the red, green and blue
 // values of the source's rows into it (three counts per pixel).

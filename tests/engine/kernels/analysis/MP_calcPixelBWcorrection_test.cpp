@@ -5,9 +5,7 @@
 #include "tests/engine/kernels/analysis/AnalysisRecords.h"
 
 #include "engine/kernels/colour/ColourKernels.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/NothrowAllocations.h"
 
 #include <gtest/gtest.h>
 
@@ -191,19 +189,6 @@ TEST(BWcorrection, RefusedCurveOperatorLeavesTheDestinationUntouched)
     testsupport::EnsureEngineStarted();
     const ImageRGB16 source = testsupport::MakeNoiseRGB16(19, 13, 2);
     Apply(MP_calcPixelBWcorrection, source, *Sliders({{5, 0.9f}})); // the geometry tables exist from here on
-    for (const bool inPlace : {false, true}) {
-        auto params = Sliders({{5, 0.9f}});
-        ImageRGB16 in = source;
-        ImageRGB16 out(source.width, source.height, 3, 0xA5A5);
-        MP_UI_FreeScratchBuffer();
-        int code;
-        {
-            const testalloc::FailNothrowArrays fail(1); // the work image, not the colour curves' tables
-            code = MP_calcPixelBWcorrection(source.width, source.height, in.data(), inPlace ? in.data() : out.data(),
-                                            6, 6, params.get());
-        }
-        EXPECT_EQ(code, MP_OUTOFMEMORY);
-        EXPECT_EQ(in.pixels, source.pixels);
-        EXPECT_EQ(out.pixels, ImageRGB16(source.width, source.height, 3, 0xA5A5).pixels);
-    }
+    // The work image, not the colour curves' tables.
+    ExpectRefusedAndUntouched(MP_calcPixelBWcorrection, source, *Sliders({{5, 0.9f}}), 1);
 }

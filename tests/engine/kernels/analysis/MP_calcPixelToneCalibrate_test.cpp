@@ -5,10 +5,8 @@
 #include "tests/engine/kernels/analysis/AnalysisRecords.h"
 
 #include "engine/kernels/colour/ColourKernels.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/NothrowAllocations.h"
 
 #include <gtest/gtest.h>
 
@@ -186,19 +184,6 @@ TEST(ToneCalibrate, RefusedCurveOperatorLeavesTheDestinationUntouched)
     SSettings s;
     s.amounts[2] = 0.7f;
     Apply(MP_calcPixelToneCalibrate, source, *Sliders(s)); // the geometry tables exist from here on
-    for (const bool inPlace : {false, true}) {
-        auto params = Sliders(s);
-        ImageRGB16 in = source;
-        ImageRGB16 out(source.width, source.height, 3, 0xA5A5);
-        MP_UI_FreeScratchBuffer();
-        int code;
-        {
-            const testalloc::FailNothrowArrays fail(1); // the work image, not the colour curves' tables
-            code = MP_calcPixelToneCalibrate(source.width, source.height, in.data(), inPlace ? in.data() : out.data(),
-                                             6, 6, params.get());
-        }
-        EXPECT_EQ(code, MP_OUTOFMEMORY);
-        EXPECT_EQ(in.pixels, source.pixels);
-        EXPECT_EQ(out.pixels, ImageRGB16(source.width, source.height, 3, 0xA5A5).pixels);
-    }
+    // The work image, not the colour curves' tables.
+    ExpectRefusedAndUntouched(MP_calcPixelToneCalibrate, source, *Sliders(s), 1);
 }
