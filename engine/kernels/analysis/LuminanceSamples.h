@@ -1,6 +1,8 @@
-// The luminance measurement of the analysis kernels that place curve points
+// The measurements of the analysis kernels that place curve points or levels
 // from the image's brightness: a sparse grid of 14-bit luminance samples,
-// counted on the calling thread (a small fraction of one pass over the image).
+// counted on the calling thread (a small fraction of one pass over the
+// image), and the search for the bin at which a count is reached (medians,
+// clip levels).
 #pragma once
 
 #include "engine/runtime/core/MP_Params.h"
