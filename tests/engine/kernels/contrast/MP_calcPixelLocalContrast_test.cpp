@@ -12,11 +12,12 @@
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tables.h"
-#include "engine/runtime/core/MP_WorkMemory.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/kernelkit/MP_Grey16Planes.h"
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/NothrowAllocations.h"
 #include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>
@@ -181,7 +182,6 @@ class LocalContrastTest : public ::testing::Test
 {
 protected:
     void SetUp() override { testsupport::EnsureEngineStarted(); }
-    void TearDown() override { MP_SetWorkMemoryGate(nullptr); }
 };
 
 TEST_F(LocalContrastTest, PlainWorkerMatchesTheReference)
@@ -278,24 +278,23 @@ TEST_F(LocalContrastTest, BlendedWorkerAtFullOpacityFollowsThePlainOne)
 
 TEST_F(LocalContrastTest, RefusedBuffersLeaveTheDestinationAndReportFailure)
 {
-    // Every request of the work memory refused in turn, the min-max denoise's
-    // plane among them: -1, the destination as it was.
+    // Every allocation refused in turn, the min-max denoise's plane among
+    // them: -1, the destination as it was.
     const ImageRGB16 src = Noise(17, 13, 3);
     auto p = Record(2, 0.6f);
     ImageRGB16 good;
     ASSERT_EQ(Apply(src, *p, good), MP_SUCCESS);
-    static int s_allowed;
-    static int s_asked;
     int refused = 0;
     for (int allowed = 0; allowed < 12; ++allowed) {
-        s_allowed = allowed;
-        s_asked = 0;
-        MP_SetWorkMemoryGate([] { return s_asked++ < s_allowed; });
+        MP_UI_FreeScratchBuffer();
         MP_Params params = *p;
         ImageRGB16 out = testsupport::MakeFlatRGB16(src.width, src.height, 7, 7, 7);
-        const int rc = MP_calcPixelLocalContrast(src.width, src.height, const_cast<uint16_t *>(src.data()),
-                                                 out.data(), 6, 6, &params);
-        MP_SetWorkMemoryGate(nullptr);
+        int rc;
+        {
+            const testalloc::FailNothrowArrays fail(allowed);
+            rc = MP_calcPixelLocalContrast(src.width, src.height, const_cast<uint16_t *>(src.data()), out.data(), 6,
+                                           6, &params);
+        }
         if (rc == MP_SUCCESS) {
             EXPECT_EQ(MaxDiff(out, good), 0) << allowed;
             break;
@@ -304,6 +303,6 @@ TEST_F(LocalContrastTest, RefusedBuffersLeaveTheDestinationAndReportFailure)
         EXPECT_EQ(rc, MP_OUTOFMEMORY) << allowed;
         EXPECT_EQ(MaxDiff(out, testsupport::MakeFlatRGB16(src.width, src.height, 7, 7, 7)), 0) << allowed;
     }
-    EXPECT_GE(refused, 3); // the mask, the denoise's plane and the luminance plane at least
+    EXPECT_GE(refused, 4); // the mask, the scratch buffer, the denoise's plane, the luminance plane at least
 }
 } // namespace
