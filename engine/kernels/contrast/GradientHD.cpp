@@ -185,6 +185,42 @@ void MP_JobGradientMixRowsBlend(MP_Job job)
     }
 }
 
+void MP_runGradientMapStage(bool soften, SGradientHDBlock &b, MP_Params *params)
+{
+    const float contours = MP_OpSliderFraction(*params, 1);
+    const float e = 0.75f * (soften ? contours : 1.0f - contours);
+    b.powerExponent = 4.0f * (e * e) + 0.001f;
+    b.radius = gradientRadius(*params);
+    b.strength = MP_OpSliderFraction(*params, 2);
+    MP_Job job;
+    job.params = params;
+    job.block = &b;
+
+    // Power table, float luminance plane, radius tables. The tables cover
+    // every offset a row may reach (a row's half-width can exceed R).
+    MP_OpRunLutJobs(MP_JobPowerLut, job, MP_OpLutJobCount(false));
+    MP_OpRunOnePass(MP_JobLuminancePlaneFloat, job, b.height);
+    const float R = (float)b.radius;
+    for (int i = -MP_MAX_WINDOW_RADIUS; i <= MP_MAX_WINDOW_RADIUS; ++i) {
+        const float t = R / (float)(std::abs(i) + 1);
+        b.T1[kCentre + i] = i > 0 ? t : (i < 0 ? -t : 0.0f);
+        b.T2[kCentre + i] = i == 0 ? 0.0f : t;
+    }
+    b.columnReach = MP_calcWindowHalfWidths(*params, b.radius, b.halfWidth);
+    MP_OpRunPasses(soften ? MP_calcPixelGradientSoften_Map : MP_JobGradientMap, job, b.height,
+                   MP_OpRowPassCount(b.height), 1);
+}
+
+void MP_runGradientMixStage(SGradientHDBlock &b, const MP_Params *params)
+{
+    MP_OpReadCombo(b, *params, MP_GRADIENTHD_LAYER_ROW);
+    MP_Job job;
+    job.params = params;
+    job.block = &b;
+    const MP_JobWorker mix = MP_OpNeedsBlend(b, *params) ? MP_JobGradientMixRowsBlend : MP_JobGradientMixRows;
+    MP_OpRunPasses(mix, job, b.height, MP_OpRowPassCount(b.height), MP_OP_NO_PROGRESS);
+}
+
 int MP_runGradientHD(bool soften, int width, int height, uint16_t *source, uint16_t *destination,
                      int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params)
 {
@@ -203,7 +239,7 @@ int MP_runGradientHD(bool soften, int width, int height, uint16_t *source, uint1
     // 2. The caller's record, restored after the local-contrast stage.
     const MP_Params saved = *params;
 
-    // 3. Exponent of the map and the gradient radius.
+    // 3.-8. The map in the first half of the progress range.
     SGradientHDBlock b;
     b.width = width;
     b.height = height;
@@ -212,31 +248,8 @@ int MP_runGradientHD(bool soften, int width, int height, uint16_t *source, uint1
     b.luminancePlane = planeBlock.as<float>();
     b.map = mapBlock.as<uint16_t>();
     b.effect = effectBlock.as<uint16_t>();
-    const float contours = MP_OpSliderFraction(*params, 1);
-    const float e = 0.75f * (soften ? contours : 1.0f - contours);
-    b.powerExponent = 4.0f * (e * e) + 0.001f;
-    b.radius = gradientRadius(*params);
-    b.strength = MP_OpSliderFraction(*params, 2);
-    MP_Job job;
-    job.params = params;
-    job.block = &b;
-
-    // 4.-6. Power table, float luminance plane, radius tables. The tables
-    // cover every offset a row may reach (a row's half-width can exceed R).
-    MP_OpRunLutJobs(MP_JobPowerLut, job, MP_OpLutJobCount(false));
-    MP_OpRunOnePass(MP_JobLuminancePlaneFloat, job, height);
-    const float R = (float)b.radius;
-    for (int i = -MP_MAX_WINDOW_RADIUS; i <= MP_MAX_WINDOW_RADIUS; ++i) {
-        const float t = R / (float)(std::abs(i) + 1);
-        b.T1[kCentre + i] = i > 0 ? t : (i < 0 ? -t : 0.0f);
-        b.T2[kCentre + i] = i == 0 ? 0.0f : t;
-    }
-    b.columnReach = MP_calcWindowHalfWidths(*params, b.radius, b.halfWidth);
-
-    // 7.-8. The map in the first half of the progress range.
     MP_ProgressScale = MP_ProgressScale * 0.5f;
-    MP_OpRunPasses(soften ? MP_calcPixelGradientSoften_Map : MP_JobGradientMap, job, height,
-                   MP_OpRowPassCount(height), 1);
+    MP_runGradientMapStage(soften, b, params);
     MP_ProgressOffset = MP_ProgressOffset + MP_ProgressScale;
     planeBlock.release();
 
@@ -261,8 +274,6 @@ int MP_runGradientHD(bool soften, int width, int height, uint16_t *source, uint1
         return MP_OUTOFMEMORY;
 
     // 11. The mix, straight into the destination.
-    MP_OpReadCombo(b, *params, MP_GRADIENTHD_LAYER_ROW);
-    const MP_JobWorker mix = MP_OpNeedsBlend(b, *params) ? MP_JobGradientMixRowsBlend : MP_JobGradientMixRows;
-    MP_OpRunPasses(mix, job, height, MP_OpRowPassCount(height), MP_OP_NO_PROGRESS);
+    MP_runGradientMixStage(b, params);
     return MP_SUCCESS;
 }

@@ -43,6 +43,16 @@ void MP_calcPixelGradientSoften_Map(MP_Job job);
 void MP_JobGradientMixRows(MP_Job job);
 void MP_JobGradientMixRowsBlend(MP_Job job);
 
+// The stages around the local contrast, for the driver and for timing them
+// apart. Map stage: the exponent, radius and strength from rows 0..2, the
+// power table, the float plane of the block's source, the radius tables and
+// the map passes (progress after each) into the block's map; the block needs
+// width, height, source, luminancePlane and map. Mix stage: layer row 5 and
+// the mix passes from source, effect and map into the target, no progress;
+// geometry row 6 must be prepared.
+void MP_runGradientMapStage(bool soften, SGradientHDBlock &b, MP_Params *params);
+void MP_runGradientMixStage(SGradientHDBlock &b, const MP_Params *params);
+
 // The driver of both. Every buffer is had before the destination is written;
 // MP_OUTOFMEMORY, the destination untouched and `params` as the caller's,
 // when one cannot be had or the local-contrast stage fails. `params` is
