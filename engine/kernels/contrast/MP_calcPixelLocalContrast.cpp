@@ -245,13 +245,7 @@ int MP_calcPixelLocalContrast(int width, int height, uint16_t *source, uint16_t 
     const float k = (float)b.kernelSize;
     const float weightScale = 65535.0f / (k * 2.0f * k);
     SSteppedWindow &w = b.window;
-    w.width = width;
-    w.height = height;
-    w.radius = b.kernelSize;
-    w.step = b.loopStep;
-    w.panorama = MP_UI_GetPanoramaMode() != 0;
-    w.halfWidth = b.halfWidth;
-    w.columnReach = MP_calcWindowHalfWidths(*params, b.kernelSize, b.halfWidth);
+    w = MP_makeSteppedWindow(*params, width, height, b.kernelSize, b.loopStep, b.halfWidth);
 
     // 2. Buffers: the mask plane, the de-noised copy in the scratch buffer,
     // the per-pixel weights while that option is on (without them the plane

@@ -9,6 +9,7 @@
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
+#include "tests/engine/kernels/contrast/LocalContrastTest.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/NothrowAllocations.h"
 #include "tests/support/TestImages.h"
@@ -27,8 +28,6 @@ using testsupport::ImageRGB16;
 namespace
 {
 constexpr float kUnit = 1.0f / 65535.0f;
-const float kFlat[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
-const float kRamp[12] = {0.0f, 0.3f, 0.2f, 0.5f, 0.4f, 0.8f, 0.6f, 1.0f, 0.8f, 0.9f, 1.0f, 0.7f};
 
 using Driver = int (*)(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
 
@@ -56,7 +55,7 @@ std::unique_ptr<MP_Params> Record(float radius = 0.125f, float contours = 0.5f, 
     p->p[1][0] = contours;
     p->p[2][0] = strength;
     p->p[3][0] = 0.223f;
-    std::copy(kFlat, kFlat + 12, p->p[4]);
+    std::copy(kFlatCurve, kFlatCurve + 12, p->p[4]);
     p->p[5][1] = 100.0f;
     MP_calcKernelWidths(RadiusOf(*p), p.get());
     return p;
@@ -166,19 +165,7 @@ ImageRGB16 Reference(const ImageRGB16 &src, const MP_Params &p, bool soften)
     return out;
 }
 
-int MaxDiff(const ImageRGB16 &a, const ImageRGB16 &b)
-{
-    int d = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i)
-        d = std::max(d, std::abs((int)a.pixels[i] - (int)b.pixels[i]));
-    return d;
-}
-
-class GradientHDTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { testsupport::EnsureEngineStarted(); }
-};
+using GradientHDTest = LocalContrastFixture;
 
 TEST_F(GradientHDTest, BothDriversMatchTheReference)
 {
@@ -202,7 +189,7 @@ TEST_F(GradientHDTest, BothDriversMatchTheReference)
             auto p = Record(c.radius, c.contours, c.strength);
             p->p[5][1] = c.opacity;
             if (c.rampCurve)
-                std::copy(kRamp, kRamp + 12, p->p[4]);
+                std::copy(kRampCurve, kRampCurve + 12, p->p[4]);
             ImageRGB16 out;
             MP_Params params = *p;
             ASSERT_EQ(Apply(soften ? MP_calcPixelGradientSoften : MP_calcPixelGradientHDSharpen, src, params, out),

@@ -16,6 +16,7 @@
 #include "engine/runtime/kernelkit/MP_Grey16Planes.h"
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
+#include "tests/engine/kernels/contrast/LocalContrastTest.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/NothrowAllocations.h"
 #include "tests/support/TestImages.h"
@@ -34,8 +35,6 @@ using testsupport::ImageRGB16;
 namespace
 {
 constexpr float kUnit = 1.0f / 65535.0f;
-const float kFlat[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
-const float kRamp[12] = {0.0f, 0.3f, 0.2f, 0.5f, 0.4f, 0.8f, 0.6f, 1.0f, 0.8f, 0.9f, 1.0f, 0.7f};
 
 // Radius slider giving kernel size k at preview scale `preview`, the window
 // widths filled for it as the kernel runner fills them.
@@ -53,7 +52,7 @@ std::unique_ptr<MP_Params> Record(int k, float strength, float preview = 1.0f, i
     p->lumb = 0.114f;
     p->p[0][0] = ((float)k + 0.5f) / (500.0f * preview);
     p->p[1][0] = strength;
-    std::copy(kFlat, kFlat + 12, p->p[2]);
+    std::copy(kFlatCurve, kFlatCurve + 12, p->p[2]);
     p->p[3][1] = 100.0f;
     MP_calcKernelWidths(std::max(1, k), p.get());
     return p;
@@ -100,7 +99,7 @@ ImageRGB16 Reference(const ImageRGB16 &src, const MP_Params &p)
     // De-noised copy with the fixed record.
     MP_Params local = p;
     local.p[0][0] = 0.5f;
-    std::copy(kFlat, kFlat + 12, local.p[1]);
+    std::copy(kFlatCurve, kFlatCurve + 12, local.p[1]);
     local.p[2][0] = 0.0f;
     local.p[2][1] = 100.0f;
     std::fill(local.p[3], local.p[3] + MP_MAX_PARAMETERSETS, 0.0f);
@@ -170,19 +169,7 @@ ImageRGB16 Reference(const ImageRGB16 &src, const MP_Params &p)
     return out;
 }
 
-int MaxDiff(const ImageRGB16 &a, const ImageRGB16 &b)
-{
-    int d = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i)
-        d = std::max(d, std::abs((int)a.pixels[i] - (int)b.pixels[i]));
-    return d;
-}
-
-class LocalContrastTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { testsupport::EnsureEngineStarted(); }
-};
+using LocalContrastTest = LocalContrastFixture;
 
 TEST_F(LocalContrastTest, PlainWorkerMatchesTheReference)
 {
@@ -206,7 +193,7 @@ TEST_F(LocalContrastTest, PlainWorkerMatchesTheReference)
         SCOPED_TRACE(c.what);
         auto p = Record(c.k, c.strength, c.preview, c.loopstep);
         if (c.rampCurve)
-            std::copy(kRamp, kRamp + 12, p->p[2]);
+            std::copy(kRampCurve, kRampCurve + 12, p->p[2]);
         ImageRGB16 out;
         ASSERT_EQ(Apply(src, *p, out), MP_SUCCESS);
         // The walk sums four pixels at once in the same order: at most a
