@@ -116,6 +116,10 @@ constexpr int8_t SrS = MP_SOFTRGBCONTRAST_SPLINE_ROW;
 constexpr int8_t SrG = MP_SOFTRGBCONTRAST_GEOMETRY_ROW;
 constexpr int8_t SbS = MP_SOFTBORDERLIGHT_SPLINE_ROW;
 constexpr int8_t SbG = MP_SOFTBORDERLIGHT_GEOMETRY_ROW;
+constexpr int8_t LocS = MP_LOCALCONTRAST_CURVE_ROW;
+constexpr int8_t LocG = MP_LOCALCONTRAST_GEOMETRY_ROW;
+constexpr int8_t GhdS = MP_GRADIENTHD_CURVE_ROW;
+constexpr int8_t GhdG = MP_GRADIENTHD_GEOMETRY_ROW;
 constexpr int8_t MoS = MP_MORPH_SPLINE_ROW;
 constexpr int8_t MoG = MP_MORPH_GEOMETRY_ROW;
 constexpr int8_t DoS = MP_DOPPLER_SPLINE_ROW;
@@ -234,7 +238,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelReduceVignette",            MP_calcPixelReduceVignette, 17, Cpu,  -1, Fixed(0),           -1, RvG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelGaussAura",                 nullptr,                17, Cpu,  -1, Fixed(0),           -1, 4,  1, NoLoop, N::None,             Whole},
     {"MP_calcPixelVeilingGlare",              nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  4,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelLocalContrast",             nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  4,  1, NoLoop, N::QuarterP1OffP3,   0},
+    {"MP_calcPixelLocalContrast",             MP_calcPixelLocalContrast, 17, Cpu, -1, SliderScaled(500), LocS, LocG, 1, NoLoop, N::QuarterP1OffP3,  0},
     {"MP_calcPixelMaskLocalContrast",         nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  9,  1, NoLoop, N::None,             0},
     {"MP_calcPixelLocalContour",              nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  4,  3, NoLoop, N::HalfP1OffP3,      0},
     {"MP_calcPixelColorContrast",             nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  4,  2, NoLoop, N::QuarterP1OffP3,   0},
@@ -300,8 +304,8 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelPosterize",                 nullptr,                19, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
     {"MP_calcPixelLightTuner",                MP_calcPixelLightTuner, 15, Cpu,  -1, SliderScaled(50),   -1, MP_LIGHTTUNER_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
     {"MP_calcPixelWaxPaint",                  nullptr,                19, Cpu,  -1, SliderScaled(50),   -1, 4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelGradientHDSharpen",         nullptr,                16, Cpu,  -1, SliderScaled(50),   4,  6,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelGradientSoften",            nullptr,                16, Cpu,  -1, SliderScaled(50),   4,  6,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelGradientHDSharpen", MP_calcPixelGradientHDSharpen, 16, Cpu, -1, SliderScaled(50), GhdS, GhdG, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelGradientSoften", MP_calcPixelGradientSoften, 16, Cpu, -1, SliderScaled(50), GhdS, GhdG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelKirlian",                   nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, 9,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelFire",                      nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, 9,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelSmoke",                     nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, 9,  3, NoLoop, N::None,             Whole},
