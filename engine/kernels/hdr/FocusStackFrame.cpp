@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <utility>
 
@@ -23,30 +24,28 @@ namespace
 constexpr float kFrom16 = 1.0f / 65535.0f;
 constexpr float kThresholdFactor[4] = {0.14f, 0.27f, 0.4f, 0.72f};
 
-// Plane layout: s at 2p, the box sum starting at p at 2p + 1.
-float measure(const MergeWeightBlock &b, int x, int y)
+// The measure of the pixel at c, its neighbours at the given offsets in
+// values (0 where the image ends, so the pixel stands in for itself).
+template <int Mode>
+inline float measure(const MergeWeightBlock &b, const uint16_t *c, ptrdiff_t left, ptrdiff_t right, ptrdiff_t up,
+                     ptrdiff_t down)
 {
-    const int w = b.width;
-    const int xl = x > 0 ? x - 1 : x, xr = x + 1 < w ? x + 1 : x;
-    const int yu = y > 0 ? y - 1 : y, yd = y + 1 < b.height ? y + 1 : y;
-    auto px = [&](int cx, int cy) { return b.source + 3 * ((size_t)cy * (size_t)w + (size_t)cx); };
-    const uint16_t *c = px(x, y);
-    if (b.mode == 0) {
+    if constexpr (Mode == 0) {
         const int d0 = c[0] + c[1] + c[2];
-        const int xs[3] = {xl, x, xr}, ys[3] = {yu, y, yd};
+        const ptrdiff_t rows[3] = {up, 0, down}, columns[3] = {left, 0, right};
         float sum = 0.0f;
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i) {
                 if (i == 1 && j == 1)
                     continue;
-                const uint16_t *n = px(xs[i], ys[j]);
+                const uint16_t *n = c + rows[j] + columns[i];
                 const float d = (float)std::abs(n[0] + n[1] + n[2] - d0) * kFrom16 * 0.33333f;
                 sum += d * d * d;
             }
         return std::sqrt(sum * 0.125f);
     }
-    const uint16_t *n[4] = {px(xl, y), px(xr, y), px(x, yu), px(x, yd)};
-    if (b.mode == 1) {
+    const uint16_t *n[4] = {c + left, c + right, c + up, c + down};
+    if constexpr (Mode == 1) {
         float sum = 0.0f;
         for (const uint16_t *q : n)
             for (int k = 0; k < 3; ++k) {
@@ -55,7 +54,7 @@ float measure(const MergeWeightBlock &b, int x, int y)
             }
         return std::sqrt(sum / 12.0f);
     }
-    if (b.mode == 2) {
+    if constexpr (Mode == 2) {
         int sum = 0;
         for (const uint16_t *q : n)
             for (int k = 0; k < 3; ++k)
@@ -72,16 +71,24 @@ float measure(const MergeWeightBlock &b, int x, int y)
     return (float)dev * kFrom16 / 5.0f;
 }
 
-void measureRows(MP_Job job)
+// Plane layout: s at 2p, the box sum starting at p at 2p + 1. The interior
+// columns take fixed neighbour offsets; the two edge columns their own.
+template <int Mode> void measureRows(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     float *plane = static_cast<float *>(b.plane);
-    const int L = b.boxLength;
+    const int w = b.width, L = b.boxLength;
+    const ptrdiff_t line = 3 * (ptrdiff_t)w;
     for (int y = job.y_begin; y < job.y_end; ++y) {
-        float *row = plane + 2 * (size_t)y * (size_t)b.width;
-        for (int x = 0; x < b.width; ++x)
-            row[2 * x] = measure(b, x, y);
-        for (int x = 0; x <= b.width - L - 2; ++x) {
+        float *row = plane + 2 * (size_t)y * (size_t)w;
+        const uint16_t *src = b.source + (size_t)y * (size_t)line;
+        const ptrdiff_t up = y > 0 ? -line : 0, down = y + 1 < b.height ? line : 0;
+        row[0] = measure<Mode>(b, src, 0, w > 1 ? 3 : 0, up, down);
+        for (int x = 1; x < w - 1; ++x)
+            row[2 * x] = measure<Mode>(b, src + 3 * x, -3, 3, up, down);
+        if (w > 1)
+            row[2 * (w - 1)] = measure<Mode>(b, src + 3 * (w - 1), -3, 0, up, down);
+        for (int x = 0; x <= w - L - 2; ++x) {
             float box = 0.0f;
             for (int k = 0; k < L; ++k)
                 box += row[2 * (x + k)];
@@ -200,7 +207,8 @@ void MP_runFocusStackLevel(int width, int height, const uint16_t *source, uint16
     b.source = source;
     b.destination = map;
     b.plane = plane;
-    MP_runMergePlaneBands(measureRows);
+    const MP_JobWorker passes[4] = {measureRows<0>, measureRows<1>, measureRows<2>, measureRows<3>};
+    MP_runMergePlaneBands(passes[b.mode]);
     // Reads only the plane: no work block, so it cannot fail.
     MP_runMergeFinalBands(windowRows, false);
 }
