@@ -5,6 +5,7 @@
 #include "engine/runtime/image/MP_Resize.h"
 
 #include "engine/runtime/image/MP_SamplingAxis.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 
@@ -212,13 +213,13 @@ void areaJob(MP_Job job)
     }
 }
 
-void runArea(const Region &r, bool banded)
+bool runArea(const Region &r, bool banded)
 {
     if (!usable(r))
-        return;
+        return true;
     const MP_WorkBlock table = areaColumns(r);
     if (!table)
-        return;
+        return false;
     ResizeBlock local; // as in runBilinear
     ResizeBlock &block = banded ? g_resizeBlock : local;
     block.region = r;
@@ -233,6 +234,7 @@ void runArea(const Region &r, bool banded)
         areaJob(job);
     }
     block.area = nullptr;
+    return true;
 }
 
 // --- method choice --------------------------------------------------------
@@ -254,18 +256,20 @@ Method chooseMethod(const Region &r)
     return Method::Area;
 }
 
-void resize(const Region &r, bool banded)
+// False when a column table could not be had (nothing written).
+bool resize(const Region &r, bool banded)
 {
     if (!usable(r))
-        return;
+        return true;
     switch (chooseMethod(r)) {
     case Method::Copy:
         MP_ResizeCopy(r.W, r.H, r.dstStride, r.srcWidth, r.srcHeight, r.x0, r.y0, r.x1, r.y1, r.source,
                       r.destination);
-        break;
-    case Method::Bilinear: runBilinear(r, 3, banded); break;
-    case Method::Area: runArea(r, banded); break;
+        return true;
+    case Method::Bilinear: return runBilinear(r, 3, banded);
+    case Method::Area: return runArea(r, banded);
     }
+    return true;
 }
 
 } // namespace
@@ -276,10 +280,11 @@ void MP_Resize(int W, int H, int dstStride, int srcWidth, int srcHeight, float x
     resize(Region{W, H, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination}, false);
 }
 
-void MP_MT_Resize(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1, float y1,
-                  const uint16_t *source, uint16_t *destination)
+int MP_MT_Resize(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1, float y1,
+                 const uint16_t *source, uint16_t *destination)
 {
-    resize(Region{W, H, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination}, true);
+    const Region r{W, H, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination};
+    return resize(r, true) ? MP_SUCCESS : MP_OUTOFMEMORY;
 }
 
 void MP_ResizeCopy(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1,

@@ -18,8 +18,11 @@
 // either ratio (rectangle / destination) is below 2, else the area average.
 void MP_Resize(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1, float y1,
                const uint16_t *source, uint16_t *destination);
-void MP_MT_Resize(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1, float y1,
-                  const uint16_t *source, uint16_t *destination);
+// MP_MT_Resize answers MP_OUTOFMEMORY when its column table could not be had
+// (nothing written), so a caller whose result is the resized image can report
+// the failure; MP_SUCCESS otherwise, nothing to do included.
+int MP_MT_Resize(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1, float y1,
+                 const uint16_t *source, uint16_t *destination);
 
 // Copies W pixels of source row y0 + j, from column x0, to destination row j.
 // Parts of the rectangle outside the source repeat its edge pixels.

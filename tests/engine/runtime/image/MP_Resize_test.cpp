@@ -107,17 +107,19 @@ TEST(Resize, UnusableArgumentsWriteNothing)
     const ImageRGB16 src = MakeNoiseRGB16(20, 20, 1);
     ImageRGB16 dst(10, 10, 3, 777);
     const ImageRGB16 untouched = dst;
-    MP_MT_Resize(0, 10, 10, 20, 20, 0, 0, 20, 20, src.data(), dst.data());
+    EXPECT_EQ(MP_MT_Resize(0, 10, 10, 20, 20, 0, 0, 20, 20, src.data(), dst.data()), 0); // nothing to do
     MP_MT_Resize(10, -1, 10, 20, 20, 0, 0, 20, 20, src.data(), dst.data());
     MP_MT_Resize(10, 10, 10, 20, 20, 0, 0, 20, 20, nullptr, dst.data());
     MP_Resize(10, 10, 10, 0, 20, 0, 0, 20, 20, src.data(), dst.data());
     MP_MT_CropScale(10, 10, 10, 20, 20, 0, 0, 20, 20, src.data(), nullptr);
     EXPECT_TRUE(ImagesNear(untouched, dst, 0));
     {
-        // Without its column table neither path writes a half-made picture.
+        // Without its column table neither path writes a half-made picture,
+        // and the banded one says so.
         testalloc::FailNothrowArrays failing;
-        MP_MT_Resize(10, 10, 10, 20, 20, 0, 0, 15, 15, src.data(), dst.data()); // bilinear
-        MP_Resize(10, 10, 10, 20, 20, 0, 0, 20, 20, src.data(), dst.data());    // area
+        EXPECT_EQ(MP_MT_Resize(10, 10, 10, 20, 20, 0, 0, 15, 15, src.data(), dst.data()), -1); // bilinear
+        EXPECT_EQ(MP_MT_Resize(10, 10, 10, 20, 20, 0, 0, 20, 20, src.data(), dst.data()), -1); // area
+        MP_Resize(10, 10, 10, 20, 20, 0, 0, 20, 20, src.data(), dst.data());
         MP_MT_CropScale(10, 10, 10, 20, 20, 0, 0, 15, 15, src.data(), dst.data());
     }
     EXPECT_TRUE(ImagesNear(untouched, dst, 0));

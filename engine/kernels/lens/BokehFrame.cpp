@@ -1,0 +1,377 @@
+// The bokeh kernels' shared frame: settings from the rows, the aperture
+// shape plane, the sample plane, the shaped gather at the reduced size and
+// the driver skeleton both drivers run.
+//
+// The gather visits, for every reduced pixel, the d x d window around it, but
+// only the columns between the first and the last texture column of each
+// window row whose shape value is 9 or more (the span rows of the shape
+// plane); the texture is stepped in 16.16 fixed point. The gather and the
+// final stage run in passes of rows whose jobs interleave columns (job j
+// takes j, j + n, ...), which spreads the cost of a large aperture near the
+// image edges evenly over the jobs.
+#include "engine/kernels/lens/BokehFrame.h"
+
+#include "engine/kernels/lens/LensKernels.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_Lanes.h"
+#include "engine/runtime/core/MP_Math.h"
+#include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_RunState.h"
+#include "engine/runtime/core/MP_Tables.h"
+#include "engine/runtime/core/MP_Tasks.h"
+#include "engine/runtime/core/MP_Textures.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
+#include "engine/runtime/image/MP_PolarWarp.h"
+#include "engine/runtime/image/MP_Resize.h"
+#include "engine/runtime/image/MP_Sampling.h"
+#include "engine/runtime/kernelkit/MP_GeometrySets.h"
+
+#include <cstring>
+
+namespace
+{
+constexpr int kTextureRow = 0;
+constexpr int kSizeRow = 1;
+constexpr int kAngleRow = 2;
+constexpr int kLightRow = 3;
+constexpr int kSaturationRow = 4;
+constexpr int kScaleRow = 5;
+constexpr int kComboRow = 6;
+constexpr int kGeometryRow = MP_BOKEH_GEOMETRY_ROW;
+constexpr int kTextureBytesPerPixel = 6;
+// Shape values below this are taken as outside the aperture.
+constexpr int kShapeThreshold = 9;
+
+inline MP_Float4 sample4(const float *s)
+{
+    MP_Float4 v;
+    std::memcpy(&v, s, sizeof v);
+    return v;
+}
+
+// A usable shape texture: RGB16 and no taller than wide, at most 255 wide.
+// Another slot's 8-bit data would be read past its end, and a wider texture
+// would not fit the span rows' byte column numbers.
+bool usableTexture(int slot, int t, int u)
+{
+    return MP_GetTextureData(slot) != nullptr && MP_TextureSlots[slot].bytesPerPixel == kTextureBytesPerPixel &&
+           u > 0 && u <= t && t <= MP_BOKEH_MAX_TEXTURE_WIDTH;
+}
+
+// Passes of rows over `height` rows (P = max(1, trunc(height / (T * 64)))),
+// each run as T jobs that interleave the columns: job j takes j, j + T, ...
+// of every row of the pass (band j, band_count T). Progress after each pass:
+// its end row over the height. Nothing starts while the abort flag is set.
+void runColumnPasses(MP_JobWorker worker, MP_Job job, int width, int height)
+{
+    const int threads = MP_UI_GetThreadCount();
+    const int passes = MP_OpRowPassCount(height);
+    job.band_count = threads;
+    job.x_end = width;
+    for (int i = 0; i < passes; ++i) {
+        int first = (int)((float)i / (float)passes * (float)height);
+        int end = i == passes - 1 ? height : (int)((float)(i + 1) / (float)passes * (float)height);
+        end = end > height ? height : end;
+        if (end > first) {
+            job.y_begin = first;
+            job.y_end = end;
+            for (int j = 0; j < threads && j < width; ++j) {
+                if (MP_UI_GetAbort() != 0)
+                    continue;
+                job.x_begin = j;
+                job.band = j;
+                StartTask(worker, job);
+            }
+        }
+        WaitForTasks();
+        MP_ReportKernelProgress((float)end / (float)height);
+    }
+}
+} // namespace
+
+SBokehSettings MP_calcBokehSettings(const MP_Params &params, int width, int height, bool bokehLight)
+{
+    SBokehSettings s;
+    const float type = MP_OpSliderFraction(params, kTextureRow);
+    s.slot = bokehLight ? MP_TruncToInt(type * 17.0f + 0.05f) + MP_BOKEH_LIGHT_FIRST_SLOT
+                        : MP_TruncToInt(type * 31.0f + 0.05f) + MP_BOKEH_BLUR_FIRST_SLOT;
+    s.scale = MP_ClampF(MP_OpSliderFraction(params, kScaleRow) * 0.2f + 0.3f, 0.01f, 1.0f);
+    s.reducedWidth = MP_TruncToInt((float)width * s.scale);
+    s.reducedHeight = MP_TruncToInt((float)height * s.scale);
+    // A preview scale beyond 1 (a damaged record) would only widen the
+    // aperture past any image; NaN reads as 0.
+    const float preview = params.previewscalingfactor > 0.0f ? MP_MinF(params.previewscalingfactor, 1.0f) : 0.0f;
+    s.beta = MP_OpSliderFraction(params, kSizeRow) * preview * 5.0f * s.scale;
+    s.turn = 1.0f - MP_OpSliderFraction(params, kAngleRow) - 0.0166f;
+    s.sigma = (1.0f - MP_OpSliderFraction(params, kSaturationRow)) * 2.0f - 1.0f;
+    s.light = MP_OpSliderFraction(params, kLightRow);
+    return s;
+}
+
+int MP_calcBokehAperture(int textureWidth, float opacity, float beta)
+{
+    const int d = MP_TruncToInt((float)textureWidth * (opacity * opacity) * beta);
+    return d > 0 ? d & ~1 : 0;
+}
+
+void MP_prepareBokehShape(const uint16_t *texture, uint8_t *plane, int t, int u)
+{
+    for (int i = 0; i < u; ++i) {
+        const uint16_t *row = texture + (size_t)i * (size_t)t * 3;
+        uint8_t *out = plane + (size_t)(u - 1 - i) * (size_t)t;
+        for (int j = 0; j < t; ++j)
+            out[t - 1 - j] = (uint8_t)(row[3 * j + 1] >> 8);
+    }
+    uint8_t *first = plane + (size_t)u * (size_t)t;
+    uint8_t *last = first + t;
+    for (int i = 0; i < u; ++i) {
+        const uint8_t *row = plane + (size_t)i * (size_t)t;
+        int a = t, z = 0;
+        for (int j = 0; j < t; ++j) {
+            if (row[j] >= kShapeThreshold) {
+                a = a == t ? j : a;
+                z = j;
+            }
+        }
+        first[i] = (uint8_t)a;
+        last[i] = (uint8_t)z;
+    }
+}
+
+void MP_JobBokehSamples(MP_Job job)
+{
+    const MP_BokehBlock &b = job.blockAs<MP_BokehBlock>();
+    const MP_Params &p = *job.params;
+    const int lr = MP_OpFixedWeight(p.lumr, 16384.0f);
+    const int lg = MP_OpFixedWeight(p.lumg, 16384.0f);
+    const int lb = MP_OpFixedWeight(p.lumb, 16384.0f);
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        const uint16_t *s = b.source + (size_t)y * (size_t)b.width * 3;
+        float *out = b.samples + (size_t)y * (size_t)b.width * 4;
+        for (int x = 0; x < b.width; ++x, s += 3, out += 4) {
+            const float w = MP_SharedLut[MP_OpLutIndex((lr * s[0] + lg * s[1] + lb * s[2]) >> 14)];
+            // Weighted colours, so that the gather adds one four-value record
+            // per window pixel.
+            out[0] = (float)s[0] * w;
+            out[1] = (float)s[1] * w;
+            out[2] = (float)s[2] * w;
+            out[3] = w;
+        }
+    }
+}
+
+void MP_BokehGatherPixel(const MP_BokehBlock &b, int x, int y, int d, int g, float f)
+{
+    const int width = b.width, height = b.height;
+    const size_t at = ((size_t)y * (size_t)width + (size_t)x) * 3;
+    const uint16_t *source = b.source + at;
+    uint16_t *out = b.target + at;
+    // Texture steps per window pixel: h = t / d columns as M in 16.16, and Q
+    // = 2^31 / M turning texture columns back into window columns (>> 15).
+    const int t = b.texWidth, u = b.texHeight;
+    const float h = d > 0 ? (float)t / (float)d : 0.0f;
+    const int M = MP_TruncToInt(h * 65536.0f);
+    if (d <= 0 || M <= 0) {
+        // No aperture (M is 0 only for d beyond 65536 t, which the limited
+        // sliders never reach).
+        out[0] = source[0];
+        out[1] = source[1];
+        out[2] = source[2];
+        return;
+    }
+    // The window from (x - g, y - g), d x d, cut to the image: window columns
+    // J .. K - 1 and rows Jr .. Kr - 1 lie inside. (Cutting at the image
+    // edge, not at x + g, also keeps an odd window inside: it reaches one
+    // column further right than left.)
+    const int x0 = x - g, y0 = y - g;
+    const int J = x0 < 0 ? -x0 : 0;
+    const int K = width - x0 < d ? width - x0 : d;
+    const int Jr = y0 < 0 ? -y0 : 0;
+    const int Kr = height - y0 < d ? height - y0 : d;
+    const int64_t Q = (int64_t)2147483648LL / M;
+    const int O = MP_TruncToInt((float)J * h);
+    const int S2 = MP_TruncToInt((float)K * h);
+    const uint8_t *spanFirst = b.shape + (size_t)u * (size_t)t;
+    const uint8_t *spanLast = spanFirst + t;
+
+    double sum[4] = {0.0, 0.0, 0.0, 0.0};
+    for (int i = Jr; i < Kr; ++i) {
+        const int V = (int)((int64_t)i * u / d);
+        const int a = spanFirst[V];
+        if (a >= t)
+            continue; // no shape value in this texture row
+        const int z = spanLast[V];
+        int c0 = J, column = O;
+        if (O < a) {
+            c0 = J + (int)(((int64_t)(a - O) * Q) >> 15);
+            column = MP_TruncToInt((float)c0 * h);
+        }
+        int c1 = z < S2 ? K - (int)(((int64_t)(S2 - z) * Q) >> 15) : K;
+        if (column >= t)
+            continue;
+        // Keep the stepped texture column inside the row: at most
+        // ((t - column) * 65536 - 1) / M steps.
+        const int64_t steps = (((int64_t)(t - column) << 16) - 1) / M + 1;
+        if ((int64_t)c1 - c0 > steps)
+            c1 = c0 + (int)steps;
+        if (c1 <= c0)
+            continue;
+        const uint8_t *plane = b.shape + (size_t)V * (size_t)t;
+        const float *s = b.samples + (((size_t)(y0 + i) * (size_t)width) + (size_t)(x0 + c0)) * 4;
+        uint32_t position = (uint32_t)column << 16;
+        // Four accumulators of the four-value records (c mod 4) keep four
+        // additions in flight; per row in float (at most a few hundred terms),
+        // over the rows in double, so a large aperture keeps its precision.
+        MP_Float4 acc0{}, acc1{}, acc2{}, acc3{};
+        int c = c0;
+        for (; c + 4 <= c1; c += 4, s += 16) {
+            acc0 += (float)plane[position >> 16] * sample4(s);
+            position += (uint32_t)M;
+            acc1 += (float)plane[position >> 16] * sample4(s + 4);
+            position += (uint32_t)M;
+            acc2 += (float)plane[position >> 16] * sample4(s + 8);
+            position += (uint32_t)M;
+            acc3 += (float)plane[position >> 16] * sample4(s + 12);
+            position += (uint32_t)M;
+        }
+        for (; c < c1; ++c, s += 4, position += (uint32_t)M)
+            acc0 += (float)plane[position >> 16] * sample4(s);
+        const MP_Float4 row = (acc0 + acc1) + (acc2 + acc3);
+        for (int k = 0; k < 4; ++k)
+            sum[k] += row[k];
+    }
+    for (int k = 0; k < 3; ++k) {
+        float v = sum[3] > 0.0 ? (float)(sum[k] / sum[3]) : (float)source[k];
+        if (f < 1.0f)
+            v = (1.0f - f) * (float)source[k] + f * v;
+        out[k] = MP_OpToSample16(v);
+    }
+}
+
+void MP_JobBokehGather(MP_Job job)
+{
+    const MP_BokehBlock &b = job.blockAs<MP_BokehBlock>();
+    const MP_Params *params = job.params;
+    const bool geometry = params->geometry_needed != 0;
+    const int step = job.band_count > 0 ? job.band_count : 1;
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        for (int x = job.band; x < b.width; x += step) {
+            const float f =
+                geometry ? MP_calcGeometryMethodOpacity(x, y, b.width, b.height, kGeometryRow, params) : 1.0f;
+            const int d = MP_calcBokehAperture(b.texWidth, f, b.beta);
+            MP_BokehGatherPixel(b, x, y, d, d / 2, f);
+        }
+    }
+}
+
+void MP_BokehFinalColour(const MP_BokehBlock &b, int x, int y, float *colour)
+{
+    const float sx = (float)x * (float)b.reducedWidth / (float)b.width;
+    const float sy = (float)y * (float)b.reducedHeight / (float)b.height;
+    float c[3];
+    MP_tex2D16intBilinear(sx, sy, b.reducedWidth, b.reducedHeight, b.reducedResult, c);
+    // 0.3333 as the operator has always used it, not 1/3.
+    const float grey = (c[0] + c[1] + c[2]) * 0.3333f;
+    for (int k = 0; k < 3; ++k)
+        colour[k] = (1.0f - b.sigma) * c[k] + b.sigma * grey;
+}
+
+int MP_runBokeh(int width, int height, const uint16_t *source, uint16_t *destination, MP_Params *params,
+                const SBokehPolicy &policy)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    MP_EngineOperationScope scope(0);
+
+    // 1. The shape texture, then the buffers.
+    const SBokehSettings s = MP_calcBokehSettings(*params, width, height, policy.bokehLight);
+    const int t = MP_GetTextureWidth(s.slot);
+    const int u = MP_GetTextureHeight(s.slot);
+    if (!usableTexture(s.slot, t, u))
+        return MP_OUTOFMEMORY;
+    const int W = s.reducedWidth, H = s.reducedHeight;
+    if (W <= 0 || H <= 0) {
+        // Nothing to gather at the working size (fewer than 4 pixels across
+        // at the smallest scale): the image stays as it is.
+        if (destination != source)
+            std::memcpy(destination, source, (size_t)width * (size_t)height * 6);
+        return MP_SUCCESS;
+    }
+    const size_t reduced = (size_t)W * (size_t)H;
+    MP_WorkBlock turned((size_t)t * (size_t)u * 6);
+    MP_WorkBlock shape((size_t)t * (size_t)(u + 2));
+    MP_WorkBlock images;
+    if (!policy.bokehLight)
+        images.acquire(reduced * 12);
+    auto *scratch = static_cast<uint8_t *>(MP_GetScratchBuffer(reduced * (policy.bokehLight ? 28 : 16)));
+    if (!turned || !shape || !scratch || (!policy.bokehLight && !images))
+        return MP_OUTOFMEMORY;
+    uint16_t *reducedSource = policy.bokehLight ? reinterpret_cast<uint16_t *>(scratch + reduced * 16)
+                                                : images.as<uint16_t>();
+    uint16_t *reducedResult = policy.bokehLight ? reinterpret_cast<uint16_t *>(scratch + reduced * 22)
+                                                : images.as<uint16_t>() + reduced * 3;
+
+    // 2. The texture turned by the angle (this rewrites MP_SharedLut, so it
+    // comes before the weight tables), 3. its shape plane.
+    const auto *texture = reinterpret_cast<const uint16_t *>(MP_GetTextureData(s.slot));
+    if (MP_MT_PolarWarp(t, u, texture, turned.as<uint16_t>(), s.turn, 0.0f, 0.0f, 0.5f, 0.5f, 0) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_prepareBokehShape(turned.as<uint16_t>(), shape.as<uint8_t>(), t, u);
+
+    // 4. The source at the working size.
+    if (MP_MT_Resize(W, H, W, width, height, 0.0f, 0.0f, (float)width, (float)height, source, reducedSource) !=
+        MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+
+    // 5. Weight tables.
+    MP_BokehBlock b;
+    b.reducedWidth = W;
+    b.reducedHeight = H;
+    b.texWidth = t;
+    b.texHeight = u;
+    b.shape = shape.as<uint8_t>();
+    b.samples = reinterpret_cast<float *>(scratch);
+    b.beta = s.beta;
+    b.sigma = s.sigma;
+    b.light = s.light;
+    b.aperture = MP_TruncToInt((float)t * s.beta);
+    b.powerExponent = (policy.bokehLight ? 8.0f : 2.0f) * s.light;
+    MP_OpReadCombo(b, *params, kComboRow);
+    MP_Job job;
+    job.params = params;
+    job.block = &b;
+    MP_OpRunLutJobs(policy.tableJob, job, MP_OpLutJobCount(policy.bokehLight));
+
+    // 6. Geometry sets at the working size; the row is converted in place, so
+    // it is kept for the full-size preparation of step 9.
+    float geometryRow[MP_MAX_PARAMETERSETS];
+    std::memcpy(geometryRow, params->p[kGeometryRow], sizeof geometryRow);
+    if (MP_prepareGeometrySets(W, H, kGeometryRow, params) == MP_OUTOFMEMORY) {
+        std::memcpy(params->p[kGeometryRow], geometryRow, sizeof geometryRow);
+        return MP_OUTOFMEMORY;
+    }
+
+    // 7. Sample plane, 8. the gather.
+    b.width = W;
+    b.height = H;
+    b.source = reducedSource;
+    b.target = reducedResult;
+    MP_OpRunOnePass(MP_JobBokehSamples, job, H);
+    runColumnPasses(MP_OpNeedsBlend(b, *params) ? policy.blendGather : policy.plainGather, job, W, H);
+
+    // 9. Geometry sets at full size.
+    std::memcpy(params->p[kGeometryRow], geometryRow, sizeof geometryRow);
+    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+        return MP_OUTOFMEMORY;
+
+    // 10. The final stage writes the destination.
+    b.width = width;
+    b.height = height;
+    b.source = source;
+    b.target = destination;
+    b.reducedResult = reducedResult;
+    runColumnPasses(MP_OpNeedsBlend(b, *params) ? policy.blendFinal : policy.plainFinal, job, width, height);
+    return MP_SUCCESS;
+}

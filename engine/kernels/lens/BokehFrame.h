@@ -1,0 +1,63 @@
+// What the bokeh blur and the bokeh light share: their operation block, the
+// driver skeleton (texture, turned shape, reduced source, tables, gather at
+// the reduced size, final stage at full size) and the band jobs of the
+// reduced stage. Each driver brings its tables and its final workers.
+#pragma once
+
+#include "engine/kernels/common/MP_OpFrame.h"
+
+#include <cstdint>
+
+// width and height (inherited) are those of the current stage: reduced for
+// the samples and the gather, full for the final stage; source and target
+// likewise (reduced source and result, then the caller's images).
+struct MP_BokehBlock : MP_FrameBlock
+{
+    int reducedWidth = 0;
+    int reducedHeight = 0;
+    int texWidth = 0;                  // t
+    int texHeight = 0;                 // u
+    const uint8_t *shape = nullptr;    // shape plane, t x (u + 2) bytes
+    float *samples = nullptr;          // per reduced pixel R w, G w, B w, w (16-bit units)
+    const uint16_t *reducedResult = nullptr; // the gather's result, read by the final stage
+    float beta = 0.0f;
+    float sigma = 0.0f;
+    float light = 0.0f;                // L
+    int aperture = 0;                  // gather window without geometry (BokehLight's plain pass)
+};
+
+// The driver's part: its weight table job (run over the 65536 entries after
+// the texture turn, powerExponent = 2 L for the blur, 8 L for the light;
+// the light's in at most 16 jobs), then its workers.
+struct SBokehPolicy
+{
+    bool bokehLight = false;
+    MP_JobWorker tableJob = nullptr;
+    MP_JobWorker plainGather = nullptr;  // no layer, opacity or geometry
+    MP_JobWorker blendGather = nullptr;
+    MP_JobWorker plainFinal = nullptr;
+    MP_JobWorker blendFinal = nullptr;
+};
+
+// The driver skeleton: -1 for an empty or unfit texture slot or a missing
+// buffer (nothing written); a reduced size of 0 copies the source.
+int MP_runBokeh(int width, int height, const uint16_t *source, uint16_t *destination, MP_Params *params,
+                const SBokehPolicy &policy);
+
+// Sample plane over the job's reduced rows: the block's source colour in
+// 16-bit units times its gather weight MP_SharedLut[lum], and the weight.
+void MP_JobBokehSamples(MP_Job job);
+
+// The gather with geometry: per reduced pixel of the job's rows and columns
+// (band, band + band_count, ...), the weighted mean of the samples inside the
+// aperture at trunc(t f^2 beta) (even), mixed with the source by f.
+void MP_JobBokehGather(MP_Job job);
+
+// One reduced pixel (x, y) of the gather with a window of d x d from column
+// and row x - g, y - g, mixed with the source colour by f, into the block's
+// target.
+void MP_BokehGatherPixel(const MP_BokehBlock &b, int x, int y, int d, int g, float f);
+
+// C' of the final stage: the bilinear sample of the reduced result at the
+// full-size pixel (x, y), moved towards its grey by sigma.
+void MP_BokehFinalColour(const MP_BokehBlock &b, int x, int y, float *colour);
