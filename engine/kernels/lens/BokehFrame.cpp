@@ -41,6 +41,7 @@ constexpr int kScaleRow = 5;
 constexpr int kComboRow = 6;
 constexpr int kGeometryRow = MP_BOKEH_GEOMETRY_ROW;
 constexpr int kTextureBytesPerPixel = 6;
+constexpr float kFrom16 = 1.5259022e-05f; // a 16-bit value as 0..1
 // Shape values below this are taken as outside the aperture.
 constexpr int kShapeThreshold = 9;
 
@@ -276,6 +277,26 @@ void MP_BokehFinalColour(const MP_BokehBlock &b, int x, int y, float *colour)
     const float grey = (c[0] + c[1] + c[2]) * 0.3333f;
     for (int k = 0; k < 3; ++k)
         colour[k] = (1.0f - b.sigma) * c[k] + b.sigma * grey;
+}
+
+bool MP_BokehFinalPixel(const MP_BokehBlock &b, const MP_Params *params, int x, int y, SBokehFinalPixel &px)
+{
+    const size_t at = ((size_t)y * (size_t)b.width + (size_t)x) * 3;
+    px.o16 = b.source + at;
+    px.out = b.target + at;
+    px.I = params->geometry_needed != 0
+               ? MP_calcGeometryMethodOpacity(x, y, b.width, b.height, kGeometryRow, params)
+               : 1.0f;
+    if (px.I <= 0.0f) {
+        px.out[0] = px.o16[0];
+        px.out[1] = px.o16[1];
+        px.out[2] = px.o16[2];
+        return false;
+    }
+    MP_BokehFinalColour(b, x, y, px.c);
+    for (int k = 0; k < 3; ++k)
+        px.o[k] = (float)px.o16[k] * kFrom16;
+    return true;
 }
 
 int MP_runBokeh(int width, int height, const uint16_t *source, uint16_t *destination, MP_Params *params,

@@ -61,3 +61,17 @@ void MP_BokehGatherPixel(const MP_BokehBlock &b, int x, int y, int d, int g, flo
 // C' of the final stage: the bilinear sample of the reduced result at the
 // full-size pixel (x, y), moved towards its grey by sigma.
 void MP_BokehFinalColour(const MP_BokehBlock &b, int x, int y, float *colour);
+
+// One full-size pixel of the blended final stage, up to its effect.
+struct SBokehFinalPixel
+{
+    const uint16_t *o16 = nullptr; // source pixel
+    uint16_t *out = nullptr;       // destination pixel
+    float I = 1.0f;                // geometry opacity
+    float o[3] = {};               // source colour 0..1
+    float c[3] = {};               // C'
+};
+// The blended final stage's first steps for pixel (x, y): the geometry
+// opacity I (1 without sets); where I <= 0 the source pixel is written and
+// the answer is false. Otherwise the source colour and C', and true.
+bool MP_BokehFinalPixel(const MP_BokehBlock &b, const MP_Params *params, int x, int y, SBokehFinalPixel &px);

@@ -9,43 +9,25 @@
 
 #include "engine/kernels/common/MP_TableJobs.h"
 #include "engine/kernels/lens/BokehFrame.h"
-#include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
 namespace
 {
-constexpr int kGeometryRow = MP_BOKEH_GEOMETRY_ROW;
-constexpr float kFrom16 = 1.5259022e-05f;
-
 // The final stage, per full-size pixel: the scaled-up gather result C'
 // composited over the source by the geometry opacity I, then the layer
 // method, the opacity and once more the geometry blend.
 void MP_calcPixelBokehBlur_RowsBlend(MP_Job job)
 {
     const MP_BokehBlock &b = job.blockAs<MP_BokehBlock>();
-    const MP_Params *params = job.params;
-    const bool geometry = params->geometry_needed != 0;
     const int step = job.band_count > 0 ? job.band_count : 1;
     for (int y = job.y_begin; y < job.y_end; ++y) {
-        const size_t row = (size_t)y * (size_t)b.width * 3;
         for (int x = job.band; x < b.width; x += step) {
-            const uint16_t *o16 = b.source + row + 3 * (size_t)x;
-            uint16_t *out = b.target + row + 3 * (size_t)x;
-            const float I =
-                geometry ? MP_calcGeometryMethodOpacity(x, y, b.width, b.height, kGeometryRow, params) : 1.0f;
-            if (I <= 0.0f) {
-                out[0] = o16[0];
-                out[1] = o16[1];
-                out[2] = o16[2];
+            SBokehFinalPixel px;
+            if (!MP_BokehFinalPixel(b, job.params, x, y, px))
                 continue;
-            }
-            float c[3];
-            MP_BokehFinalColour(b, x, y, c);
-            float o[3], n[3];
-            for (int k = 0; k < 3; ++k) {
-                o[k] = (float)o16[k] * kFrom16;
-                n[k] = I * c[k] + (1.0f - I) * o[k];
-            }
-            MP_OpBlendEffect(o, n, I, b, out);
+            float n[3];
+            for (int k = 0; k < 3; ++k)
+                n[k] = px.I * px.c[k] + (1.0f - px.I) * px.o[k];
+            MP_OpBlendEffect(px.o, n, px.I, b, px.out);
         }
     }
 }

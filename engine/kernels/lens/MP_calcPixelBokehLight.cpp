@@ -10,15 +10,11 @@
 #include "engine/kernels/lens/BokehFrame.h"
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Tables.h"
-#include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
 #include <cmath>
 
 namespace
 {
-constexpr int kGeometryRow = MP_BOKEH_GEOMETRY_ROW;
-constexpr float kFrom16 = 1.5259022e-05f;
-
 // MP_SharedLut[i] = (i/65535)^(8 L) (gather weights), MP_CurveLut[i] =
 // (i/65535)^(1 + 9 L) (where the light shows), MP_CurveLut2[i] =
 // (i/65535)^(1 + 1.5 L) (the darkened source).
@@ -79,31 +75,18 @@ void MP_calcPixelBokehLight_Rows(MP_Job job)
 void MP_calcPixelBokehLight_RowsBlend(MP_Job job)
 {
     const MP_BokehBlock &b = job.blockAs<MP_BokehBlock>();
-    const MP_Params *params = job.params;
-    const bool geometry = params->geometry_needed != 0;
     const int step = job.band_count > 0 ? job.band_count : 1;
     for (int y = job.y_begin; y < job.y_end; ++y) {
-        const size_t row = (size_t)y * (size_t)b.width * 3;
         for (int x = job.band; x < b.width; x += step) {
-            const uint16_t *o16 = b.source + row + 3 * (size_t)x;
-            uint16_t *out = b.target + row + 3 * (size_t)x;
-            const float I =
-                geometry ? MP_calcGeometryMethodOpacity(x, y, b.width, b.height, kGeometryRow, params) : 1.0f;
-            if (I <= 0.0f) {
-                out[0] = o16[0];
-                out[1] = o16[1];
-                out[2] = o16[2];
+            SBokehFinalPixel px;
+            if (!MP_BokehFinalPixel(b, job.params, x, y, px))
                 continue;
-            }
-            float c[3];
-            MP_BokehFinalColour(b, x, y, c);
-            float o[3], e[3];
+            float e[3];
             for (int k = 0; k < 3; ++k) {
-                o[k] = (float)o16[k] * kFrom16;
-                const float P = (1.0f - I) * MP_CurveLut2[o16[k]] + I * c[k];
-                e[k] = MP_MinF(lit(b.light, P, o16[k]), 1.0f);
+                const float P = (1.0f - px.I) * MP_CurveLut2[px.o16[k]] + px.I * px.c[k];
+                e[k] = MP_MinF(lit(b.light, P, px.o16[k]), 1.0f);
             }
-            MP_OpBlendEffect(o, e, I, b, out);
+            MP_OpBlendEffect(px.o, e, px.I, b, px.out);
         }
     }
 }
