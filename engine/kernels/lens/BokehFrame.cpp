@@ -5,7 +5,13 @@
 // The gather visits, for every reduced pixel, the d x d window around it, but
 // only the columns between the first and the last texture column of each
 // window row whose shape value is 9 or more (the span rows of the shape
-// plane); the texture is stepped in 16.16 fixed point. The gather and the
+// plane); the texture is stepped in 16.16 fixed point. Where the window lies
+// at the plain aperture and is not cut on the left, every window row maps its
+// columns to the same texture columns, so a row's shape weights fall into
+// runs of equal weight: a run costs two reads of the row's running sums
+// instead of one read per pixel (a disc of 64 pixels has a handful of runs
+// per row). Rows whose weights change too often are visited pixel by pixel.
+// The gather and the
 // final stage run in passes of rows whose jobs interleave columns (job j
 // takes j, j + n, ...), which spreads the cost of a large aperture near the
 // image edges evenly over the jobs.
@@ -151,6 +157,10 @@ void MP_JobBokehSamples(MP_Job job)
     for (int y = job.y_begin; y < job.y_end; ++y) {
         const uint16_t *s = b.source + (size_t)y * (size_t)b.width * 3;
         float *out = b.samples + (size_t)y * (size_t)b.width * 4;
+        double *sums = b.prefix + (size_t)y * (size_t)(b.width + 1) * 4;
+        double running[4] = {0.0, 0.0, 0.0, 0.0};
+        for (int k = 0; k < 4; ++k)
+            sums[k] = 0.0;
         for (int x = 0; x < b.width; ++x, s += 3, out += 4) {
             const float w = MP_SharedLut[MP_OpLutIndex((lr * s[0] + lg * s[1] + lb * s[2]) >> 14)];
             // Weighted colours, so that the gather adds one four-value record
@@ -159,6 +169,10 @@ void MP_JobBokehSamples(MP_Job job)
             out[1] = (float)s[1] * w;
             out[2] = (float)s[2] * w;
             out[3] = w;
+            for (int k = 0; k < 4; ++k) {
+                running[k] += out[k];
+                sums[4 * (x + 1) + k] = running[k];
+            }
         }
     }
 }
@@ -219,6 +233,19 @@ void MP_BokehGatherPixel(const MP_BokehBlock &b, int x, int y, int d, int g, flo
             c1 = c0 + (int)steps;
         if (c1 <= c0)
             continue;
+        if (J == 0 && d == b.runAperture && b.rowRunCount[i] >= 0) {
+            const double *sums = b.prefix + ((size_t)(y0 + i) * (size_t)(width + 1) + (size_t)x0) * 4;
+            const SBokehRun *run = b.runs + b.rowFirstRun[i];
+            for (int r = 0; r < b.rowRunCount[i]; ++r, ++run) {
+                const int from = run->begin > c0 ? run->begin : c0;
+                const int to = run->end < c1 ? run->end : c1;
+                if (to <= from)
+                    continue;
+                for (int k = 0; k < 4; ++k)
+                    sum[k] += (double)run->weight * (sums[4 * to + k] - sums[4 * from + k]);
+            }
+            continue;
+        }
         const uint8_t *plane = b.shape + (size_t)V * (size_t)t;
         const float *s = b.samples + (((size_t)(y0 + i) * (size_t)width) + (size_t)(x0 + c0)) * 4;
         uint32_t position = (uint32_t)column << 16;
@@ -248,6 +275,68 @@ void MP_BokehGatherPixel(const MP_BokehBlock &b, int x, int y, int d, int g, flo
         if (f < 1.0f)
             v = (1.0f - f) * (float)source[k] + f * v;
         out[k] = MP_OpToSample16(v);
+    }
+}
+
+int MP_BokehRunCapacity(int d)
+{
+    return d > 0 ? d * (d / 4 + 1) : 1;
+}
+
+void MP_BokehBuildRuns(const MP_BokehBlock &b, int d, SBokehRun *runs, int *rowFirst, int *rowCount)
+{
+    const int t = b.texWidth, u = b.texHeight;
+    const float h = d > 0 ? (float)t / (float)d : 0.0f;
+    const int M = MP_TruncToInt(h * 65536.0f);
+    if (d <= 0 || M <= 0)
+        return;
+    const int64_t Q = (int64_t)2147483648LL / M;
+    const uint8_t *spanFirst = b.shape + (size_t)u * (size_t)t;
+    int n = 0;
+    for (int i = 0; i < d; ++i) {
+        rowFirst[i] = n;
+        rowCount[i] = 0;
+        // The first window column and its texture column as the gather finds
+        // them for a window not cut on the left (J = 0, O = 0).
+        const int V = (int)((int64_t)i * u / d);
+        const int a = spanFirst[V];
+        if (a >= t)
+            continue;
+        int c0 = 0, column = 0;
+        if (a > 0) {
+            c0 = (int)(((int64_t)a * Q) >> 15);
+            column = MP_TruncToInt((float)c0 * h);
+        }
+        if (column >= t)
+            continue;
+        const int64_t steps = (((int64_t)(t - column) << 16) - 1) / M + 1;
+        const int end = (int64_t)d - c0 > steps ? c0 + (int)steps : d;
+        const uint8_t *plane = b.shape + (size_t)V * (size_t)t;
+        // Runs of equal non-zero weight; a row with more than a quarter of
+        // its length in runs is cheaper pixel by pixel.
+        int count = 0;
+        uint32_t position = (uint32_t)column << 16;
+        for (int c = c0; c < end;) {
+            const int w = plane[position >> 16];
+            int e = c + 1;
+            uint32_t next = position + (uint32_t)M;
+            while (e < end && plane[next >> 16] == w) {
+                ++e;
+                next += (uint32_t)M;
+            }
+            if (w != 0) {
+                if (count >= (end - c0) / 4) {
+                    count = -1;
+                    break;
+                }
+                runs[n + count] = SBokehRun{c, e, (float)w};
+                ++count;
+            }
+            c = e;
+            position = next;
+        }
+        rowCount[i] = count;
+        n += count > 0 ? count : 0;
     }
 }
 
@@ -326,8 +415,14 @@ int MP_runBokeh(int width, int height, const uint16_t *source, uint16_t *destina
     MP_WorkBlock images;
     if (!policy.bokehLight)
         images.acquire(reduced * 12);
+    // The rows' running sums and the run table, for the widest window the
+    // gather may take (trunc(t beta), the light's plain aperture).
+    MP_WorkBlock sums((size_t)(W + 1) * (size_t)H * 4 * sizeof(double));
+    const int widest = MP_TruncToInt((float)t * s.beta);
+    const size_t runCapacity = (size_t)MP_BokehRunCapacity(widest);
+    MP_WorkBlock runTable(runCapacity * sizeof(SBokehRun) + 2 * (size_t)(widest + 1) * sizeof(int));
     auto *scratch = static_cast<uint8_t *>(MP_GetScratchBuffer(reduced * (policy.bokehLight ? 28 : 16)));
-    if (!turned || !shape || !scratch || (!policy.bokehLight && !images))
+    if (!turned || !shape || !sums || !runTable || !scratch || (!policy.bokehLight && !images))
         return MP_OUTOFMEMORY;
     uint16_t *reducedSource = policy.bokehLight ? reinterpret_cast<uint16_t *>(scratch + reduced * 16)
                                                 : images.as<uint16_t>();
@@ -374,13 +469,24 @@ int MP_runBokeh(int width, int height, const uint16_t *source, uint16_t *destina
         return MP_OUTOFMEMORY;
     }
 
-    // 7. Sample plane, 8. the gather.
+    // 7. Sample plane and the rows' running sums, the runs of the window
+    // rows at the plain aperture (the light's plain pass keeps it odd), 8.
+    // the gather.
     b.width = W;
     b.height = H;
     b.source = reducedSource;
     b.target = reducedResult;
+    b.prefix = sums.as<double>();
     MP_OpRunOnePass(MP_JobBokehSamples, job, H);
-    runColumnPasses(MP_OpNeedsBlend(b, *params) ? policy.blendGather : policy.plainGather, job, W, H);
+    const bool plainGather = !MP_OpNeedsBlend(b, *params);
+    b.runAperture = policy.bokehLight && plainGather ? b.aperture : MP_calcBokehAperture(t, 1.0f, s.beta);
+    auto *runs = runTable.as<SBokehRun>();
+    auto *rowFirst = reinterpret_cast<int *>(runs + runCapacity);
+    MP_BokehBuildRuns(b, b.runAperture, runs, rowFirst, rowFirst + widest + 1);
+    b.runs = runs;
+    b.rowFirstRun = rowFirst;
+    b.rowRunCount = rowFirst + widest + 1;
+    runColumnPasses(plainGather ? policy.plainGather : policy.blendGather, job, W, H);
 
     // 9. Geometry sets at full size.
     std::memcpy(params->p[kGeometryRow], geometryRow, sizeof geometryRow);

@@ -8,6 +8,15 @@
 
 #include <cstdint>
 
+// A run of equal shape weight in one window row of the plain aperture:
+// window columns begin .. end - 1.
+struct SBokehRun
+{
+    int begin = 0;
+    int end = 0;
+    float weight = 0.0f;
+};
+
 // width and height (inherited) are those of the current stage: reduced for
 // the samples and the gather, full for the final stage; source and target
 // likewise (reduced source and result, then the caller's images).
@@ -24,6 +33,14 @@ struct MP_BokehBlock : MP_FrameBlock
     float sigma = 0.0f;
     float light = 0.0f;                // L
     int aperture = 0;                  // gather window without geometry (BokehLight's plain pass)
+    // Running sums of the samples along each reduced row (W' + 1 records of
+    // four values), and the runs of equal weight of the window rows at the
+    // aperture runAperture: a run adds weight x (sum at end - sum at begin).
+    double *prefix = nullptr;
+    const SBokehRun *runs = nullptr;
+    const int *rowFirstRun = nullptr; // per window row, index into runs
+    const int *rowRunCount = nullptr; // per window row; -1: visit the row pixel by pixel
+    int runAperture = 0;
 };
 
 // The driver's part: its weight table job (run over the 65536 entries after
@@ -45,8 +62,15 @@ int MP_runBokeh(int width, int height, const uint16_t *source, uint16_t *destina
                 const SBokehPolicy &policy);
 
 // Sample plane over the job's reduced rows: the block's source colour in
-// 16-bit units times its gather weight MP_SharedLut[lum], and the weight.
+// 16-bit units times its gather weight MP_SharedLut[lum], and the weight;
+// and the rows' running sums of them.
 void MP_JobBokehSamples(MP_Job job);
+
+// The runs of equal shape weight of every window row of a d x d window not
+// cut on the left, for MP_BokehGatherPixel: rowFirst and rowCount hold d
+// entries, runs MP_BokehRunCapacity(d).
+int MP_BokehRunCapacity(int d);
+void MP_BokehBuildRuns(const MP_BokehBlock &b, int d, SBokehRun *runs, int *rowFirst, int *rowCount);
 
 // The gather with geometry: per reduced pixel of the job's rows and columns
 // (band, band + band_count, ...), the weighted mean of the samples inside the
