@@ -79,13 +79,6 @@ void BM_BokehLight(benchmark::State &state)
     RunDriverInPlace(state, MP_calcPixelBokehLight, bokehRecord(0.625f), QThread::idealThreadCount());
 }
 
-void oneAndAllThreads(benchmark::internal::Benchmark *b)
-{
-    for (int threads : {1, QThread::idealThreadCount()})
-        b->Args({threads});
-    b->ArgNames({"threads"});
-}
-
 #ifdef VORNEL_BENCH_OPENCV
 void BM_OpenCVResizeDiscFilterResize(benchmark::State &state)
 {
@@ -108,9 +101,9 @@ void BM_OpenCVResizeDiscFilterResize(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BokehBlur)->Apply(oneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BokehBlur)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 #ifdef VORNEL_BENCH_OPENCV
-BENCHMARK(BM_OpenCVResizeDiscFilterResize)->Apply(oneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenCVResizeDiscFilterResize)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 BENCHMARK(BM_BokehLight)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

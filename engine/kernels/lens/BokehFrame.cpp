@@ -48,6 +48,8 @@ constexpr int kComboRow = 6;
 constexpr int kGeometryRow = MP_BOKEH_GEOMETRY_ROW;
 constexpr int kTextureBytesPerPixel = 6;
 constexpr float kFrom16 = 1.5259022e-05f; // a 16-bit value as 0..1
+// Pixels of a gather job that visit their window rows together.
+constexpr int kSlotBlock = 16;
 // Shape values below this are taken as outside the aperture.
 constexpr int kShapeThreshold = 9;
 
@@ -68,13 +70,12 @@ bool usableTexture(int slot, int t, int u)
 }
 
 // Passes of rows over `height` rows (P = max(1, trunc(height / (T * 64)))),
-// each run as T jobs that interleave the columns: job j takes j, j + T, ...
+// each run as T = `threads` jobs that interleave the columns: job j takes j, j + T, ...
 // of every row of the pass (band j, band_count T). Progress after each pass:
 // its end row over the height. Nothing starts while the abort flag is set.
-void runColumnPasses(MP_JobWorker worker, MP_Job job, int width, int height)
+void runColumnPasses(MP_JobWorker worker, MP_Job job, int width, int height, int threads)
 {
-    const int threads = MP_UI_GetThreadCount();
-    const int passes = MP_OpRowPassCount(height);
+    const int passes = MP_OpPassCountForUnit(height, threads * 64);
     job.band_count = threads;
     job.x_end = width;
     for (int i = 0; i < passes; ++i) {
@@ -177,20 +178,115 @@ void MP_JobBokehSamples(MP_Job job)
     }
 }
 
+namespace
+{
+// Texture steps of a d-pixel window: h = t / d texture columns per window
+// column, as M in 16.16, and Q = 2^31 / M turning texture columns back into
+// window columns (>> 15). M is 0 only for d beyond 65536 t, which the
+// limited sliders never reach; such a window gathers nothing.
+struct SWindowSteps
+{
+    float h = 0.0f;
+    int M = 0;
+    int64_t Q = 0;
+};
+SWindowSteps windowSteps(int t, int d)
+{
+    SWindowSteps w;
+    w.h = d > 0 ? (float)t / (float)d : 0.0f;
+    w.M = MP_TruncToInt(w.h * 65536.0f);
+    w.Q = w.M > 0 ? (int64_t)2147483648LL / w.M : 0;
+    return w;
+}
+
+// The window columns c0 .. c1 - 1 that one window row takes, and the texture
+// column at c0, for a window cut to its columns J .. K - 1 (O = trunc(J h),
+// S2 = trunc(K h)) and a texture row whose shape spans columns a .. z
+// (a < t). False when the row takes no column.
+bool rowColumns(const SWindowSteps &w, int t, int J, int K, int a, int z, int &c0, int &c1, int &column)
+{
+    const int O = MP_TruncToInt((float)J * w.h);
+    const int S2 = MP_TruncToInt((float)K * w.h);
+    c0 = J;
+    column = O;
+    if (O < a) {
+        c0 = J + (int)(((int64_t)(a - O) * w.Q) >> 15);
+        column = MP_TruncToInt((float)c0 * w.h);
+    }
+    c1 = z < S2 ? K - (int)(((int64_t)(S2 - z) * w.Q) >> 15) : K;
+    if (column >= t)
+        return false;
+    // Keep the stepped texture column inside the row: at most
+    // ((t - column) * 65536 - 1) / M steps.
+    const int64_t steps = (((int64_t)(t - column) << 16) - 1) / w.M + 1;
+    if ((int64_t)c1 - c0 > steps)
+        c1 = c0 + (int)steps;
+    return c1 > c0;
+}
+
+// Adds plane value x sample over the window columns c0 .. c1 - 1 of one row,
+// `s` being the sample at c0 and `column` its texture column.
+void addRowSamples(const uint8_t *plane, const float *s, int c0, int c1, int column, int M, double *sum)
+{
+    uint32_t position = (uint32_t)column << 16;
+    // Four accumulators of the four-value records (c mod 4) keep four
+    // additions in flight; per row in float (at most a few hundred terms),
+    // over the rows in double, so a large aperture keeps its precision.
+    MP_Float4 acc0{}, acc1{}, acc2{}, acc3{};
+    int c = c0;
+    for (; c + 4 <= c1; c += 4, s += 16) {
+        acc0 += (float)plane[position >> 16] * sample4(s);
+        position += (uint32_t)M;
+        acc1 += (float)plane[position >> 16] * sample4(s + 4);
+        position += (uint32_t)M;
+        acc2 += (float)plane[position >> 16] * sample4(s + 8);
+        position += (uint32_t)M;
+        acc3 += (float)plane[position >> 16] * sample4(s + 12);
+        position += (uint32_t)M;
+    }
+    for (; c < c1; ++c, s += 4, position += (uint32_t)M)
+        acc0 += (float)plane[position >> 16] * sample4(s);
+    const MP_Float4 row = (acc0 + acc1) + (acc2 + acc3);
+    for (int k = 0; k < 4; ++k)
+        sum[k] += row[k];
+}
+
+// Adds the runs of one window row cut to the columns c0 .. c1 - 1, `sums`
+// being the row's running sums at the window's column 0.
+void addRowRuns(const SBokehRun *run, int count, const double *sums, int c0, int c1, double *sum)
+{
+    for (int r = 0; r < count; ++r, ++run) {
+        const int from = run->begin > c0 ? run->begin : c0;
+        const int to = run->end < c1 ? run->end : c1;
+        if (to <= from)
+            continue;
+        for (int k = 0; k < 4; ++k)
+            sum[k] += (double)run->weight * (sums[4 * to + k] - sums[4 * from + k]);
+    }
+}
+
+// The weighted mean in 16-bit units (the source colour without weight),
+// mixed with the source by f.
+void writeGather(const uint16_t *source, uint16_t *out, const double *sum, float f)
+{
+    for (int k = 0; k < 3; ++k) {
+        float v = sum[3] > 0.0 ? (float)(sum[k] / sum[3]) : (float)source[k];
+        if (f < 1.0f)
+            v = (1.0f - f) * (float)source[k] + f * v;
+        out[k] = MP_OpToSample16(v);
+    }
+}
+} // namespace
+
 void MP_BokehGatherPixel(const MP_BokehBlock &b, int x, int y, int d, int g, float f)
 {
     const int width = b.width, height = b.height;
     const size_t at = ((size_t)y * (size_t)width + (size_t)x) * 3;
     const uint16_t *source = b.source + at;
     uint16_t *out = b.target + at;
-    // Texture steps per window pixel: h = t / d columns as M in 16.16, and Q
-    // = 2^31 / M turning texture columns back into window columns (>> 15).
     const int t = b.texWidth, u = b.texHeight;
-    const float h = d > 0 ? (float)t / (float)d : 0.0f;
-    const int M = MP_TruncToInt(h * 65536.0f);
-    if (d <= 0 || M <= 0) {
-        // No aperture (M is 0 only for d beyond 65536 t, which the limited
-        // sliders never reach).
+    const SWindowSteps w = windowSteps(t, d);
+    if (d <= 0 || w.M <= 0) {
         out[0] = source[0];
         out[1] = source[1];
         out[2] = source[2];
@@ -205,76 +301,91 @@ void MP_BokehGatherPixel(const MP_BokehBlock &b, int x, int y, int d, int g, flo
     const int K = width - x0 < d ? width - x0 : d;
     const int Jr = y0 < 0 ? -y0 : 0;
     const int Kr = height - y0 < d ? height - y0 : d;
-    const int64_t Q = (int64_t)2147483648LL / M;
-    const int O = MP_TruncToInt((float)J * h);
-    const int S2 = MP_TruncToInt((float)K * h);
     const uint8_t *spanFirst = b.shape + (size_t)u * (size_t)t;
     const uint8_t *spanLast = spanFirst + t;
 
     double sum[4] = {0.0, 0.0, 0.0, 0.0};
     for (int i = Jr; i < Kr; ++i) {
         const int V = (int)((int64_t)i * u / d);
-        const int a = spanFirst[V];
-        if (a >= t)
+        if (spanFirst[V] >= t)
             continue; // no shape value in this texture row
-        const int z = spanLast[V];
-        int c0 = J, column = O;
-        if (O < a) {
-            c0 = J + (int)(((int64_t)(a - O) * Q) >> 15);
-            column = MP_TruncToInt((float)c0 * h);
-        }
-        int c1 = z < S2 ? K - (int)(((int64_t)(S2 - z) * Q) >> 15) : K;
-        if (column >= t)
+        int c0, c1, column;
+        if (!rowColumns(w, t, J, K, spanFirst[V], spanLast[V], c0, c1, column))
             continue;
-        // Keep the stepped texture column inside the row: at most
-        // ((t - column) * 65536 - 1) / M steps.
-        const int64_t steps = (((int64_t)(t - column) << 16) - 1) / M + 1;
-        if ((int64_t)c1 - c0 > steps)
-            c1 = c0 + (int)steps;
-        if (c1 <= c0)
-            continue;
-        if (J == 0 && d == b.runAperture && b.rowRunCount[i] >= 0) {
-            const double *sums = b.prefix + ((size_t)(y0 + i) * (size_t)(width + 1) + (size_t)x0) * 4;
-            const SBokehRun *run = b.runs + b.rowFirstRun[i];
-            for (int r = 0; r < b.rowRunCount[i]; ++r, ++run) {
-                const int from = run->begin > c0 ? run->begin : c0;
-                const int to = run->end < c1 ? run->end : c1;
-                if (to <= from)
-                    continue;
-                for (int k = 0; k < 4; ++k)
-                    sum[k] += (double)run->weight * (sums[4 * to + k] - sums[4 * from + k]);
-            }
-            continue;
-        }
-        const uint8_t *plane = b.shape + (size_t)V * (size_t)t;
         const float *s = b.samples + (((size_t)(y0 + i) * (size_t)width) + (size_t)(x0 + c0)) * 4;
-        uint32_t position = (uint32_t)column << 16;
-        // Four accumulators of the four-value records (c mod 4) keep four
-        // additions in flight; per row in float (at most a few hundred terms),
-        // over the rows in double, so a large aperture keeps its precision.
-        MP_Float4 acc0{}, acc1{}, acc2{}, acc3{};
-        int c = c0;
-        for (; c + 4 <= c1; c += 4, s += 16) {
-            acc0 += (float)plane[position >> 16] * sample4(s);
-            position += (uint32_t)M;
-            acc1 += (float)plane[position >> 16] * sample4(s + 4);
-            position += (uint32_t)M;
-            acc2 += (float)plane[position >> 16] * sample4(s + 8);
-            position += (uint32_t)M;
-            acc3 += (float)plane[position >> 16] * sample4(s + 12);
-            position += (uint32_t)M;
-        }
-        for (; c < c1; ++c, s += 4, position += (uint32_t)M)
-            acc0 += (float)plane[position >> 16] * sample4(s);
-        const MP_Float4 row = (acc0 + acc1) + (acc2 + acc3);
-        for (int k = 0; k < 4; ++k)
-            sum[k] += row[k];
+        addRowSamples(b.shape + (size_t)V * (size_t)t, s, c0, c1, column, w.M, sum);
     }
-    for (int k = 0; k < 3; ++k) {
-        float v = sum[3] > 0.0 ? (float)(sum[k] / sum[3]) : (float)source[k];
-        if (f < 1.0f)
-            v = (1.0f - f) * (float)source[k] + f * v;
-        out[k] = MP_OpToSample16(v);
+    writeGather(source, out, sum, f);
+}
+
+void MP_BokehGatherRow(const MP_Job &job, int y, bool plainAperture)
+{
+    const MP_BokehBlock &b = job.blockAs<MP_BokehBlock>();
+    const MP_Params *params = job.params;
+    const bool geometry = !plainAperture && params->geometry_needed != 0;
+    const int step = job.band_count > 0 ? job.band_count : 1;
+    const int width = b.width, height = b.height;
+    const int d0 = b.runAperture, g0 = d0 / 2;
+
+    // The job's pixels of the row: windows at the run aperture that are not
+    // cut on the left are collected, the others gathered one by one.
+    SBokehSlot *slots = b.slots + (size_t)job.band * (size_t)b.slotsPerJob;
+    int n = 0;
+    for (int x = job.band; x < width; x += step) {
+        const float f = geometry ? MP_calcGeometryMethodOpacity(x, y, width, height, kGeometryRow, params) : 1.0f;
+        const int d = plainAperture ? b.aperture : MP_calcBokehAperture(b.texWidth, f, b.beta);
+        if (d > 0 && d == d0 && x >= g0 && n < b.slotsPerJob) {
+            slots[n] = SBokehSlot{{0.0, 0.0, 0.0, 0.0}, x, f};
+            ++n;
+        } else {
+            MP_BokehGatherPixel(b, x, y, d, d / 2, f);
+        }
+    }
+    if (n == 0)
+        return;
+
+    // Window row by window row for a block of them at a time, along the rows'
+    // running sums (or their samples where a row's weights change too often).
+    // A block's window rows stay in the cache while all its pixels read them.
+    const int t = b.texWidth, u = b.texHeight;
+    const SWindowSteps w = windowSteps(t, d0);
+    const int y0 = y - g0;
+    const int Jr = y0 < 0 ? -y0 : 0;
+    const int Kr = height - y0 < d0 ? height - y0 : d0;
+    const uint8_t *spanFirst = b.shape + (size_t)u * (size_t)t;
+    const uint8_t *spanLast = spanFirst + t;
+    for (int first = 0; first < n; first += kSlotBlock) {
+        const int last = first + kSlotBlock < n ? first + kSlotBlock : n;
+        for (int i = Jr; i < Kr; ++i) {
+            const int V = (int)((int64_t)i * u / d0);
+            const int a = spanFirst[V], z = spanLast[V];
+            if (a >= t)
+                continue;
+            int inner0, inner1, innerColumn;
+            const bool inner = rowColumns(w, t, 0, d0, a, z, inner0, inner1, innerColumn);
+            const double *sums = b.prefix + (size_t)(y0 + i) * (size_t)(width + 1) * 4;
+            const float *samples = b.samples + (size_t)(y0 + i) * (size_t)width * 4;
+            const uint8_t *plane = b.shape + (size_t)V * (size_t)t;
+            const int count = b.rowRunCount[i];
+            const SBokehRun *runs = b.runs + b.rowFirstRun[i];
+            for (int k = first; k < last; ++k) {
+                const int x0 = slots[k].x - g0;
+                int c0 = inner0, c1 = inner1, column = innerColumn;
+                // A window cut on the right takes its own end column.
+                const bool takes =
+                    x0 + d0 <= width ? inner : rowColumns(w, t, 0, width - x0, a, z, c0, c1, column);
+                if (!takes)
+                    continue;
+                if (count >= 0)
+                    addRowRuns(runs, count, sums + (size_t)x0 * 4, c0, c1, slots[k].sum);
+                else
+                    addRowSamples(plane, samples + (size_t)(x0 + c0) * 4, c0, c1, column, w.M, slots[k].sum);
+            }
+        }
+    }
+    for (int k = 0; k < n; ++k) {
+        const size_t at = ((size_t)y * (size_t)width + (size_t)slots[k].x) * 3;
+        writeGather(b.source + at, b.target + at, slots[k].sum, slots[k].f);
     }
 }
 
@@ -286,50 +397,37 @@ int MP_BokehRunCapacity(int d)
 void MP_BokehBuildRuns(const MP_BokehBlock &b, int d, SBokehRun *runs, int *rowFirst, int *rowCount)
 {
     const int t = b.texWidth, u = b.texHeight;
-    const float h = d > 0 ? (float)t / (float)d : 0.0f;
-    const int M = MP_TruncToInt(h * 65536.0f);
-    if (d <= 0 || M <= 0)
-        return;
-    const int64_t Q = (int64_t)2147483648LL / M;
+    const SWindowSteps w = windowSteps(t, d);
     const uint8_t *spanFirst = b.shape + (size_t)u * (size_t)t;
     int n = 0;
     for (int i = 0; i < d; ++i) {
         rowFirst[i] = n;
         rowCount[i] = 0;
-        // The first window column and its texture column as the gather finds
-        // them for a window not cut on the left (J = 0, O = 0).
+        // The row's columns as the gather finds them for a window not cut on
+        // the left, out to the widest end any cut on the right leaves.
         const int V = (int)((int64_t)i * u / d);
-        const int a = spanFirst[V];
-        if (a >= t)
+        int c0, c1, column;
+        if (w.M <= 0 || spanFirst[V] >= t || !rowColumns(w, t, 0, d, spanFirst[V], t, c0, c1, column))
             continue;
-        int c0 = 0, column = 0;
-        if (a > 0) {
-            c0 = (int)(((int64_t)a * Q) >> 15);
-            column = MP_TruncToInt((float)c0 * h);
-        }
-        if (column >= t)
-            continue;
-        const int64_t steps = (((int64_t)(t - column) << 16) - 1) / M + 1;
-        const int end = (int64_t)d - c0 > steps ? c0 + (int)steps : d;
         const uint8_t *plane = b.shape + (size_t)V * (size_t)t;
         // Runs of equal non-zero weight; a row with more than a quarter of
         // its length in runs is cheaper pixel by pixel.
         int count = 0;
         uint32_t position = (uint32_t)column << 16;
-        for (int c = c0; c < end;) {
-            const int w = plane[position >> 16];
+        for (int c = c0; c < c1;) {
+            const int weight = plane[position >> 16];
             int e = c + 1;
-            uint32_t next = position + (uint32_t)M;
-            while (e < end && plane[next >> 16] == w) {
+            uint32_t next = position + (uint32_t)w.M;
+            while (e < c1 && plane[next >> 16] == weight) {
                 ++e;
-                next += (uint32_t)M;
+                next += (uint32_t)w.M;
             }
-            if (w != 0) {
-                if (count >= (end - c0) / 4) {
+            if (weight != 0) {
+                if (count >= (c1 - c0) / 4) {
                     count = -1;
                     break;
                 }
-                runs[n + count] = SBokehRun{c, e, (float)w};
+                runs[n + count] = SBokehRun{c, e, (float)weight};
                 ++count;
             }
             c = e;
@@ -342,18 +440,8 @@ void MP_BokehBuildRuns(const MP_BokehBlock &b, int d, SBokehRun *runs, int *rowF
 
 void MP_JobBokehGather(MP_Job job)
 {
-    const MP_BokehBlock &b = job.blockAs<MP_BokehBlock>();
-    const MP_Params *params = job.params;
-    const bool geometry = params->geometry_needed != 0;
-    const int step = job.band_count > 0 ? job.band_count : 1;
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        for (int x = job.band; x < b.width; x += step) {
-            const float f =
-                geometry ? MP_calcGeometryMethodOpacity(x, y, b.width, b.height, kGeometryRow, params) : 1.0f;
-            const int d = MP_calcBokehAperture(b.texWidth, f, b.beta);
-            MP_BokehGatherPixel(b, x, y, d, d / 2, f);
-        }
-    }
+    for (int y = job.y_begin; y < job.y_end; ++y)
+        MP_BokehGatherRow(job, y, false);
 }
 
 void MP_BokehFinalColour(const MP_BokehBlock &b, int x, int y, float *colour)
@@ -421,8 +509,12 @@ int MP_runBokeh(int width, int height, const uint16_t *source, uint16_t *destina
     const int widest = MP_TruncToInt((float)t * s.beta);
     const size_t runCapacity = (size_t)MP_BokehRunCapacity(widest);
     MP_WorkBlock runTable(runCapacity * sizeof(SBokehRun) + 2 * (size_t)(widest + 1) * sizeof(int));
+    // Each gather job's collected pixels of one row: its columns j, j + T, ...
+    const int threads = MP_UI_GetThreadCount();
+    const int slotsPerJob = (W + threads - 1) / threads;
+    MP_WorkBlock slots((size_t)threads * (size_t)slotsPerJob * sizeof(SBokehSlot));
     auto *scratch = static_cast<uint8_t *>(MP_GetScratchBuffer(reduced * (policy.bokehLight ? 28 : 16)));
-    if (!turned || !shape || !sums || !runTable || !scratch || (!policy.bokehLight && !images))
+    if (!turned || !shape || !sums || !runTable || !slots || !scratch || (!policy.bokehLight && !images))
         return MP_OUTOFMEMORY;
     uint16_t *reducedSource = policy.bokehLight ? reinterpret_cast<uint16_t *>(scratch + reduced * 16)
                                                 : images.as<uint16_t>();
@@ -480,13 +572,16 @@ int MP_runBokeh(int width, int height, const uint16_t *source, uint16_t *destina
     MP_OpRunOnePass(MP_JobBokehSamples, job, H);
     const bool plainGather = !MP_OpNeedsBlend(b, *params);
     b.runAperture = policy.bokehLight && plainGather ? b.aperture : MP_calcBokehAperture(t, 1.0f, s.beta);
+    b.runAperture = windowSteps(t, b.runAperture).M > 0 ? b.runAperture : 0;
+    b.slots = slots.as<SBokehSlot>();
+    b.slotsPerJob = slotsPerJob;
     auto *runs = runTable.as<SBokehRun>();
     auto *rowFirst = reinterpret_cast<int *>(runs + runCapacity);
     MP_BokehBuildRuns(b, b.runAperture, runs, rowFirst, rowFirst + widest + 1);
     b.runs = runs;
     b.rowFirstRun = rowFirst;
     b.rowRunCount = rowFirst + widest + 1;
-    runColumnPasses(plainGather ? policy.plainGather : policy.blendGather, job, W, H);
+    runColumnPasses(plainGather ? policy.plainGather : policy.blendGather, job, W, H, threads);
 
     // 9. Geometry sets at full size.
     std::memcpy(params->p[kGeometryRow], geometryRow, sizeof geometryRow);
@@ -499,6 +594,7 @@ int MP_runBokeh(int width, int height, const uint16_t *source, uint16_t *destina
     b.source = source;
     b.target = destination;
     b.reducedResult = reducedResult;
-    runColumnPasses(MP_OpNeedsBlend(b, *params) ? policy.blendFinal : policy.plainFinal, job, width, height);
+    runColumnPasses(MP_OpNeedsBlend(b, *params) ? policy.blendFinal : policy.plainFinal, job, width, height,
+                    threads);
     return MP_SUCCESS;
 }

@@ -17,6 +17,15 @@ struct SBokehRun
     float weight = 0.0f;
 };
 
+// A gather job's pixel whose window rows it visits together with its
+// neighbours': its column, geometry opacity and sums.
+struct SBokehSlot
+{
+    double sum[4];
+    int x;
+    float f;
+};
+
 // width and height (inherited) are those of the current stage: reduced for
 // the samples and the gather, full for the final stage; source and target
 // likewise (reduced source and result, then the caller's images).
@@ -41,6 +50,8 @@ struct MP_BokehBlock : MP_FrameBlock
     const int *rowFirstRun = nullptr; // per window row, index into runs
     const int *rowRunCount = nullptr; // per window row; -1: visit the row pixel by pixel
     int runAperture = 0;
+    SBokehSlot *slots = nullptr; // slotsPerJob per gather job (band)
+    int slotsPerJob = 0;
 };
 
 // The driver's part: its weight table job (run over the 65536 entries after
@@ -76,6 +87,13 @@ void MP_BokehBuildRuns(const MP_BokehBlock &b, int d, SBokehRun *runs, int *rowF
 // (band, band + band_count, ...), the weighted mean of the samples inside the
 // aperture at trunc(t f^2 beta) (even), mixed with the source by f.
 void MP_JobBokehGather(MP_Job job);
+
+// The gather of reduced row y for the job's columns. plainAperture: every
+// pixel takes the block's aperture (odd or even, from x - (d >> 1)) at f =
+// 1; otherwise the aperture and f of the geometry opacity. Windows at the
+// run aperture not cut on the left are visited window row by window row for
+// all of them at once; the others by MP_BokehGatherPixel.
+void MP_BokehGatherRow(const MP_Job &job, int y, bool plainAperture);
 
 // One reduced pixel (x, y) of the gather with a window of d x d from column
 // and row x - g, y - g, mixed with the source colour by f, into the block's

@@ -36,11 +36,8 @@ void MP_calcPixelBokehLight_Lut(MP_Job job)
 // (not made even) from x - (d >> 1).
 void MP_calcPixelBokehLight_Pass1(MP_Job job)
 {
-    const MP_BokehBlock &b = job.blockAs<MP_BokehBlock>();
-    const int step = job.band_count > 0 ? job.band_count : 1;
     for (int y = job.y_begin; y < job.y_end; ++y)
-        for (int x = job.band; x < b.width; x += step)
-            MP_BokehGatherPixel(b, x, y, b.aperture, b.aperture >> 1, 1.0f);
+        MP_BokehGatherRow(job, y, true);
 }
 
 // (1 - L) A + L (P + P X + (1 - P) A) for the light P over the source value

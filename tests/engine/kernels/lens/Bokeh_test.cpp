@@ -61,7 +61,7 @@ std::vector<uint16_t> WedgeTexture(int t)
     for (int i = 0; i < t; ++i)
         for (int j = 0; j < t; ++j) {
             uint16_t *p = &texture[((size_t)i * t + j) * 3];
-            const bool inside = j >= i / 2 && j < t - 2;
+            const bool inside = j >= i / 2;
             p[1] = inside ? (uint16_t)(j == t / 2 ? 4 << 8 : 20000 + 1400 * i) : 0;
             p[0] = p[2] = 0x5555; // red and blue are never read
         }
