@@ -11,10 +11,9 @@
 // runs of equal weight: a run costs two reads of the row's running sums
 // instead of one read per pixel (a disc of 64 pixels has a handful of runs
 // per row). Rows whose weights change too often are visited pixel by pixel.
-// The gather and the
-// final stage run in passes of rows whose jobs interleave columns (job j
-// takes j, j + n, ...), which spreads the cost of a large aperture near the
-// image edges evenly over the jobs.
+// The gather and the final stage run in passes of rows whose jobs interleave
+// columns (job j takes j, j + n, ...), which spreads the cost of a large
+// aperture near the image edges evenly over the jobs.
 #include "engine/kernels/lens/BokehFrame.h"
 
 #include "engine/kernels/lens/LensKernels.h"
@@ -70,9 +69,10 @@ bool usableTexture(int slot, int t, int u)
 }
 
 // Passes of rows over `height` rows (P = max(1, trunc(height / (T * 64)))),
-// each run as T = `threads` jobs that interleave the columns: job j takes j, j + T, ...
-// of every row of the pass (band j, band_count T). Progress after each pass:
-// its end row over the height. Nothing starts while the abort flag is set.
+// each run as T = `threads` jobs that interleave the columns: job j takes j,
+// j + T, ... of every row of the pass (band j, band_count T). Progress after
+// each pass: its end row over the height. Nothing starts while the abort flag
+// is set.
 void runColumnPasses(MP_JobWorker worker, MP_Job job, int width, int height, int threads)
 {
     const int passes = MP_OpPassCountForUnit(height, threads * 64);
