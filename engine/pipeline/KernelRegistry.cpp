@@ -20,6 +20,7 @@
 #include "engine/kernels/enhance/EnhanceKernels.h"
 #include "engine/kernels/geometry/GeometryKernels.h"
 #include "engine/kernels/hdr/HDRKernels.h"
+#include "engine/kernels/lens/LensKernels.h"
 #include "engine/kernels/morphology/MorphologyKernels.h"
 #include "engine/kernels/raw/RawKernels.h"
 #include "engine/kernels/smoothing/SmoothingKernels.h"
@@ -126,6 +127,8 @@ constexpr int8_t DoS = MP_DOPPLER_SPLINE_ROW;
 constexpr int8_t DoG = MP_DOPPLER_GEOMETRY_ROW;
 constexpr int8_t RaG = MP_REMOVE_ARTIFACTS_GEOMETRY_ROW;
 constexpr int8_t DfG = MP_DITHER_FS_GEOMETRY_ROW;
+// Bokeh blur and bokeh light: their layer row is 6, their geometry row 7.
+constexpr int8_t BkG = MP_BOKEH_GEOMETRY_ROW;
 
 constexpr uint8_t Whole = MP_KIND_WHOLE_IMAGE;
 constexpr uint8_t Mask = MP_KIND_MASK;
@@ -278,8 +281,8 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelLensCorrection",          MP_calcPixelLensCorrection, 18, Cpu,  -1, Fixed(0),           -1, LcG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelChromaticMove",           MP_calcPixelChromaticMove, 18, Cpu,  -1, Fixed(0),           -1, CmG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelFocus",                     nullptr,                18, Cpu,  -1, SliderScaled(500),  -1, 4,  2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelBokehBlur",                 nullptr,                18, Cpu,  -1, Fixed(256),         -1, 6,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelBokehLight",                nullptr,                18, Cpu,  -1, Fixed(256),         -1, 6,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelBokehBlur",                 MP_calcPixelBokehBlur,  18, Cpu,  -1, Fixed(256),         -1, BkG, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelBokehLight",                MP_calcPixelBokehLight, 18, Cpu,  -1, Fixed(256),         -1, BkG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelTiltShift",                 nullptr,                18, Cpu,  -1, SliderScaled(500),  -1, 5,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelTiltFog",                   nullptr,                20, Cpu,  -1, Fixed(0),           -1, 7,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelFlash",                     nullptr,                20, Cpu,  -1, Fixed(0),           -1, 9,  3, NoLoop, N::None,             Whole},
