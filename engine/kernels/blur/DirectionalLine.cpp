@@ -1,0 +1,123 @@
+#include "engine/kernels/blur/DirectionalLine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// A line end as a fraction: NaN to 0, limited to -16 .. 16.
+double lineEnd(float v)
+{
+    return v > -16.0f ? (v < 16.0f ? (double)v : 16.0) : (v <= -16.0f ? -16.0 : 0.0);
+}
+
+// One sample's column (or row) for pixel coordinate p: the truncation of p +
+// f towards zero, from the offsets rounded down and up.
+inline int truncated(int p, int down, int up)
+{
+    const int v = p + down;
+    return v >= 0 ? v : p + up;
+}
+
+inline int wrapColumn(int x, int width)
+{
+    if (x < 0)
+        x += width;
+    else if (x >= width)
+        x -= width;
+    // A line longer than the image leaves some samples further out.
+    return x >= 0 && x < width ? x : ((x % width) + width) % width;
+}
+
+inline int clampTo(int v, int size)
+{
+    return v < 0 ? 0 : (v >= size ? size - 1 : v);
+}
+} // namespace
+
+void MP_calcDirLine(SDirLine &line, const MP_Params &params, int lineRow, int width, int height)
+{
+    const float *row = params.p[lineRow];
+    const double dx = (lineEnd(row[2]) - lineEnd(row[0])) * width;
+    const double dy = (lineEnd(row[3]) - lineEnd(row[1])) * height;
+    const double qx = dx / 4.0, qy = dy / 4.0;
+    const int len = (int)std::sqrt(qx * qx + qy * qy);
+    const int step = std::max(1, (int)std::pow((double)std::max(len - 1000, 0), 0.125));
+    float scaling = params.previewscalingfactor;
+    scaling = scaling > 0.0f ? std::min(scaling, 4.0f) : 0.0f;
+    const int samples = std::max(1, std::min((int)(500.0f * scaling), len));
+    line.count = std::min((samples + step - 1) / step, MP_DIRLINE_MAX_SAMPLES);
+    line.scale = (float)step / ((float)samples * 65535.0f);
+    const double incX = qx * step / samples, incY = qy * step / samples;
+    line.minX = line.minY = 0;
+    line.maxX = line.maxY = 0;
+    for (int k = 0; k < line.count; ++k) {
+        const double fx = -dx / 8.0 + k * incX;
+        const double fy = -dy / 8.0 + k * incY;
+        line.floorX[k] = (int)std::floor(fx);
+        line.ceilX[k] = (int)std::ceil(fx);
+        line.floorY[k] = (int)std::floor(fy);
+        line.ceilY[k] = (int)std::ceil(fy);
+        if (k == 0) {
+            line.minX = line.maxX = line.floorX[0];
+            line.minY = line.maxY = line.floorY[0];
+        }
+        line.minX = std::min(line.minX, line.floorX[k]);
+        line.maxX = std::max(line.maxX, line.floorX[k]);
+        line.minY = std::min(line.minY, line.floorY[k]);
+        line.maxY = std::max(line.maxY, line.floorY[k]);
+    }
+}
+
+void MP_DirLineChunkSums(const SDirLine &line, const uint16_t *source, int width, int height, int y, int x0,
+                         int count, bool panorama, uint32_t *sums)
+{
+    std::fill(sums, sums + 3 * count, 0u);
+    // Pixels whose samples all lie inside: every offset rounded down lands
+    // in the image, and for x + f >= 0 rounding down is the truncation.
+    int first = x0 + count, end = x0 + count;
+    if (y + line.minY >= 0 && y + line.maxY <= height - 1) {
+        first = std::max(x0, -line.minX);
+        end = std::min(x0 + count, width - line.maxX);
+        if (end < first)
+            first = end = x0 + count;
+    }
+    if (end > first) {
+        const int run = 3 * (end - first);
+        uint32_t *acc = sums + 3 * (first - x0);
+        for (int k = 0; k < line.count; ++k) {
+            const uint16_t *s =
+                source + ((size_t)(y + line.floorY[k]) * (size_t)width + (size_t)(first + line.floorX[k])) * 3;
+            for (int i = 0; i < run; ++i)
+                acc[i] += s[i];
+        }
+    }
+    // The rest sample by sample, with the border rule.
+    for (int x = x0; x < x0 + count; ++x) {
+        if (x >= first && x < end)
+            continue;
+        uint32_t *acc = sums + 3 * (x - x0);
+        for (int k = 0; k < line.count; ++k) {
+            int sx = truncated(x, line.floorX[k], line.ceilX[k]);
+            sx = panorama ? wrapColumn(sx, width) : clampTo(sx, width);
+            const int sy = clampTo(truncated(y, line.floorY[k], line.ceilY[k]), height);
+            const uint16_t *s = source + ((size_t)sy * (size_t)width + (size_t)sx) * 3;
+            acc[0] += s[0];
+            acc[1] += s[1];
+            acc[2] += s[2];
+        }
+    }
+}
+
+void MP_DirLineRows(const MP_Job &job, const SDirLine &line, bool panorama, MP_DirLinePixel pixel)
+{
+    const MP_FrameBlock &b = job.blockAs<MP_FrameBlock>();
+    uint32_t sums[3 * MP_DIRLINE_CHUNK];
+    for (int y = job.y_begin; y < job.y_end; ++y)
+        for (int x0 = 0; x0 < b.width; x0 += MP_DIRLINE_CHUNK) {
+            const int count = b.width - x0 < MP_DIRLINE_CHUNK ? b.width - x0 : MP_DIRLINE_CHUNK;
+            MP_DirLineChunkSums(line, b.source, b.width, b.height, y, x0, count, panorama, sums);
+            for (int i = 0; i < count; ++i)
+                pixel(job, x0 + i, y, sums + 3 * i);
+        }
+}
