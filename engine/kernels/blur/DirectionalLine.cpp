@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -32,6 +33,58 @@ inline int wrapColumn(int x, int width)
 inline int clampTo(int v, int size)
 {
     return v < 0 ? 0 : (v >= size ? size - 1 : v);
+}
+
+typedef uint16_t U16x8 __attribute__((vector_size(16)));
+typedef uint32_t U32x4 __attribute__((vector_size(16)));
+
+inline void addWidened(const uint16_t *p, U32x4 &low, U32x4 &high)
+{
+    U16x8 v;
+    std::memcpy(&v, p, sizeof v);
+    low += __builtin_convertvector(__builtin_shufflevector(v, v, 0, 1, 2, 3), U32x4);
+    high += __builtin_convertvector(__builtin_shufflevector(v, v, 4, 5, 6, 7), U32x4);
+}
+
+inline void storeAdded(uint32_t *acc, U32x4 v)
+{
+    U32x4 old;
+    std::memcpy(&old, acc, sizeof old);
+    old += v;
+    std::memcpy(acc, &old, sizeof old);
+}
+
+// acc[i] += the sum over k of starts[k][i], i < values: 32 values at a time
+// held in registers through all samples, so that the sums are not loaded and
+// stored once per sample.
+void sumRuns(const uint16_t *const *starts, int count, int values, uint32_t *acc)
+{
+    int i = 0;
+    for (; i + 32 <= values; i += 32) {
+        U32x4 a[8] = {};
+        for (int k = 0; k < count; ++k) {
+            const uint16_t *p = starts[k] + i;
+            addWidened(p, a[0], a[1]);
+            addWidened(p + 8, a[2], a[3]);
+            addWidened(p + 16, a[4], a[5]);
+            addWidened(p + 24, a[6], a[7]);
+        }
+        for (int j = 0; j < 8; ++j)
+            storeAdded(acc + i + 4 * j, a[j]);
+    }
+    for (; i + 8 <= values; i += 8) {
+        U32x4 low = {}, high = {};
+        for (int k = 0; k < count; ++k)
+            addWidened(starts[k] + i, low, high);
+        storeAdded(acc + i, low);
+        storeAdded(acc + i + 4, high);
+    }
+    for (; i < values; ++i) {
+        uint32_t total = 0;
+        for (int k = 0; k < count; ++k)
+            total += starts[k][i];
+        acc[i] += total;
+    }
 }
 } // namespace
 
@@ -83,14 +136,11 @@ void MP_DirLineChunkSums(const SDirLine &line, const uint16_t *source, int width
             first = end = x0 + count;
     }
     if (end > first) {
-        const int run = 3 * (end - first);
-        uint32_t *acc = sums + 3 * (first - x0);
-        for (int k = 0; k < line.count; ++k) {
-            const uint16_t *s =
+        const uint16_t *starts[MP_DIRLINE_MAX_SAMPLES];
+        for (int k = 0; k < line.count; ++k)
+            starts[k] =
                 source + ((size_t)(y + line.floorY[k]) * (size_t)width + (size_t)(first + line.floorX[k])) * 3;
-            for (int i = 0; i < run; ++i)
-                acc[i] += s[i];
-        }
+        sumRuns(starts, line.count, 3 * (end - first), sums + 3 * (first - x0));
     }
     // The rest sample by sample, with the border rule.
     for (int x = x0; x < x0 + count; ++x) {
@@ -113,8 +163,11 @@ void MP_DirLineRows(const MP_Job &job, const SDirLine &line, bool panorama, MP_D
 {
     const MP_FrameBlock &b = job.blockAs<MP_FrameBlock>();
     uint32_t sums[3 * MP_DIRLINE_CHUNK];
-    for (int y = job.y_begin; y < job.y_end; ++y)
-        for (int x0 = 0; x0 < b.width; x0 += MP_DIRLINE_CHUNK) {
+    // Column strips, row by row within each: the next row's samples are the
+    // same source rows shifted by one, still in the cache (row after row
+    // across the whole width would evict them first).
+    for (int x0 = 0; x0 < b.width; x0 += MP_DIRLINE_CHUNK)
+        for (int y = job.y_begin; y < job.y_end; ++y) {
             const int count = b.width - x0 < MP_DIRLINE_CHUNK ? b.width - x0 : MP_DIRLINE_CHUNK;
             MP_DirLineChunkSums(line, b.source, b.width, b.height, y, x0, count, panorama, sums);
             for (int i = 0; i < count; ++i)
