@@ -1,6 +1,7 @@
 #include "engine/kernels/blur/BoxGlow.h"
 
 #include "engine/kernels/blur/BlurKernels.h"
+#include "engine/kernels/common/MP_ScratchRun.h"
 #include "engine/kernels/common/MP_TableJobs.h"
 #include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/core/MP_Tables.h"
@@ -15,55 +16,32 @@ constexpr int kLineRow = 1;
 constexpr int kComboRow = 3;
 constexpr int kGeometryRow = MP_DIRBLUR_GEOMETRY_ROW;
 
-// O and B as 0..1 (read exactly, MP_OpReadExact), and the effect colour;
-// returns the mask weight.
-inline float glowPixel(const SBoxGlowBlock &b, const MP_Params &p, size_t at, float *o, float *e)
+// The masked glow of pixel (x, y): O + w ((1 - L) B + L G - O), so that w = 0
+// leaves O exactly; B is read exactly as O is.
+void glowPixel(const MP_Job &job, int x, int y, const float *o, float *result)
 {
-    const float glow = b.glow;
-    float blurredPixel[3];
-    MP_OpReadExact(b.source + at, o);
-    MP_OpReadExact(b.effect + at, blurredPixel);
+    const SBoxGlowBlock &b = job.blockAs<SBoxGlowBlock>();
+    const MP_Params &p = *job.params;
+    float blurred[3];
+    MP_OpReadExact(b.effect + ((size_t)y * (size_t)b.width + (size_t)x) * 3, blurred);
+    const float w = MP_SharedLut[MP_OpLutIndexOf(p.lumr * o[0] + p.lumg * o[1] + p.lumb * o[2])];
     for (int c = 0; c < 3; ++c) {
-        const float blurred = blurredPixel[c];
-        float g = (blurred * blurred + o[c] * o[c]) * 0.707f;
+        float g = (blurred[c] * blurred[c] + o[c] * o[c]) * 0.707f;
         g = g < 1.0f ? g : 1.0f;
-        e[c] = (1.0f - glow) * blurred + glow * g;
+        const float e = (1.0f - b.glow) * blurred[c] + b.glow * g;
+        result[c] = o[c] + w * (e - o[c]);
     }
-    return MP_SharedLut[MP_OpLutIndexOf(p.lumr * o[0] + p.lumg * o[1] + p.lumb * o[2])];
 }
 } // namespace
 
 void MP_JobGlowComposite(MP_Job job)
 {
-    const SBoxGlowBlock &b = job.blockAs<SBoxGlowBlock>();
-    const MP_Params &p = *job.params;
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        for (int x = 0; x < b.width; ++x) {
-            const size_t at = ((size_t)y * (size_t)b.width + (size_t)x) * 3;
-            float o[3], e[3];
-            const float w = glowPixel(b, p, at, o, e);
-            for (int c = 0; c < 3; ++c)
-                b.target[at + c] = MP_OpToSample(o[c] + w * (e[c] - o[c]));
-        }
-    }
+    MP_OpPixelRows(job, glowPixel);
 }
 
 void MP_JobGlowCompositeBlend(MP_Job job)
 {
-    const SBoxGlowBlock &b = job.blockAs<SBoxGlowBlock>();
-    const MP_Params &p = *job.params;
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        for (int x = 0; x < b.width; ++x) {
-            const size_t at = ((size_t)y * (size_t)b.width + (size_t)x) * 3;
-            float o[3], e[3];
-            const float w = glowPixel(b, p, at, o, e);
-            const float g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
-            if (g <= 0.0f)
-                MP_OpWriteBase(o, b.target + at);
-            else
-                MP_OpBlendMasked(o, e, w, g, b, b.target + at);
-        }
-    }
+    MP_OpPixelRowsBlend(job, kGeometryRow, glowPixel);
 }
 
 int MP_calcBoxGlowRadius(const MP_Params &params, bool horizontal, int width, int height)

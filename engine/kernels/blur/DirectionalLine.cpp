@@ -1,5 +1,9 @@
 #include "engine/kernels/blur/DirectionalLine.h"
 
+#include "engine/kernels/blur/BlurKernels.h"
+#include "engine/kernels/common/MP_ScratchRun.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -173,4 +177,26 @@ void MP_DirLineRows(const MP_Job &job, const SDirLine &line, bool panorama, MP_D
             for (int i = 0; i < count; ++i)
                 pixel(job, x0 + i, y, sums + 3 * i);
         }
+}
+
+int MP_runDirLineKernel(int width, int height, const uint16_t *source, uint16_t *destination, MP_Params *params,
+                        MP_JobWorker tableJob, int tableJobs, MP_JobWorker plain, MP_JobWorker blended)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    SDirLine line;
+    MP_calcDirLine(line, *params, 1, width, height);
+    SDirLineBlock b;
+    b.line = &line;
+    b.amount = params->p[0][0];
+    b.panorama = MP_UI_GetPanoramaMode() == 1;
+
+    SScratchRun run;
+    run.geometryRow = MP_DIRBLUR_GEOMETRY_ROW;
+    run.comboRow = 3;
+    run.tableJob = tableJob;
+    run.tableJobs = tableJobs;
+    run.plain = plain;
+    run.blended = blended;
+    return MP_OpRunScratch(width, height, source, destination, params, b, run);
 }

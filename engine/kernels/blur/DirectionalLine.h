@@ -48,3 +48,17 @@ void MP_DirLineChunkSums(const SDirLine &line, const uint16_t *source, int width
 // channel sums of its samples.
 using MP_DirLinePixel = void (*)(const MP_Job &job, int x, int y, const uint32_t *sums);
 void MP_DirLineRows(const MP_Job &job, const SDirLine &line, bool panorama, MP_DirLinePixel pixel);
+
+// The block and driver steps of the line kernels (directional blur and
+// sharpen), whose rows are the same: 0 amount, 1 line, 2 masking curve, 3
+// layer method and opacity, 4 geometry sets. The driver works out the
+// samples, reads the amount and the panorama mode and runs the kernel's
+// table job and workers through MP_OpRunScratch.
+struct SDirLineBlock : MP_OpBlock
+{
+    const SDirLine *line = nullptr;
+    float amount = 0.0f; // glow L or strength f, p[0][0]
+    bool panorama = false;
+};
+int MP_runDirLineKernel(int width, int height, const uint16_t *source, uint16_t *destination, MP_Params *params,
+                        MP_JobWorker tableJob, int tableJobs, MP_JobWorker plain, MP_JobWorker blended);

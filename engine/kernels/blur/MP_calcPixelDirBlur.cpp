@@ -6,35 +6,23 @@
 #include "engine/kernels/blur/BlurKernels.h"
 
 #include "engine/kernels/blur/DirectionalLine.h"
-#include "engine/kernels/common/MP_ScratchRun.h"
 #include "engine/kernels/common/MP_TableJobs.h"
-#include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Tables.h"
 
 namespace
 {
-constexpr int kGlowRow = 0;
-constexpr int kLineRow = 1;
-constexpr int kComboRow = 3;
 constexpr int kGeometryRow = MP_DIRBLUR_GEOMETRY_ROW;
-
-struct DirBlurBlock : MP_OpBlock
-{
-    const SDirLine *line = nullptr;
-    float glow = 0.0f; // L
-    bool panorama = false;
-};
 
 // The masked effect of one pixel: O the source colour, sums the line's
 // channel sums. Returns the mask weight w; effect receives E.
-inline float dirBlurEffect(const DirBlurBlock &b, const MP_Params &p, const float *o, const uint32_t *sums,
+inline float dirBlurEffect(const SDirLineBlock &b, const MP_Params &p, const float *o, const uint32_t *sums,
                            float *effect)
 {
     for (int c = 0; c < 3; ++c) {
         const float m = (float)sums[c] * b.line->scale;
         float g = (m * m + o[c] * o[c]) * 0.707f;
         g = g < 1.0f ? g : 1.0f;
-        effect[c] = (1.0f - b.glow) * m + b.glow * g;
+        effect[c] = (1.0f - b.amount) * m + b.amount * g;
     }
     return MP_SharedLut[MP_OpLutIndexOf(p.lumr * o[0] + p.lumg * o[1] + p.lumb * o[2])];
 }
@@ -42,7 +30,7 @@ inline float dirBlurEffect(const DirBlurBlock &b, const MP_Params &p, const floa
 // Plain: O + w (E - O), so that w = 0 leaves O exactly.
 void plainPixel(const MP_Job &job, int x, int y, const uint32_t *sums)
 {
-    const DirBlurBlock &b = job.blockAs<DirBlurBlock>();
+    const SDirLineBlock &b = job.blockAs<SDirLineBlock>();
     const size_t at = ((size_t)y * (size_t)b.width + (size_t)x) * 3;
     float o[3], e[3];
     MP_OpReadExact(b.source + at, o);
@@ -53,7 +41,7 @@ void plainPixel(const MP_Job &job, int x, int y, const uint32_t *sums)
 
 void blendedPixel(const MP_Job &job, int x, int y, const uint32_t *sums)
 {
-    const DirBlurBlock &b = job.blockAs<DirBlurBlock>();
+    const SDirLineBlock &b = job.blockAs<SDirLineBlock>();
     const size_t at = ((size_t)y * (size_t)b.width + (size_t)x) * 3;
     float o[3], e[3];
     MP_OpReadExact(b.source + at, o);
@@ -68,34 +56,19 @@ void blendedPixel(const MP_Job &job, int x, int y, const uint32_t *sums)
 
 void MP_calcPixelDirBlur_Rows(MP_Job job)
 {
-    const DirBlurBlock &b = job.blockAs<DirBlurBlock>();
+    const SDirLineBlock &b = job.blockAs<SDirLineBlock>();
     MP_DirLineRows(job, *b.line, b.panorama, plainPixel);
 }
 
 void MP_calcPixelDirBlur_RowsBlend(MP_Job job)
 {
-    const DirBlurBlock &b = job.blockAs<DirBlurBlock>();
+    const SDirLineBlock &b = job.blockAs<SDirLineBlock>();
     MP_DirLineRows(job, *b.line, b.panorama, blendedPixel);
 }
 } // namespace
 
 int MP_calcPixelDirBlur(int width, int height, uint16_t *source, uint16_t *destination, int, int, MP_Params *params)
 {
-    if (width <= 0 || height <= 0)
-        return MP_SUCCESS;
-    SDirLine line;
-    MP_calcDirLine(line, *params, kLineRow, width, height);
-    DirBlurBlock b;
-    b.line = &line;
-    b.glow = params->p[kGlowRow][0];
-    b.panorama = MP_UI_GetPanoramaMode() == 1;
-
-    SScratchRun run;
-    run.geometryRow = kGeometryRow;
-    run.comboRow = kComboRow;
-    run.tableJob = MP_JobSplineSharedLutRow2;
-    run.tableJobs = MP_OpLutJobCount(true);
-    run.plain = MP_calcPixelDirBlur_Rows;
-    run.blended = MP_calcPixelDirBlur_RowsBlend;
-    return MP_OpRunScratch(width, height, source, destination, params, b, run);
+    return MP_runDirLineKernel(width, height, source, destination, params, MP_JobSplineSharedLutRow2,
+                               MP_OpLutJobCount(true), MP_calcPixelDirBlur_Rows, MP_calcPixelDirBlur_RowsBlend);
 }

@@ -6,26 +6,14 @@
 #include "engine/kernels/blur/BlurKernels.h"
 
 #include "engine/kernels/blur/DirectionalLine.h"
-#include "engine/kernels/common/MP_ScratchRun.h"
 #include "engine/kernels/common/MP_TableJobs.h"
-#include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Tables.h"
 
 #include <cmath>
 
 namespace
 {
-constexpr int kStrengthRow = 0;
-constexpr int kLineRow = 1;
-constexpr int kComboRow = 3;
 constexpr int kGeometryRow = MP_DIRBLUR_GEOMETRY_ROW;
-
-struct DirSharpenBlock : MP_OpBlock
-{
-    const SDirLine *line = nullptr;
-    float strength = 0.0f; // f
-    bool panorama = false;
-};
 
 // MP_CurveLut[i] = (i / 65535)^0.65, and the masking curve into MP_SharedLut.
 void MP_calcPixelDirSharpen_Lut(MP_Job job)
@@ -39,7 +27,7 @@ void MP_calcPixelDirSharpen_Lut(MP_Job job)
 // `blend` (a layer method, an opacity below 1 or geometry sets in use).
 inline void sharpenPixel(const MP_Job &job, int x, int y, const uint32_t *sums, bool blend)
 {
-    const DirSharpenBlock &b = job.blockAs<DirSharpenBlock>();
+    const SDirLineBlock &b = job.blockAs<SDirLineBlock>();
     const MP_Params &p = *job.params;
     const size_t at = ((size_t)y * (size_t)b.width + (size_t)x) * 3;
     float o[3];
@@ -57,7 +45,7 @@ inline void sharpenPixel(const MP_Job &job, int x, int y, const uint32_t *sums, 
         const float sharpened = o[c] <= m ? o[c] - t : o[c] + t;
         // w ((1 - f) O + f S) + (1 - w) O, written so that f = 0 or w = 0
         // leaves O exactly.
-        result[c] = o[c] + w * b.strength * (sharpened - o[c]);
+        result[c] = o[c] + w * b.amount * (sharpened - o[c]);
     }
     if (blend) {
         MP_OpBlendEffect(o, result, g, b, b.target + at);
@@ -80,7 +68,7 @@ void blendedPixel(const MP_Job &job, int x, int y, const uint32_t *sums)
 // The single worker, plain or blended by the record.
 void MP_calcPixelDirSharpen_Rows(MP_Job job)
 {
-    const DirSharpenBlock &b = job.blockAs<DirSharpenBlock>();
+    const SDirLineBlock &b = job.blockAs<SDirLineBlock>();
     MP_DirLineRows(job, *b.line, b.panorama, MP_OpNeedsBlend(b, *job.params) ? blendedPixel : plainPixel);
 }
 } // namespace
@@ -88,21 +76,6 @@ void MP_calcPixelDirSharpen_Rows(MP_Job job)
 int MP_calcPixelDirSharpen(int width, int height, uint16_t *source, uint16_t *destination, int, int,
                            MP_Params *params)
 {
-    if (width <= 0 || height <= 0)
-        return MP_SUCCESS;
-    SDirLine line;
-    MP_calcDirLine(line, *params, kLineRow, width, height);
-    DirSharpenBlock b;
-    b.line = &line;
-    b.strength = params->p[kStrengthRow][0];
-    b.panorama = MP_UI_GetPanoramaMode() == 1;
-
-    SScratchRun run;
-    run.geometryRow = kGeometryRow;
-    run.comboRow = kComboRow;
-    run.tableJob = MP_calcPixelDirSharpen_Lut;
-    run.tableJobs = MP_OpLutJobCount(false);
-    run.plain = MP_calcPixelDirSharpen_Rows;
-    run.blended = MP_calcPixelDirSharpen_Rows;
-    return MP_OpRunScratch(width, height, source, destination, params, b, run);
+    return MP_runDirLineKernel(width, height, source, destination, params, MP_calcPixelDirSharpen_Lut,
+                               MP_OpLutJobCount(false), MP_calcPixelDirSharpen_Rows, MP_calcPixelDirSharpen_Rows);
 }

@@ -8,6 +8,7 @@
 #include "engine/kernels/blur/DirectionalLine.h"
 #include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
+#include "tests/engine/kernels/KernelTestRecord.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestImages.h"
 
@@ -22,18 +23,13 @@ using testsupport::ImageRGB16;
 
 namespace
 {
-using Driver = int (*)(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
+using Driver = testsupport::KernelDriver;
+using testsupport::ApplyKernel;
 
 // Glow or strength, the line, a flat masking curve at `mask`, no layer method.
 std::unique_ptr<MP_Params> Record(float amount, float x1, float y1, float x2, float y2, float mask)
 {
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->loopstep = 1;
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
-    p->previewscalingfactor = 1.0f;
+    auto p = testsupport::KernelTestRecord();
     p->p[0][0] = amount;
     p->p[1][0] = x1;
     p->p[1][1] = y1;
@@ -45,16 +41,6 @@ std::unique_ptr<MP_Params> Record(float amount, float x1, float y1, float x2, fl
     }
     p->p[3][1] = 100.0f;
     return p;
-}
-
-ImageRGB16 Apply(Driver driver, const ImageRGB16 &source, const MP_Params &base)
-{
-    auto params = std::make_unique<MP_Params>(base);
-    ImageRGB16 out(source.width, source.height, 3);
-    EXPECT_EQ(driver(source.width, source.height, const_cast<uint16_t *>(source.data()), out.data(), 6, 6,
-                     params.get()),
-              MP_SUCCESS);
-    return out;
 }
 
 // The sampling rule written out for one pixel: n samples from (x - Dx / 8,
@@ -138,9 +124,9 @@ TEST_F(DirectionalBlur, PanoramaSegmentLeavingTheLeftEdgeContinuesFromTheRight)
             img.at(img.width - 1, y, c) = 60000;
     const auto p = Record(0.0f, 0.0f, 0.5f, 2.0f, 0.5f, 1.0f);
     MP_UI_SetPanoramaMode(0);
-    const ImageRGB16 clamped = Apply(MP_calcPixelDirBlur, img, *p);
+    const ImageRGB16 clamped = ApplyKernel(MP_calcPixelDirBlur, img, *p);
     MP_UI_SetPanoramaMode(1);
-    const ImageRGB16 wrapped = Apply(MP_calcPixelDirBlur, img, *p);
+    const ImageRGB16 wrapped = ApplyKernel(MP_calcPixelDirBlur, img, *p);
     EXPECT_NEAR(clamped.at(0, 2, 0), 1000, 1) << "without panorama the left edge repeats itself";
     EXPECT_GT(wrapped.at(0, 2, 0), 1000 + 59000 / 20 - 2) << "one of the 20 samples comes from the right edge";
 }
@@ -174,7 +160,7 @@ TEST_F(DirectionalBlur, DirBlurFollowsItsFormula)
                                                                 65535.0);
                 }
             }
-        EXPECT_TRUE(testsupport::ImagesNear(expected, Apply(MP_calcPixelDirBlur, img, *p), 1));
+        EXPECT_TRUE(testsupport::ImagesNear(expected, ApplyKernel(MP_calcPixelDirBlur, img, *p), 1));
     }
 }
 
@@ -199,7 +185,7 @@ TEST_F(DirectionalBlur, DirSharpenPushesAwayFromTheLineMean)
         }
     // The power is read from a 65536-entry table: |M - O|^0.65 is steep near
     // 0, where one entry spans up to 1e-3 of the range.
-    EXPECT_TRUE(testsupport::ImagesNear(expected, Apply(MP_calcPixelDirSharpen, img, *p), 50));
+    EXPECT_TRUE(testsupport::ImagesNear(expected, ApplyKernel(MP_calcPixelDirSharpen, img, *p), 50));
 }
 
 TEST_F(DirectionalBlur, SettingsThatLeaveThePictureAlone)
@@ -221,7 +207,7 @@ TEST_F(DirectionalBlur, SettingsThatLeaveThePictureAlone)
         {"VerBlur, horizontal line, no glow", MP_calcPixelVerBlur, 0.0f, 0.1f, 0.5f, 0.9f, 0.5f, 1.0f},
     };
     for (const auto &c : cases)
-        EXPECT_TRUE(testsupport::ImagesNear(img, Apply(c.driver, img, *Record(c.amount, c.x1, c.y1, c.x2, c.y2,
+        EXPECT_TRUE(testsupport::ImagesNear(img, ApplyKernel(c.driver, img, *Record(c.amount, c.x1, c.y1, c.x2, c.y2,
                                                                               c.mask)),
                                             0))
             << c.why;
@@ -239,8 +225,8 @@ TEST_F(DirectionalBlur, BoxBlursAcrossTheirLineGlowOnly)
         const double g = std::min(1.0, 2 * o * o * 0.707);
         expected.pixels[i] = (uint16_t)(((1 - glow) * o + glow * g) * 65535.0);
     }
-    EXPECT_TRUE(testsupport::ImagesNear(expected, Apply(MP_calcPixelHorBlur, img, *Record(glow, 0.5f, 0.1f, 0.5f, 0.9f, 1.0f)), 1));
-    EXPECT_TRUE(testsupport::ImagesNear(expected, Apply(MP_calcPixelVerBlur, img, *Record(glow, 0.1f, 0.5f, 0.9f, 0.5f, 1.0f)), 1));
+    EXPECT_TRUE(testsupport::ImagesNear(expected, ApplyKernel(MP_calcPixelHorBlur, img, *Record(glow, 0.5f, 0.1f, 0.5f, 0.9f, 1.0f)), 1));
+    EXPECT_TRUE(testsupport::ImagesNear(expected, ApplyKernel(MP_calcPixelVerBlur, img, *Record(glow, 0.1f, 0.5f, 0.9f, 0.5f, 1.0f)), 1));
 }
 
 TEST_F(DirectionalBlur, BoxBlurRadiusIsAnEighthOfTheLineAlongItsAxis)
@@ -262,6 +248,6 @@ TEST_F(DirectionalBlur, BoxBlurRadiusIsAnEighthOfTheLineAlongItsAxis)
             expected.pixels[i] = (uint16_t)((0.3 * o + 0.7 * (0.6 * b + 0.4 * g)) * 65535.0);
         }
         EXPECT_TRUE(testsupport::ImagesNear(
-            expected, Apply(horizontal ? MP_calcPixelHorBlur : MP_calcPixelVerBlur, img, *p), 1));
+            expected, ApplyKernel(horizontal ? MP_calcPixelHorBlur : MP_calcPixelVerBlur, img, *p), 1));
     }
 }

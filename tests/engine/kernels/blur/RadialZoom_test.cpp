@@ -4,6 +4,7 @@
 #include "engine/kernels/blur/BlurKernels.h"
 
 #include "engine/runtime/image/MP_Sampling.h"
+#include "tests/engine/kernels/KernelTestRecord.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestImages.h"
 
@@ -18,18 +19,12 @@ using testsupport::ImageRGB16;
 
 namespace
 {
-std::unique_ptr<MP_Params> BaseRecord()
-{
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->loopstep = 1;
-    p->previewscalingfactor = 1.0f;
-    return p;
-}
+using testsupport::ApplyKernel;
+using testsupport::KernelTestRecord;
 
 std::unique_ptr<MP_Params> RadialRecord(float length, float angle)
 {
-    auto p = BaseRecord();
+    auto p = KernelTestRecord();
     p->p[0][0] = length;
     p->p[1][0] = angle;
     p->p[2][1] = 100.0f;
@@ -38,7 +33,7 @@ std::unique_ptr<MP_Params> RadialRecord(float length, float angle)
 
 std::unique_ptr<MP_Params> ZoomRecord(float green, float blue, float red, float cx = 0.5f, float cy = 0.5f)
 {
-    auto p = BaseRecord();
+    auto p = KernelTestRecord();
     p->p[0][0] = green;
     p->p[1][0] = blue;
     p->p[2][0] = red;
@@ -46,17 +41,6 @@ std::unique_ptr<MP_Params> ZoomRecord(float green, float blue, float red, float 
     p->p[4][1] = cy;
     p->p[5][1] = 100.0f;
     return p;
-}
-
-using Driver = int (*)(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
-ImageRGB16 Apply(Driver driver, const ImageRGB16 &source, const MP_Params &base)
-{
-    auto params = std::make_unique<MP_Params>(base);
-    ImageRGB16 out(source.width, source.height, 3);
-    EXPECT_EQ(driver(source.width, source.height, const_cast<uint16_t *>(source.data()), out.data(), 6, 6,
-                     params.get()),
-              MP_SUCCESS);
-    return out;
 }
 
 // The radial blur of pixel (x, y) written out: c samples on the circle about
@@ -98,7 +82,7 @@ TEST_F(RadialZoom, RadialBlurAveragesAlongTheCircle)
     const ImageRGB16 img = testsupport::MakeGradientRGB16(64, 48, 30000, 20000);
     for (const float angle : {0.55f, 0.1f, 0.9f}) {
         SCOPED_TRACE(angle);
-        const ImageRGB16 out = Apply(MP_calcPixelRadialBlur, img, *RadialRecord(0.3f, angle));
+        const ImageRGB16 out = ApplyKernel(MP_calcPixelRadialBlur, img, *RadialRecord(0.3f, angle));
         ImageRGB16 expected(img.width, img.height, 3);
         for (int y = 0; y < img.height; ++y)
             for (int x = 0; x < img.width; ++x) {
@@ -115,7 +99,7 @@ TEST_F(RadialZoom, RadialBlurAveragesAlongTheCircle)
 TEST_F(RadialZoom, RadialBlurCentreAndCornerPixels)
 {
     ImageRGB16 img = testsupport::MakeNoiseRGB16(40, 30, 2);
-    const ImageRGB16 out = Apply(MP_calcPixelRadialBlur, img, *RadialRecord(1.0f, 0.0f));
+    const ImageRGB16 out = ApplyKernel(MP_calcPixelRadialBlur, img, *RadialRecord(1.0f, 0.0f));
     // The centre pixel (20, 15): every sample is the pixel itself.
     for (int c = 0; c < 3; ++c)
         EXPECT_EQ(out.at(20, 15, c), img.at(20, 15, c));
@@ -133,7 +117,7 @@ TEST_F(RadialZoom, RadialBlurCentreAndCornerPixels)
 TEST_F(RadialZoom, RadialBlurOfLengthZeroKeepsThePicture)
 {
     const ImageRGB16 img = testsupport::MakeNoiseRGB16(33, 21, 11);
-    EXPECT_TRUE(testsupport::ImagesNear(img, Apply(MP_calcPixelRadialBlur, img, *RadialRecord(0.0f, 0.8f)), 0));
+    EXPECT_TRUE(testsupport::ImagesNear(img, ApplyKernel(MP_calcPixelRadialBlur, img, *RadialRecord(0.0f, 0.8f)), 0));
 }
 
 TEST_F(RadialZoom, ChromaticZoomFactorsFromTheSliders)
@@ -190,10 +174,10 @@ TEST_F(RadialZoom, ChromaticZoomScalesEachChannelAboutTheCentre)
                         inside ? (uint16_t)(samplers[ch](sx, sy, img.width, img.height, img.data()) * 65535.0f) : 0;
                 }
             }
-        EXPECT_TRUE(testsupport::ImagesNear(expected, Apply(MP_calcPixelChromaticZoom, img, *p), 1));
+        EXPECT_TRUE(testsupport::ImagesNear(expected, ApplyKernel(MP_calcPixelChromaticZoom, img, *p), 1));
         if (c.green == 0.5f) {
             EXPECT_EQ(outside, 0);
-            EXPECT_TRUE(testsupport::ImagesNear(img, Apply(MP_calcPixelChromaticZoom, img, *p), 1));
+            EXPECT_TRUE(testsupport::ImagesNear(img, ApplyKernel(MP_calcPixelChromaticZoom, img, *p), 1));
         }
     }
 }

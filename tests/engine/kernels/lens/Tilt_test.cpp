@@ -4,6 +4,7 @@
 #include "engine/kernels/lens/LensKernels.h"
 
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
+#include "tests/engine/kernels/KernelTestRecord.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestImages.h"
 
@@ -18,19 +19,8 @@ using testsupport::ImageRGB16;
 
 namespace
 {
-std::unique_ptr<MP_Params> BaseRecord()
-{
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->loopstep = 1;
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->cpu_loopstep_mulitplier = 8.0f;
-    return p;
-}
+using testsupport::ApplyKernel;
+using testsupport::KernelTestRecord;
 
 void SetLine(MP_Params &p, int row, float x1, float y1, float x2, float y2)
 {
@@ -44,7 +34,7 @@ void SetLine(MP_Params &p, int row, float x1, float y1, float x2, float y2)
 // lx filled for the radius as the kernel runner fills it.
 std::unique_ptr<MP_Params> TiltShiftRecord(float radius, float band, float colour, int loopstep = 1)
 {
-    auto p = BaseRecord();
+    auto p = KernelTestRecord();
     p->loopstep = loopstep;
     p->p[0][0] = radius;
     p->p[1][0] = band;
@@ -53,17 +43,6 @@ std::unique_ptr<MP_Params> TiltShiftRecord(float radius, float band, float colou
     p->p[4][1] = 100.0f;
     MP_calcKernelWidths((int)(radius * 500.0f), p.get());
     return p;
-}
-
-using Driver = int (*)(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
-ImageRGB16 Apply(Driver driver, const ImageRGB16 &source, const MP_Params &base)
-{
-    auto params = std::make_unique<MP_Params>(base);
-    ImageRGB16 out(source.width, source.height, 3);
-    EXPECT_EQ(driver(source.width, source.height, const_cast<uint16_t *>(source.data()), out.data(), 6, 6,
-                     params.get()),
-              MP_SUCCESS);
-    return out;
 }
 
 double Distance(double px, double py, double x1, double y1, double x2, double y2)
@@ -128,7 +107,7 @@ protected:
 
 TEST_F(Tilt, DistanceFromTheLine)
 {
-    auto p = BaseRecord();
+    auto p = KernelTestRecord();
     const struct
     {
         float x1, y1, x2, y2;
@@ -187,14 +166,14 @@ TEST_F(Tilt, TiltShiftFollowsItsFormula)
                     expected.at(x, y, ch) = (uint16_t)(r[ch] * 65535.0);
             }
         // The curves come from 65536-entry tables.
-        EXPECT_TRUE(testsupport::ImagesNear(expected, Apply(MP_calcPixelTiltShift, img, *p), 40));
+        EXPECT_TRUE(testsupport::ImagesNear(expected, ApplyKernel(MP_calcPixelTiltShift, img, *p), 40));
     }
 }
 
 TEST_F(Tilt, TiltShiftColourZeroGivesTheGreyOfTheSameSum)
 {
     const ImageRGB16 img = testsupport::MakeNoiseRGB16(30, 40, 13);
-    const ImageRGB16 out = Apply(MP_calcPixelTiltShift, img, *TiltShiftRecord(0.02f, 0.5f, 0.0f));
+    const ImageRGB16 out = ApplyKernel(MP_calcPixelTiltShift, img, *TiltShiftRecord(0.02f, 0.5f, 0.0f));
     // Row 20 lies on the line: sharp, only the colour curve acts.
     for (int x = 0; x < img.width; ++x) {
         const double sum = (double)img.at(x, 20, 0) + img.at(x, 20, 1) + img.at(x, 20, 2);
@@ -206,7 +185,7 @@ TEST_F(Tilt, TiltShiftColourZeroGivesTheGreyOfTheSameSum)
 TEST_F(Tilt, TiltColorTintsAwayFromTheLine)
 {
     const ImageRGB16 img = testsupport::MakeNoiseRGB16(50, 40, 14);
-    auto p = BaseRecord();
+    auto p = KernelTestRecord();
     p->p[0][0] = 0.7f;
     p->p[1][0] = 0.6f;
     SetLine(*p, 2, 0.0f, 0.5f, 1.0f, 0.5f);
@@ -229,7 +208,7 @@ TEST_F(Tilt, TiltColorTintsAwayFromTheLine)
             for (int c = 0; c < 3; ++c)
                 expected.at(x, y, c) = (uint16_t)(std::min(1.0, t[c] * f) * 65535.0);
         }
-    const ImageRGB16 out = Apply(MP_calcPixelTiltColor, img, *p);
+    const ImageRGB16 out = ApplyKernel(MP_calcPixelTiltColor, img, *p);
     EXPECT_TRUE(testsupport::ImagesNear(expected, out, 1));
     // Row 20 on the line: Q = 0, only the luminance factor acts.
     for (int x = 0; x < img.width; ++x) {
@@ -244,7 +223,7 @@ TEST_F(Tilt, TiltColorTintsAwayFromTheLine)
     // The picker's position in p[3][0..1] is not the tint.
     p->p[3][0] = 0.1f;
     p->p[3][1] = 0.95f;
-    EXPECT_TRUE(testsupport::ImagesNear(out, Apply(MP_calcPixelTiltColor, img, *p), 0));
+    EXPECT_TRUE(testsupport::ImagesNear(out, ApplyKernel(MP_calcPixelTiltColor, img, *p), 0));
 }
 
 TEST_F(Tilt, TiltGammaFadesInAwayFromTheLine)
@@ -257,7 +236,7 @@ TEST_F(Tilt, TiltGammaFadesInAwayFromTheLine)
     } cases[] = {{0.25f, 0.5f, 1}, {0.0f, 0.2f, 1}, {1.0f, 0.9f, 1}, {0.5f, 0.5f, 1}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.brightness);
-        auto p = BaseRecord();
+        auto p = KernelTestRecord();
         p->p[0][0] = c.brightness;
         p->p[1][0] = c.softness;
         SetLine(*p, 2, 0.1f, 1.0f, 0.9f, 1.0f);
@@ -274,7 +253,7 @@ TEST_F(Tilt, TiltGammaFadesInAwayFromTheLine)
                     expected.at(x, y, ch) = (uint16_t)((curve * w + v * (16384 - w)) >> 14);
                 }
             }
-        const ImageRGB16 out = Apply(MP_calcPixelTiltGamma, img, *p);
+        const ImageRGB16 out = ApplyKernel(MP_calcPixelTiltGamma, img, *p);
         EXPECT_TRUE(testsupport::ImagesNear(expected, out, c.tolerance));
         if (c.brightness == 0.5f) {
             EXPECT_TRUE(testsupport::ImagesNear(img, out, 1)) << "gamma 1";
