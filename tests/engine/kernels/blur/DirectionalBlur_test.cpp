@@ -68,6 +68,16 @@ void SlowLineSums(const ImageRGB16 &img, const MP_Params &p, int x, int y, bool 
     }
 }
 
+// The line mean M of pixel (x, y) per channel, 0..1, clamped at the border.
+void SlowLineMean(const ImageRGB16 &img, const MP_Params &p, int x, int y, double *mean)
+{
+    uint64_t sums[3];
+    int n, step, samples;
+    SlowLineSums(img, p, x, y, false, sums, &n, &step, &samples);
+    for (int k = 0; k < 3; ++k)
+        mean[k] = (double)sums[k] * step / (samples * 65535.0);
+}
+
 class DirectionalBlur : public ::testing::Test
 {
 protected:
@@ -148,12 +158,10 @@ TEST_F(DirectionalBlur, DirBlurFollowsItsFormula)
         ImageRGB16 expected(img.width, img.height, 3);
         for (int y = 0; y < img.height; ++y)
             for (int x = 0; x < img.width; ++x) {
-                uint64_t sums[3];
-                int n, step, samples;
-                SlowLineSums(img, *p, x, y, false, sums, &n, &step, &samples);
+                double mean[3];
+                SlowLineMean(img, *p, x, y, mean);
                 for (int k = 0; k < 3; ++k) {
-                    const double o = img.at(x, y, k) / 65535.0;
-                    const double m = (double)sums[k] * step / (samples * 65535.0);
+                    const double o = img.at(x, y, k) / 65535.0, m = mean[k];
                     const double g = std::min(1.0, (m * m + o * o) * 0.707);
                     const double e = (1 - c.glow) * m + c.glow * g;
                     expected.at(x, y, k) = (uint16_t)std::clamp(((1 - c.mask) * o + c.mask * e) * 65535.0, 0.0,
@@ -172,12 +180,10 @@ TEST_F(DirectionalBlur, DirSharpenPushesAwayFromTheLineMean)
     ImageRGB16 expected(img.width, img.height, 3);
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x) {
-            uint64_t sums[3];
-            int n, step, samples;
-            SlowLineSums(img, *p, x, y, false, sums, &n, &step, &samples);
+            double mean[3];
+            SlowLineMean(img, *p, x, y, mean);
             for (int k = 0; k < 3; ++k) {
-                const double o = img.at(x, y, k) / 65535.0;
-                const double m = (double)sums[k] * step / (samples * 65535.0);
+                const double o = img.at(x, y, k) / 65535.0, m = mean[k];
                 const double s = o - (m >= o ? 1 : -1) * std::pow(std::fabs(m - o), 0.65);
                 const double r = mask * ((1 - strength) * o + strength * s) + (1 - mask) * o;
                 expected.at(x, y, k) = (uint16_t)(std::clamp(r, 0.0, 1.0) * 65535.0);
