@@ -191,7 +191,7 @@ TEST_F(DirectionalBlur, DirSharpenPushesAwayFromTheLineMean)
         }
     // The power is read from a 65536-entry table: |M - O|^0.65 is steep near
     // 0, where one entry spans up to 1e-3 of the range.
-    EXPECT_TRUE(testsupport::ImagesNear(expected, ApplyKernel(MP_calcPixelDirSharpen, img, *p), 50));
+    EXPECT_TRUE(testsupport::ImagesNear(expected, ApplyKernel(MP_calcPixelDirSharpen, img, *p), 20));
 }
 
 TEST_F(DirectionalBlur, SettingsThatLeaveThePictureAlone)

@@ -92,7 +92,7 @@ TEST_F(RadialZoom, RadialBlurAveragesAlongTheCircle)
                 for (int c = 0; c < 3; ++c)
                     expected.at(x, y, c) = (uint16_t)(m[c] * 65535.0);
             }
-        EXPECT_TRUE(testsupport::ImagesNear(expected, out, 400));
+        EXPECT_TRUE(testsupport::ImagesNear(expected, out, 100));
     }
 }
 

@@ -166,7 +166,7 @@ TEST_F(Tilt, TiltShiftFollowsItsFormula)
                     expected.at(x, y, ch) = (uint16_t)(r[ch] * 65535.0);
             }
         // The curves come from 65536-entry tables.
-        EXPECT_TRUE(testsupport::ImagesNear(expected, ApplyKernel(MP_calcPixelTiltShift, img, *p), 40));
+        EXPECT_TRUE(testsupport::ImagesNear(expected, ApplyKernel(MP_calcPixelTiltShift, img, *p), 12));
     }
 }
 
