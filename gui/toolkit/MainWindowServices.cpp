@@ -43,6 +43,8 @@ void MainWindowServices::Install(MainWindowServices *services)
     g_pInstalledServices.store(services, std::memory_order_release);
 }
 
+bool MainWindowServices::IsInstalled() { return g_pInstalledServices.load(std::memory_order_acquire) != nullptr; }
+
 QString CStandInMainWindowServices::ReplaceStyleTokens(const QString &styleSheet)
 {
     return ::ReplaceStyleTokens(m_Style, styleSheet);

@@ -26,6 +26,9 @@ public:
     static MainWindowServices &Get();
     // Installs `services` (not owned); null brings back the stand-in.
     static void Install(MainWindowServices *services);
+    // True while the main window (or a test's stand-in for it) is installed:
+    // widgets that only make sense inside it, such as colour fields, ask here.
+    static bool IsInstalled();
 
     // --- Styles ---------------------------------------------------------
     // The sheet with every style token replaced for the current style.

@@ -1,0 +1,76 @@
+// The stack list of the post-processing dock: the chosen operators in their
+// order of application, one checkable row per operator (checked = active).
+// Its context actions either change the row under the menu themselves
+// (activate, deactivate, move to top or bottom) or hand the request to the
+// dock through the list's signals. A reordering is reported once, through
+// orderChanged(), with the old row of every new row in
+// g_StackReorderIndices.
+#pragma once
+
+#include <QList>
+#include <QListWidget>
+
+class QAction;
+
+// For every row of the stack list after its latest reordering, the row the
+// same item had before. The dock reads it on orderChanged() to reorder its
+// operator records the same way; meaningful only until the next reordering.
+extern QList<int> g_StackReorderIndices;
+
+class _QListWidget : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    explicit _QListWidget(QWidget *parent = nullptr);
+    ~_QListWidget() override;
+
+    // A new array of the items in row order (one per row, empty for an empty
+    // list). Take it before a move; CommitReorder consumes and frees it.
+    QListWidgetItem **SnapshotItems();
+    // Records the old row of every current row in g_StackReorderIndices,
+    // frees the snapshot and emits orderChanged() when the order differs
+    // from it.
+    void CommitReorder(QListWidgetItem **snapshot);
+
+signals:
+    void orderChanged();
+    void contextFilterAllActivate();
+    void contextFilterAllToggle();
+    void contextFilterAllSingle();
+    void contextFilterAllDeactivate();
+    void itemContextCopyClicked(QListWidgetItem *item);
+    void itemContextResetClicked(QListWidgetItem *item);
+    void itemContextRemoveClicked(QListWidgetItem *item);
+    void itemContextRemoveAllClicked();
+
+protected:
+    // The context menu offers these; each one's triggered() reaches
+    // contextClick().
+    QAction *m_pActivateAct = nullptr;
+    QAction *m_pDeactivateAct = nullptr;
+    QAction *m_pFilterAllActivateAct = nullptr;
+    QAction *m_pFilterAllToggleAct = nullptr;
+    QAction *m_pFilterAllSingleAct = nullptr;
+    QAction *m_pFilterAllDeactivateAct = nullptr;
+    QAction *m_pCopyAct = nullptr;
+    QAction *m_pResetAct = nullptr;
+    QAction *m_pMoveTopAct = nullptr;
+    QAction *m_pMoveBottomAct = nullptr;
+    QAction *m_pRemoveAct = nullptr;
+    QAction *m_pRemoveAllAct = nullptr;
+    // The row under the latest context-menu request (not owned; null over
+    // empty space). Read after the menu closes, so an action always acts on
+    // the row of its own menu.
+    QListWidgetItem *m_pContextItem = nullptr;
+
+private slots:
+    void contextClick();
+
+private:
+    QAction *CreateAction(const char *iconName, const char *text);
+    void MoveContextItem(bool toTop);
+
+    // Rows in the latest snapshot: a commit never reads past it.
+    int m_iSnapshotRows = 0;
+};
