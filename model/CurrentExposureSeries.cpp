@@ -1,3 +1,3 @@
 #include "model/CurrentExposureSeries.h"
 
-CExposureSeries *g_pCurrentExposureSeries = nullptr;
+thread_local CExposureSeries *g_pCurrentExposureSeries = nullptr;

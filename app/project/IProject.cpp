@@ -36,12 +36,16 @@ IProject::IProject() : IProject(ERegistration::eRegistered) {}
 
 IProject::IProject(ERegistration registration)
 {
-    if (registration == ERegistration::eRegistered && OnGuiThread() && !Registry().contains(this))
+    if (registration == ERegistration::eRegistered && OnGuiThread() && !Registry().contains(this)) {
         Registry().append(this);
+        m_bRegistered = true;
+    }
 }
 
 IProject::~IProject()
 {
+    if (!m_bRegistered)
+        return;
     QVector<IProject *> &registry = Registry();
     const qsizetype index = registry.indexOf(this);
     if (index >= 0)

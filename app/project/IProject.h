@@ -46,4 +46,10 @@ protected:
         eUnregistered
     };
     explicit IProject(ERegistration registration);
+
+private:
+    // Whether this object entered the registry: one that never did (made on
+    // another thread, or a work object) leaves it untouched when it goes,
+    // so a batch thread never reads the list while the GUI thread changes it.
+    bool m_bRegistered = false;
 };

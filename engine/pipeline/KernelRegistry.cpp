@@ -68,6 +68,8 @@ constexpr int8_t DnWinG = MP_DENOISE_WINDOW_GEOMETRY_ROW;
 constexpr int8_t ShS = MP_SHARPEN_CURVE_ROW;
 constexpr int8_t ShG = MP_SHARPEN_GEOMETRY_ROW;
 constexpr int8_t KsG = MP_KERNEL_SHARPEN_GEOMETRY_ROW;
+constexpr int8_t LksG = MP_LOCAL_KERNEL_SHARPEN_GEOMETRY_ROW;
+constexpr int8_t GsShG = MP_GRADIENT_SHARPEN_GEOMETRY_ROW;
 constexpr int8_t LhdS = MP_DENOISE_LUMHD_CURVE_ROW;
 constexpr int8_t LhdG = MP_DENOISE_LUMHD_GEOMETRY_ROW;
 constexpr int8_t LitS = MP_DENOISE_LUMITERHD_CURVE_ROW;
@@ -359,10 +361,10 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelHorBlur",                   MP_calcPixelHorBlur,    18, Cpu,  -1, PreviewScaled(500), DbS,DbG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelVerBlur",                   MP_calcPixelVerBlur,    18, Cpu,  -1, PreviewScaled(500), DbS,DbG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelDirSharpen",                MP_calcPixelDirSharpen, 18, Cpu,  -1, PreviewScaled(500), DbS,DbG,3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelGradientSharpen",           nullptr,                16, Cpu,  -1, Fixed(25),          -1, 7,  2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelGradientSharpen",           MP_calcPixelGradientSharpen, 16, Cpu,  -1, Fixed(25),          -1, GsShG, 2, NoLoop, N::None,             Whole},
     {"MP_calcPixelKernelSharpen",             MP_calcPixelKernelSharpen, 16, Cpu,  -1, Fixed(25),          -1, KsG, 2, NoLoop, N::None,             Whole},
     {"MP_calcPixelKernelRGBSharpen",          MP_calcPixelKernelRGBSharpen, 16, Cpu,  -1, Fixed(25),          -1, KsG, 2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelLocalKernelSharpen",        nullptr,                16, Cpu,  -1, Fixed(16),          -1, 5,  2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelLocalKernelSharpen",        MP_calcPixelLocalKernelSharpen, 16, Cpu,  -1, Fixed(16),          -1, LksG, 2, NoLoop, N::None,             Whole},
     {"MP_calcPixelRadialBlur",                MP_calcPixelRadialBlur, 18, Cpu,  -1, SliderScaled(200),  -1, RbG,3, NoLoop, N::RadialBlur,       Whole},
     {"MP_calcPixelWaveDistort",             MP_calcPixelWaveDistort, 18, Cpu,  -1, Fixed(0),           WdS, WdG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelBorder",                    nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  1, NoLoop, N::None,             Whole},

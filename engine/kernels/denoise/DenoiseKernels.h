@@ -44,6 +44,8 @@ constexpr int MP_DENOISE_WINDOW_CURVE_ROW = 2;
 constexpr int MP_DENOISE_WINDOW_GEOMETRY_ROW = 4;
 // The kernel-estimate sharpeners (luminance and per channel).
 constexpr int MP_KERNEL_SHARPEN_GEOMETRY_ROW = 8;
+constexpr int MP_LOCAL_KERNEL_SHARPEN_GEOMETRY_ROW = 5;
+constexpr int MP_GRADIENT_SHARPEN_GEOMETRY_ROW = 7;
 
 // Edge-aware 3 x 3 average: pulls each pixel towards its neighbourhood mean,
 // less where the neighbours differ from it in luminance. Rows: 0 strength
@@ -223,6 +225,37 @@ int MP_calcPixelKernelSharpen(int width, int height, uint16_t *source, uint16_t 
 // only that channel changes. Same rows.
 int MP_calcPixelKernelRGBSharpen(int width, int height, uint16_t *source, uint16_t *destination,
                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Local kernel sharpen: every 2 x 2 group estimates its own kernel at its
+// top-left pixel (per channel, from how alike the patches around the pixel
+// and around each neighbour within radius t are) and each channel is pushed
+// away from its kernel-weighted neighbourhood. Rows: 0 radius (t =
+// trunc(p * 15 * scale + 1.05), at most 16), 1 strength, 2 artefact guard,
+// 3 noise reduction, 4 layer method and opacity, 5 geometry sets. Unlike the
+// other drivers it answers MP_OUTOFMEMORY for a null source or destination.
+int MP_calcPixelLocalKernelSharpen(int width, int height, uint16_t *source, uint16_t *destination,
+                                   int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// Its kernel's radius for the radius slider and preview scale: e =
+// min(127, p * 15 * scale + 1.05) and t = trunc(e) limited to 1..16 (the
+// local kernel holds radius 16); `rowGroupFactor` receives k, the side of the
+// kernel the row groups are sized for (1 for e <= 1.1, ... 9 for e <= 9.1,
+// 10 above).
+int MP_LocalKernelSharpenRadius(float slider, float previewScale, int *rowGroupFactor);
+// Row groups of its tiles: max(1, trunc(height / 8192 * (2k + 1)^2 / 9)).
+int MP_LocalKernelSharpenRowGroups(int height, int rowGroupFactor);
+
+// Adaptive sharpness: each pixel is sharpened against the mean colour of two
+// short bilinear sample lines through it, along and across the gradient of a
+// heavily box-blurred luminance, their length growing with that gradient;
+// then a 5 x 5 noise weight, an artefact guard on the luminance change and a
+// colour correction towards the source chromaticity. Rows: 0 radius,
+// 1 strength, 2 smoothing, 3 artefact guard, 4 noise reduction, 5 colour
+// correction, 6 layer method and opacity, 7 geometry sets.
+int MP_calcPixelGradientSharpen(int width, int height, uint16_t *source, uint16_t *destination,
+                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// Total half-width of its luminance smoothing: max(3, trunc(width * 0.75 *
+// trunc(100 * p) / 100)), p the smoothing slider limited to 0..1.
+int MP_GradientSharpenSmoothRadius(int width, float slider);
 
 // Variance denoise: a bilateral smoothing (Gaussian of the distance times
 // 1 / (|d| / 65535 + 0.05) of the luminance difference d) over a window of

@@ -72,13 +72,54 @@ void estimate(const SHDFilterBlock &b, int x, int y, float est[3])
         est[ch] = st[ch] / sw[ch];
 }
 
+// Interior path: the whole window and every candidate's full patch lie
+// inside the image, so nothing is cut and the patch coefficients come
+// normalised from the block (they sum to 65535), giving the table index
+// directly. R, G, B and L of a candidate pixel are one lane group.
+template <int K> void interiorEstimate(const SHDFilterBlock &b, int x, int y, float est[3])
+{
+    static constexpr SHDDiamond<K> diamond;
+    constexpr int n = SHDDiamond<K>::count;
+    const int W = b.width, L = b.L;
+    const float *centre = b.rgbl + 4 * ((size_t)y * W + x);
+    ptrdiff_t offset[n];
+    MP_Float4 centre4[n];
+    float coefficient[n];
+    for (int i = 0; i < n; ++i) {
+        offset[i] = 4 * ((ptrdiff_t)diamond.v[i] * W + diamond.u[i]);
+        centre4[i] = load4(centre + offset[i]);
+        coefficient[i] = b.fastPatch[i];
+    }
+    MP_Float4 sw = {0.0f, 0.0f, 0.0f, 0.0f}, st = {0.0f, 0.0f, 0.0f, 0.0f};
+    for (int dy = -L; dy <= L; ++dy) {
+        const int line = L - (dy < 0 ? -dy : dy);
+        const float *row = centre + 4 * (ptrdiff_t)dy * W;
+        for (int dx = -line; dx <= line; ++dx) {
+            const float *cand = row + 4 * dx;
+            MP_Float4 q = {0.0f, 0.0f, 0.0f, 0.0f};
+            for (int i = 0; i < n; ++i) {
+                const MP_Float4 d = load4(cand + offset[i]) - centre4[i];
+                q += coefficient[i] * d * d;
+            }
+            const MP_Float4 w = {MP_SharedLut[MP_OpLutIndexScaled(q[0])], MP_SharedLut[MP_OpLutIndexScaled(q[1])],
+                                 MP_SharedLut[MP_OpLutIndexScaled(q[2])], 0.0f};
+            sw += w;
+            st += w * load4(cand);
+        }
+    }
+    for (int ch = 0; ch < 3; ++ch)
+        est[ch] = st[ch] / sw[ch];
+}
+
 template <bool Blend, bool Sharpen> void filterColumns(MP_Job job)
 {
     const SHDFilterBlock &b = job.blockAs<SHDFilterBlock>();
     const MP_Params &p = *job.params;
-    const int W = b.width;
+    const int W = b.width, H = b.height;
+    const int reach = b.L + b.K;
     const int step = job.band_count > 0 ? job.band_count : 1;
     for (int y = job.y_begin; y < job.y_end; ++y) {
+        const bool rowInside = y - reach >= 0 && y + reach < H;
         for (int x = job.x_begin; x < job.x_end; x += step) {
             const size_t at = (size_t)y * W + x;
             const float *c = b.rgbl + 4 * at;
@@ -92,7 +133,13 @@ template <bool Blend, bool Sharpen> void filterColumns(MP_Job job)
                 }
             }
             float est[3];
-            estimate(b, x, y, est);
+            const bool inside = rowInside && x - reach >= 0 && x + reach < W;
+            if (inside && b.K == 1)
+                interiorEstimate<1>(b, x, y, est);
+            else if (inside && b.K == 2)
+                interiorEstimate<2>(b, x, y, est);
+            else
+                estimate(b, x, y, est);
             const float m = MP_CurveLut[MP_OpLutIndexOf(c[3])];
             float f[3];
             for (int ch = 0; ch < 3; ++ch) {

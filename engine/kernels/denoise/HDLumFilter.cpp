@@ -31,6 +31,7 @@ SHDLumWindow MP_HDLumWindow(EHDLumWindow kind, const MP_Params &params)
 {
     SHDLumWindow w;
     const int q = quality(params);
+    w.quality = q;
     switch (kind) {
     case EHDLumWindow::HD:
         w.K = q < 2 ? 1 : 2;
@@ -52,6 +53,17 @@ SHDLumWindow MP_HDLumWindow(EHDLumWindow kind, const MP_Params &params)
         break;
     }
     return w;
+}
+
+SHDLumPasses MP_HDLumPasses(const SHDLumKernel &kernel, const SHDLumWindow &window, int height, int threads)
+{
+    SHDLumPasses passes;
+    const int divisor = std::max(1, kernel.rowsUnitDivisor);
+    const int unit = std::max(1, 64 * std::max(1, threads) / divisor);
+    passes.passes = std::max(1, (int)((float)height / (float)unit));
+    const bool wide = kernel.window == EHDLumWindow::U2HD ? window.L >= 5 : window.quality >= 5;
+    passes.reportEvery = wide ? 1 : 4;
+    return passes;
 }
 
 float MP_HDLumFilterWidth(const MP_Params &params, float factor)
@@ -127,26 +139,6 @@ struct SSums
     MP_Float4 colour;
 };
 
-// The diamond |u| + |v| <= K in the order rows first, then columns.
-template <int K> struct Diamond
-{
-    static constexpr int count = 2 * K * K + 2 * K + 1;
-    int u[count];
-    int v[count];
-    constexpr Diamond() : u(), v()
-    {
-        int n = 0;
-        for (int dv = -K; dv <= K; ++dv) {
-            const int a = K - (dv < 0 ? -dv : dv);
-            for (int du = -a; du <= a; ++du) {
-                u[n] = du;
-                v[n] = dv;
-                ++n;
-            }
-        }
-    }
-};
-
 // Border path: the patch and the window cut at the image, candidate by
 // candidate. Also the reference the interior path must agree with.
 template <int K> SSums borderSums(const SHDFilterBlock &b, int x, int y)
@@ -198,8 +190,8 @@ template <int K> SSums borderSums(const SHDFilterBlock &b, int x, int y)
 // change no result.
 template <int K> SSums interiorSums(const SHDFilterBlock &b, float *distances, int x, int y)
 {
-    static constexpr Diamond<K> diamond;
-    constexpr int n = Diamond<K>::count;
+    static constexpr SHDDiamond<K> diamond;
+    constexpr int n = SHDDiamond<K>::count;
     const int W = b.width, L = b.L;
     const float *lum = b.lum;
     const float *centrePoint = lum + (size_t)y * W + x;
@@ -419,6 +411,15 @@ EHDLumStage MP_runHDLumFilter(const SHDLumKernel &kernel, int width, int height,
 
     const bool blend = MP_OpNeedsBlend(b, *params);
     const MP_JobWorker worker = K == 1 ? (blend ? kernel.blend1 : kernel.plain1) : (blend ? kernel.blend2 : kernel.plain2);
+    if (kernel.rowsUnitDivisor > 0) {
+        // Whole rows per band: the workers see x_begin 0, x_end width, step 1.
+        job.x_begin = 0;
+        job.x_end = width;
+        job.band_count = 0;
+        const SHDLumPasses passes = MP_HDLumPasses(kernel, window, height, jobs);
+        return MP_OpRunPasses(worker, job, height, passes.passes, passes.reportEvery).aborted ? EHDLumStage::Aborted
+                                                                                              : EHDLumStage::Done;
+    }
     return MP_OpRunStripes(worker, job, width, height, window.stripeFactor).aborted ? EHDLumStage::Aborted
                                                                                      : EHDLumStage::Done;
 }

@@ -18,6 +18,27 @@
 #include <cstddef>
 #include <cstdint>
 
+// The patch diamond |u| + |v| <= K in the order rows first, then columns:
+// the order of SHDFilterBlock::fastPatch.
+template <int K> struct SHDDiamond
+{
+    static constexpr int count = 2 * K * K + 2 * K + 1;
+    int u[count];
+    int v[count];
+    constexpr SHDDiamond() : u(), v()
+    {
+        int n = 0;
+        for (int dv = -K; dv <= K; ++dv) {
+            const int a = K - (dv < 0 ? -dv : dv);
+            for (int du = -a; du <= a; ++du) {
+                u[n] = du;
+                v[n] = dv;
+                ++n;
+            }
+        }
+    }
+};
+
 // Patch and search radius of one run and its stripe factor (the stripes are
 // MP_OpRunStripes' count times this factor).
 struct SHDLumWindow
@@ -25,6 +46,7 @@ struct SHDLumWindow
     int K = 1;
     int L = 1;
     int stripeFactor = 1;
+    int quality = 0; // the slider's step 0..9 (U2HD: the same rounding, unused)
 };
 
 // How a kernel maps its quality slider p[1][0] (limited to 0..1) onto the
@@ -103,7 +125,22 @@ struct SHDLumKernel
     int geometryRow;
     MP_JobWorker plain1, plain2, blend1, blend2; // by patch radius 1 or 2
     float widthFactor = 0.09f;                   // see MP_HDLumFilterWidth
+    // 0: column-interleaved stripes (MP_OpRunStripes). Otherwise row passes of
+    // thread-count bands, P = max(1, trunc(height / R)) with the rows unit R
+    // = trunc(64 T / rowsUnitDivisor); progress after every pass when the
+    // search is wide (quality >= 5, or L >= 5 for U2HD), else after every
+    // 4th pass.
+    int rowsUnitDivisor = 0;
 };
+
+// The row passes of a kernel with a rows unit (see SHDLumKernel): the pass
+// count and the report cadence for MP_OpRunPasses.
+struct SHDLumPasses
+{
+    int passes = 1;
+    int reportEvery = 1;
+};
+SHDLumPasses MP_HDLumPasses(const SHDLumKernel &kernel, const SHDLumWindow &window, int height, int threads);
 
 // The driver of every kernel of the family. Takes the scratch buffer and the
 // job distance buffers before anything is written: MP_OUTOFMEMORY with the

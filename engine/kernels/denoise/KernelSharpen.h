@@ -55,6 +55,7 @@ struct SKernelSharpenBlock : MP_OpBlock
     int lastRow = -1;
     uint32_t totalWeight = 0;
     int phases = 1;                  // column phases of an apply pass
+    int geometryRow = MP_KERNEL_SHARPEN_GEOMETRY_ROW; // the final blend's geometry sets
 };
 
 // Level list of the radius slider: radii Y0, Y0 e, Y0 e^2, ... with Y0 =
@@ -165,6 +166,10 @@ void MP_calcPixelKernelSharpen_RowsBlend(MP_Job job);
 void MP_calcPixelKernelRGBSharpen_Channel(MP_Job job);
 void MP_calcPixelKernelRGBSharpen_Rows(MP_Job job);
 void MP_calcPixelKernelRGBSharpen_RowsBlend(MP_Job job);
+// The local kernel sharpener's tile: columns x_begin .. x_end - 1 and rows
+// y_begin .. y_end - 1 (both starting even) of b.target from the untouched
+// copy b.source, a kernel estimated per 2 x 2 group at its top-left pixel.
+void MP_calcPixelLocalKernelSharpen_Tiles(MP_Job job);
 
 // Column phases of the per-channel driver's passes: the band multiplier
 // times the thread count, doubled from 2,000,000 pixels and quadrupled from

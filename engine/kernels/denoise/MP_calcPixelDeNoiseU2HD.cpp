@@ -7,7 +7,8 @@ namespace
 {
 const SHDLumKernel kKernel = {EHDLumWindow::U2HD,           MP_DENOISE_HD_CURVE_ROW,      MP_DENOISE_HD_LAYER_ROW,
                               MP_DENOISE_HD_GEOMETRY_ROW,   MP_JobChromaDeNoiseRows,      MP_JobChromaDeNoiseRows,
-                              MP_JobChromaDeNoiseRowsBlend, MP_JobChromaDeNoiseRowsBlend, 0.27f};
+                              MP_JobChromaDeNoiseRowsBlend, MP_JobChromaDeNoiseRowsBlend, 0.27f,
+                              8};
 } // namespace
 
 int MP_calcPixelDeNoiseU2HD(int width, int height, uint16_t *source, uint16_t *destination, int, int, MP_Params *params)

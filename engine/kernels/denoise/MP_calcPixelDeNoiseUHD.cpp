@@ -13,7 +13,8 @@ const SHDLumKernel kKernel = {EHDLumWindow::UHD,
                               MP_JobChromaDeNoiseRows,
                               MP_JobChromaDeNoiseRowsBlend,
                               MP_JobChromaDeNoiseRowsBlend,
-                              0.27f};
+                              0.27f,
+                              6};
 } // namespace
 
 int MP_calcPixelDeNoiseUHD(int width, int height, uint16_t *source, uint16_t *destination, int, int, MP_Params *params)

@@ -110,7 +110,7 @@ void MP_JobKernelEstimate(MP_Job job)
 
 void MP_JobKernelSharpenBlend(MP_Job job)
 {
-    MP_OpBlendEffectImageRows(job, MP_KERNEL_SHARPEN_GEOMETRY_ROW);
+    MP_OpBlendEffectImageRows(job, job.blockAs<SKernelSharpenBlock>().geometryRow);
 }
 
 void MP_calcPixelKernelSharpen_Rows(MP_Job job)

@@ -165,6 +165,8 @@ const SContractSetting kSettings[] = {
     {"MP_calcPixelTwirl", 0, 0, 1.0f, "the swirl circle as large as the image: the twist shows only inside it"},
     {"MP_calcPixelKernelSharpen", 7, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelKernelRGBSharpen", 7, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelLocalKernelSharpen", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelGradientSharpen", 6, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelTwirl", 4, 1, 100.0f,
      "layer opacity in percent: the twist moves pixels by a fraction of a pixel on these small images"},
 };

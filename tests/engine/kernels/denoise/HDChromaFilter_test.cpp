@@ -5,8 +5,12 @@
 #include "engine/kernels/denoise/DenoiseKernels.h"
 #include "engine/kernels/denoise/HDLumFilter.h"
 
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
 #include "tests/engine/kernels/denoise/DenoiseTest.h"
+#include "tests/support/ProgressRecorder.h"
 #include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>
@@ -301,5 +305,44 @@ TEST_F(HDChromaFilter, BothKernelsMatchTheSlowReference)
             if (k.sharpen && c.level > 40000)
                 EXPECT_GT(clamped, 0) << "the bright case should clamp";
         }
+}
+// One thread, 64 rows: rows units of 16 (HD, sharpen), 10 (UHD) and 8 (U2HD)
+// rows give 4, 6 and 8 passes. A narrow search reports only after the passes
+// 0, 4, 8, ...; a wide one after every pass, with the pass's end row.
+TEST_F(HDChromaFilter, ProgressFollowsTheRowsUnitAndTheSearchWidth)
+{
+    struct Case
+    {
+        SKernelCase kernel;
+        float quality;
+        std::vector<int> endRows;
+    };
+    const Case cases[] = {
+        {kDeNoise, 0.223f, {16}},             // quality 2
+        {kDeNoise, 0.556f, {16, 32, 48, 64}}, // quality 5
+        {kSharpen, 0.223f, {16}},
+        {kSharpen, 1.0f, {16, 32, 48, 64}},
+        {kAll[1], 0.5f, {10, 53}},            // UHD quality 4
+        {kAll[1], 0.6f, {10, 21, 32, 42, 53, 64}},
+        {kAll[2], 0.0f, {8, 40}},             // U2HD L 1
+        {kAll[2], 0.195f, {8, 16, 24, 32, 40, 48, 56, 64}}, // U2HD L 10
+    };
+    const ImageRGB16 src = NoisyImage(5, 64, 3000, 2);
+    const int savedThreads = MP_UI_GetThreadCount();
+    MP_UI_SetThreadCount(1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.kernel.name) + " quality " + std::to_string(c.quality));
+        testsupport::ProgressRecorder sink;
+        MP_UI_ResetProgress();
+        MP_SetProgressMapping(0, 0.0f, 1.0f);
+        auto p = Record(0.3f, c.quality);
+        RunDriver(c.kernel, src, *p);
+        MP_SetProgressMapping(-1, 0.0f, 1.0f);
+        std::vector<float> expected;
+        for (int end : c.endRows)
+            expected.push_back((float)end / 64.0f);
+        EXPECT_EQ(sink.progressValues(), expected);
+    }
+    MP_UI_SetThreadCount(savedThreads);
 }
 } // namespace

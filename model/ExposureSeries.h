@@ -1,0 +1,162 @@
+// The document model behind the loaded image: the exposures made from the
+// loaded file, the master among them, the synthetic exposures derived from
+// it, the merged working image (the series' own IExposure images), the merge
+// operator's kernel name and parameter slots, and a snapshot of the merge
+// inputs, so that an edit that changes nothing does not merge again. Its
+// state belongs to the project (IProject).
+//
+// A series is used by one thread at a time. Constructing it makes it the
+// current series of the constructing thread (CurrentExposureSeries.h);
+// destroying it on that thread clears that thread's pointer.
+#pragma once
+
+#include "app/project/IProject.h"
+#include "model/HDRInputState.h"
+#include "model/IExposure.h"
+#include "model/RAWLoadSettings.h"
+#include "model/SExp.h"
+#include "model/SeriesScratchBuffer.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+class CExposure;
+class IKernelRunner;
+
+class CExposureSeries : public IExposure, public IProject
+{
+public:
+    enum class ERole
+    {
+        // The main window's series: registered as a project part.
+        eDocument,
+        // A series of the batch window or of batch processing: never
+        // registered, and never the GUI thread's current series, so saving
+        // a project cannot write a batch group over the user's image.
+        eBatch
+    };
+
+    explicit CExposureSeries(ERole role = ERole::eDocument);
+    ~CExposureSeries() override;
+
+    // --- Project (keys and data files of the series) ---------------------
+    bool SaveProject(QSettings *settings, const QString &dataPath) override;
+    void LoadProject(QSettings *settings, const QString &dataPath) override;
+
+    // --- The list ---------------------------------------------------------
+    // Makes an exposure from the entry's bitmap and appends it (a series
+    // holds one loaded image). True when the list now holds exactly one
+    // exposure, also when this image was refused because it already did.
+    // The entry's bitmap is set to null once the exposure took it (accepted,
+    // or released by a failed preparation); a bitmap still set afterwards
+    // is the caller's to unload.
+    bool AddExposure(SExp &entry);
+    // Appends an exposure of the batch window (at most three, then sorted
+    // by luminance) and takes it over; with three already it is left to the
+    // caller, who sees that the count did not grow.
+    void AddBatchExposure(CExposure *exposure);
+    // Ascending average luminance; equal values and NaN stay where they are.
+    void SortByLuminance();
+    // Exchanges two list entries; indices outside the list do nothing.
+    void SwapExposures(int first, int second);
+    // Chooses the master among the exposures that are not synthetic; a new
+    // master re-makes the synthetic exposures and reads its EXIF data.
+    void UpdateMaster();
+    // Removes `exposure` (destroyed when `destroy` is set). The master is
+    // removed only with `force`, which then chooses a new master.
+    void RemoveExposure(CExposure *exposure, bool destroy, bool force);
+    // As RemoveExposure; after a removal the rest gets a master and is
+    // merged again (without force).
+    void RemoveExposureAndRecalc(CExposure *exposure, bool destroy, bool force);
+
+    // --- Synthetic exposures ----------------------------------------------
+    // With an exposure: a synthetic one becomes a loaded one again, any
+    // other becomes a synthetic copy of the master. Without one: a new
+    // synthetic exposure of exposure value `value` is added at the end
+    // (`append`) or the front. With `recalc` and the real-time mode on, the
+    // series is merged again. True when the list holds exactly one exposure.
+    bool AddSyntheticExposure(CExposure *exposure, float value, bool append, bool recalc);
+    // Re-makes every synthetic exposure from the master at its own exposure
+    // value; without a master nothing is done.
+    void CreateSyntheticExposures();
+
+    // --- Accessors (index clamped into the list; the preview or the
+    // full-size buffer by the run-time preview mode; null or empty for an
+    // empty series) ----------------------------------------------------------
+    uint16_t *GetExposureImage(int index) const;
+    uint16_t *GetExposureLuminance(int index) const;
+    int16_t *GetExposureWeightMap(int index) const;
+    QString GetExposureFileName(int index) const;
+    int ExposureCount() const { return int(m_vExposures.size()); }
+    int CountActiveExposures() const;
+    QString GetHDRKernelName() const { return m_strHDRKernel; }
+    QString GetHDRMethod() const { return GetHDRKernelName(); }
+
+    // --- Merge --------------------------------------------------------------
+    // Computes the series image; without `force` only when the merge inputs
+    // differ from the snapshot (which it clears). Until the merge is built
+    // it only counts the merges it would run.
+    bool CalcHDR(bool force);
+    int m_iCalcHDRRuns = 0;
+
+    // --- Memory reserve -----------------------------------------------------
+    // Held while a loading or synthetic-exposure operation runs, so that the
+    // memory it needs stays free. False when the reserve could not be had;
+    // the caller still releases (the user is counted either way).
+    bool AcquireMemoryReserve() { return m_MemoryReserve.Acquire(); }
+    // One user less; the reserve is freed with the last. Returns the users
+    // left (0 also when there was none).
+    unsigned ReleaseMemoryReserve() { return m_MemoryReserve.Release(); }
+    unsigned ReleaseScratchBuffer() { return ReleaseMemoryReserve(); }
+
+    // What the exposures the series makes use: the RAW development settings
+    // (a copy handed over by the thread that owns the RAW window) and the
+    // kernel runner (null: the program's). Given to the exposures already in
+    // the list as well.
+    void SetRAWLoadSettings(const SRAWLoadSettings &settings);
+    void SetKernelRunner(IKernelRunner *runner);
+
+    // Members in the order the series' project and merge code expects them.
+    std::vector<CExposure *> m_vExposures; // owned
+    CExposure *m_pMaster = nullptr;        // the exposure flagged Master, in the list
+    QString m_strHDRKernel;                // the merge operator's kernel name
+    float m_fParameters[kHDRParameterSets][kHDRParameterValues] = {};
+    CSeriesScratchBuffer m_MemoryReserve; // the 168,000,000-byte reserve with its users
+    float m_fDynamicRange = 1.0f;         // shown by the operator dock; the series never changes it
+    int m_iDepthMapWidth = 0;
+    int m_iDepthMapHeight = 0;
+    uint16_t *m_pDepthMap = nullptr; // never filled by the series; freed with it
+    SHDRInputState m_InputState;
+
+private:
+    // The exposure at `index` clamped into the list; null for an empty list.
+    CExposure *ExposureAt(int index) const;
+    // Gives a new exposure the series' settings and runner.
+    void Equip(CExposure &exposure) const;
+    // The series' out-of-memory message (step 2, error).
+    static void ReportNoMemory();
+    bool HoldsOneExposure() const { return m_vExposures.size() == 1; }
+    // Removes `exposure` as RemoveExposure does, without choosing a master;
+    // false when nothing was removed.
+    bool TakeOut(CExposure *exposure, bool destroy, bool force);
+
+    // The thread whose current-series pointer this series set (none for a
+    // batch series made on the GUI thread).
+    std::thread::id m_CurrentOn;
+    bool m_bMadeCurrent = false;
+    SRAWLoadSettings m_RAWSettings;
+    IKernelRunner *m_pKernelRunner = nullptr;
+};
+
+// Ascending average luminance in the series' pass scheme (the list and the
+// master choice sort alike); equal values and NaN keep their order.
+void SortExposuresByLuminance(std::vector<CExposure *> &list);
+
+// Captures the merge inputs of `series` into its snapshot (null: nothing).
+void StoreHDRInputState(CExposureSeries *series);
+// True when the merge inputs of `series` differ from its snapshot (a null
+// series always counts as changed); `reset` clears the snapshot afterwards.
+bool HasHDRInputChanged(CExposureSeries *series, bool reset);
