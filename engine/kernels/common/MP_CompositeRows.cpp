@@ -125,6 +125,14 @@ void MP_JobCompositeRow5(MP_Job job)
 {
     MP_CompositeRows(job, 5);
 }
+void MP_JobCompositeRow6(MP_Job job)
+{
+    MP_CompositeRows(job, 6);
+}
+void MP_JobCompositeRow7(MP_Job job)
+{
+    MP_CompositeRows(job, 7);
+}
 void MP_JobCompositeRow8(MP_Job job)
 {
     MP_CompositeRows(job, 8);

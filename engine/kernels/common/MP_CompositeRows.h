@@ -22,6 +22,8 @@ void MP_JobCompositeRow2(MP_Job job);
 void MP_JobCompositeRow3(MP_Job job);
 void MP_JobCompositeRow4(MP_Job job);
 void MP_JobCompositeRow5(MP_Job job);
+void MP_JobCompositeRow6(MP_Job job);
+void MP_JobCompositeRow7(MP_Job job);
 void MP_JobCompositeRow8(MP_Job job);
 void MP_JobCompositeRow9(MP_Job job);
 void MP_JobCompositeRow10(MP_Job job);

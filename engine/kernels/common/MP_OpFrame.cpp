@@ -9,7 +9,10 @@
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
+#include "engine/runtime/core/MP_Textures.h"
+
 #include <cmath>
+#include <cstring>
 
 void MP_OpReadCombo(MP_FrameBlock &block, const MP_Params &params, int comboRow)
 {
@@ -58,27 +61,34 @@ SOpBands MP_OpRunPasses(MP_JobWorker worker, MP_Job templateJob, int height, int
     return MP_OpRunPassesInBands(worker, templateJob, height, passes, MP_UI_GetThreadCount(), reportEvery);
 }
 
-SOpBands MP_OpRunPassesInBands(MP_JobWorker worker, MP_Job templateJob, int height, int passes, int bands,
-                               int reportEvery)
+namespace
+{
+// The pass and band split of the frame along rows or (for the few operators
+// that split by columns) along columns; the range goes to y_begin/y_end or
+// x_begin/x_end, the other axis stays as the template has it.
+SOpBands runPasses(MP_JobWorker worker, MP_Job templateJob, int size, int passes, int bands, int reportEvery,
+                   bool columns)
 {
     MP_EngineOperationScope scope(0);
     const int threads = bands < 1 ? 1 : bands;
     const float bandsPerPass = (float)threads * (float)passes;
     SOpBands result;
-    templateJob.y_begin = 0;
+    int32_t &first = columns ? templateJob.x_begin : templateJob.y_begin;
+    int32_t &last = columns ? templateJob.x_end : templateJob.y_end;
+    first = 0;
     for (int q = 0; q < passes; ++q) {
-        const float passStart = (float)q / (float)passes * (float)height;
+        const float passStart = (float)q / (float)passes * (float)size;
         int end = 0;
         for (int j = 1; j <= threads; ++j) {
-            end = (int)((float)j * (float)height / bandsPerPass + passStart);
-            // The very last band ends at the height: in single precision the
+            end = (int)((float)j * (float)size / bandsPerPass + passStart);
+            // The very last band ends at the size: in single precision the
             // sum can fall just short of it and leave the last row undone.
-            if (end > height || (q == passes - 1 && j == threads))
-                end = height;
-            if (end > templateJob.y_begin) {
+            if (end > size || (q == passes - 1 && j == threads))
+                end = size;
+            if (end > first) {
                 // The flag is read per band, so an abort takes effect within
                 // the pass; a band not started leaves its rows as they were.
-                templateJob.y_end = end;
+                last = end;
                 templateJob.band = j - 1;
                 if (MP_UI_GetAbort() != 0) {
                     result.aborted = true;
@@ -86,14 +96,94 @@ SOpBands MP_OpRunPassesInBands(MP_JobWorker worker, MP_Job templateJob, int heig
                     StartTask(worker, templateJob);
                     ++result.started;
                 }
-                templateJob.y_begin = end;
+                first = end;
             }
         }
         WaitForTasks();
         if (reportEvery > MP_OP_NO_PROGRESS && q % reportEvery == 0)
-            MP_ReportKernelProgress((float)end / (float)height);
+            MP_ReportKernelProgress((float)end / (float)size);
     }
     return result;
+}
+} // namespace
+
+SOpBands MP_OpRunPassesInBands(MP_JobWorker worker, MP_Job templateJob, int height, int passes, int bands,
+                               int reportEvery)
+{
+    return runPasses(worker, templateJob, height, passes, bands, reportEvery, false);
+}
+
+SOpBands MP_OpRunColumnPasses(MP_JobWorker worker, MP_Job templateJob, int width, int passes, int reportEvery)
+{
+    return runPasses(worker, templateJob, width, passes, MP_UI_GetThreadCount(), reportEvery, true);
+}
+
+int MP_OpRowPassCountTimes(int height, int factor)
+{
+    return MP_OpRowPassCount(height) * (factor < 1 ? 1 : factor);
+}
+
+SOpBands MP_OpRunIndexJobs(MP_JobWorker worker, MP_Job templateJob, int count, int jobs)
+{
+    MP_EngineOperationScope scope(0);
+    SOpBands result;
+    if (jobs < 1)
+        jobs = 1;
+    const int total = count < 0 ? 0 : count;
+    int begin = 0;
+    for (int j = 1; j <= jobs; ++j) {
+        int end = (int)((float)j * (float)total / (float)jobs);
+        // The float quotient can miss the count by one for large counts.
+        if (end > total || j == jobs)
+            end = total;
+        if (end < begin)
+            end = begin;
+        templateJob.y_begin = begin;
+        templateJob.y_end = end;
+        templateJob.band = j - 1;
+        templateJob.band_count = jobs;
+        if (MP_UI_GetAbort() != 0) {
+            result.aborted = true;
+        } else {
+            StartTask(worker, templateJob);
+            ++result.started;
+        }
+        begin = end;
+    }
+    WaitForTasks();
+    return result;
+}
+
+int MP_OpTypSlot(const MP_Params &params, int row, int minSlot, int maxSlot)
+{
+    const float p = MP_OpSliderFraction(params, row);
+    return minSlot + (int)(p * (float)(maxSlot - minSlot) + 0.05f);
+}
+
+const uint8_t *MP_OpTextureTexels(int slot, int bytesPerPixel, int minWidth, int minHeight)
+{
+    if (slot < 0 || slot >= MP_TEXTURE_SLOTS)
+        return nullptr;
+    const MP_TextureSlot &t = MP_TextureSlots[slot];
+    if (t.data == nullptr || t.bytesPerPixel != bytesPerPixel || t.width < minWidth || t.height < minHeight ||
+        t.width < 1 || t.height < 1)
+        return nullptr;
+    return t.data;
+}
+
+void MP_OpJoinBands(SOpBands &into, const SOpBands &more)
+{
+    into.started += more.started;
+    into.aborted = into.aborted || more.aborted;
+}
+
+bool MP_OpCopyResult(const SOpBands &work, const uint16_t *result, uint16_t *destination, int width, int height)
+{
+    if (work.aborted || MP_UI_GetAbort() != 0 || width < 1 || height < 1)
+        return false;
+    if (result != destination)
+        std::memcpy(destination, result, (size_t)width * (size_t)height * 3 * sizeof(uint16_t));
+    return true;
 }
 
 int MP_OpRunFixedPasses(MP_JobWorker worker, MP_Job templateJob, int height, int passes)

@@ -112,6 +112,24 @@ SOpBands MP_OpRunPasses(MP_JobWorker worker, MP_Job templateJob, int height, int
 SOpBands MP_OpRunPassesInBands(MP_JobWorker worker, MP_Job templateJob, int height, int passes, int bands,
                                int reportEvery);
 
+// Pass count of an operator that runs `factor` times the frame's passes
+// (a costlier worker, so that progress and abort keep their rhythm):
+// MP_OpRowPassCount(height) * factor.
+int MP_OpRowPassCountTimes(int height, int factor);
+
+// Column bands: the row-pass split laid over the columns (x_begin, x_end of
+// the jobs; y_begin, y_end stay as the template has them), thread-count bands
+// per pass, the same progress cadence. For the compositing stages that split
+// the image by columns.
+SOpBands MP_OpRunColumnPasses(MP_JobWorker worker, MP_Job templateJob, int width, int passes, int reportEvery);
+
+// Index-range jobs over `count` items (strokes, cells, table entries): job j
+// = 1..jobs gets [previous end, min(count, trunc(j * count / jobs))) in float
+// in y_begin, y_end, band j - 1 and band_count jobs. Every job is started,
+// an empty one too (workers that keep per-job state rely on their index),
+// then one wait. Nothing starts while the abort flag is set.
+SOpBands MP_OpRunIndexJobs(MP_JobWorker worker, MP_Job templateJob, int count, int jobs);
+
 // MP_OpRunPasses reporting after every pass; returns the bands started.
 int MP_OpRunFixedPasses(MP_JobWorker worker, MP_Job templateJob, int height, int passes);
 
@@ -143,6 +161,28 @@ SOpBands MP_OpRunStripes(MP_JobWorker worker, MP_Job templateJob, int width, int
 // height) after the passes j with j % reportEvery == 0. Nothing starts while
 // the abort flag is set.
 SOpBands MP_OpRunColumnTiles(MP_JobWorker worker, MP_Job templateJob, int width, int height, int reportEvery);
+
+// The texture slot a "Typ" slider of row `row` selects among minSlot ..
+// maxSlot: minSlot + trunc(p * (maxSlot - minSlot) + 0.05), p the slider
+// fraction limited to 0..1, so the slider's whole travel stays in the range.
+int MP_OpTypSlot(const MP_Params &params, int row, int minSlot, int maxSlot);
+// The texels of slot `slot` when it holds pixels of `bytesPerPixel` bytes (3
+// 8-bit RGB, 6 RGB16) and at least minWidth x minHeight of them; null for a
+// slot out of range, an empty slot or another format. A driver then returns
+// MP_OUTOFMEMORY before writing anything: reading an 8-bit slot as 16-bit
+// would read past its end.
+const uint8_t *MP_OpTextureTexels(int slot, int bytesPerPixel, int minWidth, int minHeight);
+
+// Adds the bands of a later split to `into` (the started count, and an abort
+// of either).
+void MP_OpJoinBands(SOpBands &into, const SOpBands &more);
+// The final copy of a driver that worked into a scratch or temporary image:
+// copies width x height RGB16 pixels from `result` into `destination` and
+// returns true, unless any band of `work` was kept from starting by an abort
+// (or the flag is set now): then the scratch rows are partly stale, possibly
+// from an earlier operation, and the destination keeps its input. A driver
+// ending in a composite tests `work.aborted` the same way before starting it.
+bool MP_OpCopyResult(const SOpBands &work, const uint16_t *result, uint16_t *destination, int width, int height);
 
 // Index of a 65536-entry table: i limited to 0 .. 65535. Table indices come
 // from weighted sums that leave the range when a record's weights sum above 1.

@@ -11,6 +11,11 @@
 // for E = 0.
 void MP_JobPowerLut(MP_Job job);
 
+// The spline table job of every instance: table[i] for i in y_begin ..
+// y_end - 1 = the curve of parameter row `row` (six points, x at the even
+// and y at the odd positions) at i / 65535, limited to 0..1.
+void MP_SplineLutRows(const MP_Job &job, int row, float *table);
+
 // MP_CurveLut[i] = the mask curve of parameter row 1 (six points, x at the
 // even and y at the odd positions) at i / 65535, limited to 0..1.
 void MP_JobSplineLutRow1(MP_Job job);
@@ -25,6 +30,10 @@ void MP_JobSplineSharedLutRow2(MP_Job job);
 // MP_CurveLut[i] = the mask curve of parameter row 3 (six points, x at the
 // even and y at the odd positions) at i / 65535, limited to 0..1.
 void MP_JobSplineLutRow3(MP_Job job);
+
+// MP_SharedLut[i] = the curve of parameter row 3 at i / 65535: the mask
+// table of the operators that keep MP_CurveLut for another curve.
+void MP_JobSharedSplineLutRow3(MP_Job job);
 
 // The bilateral smoothers' signed tables for the differences d = +-i, i in
 // [begin, end): MP_SignedPowerLut[65536 +- i] = powf(i / 65535, exponent) and

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_RunState.h"
+#include "engine/runtime/core/MP_Textures.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ProgressRecorder.h"
 
@@ -210,6 +211,87 @@ TEST_F(OpFrame, StripesAndTilesCoverEveryPixelOnce)
             EXPECT_TRUE(std::all_of(hits.begin(), hits.end(), [](int h) { return h == 1; }))
                 << "tiles " << width << " x " << height << ", threads " << threads;
         }
+}
+
+TEST_F(OpFrame, ColumnBandsAndIndexJobsHandOutEachItemOnce)
+{
+    for (int threads : {1, 3, 8, 64})
+        for (int width : {1, 63, 385}) {
+            MP_UI_SetThreadCount(threads);
+            MP_Job job;
+            job.y_begin = 0;
+            job.y_end = 1;
+            MP_OpRunColumnPasses(Record, job, width, MP_OpRowPassCountTimes(width, 8), 1);
+            const std::vector<int> hits = Coverage(TakeJobs(), width, 1, false);
+            EXPECT_TRUE(std::all_of(hits.begin(), hits.end(), [](int h) { return h == 1; }))
+                << "width " << width << ", threads " << threads;
+        }
+    // Every index job starts, the empty ones too, and each index is in one.
+    for (int count : {1, 75001})
+        for (int jobs : {1, 3, 64}) {
+            EXPECT_EQ(MP_OpRunIndexJobs(Record, MP_Job(), count, jobs).started, jobs);
+            const std::vector<MP_Job> taken = TakeJobs();
+            ASSERT_EQ((int)taken.size(), jobs);
+            std::vector<int> hits((size_t)count, 0);
+            for (const MP_Job &j : taken) {
+                EXPECT_EQ(j.band_count, jobs);
+                for (int i = j.y_begin; i < j.y_end; ++i)
+                    ++hits[(size_t)i];
+            }
+            EXPECT_TRUE(std::all_of(hits.begin(), hits.end(), [](int h) { return h == 1; }))
+                << "count " << count << ", jobs " << jobs;
+        }
+    MP_UI_SetThreadCount(4);
+    EXPECT_EQ(MP_OpRowPassCountTimes(2000, 8), 8 * MP_OpRowPassCount(2000));
+}
+
+TEST_F(OpFrame, TypSliderSelectsATextureSlotOfTheRightFormat)
+{
+    auto params = std::make_unique<MP_Params>();
+    std::memset(params.get(), 0, sizeof(MP_Params));
+    const struct
+    {
+        float p;
+        int slot;
+    } cases[] = {{1.0f, 391}, {0.0f, 360}, {0.5f, 375}, {0.47f, 374}, {-2.0f, 360}, {std::nanf(""), 360}};
+    for (const auto &c : cases) {
+        params->p[0][0] = c.p;
+        EXPECT_EQ(MP_OpTypSlot(*params, 0, 360, 391), c.slot) << "p " << c.p;
+    }
+    params->p[0][0] = 0.47f;
+    EXPECT_EQ(MP_OpTypSlot(*params, 0, 540, 542), 540);
+    params->p[0][0] = 0.475f;
+    EXPECT_EQ(MP_OpTypSlot(*params, 0, 540, 542), 541);
+
+    constexpr int slot = 1279;
+    ASSERT_EQ(MP_UI_AllocTexture(slot, 4, 2, 3, 0), MP_SUCCESS);
+    EXPECT_EQ(MP_OpTextureTexels(slot, 6, 1, 1), nullptr) << "8-bit slot read as RGB16";
+    EXPECT_NE(MP_OpTextureTexels(slot, 3, 4, 2), nullptr);
+    EXPECT_EQ(MP_OpTextureTexels(slot, 3, 5, 2), nullptr) << "smaller than the operator reads";
+    MP_UI_FreeTexture(slot);
+    EXPECT_EQ(MP_OpTextureTexels(slot, 3, 1, 1), nullptr) << "empty slot";
+    EXPECT_EQ(MP_OpTextureTexels(1280, 3, 1, 1), nullptr);
+    EXPECT_EQ(MP_OpTextureTexels(-1, 3, 1, 1), nullptr);
+}
+
+TEST_F(OpFrame, FinalCopyIsSkippedAfterAnAbort)
+{
+    MP_UI_SetThreadCount(3);
+    std::vector<uint16_t> scratch(4 * 3 * 3, 7), destination(4 * 3 * 3, 40000);
+    MP_UI_SetAbort(1);
+    SOpBands work = MP_OpRunPasses(Record, MP_Job(), 3, 1, 1);
+    MP_UI_SetAbort(0);
+    EXPECT_TRUE(work.aborted);
+    EXPECT_TRUE(TakeJobs().empty());
+    EXPECT_FALSE(MP_OpCopyResult(work, scratch.data(), destination.data(), 4, 3));
+    EXPECT_TRUE(std::all_of(destination.begin(), destination.end(), [](uint16_t v) { return v == 40000; }));
+
+    SOpBands clean = MP_OpRunPasses(Record, MP_Job(), 3, 1, 1);
+    TakeJobs();
+    EXPECT_TRUE(MP_OpCopyResult(clean, scratch.data(), destination.data(), 4, 3));
+    EXPECT_EQ(destination, scratch);
+    MP_OpJoinBands(clean, work);
+    EXPECT_TRUE(clean.aborted) << "an abort in any stage skips the copy";
 }
 
 TEST_F(OpFrame, LayerRowAndGeometryChooseTheWorker)
