@@ -100,6 +100,25 @@ bool Transform(CExposure &exposure, ETurn turn)
     return true;
 }
 
+// New preview image, luminance and weight map of `pixels` each (image and
+// weights zeroed). All three are had before the old ones go, so a failure
+// keeps a consistent exposure.
+bool ReplacePreviewBuffers(CExposure &e, uint64_t pixels)
+{
+    std::unique_ptr<uint16_t[]> image(AllocateExposureArray<uint16_t>(pixels * 3, true));
+    std::unique_ptr<uint16_t[]> luminance(AllocateExposureArray<uint16_t>(pixels));
+    std::unique_ptr<int16_t[]> weights(AllocateExposureArray<int16_t>(pixels, true));
+    if (!image || !luminance || !weights)
+        return false;
+    delete[] e.m_pPreviewImage;
+    e.m_pPreviewImage = image.release();
+    delete[] e.m_pPreviewLuminance;
+    e.m_pPreviewLuminance = luminance.release();
+    delete[] e.m_pPreviewWeightMap;
+    e.m_pPreviewWeightMap = weights.release();
+    return true;
+}
+
 // Moves rows y0.. of a w-wide buffer of C samples per pixel so that the
 // rectangle starts the buffer, rows packed at the new width. The destination
 // never lies after its source, so moving top to bottom is safe in place.
@@ -150,17 +169,8 @@ bool CExposure::Crop(int x0, int y0, int x1, int y1, bool rebuildPreviews)
     const unsigned newPH = (unsigned)previewHeight;
     const uint64_t newPreviewPixels = ExposurePixelCount(newPW, newPH);
     if (newPreviewPixels > ExposurePixelCount(m_iPreviewWidth, m_iPreviewHeight)) {
-        std::unique_ptr<uint16_t[]> image(AllocateExposureArray<uint16_t>(newPreviewPixels * 3, true));
-        std::unique_ptr<uint16_t[]> luminance(AllocateExposureArray<uint16_t>(newPreviewPixels));
-        std::unique_ptr<int16_t[]> weights(AllocateExposureArray<int16_t>(newPreviewPixels));
-        if (!image || !luminance || !weights)
+        if (!ReplacePreviewBuffers(*this, newPreviewPixels))
             return false;
-        delete[] m_pPreviewImage;
-        m_pPreviewImage = image.release();
-        delete[] m_pPreviewLuminance;
-        m_pPreviewLuminance = luminance.release();
-        delete[] m_pPreviewWeightMap;
-        m_pPreviewWeightMap = weights.release();
     }
     // 2.
     CropRows<uint16_t, 3>(m_pImage, m_iWidth, x0, y0, newW, newH);
@@ -194,20 +204,9 @@ bool CExposure::ResizePreviewBuffers()
                        &previewHeight);
     const unsigned newPW = (unsigned)previewWidth;
     const unsigned newPH = (unsigned)previewHeight;
-    const uint64_t pixels = ExposurePixelCount(newPW, newPH);
-    // 2. and 3. All three are had before the old ones go, so a failure keeps
-    // a consistent exposure.
-    std::unique_ptr<uint16_t[]> image(AllocateExposureArray<uint16_t>(pixels * 3, true));
-    std::unique_ptr<uint16_t[]> luminance(AllocateExposureArray<uint16_t>(pixels));
-    std::unique_ptr<int16_t[]> weights(AllocateExposureArray<int16_t>(pixels, true));
-    if (!image || !luminance || !weights)
+    // 2. and 3.
+    if (!ReplacePreviewBuffers(*this, ExposurePixelCount(newPW, newPH)))
         return false;
-    delete[] m_pPreviewImage;
-    m_pPreviewImage = image.release();
-    delete[] m_pPreviewLuminance;
-    m_pPreviewLuminance = luminance.release();
-    delete[] m_pPreviewWeightMap;
-    m_pPreviewWeightMap = weights.release();
     m_iPreviewWidth = newPW;
     m_iPreviewHeight = newPH;
     return true;

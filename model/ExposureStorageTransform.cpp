@@ -313,9 +313,14 @@ void Decode(uint16_t *image, uint16_t *work, int w, int h, int mode)
         InverseDifferences(image, size_t(w), size_t(h));
 }
 
-bool NeedsWork(int mode)
+// The work buffer of width x height x 3 values that the steps of `mode`
+// need (none when they need none); false when it cannot be had.
+bool TakeWork(std::unique_ptr<uint16_t[]> &work, int width, int height, int mode)
 {
-    return (mode & (kByteModePlanes | kModeDct | kModeDctZigzag)) != 0;
+    if ((mode & (kByteModePlanes | kModeDct | kModeDctZigzag)) == 0)
+        return true;
+    work.reset(AllocateExposureArray<uint16_t>(uint64_t(width) * uint64_t(height) * 3));
+    return work != nullptr;
 }
 } // namespace
 
@@ -323,44 +328,29 @@ bool NeedsWork(int mode)
 // decodes under the stored save mode, so the transform fails as a whole.
 bool EncodeExposureImage(uint16_t *image, int width, int height, int saveMode)
 {
-    if (!Valid(image, width, height))
-        return false;
     std::unique_ptr<uint16_t[]> work;
-    if (NeedsWork(saveMode)) {
-        work.reset(AllocateExposureArray<uint16_t>(uint64_t(width) * uint64_t(height) * 3));
-        if (!work)
-            return false;
-    }
+    if (!Valid(image, width, height) || !TakeWork(work, width, height, saveMode))
+        return false;
     Encode(image, work.get(), width, height, saveMode);
     return true;
 }
 
 bool DecodeExposureImage(uint16_t *image, int width, int height, int saveMode)
 {
-    if (!Valid(image, width, height))
-        return false;
     std::unique_ptr<uint16_t[]> work;
-    if (NeedsWork(saveMode)) {
-        work.reset(AllocateExposureArray<uint16_t>(uint64_t(width) * uint64_t(height) * 3));
-        if (!work)
-            return false;
-    }
+    if (!Valid(image, width, height) || !TakeWork(work, width, height, saveMode))
+        return false;
     Decode(image, work.get(), width, height, saveMode);
     return true;
 }
 
 int WriteEncodedImage(uint16_t *image, int width, int height, int saveMode, const QString &path)
 {
-    if (!Valid(image, width, height))
-        return 1;
     // One work buffer for both directions: once the image is encoded, the
     // decode that gives memory back its picture must not fail for memory.
     std::unique_ptr<uint16_t[]> work;
-    if (NeedsWork(saveMode)) {
-        work.reset(AllocateExposureArray<uint16_t>(uint64_t(width) * uint64_t(height) * 3));
-        if (!work)
-            return 1;
-    }
+    if (!Valid(image, width, height) || !TakeWork(work, width, height, saveMode))
+        return 1;
     Encode(image, work.get(), width, height, saveMode);
     const int result = WriteDataBlock(reinterpret_cast<const uint8_t *>(image), int64_t(width) * height * 6, path);
     Decode(image, work.get(), width, height, saveMode);

@@ -3,6 +3,8 @@
 
 #include "engine/runtime/core/MP_GuiSettings.h"
 #include "model/Exposure.h"
+#include "engine/runtime/core/MP_RunState.h"
+#include "tests/engine/hdr/AlignTestSupport.h"
 #include "tests/model/ExposureFixtures.h"
 #include "tests/support/NothrowAllocations.h"
 
@@ -148,6 +150,46 @@ TEST_F(AlignmentPoolTest, GeometryTasksReportARefusal)
     }
     EXPECT_EQ(mirror->m_iResult, 1);
     EXPECT_EQ(exposure.m_pImage[9], 9);
+}
+
+// The translation passes a combined task ran, counted by their log lines.
+int TranslationPasses(const aligntest::ImageRGB16 &master, aligntest::ImageRGB16 image,
+                      const std::vector<uint8_t> &reference)
+{
+    CAlignmentThreadPool pool;
+    pool.Init(1);
+    CAlignmentThread *thread = pool.AddThread(kTaskAlignCombined);
+    thread->m_pSource = const_cast<uint16_t *>(master.data());
+    thread->m_pTarget = image.data();
+    thread->m_iWidth = master.width;
+    thread->m_iHeight = master.height;
+    thread->m_fParam2 = 1.0f;
+    thread->m_iSlot = 1;
+    thread->m_pReferenceMap = reference.data();
+    const int level = MP_UI_GetDebugLevel();
+    MP_UI_SetDebugLevel(1);
+    testing::internal::CaptureStdout();
+    pool.RunAll();
+    const std::string out = testing::internal::GetCapturedStdout();
+    MP_UI_SetDebugLevel(level);
+    int count = 0;
+    for (size_t at = out.find("AlignScroll "); at != std::string::npos; at = out.find("AlignScroll ", at + 1))
+        ++count;
+    return count;
+}
+
+TEST(AlignmentThread, CombinedAlignmentTranslatesAgainOnlyAfterAnImprovement)
+{
+    testsupport::EnsureEngineStarted();
+    const aligntest::ImageRGB16 master = aligntest::MakeBlobsRGB16(120, 90, 10, 8);
+    // The master's own map with a blotch: no offset beats none (-5).
+    std::vector<uint8_t> blotched = aligntest::ReferenceMap(master);
+    for (int y = 20; y < 40; ++y)
+        for (int x = 30; x < 50; ++x)
+            blotched[size_t(y) * 120 + size_t(x)] = 9;
+    EXPECT_EQ(TranslationPasses(master, master, blotched), 1);
+    // A moved copy is moved back by the first pass: a second one follows.
+    EXPECT_EQ(TranslationPasses(master, aligntest::Moved(master, 3, 2), aligntest::ReferenceMap(master)), 2);
 }
 
 } // namespace
