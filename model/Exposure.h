@@ -88,6 +88,23 @@ public:
     QPixmap CreateHistogramPixmap(int width, int height, bool showLuminance, bool showRed, bool showGreen,
                                   bool showBlue, bool cumulative);
 
+    // --- Geometry (all four buffers together) ---------------------------
+    // Keeps columns x0..x1-1 and rows y0..y1-1 in place; the preview weight
+    // map is zeroed and, with `rebuildPreviews`, preview image and weights
+    // are made again from the full size. A rectangle that does not lie
+    // inside the image is refused (false, nothing changed).
+    bool Crop(int x0, int y0, int x1, int y1, bool rebuildPreviews);
+    // Left-right mirror, top-bottom flip and quarter turns of the full-size
+    // and preview images and weight maps; false, with nothing changed, when
+    // the temporary buffer cannot be had.
+    bool Mirror();
+    bool Flip();
+    bool RotateLeft();
+    bool RotateRight();
+    // New preview image and maps for the current preview budget (the weight
+    // map zeroed); false when memory runs out.
+    bool ResizePreviewBuffers();
+
     QString GetFilePath() const { return m_strFilePath; }
     QString GetFileName() const { return m_strFileName; }
     QString GetCameraMake() const { return m_strMake; }

@@ -1,0 +1,243 @@
+// The alignment worker thread's tasks and the pool that runs them in rounds.
+#include "model/AlignmentThread.h"
+
+#include "engine/hdr/MP_Align.h"
+#include "engine/hdr/MP_DeGhost.h"
+#include "engine/hdr/MP_ExposureMatch.h"
+#include "engine/hdr/MP_WeightMaps.h"
+#include "engine/runtime/blur/MP_BoxBlur.h"
+#include "engine/runtime/core/MP_GuiSettings.h"
+#include "engine/runtime/core/MP_MergeSettings.h"
+#include "engine/runtime/image/MP_Resize.h"
+#include "model/Exposure.h"
+#include "model/ExposureDataFiles.h"
+
+#include <algorithm>
+#include <cstdio>
+
+CAlignmentThread::CAlignmentThread() : QThread(nullptr)
+{
+}
+
+CAlignmentThread::~CAlignmentThread() = default;
+
+void CAlignmentThread::NotBuilt(const char *what)
+{
+    std::printf("CAlignmentThread::run(): task %d (%s) not built\r\n", m_iTask, what);
+    m_iResult = -1;
+}
+
+int CAlignmentThread::AlignScroll()
+{
+    m_iLeft = 0;
+    m_iTop = 0;
+    m_iRight = m_iWidth;
+    m_iBottom = m_iHeight;
+    return MP_AlignScroll(m_iSlot, m_pWork, m_pSource, m_pTarget, m_iWidth, m_iHeight, m_fParam1, m_fParam2,
+                          &m_fSimilarity, &m_fNewSimilarity, &m_iLeft, &m_iTop, &m_iRight, &m_iBottom,
+                          m_pReferenceMap);
+}
+
+int CAlignmentThread::AlignRotateOrZoom(bool zoom)
+{
+    m_iLeft = 0;
+    m_iTop = 0;
+    m_iRight = m_iWidth;
+    m_iBottom = m_iHeight;
+    auto pass = zoom ? MP_AlignZoom : MP_AlignRotate;
+    return pass(m_iRotationSlot, m_iSlot, m_pWork, m_pSource, m_pTarget, m_iWidth, m_iHeight, m_iParam5, m_fParam1,
+                0.1f, m_fParam4, &m_fSimilarity, &m_fNewSimilarity, &m_iLeft, &m_iTop, &m_iRight, &m_iBottom,
+                m_pReferenceMap);
+}
+
+void CAlignmentThread::RebuildPreviews()
+{
+    CExposure *e = m_pExposure;
+    if (!e)
+        return;
+    const int w = (int)e->m_iWidth, h = (int)e->m_iHeight;
+    const int pw = (int)e->m_iPreviewWidth, ph = (int)e->m_iPreviewHeight;
+    if (ExposurePixelCount(e->m_iWidth, e->m_iHeight) == 0 ||
+        ExposurePixelCount(e->m_iPreviewWidth, e->m_iPreviewHeight) == 0)
+        return;
+    if (e->m_pImage && e->m_pPreviewImage)
+        MP_Resize(pw, ph, pw, w, h, 0.0f, 0.0f, (float)w, (float)h, e->m_pImage, e->m_pPreviewImage);
+    if (e->m_pWeightMap && e->m_pPreviewWeightMap)
+        MP_ScalePreviewRegion((float)pw, (float)ph, (float)pw, (float)w, (float)h, 0.0f, 0.0f, (float)w, (float)h,
+                              e->m_pWeightMap, e->m_pPreviewWeightMap);
+}
+
+void CAlignmentThread::BlurWeightMap()
+{
+    // Panoramas wrap around at the edges, so their weights blur across them.
+    if (MP_UI_GetDeGhostPanorama() == 1)
+        MP_BlurGrey16Seemless(m_iWidth, m_iHeight, reinterpret_cast<const uint16_t *>(m_pMap),
+                              reinterpret_cast<uint16_t *>(m_pMap), 2, 2, m_pParams);
+    else
+        MP_BoxBlurByParams(m_iWidth, m_iHeight, m_pMap, m_pMap, 2, 2, m_pParams);
+}
+
+void CAlignmentThread::run()
+{
+    // A geometry change the exposure refused is a failure the series must
+    // see, or it would change its other exposures and leave this one.
+    auto geometry = [this](auto change) {
+        if (!m_pExposure || !change(*m_pExposure))
+            m_iResult |= 1;
+    };
+    switch (m_iTask) {
+    case kTaskAlignScroll:
+        m_iResult = AlignScroll();
+        break;
+    case kTaskAlignDetail:
+        m_iResult = MP_AlignDetail(m_iSlot, m_pWork, m_pSource, m_pTarget, m_iWidth, m_iHeight, m_iParam5, m_fParam1,
+                                   m_fParam2, m_iParam3, m_fParam4, &m_fSimilarity, &m_fNewSimilarity,
+                                   m_pReferenceMap);
+        break;
+    case kTaskAlignMicroDetail:
+        m_iResult = MP_AlignMicroDetail(m_iSlot, m_pWork, m_pSource, m_pTarget, m_iWidth, m_iHeight, m_iParam5,
+                                        &m_fSimilarity, &m_fNewSimilarity, m_pReferenceMap);
+        break;
+    case kTaskAlignRotate:
+        m_iResult = AlignRotateOrZoom(false);
+        break;
+    case kTaskAlignZoom:
+        m_iResult = AlignRotateOrZoom(true);
+        break;
+    case kTaskAlignCombined:
+        // A second translation only when the first one moved the image.
+        if (AlignScroll() != MP_NOIMPROVEMENT)
+            AlignScroll();
+        AlignRotateOrZoom(false);
+        m_iResult = AlignRotateOrZoom(true);
+        break;
+    case kTaskCrop:
+    case kTaskCropWithPreviews: {
+        const bool previews = m_iTask == kTaskCropWithPreviews;
+        geometry([&](CExposure &e) { return e.Crop(m_iLeft, m_iTop, m_iRight, m_iBottom, previews); });
+        break;
+    }
+    case kTaskRotateLeft:
+        geometry([](CExposure &e) { return e.RotateLeft(); });
+        break;
+    case kTaskRotateRight:
+        geometry([](CExposure &e) { return e.RotateRight(); });
+        break;
+    case kTaskMirror:
+        geometry([](CExposure &e) { return e.Mirror(); });
+        break;
+    case kTaskFlip:
+        geometry([](CExposure &e) { return e.Flip(); });
+        break;
+    case kTaskRebuildPreviews:
+    case kTaskRebuildPreviews2:
+        RebuildPreviews();
+        break;
+    case kTaskBlurWeightMap:
+        BlurWeightMap();
+        break;
+    case kTaskDeGhost:
+        m_iResult = MP_DeGhost(m_iWidth2, m_iHeight2, m_iWidth, m_iHeight, m_pTarget, m_pWork, m_pMap2, m_pMap,
+                               m_fDeGhost1, m_fDeGhost2, m_fDeGhost3, m_iDeGhost4);
+        break;
+    case kTaskMatchExposure:
+        m_iResult = MP_MatchExposureGamma(m_iWidth, m_iHeight, m_iWidth2, m_iHeight2, m_fMatch1, m_fMatch2, m_pTarget,
+                                          m_pSource2, m_pTarget2);
+        break;
+    case kTaskFalseColorRows:
+        NotBuilt("false-colour rows");
+        break;
+    case kTaskWriteExposureFiles:
+        if (m_pExposure)
+            m_iResult |= WriteExposureDataFiles(*m_pExposure, m_strPath, m_strPath2);
+        else
+            m_iResult |= 1;
+        break;
+    case kTaskReadExposureFiles:
+        if (m_pExposure)
+            ReadExposureDataFiles(*m_pExposure, m_strPath, m_strPath2);
+        break;
+    case kTaskWriteChunk:
+        m_iResult |= WriteDataChunk(m_pData, m_iOffset, m_iLength, m_strFile);
+        break;
+    case kTaskWriteDataBlock:
+        m_iResult |= WriteDataBlock(m_pData, (int64_t)m_iBytesPerPixel * m_iWidth * m_iHeight, m_strFile);
+        break;
+    case kTaskReadDataBlock:
+        ReadDataBlock(m_pData, (int64_t)m_iBytesPerPixel * m_iWidth * m_iHeight, m_strFile);
+        break;
+    case kTaskLoadImage:
+        NotBuilt("image load");
+        break;
+    default:
+        NotBuilt("unknown kind");
+        break;
+    }
+}
+
+CAlignmentThreadPool::~CAlignmentThreadPool()
+{
+    Clear();
+}
+
+void CAlignmentThreadPool::Init(int count)
+{
+    Clear();
+    m_iMaxRunning = MP_UI_GetParallelThreads() ? std::max(count, 1) : 1;
+}
+
+CAlignmentThread *CAlignmentThreadPool::NewThread()
+{
+    return new CAlignmentThread();
+}
+
+CAlignmentThread *CAlignmentThreadPool::AddThread(int kind)
+{
+    CAlignmentThread *thread = NewThread();
+    thread->m_iTask = kind;
+    m_vecThreads.append(thread);
+    return thread;
+}
+
+void CAlignmentThreadPool::RunAll()
+{
+    // Rounds of at most m_iMaxRunning threads in list order; a round is
+    // waited for as a whole before the next one starts.
+    for (;;) {
+        // 2.
+        const bool allFinished = std::all_of(m_vecThreads.begin(), m_vecThreads.end(),
+                                             [](const CAlignmentThread *t) { return t->isFinished(); });
+        if (allFinished)
+            return;
+        // 3.
+        int started = 0;
+        for (CAlignmentThread *thread : m_vecThreads) {
+            if (started >= m_iMaxRunning)
+                break;
+            if (!thread->isRunning() && !thread->isFinished()) {
+                thread->start();
+                ++started;
+            }
+        }
+        // A thread that the system would not start would keep the loop
+        // going for ever: it counts as failed instead.
+        if (started == 0) {
+            for (CAlignmentThread *thread : m_vecThreads)
+                if (!thread->isFinished())
+                    thread->m_iResult = -1;
+            return;
+        }
+        // 4.
+        for (CAlignmentThread *thread : m_vecThreads)
+            thread->wait();
+    }
+}
+
+void CAlignmentThreadPool::Clear()
+{
+    for (CAlignmentThread *thread : m_vecThreads) {
+        thread->wait();
+        delete thread;
+    }
+    m_vecThreads.clear();
+}

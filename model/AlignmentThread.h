@@ -1,0 +1,155 @@
+// The worker-thread pattern of the exposure model: a CAlignmentThread carries
+// one task on its own QThread (aligning, matching or de-ghosting one
+// exposure, a geometry change, a preview rebuild, a data file or chunk, a
+// row band); a CAlignmentThreadPool, kept on the creator's stack, runs its
+// threads in rounds of at most m_iMaxRunning, in list order, and waits for
+// all of them. The creator fills a thread's fields before RunAll and reads
+// the result fields after it; thread start and wait order those accesses,
+// so nothing is locked. Tasks of one pool work on disjoint data.
+#pragma once
+
+#include <QString>
+#include <QThread>
+#include <QVector>
+
+#include <cstdint>
+
+class CExposure;
+struct FIBITMAP;
+struct MP_Params;
+struct MP_ExposureStack;
+
+// Task kinds of CAlignmentThread::m_iTask.
+enum EAlignmentTask : int
+{
+    kTaskAlignScroll = 1,
+    kTaskAlignDetail = 2,
+    kTaskAlignMicroDetail = 3,
+    kTaskCrop = 4,
+    kTaskRebuildPreviews = 5,
+    kTaskBlurWeightMap = 9,
+    kTaskDeGhost = 10,
+    kTaskMatchExposure = 11,
+    kTaskWriteExposureFiles = 16,
+    kTaskReadExposureFiles = 17,
+    kTaskWriteChunk = 18,
+    kTaskRebuildPreviews2 = 19,
+    kTaskRotateLeft = 20,
+    kTaskRotateRight = 21,
+    kTaskMirror = 22,
+    kTaskFlip = 23,
+    kTaskFalseColorRows = 24,
+    kTaskAlignRotate = 25,
+    kTaskAlignZoom = 26,
+    kTaskCropWithPreviews = 28,
+    kTaskLoadImage = 29,
+    kTaskAlignCombined = 31,
+    kTaskWriteDataBlock = 32,
+    kTaskReadDataBlock = 33,
+};
+
+class CAlignmentThread : public QThread
+{
+public:
+    CAlignmentThread();
+    ~CAlignmentThread() override;
+
+    int m_iTask = 0;
+    // An engine return code, or failure flags that file tasks OR into it
+    // (0 success). Geometry tasks set 1 when the exposure refused the change.
+    int m_iResult = 0;
+    CExposure *m_pExposure = nullptr;
+    uint16_t *m_pSource = nullptr;  // reference (alignment) or source image
+    uint16_t *m_pTarget = nullptr;  // image aligned or changed in place
+    uint16_t *m_pSource2 = nullptr; // preview source
+    uint16_t *m_pTarget2 = nullptr; // preview target
+    // Byte offset and length of a chunk: 64 bits, since a 400-megapixel
+    // image is 2.4 GB and a 32-bit offset would wrap.
+    int64_t m_iOffset = 0;
+    int64_t m_iLength = 0;
+    int m_iWidth = 0;
+    int m_iHeight = 0;
+    int m_iWidth2 = 0; // preview size
+    int m_iHeight2 = 0;
+    float m_fParam1 = 0.0f;
+    float m_fParam2 = 0.0f;
+    int m_iParam3 = 0;
+    float m_fParam4 = 0.0f;
+    float m_fSimilarity = 0.0f;    // before an alignment step (in and out)
+    float m_fNewSimilarity = 1.0f; // after it
+    // Crop rectangle (in); the region still covered after alignment (out).
+    int m_iLeft = 0;
+    int m_iTop = 0;
+    int m_iRight = 0;
+    int m_iBottom = 0;
+    // Alignment: the pass's own work buffer (null lets the pass allocate
+    // one). De-ghosting: the master's reference bitmap.
+    uint8_t *m_pWork = nullptr;
+    int m_iIndex = -1; // the creator's index of the exposure
+    int m_iSlot = -1;  // engine task group of the alignment passes
+    MP_Params *m_pParams = nullptr;
+    MP_ExposureStack *m_pStack = nullptr;
+    int m_iFirstRow = 0;
+    int m_iEndRow = 0;
+    int16_t *m_pMap = nullptr;  // full-size weight map
+    int16_t *m_pMap2 = nullptr; // preview weight map
+    float m_fDeGhost1 = 0.5f;
+    float m_fDeGhost2 = 0.5f;
+    float m_fDeGhost3 = 0.0f;
+    int m_iDeGhost4 = 0;
+    float m_fMatch1 = 0.5f;
+    float m_fMatch2 = 0.5f;
+    QString m_strPath;  // image data file
+    QString m_strPath2; // weight-map data file
+    uint8_t *m_pData = nullptr;
+    int m_iParam5 = 0;
+    int m_iRotationSlot = 0;
+    float m_fPreviewLuminance = -1.0f;
+    FIBITMAP *m_pBitmap = nullptr;
+    QString m_strFile;
+    int m_iBytesPerPixel = 0;
+    // The master's median threshold bitmap that the alignment passes compare
+    // with (shared read-only by the passes of one pool).
+    const uint8_t *m_pReferenceMap = nullptr;
+
+protected:
+    // Performs the task of m_iTask once.
+    void run() override;
+
+private:
+    // One translation pass (kind 1), rotation (25) or zoom (26), each first
+    // setting the rectangle to the whole image.
+    int AlignScroll();
+    int AlignRotateOrZoom(bool zoom);
+    void RebuildPreviews();
+    void BlurWeightMap();
+    // Kinds whose operation is not reachable from the model yet.
+    void NotBuilt(const char *what);
+};
+
+class CAlignmentThreadPool
+{
+public:
+    CAlignmentThreadPool() = default;
+    virtual ~CAlignmentThreadPool();
+    CAlignmentThreadPool(const CAlignmentThreadPool &) = delete;
+    CAlignmentThreadPool &operator=(const CAlignmentThreadPool &) = delete;
+
+    // Empties the list; the round limit is `count` (at least 1) when the
+    // engine's parallel-threads setting is on, else 1.
+    void Init(int count);
+    // A new thread of task `kind`, appended; the caller fills its fields.
+    CAlignmentThread *AddThread(int kind);
+    // Runs every thread of the list to its end, in rounds of at most
+    // m_iMaxRunning in list order, each round waited for as a whole.
+    void RunAll();
+    // Deletes every thread.
+    void Clear();
+
+    int m_iMaxRunning = 1;
+    QVector<CAlignmentThread *> m_vecThreads; // owned
+
+protected:
+    // Makes the thread AddThread appends (tests observe the rounds here).
+    virtual CAlignmentThread *NewThread();
+};

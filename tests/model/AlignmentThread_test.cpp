@@ -1,0 +1,195 @@
+// The alignment thread pool's rounds and the worker's geometry and file tasks.
+#include "model/AlignmentThread.h"
+
+#include "engine/runtime/core/MP_GuiSettings.h"
+#include "model/Exposure.h"
+#include "engine/runtime/core/MP_RunState.h"
+#include "tests/engine/hdr/AlignTestSupport.h"
+#include "tests/model/ExposureFixtures.h"
+#include "tests/support/NothrowAllocations.h"
+
+#include <QMutex>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace exposuretest;
+
+namespace
+{
+
+// Notes "s<n>" when thread n starts and "f<n>" when it finishes.
+struct SLog
+{
+    QMutex mutex;
+    std::vector<std::string> events;
+    void Add(const std::string &event)
+    {
+        QMutexLocker lock(&mutex);
+        events.push_back(event);
+    }
+};
+
+class CLoggingThread : public CAlignmentThread
+{
+public:
+    CLoggingThread(SLog &log, int number) : m_Log(log), m_iNumber(number) {}
+
+protected:
+    void run() override
+    {
+        m_Log.Add("s" + std::to_string(m_iNumber));
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        m_Log.Add("f" + std::to_string(m_iNumber));
+    }
+
+private:
+    SLog &m_Log;
+    int m_iNumber;
+};
+
+class CLoggingPool : public CAlignmentThreadPool
+{
+public:
+    SLog log;
+
+protected:
+    CAlignmentThread *NewThread() override { return new CLoggingThread(log, m_vecThreads.size()); }
+};
+
+class AlignmentPoolTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_iParallel = MP_UI_GetParallelThreads(); }
+    void TearDown() override { MP_UI_SetParallelThreads(m_iParallel); }
+
+    // For every thread, how many threads had finished when it started.
+    // Rounds of `limit` in list order show as 0, 0, 0, 3, 3, 3, 6 for
+    // limit 3 (the order of starts within a round is the system's).
+    static std::vector<int> FinishedAtStart(const std::vector<std::string> &events, int threads)
+    {
+        std::vector<int> at(size_t(threads), -1);
+        int finished = 0;
+        for (const std::string &e : events) {
+            if (e[0] == 's')
+                at[size_t(std::stoi(e.substr(1)))] = finished;
+            else
+                ++finished;
+        }
+        EXPECT_EQ(finished, threads);
+        return at;
+    }
+    int m_iParallel = 1;
+};
+
+TEST_F(AlignmentPoolTest, ThreadsRunInRoundsInListOrder)
+{
+    const struct
+    {
+        const char *why;
+        int parallel, limit, threads;
+        std::vector<int> finishedAtStart;
+    } cases[] = {
+        {"limit 1: one after another", 1, 1, 5, {0, 1, 2, 3, 4}},
+        {"limit 3, seven threads: rounds of 3, 3, 1", 1, 3, 7, {0, 0, 0, 3, 3, 3, 6}},
+        {"parallel threads off: one at a time", 0, 3, 4, {0, 1, 2, 3}},
+        {"a limit of 0 still runs", 1, 0, 2, {0, 1}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        MP_UI_SetParallelThreads(c.parallel);
+        CLoggingPool pool;
+        pool.Init(c.limit);
+        for (int i = 0; i < c.threads; ++i)
+            pool.AddThread(kTaskFlip);
+        pool.RunAll();
+        EXPECT_EQ(FinishedAtStart(pool.log.events, c.threads), c.finishedAtStart);
+        for (int i = 0; i < c.threads; ++i)
+            EXPECT_TRUE(pool.m_vecThreads[i]->isFinished());
+    }
+    CAlignmentThreadPool empty;
+    empty.Init(4);
+    empty.RunAll();
+    EXPECT_TRUE(empty.m_vecThreads.isEmpty());
+}
+
+TEST_F(AlignmentPoolTest, GeometryTasksReportARefusal)
+{
+    testsupport::EnsureEngineStarted();
+    MP_UI_SetParallelThreads(1);
+    CExposure exposure;
+    exposure.m_iWidth = exposure.m_iPreviewWidth = 4;
+    exposure.m_iHeight = exposure.m_iPreviewHeight = 2;
+    exposure.m_pImage = new uint16_t[24]();
+    exposure.m_pImage[0] = 9;
+
+    CAlignmentThreadPool pool;
+    pool.Init(4);
+    CAlignmentThread *mirror = pool.AddThread(kTaskMirror);
+    mirror->m_pExposure = &exposure;
+    CAlignmentThread *crop = pool.AddThread(kTaskCrop);
+    crop->m_pExposure = &exposure;
+    crop->m_iRight = 5; // wider than the image
+    crop->m_iBottom = 2;
+    CAlignmentThread *unknown = pool.AddThread(kTaskFalseColorRows);
+    pool.RunAll();
+    EXPECT_EQ(mirror->m_iResult, 0);
+    EXPECT_EQ(exposure.m_pImage[9], 9) << "the first pixel went to the last column";
+    EXPECT_EQ(crop->m_iResult, 1);
+    EXPECT_EQ(exposure.m_iWidth, 4u);
+    EXPECT_EQ(unknown->m_iResult, -1) << "an operation that is not reachable yet reports failure";
+
+    pool.Init(4);
+    mirror = pool.AddThread(kTaskMirror);
+    mirror->m_pExposure = &exposure;
+    {
+        testalloc::FailNothrowArrays fail(0);
+        pool.RunAll();
+    }
+    EXPECT_EQ(mirror->m_iResult, 1);
+    EXPECT_EQ(exposure.m_pImage[9], 9);
+}
+
+// The translation passes a combined task ran, counted by their log lines.
+int TranslationPasses(const aligntest::ImageRGB16 &master, aligntest::ImageRGB16 image,
+                      const std::vector<uint8_t> &reference)
+{
+    CAlignmentThreadPool pool;
+    pool.Init(1);
+    CAlignmentThread *thread = pool.AddThread(kTaskAlignCombined);
+    thread->m_pSource = const_cast<uint16_t *>(master.data());
+    thread->m_pTarget = image.data();
+    thread->m_iWidth = master.width;
+    thread->m_iHeight = master.height;
+    thread->m_fParam2 = 1.0f;
+    thread->m_iSlot = 1;
+    thread->m_pReferenceMap = reference.data();
+    const int level = MP_UI_GetDebugLevel();
+    MP_UI_SetDebugLevel(1);
+    testing::internal::CaptureStdout();
+    pool.RunAll();
+    const std::string out = testing::internal::GetCapturedStdout();
+    MP_UI_SetDebugLevel(level);
+    int count = 0;
+    for (size_t at = out.find("AlignScroll "); at != std::string::npos; at = out.find("AlignScroll ", at + 1))
+        ++count;
+    return count;
+}
+
+TEST(AlignmentThread, CombinedAlignmentTranslatesAgainOnlyAfterAnImprovement)
+{
+    testsupport::EnsureEngineStarted();
+    const aligntest::ImageRGB16 master = aligntest::MakeBlobsRGB16(120, 90, 10, 8);
+    // The master's own map with a blotch: no offset beats none (-5).
+    std::vector<uint8_t> blotched = aligntest::ReferenceMap(master);
+    for (int y = 20; y < 40; ++y)
+        for (int x = 30; x < 50; ++x)
+            blotched[size_t(y) * 120 + size_t(x)] = 9;
+    EXPECT_EQ(TranslationPasses(master, master, blotched), 1);
+    // A moved copy is moved back by the first pass: a second one follows.
+    EXPECT_EQ(TranslationPasses(master, aligntest::Moved(master, 3, 2), aligntest::ReferenceMap(master)), 2);
+}
+
+} // namespace
