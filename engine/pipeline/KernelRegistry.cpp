@@ -106,6 +106,9 @@ constexpr int8_t WdS = MP_WAVEDISTORT_SPLINE_ROW;
 constexpr int8_t WbG = MP_WEIGHEDBW_GEOMETRY_ROW;
 constexpr int8_t HeG = MP_HISTOGRAM_EQUALIZE_GEOMETRY_ROW;
 constexpr int8_t DlG = MP_DYNAMIC_LUMINANCE_GEOMETRY_ROW;
+constexpr int8_t BwcG = MP_BWCORRECTION_GEOMETRY_ROW;
+constexpr int8_t TcG = MP_TONECALIBRATE_GEOMETRY_ROW;
+constexpr int8_t ArgbG = MP_AUTORGBTRANSFORM_GEOMETRY_ROW;
 constexpr int8_t SfS = MP_SOFTCONTRAST_SPLINE_ROW;
 constexpr int8_t SfG = MP_SOFTCONTRAST_GEOMETRY_ROW;
 constexpr int8_t SaG = MP_SOFTASTRODETAIL_GEOMETRY_ROW;
@@ -282,10 +285,10 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelFlash",                     nullptr,                20, Cpu,  -1, Fixed(0),           -1, 9,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelTiltColor",                 nullptr,                18, Cpu,  -1, Fixed(0),           -1, 5,  2, NoLoop, N::None,             Whole},
     {"MP_calcPixelTiltGamma",                 nullptr,                18, Cpu,  -1, Fixed(0),           -1, 4,  2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelBWcorrection",              nullptr,                17, Cpu,  -1, Fixed(0),           -1, 9,  1, NoLoop, N::BwCorrection,     0},
-    {"MP_calcPixelToneCalibrate",             nullptr,                17, Cpu,  -1, Fixed(0),           -1, 8,  1, NoLoop, N::None,             0},
+    {"MP_calcPixelBWcorrection",              MP_calcPixelBWcorrection, 17, Cpu, -1, Fixed(0),          -1, BwcG, 1, NoLoop, N::BwCorrection,     0},
+    {"MP_calcPixelToneCalibrate",             MP_calcPixelToneCalibrate, 17, Cpu, -1, Fixed(0),         -1, TcG, 1, NoLoop, N::None,             0},
     {"MP_calcPixelRGBTransform",              MP_calcPixelRGBTransform, 15, Cpu,  -1, Fixed(0),           -1, MP_RGBTRANSFORM_GEOMETRY_ROW, 1, NoLoop, N::None,             0},
-    {"MP_calcPixelAutoRGBTransform",          nullptr,                17, Cpu,  -1, Fixed(0),           -1, 3,  1, NoLoop, N::None,             0},
+    {"MP_calcPixelAutoRGBTransform",          MP_calcPixelAutoRGBTransform, 17, Cpu, -1, Fixed(0),      -1, ArgbG, 1, NoLoop, N::None,             0},
     {"MP_calcPixelRetinex",                   MP_calcPixelRetinex,    3,  Cpu,  -1, Fixed(0),           TmS,TmG,1, NoLoop, N::None,             ToneMap},
     {"MP_calcPixelLumRetinex",                MP_calcPixelLumRetinex, 3,  Cpu,  -1, Fixed(0),           TmS,TmG,1, NoLoop, N::None,             ToneMap},
     {"MP_calcPixelHistogramEqualize",         MP_calcPixelHistogramEqualize, 17, Cpu, -1, Fixed(0),     -1, HeG, 3, NoLoop, N::None,             0},
