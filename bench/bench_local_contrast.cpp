@@ -26,20 +26,13 @@ namespace
 {
 const float kFlatCurve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
 
-// The record as the kernel runner completes it at full scale, for the radius
-// slider `radius` (the window widths filled for its kernel size).
+// The record as the kernel runner completes it at full scale (the engine
+// fields of the benchmarks' common record, the local contrast's own rows),
+// for the radius slider `radius`, with the window widths of its kernel size.
 MP_Params contrastRecord(float radius)
 {
-    MP_Params p;
-    std::memset(&p, 0, sizeof p);
-    p.loopstep = 1;
-    p.lumr = 0.299f;
-    p.lumg = 0.587f;
-    p.lumb = 0.114f;
-    p.previewscalingfactor = 1.0f;
-    p.unit_kernel_multiplier = 1.0f;
-    p.kernel_exponent = 4.0f;
-    p.cpu_loopstep_mulitplier = p.gpu_loopstep_mulitplier = 0.9f * 0.65f * 17.5f;
+    MP_Params p = BenchTonemapRecord();
+    std::memset(p.p, 0, sizeof p.p);
     p.p[0][0] = radius;
     p.p[1][0] = 0.5f;
     std::copy(kFlatCurve, kFlatCurve + 12, p.p[2]);
