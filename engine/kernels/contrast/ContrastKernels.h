@@ -72,6 +72,20 @@ int MP_calcPixelSoftBorderlight(int width, int height, uint16_t *source, uint16_
 // the de-noising fails.
 int MP_calcPixelLocalContrast(int width, int height, uint16_t *source, uint16_t *destination,
                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// Strength S of the local contrast from its slider p (0..1): 5 (p - 0.25)
+// below the zero point 0.25, 7.5 ((p - 0.25) / 0.75)^0.75 above it.
+float MP_LocalContrastStrength(float slider);
+// The same operator for callers that run it again and again on their own
+// buffers (the iterative tone mapping): the texture mask goes into
+// `maskPlane` (Grey16), the de-noised copy into `denoised` and, while the
+// per-pixel luminance option is on, the weights into `weights` (RGB16, may be
+// null), all width x height; only the luminance plane is taken per call. It
+// reports no progress and neither reads nor writes the progress mapping.
+// MP_OUTOFMEMORY before any work when the mask plane or the de-noise buffer
+// is missing, and, the destination untouched, when the plane cannot be had.
+int MP_calcPixelLocalContrastIter(int width, int height, uint16_t *source, uint16_t *destination,
+                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params,
+                                  uint16_t *maskPlane, uint16_t *weights, uint16_t *denoised);
 
 // Gradient HD sharpen: where the luminance has a strong local gradient
 // (contours) the source moves toward a local contrast run at its strongest

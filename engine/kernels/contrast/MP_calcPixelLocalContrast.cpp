@@ -9,6 +9,7 @@
 // radius, 1 strength, 2 mask curve, 3 layer method and opacity, 4 geometry.
 #include "engine/kernels/contrast/ContrastKernels.h"
 
+#include "engine/kernels/common/MP_BilateralMean.h"
 #include "engine/kernels/common/MP_OpFrame.h"
 #include "engine/kernels/common/MP_SteppedWindow.h"
 #include "engine/kernels/denoise/DenoiseKernels.h"
@@ -49,17 +50,9 @@ struct LocalContrastBlock : MP_OpBlock
     float strength = 0.0f;           // S
 };
 
-// S from the slider p: 5 (p - 0.25) below the zero point 0.25, 7.5 ((p -
-// 0.25) / 0.75)^0.75 above it.
 float strengthOf(const MP_Params &params)
 {
-    float g = MP_OpSliderFraction(params, 1) - 0.25f;
-    if (g > 0.0f) {
-        g = 0.75f * powf(g / 0.75f, 0.75f);
-        if (g > 0.0f)
-            g = 2.0f * g;
-    }
-    return 5.0f * g;
+    return MP_LocalContrastStrength(MP_OpSliderFraction(params, 1));
 }
 
 void MP_calcPixelLocalContrast_Lut(MP_Job job)
@@ -76,48 +69,12 @@ void MP_calcPixelLocalContrast_Lut(MP_Job job)
     }
 }
 
-// The bilateral sums of four neighbouring pixels: sum q n and sum q over the
-// window, q = spatial weight * range weight of the luminance difference.
-struct SMeanSums
-{
-    MP_Int4 centre;
-    MP_Float4 weighted;
-    MP_Float4 weight;
-};
-
-inline SMeanSums meanSums(const LocalContrastBlock &b, const SSteppedLanes &l)
-{
-    const int width = b.width;
-    SMeanSums s;
-    s.centre = MP_Gather4(b.plane + (size_t)l.y * width, l.lanes);
-    const MP_Int4 index = 65536 - s.centre;
-    MP_Float4 sqn{}, sq{};
-    MP_walkSteppedWindow(b.window, l, [&](auto contiguous, int dy, int dx, int row, MP_Int4 columns, MP_Int4 inside) {
-        using Contiguous = decltype(contiguous);
-        const uint16_t *rowStart = b.plane + (size_t)row * width;
-        MP_Int4 n;
-        if constexpr (Contiguous::value)
-            n = MP_LoadU16x4(rowStart + columns[0]);
-        else
-            n = MP_Gather4(rowStart, columns);
-        MP_Float4 q = MP_KernelWeightTable[MP_KERNEL_WEIGHT_RADIUS + dy][MP_KERNEL_WEIGHT_RADIUS + dx] *
-                      MP_Gather4(MP_RangeWeightLut, index + n);
-        if constexpr (!Contiguous::value)
-            q = MP_Select4(inside, q, MP_Float4{});
-        sqn += q * MP_ToFloat4(n);
-        sq += q;
-    });
-    s.weighted = sqn;
-    s.weight = sq;
-    return s;
-}
-
 // The plain worker: the factor f = r h + 1 - h on every channel, clamped at
 // 65535; a pixel under the mask floor is copied.
 void plainPixel(const LocalContrastBlock &b, int c, float sqn, float sq, int m, const uint16_t *s, uint16_t *o)
 {
     // A window without any sample has no mean: no push (t = c).
-    const float M = sq > 0.0f ? sqn / sq : (float)c;
+    const float M = MP_BilateralMeanOf(sqn, sq, c);
     const int a = std::min(std::abs((int)((float)c - M)), 65535);
     const float Z = b.strength * 65535.0f * MP_ContrastPowLut[a];
     const float t = M > (float)c ? (float)c - Z : (float)c + Z;
@@ -178,9 +135,9 @@ template <bool Blend> void rows(MP_Job job)
                 }
             }
             // Untextured groups (most of a flat picture) need no window.
-            SMeanSums sums{};
+            SBilateralMeanSums sums{};
             if (any)
-                sums = meanSums(b, MP_SteppedLanes(b.window, x0, y));
+                sums = MP_bilateralMeanSums(b.window, MP_SteppedLanes(b.window, x0, y), b.plane);
             for (int i = 0; i < count; ++i) {
                 const int x = x0 + i;
                 const int m = maskRow[x];
@@ -222,84 +179,72 @@ void denoiseRecord(MP_Params &local)
     local.p[2][1] = 100.0f;
     std::fill(local.p[3], local.p[3] + MP_MAX_PARAMETERSETS, 0.0f);
 }
-} // namespace
 
-int MP_calcPixelLocalContrast(int width, int height, uint16_t *source, uint16_t *destination,
-                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params)
+// The buffers of one run: the driver's own, or the caller's for the variant.
+struct SLocalContrastBuffers
 {
-    if (width <= 0 || height <= 0)
-        return MP_SUCCESS;
-    MP_EngineOperationScope scope(0);
+    uint16_t *mask = nullptr;     // texture mask, Grey16
+    uint16_t *weights = nullptr;  // per-pixel luminance weights, or null
+    uint16_t *denoised = nullptr; // de-noised copy, RGB16
+};
+
+// Steps 4 to 15, shared by the driver and the variant. `quiet`: the
+// variant's run, which neither reports progress nor touches the progress
+// mapping, and keeps its kernel-row jobs few.
+int runLocalContrast(LocalContrastBlock &b, const SLocalContrastBuffers &buffers, bool quiet, int sourceBytesPerPixel,
+                     int destinationBytesPerPixel, MP_Params *params)
+{
+    const int width = b.width, height = b.height;
     const size_t pixels = (size_t)width * (size_t)height;
-
-    // 1. Controls; the block lives on this call's stack, so callers that run
-    // local contrast between their own job loops keep their blocks.
-    LocalContrastBlock b;
-    b.width = width;
-    b.height = height;
-    b.source = source;
-    b.target = destination;
-    MP_OpReadRadius(b, *params);
-    b.strength = strengthOf(*params);
-    MP_OpReadCombo(b, *params, kLayerRow);
-    const float k = (float)b.kernelSize;
-    const float weightScale = 65535.0f / (k * 2.0f * k);
     SSteppedWindow &w = b.window;
-    w = MP_makeSteppedWindow(*params, width, height, b.kernelSize, b.loopStep, b.halfWidth);
 
-    // 2. Buffers: the mask plane, the de-noised copy in the scratch buffer,
-    // the per-pixel weights while that option is on (without them the plane
-    // takes the record's weights), the panorama wrap table.
-    MP_WorkBlock maskBlock, weightsBlock, wrapBlock, lumBlock;
-    if (!maskBlock.acquire(pixels * sizeof(uint16_t)))
-        return MP_OUTOFMEMORY;
-    auto *denoised = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 6));
-    if (!denoised)
-        return MP_OUTOFMEMORY;
-    const bool perPixel = MP_UI_GetLuminancePerPixel() > 0;
-    const uint16_t *weights = nullptr;
-    if (perPixel && weightsBlock.acquire(pixels * 6))
-        weights = weightsBlock.as<uint16_t>();
-    if (w.panorama && !(w.wrap = MP_FillSteppedWrap(wrapBlock, width, w.columnReach)))
-        return MP_OUTOFMEMORY;
-
-    // 3. De-noise into the copy with a record of its own, a tenth of the
-    // progress range. A failed de-noising leaves the copy undefined: stop.
+    // 3. De-noise into the copy with a record of its own. A failed
+    // de-noising leaves the copy undefined: stop.
     {
         MP_Params local = *params;
         denoiseRecord(local);
-        const float scale = MP_ProgressScale;
-        MP_ProgressScale = scale / 10.0f;
-        const int denoise = MP_calcPixelDeNoiseMinMax(width, height, source, denoised, sourceBytesPerPixel,
-                                                      destinationBytesPerPixel, &local);
-        MP_ProgressScale = scale;
+        int denoise;
+        if (quiet) {
+            denoise = MP_calcPixelDeNoiseMinMaxQuiet(width, height, const_cast<uint16_t *>(b.source),
+                                                     buffers.denoised, sourceBytesPerPixel, destinationBytesPerPixel,
+                                                     &local);
+        } else {
+            // A tenth of the progress range.
+            const float scale = MP_ProgressScale;
+            MP_ProgressScale = scale / 10.0f;
+            denoise = MP_calcPixelDeNoiseMinMax(width, height, const_cast<uint16_t *>(b.source), buffers.denoised,
+                                                sourceBytesPerPixel, destinationBytesPerPixel, &local);
+            MP_ProgressScale = scale;
+        }
         if (denoise != MP_SUCCESS)
             return MP_OUTOFMEMORY;
     }
 
-    // 4. Luminance plane.
+    // 4. Luminance plane, the one buffer the variant takes itself.
+    MP_WorkBlock lumBlock;
     if (!lumBlock.acquire(pixels * sizeof(uint16_t)))
         return MP_OUTOFMEMORY;
     uint16_t *lum = lumBlock.as<uint16_t>();
-    uint16_t *mask = maskBlock.as<uint16_t>();
     b.plane = lum;
-    b.mask = mask;
+    b.mask = buffers.mask;
 
     // 5. Per-pixel weights of the de-noised copy; should their smoothing lack
     // memory they are still written, only unsmoothed.
-    if (weights)
-        MP_calcPreSmoothing(params->p[0][0], denoised, weightsBlock.as<uint16_t>(), width, height,
-                            sourceBytesPerPixel, destinationBytesPerPixel);
+    if (buffers.weights)
+        MP_calcPreSmoothing(params->p[0][0], buffers.denoised, buffers.weights, width, height, sourceBytesPerPixel,
+                            destinationBytesPerPixel);
 
     // 6.-7. Tables, then the plane of the de-noised copy.
     MP_Job job;
     job.params = params;
     job.block = &b;
     MP_OpRunLutJobs(MP_calcPixelLocalContrast_Lut, job, MP_OpLutJobCount(true));
-    MP_runLuminancePlane(MP_calcLuminancePlaneBand, width, height, denoised, lum, weights, params);
-    MP_ReportKernelProgress(0.2f);
+    MP_runLuminancePlane(MP_calcLuminancePlaneBand, width, height, buffers.denoised, lum, buffers.weights, params);
+    if (!quiet)
+        MP_ReportKernelProgress(0.2f);
 
     // 9.-10. Texture mask: detail measure, stretched, blurred, stretched.
+    uint16_t *mask = buffers.mask;
     MP_MT_CalcGrey16Refine(0.8f, 0.0f, b.strength, 1, MP_UI_GetThreadCount(), width, height, lum, mask, params);
     const float blur = 20.0f * params->previewscalingfactor;
     if (blur >= 0.001f) {
@@ -311,25 +256,106 @@ int MP_calcPixelLocalContrast(int width, int height, uint16_t *source, uint16_t 
 
     // 11. Spatial weights for every offset a window visits: rows -k..k,
     // columns out to the widest row, which may reach beyond k.
+    const float k = (float)b.kernelSize;
     MP_KernelWeightBlock spatial;
     spatial.weightRadius = std::min(std::max(b.kernelSize, w.columnReach), MP_MAX_WINDOW_RADIUS);
-    spatial.weightScale = weightScale;
+    spatial.weightScale = 65535.0f / (k * 2.0f * k);
     MP_Job weightJob = job;
     weightJob.block = &spatial;
-    MP_RunKernelWeightRows(weightJob, b.kernelSize, MP_OpLutJobCount(false));
-    MP_ReportKernelProgress(0.5f);
+    MP_RunKernelWeightRows(weightJob, b.kernelSize, MP_OpLutJobCount(quiet));
+    if (!quiet)
+        MP_ReportKernelProgress(0.5f);
 
     // 13. Geometry sets. Without their tables the record would say "no set"
     // and the effect would cover the whole image: a failure.
     if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
 
-    // 14.-15. The row passes take the second half of the progress range and
-    // leave it so.
-    MP_ProgressOffset = MP_ProgressOffset + 0.5f * MP_ProgressScale;
-    MP_ProgressScale = 0.5f * MP_ProgressScale;
+    // 14.-15. The driver's row passes take the second half of the progress
+    // range and leave it so; the variant's report nothing.
+    if (!quiet) {
+        MP_ProgressOffset = MP_ProgressOffset + 0.5f * MP_ProgressScale;
+        MP_ProgressScale = 0.5f * MP_ProgressScale;
+    }
     const MP_JobWorker worker =
         MP_OpNeedsBlend(b, *params) ? MP_calcPixelLocalContrast_RowsBlend : MP_calcPixelLocalContrast_Rows;
-    MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), 1);
+    MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), quiet ? MP_OP_NO_PROGRESS : 1);
     return MP_SUCCESS;
+}
+
+// 1. Controls; the block lives on the caller's stack, so drivers that run
+// local contrast between their own job loops keep their blocks.
+void readControls(LocalContrastBlock &b, int width, int height, uint16_t *source, uint16_t *destination,
+                  const MP_Params &params)
+{
+    b.width = width;
+    b.height = height;
+    b.source = source;
+    b.target = destination;
+    MP_OpReadRadius(b, params);
+    b.strength = strengthOf(params);
+    MP_OpReadCombo(b, params, kLayerRow);
+    b.window = MP_makeSteppedWindow(params, width, height, b.kernelSize, b.loopStep, b.halfWidth);
+}
+} // namespace
+
+float MP_LocalContrastStrength(float slider)
+{
+    float g = slider - 0.25f;
+    if (g > 0.0f) {
+        g = 0.75f * powf(g / 0.75f, 0.75f);
+        if (g > 0.0f)
+            g = 2.0f * g;
+    }
+    return 5.0f * g;
+}
+
+int MP_calcPixelLocalContrast(int width, int height, uint16_t *source, uint16_t *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    MP_EngineOperationScope scope(0);
+    const size_t pixels = (size_t)width * (size_t)height;
+    LocalContrastBlock b;
+    readControls(b, width, height, source, destination, *params);
+
+    // 2. Buffers: the mask plane, the de-noised copy in the scratch buffer,
+    // the per-pixel weights while that option is on (without them the plane
+    // takes the record's weights), the panorama wrap table.
+    MP_WorkBlock maskBlock, weightsBlock, wrapBlock;
+    SLocalContrastBuffers buffers;
+    if (!maskBlock.acquire(pixels * sizeof(uint16_t)))
+        return MP_OUTOFMEMORY;
+    buffers.mask = maskBlock.as<uint16_t>();
+    buffers.denoised = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 6));
+    if (!buffers.denoised)
+        return MP_OUTOFMEMORY;
+    if (MP_UI_GetLuminancePerPixel() > 0 && weightsBlock.acquire(pixels * 6))
+        buffers.weights = weightsBlock.as<uint16_t>();
+    if (b.window.panorama && !(b.window.wrap = MP_FillSteppedWrap(wrapBlock, width, b.window.columnReach)))
+        return MP_OUTOFMEMORY;
+    return runLocalContrast(b, buffers, false, sourceBytesPerPixel, destinationBytesPerPixel, params);
+}
+
+int MP_calcPixelLocalContrastIter(int width, int height, uint16_t *source, uint16_t *destination,
+                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params,
+                                  uint16_t *maskPlane, uint16_t *weights, uint16_t *denoised)
+{
+    if (!maskPlane || !denoised)
+        return MP_OUTOFMEMORY;
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    MP_EngineOperationScope scope(0);
+    LocalContrastBlock b;
+    readControls(b, width, height, source, destination, *params);
+    SLocalContrastBuffers buffers;
+    buffers.mask = maskPlane;
+    buffers.denoised = denoised;
+    buffers.weights = MP_UI_GetLuminancePerPixel() > 0 ? weights : nullptr;
+    // The panorama wrap table is a row of ints, not an image-sized buffer.
+    MP_WorkBlock wrapBlock;
+    if (b.window.panorama && !(b.window.wrap = MP_FillSteppedWrap(wrapBlock, width, b.window.columnReach)))
+        return MP_OUTOFMEMORY;
+    return runLocalContrast(b, buffers, true, sourceBytesPerPixel, destinationBytesPerPixel, params);
 }

@@ -90,6 +90,10 @@ float MP_DenoiseMinMaxFactor(const SDenoiseMinMaxStep &step, int centre, int sum
 // passed as the destination.
 int MP_calcPixelDeNoiseMinMax(int width, int height, uint16_t *source, uint16_t *destination,
                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// The same without progress reports, for callers that run it as a hidden
+// step of their own work and keep the progress mapping to themselves.
+int MP_calcPixelDeNoiseMinMaxQuiet(int width, int height, uint16_t *source, uint16_t *destination,
+                                   int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
 
 // The sharpen factor of a pixel with plane value `centre` in a window of
 // plane values between `minimum` and `maximum`: 1 for a flat window, else the

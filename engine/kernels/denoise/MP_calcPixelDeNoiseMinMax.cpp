@@ -134,10 +134,9 @@ void MP_calcPixelDeNoiseMinMax_RowsBlend(MP_Job job)
 {
     rows<true>(job);
 }
-} // namespace
 
-int MP_calcPixelDeNoiseMinMax(int width, int height, uint16_t *source, uint16_t *destination,
-                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params)
+int deNoiseMinMax(int width, int height, uint16_t *source, uint16_t *destination, MP_Params *params,
+                  int reportEvery)
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
@@ -166,6 +165,23 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, uint16_t *source, uint16_t 
         return MP_SUCCESS; // the destination untouched
     const MP_JobWorker worker =
         MP_OpNeedsBlend(b, *params) ? MP_calcPixelDeNoiseMinMax_RowsBlend : MP_calcPixelDeNoiseMinMax_Rows;
-    MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), 8);
+    MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), reportEvery);
     return MP_SUCCESS;
+}
+} // namespace
+
+int MP_calcPixelDeNoiseMinMax(int width, int height, uint16_t *source, uint16_t *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params)
+{
+    (void)sourceBytesPerPixel;
+    (void)destinationBytesPerPixel;
+    return deNoiseMinMax(width, height, source, destination, params, 8);
+}
+
+int MP_calcPixelDeNoiseMinMaxQuiet(int width, int height, uint16_t *source, uint16_t *destination,
+                                   int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params)
+{
+    (void)sourceBytesPerPixel;
+    (void)destinationBytesPerPixel;
+    return deNoiseMinMax(width, height, source, destination, params, MP_OP_NO_PROGRESS);
 }

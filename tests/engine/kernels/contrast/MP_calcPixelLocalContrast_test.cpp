@@ -18,7 +18,9 @@
 #include "engine/runtime/kernelkit/MP_Splines.h"
 #include "tests/engine/kernels/contrast/LocalContrastTest.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/EngineChecks.h"
 #include "tests/support/NothrowAllocations.h"
+#include "tests/support/ProgressRecorder.h"
 #include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>
@@ -83,13 +85,6 @@ int Apply(const ImageRGB16 &src, const MP_Params &base, ImageRGB16 &out)
                                      &params);
 }
 
-float StrengthOf(float p)
-{
-    float g = p - 0.25f;
-    if (g > 0.0f)
-        g = 2.0f * 0.75f * powf(g / 0.75f, 0.75f);
-    return 5.0f * g;
-}
 
 // The plain worker's result from the chained services and the row formulas.
 ImageRGB16 Reference(const ImageRGB16 &src, const MP_Params &p)
@@ -108,7 +103,7 @@ ImageRGB16 Reference(const ImageRGB16 &src, const MP_Params &p)
               MP_SUCCESS);
     std::vector<uint16_t> lum(n), mask(n);
     MP_MT_CalcGrey16Luminance(den.data(), nullptr, lum.data(), W, H, &p);
-    const float S = StrengthOf(p.p[1][0]);
+    const float S = MP_LocalContrastStrength(p.p[1][0]);
     MP_MT_CalcGrey16Refine(0.8f, 0.0f, S, 1, 4, W, H, lum.data(), mask.data(), &p);
     const float blur = 20.0f * p.previewscalingfactor;
     if (blur >= 0.001f) {
@@ -126,6 +121,7 @@ ImageRGB16 Reference(const ImageRGB16 &src, const MP_Params &p)
     const int k = std::max(1, k0 - k0 % step);
     const float w = 65535.0f / ((float)k * 2.0f * (float)k);
 
+    const bool panorama = MP_UI_GetPanoramaMode() != 0;
     ImageRGB16 out(W, H, 3);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
@@ -138,17 +134,20 @@ ImageRGB16 Reference(const ImageRGB16 &src, const MP_Params &p)
             const int c = lum[(size_t)y * W + x];
             float sqn = 0.0f, sq = 0.0f;
             int y0 = -k;
+            if (panorama && y - k < 0)
+                y0 = -y; // the top row, off the grid
             while (y + y0 < 0)
                 y0 += step;
             const int y1 = y + k < H - 1 ? k : H - 1 - y;
             for (int dy = y0; dy <= y1; dy += step) {
                 const int h = p.lx[500 + dy];
                 int x0 = -h;
-                while (x + x0 < 0)
+                while (!panorama && x + x0 < 0)
                     x0 += step;
-                const int x1 = x + h < W - 1 ? h : W - 1 - x;
+                const int x1 = panorama || x + h < W - 1 ? h : W - 1 - x;
                 for (int dx = x0; dx <= x1; dx += step) {
-                    const int v = lum[(size_t)(y + dy) * W + x + dx];
+                    const int column = ((x + dx) % W + W) % W;
+                    const int v = lum[(size_t)(y + dy) * W + column];
                     const float spatial = MP_ExpLut[std::min(65535, (int)((float)(dx * dx + dy * dy) * w))];
                     const float q = spatial * (1.0f / ((float)std::abs(v - c) * kUnit + 0.010000001f));
                     sqn += q * (float)v;
@@ -169,7 +168,11 @@ ImageRGB16 Reference(const ImageRGB16 &src, const MP_Params &p)
     return out;
 }
 
-using LocalContrastTest = LocalContrastFixture;
+class LocalContrastTest : public LocalContrastFixture
+{
+protected:
+    void TearDown() override { MP_UI_SetPanoramaMode(0); }
+};
 
 TEST_F(LocalContrastTest, PlainWorkerMatchesTheReference)
 {
@@ -237,7 +240,7 @@ TEST_F(LocalContrastTest, OnePixelImageIsScaledByTheStrengthZeroFactor)
         const int wr = (int)(p->lumr * 16384), wg = (int)(p->lumg * 16384), wb = (int)(p->lumb * 16384);
         const uint16_t c = (uint16_t)((30000 * wr + 12000 * wg + 5000 * wb) >> 14);
         uint16_t m = 0;
-        MP_MT_CalcGrey16Refine(0.8f, 0.0f, StrengthOf(strength), 1, 1, 1, 1, &c, &m, p.get());
+        MP_MT_CalcGrey16Refine(0.8f, 0.0f, MP_LocalContrastStrength(strength), 1, 1, 1, 1, &c, &m, p.get());
         ASSERT_GE(m, 256);
         const float h = (float)m * kUnit;
         const float f = 1.0f - h + h * (float)c / ((float)c + 65.536f);
@@ -291,5 +294,164 @@ TEST_F(LocalContrastTest, RefusedBuffersLeaveTheDestinationAndReportFailure)
         EXPECT_EQ(MaxDiff(out, testsupport::MakeFlatRGB16(src.width, src.height, 7, 7, 7)), 0) << allowed;
     }
     EXPECT_GE(refused, 4); // the mask, the scratch buffer, the denoise's plane, the luminance plane at least
+}
+TEST_F(LocalContrastTest, StrengthFollowsItsTwoBranches)
+{
+    const struct
+    {
+        float slider, strength;
+    } cases[] = {{0.0f, -1.25f}, {0.25f, 0.0f}, {0.5f, 3.2902f}, {1.0f, 7.5f}};
+    for (const auto &c : cases)
+        EXPECT_NEAR(MP_LocalContrastStrength(c.slider), c.strength, 1e-4f) << c.slider;
+}
+
+TEST_F(LocalContrastTest, MeanMatchesTheReferenceOnTheGridWithAndWithoutPanoramaAtAnyThreadCount)
+{
+    // Loop step 2 with odd half widths never samples dx = 0; panorama mode
+    // wraps the columns and starts the top windows at row 0.
+    const ImageRGB16 src = Noise(37, 23, 5);
+    for (int loopstep : {1, 2})
+        for (int panorama : {0, 1}) {
+            SCOPED_TRACE(::testing::Message() << "loop step " << loopstep << ", panorama " << panorama);
+            MP_UI_SetPanoramaMode(panorama);
+            auto p = Record(5, 0.8f, 1.0f, loopstep);
+            ImageRGB16 out;
+            ASSERT_EQ(Apply(src, *p, out), MP_SUCCESS);
+            EXPECT_LE(MaxDiff(out, Reference(src, *p)), 1);
+            EXPECT_TRUE(testsupport::SameAtThreadCounts([&] {
+                ImageRGB16 o;
+                EXPECT_EQ(Apply(src, *p, o), MP_SUCCESS);
+                return testsupport::BytesOf(o.pixels);
+            }));
+        }
+}
+
+TEST_F(LocalContrastTest, KernelWiderThanTheImageReadsOnlyItsColumns)
+{
+    // 5 x 3 with radius 6: every window spans more than the row; the
+    // sanitizer build checks that no read leaves the planes.
+    const ImageRGB16 src = Noise(5, 3, 9);
+    for (int panorama : {0, 1}) {
+        SCOPED_TRACE(panorama);
+        MP_UI_SetPanoramaMode(panorama);
+        auto p = Record(6, 0.9f);
+        ASSERT_GE(p->lx_max, src.width);
+        ImageRGB16 out;
+        ASSERT_EQ(Apply(src, *p, out), MP_SUCCESS);
+        EXPECT_LE(MaxDiff(out, Reference(src, *p)), 1);
+    }
+}
+
+TEST_F(LocalContrastTest, UniformImageWithoutMaskBlurIsScaledByTheFlatTextureValue)
+{
+    // A flat plane's texture value is 26113 everywhere; normalising keeps a
+    // constant, so every pixel takes h = 26113 / 65535 and M = c.
+    ImageRGB16 src = testsupport::MakeFlatRGB16(9, 7, 30000, 20000, 10000);
+    auto p = Record(1, 0.8f, 0.00001f);
+    ImageRGB16 out;
+    ASSERT_EQ(Apply(src, *p, out), MP_SUCCESS);
+    const int wr = (int)(p->lumr * 16384), wg = (int)(p->lumg * 16384), wb = (int)(p->lumb * 16384);
+    const int c = (30000 * wr + 20000 * wg + 10000 * wb) >> 14;
+    const float h = 26113.0f * kUnit;
+    const float f = 1.0f - h + h * (float)c / ((float)c + 65.536f);
+    for (int y = 0; y < src.height; ++y)
+        for (int x = 0; x < src.width; ++x)
+            for (int ch = 0; ch < 3; ++ch)
+                ASSERT_NEAR(out.at(x, y, ch), (int)((float)src.at(x, y, ch) * f), 1) << x << "," << y;
+}
+
+TEST_F(LocalContrastTest, DriverReportsAtItsStagesAndLeavesTheSecondHalfOfItsRange)
+{
+    const ImageRGB16 src = Noise(23, 17, 4);
+    auto p = Record(3, 0.6f);
+    testsupport::ProgressRecorder recorder;
+    MP_SetProgressMapping(5, 0.2f, 0.4f);
+    ImageRGB16 out;
+    ASSERT_EQ(Apply(src, *p, out), MP_SUCCESS);
+    EXPECT_FLOAT_EQ(MP_ProgressOffset, 0.2f + 0.5f * 0.4f);
+    EXPECT_FLOAT_EQ(MP_ProgressScale, 0.2f);
+    const std::vector<float> values = recorder.progressValues();
+    for (float stage : {0.2f, 0.5f})
+        EXPECT_NE(std::find_if(values.begin(), values.end(),
+                               [&](float v) { return std::fabs(v - (0.2f + stage * 0.4f)) < 1e-6f; }),
+                  values.end())
+            << stage;
+    ASSERT_FALSE(values.empty());
+    EXPECT_NEAR(values.back(), 0.2f + 0.4f, 1e-6f); // the last row pass ends the range
+    MP_SetProgressMapping(-1, 0.0f, 1.0f);
+}
+
+// The variant's buffers, owned as the iterative tone mapping owns them.
+struct IterBuffers
+{
+    explicit IterBuffers(size_t pixels) : mask(pixels), weights(pixels * 3), denoised(pixels * 3) {}
+    std::vector<uint16_t> mask, weights, denoised;
+};
+
+TEST_F(LocalContrastTest, IterInPlaceEqualsTheDriverWithoutProgressOrImageBuffers)
+{
+    const ImageRGB16 src = Noise(31, 19, 8);
+    auto p = Record(4, 0.7f);
+    ImageRGB16 expected;
+    ASSERT_EQ(Apply(src, *p, expected), MP_SUCCESS);
+
+    // The services it chains take their own working blocks (the de-noising
+    // its plane, the mask blur its passes' rows); counted alone, to tell
+    // them from the variant's.
+    ImageRGB16 scratch(src.width, src.height, 3);
+    std::vector<uint16_t> plane((size_t)src.width * src.height, 1000);
+    testalloc::ResetNothrowArrayCount();
+    {
+        MP_Params local = *p;
+        ASSERT_EQ(MP_calcPixelDeNoiseMinMax(src.width, src.height, const_cast<uint16_t *>(src.data()),
+                                            scratch.data(), 6, 6, &local),
+                  MP_SUCCESS);
+        ASSERT_EQ(MP_CalcGrey16Blur(plane.data(), src.width, src.height, 20.0f), MP_SUCCESS);
+    }
+    const int denoiseBlocks = testalloc::NothrowArrayAllocations();
+
+    IterBuffers buffers((size_t)src.width * src.height);
+    ImageRGB16 image = src;
+    MP_Params params = *p;
+    testsupport::ProgressRecorder recorder;
+    MP_SetProgressMapping(3, 0.25f, 0.5f);
+    testalloc::ResetNothrowArrayCount();
+    ASSERT_EQ(MP_calcPixelLocalContrastIter(src.width, src.height, image.data(), image.data(), 6, 6, &params,
+                                            buffers.mask.data(), buffers.weights.data(), buffers.denoised.data()),
+              MP_SUCCESS);
+    EXPECT_EQ(testalloc::NothrowArrayAllocations() - denoiseBlocks, 1); // the luminance plane only
+    EXPECT_EQ(MaxDiff(image, expected), 0);
+    EXPECT_TRUE(recorder.m_messages.empty());
+    EXPECT_EQ(MP_ProgressStep, 3);
+    EXPECT_EQ(MP_ProgressOffset, 0.25f);
+    EXPECT_EQ(MP_ProgressScale, 0.5f);
+    MP_SetProgressMapping(-1, 0.0f, 1.0f);
+    // The texture mask reached the caller's plane.
+    EXPECT_NE(std::count(buffers.mask.begin(), buffers.mask.end(), 0), (long)buffers.mask.size());
+}
+
+TEST_F(LocalContrastTest, IterWithoutMaskPlaneOrDenoiseBufferFailsBeforeAnyWork)
+{
+    const ImageRGB16 src = Noise(11, 9, 2);
+    auto p = Record(2, 0.7f);
+    const size_t pixels = (size_t)src.width * src.height;
+    for (int missing : {0, 1}) {
+        SCOPED_TRACE(missing);
+        IterBuffers buffers(pixels);
+        std::fill(buffers.mask.begin(), buffers.mask.end(), 7);
+        std::fill(buffers.denoised.begin(), buffers.denoised.end(), 7);
+        ImageRGB16 out = testsupport::MakeFlatRGB16(src.width, src.height, 9, 9, 9);
+        MP_Params params = *p;
+        testalloc::ResetNothrowArrayCount();
+        EXPECT_EQ(MP_calcPixelLocalContrastIter(src.width, src.height, const_cast<uint16_t *>(src.data()), out.data(),
+                                                6, 6, &params, missing == 0 ? nullptr : buffers.mask.data(),
+                                                buffers.weights.data(),
+                                                missing == 1 ? nullptr : buffers.denoised.data()),
+                  MP_OUTOFMEMORY);
+        EXPECT_EQ(testalloc::NothrowArrayAllocations(), 0);
+        EXPECT_EQ(MaxDiff(out, testsupport::MakeFlatRGB16(src.width, src.height, 9, 9, 9)), 0);
+        EXPECT_EQ(std::count(buffers.mask.begin(), buffers.mask.end(), 7), (long)pixels);
+        EXPECT_EQ(std::count(buffers.denoised.begin(), buffers.denoised.end(), 7), (long)pixels * 3);
+    }
 }
 } // namespace
