@@ -4,6 +4,7 @@
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_ImageStats.h"
 #include "gui/toolkit/Options.h"
 #include "model/ExposureSeries.h"
@@ -237,6 +238,18 @@ TEST_F(RAWDevelopmentTest, BrillianceIsMixedWithTheImageBeforeTheStep)
     EXPECT_NEAR(runner.calls[0].params.p[0][0], std::pow(brightness, 1.5f) * 0.25f, 1e-6);
     for (size_t i = 0; i < source.size(); ++i)
         ASSERT_EQ(destination[i], source[i] / 2) << i;
+}
+
+TEST_F(RAWDevelopmentTest, BrillianceStaysUnmixedWithoutMemoryForTheCopy)
+{
+    runner.effect = [](uint16_t *image, int count) { std::fill_n(image, count, uint16_t(9)); };
+    SRawModuleData data;
+    data.fBrilliance = 0.25f;
+    MP_SetWorkMemoryGate([] { return false; });
+    Develop(data);
+    MP_SetWorkMemoryGate(nullptr);
+    EXPECT_EQ(runner.Kernels(), std::vector<std::string>{"MP_calcPixelWeighedBW"});
+    EXPECT_TRUE(std::all_of(destination.begin(), destination.end(), [](uint16_t v) { return v == 9; }));
 }
 
 TEST_F(RAWDevelopmentTest, TheMaskKeepsProtectedPixelsOrIsShownInsteadOfDeveloping)
