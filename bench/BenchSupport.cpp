@@ -138,3 +138,10 @@ bool BenchOpenProcessorDevice()
     return manager->loadLibrary() && manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) == 0 &&
            MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) > 0.0 && manager->init(MP_CALCMODE_OPENCL_GPU) == 0;
 }
+
+void BenchOneAndAllThreads(benchmark::internal::Benchmark *b)
+{
+    for (int threads : {1, QThread::idealThreadCount()})
+        b->Args({threads});
+    b->ArgNames({"threads"});
+}

@@ -9,7 +9,11 @@
 namespace benchmark
 {
 class State;
+namespace internal
+{
+class Benchmark;
 }
+} // namespace benchmark
 struct MP_Params;
 
 // A 24-megapixel camera frame (6000 x 4000), the size every benchmark runs at.
@@ -55,6 +59,10 @@ using BenchDriver = int (*)(int, int, uint16_t *, uint16_t *, int, int, MP_Param
 // work memory has its pages mapped as in a session that has run an operator
 // before. Reports the bytes read and written.
 void RunDriverInPlace(benchmark::State &state, BenchDriver driver, const MP_Params &base, int threads);
+
+// Arguments of a benchmark that runs at one thread and at all threads (the
+// ideal thread count), named "threads".
+void BenchOneAndAllThreads(benchmark::internal::Benchmark *b);
 
 // Sets the engine's thread count for one benchmark and restores the previous
 // count when it ends, so that one benchmark's setting does not leak into the next.

@@ -1,6 +1,7 @@
 // Merge weight kernels on a 24-megapixel exposure, against a plain copy of the
-// same RGB16 buffer: the point entropy method (one table read per pixel) and
-// the two bilateral methods at the largest radius (50), with the record
+// same RGB16 buffer: the point entropy method (one table read per pixel), the
+// two bilateral methods, the three-scale focus-stack map and the sampled
+// colour-difference map, all at the largest radius (50), with the record
 // completed as the kernel runner completes it (loop step, window widths).
 #include "bench/BenchSupport.h"
 #include "engine/kernels/hdr/HDRKernels.h"
@@ -43,6 +44,9 @@ void RunMergeWeights(benchmark::State &state, const char *name, Driver driver)
     params.loopstep = 1;
     MP_CompleteKernelParams(*MP_FindKernel(name), kBenchWidth, kBenchHeight, params);
     state.counters["step"] = MP_calcLoopstep(params.loopstep, 50, &params);
+    // One untimed run first, so the work memory has its pages mapped as in a
+    // session that has run an operator before.
+    driver(kBenchWidth, kBenchHeight, const_cast<uint16_t *>(src.data()), map.data(), 6, 2, &params);
     for (auto _ : state) {
         if (driver(kBenchWidth, kBenchHeight, const_cast<uint16_t *>(src.data()), map.data(), 6, 2, &params) !=
             MP_SUCCESS)
@@ -64,10 +68,20 @@ void BM_HDRlumentropy(benchmark::State &state)
 {
     RunMergeWeights(state, "MP_calcPixelHDRlumentropy", MP_calcPixelHDRlumentropy);
 }
+void BM_HDRfocusstackpyramidmce(benchmark::State &state)
+{
+    RunMergeWeights(state, "MP_calcPixelHDRfocusstackpyramidmce", MP_calcPixelHDRfocusstackpyramidmce);
+}
+void BM_HDRfocusstackpsfrgb(benchmark::State &state)
+{
+    RunMergeWeights(state, "MP_calcPixelHDRfocusstackpsfrgb", MP_calcPixelHDRfocusstackpsfrgb);
+}
 } // namespace
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FastHDRentropy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HDRquadriclinear)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HDRlumentropy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HDRfocusstackpyramidmce)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HDRfocusstackpsfrgb)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

@@ -135,13 +135,6 @@ void BM_AnalogGrain(benchmark::State &state)
     RunDriverInPlace(state, MP_calcPixelAnalogGrain, p, (int)state.range(0));
 }
 
-void oneAndAllThreads(benchmark::internal::Benchmark *b)
-{
-    for (int threads : {1, QThread::idealThreadCount()})
-        b->Args({threads});
-    b->ArgNames({"threads"});
-}
-
 #ifdef VORNEL_BENCH_OPENCV
 // range(0): radius slider in percent, range(1): threads. Four passes of the
 // per-pass radius b / 4, edges repeated as the engine's blur does.
@@ -181,7 +174,7 @@ BENCHMARK(BM_OpenCVFourBoxPasses)->Apply(sliderAndThreads)->Unit(benchmark::kMil
 BENCHMARK(BM_GaussSaturationSmooth)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_NeonLight)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReduceVignette)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_AddGrain)->Apply(oneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FractalGrain)->Apply(oneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_AnalogGrain)->Apply(oneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AddGrain)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FractalGrain)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AnalogGrain)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

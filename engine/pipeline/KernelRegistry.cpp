@@ -14,12 +14,15 @@
 
 #include "engine/kernels/analysis/AnalysisKernels.h"
 #include "engine/kernels/artistic/ArtisticKernels.h"
+#include "engine/kernels/blur/BlurKernels.h"
+#include "engine/kernels/lens/LensKernels.h"
 #include "engine/kernels/colour/ColourKernels.h"
 #include "engine/kernels/contrast/ContrastKernels.h"
 #include "engine/kernels/denoise/DenoiseKernels.h"
 #include "engine/kernels/enhance/EnhanceKernels.h"
 #include "engine/kernels/geometry/GeometryKernels.h"
 #include "engine/kernels/hdr/HDRKernels.h"
+#include "engine/kernels/lens/LensKernels.h"
 #include "engine/kernels/morphology/MorphologyKernels.h"
 #include "engine/kernels/raw/RawKernels.h"
 #include "engine/kernels/smoothing/SmoothingKernels.h"
@@ -106,6 +109,9 @@ constexpr int8_t WdS = MP_WAVEDISTORT_SPLINE_ROW;
 constexpr int8_t WbG = MP_WEIGHEDBW_GEOMETRY_ROW;
 constexpr int8_t HeG = MP_HISTOGRAM_EQUALIZE_GEOMETRY_ROW;
 constexpr int8_t DlG = MP_DYNAMIC_LUMINANCE_GEOMETRY_ROW;
+constexpr int8_t BwcG = MP_BWCORRECTION_GEOMETRY_ROW;
+constexpr int8_t TcG = MP_TONECALIBRATE_GEOMETRY_ROW;
+constexpr int8_t ArgbG = MP_AUTORGBTRANSFORM_GEOMETRY_ROW;
 constexpr int8_t SfS = MP_SOFTCONTRAST_SPLINE_ROW;
 constexpr int8_t SfG = MP_SOFTCONTRAST_GEOMETRY_ROW;
 constexpr int8_t SaG = MP_SOFTASTRODETAIL_GEOMETRY_ROW;
@@ -113,12 +119,26 @@ constexpr int8_t SrS = MP_SOFTRGBCONTRAST_SPLINE_ROW;
 constexpr int8_t SrG = MP_SOFTRGBCONTRAST_GEOMETRY_ROW;
 constexpr int8_t SbS = MP_SOFTBORDERLIGHT_SPLINE_ROW;
 constexpr int8_t SbG = MP_SOFTBORDERLIGHT_GEOMETRY_ROW;
+constexpr int8_t LocS = MP_LOCALCONTRAST_CURVE_ROW;
+constexpr int8_t LocG = MP_LOCALCONTRAST_GEOMETRY_ROW;
+constexpr int8_t GhdS = MP_GRADIENTHD_CURVE_ROW;
+constexpr int8_t GhdG = MP_GRADIENTHD_GEOMETRY_ROW;
 constexpr int8_t MoS = MP_MORPH_SPLINE_ROW;
 constexpr int8_t MoG = MP_MORPH_GEOMETRY_ROW;
 constexpr int8_t DoS = MP_DOPPLER_SPLINE_ROW;
 constexpr int8_t DoG = MP_DOPPLER_GEOMETRY_ROW;
 constexpr int8_t RaG = MP_REMOVE_ARTIFACTS_GEOMETRY_ROW;
 constexpr int8_t DfG = MP_DITHER_FS_GEOMETRY_ROW;
+// Bokeh blur and bokeh light: their layer row is 6, their geometry row 7.
+constexpr int8_t BkG = MP_BOKEH_GEOMETRY_ROW;
+// Directional, radial and tilt blurs.
+constexpr int8_t DbS = MP_DIRBLUR_MASK_ROW;
+constexpr int8_t DbG = MP_DIRBLUR_GEOMETRY_ROW;
+constexpr int8_t RbG = MP_RADIALBLUR_GEOMETRY_ROW;
+constexpr int8_t CzG = MP_CHROMATICZOOM_GEOMETRY_ROW;
+constexpr int8_t TsG = MP_TILTSHIFT_GEOMETRY_ROW;
+constexpr int8_t TlcG = MP_TILTCOLOR_GEOMETRY_ROW;
+constexpr int8_t TgG = MP_TILTGAMMA_GEOMETRY_ROW;
 
 constexpr uint8_t Whole = MP_KIND_WHOLE_IMAGE;
 constexpr uint8_t Mask = MP_KIND_MASK;
@@ -231,7 +251,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelReduceVignette",            MP_calcPixelReduceVignette, 17, Cpu,  -1, Fixed(0),           -1, RvG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelGaussAura",                 nullptr,                17, Cpu,  -1, Fixed(0),           -1, 4,  1, NoLoop, N::None,             Whole},
     {"MP_calcPixelVeilingGlare",              nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  4,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelLocalContrast",             nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  4,  1, NoLoop, N::QuarterP1OffP3,   0},
+    {"MP_calcPixelLocalContrast",             MP_calcPixelLocalContrast, 17, Cpu, -1, SliderScaled(500), LocS, LocG, 1, NoLoop, N::QuarterP1OffP3,  0},
     {"MP_calcPixelMaskLocalContrast",         nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  9,  1, NoLoop, N::None,             0},
     {"MP_calcPixelLocalContour",              nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  4,  3, NoLoop, N::HalfP1OffP3,      0},
     {"MP_calcPixelColorContrast",             nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  4,  2, NoLoop, N::QuarterP1OffP3,   0},
@@ -271,17 +291,17 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelLensCorrection",          MP_calcPixelLensCorrection, 18, Cpu,  -1, Fixed(0),           -1, LcG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelChromaticMove",           MP_calcPixelChromaticMove, 18, Cpu,  -1, Fixed(0),           -1, CmG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelFocus",                     nullptr,                18, Cpu,  -1, SliderScaled(500),  -1, 4,  2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelBokehBlur",                 nullptr,                18, Cpu,  -1, Fixed(256),         -1, 6,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelBokehLight",                nullptr,                18, Cpu,  -1, Fixed(256),         -1, 6,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelTiltShift",                 nullptr,                18, Cpu,  -1, SliderScaled(500),  -1, 5,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelBokehBlur",                 MP_calcPixelBokehBlur,  18, Cpu,  -1, Fixed(256),         -1, BkG, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelBokehLight",                MP_calcPixelBokehLight, 18, Cpu,  -1, Fixed(256),         -1, BkG, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelTiltShift",                 MP_calcPixelTiltShift,  18, Cpu,  -1, SliderScaled(500),  -1, TsG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelTiltFog",                   nullptr,                20, Cpu,  -1, Fixed(0),           -1, 7,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelFlash",                     nullptr,                20, Cpu,  -1, Fixed(0),           -1, 9,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelTiltColor",                 nullptr,                18, Cpu,  -1, Fixed(0),           -1, 5,  2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelTiltGamma",                 nullptr,                18, Cpu,  -1, Fixed(0),           -1, 4,  2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelBWcorrection",              nullptr,                17, Cpu,  -1, Fixed(0),           -1, 9,  1, NoLoop, N::BwCorrection,     0},
-    {"MP_calcPixelToneCalibrate",             nullptr,                17, Cpu,  -1, Fixed(0),           -1, 8,  1, NoLoop, N::None,             0},
+    {"MP_calcPixelTiltColor",                 MP_calcPixelTiltColor,  18, Cpu,  -1, Fixed(0),           -1, TlcG,2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelTiltGamma",                 MP_calcPixelTiltGamma,  18, Cpu,  -1, Fixed(0),           -1, TgG,2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelBWcorrection",              MP_calcPixelBWcorrection, 17, Cpu, -1, Fixed(0),          -1, BwcG, 1, NoLoop, N::BwCorrection,     0},
+    {"MP_calcPixelToneCalibrate",             MP_calcPixelToneCalibrate, 17, Cpu, -1, Fixed(0),         -1, TcG, 1, NoLoop, N::None,             0},
     {"MP_calcPixelRGBTransform",              MP_calcPixelRGBTransform, 15, Cpu,  -1, Fixed(0),           -1, MP_RGBTRANSFORM_GEOMETRY_ROW, 1, NoLoop, N::None,             0},
-    {"MP_calcPixelAutoRGBTransform",          nullptr,                17, Cpu,  -1, Fixed(0),           -1, 3,  1, NoLoop, N::None,             0},
+    {"MP_calcPixelAutoRGBTransform",          MP_calcPixelAutoRGBTransform, 17, Cpu, -1, Fixed(0),      -1, ArgbG, 1, NoLoop, N::None,             0},
     {"MP_calcPixelRetinex",                   MP_calcPixelRetinex,    3,  Cpu,  -1, Fixed(0),           TmS,TmG,1, NoLoop, N::None,             ToneMap},
     {"MP_calcPixelLumRetinex",                MP_calcPixelLumRetinex, 3,  Cpu,  -1, Fixed(0),           TmS,TmG,1, NoLoop, N::None,             ToneMap},
     {"MP_calcPixelHistogramEqualize",         MP_calcPixelHistogramEqualize, 17, Cpu, -1, Fixed(0),     -1, HeG, 3, NoLoop, N::None,             0},
@@ -297,8 +317,8 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelPosterize",                 nullptr,                19, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
     {"MP_calcPixelLightTuner",                MP_calcPixelLightTuner, 15, Cpu,  -1, SliderScaled(50),   -1, MP_LIGHTTUNER_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
     {"MP_calcPixelWaxPaint",                  nullptr,                19, Cpu,  -1, SliderScaled(50),   -1, 4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelGradientHDSharpen",         nullptr,                16, Cpu,  -1, SliderScaled(50),   4,  6,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelGradientSoften",            nullptr,                16, Cpu,  -1, SliderScaled(50),   4,  6,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelGradientHDSharpen", MP_calcPixelGradientHDSharpen, 16, Cpu, -1, SliderScaled(50), GhdS, GhdG, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelGradientSoften", MP_calcPixelGradientSoften, 16, Cpu, -1, SliderScaled(50), GhdS, GhdG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelKirlian",                   nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, 9,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelFire",                      nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, 9,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelSmoke",                     nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, 9,  3, NoLoop, N::None,             Whole},
@@ -331,7 +351,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelBubble",                    nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelAirbag",                  MP_calcPixelAirbag, 18, Cpu,  -1, Fixed(0),           -1, AbG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelRotate",                    MP_calcPixelRotate, 18, Cpu,  -1, Fixed(0),           -1, RoG,2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelChromaticZoom",             nullptr,                18, Cpu,  -1, Fixed(0),           -1, 6,  2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelChromaticZoom",             MP_calcPixelChromaticZoom, 18, Cpu, -1, Fixed(0),          -1, CzG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelKaleidoskop",               nullptr,                19, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelAddFrame",                  MP_calcPixelAddFrame, 18, Cpu,  -1, Fixed(0),           -1, AfG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelTrapez",                  MP_calcPixelTrapez, 18, Cpu,  -1, Fixed(0),           -1, TzG,2, NoLoop, N::None,             Whole},
@@ -347,15 +367,15 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelTwirl",                     MP_calcPixelTwirl, 18, Cpu,  -1, Fixed(0),           -1, TwG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelMagnet",                  MP_calcPixelMagnet, 18, Cpu,  -1, Fixed(0),           -1, MgG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelWarp",                      nullptr,                19, Dev,  -1, SliderScaled(500),  3,  5,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelDirBlur",                   nullptr,                18, Cpu,  -1, PreviewScaled(500), 2,  4,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelHorBlur",                   nullptr,                18, Cpu,  -1, PreviewScaled(500), 2,  4,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelVerBlur",                   nullptr,                18, Cpu,  -1, PreviewScaled(500), 2,  4,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelDirSharpen",                nullptr,                18, Cpu,  -1, PreviewScaled(500), 2,  4,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelDirBlur",                   MP_calcPixelDirBlur,    18, Cpu,  -1, PreviewScaled(500), DbS,DbG,3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelHorBlur",                   MP_calcPixelHorBlur,    18, Cpu,  -1, PreviewScaled(500), DbS,DbG,3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelVerBlur",                   MP_calcPixelVerBlur,    18, Cpu,  -1, PreviewScaled(500), DbS,DbG,3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelDirSharpen",                MP_calcPixelDirSharpen, 18, Cpu,  -1, PreviewScaled(500), DbS,DbG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelGradientSharpen",           MP_calcPixelGradientSharpen, 16, Cpu,  -1, Fixed(25),          -1, GsShG, 2, NoLoop, N::None,             Whole},
     {"MP_calcPixelKernelSharpen",             MP_calcPixelKernelSharpen, 16, Cpu,  -1, Fixed(25),          -1, KsG, 2, NoLoop, N::None,             Whole},
     {"MP_calcPixelKernelRGBSharpen",          MP_calcPixelKernelRGBSharpen, 16, Cpu,  -1, Fixed(25),          -1, KsG, 2, NoLoop, N::None,             Whole},
     {"MP_calcPixelLocalKernelSharpen",        MP_calcPixelLocalKernelSharpen, 16, Cpu,  -1, Fixed(16),          -1, LksG, 2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelRadialBlur",                nullptr,                18, Cpu,  -1, SliderScaled(200),  -1, 3,  3, NoLoop, N::RadialBlur,       Whole},
+    {"MP_calcPixelRadialBlur",                MP_calcPixelRadialBlur, 18, Cpu,  -1, SliderScaled(200),  -1, RbG,3, NoLoop, N::RadialBlur,       Whole},
     {"MP_calcPixelWaveDistort",             MP_calcPixelWaveDistort, 18, Cpu,  -1, Fixed(0),           WdS, WdG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelBorder",                    nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  1, NoLoop, N::None,             Whole},
     {"MP_calcPixelColorSpaceConversion",      nullptr,                18, Flag, 5,  Fixed(0),           -1, -1, 3, NoLoop, N::None,             0},
@@ -449,18 +469,18 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelHDRrgbdetail",              MP_calcPixelHDRrgbdetail,                4,  Cpu,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
     {"MP_calcPixelFastHDRrgbabsdist",         MP_calcPixelFastHDRrgbabsdist,                4,  Cpu,  -1, Fixed(0),           -1, -1, 3, NoLoop, N::None,             0},
     {"MP_calcPixelFastHDRmaxentropy",         MP_calcPixelFastHDRmaxentropy,                4,  Cpu,  -1, Fixed(0),           -1, -1, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelHDRfocusstackpsflum",       nullptr,                4,  Cpu,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelHDRfocusstackpsfrgb",       nullptr,                4,  Cpu,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelHDRfocusstacklin",          nullptr,                4,  Dev,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelHDRfocusstacklum",          nullptr,                4,  Dev,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelHDRfocusstackrgb",          MP_calcPixelHDRfocusstackrgb, 4,  Dev,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelHDRfocusstackvar",          MP_calcPixelHDRfocusstackvar, 4,  Dev,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelHDRfocusstackmse",          MP_calcPixelHDRfocusstackmse, 4,  Dev,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelHDRfocusstackmce",          MP_calcPixelHDRfocusstackmce, 4,  Dev,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelHDRfocusstackpyramidmse",   nullptr,                4,  Cpu,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelHDRfocusstackpyramidmce",   nullptr,                4,  Cpu,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelHDRfocusstackpyramidrgb",   nullptr,                4,  Cpu,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelHDRfocusstackpyramidvar",   nullptr,                4,  Cpu,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelHDRfocusstackpsflum",       MP_calcPixelHDRfocusstackpsflum,                4,  Cpu,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelHDRfocusstackpsfrgb",       MP_calcPixelHDRfocusstackpsfrgb,                4,  Cpu,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelHDRfocusstacklin",          MP_calcPixelHDRfocusstacklin,                4,  Cpu,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelHDRfocusstacklum",          MP_calcPixelHDRfocusstacklum,                4,  Cpu,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelHDRfocusstackrgb",          MP_calcPixelHDRfocusstackrgb, 4,  Cpu,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelHDRfocusstackvar",          MP_calcPixelHDRfocusstackvar, 4,  Cpu,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelHDRfocusstackmse",          MP_calcPixelHDRfocusstackmse, 4,  Cpu,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelHDRfocusstackmce",          MP_calcPixelHDRfocusstackmce, 4,  Cpu,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelHDRfocusstackpyramidmse",   MP_calcPixelHDRfocusstackpyramidmse,                4,  Cpu,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelHDRfocusstackpyramidmce",   MP_calcPixelHDRfocusstackpyramidmce,                4,  Cpu,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelHDRfocusstackpyramidrgb",   MP_calcPixelHDRfocusstackpyramidrgb,                4,  Cpu,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelHDRfocusstackpyramidvar",   MP_calcPixelHDRfocusstackpyramidvar,                4,  Cpu,  -1, SliderScaled(50),   -1, -1, 3, NoLoop, N::None,             0},
     {"MP_calcPixelHDRlinBlurHorVer",          MP_calcPixelHDRlinBlurHorVer, 4,  Cpu,  -1, Slider(),           -1, -1, 3, NoLoop, N::None,             0},
 };
 

@@ -5,6 +5,7 @@
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "platform/SettingsFolder.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QThread>
@@ -58,6 +59,18 @@ void CStandInMainWindowServices::SetGreenColoredButtonStyle(QWidget *widget)
 void CStandInMainWindowServices::SetGreenGradientButtonStyle(QWidget *widget)
 {
     SetResolvedStyleSheet(m_Style, widget, GradientButtonSheet(EGradientButton::eGreen));
+}
+
+void CStandInMainWindowServices::SetRedGradientButtonStyle(QWidget *widget)
+{
+    SetResolvedStyleSheet(m_Style, widget, GradientButtonSheet(EGradientButton::eRed));
+}
+
+QCursor CStandInMainWindowServices::openHandCursor() { return QCursor(Qt::OpenHandCursor); }
+
+QString CStandInMainWindowServices::homepageUrl()
+{
+    return QCoreApplication::translate("HDRMainWindow", "HomepageURL NEUTRAL");
 }
 
 QString CStandInMainWindowServices::settingsFolder()

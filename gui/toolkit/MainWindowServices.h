@@ -9,6 +9,7 @@
 
 #include "gui/style/StyleResolver.h"
 
+#include <QCursor>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -39,6 +40,14 @@ public:
     // confirming and proceeding buttons.
     virtual void SetGreenColoredButtonStyle(QWidget *widget) = 0;
     virtual void SetGreenGradientButtonStyle(QWidget *widget) = 0;
+    // The red gradient sheet of discarding and cancelling buttons.
+    virtual void SetRedGradientButtonStyle(QWidget *widget) = 0;
+    // The open-hand cursor of areas the user pans by dragging.
+    virtual QCursor openHandCursor() = 0;
+
+    // --- Addresses ------------------------------------------------------
+    // The maker's home page, which the about window's texts link to.
+    virtual QString homepageUrl() = 0;
 
     // --- Folders --------------------------------------------------------
     // The per-user settings folder, ending with "/".
@@ -107,6 +116,11 @@ public:
     // The main window's button sheets for that style.
     void SetGreenColoredButtonStyle(QWidget *widget) override;
     void SetGreenGradientButtonStyle(QWidget *widget) override;
+    void SetRedGradientButtonStyle(QWidget *widget) override;
+    // Qt's own open hand.
+    QCursor openHandCursor() override;
+    // The translated home-page address the main window would use.
+    QString homepageUrl() override;
     QString settingsFolder() override;
     QRect mainWindowGeometry() override;
     bool isInfoActionChecked() override;

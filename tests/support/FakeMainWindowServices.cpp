@@ -24,6 +24,24 @@ void CFakeMainWindowServices::SetGreenGradientButtonStyle(QWidget *widget)
     m_pLastStyledWidget = widget;
 }
 
+void CFakeMainWindowServices::SetRedGradientButtonStyle(QWidget *widget)
+{
+    m_Calls << QStringLiteral("SetRedGradientButtonStyle");
+    m_pLastStyledWidget = widget;
+}
+
+QCursor CFakeMainWindowServices::openHandCursor()
+{
+    m_Calls << QStringLiteral("openHandCursor");
+    return m_StandIn.openHandCursor();
+}
+
+QString CFakeMainWindowServices::homepageUrl()
+{
+    m_Calls << QStringLiteral("homepageUrl");
+    return m_strHomepageUrl;
+}
+
 QString CFakeMainWindowServices::settingsFolder()
 {
     m_Calls << QStringLiteral("settingsFolder");

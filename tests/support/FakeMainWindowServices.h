@@ -20,6 +20,10 @@ public:
     // Record the call and the widget.
     void SetGreenColoredButtonStyle(QWidget *widget) override;
     void SetGreenGradientButtonStyle(QWidget *widget) override;
+    void SetRedGradientButtonStyle(QWidget *widget) override;
+    QCursor openHandCursor() override;
+    // Answers m_strHomepageUrl.
+    QString homepageUrl() override;
     QString settingsFolder() override;
     QRect mainWindowGeometry() override;
     bool isInfoActionChecked() override;
@@ -51,6 +55,7 @@ public:
     QString m_strSliderCaption;
     int m_iDataBufferResult = 0;
     QString m_strPluginType;
+    QString m_strHomepageUrl = QStringLiteral("https://home.example/");
     int m_iSaveMode = 8;
     bool m_bSaveProjectResult = true;
 

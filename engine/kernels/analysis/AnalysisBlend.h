@@ -12,3 +12,14 @@
 // passes without progress. The destination may be the source.
 void MP_runAnalysisBlend(MP_JobWorker worker, int comboRow, int width, int height, const uint16_t *source,
                          const uint16_t *effect, uint16_t *destination, const MP_Params &params);
+
+// The last step of the analysis kernels that compute their result into a
+// work image: the caller's geometry sets of `geometryRow` prepared (in the
+// caller's record), then `result` laid over `source` by `worker` (the
+// composite row worker of that row) where a layer method, an opacity below
+// 100 % or a set asks for it, else copied into the destination. After an
+// abort the result may lack rows and the destination keeps its input.
+// MP_OUTOFMEMORY, nothing written, without the geometry tables.
+int MP_finishAnalysisResult(MP_JobWorker worker, int comboRow, int geometryRow, int width, int height,
+                            const uint16_t *source, const uint16_t *result, uint16_t *destination,
+                            MP_Params *params);

@@ -16,6 +16,9 @@
 constexpr int MP_WEIGHEDBW_GEOMETRY_ROW = 2;
 constexpr int MP_HISTOGRAM_EQUALIZE_GEOMETRY_ROW = 2;
 constexpr int MP_DYNAMIC_LUMINANCE_GEOMETRY_ROW = 3;
+constexpr int MP_BWCORRECTION_GEOMETRY_ROW = 9;
+constexpr int MP_TONECALIBRATE_GEOMETRY_ROW = 8;
+constexpr int MP_AUTORGBTRANSFORM_GEOMETRY_ROW = 3;
 
 // Black and white point from the histogram of all channel values, the image
 // stretched between them. Row 0 spread s: a share m = s^2 / 4 + 0.00005 of
@@ -59,3 +62,76 @@ struct SDynamicLuminanceCurve
     float y[4];
 };
 SDynamicLuminanceCurve MP_calcDynamicLuminanceCurve(float intensity, float compression);
+
+// Six control points of a spline row as the curve operators read them: x in
+// the even, y in the odd slots, (0, 0) first and (1, 1) last.
+struct SCurvePoints
+{
+    float v[12];
+};
+// The x values of the four inner points of a curve.
+struct SCurveAnchors
+{
+    float x[4];
+};
+// (0, 0), the four inner points (x[k], y[k]), (1, 1).
+SCurvePoints MP_makeCurvePoints(const float *x, const float *y);
+
+// White and black correction: lightens or darkens the highlights (row 0
+// "Weiß") and the shadows (row 4 "Schwarz") with luminance curves, and tints
+// each towards or away from cyan, magenta and yellow (rows 1-3 highlights,
+// 5-7 shadows; 0.5 neutral) with colour-channel curves. The curve points sit
+// around the image's median luminance. Row 8 layer method and opacity, 9
+// geometry sets of the final blend. Steps whose amounts are all within 0.001
+// of zero do not run; with none running the destination is the source.
+int MP_calcPixelBWcorrection(int width, int height, uint16_t *source, uint16_t *destination,
+                             int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// The median offset u = (t / 16384 - 0.5) * 2 (-1..1) of the median bin t of
+// 16384 luminance bins, and the inner x values of the highlight (or shadow)
+// curves around it: a brighter median moves the highlight anchors up and the
+// shadow anchors down.
+float MP_calcBWcorrectionMedianOffset(int medianBin);
+SCurveAnchors MP_calcBWcorrectionAnchors(bool highlights, float medianOffset);
+// The curve of amount S on `anchors`: inner point k at (x_k, x_k + S f_k),
+// f = 0.02, 0.05, 0.1, 0.15 for the highlights and the reverse for the
+// shadows, so each curve moves most at its own end of the scale.
+SCurvePoints MP_calcBWcorrectionCurve(bool highlights, const SCurveAnchors &anchors, float amount);
+
+// Tone calibration: raises or lowers the red, green, blue (rows 0-2) and
+// luminance (row 3) curves in a band around a reference colour (row 6, its
+// components in slots 2-4; the luminance curve around their mean); row 4 the
+// smoothing of the outer points, row 5 >= 0.5 draws the four curves into the
+// picture as a diagram. Row 7 layer method and opacity, 8 geometry sets.
+int MP_calcPixelToneCalibrate(int width, int height, uint16_t *source, uint16_t *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// Band weight h of reference value c for amount S: c when S > 0, 1 - c when
+// S < 0, 1 when S = 0 or c = 0.5.
+float MP_calcToneCalibrateBandWeight(float reference, float amount);
+// The curve for reference c, amount S (-1..1) and outer-point factor o: inner
+// anchors 0.54 c, 0.9 c, c + 0.1 (1 - c), c + 0.46 (1 - c); the outer two
+// shifted by o S h, the inner two by 0.5 S h, towards 1 for S >= 0 (y = x +
+// t (1 - x)) and towards 0 below (y = x (1 + t)).
+SCurvePoints MP_calcToneCalibrateCurve(float reference, float amount, float outerFactor);
+
+// Automatic RGB transform: black and white point of each channel from the
+// source's channel histograms, and each channel's gamma found by bisection
+// so that its median in the result approaches the brightness of row 0; row 1
+// the number of bisection steps (5..11), each a full run of
+// MP_calcPixelRGBTransform. Row 2 layer method and opacity, 3 geometry sets.
+// Leaves the progress scale at a 1/N share of its value at entry and the
+// offset advanced by N such shares.
+int MP_calcPixelAutoRGBTransform(int width, int height, uint16_t *source, uint16_t *destination,
+                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// Bisection steps N = 5 + trunc(6 s) of the slider s (limited to 0..1) and
+// the target median M = trunc(b * 65536) of the brightness slider b.
+int MP_calcAutoRGBIterations(float slider);
+int MP_calcAutoRGBTargetMedian(float slider);
+// One bisection step of a channel: its gamma control falls by the step when
+// the measured median is above the target and rises otherwise (a median equal
+// to the target rises); then the step halves.
+struct SAutoRGBGamma
+{
+    float gamma = 0.5f;
+    float step = 0.25f;
+};
+void MP_stepAutoRGBGamma(SAutoRGBGamma &channel, int median, int target);

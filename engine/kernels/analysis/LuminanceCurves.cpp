@@ -22,6 +22,18 @@ SDynamicLuminanceCurve MP_calcDynamicLuminanceCurve(float intensity, float compr
     return curve;
 }
 
+SCurvePoints MP_makeCurvePoints(const float *x, const float *y)
+{
+    SCurvePoints points = {{0.0f, 0.0f}};
+    for (int k = 0; k < 4; ++k) {
+        points.v[2 + 2 * k] = x[k];
+        points.v[3 + 2 * k] = y[k];
+    }
+    points.v[10] = 1.0f;
+    points.v[11] = 1.0f;
+    return points;
+}
+
 namespace
 {
 // Layer row 1 plain and row 2 (the called operator's geometry row) empty.
@@ -37,9 +49,9 @@ void MP_setDynamicLuminanceCurveRecord(MP_Params &record, const MP_Params &calle
                                        const SDynamicLuminanceCurve &curve)
 {
     record = caller;
-    const float points[12] = {0.0f, 0.0f,       0.2f, curve.y[0], 0.4f, curve.y[1],
-                              0.6f, curve.y[2], 0.8f, curve.y[3], 1.0f, 1.0f};
-    std::copy(std::begin(points), std::end(points), record.p[0]);
+    const float x[4] = {0.2f, 0.4f, 0.6f, 0.8f};
+    const SCurvePoints points = MP_makeCurvePoints(x, curve.y);
+    std::copy(std::begin(points.v), std::end(points.v), record.p[0]);
     plainRows(record);
 }
 

@@ -5,17 +5,16 @@
 // layer method and opacity, 2 geometry sets).
 #include "engine/kernels/analysis/AnalysisKernels.h"
 
+#include "engine/kernels/analysis/LuminanceSamples.h"
 #include "engine/kernels/colour/ColourKernels.h"
 #include "engine/kernels/common/MP_OpFrame.h"
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
-#include <cstddef>
 #include <cstdint>
 
 namespace
 {
-constexpr int kBins = 16384;
 constexpr int kStep = 7;          // every 7th pixel of every 7th row: 1 in 49
 constexpr int kFirstCounted = 10; // the darkest and brightest bins take no part
 constexpr int kLastCounted = 16374;
@@ -34,20 +33,8 @@ float clampTo(float x, float lo, float hi)
 // The cumulative luminance distribution F at the four point bins.
 void measureDistribution(int width, int height, const uint16_t *source, const MP_Params &params, float *f)
 {
-    // 14-bit weights; the sum of three weighted 16-bit values then fits in
-    // 30 bits and >> 16 gives a 14-bit bin (a damaged record's is limited).
-    const int64_t wr = MP_OpFixedWeight(params.lumr, 16383.0f);
-    const int64_t wg = MP_OpFixedWeight(params.lumg, 16383.0f);
-    const int64_t wb = MP_OpFixedWeight(params.lumb, 16383.0f);
-    uint32_t histogram[kBins] = {};
-    for (int y = 0; y < height; y += kStep) {
-        const uint16_t *row = source + (size_t)y * (size_t)width * 3;
-        for (int x = 0; x < width; x += kStep) {
-            const uint16_t *p = row + 3 * (size_t)x;
-            const int64_t bin = (p[0] * wr + p[1] * wg + p[2] * wb) >> 16;
-            ++histogram[bin < 0 ? 0 : (bin >= kBins ? kBins - 1 : bin)];
-        }
-    }
+    uint32_t histogram[MP_LUMINANCE_SAMPLE_BINS];
+    MP_countLuminanceSamples(width, height, source, params, kStep, histogram);
     uint32_t running = 0;
     uint32_t atPoint[4] = {};
     for (int i = kFirstCounted; i <= kLastCounted; ++i) {

@@ -15,7 +15,7 @@ namespace
 {
 constexpr int kComboRow = 1;
 constexpr int kGeometryRow = 2;
-constexpr size_t kStoreBytes = (size_t)MP_WEIGHEDBW_HISTOGRAMS * MP_HISTOGRAM_BINS * sizeof(uint32_t);
+constexpr size_t kStoreBytes = (size_t)MP_HISTOGRAM_BANDS * MP_HISTOGRAM_BINS * sizeof(uint32_t);
 constexpr size_t kTableBytes = MP_HISTOGRAM_BINS * sizeof(uint16_t);
 } // namespace
 
@@ -59,34 +59,9 @@ SWeighedBWPoints MP_calcWeighedBWWalk(const uint32_t *histogram, int64_t values,
 
 void MP_countWeighedBWHistogram(int width, int height, const uint16_t *source, uint32_t *store)
 {
-    MP_AnalysisBlock block;
-    block.width = width;
-    block.height = height;
-    block.source = source;
-    block.histograms = store;
-    MP_Job job;
-    job.block = &block;
-    {
-        MP_EngineOperationScope scope(0);
-        int end = 0;
-        for (int b = 0; b < MP_WEIGHEDBW_HISTOGRAMS; ++b) {
-            job.y_begin = end;
-            end = (int)((float)(b + 1) * 0.125f * (float)height);
-            end = end < height ? end : height;
-            end = end > job.y_begin ? end : job.y_begin;
-            job.y_end = end;
-            job.band = b;
-            // An empty band still clears its histogram for the merge.
-            StartTask(MP_JobChannelHistogram, job);
-        }
-        WaitForTasks();
-    }
-    // The merge: each level's counts of all bands into the first histogram.
-    for (int b = 1; b < MP_WEIGHEDBW_HISTOGRAMS; ++b) {
-        const uint32_t *counts = store + (size_t)b * MP_HISTOGRAM_BINS;
-        for (int x = 0; x < MP_HISTOGRAM_BINS; ++x)
-            store[x] += counts[x];
-    }
+    // An empty band still clears its histogram for the merge.
+    MP_RunHistogramBands(MP_JobChannelHistogram, width, height, source, store, 1);
+    MP_MergeHistogramBands(store, 1);
 }
 
 int MP_runWeighedBW(bool half, int width, int height, const uint16_t *source, uint16_t *destination,

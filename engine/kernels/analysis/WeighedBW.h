@@ -10,10 +10,6 @@
 
 #include <cstdint>
 
-// Histograms counted at once, whatever the thread count: the measurement and
-// its band split stay the same on every machine.
-constexpr int MP_WEIGHEDBW_HISTOGRAMS = 8;
-
 // The memory of one run: the histogram store (8 x 65536 counts, 2 MiB) and
 // the 65536-entry stretch table. A blend's mix image is taken by the run.
 struct SWeighedBWMemory

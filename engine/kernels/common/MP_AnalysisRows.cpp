@@ -2,6 +2,7 @@
 
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Tables.h"
+#include "engine/runtime/core/MP_Tasks.h"
 
 #include <cmath>
 #include <cstddef>
@@ -27,6 +28,63 @@ void MP_JobChannelHistogram(MP_Job job)
     const size_t end = (size_t)job.y_end * (size_t)b.width * 3;
     for (size_t i = first; i < end; ++i)
         ++counts[b.source[i]];
+}
+
+void MP_JobSampledChannelHistograms(MP_Job job)
+{
+    const MP_AnalysisBlock &b = job.blockAs<MP_AnalysisBlock>();
+    uint32_t *counts = b.histograms + (size_t)job.band * 3 * MP_HISTOGRAM_BINS;
+    std::memset(counts, 0, 3 * MP_HISTOGRAM_BINS * sizeof(uint32_t));
+    uint32_t *red = counts;
+    uint32_t *green = counts + MP_HISTOGRAM_BINS;
+    uint32_t *blue = counts + 2 * MP_HISTOGRAM_BINS;
+    const int step = b.sampleStep;
+    // The first sampled row of the band: the next multiple of the step.
+    const int first = (job.y_begin + step - 1) / step * step;
+    for (int y = first; y < job.y_end; y += step) {
+        const uint16_t *row = b.source + (size_t)y * (size_t)b.width * 3;
+        for (int x = 0; x < b.width; x += step) {
+            const uint16_t *p = row + 3 * (size_t)x;
+            ++red[p[0]];
+            ++green[p[1]];
+            ++blue[p[2]];
+        }
+    }
+}
+
+void MP_RunHistogramBands(MP_JobWorker worker, int width, int height, const uint16_t *source, uint32_t *store,
+                          int sampleStep)
+{
+    MP_AnalysisBlock block;
+    block.width = width;
+    block.height = height;
+    block.source = source;
+    block.histograms = store;
+    block.sampleStep = sampleStep;
+    MP_Job job;
+    job.block = &block;
+    MP_EngineOperationScope scope(0);
+    int end = 0;
+    for (int b = 0; b < MP_HISTOGRAM_BANDS; ++b) {
+        job.y_begin = end;
+        end = (int)((float)(b + 1) / (float)MP_HISTOGRAM_BANDS * (float)block.height);
+        end = end < block.height ? end : block.height;
+        end = end > job.y_begin ? end : job.y_begin;
+        job.y_end = end;
+        job.band = b;
+        StartTask(worker, job);
+    }
+    WaitForTasks();
+}
+
+void MP_MergeHistogramBands(uint32_t *store, int tablesPerBand)
+{
+    const size_t counts = (size_t)tablesPerBand * MP_HISTOGRAM_BINS;
+    for (int b = 1; b < MP_HISTOGRAM_BANDS; ++b) {
+        const uint32_t *band = store + (size_t)b * counts;
+        for (size_t i = 0; i < counts; ++i)
+            store[i] += band[i];
+    }
 }
 
 void MP_JobFlatAreaPlanes(MP_Job job)

@@ -19,11 +19,36 @@ struct MP_AnalysisBlock : MP_FrameBlock
     uint32_t *histograms = nullptr;
     // Pastel amount 0..1 of MP_JobPastelRows.
     float amount = 0.0f;
+    // Sampling step of MP_JobSampledChannelHistograms: every step-th pixel of
+    // every step-th row, counted from row and column 0 of the image.
+    int sampleStep = 1;
 };
+
+// Jobs started for a histogram, whatever the thread count: each owns its
+// tables, so the counts need no synchronisation and the split, and with it
+// the memory, is the same on every machine.
+constexpr int MP_HISTOGRAM_BANDS = 8;
+
+// Starts `worker` as MP_HISTOGRAM_BANDS jobs over the rows of `source` (job b
+// from job b - 1's end to trunc((b + 1) / bands * height) in single
+// precision, band index b) with its tables in `store` and the sampling step
+// `sampleStep`, and waits. Every job is started, an empty one too, so each
+// clears its own tables for the merge.
+void MP_RunHistogramBands(MP_JobWorker worker, int width, int height, const uint16_t *source, uint32_t *store,
+                          int sampleStep);
+// The merge after it: the counts of every band's `tablesPerBand` tables (of
+// MP_HISTOGRAM_BINS counts each, band after band in `store`) added into the
+// first band's.
+void MP_MergeHistogramBands(uint32_t *store, int tablesPerBand);
 
 // Clears histogram table `band` of the job and counts the red, green and blue
 // values of the source's rows into it (three counts per pixel).
 void MP_JobChannelHistogram(MP_Job job);
+
+// Clears the three tables 3 band .. 3 band + 2 of the job (red, green, blue)
+// and counts each sampled pixel's channels into its own table. Rows are
+// sampled on image coordinates, so the counts do not depend on the split.
+void MP_JobSampledChannelHistograms(MP_Job job);
 
 // Per pixel with S = R + G + B of the source: the mean of |S' - S| / 3 over
 // the 7 x 7 window's positions inside the image (centre included) gives the

@@ -187,6 +187,16 @@ inline uint16_t MP_OpToSample(float v)
     return v > 0.0f ? (v < 1.0f ? (uint16_t)(int)(v * 65535.0f) : (uint16_t)65535) : (uint16_t)0;
 }
 
+// A source pixel as three values 0..1, by division: unlike the product with
+// 1/65535, every value comes back exactly through MP_OpToSample, so a pixel a
+// kernel leaves alone keeps its value.
+inline void MP_OpReadExact(const uint16_t *pixel, float *out)
+{
+    out[0] = (float)pixel[0] / 65535.0f;
+    out[1] = (float)pixel[1] / 65535.0f;
+    out[2] = (float)pixel[2] / 65535.0f;
+}
+
 // A result in 16-bit units as a sample: clamped to 0..65535 (NaN to 0),
 // truncated.
 inline uint16_t MP_OpToSample16(float v)

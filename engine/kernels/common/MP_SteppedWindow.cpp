@@ -1,5 +1,6 @@
 #include "engine/kernels/common/MP_SteppedWindow.h"
 
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 
 const int *MP_FillSteppedWrap(MP_WorkBlock &block, int width, int columnReach)
@@ -13,4 +14,18 @@ const int *MP_FillSteppedWrap(MP_WorkBlock &block, int width, int columnReach)
     for (int i = -columnReach; i < width + columnReach; ++i)
         wrap[columnReach + i] = ((i % width) + width) % width;
     return wrap;
+}
+
+SSteppedWindow MP_makeSteppedWindow(const MP_Params &params, int width, int height, int radius, int step,
+                                    int *halfWidth)
+{
+    SSteppedWindow w;
+    w.width = width;
+    w.height = height;
+    w.radius = radius;
+    w.step = step;
+    w.panorama = MP_UI_GetPanoramaMode() != 0;
+    w.halfWidth = halfWidth;
+    w.columnReach = MP_calcWindowHalfWidths(params, radius, halfWidth);
+    return w;
 }

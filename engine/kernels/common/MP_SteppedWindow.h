@@ -37,6 +37,13 @@ struct SSteppedWindow
     const int *wrap = nullptr;
 };
 
+// The window of radius k and step s over a width x height image: the record's
+// row half-widths copied into `halfWidth` (2 * MP_MAX_WINDOW_RADIUS + 1 ints,
+// kept by the caller as long as the window), their reach, panorama mode from
+// the engine. The wrap table is the caller's (MP_FillSteppedWrap).
+SSteppedWindow MP_makeSteppedWindow(const MP_Params &params, int width, int height, int radius, int step,
+                                    int *halfWidth);
+
 // The wrap table of `window` (width + 2 * columnReach ints) in `block`, for
 // a driver to take before its bands start. Null when the block cannot be had.
 const int *MP_FillSteppedWrap(MP_WorkBlock &block, int width, int columnReach);

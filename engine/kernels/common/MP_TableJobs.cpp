@@ -23,11 +23,25 @@ void MP_JobSplineLutRow1(MP_Job job)
                        m[7], m[9], m[11]);
 }
 
+namespace
+{
+// The job's part of `table`: the six-point curve of parameter row `row`.
+void fillSplineRow(const MP_Job &job, int row, float *table)
+{
+    const float *m = job.params->p[row];
+    MP_calcSplineTable(job.y_begin, job.y_end, table, m[0], m[2], m[4], m[6], m[8], m[10], m[1], m[3], m[5], m[7],
+                       m[9], m[11]);
+}
+} // namespace
+
 void MP_JobSplineLutRow2(MP_Job job)
 {
-    const float *m = job.params->p[2];
-    MP_calcSplineTable(job.y_begin, job.y_end, MP_CurveLut, m[0], m[2], m[4], m[6], m[8], m[10], m[1], m[3], m[5],
-                       m[7], m[9], m[11]);
+    fillSplineRow(job, 2, MP_CurveLut);
+}
+
+void MP_JobSplineSharedLutRow2(MP_Job job)
+{
+    fillSplineRow(job, 2, MP_SharedLut);
 }
 
 void MP_JobSplineLutRow3(MP_Job job)

@@ -18,6 +18,9 @@ void MP_JobSplineLutRow1(MP_Job job);
 // MP_CurveLut[i] = the mask curve of parameter row 2 (six points, x at the
 // even and y at the odd positions) at i / 65535, limited to 0..1.
 void MP_JobSplineLutRow2(MP_Job job);
+// The same curve into MP_SharedLut, for kernels that keep MP_CurveLut for
+// another table.
+void MP_JobSplineSharedLutRow2(MP_Job job);
 
 // MP_CurveLut[i] = the mask curve of parameter row 3 (six points, x at the
 // even and y at the odd positions) at i / 65535, limited to 0..1.

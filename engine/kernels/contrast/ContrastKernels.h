@@ -20,6 +20,11 @@ constexpr int MP_SOFTRGBCONTRAST_SPLINE_ROW = 2;
 constexpr int MP_SOFTRGBCONTRAST_GEOMETRY_ROW = 4;
 constexpr int MP_SOFTBORDERLIGHT_SPLINE_ROW = 6;
 constexpr int MP_SOFTBORDERLIGHT_GEOMETRY_ROW = 8;
+constexpr int MP_LOCALCONTRAST_CURVE_ROW = 2;
+constexpr int MP_LOCALCONTRAST_LAYER_ROW = 3;
+constexpr int MP_LOCALCONTRAST_GEOMETRY_ROW = 4;
+constexpr int MP_GRADIENTHD_CURVE_ROW = 4;
+constexpr int MP_GRADIENTHD_GEOMETRY_ROW = 6;
 
 // Overlay contrast against the blurred luminance, plane radius 0.25 p[0][0]
 // of half the longer side, strength S = 8 p[1][0] - 4 (0 at the middle).
@@ -53,3 +58,34 @@ int MP_calcPixelSoftRGBContrast(int width, int height, uint16_t *source, uint16_
 // geometry sets.
 int MP_calcPixelSoftBorderlight(int width, int height, uint16_t *source, uint16_t *destination,
                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Local contrast: each pixel's luminance pushed away from (or, with a
+// strength below 0.25, toward) an edge-preserving mean of its neighbourhood,
+// measured on a lightly de-noised copy (min-max denoise) and limited by a
+// texture mask, so flat areas and colour ratios stay. Rows: 0 radius (k =
+// trunc(p * 500 * preview scale * unit multiplier); the record's lx must hold
+// the window's row half-widths for it), 1 strength (0 ... 0.25 ... 1 gives
+// -1.25 ... 0 ... 7.5), 2 mask curve, 3 layer method and opacity, 4 geometry
+// sets. Source and destination may be one buffer. Leaves the progress offset
+// and scale set for its row passes (the second half of its range).
+// MP_OUTOFMEMORY, the destination untouched, when a buffer cannot be had or
+// the de-noising fails.
+int MP_calcPixelLocalContrast(int width, int height, uint16_t *source, uint16_t *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Gradient HD sharpen: where the luminance has a strong local gradient
+// (contours) the source moves toward a local contrast run at its strongest
+// increase, by "Stärke" times a map v^power of the gradient v, power = 4
+// (0.75 (1 - p[1][0]))^2 + 0.001. Gradient soften: the same toward the
+// strongest contrast reduction where there is no gradient, by (1 - v)^power,
+// power = 4 (0.75 p[1][0])^2 + 0.001. Rows: 0 gradient radius (R = max(1,
+// trunc(p * 50 * preview scale * unit multiplier)), at most 500; the record's
+// lx must hold the row half-widths for it), 1 "Konturen", 2 "Stärke", 3 not
+// read, 4 mask curve of the local contrast, 5 layer method and opacity, 6
+// geometry sets. `params` is used for the local contrast and restored (row
+// 6 then prepared in place). MP_OUTOFMEMORY, the destination untouched, when
+// a buffer cannot be had or the local contrast fails.
+int MP_calcPixelGradientHDSharpen(int width, int height, uint16_t *source, uint16_t *destination,
+                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelGradientSoften(int width, int height, uint16_t *source, uint16_t *destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);

@@ -94,13 +94,7 @@ int MP_runDenoiseWindowKernel(const SDenoiseWindowKernel &kernel, int width, int
     }
     MP_OpReadCombo(b, *params, MP_DENOISE_WINDOW_LAYER_ROW);
     SSteppedWindow &w = b.window;
-    w.width = width;
-    w.height = height;
-    w.radius = size.radius;
-    w.step = size.step;
-    w.panorama = MP_UI_GetPanoramaMode() != 0;
-    w.halfWidth = b.halfWidth;
-    w.columnReach = MP_calcWindowHalfWidths(*params, size.radius, b.halfWidth);
+    w = MP_makeSteppedWindow(*params, width, height, size.radius, size.step, b.halfWidth);
     MP_WorkBlock wrapBlock;
     if (w.panorama && !(w.wrap = MP_FillSteppedWrap(wrapBlock, width, w.columnReach)))
         return MP_OUTOFMEMORY;

@@ -108,3 +108,42 @@ int MP_calcPixelHDRfocusstackvar(int width, int height, uint16_t *source,
 int MP_calcPixelHDRfocusstackrgb(int width, int height, uint16_t *source,
                                  uint16_t *destination, int sourceBytesPerPixel,
                                  int bytesPerPixel, MP_Params *params);
+// The same maps over three scales: the map of the exposure and of the
+// exposure reduced to a half and a quarter (each scaled back up), with the
+// radius, gain and threshold of the full exposure, stored as the integer mean
+// of the levels (a level the exposure is too small for is left out). Returns
+// MP_SUCCESS or MP_OUTOFMEMORY with the map untouched.
+int MP_calcHDRFocusStackPyramid(int mode, int width, int height, const uint16_t *source,
+                                uint16_t *destination, MP_Params *params);
+int MP_calcPixelHDRfocusstackpyramidmce(int width, int height, uint16_t *source,
+                                        uint16_t *destination, int sourceBytesPerPixel,
+                                        int bytesPerPixel, MP_Params *params);
+int MP_calcPixelHDRfocusstackpyramidmse(int width, int height, uint16_t *source,
+                                        uint16_t *destination, int sourceBytesPerPixel,
+                                        int bytesPerPixel, MP_Params *params);
+int MP_calcPixelHDRfocusstackpyramidvar(int width, int height, uint16_t *source,
+                                        uint16_t *destination, int sourceBytesPerPixel,
+                                        int bytesPerPixel, MP_Params *params);
+int MP_calcPixelHDRfocusstackpyramidrgb(int width, int height, uint16_t *source,
+                                        uint16_t *destination, int sourceBytesPerPixel,
+                                        int bytesPerPixel, MP_Params *params);
+// Luminance maps over the window of the record's rows: the distance of the
+// pixel's luminance from the window mean (lin, threshold p[3][0] x 0.13) and
+// the mean distance of the window's luminances from the pixel's (lum,
+// threshold p[3][0] x 0.29 eased by m^0.01 above one megapixel).
+int MP_calcPixelHDRfocusstacklin(int width, int height, uint16_t *source,
+                                 uint16_t *destination, int sourceBytesPerPixel,
+                                 int bytesPerPixel, MP_Params *params);
+int MP_calcPixelHDRfocusstacklum(int width, int height, uint16_t *source,
+                                 uint16_t *destination, int sourceBytesPerPixel,
+                                 int bytesPerPixel, MP_Params *params);
+// Sampled-difference maps: the mean power of differences between samples on
+// a sparse square grid and their eight neighbours, of the luminance (psflum,
+// power 1.5) or of each channel (psfrgb, power 1.25); threshold p[3][0]^1.8 x
+// 0.13. Both fill MP_SharedLut.
+int MP_calcPixelHDRfocusstackpsflum(int width, int height, uint16_t *source,
+                                    uint16_t *destination, int sourceBytesPerPixel,
+                                    int bytesPerPixel, MP_Params *params);
+int MP_calcPixelHDRfocusstackpsfrgb(int width, int height, uint16_t *source,
+                                    uint16_t *destination, int sourceBytesPerPixel,
+                                    int bytesPerPixel, MP_Params *params);

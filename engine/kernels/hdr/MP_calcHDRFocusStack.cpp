@@ -1,183 +1,29 @@
-// Focus-stack sharpness: pass 1 stores every pixel's contrast measure and the
-// box sums of L measures behind it; pass 2 sums the window from box sums and
-// single measures at the borders and updates the sum column by column in the
-// interior, so the cost per pixel follows the window height, not its area.
+// Focus-stack sharpness at one scale: the windowed mean of a local contrast
+// measure (mce, mse, var or rgb) per pixel, gained by (2 p[2][0])^3 and
+// lowered by the threshold of p[3][0]; p[0][0] sets the window radius.
+#include "engine/kernels/hdr/FocusStackFrame.h"
 #include "engine/kernels/hdr/HDRKernels.h"
 #include "engine/kernels/hdr/MergeWeightFrame.h"
 
-#include "engine/runtime/core/MP_ImageSettings.h"
-#include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <utility>
-
-namespace
-{
-constexpr float kFrom16 = 1.0f / 65535.0f;
-constexpr float kThresholdFactor[4] = {0.14f, 0.27f, 0.4f, 0.72f};
-
-// Plane layout: s at 2p, the box sum starting at p at 2p + 1.
-float measure(const MergeWeightBlock &b, int x, int y)
-{
-    const int w = b.width;
-    const int xl = x > 0 ? x - 1 : x, xr = x + 1 < w ? x + 1 : x;
-    const int yu = y > 0 ? y - 1 : y, yd = y + 1 < b.height ? y + 1 : y;
-    auto px = [&](int cx, int cy) { return b.source + 3 * ((size_t)cy * (size_t)w + (size_t)cx); };
-    const uint16_t *c = px(x, y);
-    if (b.mode == 0) {
-        const int d0 = c[0] + c[1] + c[2];
-        const int xs[3] = {xl, x, xr}, ys[3] = {yu, y, yd};
-        float sum = 0.0f;
-        for (int j = 0; j < 3; ++j)
-            for (int i = 0; i < 3; ++i) {
-                if (i == 1 && j == 1)
-                    continue;
-                const uint16_t *n = px(xs[i], ys[j]);
-                const float d = (float)std::abs(n[0] + n[1] + n[2] - d0) * kFrom16 * 0.33333f;
-                sum += d * d * d;
-            }
-        return std::sqrt(sum * 0.125f);
-    }
-    const uint16_t *n[4] = {px(xl, y), px(xr, y), px(x, yu), px(x, yd)};
-    if (b.mode == 1) {
-        float sum = 0.0f;
-        for (const uint16_t *q : n)
-            for (int k = 0; k < 3; ++k) {
-                const float d = (float)(q[k] - c[k]) * kFrom16;
-                sum += d * d;
-            }
-        return std::sqrt(sum / 12.0f);
-    }
-    if (b.mode == 2) {
-        int sum = 0;
-        for (const uint16_t *q : n)
-            for (int k = 0; k < 3; ++k)
-                sum += std::abs(q[k] - c[k]);
-        return (float)sum * kFrom16 / 12.0f;
-    }
-    const int Y[5] = {MP_mergeLumIndex(b.lumFull, c), MP_mergeLumIndex(b.lumFull, n[0]),
-                      MP_mergeLumIndex(b.lumFull, n[1]), MP_mergeLumIndex(b.lumFull, n[2]),
-                      MP_mergeLumIndex(b.lumFull, n[3])};
-    const int mean = (Y[0] + Y[1] + Y[2] + Y[3] + Y[4]) / 5;
-    int dev = 0;
-    for (int v : Y)
-        dev += std::abs(v - mean);
-    return (float)dev * kFrom16 / 5.0f;
-}
-
-void measureRows(MP_Job job)
-{
-    const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
-    float *plane = static_cast<float *>(b.plane);
-    const int L = b.boxLength;
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        float *row = plane + 2 * (size_t)y * (size_t)b.width;
-        for (int x = 0; x < b.width; ++x)
-            row[2 * x] = measure(b, x, y);
-        for (int x = 0; x <= b.width - L - 2; ++x) {
-            float box = 0.0f;
-            for (int k = 0; k < L; ++k)
-                box += row[2 * (x + k)];
-            row[2 * x + 1] = box;
-        }
-    }
-}
-
-// Sum of s over the columns a..e of one plane row: box sums while a whole
-// box fits before e, then single measures.
-inline float spanSum(const float *row, int a, int e, int L)
-{
-    float sum = 0.0f;
-    int k = a;
-    for (; k <= e - L - 1; k += L)
-        sum += row[2 * k + 1];
-    for (; k <= e; ++k)
-        sum += row[2 * k];
-    return sum;
-}
-
-inline uint16_t weightOf(const MergeWeightBlock &b, float mean)
-{
-    return MP_encodeMergeWeight(mean * b.W - b.tau);
-}
-
-void windowRows(MP_Job job)
-{
-    const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
-    const float *plane = static_cast<const float *>(b.plane);
-    const int w = b.width, L = b.boxLength, r = b.radius;
-    const int *hw = b.halfWidth + MP_KERNEL_WEIGHT_RADIUS;
-    int h0 = 0;
-    for (int dy = -r; dy <= r; ++dy)
-        h0 = std::max(h0, hw[dy]);
-    // Narrow rows: both border sections cover the whole row (the plain mean).
-    const bool incremental = w >= 2 * h0 + 2;
-    const int leftEnd = incremental ? h0 : w - 1;
-    const int rightBegin = incremental ? w - h0 - 1 : w;
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        const int dy0 = std::max(-r, -y), dy1 = std::min(r, b.height - 1 - y);
-        uint16_t *dst = b.destination + (size_t)y * (size_t)w;
-        auto direct = [&](int x) {
-            float sum = 0.0f;
-            int n = 0;
-            for (int dy = dy0; dy <= dy1; ++dy) {
-                const int a = std::max(0, x - hw[dy]), e = std::min(w - 1, x + hw[dy]);
-                sum += spanSum(plane + 2 * (size_t)(y + dy) * (size_t)w, a, e, L);
-                n += e - a + 1;
-            }
-            return std::pair<float, int>(sum, n);
-        };
-        float sum = 0.0f;
-        for (int x = 0; x <= leftEnd; ++x) {
-            const auto [s, n] = direct(x);
-            sum = s;
-            dst[x] = weightOf(b, s / (float)n);
-        }
-        if (incremental) {
-            int n = 0;
-            for (int dy = dy0; dy <= dy1; ++dy)
-                n += 2 * hw[dy] + 1;
-            const float inv = 1.0f / (float)n;
-            for (int x = h0 + 1; x < rightBegin; ++x) {
-                for (int dy = dy0; dy <= dy1; ++dy) {
-                    const float *row = plane + 2 * (size_t)(y + dy) * (size_t)w;
-                    sum += row[2 * (x + hw[dy])] - row[2 * (x - hw[dy] - 1)];
-                }
-                dst[x] = MP_encodeMergeWeight(inv * b.W * sum - b.tau);
-            }
-        }
-        for (int x = rightBegin; x < w; ++x) {
-            const auto [s, n] = direct(x);
-            dst[x] = weightOf(b, s / (float)n);
-        }
-    }
-}
-} // namespace
 
 int MP_calcHDRFocusStack(int mode, int width, int height, const uint16_t *source, uint16_t *destination,
                          MP_Params *params)
 {
-    MP_setupMergeWeightBlock(width, height, source, destination, *params);
-    MergeWeightBlock &b = MP_HDRBlock;
-    b.mode = mode;
-    const float exponent = MP_UI_GetKernelExponent();
-    const float boxes = exponent > 0.0f ? (float)b.radius * 0.33f / exponent : 0.0f;
-    // Capped: a tiny exponent from a stored record must not overflow the int.
-    b.boxLength = boxes > 4.0f ? (boxes < 65536.0f ? (int)boxes : 65536) : 4;
-    b.tau = params->p[3][0] * 0.5f * kThresholdFactor[mode];
-    const float megapixels = (float)width * (float)height / 1000000.0f;
-    if (megapixels > 1.0f)
-        b.tau /= MP_Pow(megapixels, 0.08f);
-    b.plane = MP_GetScratchBuffer((size_t)16 * (size_t)width * (size_t)height);
-    if (!b.plane)
+    MP_setupFocusStack(mode, width, height, source, destination, *params);
+    // The single-scale maps ask for 16 bytes per pixel: the plane, then the
+    // band rows (more only for images a few rows high).
+    const size_t planeBytes = MP_FOCUS_STACK_PLANE_BYTES * (size_t)width * (size_t)height;
+    char *scratch = static_cast<char *>(
+        MP_GetScratchBuffer(std::max(2 * planeBytes, planeBytes + MP_focusStackRowBytes(width))));
+    if (!scratch)
         return MP_OUTOFMEMORY;
-    MP_runMergePlaneBands(measureRows);
-    // Pass 2 reads only the plane, so a destination over the source is safe.
-    return MP_runMergeFinalBands(windowRows, false);
+    MP_runFocusStackLevel(width, height, source, destination, scratch,
+                          reinterpret_cast<float *>(scratch + planeBytes));
+    return MP_SUCCESS;
 }
 
 int MP_calcPixelHDRfocusstackmce(int width, int height, uint16_t *source, uint16_t *destination, int, int,

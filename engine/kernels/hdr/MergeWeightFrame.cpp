@@ -52,6 +52,7 @@ void MP_setupMergeWeightBlock(int width, int height, const uint16_t *source, uin
     const float raw = params.p[0][0] * (float)MP_MAX_HDR_KERNELSIZE * params.previewscalingfactor *
                       params.unit_kernel_multiplier;
     const int k = raw >= (float)MP_KERNEL_WEIGHT_RADIUS ? MP_KERNEL_WEIGHT_RADIUS : (raw > 0.0f ? (int)raw : 0);
+    b.radius0 = k;
     b.step = std::max(1, MP_calcLoopstep(params.loopstep, k, &params));
     b.radius = std::max(1, k - k % b.step);
     MP_calcWindowHalfWidths(params, b.radius, b.halfWidth);

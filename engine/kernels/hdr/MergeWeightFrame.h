@@ -31,6 +31,7 @@ struct MergeWeightBlock : MP_KernelWeightBlock
 {
     int width = 0;
     int height = 0;
+    int radius0 = 0; // trunc(p[0][0] x 50 x scaling), 0..500, before the loop step
     int radius = 1; // r: a multiple of the loop step, or 1 for the cross
     int step = 1;   // loop step s of the window walk
     float W = 0.0f; // exposure weight (2 p[2][0])^3
@@ -44,6 +45,11 @@ struct MergeWeightBlock : MP_KernelWeightBlock
     int mode = 0;       // focus stack: the contrast measure
     int boxLength = 4;  // focus stack: measures per box sum
     float tau = 0.0f;   // focus stack: threshold subtracted from the gained mean
+    int gridRadius = 1; // focus stack psf: R1, the grid's outermost offset
+    int gridStep = 1;   // focus stack psf: A, the grid spacing
+    int gridCount = 3;  // focus stack psf: offsets per axis
+    int channels = 1;   // focus stack psf: 1 luminance plane, 3 RGB
+    float *bandRows = nullptr; // focus stack psf: two rows of floats per band
     const uint16_t *source = nullptr; // RGB16
     uint16_t *destination = nullptr;  // Grey16 (or the work block in place)
     void *plane = nullptr;            // the method's per-pixel plane

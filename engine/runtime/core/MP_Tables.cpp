@@ -19,6 +19,7 @@ int32_t MP_AuxIntLut[MP_LUT_SIZE];
 int32_t MP_LumSelectTable[MP_LUT_SIZE];
 float MP_CurveLut[MP_LUT_SIZE];
 float MP_CurveLut2[MP_LUT_SIZE];
+float MP_ContrastPowLut[MP_LUT_SIZE];
 float MP_RangeWeightLut[MP_RANGE_WEIGHT_LUT_SIZE];
 float MP_SignedRangeWeightLut[MP_RANGE_WEIGHT_LUT_SIZE];
 float MP_MaskLut[MP_LUT_SIZE];

@@ -61,6 +61,9 @@ extern int32_t MP_LumSelectTable[MP_LUT_SIZE];
 constexpr int MP_RANGE_WEIGHT_LUT_SIZE = 131072;
 extern float MP_RangeWeightLut[MP_RANGE_WEIGHT_LUT_SIZE];
 extern float MP_SignedRangeWeightLut[MP_RANGE_WEIGHT_LUT_SIZE];
+// The local-contrast family's push of a luminance difference d (16-bit
+// steps): (d / 65535)^(1 + 4 d / 65535), small differences hardly pushed.
+extern float MP_ContrastPowLut[MP_LUT_SIZE];
 // The mask curve filled by the shared spline jobs.
 extern float MP_CurveLut[MP_LUT_SIZE];
 inline float (&MP_SharedCurveLut)[MP_LUT_SIZE] = MP_CurveLut;

@@ -212,13 +212,13 @@ void areaJob(MP_Job job)
     }
 }
 
-void runArea(const Region &r, bool banded)
+bool runArea(const Region &r, bool banded)
 {
     if (!usable(r))
-        return;
+        return true;
     const MP_WorkBlock table = areaColumns(r);
     if (!table)
-        return;
+        return false;
     ResizeBlock local; // as in runBilinear
     ResizeBlock &block = banded ? g_resizeBlock : local;
     block.region = r;
@@ -233,6 +233,7 @@ void runArea(const Region &r, bool banded)
         areaJob(job);
     }
     block.area = nullptr;
+    return true;
 }
 
 // --- method choice --------------------------------------------------------
@@ -254,18 +255,19 @@ Method chooseMethod(const Region &r)
     return Method::Area;
 }
 
-void resize(const Region &r, bool banded)
+bool resize(const Region &r, bool banded)
 {
     if (!usable(r))
-        return;
+        return true;
     switch (chooseMethod(r)) {
     case Method::Copy:
         MP_ResizeCopy(r.W, r.H, r.dstStride, r.srcWidth, r.srcHeight, r.x0, r.y0, r.x1, r.y1, r.source,
                       r.destination);
-        break;
-    case Method::Bilinear: runBilinear(r, 3, banded); break;
-    case Method::Area: runArea(r, banded); break;
+        return true;
+    case Method::Bilinear: return runBilinear(r, 3, banded);
+    case Method::Area: return runArea(r, banded);
     }
+    return true;
 }
 
 } // namespace
@@ -276,10 +278,10 @@ void MP_Resize(int W, int H, int dstStride, int srcWidth, int srcHeight, float x
     resize(Region{W, H, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination}, false);
 }
 
-void MP_MT_Resize(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1, float y1,
+bool MP_MT_Resize(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1, float y1,
                   const uint16_t *source, uint16_t *destination)
 {
-    resize(Region{W, H, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination}, true);
+    return resize(Region{W, H, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination}, true);
 }
 
 void MP_ResizeCopy(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1,

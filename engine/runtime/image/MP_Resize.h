@@ -16,9 +16,12 @@
 
 // Chooses the method: copy when the rectangle is exactly W x H, bilinear when
 // either ratio (rectangle / destination) is below 2, else the area average.
+// The banded member answers false when its column table could not be had
+// (nothing written), so that a caller whose result depends on the resampled
+// image can report the failure.
 void MP_Resize(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1, float y1,
                const uint16_t *source, uint16_t *destination);
-void MP_MT_Resize(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1, float y1,
+bool MP_MT_Resize(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1, float y1,
                   const uint16_t *source, uint16_t *destination);
 
 // Copies W pixels of source row y0 + j, from column x0, to destination row j.

@@ -102,6 +102,14 @@ const SContractException kExceptions[] = {
     {"MP_calcPixelHDRfocusstackmse", kInPlace, kMergeWeightInPlace},
     {"MP_calcPixelHDRfocusstackvar", kInPlace, kMergeWeightInPlace},
     {"MP_calcPixelHDRfocusstackrgb", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelHDRfocusstackpyramidmce", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelHDRfocusstackpyramidmse", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelHDRfocusstackpyramidvar", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelHDRfocusstackpyramidrgb", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelHDRfocusstacklin", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelHDRfocusstacklum", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelHDRfocusstackpsflum", kInPlace, kMergeWeightInPlace},
+    {"MP_calcPixelHDRfocusstackpsfrgb", kInPlace, kMergeWeightInPlace},
     {"MP_calcPixelOriginalBlend", kInPlace,
      "the destination holds the current image and the source the unprocessed one: in place both are the current "
      "image and nothing changes, out of place the destination's own pixels are blended"},
@@ -156,6 +164,9 @@ const SContractSetting kSettings[] = {
     {"MP_calcPixelHistogramEqualize", 1, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelDynamicLuminance", 2, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelDoubleDynamicLuminance", 2, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelBWcorrection", 8, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelToneCalibrate", 7, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelAutoRGBTransform", 2, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelSoftAstroDetail", 2, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelSoftContrast", 3, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelSoftDetail", 3, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
@@ -165,6 +176,7 @@ const SContractSetting kSettings[] = {
     {"MP_calcPixelTwirl", 0, 0, 1.0f, "the swirl circle as large as the image: the twist shows only inside it"},
     {"MP_calcPixelKernelSharpen", 7, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelKernelRGBSharpen", 7, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelBokeh", 6, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelLocalKernelSharpen", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelGradientSharpen", 6, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelTwirl", 4, 1, 100.0f,
@@ -244,13 +256,17 @@ ImageRGB16 RunOutOfPlace(const SKernelRecord &kernel, const MP_Params &record, c
 }
 
 // Kernels that read a texture slot find a small synthetic RGB16 texture
-// there (the glass structure: slot 2; the analog grain: slots 900 .. 917), as
-// they would find a loaded one.
+// there (the glass structure: slot 2; the analog grain: slots 900 .. 917; the
+// bokeh shapes: 68 .. 99 and 660 .. 677), as they would find a loaded one.
 void InstallTextures()
 {
     constexpr int kSize = 16;
     std::vector<int> slots = {2};
     for (int slot = 900; slot <= 917; ++slot)
+        slots.push_back(slot);
+    for (int slot = 68; slot <= 99; ++slot)
+        slots.push_back(slot);
+    for (int slot = 660; slot <= 677; ++slot)
         slots.push_back(slot);
     for (int slot : slots) {
         if (MP_GetTextureData(slot) != nullptr)

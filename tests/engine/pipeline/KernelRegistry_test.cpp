@@ -103,7 +103,7 @@ TEST(KernelRegistry, PropertyCountsMatchTheKernelFamilies)
         {"no geometry slot", count([](const SKernelRecord &r) { return r.m_iGeometrySlot < 0; }), 36},
         {"spline slot", count([](const SKernelRecord &r) { return r.m_iSplineSlot >= 0; }), 92},
         {"neutral test", count([](const SKernelRecord &r) { return r.m_eNeutral != MP_NeutralTest::None; }), 34},
-        {"device capable", count([](const SKernelRecord &r) { return r.m_eDevice == MP_DeviceUse::Device; }), 16},
+        {"device capable", count([](const SKernelRecord &r) { return r.m_eDevice == MP_DeviceUse::Device; }), 10},
         {"decided by flag", count([](const SKernelRecord &r) { return r.m_eDevice == MP_DeviceUse::ForceFlag; }), 10},
         {"loop factor 0.9", count([](const SKernelRecord &r) { return r.m_fLoopstepFactor == 0.9f; }), 10},
         {"filter class 1", count([](const SKernelRecord &r) { return r.m_iFilterClass == 1; }), 65},
@@ -121,9 +121,7 @@ TEST(KernelRegistry, ShortPropertyListsHoldExactlyTheirKernels)
                          "TMiterbrillance", "Retinex", "LumRetinex"}));
     EXPECT_EQ(NamesWhere([](const SKernelRecord &r) { return r.m_eDevice == MP_DeviceUse::Device; }),
               FullNames({"ChromaticAberration", "ComicPaint", "PencilPaint", "ChannelSmooth", "ImageSmooth",
-                         "ColorClouds", "DeNoiseBanding", "SkySmooth", "Plastics", "Warp", "HDRfocusstacklin",
-                         "HDRfocusstacklum", "HDRfocusstackrgb", "HDRfocusstackvar", "HDRfocusstackmse",
-                         "HDRfocusstackmce"}));
+                         "ColorClouds", "DeNoiseBanding", "SkySmooth", "Plastics", "Warp"}));
     EXPECT_EQ(NamesWhere([](const SKernelRecord &r) { return r.m_iKinds & MP_KIND_UNPROCESSED; }),
               FullNames({"OriginalBlend", "DeNoiseRecover"}));
     // Mask kernels are not simply the names that begin with "Mask".

@@ -115,12 +115,15 @@ TEST(Resize, UnusableArgumentsWriteNothing)
     EXPECT_TRUE(ImagesNear(untouched, dst, 0));
     {
         // Without its column table neither path writes a half-made picture.
+        // The banded members say so, for callers whose result depends on it.
         testalloc::FailNothrowArrays failing;
-        MP_MT_Resize(10, 10, 10, 20, 20, 0, 0, 15, 15, src.data(), dst.data()); // bilinear
-        MP_Resize(10, 10, 10, 20, 20, 0, 0, 20, 20, src.data(), dst.data());    // area
-        MP_MT_CropScale(10, 10, 10, 20, 20, 0, 0, 15, 15, src.data(), dst.data());
+        EXPECT_FALSE(MP_MT_Resize(10, 10, 10, 20, 20, 0, 0, 15, 15, src.data(), dst.data())); // bilinear
+        EXPECT_FALSE(MP_MT_Resize(5, 5, 10, 20, 20, 0, 0, 20, 20, src.data(), dst.data()));   // area
+        MP_Resize(10, 10, 10, 20, 20, 0, 0, 20, 20, src.data(), dst.data());                   // area
+        EXPECT_FALSE(MP_MT_CropScale(10, 10, 10, 20, 20, 0, 0, 15, 15, src.data(), dst.data()));
     }
     EXPECT_TRUE(ImagesNear(untouched, dst, 0));
+    EXPECT_TRUE(MP_MT_Resize(10, 10, 10, 20, 20, 0, 0, 10, 10, src.data(), dst.data())) << "a plain copy";
     // A rectangle entirely beyond the source still averages something real
     // (its nearest edge) instead of dividing 0 by 0.
     MP_MT_ResizeArea(10, 10, 10, 20, 20, 40, 40, 80, 80, src.data(), dst.data());
