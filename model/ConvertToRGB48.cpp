@@ -134,8 +134,9 @@ bool convertStandard(FIBITMAP *bitmap, int width, int height, uint16_t *output, 
     return true;
 }
 
-// The engine's luminance weights after a conversion.
-void publishLuminanceWeights(const uint16_t *output, int width, int height, bool multiThreaded)
+} // namespace
+
+void PublishLuminanceWeights(const uint16_t *output, int width, int height, bool multiThreaded)
 {
     const IOptions &options = IOptions::Get();
     if (options.Bool("luminance/auto")) {
@@ -148,7 +149,6 @@ void publishLuminanceWeights(const uint16_t *output, int width, int height, bool
     if (r.isValid() && g.isValid() && b.isValid())
         MP_UI_SetLuminanceWeights(r.toFloat(), g.toFloat(), b.toFloat());
 }
-} // namespace
 
 void ConvertToRGB48(FIBITMAP *bitmap, uint16_t *output, bool multiThreaded)
 {
@@ -209,5 +209,5 @@ void ConvertToRGB48(FIBITMAP *bitmap, uint16_t *output, bool multiThreaded)
     default:
         return; // 32-bit integers, doubles and complex values are not images here
     }
-    publishLuminanceWeights(output, width, height, multiThreaded);
+    PublishLuminanceWeights(output, width, height, multiThreaded);
 }

@@ -17,3 +17,8 @@ struct FIBITMAP;
 // (NaN and -inf become 0, +inf 65535). A bitmap without pixels or of another
 // type leaves the output and the weights as they were.
 void ConvertToRGB48(FIBITMAP *bitmap, uint16_t *output, bool multiThreaded);
+
+// Sets the engine's luminance weights as a conversion does: measured from
+// `image` when the option "luminance/auto" is on, else the options' fixed
+// weights (weights the options never stored leave the engine's current ones).
+void PublishLuminanceWeights(const uint16_t *image, int width, int height, bool multiThreaded);

@@ -14,6 +14,7 @@
 #include "model/HDRInputState.h"
 #include "model/IExposure.h"
 #include "model/RAWLoadSettings.h"
+#include "model/RawModuleData.h"
 #include "model/SExp.h"
 #include "model/SeriesScratchBuffer.h"
 
@@ -119,6 +120,27 @@ public:
     void SetRAWLoadSettings(const SRAWLoadSettings &settings);
     void SetKernelRunner(IKernelRunner *runner);
 
+    // --- Protection masks and RAW development --------------------------------
+    // Builds the protection mask of `kind` for `image` in the engine's
+    // optimizer buffers (mask filled with 65535 first, the unprocessed image
+    // copied beside it); `show` 1 paints the mask over the image. A kind < 1
+    // does nothing; a kind without an entry leaves the full mask.
+    void CalcMaskByKind(uint16_t *image, int width, int height, int seriesWidth, int seriesHeight, int show,
+                        int kind, float softening);
+    // Develops `source` into `destination` with the RAW module's settings;
+    // each kernel reports progress at step `progressStep`, placed from
+    // `progressStart` over `progressSpan` (offsets divided by `progressDivisor`).
+    // One development runs at a time in the process.
+    void CalcRAWDevelopment(const SRawModuleData &data, int width, int height, const uint16_t *source,
+                            uint16_t *destination, int progressStep, float progressStart, float progressSpan,
+                            float progressDivisor);
+    // The runner of the kernels run through the OpenCL manager (the
+    // program's unless one was set) and of the mask kernels called directly
+    // by their kernel-list entries (null brings back the entries).
+    IKernelRunner &KernelRunner() const;
+    void SetMaskKernelRunner(IKernelRunner *runner) { m_pMaskKernelRunner = runner; }
+    IKernelRunner &MaskKernelRunner() const;
+
     // Members in the order the series' project and merge code expects them.
     std::vector<CExposure *> m_vExposures; // owned
     CExposure *m_pMaster = nullptr;        // the exposure flagged Master, in the list
@@ -149,6 +171,7 @@ private:
     bool m_bMadeCurrent = false;
     SRAWLoadSettings m_RAWSettings;
     IKernelRunner *m_pKernelRunner = nullptr;
+    IKernelRunner *m_pMaskKernelRunner = nullptr;
 };
 
 // Ascending average luminance in the series' pass scheme (the list and the

@@ -19,6 +19,16 @@ struct SSePa_CalcParams
     const uint16_t *pSeriesImage = nullptr; // the exposure series' merged image
     const uint16_t *pSource = nullptr;      // RGB16
     uint16_t *pDestination = nullptr;       // RGB16, may be the source
+    // The painter's masks, Grey16 planes of iMaskWidth x iMaskHeight (null
+    // when absent), by family, and the RGB16 image of each composite mask.
+    int32_t iMaskWidth = 0;
+    int32_t iMaskHeight = 0;
+    uint16_t *pSTD_Mask[15] = {};
+    uint16_t *pCF_Mask[8] = {};
+    uint16_t *pCZ_Mask[8] = {};
+    uint16_t *pCOM_Mask[8] = {};
+    uint16_t *pCOM_Image[8] = {};
+    uint16_t *pTXT_Mask[16] = {};
 };
 
 // The colour module's record: its first four fields are the image, the

@@ -137,6 +137,12 @@ bool CStandInMainWindowServices::saveProjectToPath(const QString &)
 
 HDRStatistic *CStandInMainWindowServices::statistic() { return nullptr; }
 
+const SSePa_CalcParams *CStandInMainWindowServices::selectivePainterParams()
+{
+    LogNotBuilt("selectivePainterParams");
+    return nullptr;
+}
+
 SThreadSafePixmap::SThreadSafePixmap(const QImage *image)
     : m_Pixmap(MainWindowServices::Get().CreatePixmapThreadSafe(image))
 {

@@ -15,6 +15,7 @@
 #include <QString>
 
 class HDRStatistic;
+struct SSePa_CalcParams;
 class QImage;
 class QWidget;
 
@@ -98,6 +99,11 @@ public:
     virtual bool saveProjectToPath(const QString &projectFilePath) = 0;
     // The usage statistic store; null until the main window creates it.
     virtual HDRStatistic *statistic() = 0;
+
+    // --- Selective painter ----------------------------------------------
+    // The painter's calculation record (its masks and their size); null
+    // while there is no selective painter.
+    virtual const SSePa_CalcParams *selectivePainterParams() = 0;
 };
 
 // What answers before the main window exists.
@@ -135,6 +141,7 @@ public:
     int saveMode() override;
     bool saveProjectToPath(const QString &projectFilePath) override;
     HDRStatistic *statistic() override;
+    const SSePa_CalcParams *selectivePainterParams() override;
 
 private:
     SStyleState m_Style;

@@ -151,4 +151,10 @@ HDRStatistic *CFakeMainWindowServices::statistic()
     m_Calls << QStringLiteral("statistic");
     return m_pStatistic;
 }
+
+const SSePa_CalcParams *CFakeMainWindowServices::selectivePainterParams()
+{
+    m_Calls << QStringLiteral("selectivePainterParams");
+    return m_pSelectivePainter;
+}
 } // namespace testsupport

@@ -42,6 +42,7 @@ public:
     int saveMode() override;
     bool saveProjectToPath(const QString &projectFilePath) override;
     HDRStatistic *statistic() override;
+    const SSePa_CalcParams *selectivePainterParams() override;
 
     // One entry per call: the service's name.
     QStringList m_Calls;
@@ -70,6 +71,8 @@ public:
     QWidget *m_pLastStyledWidget = nullptr;
     // What statistic() answers (not owned).
     HDRStatistic *m_pStatistic = nullptr;
+    // What selectivePainterParams() answers (not owned).
+    const SSePa_CalcParams *m_pSelectivePainter = nullptr;
 
 private:
     int RecordData(const char *name, int count, const QString *paths, void *const *buffers, const int *widths,
