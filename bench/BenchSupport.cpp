@@ -51,15 +51,21 @@ const std::vector<uint16_t> &BenchPhotoRGB16()
     return image;
 }
 
-MP_Params BenchTonemapRecord()
+MP_Params BenchPlainRecord()
 {
     MP_Params p;
     std::memset(&p, 0, sizeof p);
-    p.loopstep = 1;
     p.lumr = 0.299f;
     p.lumg = 0.587f;
     p.lumb = 0.114f;
     p.previewscalingfactor = 1.0f;
+    return p;
+}
+
+MP_Params BenchTonemapRecord()
+{
+    MP_Params p = BenchPlainRecord();
+    p.loopstep = 1;
     p.unit_kernel_multiplier = 1.0f;
     p.kernel_exponent = 4.0f;
     p.cpu_loopstep_mulitplier = p.gpu_loopstep_mulitplier = 0.9f * 0.65f * 17.5f;

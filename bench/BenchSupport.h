@@ -31,6 +31,10 @@ const std::vector<uint16_t> &BenchNoiseRGB16();
 // see real local contrast. Built once on first use.
 const std::vector<uint16_t> &BenchPhotoRGB16();
 
+// A zeroed record with the luminance weights 0.299 / 0.587 / 0.114 and a
+// full-size preview scale: the start of every benchmark's record.
+MP_Params BenchPlainRecord();
+
 // The tone-mapping record as the kernel runner completes it for the mean
 // kernels at slider 0.4 (R0 = 200, loop step 21, R = 189).
 MP_Params BenchTonemapRecord();

@@ -21,21 +21,10 @@
 
 namespace
 {
-MP_Params baseRecord()
-{
-    MP_Params p;
-    std::memset(&p, 0, sizeof p);
-    p.lumr = 0.299f;
-    p.lumg = 0.587f;
-    p.lumb = 0.114f;
-    p.previewscalingfactor = 1.0f;
-    return p;
-}
-
 // The operator's defaults.
 MP_Params gradientRecord()
 {
-    MP_Params p = baseRecord();
+    MP_Params p = BenchPlainRecord();
     const float sliders[6] = {0.5f, 0.5f, 0.5f, 0.75f, 0.75f, 0.5f};
     for (int i = 0; i < 6; ++i)
         p.p[i][0] = sliders[i];
@@ -47,7 +36,7 @@ MP_Params gradientRecord()
 // noise reduction 0.5.
 MP_Params localRecord(float radius)
 {
-    MP_Params p = baseRecord();
+    MP_Params p = BenchPlainRecord();
     p.p[0][0] = radius;
     p.p[1][0] = 0.5f;
     p.p[2][0] = 0.75f;

@@ -23,13 +23,8 @@ namespace
 {
 MP_Params baseRecord()
 {
-    MP_Params p;
-    std::memset(&p, 0, sizeof p);
+    MP_Params p = BenchPlainRecord();
     p.loopstep = 1;
-    p.previewscalingfactor = 1.0f;
-    p.lumr = 0.299f;
-    p.lumg = 0.587f;
-    p.lumb = 0.114f;
     return p;
 }
 

@@ -26,13 +26,8 @@ const float kFlatCurve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.
 // The record as the kernel runner completes it at full scale.
 MP_Params baseRecord()
 {
-    MP_Params p;
-    std::memset(&p, 0, sizeof p);
+    MP_Params p = BenchPlainRecord();
     p.loopstep = 1;
-    p.lumr = 0.299f;
-    p.lumg = 0.587f;
-    p.lumb = 0.114f;
-    p.previewscalingfactor = 1.0f;
     p.unit_kernel_multiplier = 1.0f;
     p.kernel_exponent = 4.0f;
     p.cpu_loopstep_mulitplier = p.gpu_loopstep_mulitplier = 0.9f * 0.65f * 17.5f;
