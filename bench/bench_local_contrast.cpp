@@ -1,7 +1,9 @@
 // Local contrast on a 24-megapixel RGB16 image, in place as the pipeline
-// calls it, at its default radius slider (0.5) and at k = 20, on one and on
-// all threads, against a plain copy of the same buffer and (where OpenCV is
-// found) its bilateral filter on floats with a 41-pixel window. Each run also
+// calls it, at its default radius slider (0.5), at local contour's default
+// (0.2) and at k = 20, on one and on all threads, against a plain copy of the
+// same buffer and (where OpenCV is found) its bilateral filter on floats with
+// a 41-pixel window; local contour and colour contrast, which walk the same
+// window on the source's own luminance, at their default radii. Each run also
 // reports the time per window sample, the unit the bilateral mean is paid in.
 #include "bench/BenchSupport.h"
 #include "engine/kernels/common/MP_WindowExtent.h"
@@ -59,10 +61,10 @@ void BM_PlainCopy(benchmark::State &state)
 }
 
 // range(0): radius slider in thousandths, range(1): threads.
-void BM_LocalContrast(benchmark::State &state)
+void runWindowKernel(benchmark::State &state, BenchDriver driver)
 {
     const MP_Params p = contrastRecord((float)state.range(0) / 1000.0f);
-    RunDriverInPlace(state, MP_calcPixelLocalContrast, p, (int)state.range(1));
+    RunDriverInPlace(state, driver, p, (int)state.range(1));
     const double samples = windowSamples(p) * (double)kBenchWidth * kBenchHeight;
     state.counters["k"] = MP_calcWindowRadius(p).radius;
     state.counters["step"] = MP_calcWindowRadius(p).step;
@@ -71,12 +73,34 @@ void BM_LocalContrast(benchmark::State &state)
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+void BM_LocalContrast(benchmark::State &state)
+{
+    runWindowKernel(state, MP_calcPixelLocalContrast);
+}
+
+void BM_LocalContour(benchmark::State &state)
+{
+    runWindowKernel(state, MP_calcPixelLocalContour);
+}
+
+void BM_ColorContrast(benchmark::State &state)
+{
+    runWindowKernel(state, MP_calcPixelColorContrast);
+}
+
 void radiiAndThreads(benchmark::internal::Benchmark *b)
 {
-    // The default slider 0.5 and the slider of k = 20.
-    for (int radius : {500, 41})
+    // The default slider 0.5, local contour's default 0.2 and the slider of
+    // k = 20.
+    for (int radius : {500, 200, 41})
         for (int threads : {1, QThread::idealThreadCount()})
             b->Args({radius, threads});
+}
+
+void radiusAndThreads(benchmark::internal::Benchmark *b, int radius)
+{
+    for (int threads : {1, QThread::idealThreadCount()})
+        b->Args({radius, threads});
 }
 
 #ifdef VORNEL_BENCH_OPENCV
@@ -106,6 +130,18 @@ BENCHMARK(BM_OpenCVBilateral)->Unit(benchmark::kMillisecond)->Iterations(1)->Use
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LocalContrast)
     ->Apply(radiiAndThreads)
+    ->ArgNames({"radius", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK(BM_LocalContour)
+    ->Apply([](benchmark::internal::Benchmark *b) { radiusAndThreads(b, 200); })
+    ->ArgNames({"radius", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK(BM_ColorContrast)
+    ->Apply([](benchmark::internal::Benchmark *b) { radiusAndThreads(b, 500); })
     ->ArgNames({"radius", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

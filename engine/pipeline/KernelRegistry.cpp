@@ -121,6 +121,14 @@ constexpr int8_t SbS = MP_SOFTBORDERLIGHT_SPLINE_ROW;
 constexpr int8_t SbG = MP_SOFTBORDERLIGHT_GEOMETRY_ROW;
 constexpr int8_t LocS = MP_LOCALCONTRAST_CURVE_ROW;
 constexpr int8_t LocG = MP_LOCALCONTRAST_GEOMETRY_ROW;
+constexpr int8_t MlcS = MP_MASKLOCALCONTRAST_CURVE_ROW;
+constexpr int8_t MlcG = MP_MASKLOCALCONTRAST_GEOMETRY_ROW;
+constexpr int8_t LcoS = MP_LOCALCONTOUR_CURVE_ROW;
+constexpr int8_t LcoG = MP_LOCALCONTOUR_GEOMETRY_ROW;
+constexpr int8_t CcoS = MP_COLORCONTRAST_CURVE_ROW;
+constexpr int8_t CcoG = MP_COLORCONTRAST_GEOMETRY_ROW;
+constexpr int8_t BchS = MP_BALANCECHROMA_CURVE_ROW;
+constexpr int8_t BchG = MP_BALANCECHROMA_GEOMETRY_ROW;
 constexpr int8_t GhdS = MP_GRADIENTHD_CURVE_ROW;
 constexpr int8_t GhdG = MP_GRADIENTHD_GEOMETRY_ROW;
 constexpr int8_t MoS = MP_MORPH_SPLINE_ROW;
@@ -252,11 +260,13 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelGaussAura",                 nullptr,                17, Cpu,  -1, Fixed(0),           -1, 4,  1, NoLoop, N::None,             Whole},
     {"MP_calcPixelVeilingGlare",              nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  4,  2, NoLoop, N::None,             0},
     {"MP_calcPixelLocalContrast",             MP_calcPixelLocalContrast, 17, Cpu, -1, SliderScaled(500), LocS, LocG, 1, NoLoop, N::QuarterP1OffP3,  0},
-    {"MP_calcPixelMaskLocalContrast",         nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  9,  1, NoLoop, N::None,             0},
-    {"MP_calcPixelLocalContour",              nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  4,  3, NoLoop, N::HalfP1OffP3,      0},
-    {"MP_calcPixelColorContrast",             nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  4,  2, NoLoop, N::QuarterP1OffP3,   0},
+    // The masked variant's curve lies in row 7 (row 2 is its "Details"
+    // slider), so its spline slot is 7, not local contrast's 2.
+    {"MP_calcPixelMaskLocalContrast",         MP_calcPixelMaskLocalContrast, 17, Cpu, -1, SliderScaled(500), MlcS, MlcG, 1, NoLoop, N::None, 0},
+    {"MP_calcPixelLocalContour",              MP_calcPixelLocalContour, 17, Cpu, -1, SliderScaled(500), LcoS, LcoG, 3, NoLoop, N::HalfP1OffP3,  0},
+    {"MP_calcPixelColorContrast",             MP_calcPixelColorContrast, 17, Cpu, -1, SliderScaled(500), CcoS, CcoG, 2, NoLoop, N::QuarterP1OffP3, 0},
     {"MP_calcPixelColorClouds",               MP_calcPixelColorClouds, 16, Dev,  -1, SliderScaled(500),  DnWinS,DnWinG, 1, NoLoop, N::None,             0},
-    {"MP_calcPixelBalanceChroma",             nullptr,                17, Cpu,  -1, Fixed(0),           2,  4,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelBalanceChroma",             MP_calcPixelBalanceChroma, 17, Cpu, -1, Fixed(0),          BchS, BchG, 3, NoLoop, N::None,        0},
     {"MP_calcPixelDeNoiseBanding",            MP_calcPixelDeNoiseBanding, 16, Dev,  -1, SliderScaled(500),  DnWinS,DnWinG, 1, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseColor",              MP_calcPixelDeNoiseColor, 16, Cpu,  -1, SliderThird(50),    DnWinS,DnWinG, 2, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseFlatten",            MP_calcPixelDeNoiseFlatten, 16, Cpu,  -1, SliderScaled(50),   DnWinS,DnWinG, 3, NoLoop, N::None,             0},
