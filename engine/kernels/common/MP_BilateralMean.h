@@ -24,6 +24,15 @@
 #include <cstdint>
 #include <type_traits>
 
+struct MP_Job;
+
+// The spatial weights of the window in MP_KernelWeightTable: exp(-(dx^2 +
+// dy^2) / (2 k^2)) through the 16-bit exponential table (scale 65535 / (2 k
+// k)), rows -k..k and columns out to the widest row the window reads, filled
+// in `jobs` kernel-row jobs with the job's params; waits.
+void MP_RunBilateralSpatialWeights(const MP_Job &templateJob, const SSteppedWindow &window, int kernelSize,
+                                   int jobs);
+
 // Walks the window of the four pixels of `lanes` over `plane` (the window's
 // width x height Grey16 plane) and calls
 //     accumulate(contiguous, q, n, row, columns)

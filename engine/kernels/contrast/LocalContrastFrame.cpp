@@ -176,7 +176,6 @@ int MP_RunLocalContrast(LocalContrastBlock &b, const SLocalContrastBuffers &buff
     const int width = b.width, height = b.height;
     const size_t pixels = (size_t)width * (size_t)height;
     const bool quiet = run.quiet;
-    SSteppedWindow &w = b.window;
 
     // De-noise into the copy with a record of its own. A failed de-noising
     // leaves the copy undefined: stop.
@@ -242,13 +241,7 @@ int MP_RunLocalContrast(LocalContrastBlock &b, const SLocalContrastBuffers &buff
 
     // Spatial weights for every offset a window visits: rows -k..k, columns
     // out to the widest row, which may reach beyond k.
-    const float k = (float)b.kernelSize;
-    MP_KernelWeightBlock spatial;
-    spatial.weightRadius = std::min(std::max(b.kernelSize, w.columnReach), MP_MAX_WINDOW_RADIUS);
-    spatial.weightScale = 65535.0f / (k * 2.0f * k);
-    MP_Job weightJob = job;
-    weightJob.block = &spatial;
-    MP_RunKernelWeightRows(weightJob, b.kernelSize, MP_OpLutJobCount(quiet));
+    MP_RunBilateralSpatialWeights(job, b.window, b.kernelSize, MP_OpLutJobCount(quiet));
     if (!quiet)
         MP_ReportKernelProgress(0.5f);
 

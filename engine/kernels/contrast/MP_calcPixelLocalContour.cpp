@@ -141,13 +141,7 @@ int MP_calcPixelLocalContour(int width, int height, uint16_t *source, uint16_t *
     MP_Job job;
     job.params = params;
     job.block = &b;
-    const float k = (float)b.kernelSize;
-    MP_KernelWeightBlock spatial;
-    spatial.weightRadius = std::min(std::max(b.kernelSize, b.window.columnReach), MP_MAX_WINDOW_RADIUS);
-    spatial.weightScale = 65535.0f / (k * 2.0f * k);
-    MP_Job weightJob = job;
-    weightJob.block = &spatial;
-    MP_RunKernelWeightRows(weightJob, b.kernelSize, MP_OpLutJobCount(false));
+    MP_RunBilateralSpatialWeights(job, b.window, b.kernelSize, MP_OpLutJobCount(false));
     MP_OpRunLutJobs(MP_calcPixelLocalContour_Lut, job, MP_OpLutJobCount(false));
 
     const MP_JobWorker worker =

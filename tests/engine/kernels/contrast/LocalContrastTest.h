@@ -30,6 +30,19 @@ inline int MaxDiff(const testsupport::ImageRGB16 &a, const testsupport::ImageRGB
     return d;
 }
 
+// The record local contrast de-noises with: the caller's with a fixed
+// strength, a flat curve at 1, no layer method and no geometry sets.
+inline MP_Params DenoiseRecordOf(const MP_Params &p)
+{
+    MP_Params local = p;
+    local.p[0][0] = 0.5f;
+    std::copy(kFlatCurve, kFlatCurve + 12, local.p[1]);
+    local.p[2][0] = 0.0f;
+    local.p[2][1] = 100.0f;
+    std::fill(local.p[3], local.p[3] + MP_MAX_PARAMETERSETS, 0.0f);
+    return local;
+}
+
 // A zeroed record whose radius slider (row 0) gives kernel size k at preview
 // scale `preview`, the window widths filled for it as the kernel runner
 // fills them.

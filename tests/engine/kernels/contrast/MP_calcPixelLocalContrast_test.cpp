@@ -67,12 +67,7 @@ ImageRGB16 Reference(const ImageRGB16 &src, const MP_Params &p)
     const int W = src.width, H = src.height;
     const size_t n = (size_t)W * H;
     // De-noised copy with the fixed record.
-    MP_Params local = p;
-    local.p[0][0] = 0.5f;
-    std::copy(kFlatCurve, kFlatCurve + 12, local.p[1]);
-    local.p[2][0] = 0.0f;
-    local.p[2][1] = 100.0f;
-    std::fill(local.p[3], local.p[3] + MP_MAX_PARAMETERSETS, 0.0f);
+    MP_Params local = DenoiseRecordOf(p);
     ImageRGB16 den(W, H, 3);
     EXPECT_EQ(MP_calcPixelDeNoiseMinMax(W, H, const_cast<uint16_t *>(src.data()), den.data(), 6, 6, &local),
               MP_SUCCESS);
