@@ -3,11 +3,15 @@
 // (0.2) and at k = 20, on one and on all threads, against a plain copy of the
 // same buffer and (where OpenCV is found) its bilateral filter on floats with
 // a 41-pixel window; local contour and colour contrast, which walk the same
-// window on the source's own luminance, at their default radii. Each run also
-// reports the time per window sample, the unit the bilateral mean is paid in.
+// window on the source's own luminance, at their default radii; focus (a
+// bilateral smoothing with colour sums) and image bloom (the soft window
+// alone) at their defaults. Each run also reports the time per window
+// sample, the unit the bilateral mean is paid in.
 #include "bench/BenchSupport.h"
 #include "engine/kernels/common/MP_WindowExtent.h"
 #include "engine/kernels/contrast/ContrastKernels.h"
+#include "engine/kernels/lens/LensKernels.h"
+#include "engine/kernels/smoothing/SmoothingKernels.h"
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
 
@@ -60,10 +64,13 @@ void BM_PlainCopy(benchmark::State &state)
     RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
-// range(0): radius slider in thousandths, range(1): threads.
-void runWindowKernel(benchmark::State &state, BenchDriver driver)
+// range(0): radius slider in thousandths, range(1): threads. `rows` sets
+// the kernel's own rows after the radius.
+void runWindowKernel(benchmark::State &state, BenchDriver driver, void (*rows)(MP_Params &) = nullptr)
 {
-    const MP_Params p = contrastRecord((float)state.range(0) / 1000.0f);
+    MP_Params p = contrastRecord((float)state.range(0) / 1000.0f);
+    if (rows)
+        rows(p);
     RunDriverInPlace(state, driver, p, (int)state.range(1));
     const double samples = windowSamples(p) * (double)kBenchWidth * kBenchHeight;
     state.counters["k"] = MP_calcWindowRadius(p).radius;
@@ -86,6 +93,30 @@ void BM_LocalContour(benchmark::State &state)
 void BM_ColorContrast(benchmark::State &state)
 {
     runWindowKernel(state, MP_calcPixelColorContrast);
+}
+
+// Focus at its defaults: the sharp zone half the slider, centred.
+void BM_Focus(benchmark::State &state)
+{
+    runWindowKernel(state, MP_calcPixelFocus, [](MP_Params &p) {
+        std::memset(p.p[1], 0, sizeof p.p[1] * 3);
+        p.p[1][0] = 0.5f;
+        p.p[2][0] = 0.5f;
+        p.p[2][1] = 0.5f;
+        p.p[3][1] = 100.0f;
+    });
+}
+
+// Image bloom at its defaults: half strength, 6000 K, the curve flat.
+void BM_ImageBloom(benchmark::State &state)
+{
+    runWindowKernel(state, MP_calcPixelImageBloom, [](MP_Params &p) {
+        std::memset(p.p[1], 0, sizeof p.p[1] * 4);
+        p.p[1][0] = 0.5f;
+        p.p[2][0] = 0.387097f;
+        std::copy(kFlatCurve, kFlatCurve + 12, p.p[3]);
+        p.p[4][1] = 100.0f;
+    });
 }
 
 void radiiAndThreads(benchmark::internal::Benchmark *b)
@@ -136,6 +167,18 @@ BENCHMARK(BM_LocalContrast)
     ->UseRealTime();
 BENCHMARK(BM_LocalContour)
     ->Apply([](benchmark::internal::Benchmark *b) { radiusAndThreads(b, 200); })
+    ->ArgNames({"radius", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK(BM_Focus)
+    ->Apply([](benchmark::internal::Benchmark *b) { radiusAndThreads(b, 750); })
+    ->ArgNames({"radius", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK(BM_ImageBloom)
+    ->Apply([](benchmark::internal::Benchmark *b) { radiusAndThreads(b, 500); })
     ->ArgNames({"radius", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

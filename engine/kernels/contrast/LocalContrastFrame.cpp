@@ -241,7 +241,7 @@ int MP_RunLocalContrast(LocalContrastBlock &b, const SLocalContrastBuffers &buff
 
     // Spatial weights for every offset a window visits: rows -k..k, columns
     // out to the widest row, which may reach beyond k.
-    MP_RunBilateralSpatialWeights(job, b.window, b.kernelSize, MP_OpLutJobCount(quiet));
+    MP_RunBilateralSpatialWeights(job, b.window, b.kernelSize, MP_BilateralWeightScale(b.kernelSize), MP_OpLutJobCount(quiet));
     if (!quiet)
         MP_ReportKernelProgress(0.5f);
 

@@ -55,39 +55,6 @@ void MP_calcPixelColorContrast_Lut(MP_Job job)
     }
 }
 
-// Sums of one group of four pixels: sum(q) and sum(q ch) per channel.
-struct ColourSums
-{
-    MP_Int4 centre;
-    MP_Float4 weight, r, g, b;
-};
-
-ColourSums colourSums(const ColorContrastBlock &b, int x0, int y)
-{
-    const uint16_t *image = b.source;
-    const size_t stride = (size_t)b.width * 3;
-    ColourSums s{};
-    s.centre = MP_walkBilateralMean(b.window, MP_SteppedLanes(b.window, x0, y), b.plane,
-                                    [&](auto contiguous, MP_Float4 q, MP_Int4, int row, MP_Int4 columns) {
-                                        using Contiguous = decltype(contiguous);
-                                        const uint16_t *rowStart = image + (size_t)row * stride;
-                                        MP_Float4 r, g, bl;
-                                        if constexpr (Contiguous::value) {
-                                            MP_LoadRGB16x4(rowStart + 3 * (size_t)columns[0], r, g, bl);
-                                        } else {
-                                            const MP_Int4 at = columns * 3;
-                                            r = MP_ToFloat4(MP_Gather4(rowStart, at));
-                                            g = MP_ToFloat4(MP_Gather4(rowStart, at + 1));
-                                            bl = MP_ToFloat4(MP_Gather4(rowStart, at + 2));
-                                        }
-                                        s.weight += q;
-                                        s.r += q * r;
-                                        s.g += q * g;
-                                        s.b += q * bl;
-                                    });
-    return s;
-}
-
 // Effect colour of one pixel: each channel pushed away from its mean by the
 // power table, relative to the luminance c'.
 void colourEffect(float S, int c, float weight, const float *sum, const float *o, float *e)
@@ -116,7 +83,8 @@ template <bool Blend> void rows(MP_Job job)
         uint16_t *out = b.target + (size_t)y * width * 3;
         for (int x0 = 0; x0 < width; x0 += 4) {
             const int count = std::min(4, width - x0);
-            const ColourSums sums = colourSums(b, x0, y);
+            const SBilateralColourSums sums =
+                MP_bilateralColourSums(b.window, MP_SteppedLanes(b.window, x0, y), b.plane, b.source);
             for (int i = 0; i < count; ++i) {
                 const int x = x0 + i;
                 const float o[3] = {in[3 * x] * kUnit, in[3 * x + 1] * kUnit, in[3 * x + 2] * kUnit};
@@ -188,7 +156,7 @@ int MP_calcPixelColorContrast(int width, int height, uint16_t *source, uint16_t 
     MP_Job job;
     job.params = params;
     job.block = &b;
-    MP_RunBilateralSpatialWeights(job, b.window, b.kernelSize, MP_OpLutJobCount(false));
+    MP_RunBilateralSpatialWeights(job, b.window, b.kernelSize, MP_BilateralWeightScale(b.kernelSize), MP_OpLutJobCount(false));
 
     b.strength = (MP_OpSliderFraction(*params, 1) - 0.25f) * 8.0f;
     MP_OpRunLutJobs(MP_calcPixelColorContrast_Lut, job, MP_OpLutJobCount(false));

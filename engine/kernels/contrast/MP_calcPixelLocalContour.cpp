@@ -141,7 +141,7 @@ int MP_calcPixelLocalContour(int width, int height, uint16_t *source, uint16_t *
     MP_Job job;
     job.params = params;
     job.block = &b;
-    MP_RunBilateralSpatialWeights(job, b.window, b.kernelSize, MP_OpLutJobCount(false));
+    MP_RunBilateralSpatialWeights(job, b.window, b.kernelSize, MP_BilateralWeightScale(b.kernelSize), MP_OpLutJobCount(false));
     MP_OpRunLutJobs(MP_calcPixelLocalContour_Lut, job, MP_OpLutJobCount(false));
 
     const MP_JobWorker worker =
