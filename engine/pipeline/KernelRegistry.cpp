@@ -26,6 +26,7 @@
 #include "engine/kernels/morphology/MorphologyKernels.h"
 #include "engine/kernels/raw/RawKernels.h"
 #include "engine/kernels/smoothing/SmoothingKernels.h"
+#include "engine/kernels/styles/StylesKernels.h"
 #include "engine/kernels/tonemap/TonemapFrame.h"
 #include "engine/kernels/tonemap/TonemapKernels.h"
 #include "engine/masks/MaskKernels.h"
@@ -153,6 +154,9 @@ constexpr int8_t CzG = MP_CHROMATICZOOM_GEOMETRY_ROW;
 constexpr int8_t TsG = MP_TILTSHIFT_GEOMETRY_ROW;
 constexpr int8_t TlcG = MP_TILTCOLOR_GEOMETRY_ROW;
 constexpr int8_t TgG = MP_TILTGAMMA_GEOMETRY_ROW;
+// Photographic styles.
+constexpr int8_t BcG = MP_BUTTERCREAM_GEOMETRY_ROW;
+constexpr int8_t DrG = MP_DRAGAN_GEOMETRY_ROW;
 
 constexpr uint8_t Whole = MP_KIND_WHOLE_IMAGE;
 constexpr uint8_t Mask = MP_KIND_MASK;
@@ -462,11 +466,11 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelDoppler",                   MP_calcPixelDoppler,    17, Cpu,  -1, Fixed(10),          DoS,DoG,3, NoLoop, N::None,             0},
     {"MP_calcPixelRedEyes",                   MP_calcPixelRedEyes,    15, Cpu,  -1, Fixed(0),           -1, MP_REDEYES_GEOMETRY_ROW, 2, NoLoop, N::OffP0P1,          0},
     {"MP_calcPixelStyleIndianSummer",         nullptr,                19, Cpu,  -1, PreviewScaled(500), -1, 6,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelStyleButtercream",          nullptr,                19, Cpu,  -1, PreviewScaled(50),  -1, 5,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelStyleButtercream",          MP_calcPixelStyleButtercream, 19, Cpu,  -1, PreviewScaled(50),  -1, BcG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleHolga",                nullptr,                19, Cpu,  -1, PreviewScaled(80),  -1, 5,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleOrton",                nullptr,                19, Cpu,  -1, PreviewScaled(100), -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleLomo",                 nullptr,                19, Cpu,  -1, PreviewScaled(100), -1, 5,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelStyleDragan",               nullptr,                19, Cpu,  -1, PreviewScaled(500), -1, 5,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelStyleDragan",               MP_calcPixelStyleDragan, 19, Cpu,  -1, PreviewScaled(500), -1, DrG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleLithPrint",            nullptr,                19, Cpu,  -1, PreviewScaled(500), -1, 5,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleInfrared",             nullptr,                19, Cpu,  -1, PreviewScaled(500), -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleHighKey",              nullptr,                19, Cpu,  -1, PreviewScaled(500), -1, 6,  3, NoLoop, N::None,             0},

@@ -179,6 +179,8 @@ const SContractSetting kSettings[] = {
     {"MP_calcPixelBokeh", 6, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelLocalKernelSharpen", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelGradientSharpen", 6, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelStyleButtercream", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelStyleDragan", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelTwirl", 4, 1, 100.0f,
      "layer opacity in percent: the twist moves pixels by a fraction of a pixel on these small images"},
 };

@@ -1,0 +1,56 @@
+// The photographic looks on a 24-megapixel RGB16 image, in place as the
+// pipeline calls them, at their defaults, on one and on all threads, against
+// a plain copy of the same buffer. A look costs the sum of its steps; its own
+// share is the temporary image and the final copy.
+#include "bench/BenchSupport.h"
+#include "engine/kernels/styles/StylesKernels.h"
+#include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/kernelkit/MP_KernelExtent.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+namespace
+{
+
+// The look's defaults in the record the kernel runner completes at full
+// scale (the engine fields of the benchmarks' common record), with the kernel
+// widths it fills for the look's kernel name (radius r).
+MP_Params lookRecord(float intensity, float third, float fourth, int radius)
+{
+    MP_Params p = BenchTonemapRecord();
+    std::memset(p.p, 0, sizeof p.p);
+    p.p[0][0] = intensity;
+    p.p[1][0] = 0.5f;
+    p.p[2][0] = third;
+    p.p[3][0] = fourth;
+    p.p[3][2] = 0.63f;
+    p.p[3][3] = 0.40f;
+    p.p[3][4] = 0.40f;
+    p.p[4][1] = 100.0f;
+    MP_calcKernelWidths(radius, &p);
+    return p;
+}
+
+void BM_PlainCopy(benchmark::State &state)
+{
+    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
+}
+
+void BM_Buttercream(benchmark::State &state)
+{
+    RunDriverInPlace(state, MP_calcPixelStyleButtercream, lookRecord(0.5f, 0.1f, 0.0f, 50), (int)state.range(0));
+}
+
+void BM_Dragan(benchmark::State &state)
+{
+    RunDriverInPlace(state, MP_calcPixelStyleDragan, lookRecord(0.5f, 0.5f, 0.5f, 500), (int)state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Buttercream)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Dragan)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_MAIN();
