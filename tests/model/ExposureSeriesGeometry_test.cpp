@@ -18,27 +18,6 @@ using namespace exposuretest;
 namespace
 {
 
-struct SExposureState
-{
-    unsigned w, h, pw, ph;
-    std::vector<uint16_t> image, preview;
-    std::vector<int16_t> weights, previewWeights;
-    bool operator==(const SExposureState &) const = default;
-};
-
-SExposureState Snapshot(const CExposure &e)
-{
-    const size_t n = size_t(e.m_iWidth) * e.m_iHeight, pn = size_t(e.m_iPreviewWidth) * e.m_iPreviewHeight;
-    return {e.m_iWidth,
-            e.m_iHeight,
-            e.m_iPreviewWidth,
-            e.m_iPreviewHeight,
-            std::vector<uint16_t>(e.m_pImage, e.m_pImage + n * 3),
-            std::vector<uint16_t>(e.m_pPreviewImage, e.m_pPreviewImage + pn * 3),
-            std::vector<int16_t>(e.m_pWeightMap, e.m_pWeightMap + n),
-            std::vector<int16_t>(e.m_pPreviewWeightMap, e.m_pPreviewWeightMap + pn)};
-}
-
 // A thread that reports failure (as a task whose copy could not be had)
 // for one exposure index and task kind, without touching the exposure.
 class CFailingThread : public CAlignmentThread
@@ -105,9 +84,9 @@ protected:
         series->m_pPreviewImage = new uint16_t[size_t(first.m_iPreviewWidth) * first.m_iPreviewHeight * 3];
     }
 
-    std::vector<SExposureState> States() const
+    std::vector<SBuffers> States() const
     {
-        std::vector<SExposureState> states;
+        std::vector<SBuffers> states;
         for (const CExposure *exposure : series->m_vExposures)
             states.push_back(Snapshot(*exposure));
         return states;
@@ -126,7 +105,7 @@ protected:
 
 TEST_F(ExposureSeriesGeometryTest, ResizeCropsTheSeriesAndEveryExposure)
 {
-    const std::vector<SExposureState> before = States();
+    const std::vector<SBuffers> before = States();
     ASSERT_EQ(series->Resize(10, 20, 110, 220, true), 0);
     float pw = 0.0f, ph = 0.0f;
     MP_FitToMegapixels(100.0f, 200.0f, MP_UI_GetPreviewMegapixels(), &pw, &ph);
@@ -163,7 +142,7 @@ TEST_F(ExposureSeriesGeometryTest, ResizeRenewsOnlyTheSeriesBuffersThatExisted)
 
 TEST_F(ExposureSeriesGeometryTest, RefusedResizeChangesNothing)
 {
-    const std::vector<SExposureState> before = States();
+    const std::vector<SBuffers> before = States();
     const unsigned pw = series->m_iPreviewWidth, ph = series->m_iPreviewHeight;
     const int boxes[][4] = {{0, 0, 0, 400},  {0, 0, 601, 400}, {0, 0, 600, 401},  {-1, 0, 600, 400},
                             {0, -1, 600, 400}, {50, 0, 40, 400}, {0, 300, 600, 300}};
@@ -188,9 +167,21 @@ TEST_F(ExposureSeriesGeometryTest, RefusedResizeChangesNothing)
     EXPECT_TRUE(States() == before);
 }
 
+TEST_F(ExposureSeriesGeometryTest, ACropThatFailsLateLeavesNoExposureSmallerThanTheSeries)
+{
+    // A crop cannot be undone: the series follows the cropped exposures, so
+    // a merge at its size reads inside every exposure.
+    CFailingPool pool(kTaskCrop, 1);
+    EXPECT_EQ(ResizeSeries(*series, 10, 20, 110, 220, false, pool), -1);
+    EXPECT_EQ(series->m_iWidth, 100u);
+    EXPECT_EQ(series->m_iHeight, 200u);
+    EXPECT_EQ(series->m_vExposures[0]->m_iWidth, 100u);
+    EXPECT_EQ(series->m_vExposures[1]->m_iWidth, 600u);
+}
+
 TEST_F(ExposureSeriesGeometryTest, EachChangeAndItsInverseRestoreEveryBuffer)
 {
-    const std::vector<SExposureState> before = States();
+    const std::vector<SBuffers> before = States();
     const unsigned pw = series->m_iPreviewWidth, ph = series->m_iPreviewHeight;
     const struct
     {
@@ -210,7 +201,7 @@ TEST_F(ExposureSeriesGeometryTest, EachChangeAndItsInverseRestoreEveryBuffer)
             ExpectSeriesSize(400, 600, ph, pw);
         else
             ExpectSeriesSize(600, 400, pw, ph);
-        const std::vector<SExposureState> halfway = States();
+        const std::vector<SBuffers> halfway = States();
         for (size_t e = 0; e < 2; ++e) {
             EXPECT_EQ(halfway[e].w, series->m_iWidth);
             EXPECT_EQ(halfway[e].h, series->m_iHeight);
@@ -227,7 +218,7 @@ TEST_F(ExposureSeriesGeometryTest, EachChangeAndItsInverseRestoreEveryBuffer)
 
 TEST_F(ExposureSeriesGeometryTest, AFailedTurnTurnsTheOthersBack)
 {
-    const std::vector<SExposureState> before = States();
+    const std::vector<SBuffers> before = States();
     const unsigned pw = series->m_iPreviewWidth, ph = series->m_iPreviewHeight;
     for (const auto &[turn, kind] : {std::pair{ESeriesTurn::eLeft, int(kTaskRotateLeft)},
                                      std::pair{ESeriesTurn::eMirror, int(kTaskMirror)}}) {
