@@ -134,6 +134,30 @@ public:
     void CalcRAWDevelopment(const SRawModuleData &data, int width, int height, const uint16_t *source,
                             uint16_t *destination, int progressStep, float progressStart, float progressSpan,
                             float progressDivisor);
+    // --- Geometry of the whole series, RAW development, similarity --------
+    // Crops the series and every exposure to columns left..right-1 and rows
+    // top..bottom-1; `rebuildPreviews` makes the exposures' previews again
+    // from the cropped images (else the caller rebuilds them). The series'
+    // own buffers are renewed only where they existed. -1 for a box outside
+    // the images or empty, or when memory runs out (see
+    // ExposureSeriesGeometry.h for what is kept then); 0 on success.
+    int Resize(int left, int top, int right, int bottom, bool rebuildPreviews);
+    // Mirror, flip and quarter turns of every exposure; the turns swap the
+    // series' sizes. -1 when an exposure could not be changed: the others
+    // are changed back and the sizes kept.
+    int Mirror();
+    int Flip();
+    int RotateLeft();
+    int RotateRight();
+    // Develops every loaded exposure (not synthetic, dark or flat) in place
+    // with a copy of `settings`, then the selective masks and the synthetic
+    // exposures follow. A null pointer does nothing.
+    void DevelopRAWSeries(const SRawModuleData *settings);
+    // How much `candidate` (not in the series) looks like the series: 0 for
+    // another size or file extension or missing memory, else the mean bitmap
+    // agreement with a sample of the exposures, lowered by its time distance.
+    float CalcSimilarity(const CExposure *candidate);
+
     // The runner of the kernels run through the OpenCL manager (the
     // program's unless one was set) and of the mask kernels called directly
     // by their kernel-list entries (null brings back the entries).

@@ -64,6 +64,13 @@ bool IExposure::EnsureDisplayBuffer(uint64_t pixels)
     return true;
 }
 
+void IExposure::ReplaceDisplayBuffer(uint32_t *buffer, uint64_t pixels)
+{
+    delete[] s_pDisplayBuffer;
+    s_pDisplayBuffer = buffer;
+    s_iDisplayBufferPixels = buffer ? pixels : 0;
+}
+
 bool IExposure::Allocate()
 {
     // An image from an earlier preparation is replaced, never leaked.

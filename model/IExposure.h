@@ -37,6 +37,10 @@ public:
     // contents are then lost); false when memory runs out, leaving the old
     // buffer. A picture is drawn only after this succeeded for its size.
     static bool EnsureDisplayBuffer(uint64_t pixels);
+    // Frees the display buffer and takes `buffer` (new[] of `pixels`) in its
+    // place, also when it is smaller: after a crop the series no longer
+    // needs the old size.
+    static void ReplaceDisplayBuffer(uint32_t *buffer, uint64_t pixels);
 
     // Sizes are "unset" (all bits) until an image is given.
     unsigned m_iWidth = ~0u;

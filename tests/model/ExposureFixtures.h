@@ -33,6 +33,28 @@ inline FIBITMAP *MakeBitmap(int width, int height, uint16_t base)
     return bitmap;
 }
 
+// The four buffers of an exposure with their sizes, copied for comparison.
+struct SBuffers
+{
+    unsigned w, h, pw, ph;
+    std::vector<uint16_t> image, preview;
+    std::vector<int16_t> weights, previewWeights;
+    bool operator==(const SBuffers &) const = default;
+};
+
+inline SBuffers Snapshot(const CExposure &e)
+{
+    const size_t n = size_t(e.m_iWidth) * e.m_iHeight, pn = size_t(e.m_iPreviewWidth) * e.m_iPreviewHeight;
+    return {e.m_iWidth,
+            e.m_iHeight,
+            e.m_iPreviewWidth,
+            e.m_iPreviewHeight,
+            std::vector<uint16_t>(e.m_pImage, e.m_pImage + n * 3),
+            std::vector<uint16_t>(e.m_pPreviewImage, e.m_pPreviewImage + pn * 3),
+            std::vector<int16_t>(e.m_pWeightMap, e.m_pWeightMap + n),
+            std::vector<int16_t>(e.m_pPreviewWeightMap, e.m_pPreviewWeightMap + pn)};
+}
+
 struct SEngineState
 {
     int forceMode;

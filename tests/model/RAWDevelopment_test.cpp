@@ -10,6 +10,7 @@
 #include "model/ExposureSeries.h"
 #include "tests/model/ExposureFixtures.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/NothrowAllocations.h"
 #include "tests/support/RecordingKernelRunner.h"
 
 #include <gtest/gtest.h>
@@ -245,9 +246,12 @@ TEST_F(RAWDevelopmentTest, BrillianceStaysUnmixedWithoutMemoryForTheCopy)
     runner.effect = [](uint16_t *image, int count) { std::fill_n(image, count, uint16_t(9)); };
     SRawModuleData data;
     data.fBrilliance = 0.25f;
-    MP_SetWorkMemoryGate([] { return false; });
-    Develop(data);
-    MP_SetWorkMemoryGate(nullptr);
+    {
+        // Through the test program's gate, which stays installed for the
+        // tests that run after this one.
+        testalloc::FailNothrowArrays fail(0);
+        Develop(data);
+    }
     EXPECT_EQ(runner.Kernels(), std::vector<std::string>{"MP_calcPixelWeighedBW"});
     EXPECT_TRUE(std::all_of(destination.begin(), destination.end(), [](uint16_t v) { return v == 9; }));
 }
