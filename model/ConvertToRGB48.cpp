@@ -136,18 +136,23 @@ bool convertStandard(FIBITMAP *bitmap, int width, int height, uint16_t *output, 
 
 } // namespace
 
-void PublishLuminanceWeights(const uint16_t *output, int width, int height, bool multiThreaded)
+void PublishOptionsLuminanceWeights()
 {
-    const IOptions &options = IOptions::Get();
-    if (options.Bool("luminance/auto")) {
-        MP_CalcAdaptiveLuminanceWeights(output, width, height, multiThreaded ? 1 : 0);
-        return;
-    }
     // The options window publishes its sliders; weights it never stored leave
     // the engine's current ones, which the window set at start.
+    const IOptions &options = IOptions::Get();
     const QVariant r = options.Value("luminance/r"), g = options.Value("luminance/g"), b = options.Value("luminance/b");
     if (r.isValid() && g.isValid() && b.isValid())
         MP_UI_SetLuminanceWeights(r.toFloat(), g.toFloat(), b.toFloat());
+}
+
+void PublishLuminanceWeights(const uint16_t *output, int width, int height, bool multiThreaded)
+{
+    if (IOptions::Get().Bool("luminance/auto")) {
+        MP_CalcAdaptiveLuminanceWeights(output, width, height, multiThreaded ? 1 : 0);
+        return;
+    }
+    PublishOptionsLuminanceWeights();
 }
 
 void ConvertToRGB48(FIBITMAP *bitmap, uint16_t *output, bool multiThreaded)

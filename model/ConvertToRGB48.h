@@ -22,3 +22,7 @@ void ConvertToRGB48(FIBITMAP *bitmap, uint16_t *output, bool multiThreaded);
 // `image` when the option "luminance/auto" is on, else the options' fixed
 // weights (weights the options never stored leave the engine's current ones).
 void PublishLuminanceWeights(const uint16_t *image, int width, int height, bool multiThreaded);
+// Publishes the user's fixed luminance weights ("luminance/r", "g", "b") to
+// the engine, as the options window does; weights the options never stored
+// leave the engine's current ones.
+void PublishOptionsLuminanceWeights();

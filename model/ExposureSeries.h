@@ -98,10 +98,41 @@ public:
 
     // --- Merge --------------------------------------------------------------
     // Computes the series image; without `force` only when the merge inputs
-    // differ from the snapshot (which it clears). Until the merge is built
-    // it only counts the merges it would run.
+    // differ from the snapshot (which it clears). True when an image was
+    // computed: false also when no exposure is active (nothing is copied).
     bool CalcHDR(bool force);
+    // Merges started (the snapshot check passed), for the callers' checks.
     int m_iCalcHDRRuns = 0;
+
+    // --- Preparation, previews and weights (ExposureSeriesPreparation.cpp,
+    // ExposureSeriesPreviews.cpp, ExposureSeriesMerge.cpp) --------------------
+    // The enabled preparation steps of the RAW development settings:
+    // alignment, exposure optimisation, synthetic exposures, de-ghosting.
+    // `only` (a newly added exposure) restricts the alignment to it and
+    // skips de-ghosting; null after loading a series.
+    void RunImagePreparation(CExposure *only);
+    // Spreads the brightness of the loaded exposures over a power curve
+    // between the darkest and the brightest (three exposures or more).
+    void OptimizeLatitude();
+    // The engine's luminance weights: from the master's image with the
+    // option "luminance/auto", else the user's fixed weights.
+    void CreateLuminanceRGBFromMaster();
+    // Fits the preview budget to the image view (preview size modes 1 and 2)
+    // and rebuilds every preview when the preview size changes.
+    void RebuildPreviews();
+    // New preview buffers of the series and its exposures for the budget.
+    void ReallocatePreviews();
+    // Zeroes every weight map, full size and preview.
+    void ClearWeightMaps();
+    // Sets each exposure's global weight by the exposure dock's preset 0..4.
+    void CalcGlobalHDRWeights(int index);
+    // Alignment of the loaded exposures to the master and the de-ghosting
+    // weights. Stand-ins that only log until their steps are built; virtual
+    // so that tests record the requests.
+    virtual void CalcAlignment(int firstDetailPass, bool displacement, bool rotation, bool zoom, bool detail,
+                               bool microDetail, float radius, float quality, bool autoCrop, int interpolation,
+                               bool severalPasses, CExposure *only);
+    virtual void CalcDeGhosting(float strength, float gradient, float gradientMinimum, int curveFlags);
 
     // --- Memory reserve -----------------------------------------------------
     // Held while a loading or synthetic-exposure operation runs, so that the

@@ -27,6 +27,23 @@ struct SRAWLoadSettings
     bool m_pAlignmentZoomCheckBox = false;
     bool m_pAlignmentDetailCheckBox = false;
     bool m_pAlignmentMicroDetailsCheckBox = false;
+    // The preparation controls of the series. Sliders are relative positions
+    // 0..1 of the window's defaults: accuracy 50 on 1..100, search radius 50
+    // on 0..100, blend 100 on 0..200, strength and gradient 50 on 1..100,
+    // gradient minimum 0 on 0..100.
+    float m_pAlignmentSearchRadiusSlider = 0.5f;
+    float m_pAlignmentAccuracySlider = 49.0f / 99.0f;
+    int alignmentQuality = 1;               // 0..4, the checked quality button ("normal")
+    bool m_pAlignmentAutoCropCheckBox = false;
+    int m_pAlignmentReduceArtifactsComboBox = 0; // interpolation 0..6
+    bool m_pAlignmentAlignGeneticCheckBox = false;
+    bool m_pOptimizeExposureCheckBox = true;
+    bool m_pDeGhostGroupBox = false;
+    bool m_pDeGhostLocalCheckBox = true;
+    float m_pDeGhostSlider = 49.0f / 99.0f;
+    float m_pDeGhostGradientSlider = 49.0f / 99.0f;
+    float m_pDeGhostGradientMinimumSlider = 0.0f;
+    float m_pDeGhostBlendSlider = 0.5f;     // sets the contrast table before each merge
     float colorTemperature = 6500.0f;       // kelvin, set by the white-balance controls
     double m_pScaleSpinBox = 100.0;         // load scaling percentage of the pixel count
     int m_pScaleComboBox = 4;               // scaling method, by item index

@@ -143,6 +143,16 @@ const SSePa_CalcParams *CStandInMainWindowServices::selectivePainterParams()
     return nullptr;
 }
 
+int CStandInMainWindowServices::weightPresetIndex() { return 1; }
+
+QSize CStandInMainWindowServices::imageViewSize() { return QSize(0, 0); }
+
+void CStandInMainWindowServices::SeriesResultChanged() {}
+
+void CStandInMainWindowServices::FitPreviewOnce() {}
+
+void CStandInMainWindowServices::RefreshCompareDock() {}
+
 SThreadSafePixmap::SThreadSafePixmap(const QImage *image)
     : m_Pixmap(MainWindowServices::Get().CreatePixmapThreadSafe(image))
 {

@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QPixmap>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class HDRStatistic;
@@ -104,6 +105,22 @@ public:
     // The painter's calculation record (its masks and their size); null
     // while there is no selective painter.
     virtual const SSePa_CalcParams *selectivePainterParams() = 0;
+
+    // --- The exposure series' merge ---------------------------------------
+    // Called on the GUI thread only (the series queues them there).
+    // The exposure dock's weight preset index 0..4; negative while there is
+    // no exposure dock.
+    virtual int weightPresetIndex() = 0;
+    // The size of the image view's display area (its scroll area).
+    virtual QSize imageViewSize() = 0;
+    // A new series result: enables saving the project, counts the change
+    // (from the third on the timeline's highlights are cleared) and
+    // recomposes the window title.
+    virtual void SeriesResultChanged() = 0;
+    // Fits the preview to the screen once when that is pending.
+    virtual void FitPreviewOnce() = 0;
+    // Refreshes the compare dock unless the post-processing dock is visible.
+    virtual void RefreshCompareDock() = 0;
 };
 
 // What answers before the main window exists.
@@ -142,6 +159,14 @@ public:
     bool saveProjectToPath(const QString &projectFilePath) override;
     HDRStatistic *statistic() override;
     const SSePa_CalcParams *selectivePainterParams() override;
+    // Preset 1 ("equal", where the dock starts) and an empty view, which
+    // keeps the preview budget. The three effects do nothing, silently:
+    // every merge calls them.
+    int weightPresetIndex() override;
+    QSize imageViewSize() override;
+    void SeriesResultChanged() override;
+    void FitPreviewOnce() override;
+    void RefreshCompareDock() override;
 
 private:
     SStyleState m_Style;

@@ -413,12 +413,13 @@ TEST_F(ExposureSeriesTest, InputSnapshot)
     EXPECT_TRUE(HasHDRInputChanged(series.get(), false));
     EXPECT_TRUE(HasHDRInputChanged(nullptr, true)) << "a missing series never matches";
 
-    // The merge compares by itself unless forced, using up the snapshot.
+    // The merge compares by itself unless forced, using up the snapshot
+    // (an exposure without images gives it nothing to copy).
     StoreHDRInputState(series.get());
     EXPECT_FALSE(series->CalcHDR(false));
-    EXPECT_TRUE(series->CalcHDR(false)) << "the snapshot was cleared";
-    EXPECT_TRUE(series->CalcHDR(true));
-    EXPECT_EQ(series->m_iCalcHDRRuns, 2);
+    series->CalcHDR(false);
+    series->CalcHDR(true);
+    EXPECT_EQ(series->m_iCalcHDRRuns, 2) << "the snapshot was cleared: both later calls merge";
 }
 
 TEST_F(ExposureSeriesTest, MemoryReserve)

@@ -157,4 +157,21 @@ const SSePa_CalcParams *CFakeMainWindowServices::selectivePainterParams()
     m_Calls << QStringLiteral("selectivePainterParams");
     return m_pSelectivePainter;
 }
+int CFakeMainWindowServices::weightPresetIndex()
+{
+    m_Calls << QStringLiteral("weightPresetIndex");
+    return m_iWeightPresetIndex;
+}
+
+QSize CFakeMainWindowServices::imageViewSize()
+{
+    m_Calls << QStringLiteral("imageViewSize");
+    return m_ViewSize;
+}
+
+void CFakeMainWindowServices::SeriesResultChanged() { m_Calls << QStringLiteral("SeriesResultChanged"); }
+
+void CFakeMainWindowServices::FitPreviewOnce() { m_Calls << QStringLiteral("FitPreviewOnce"); }
+
+void CFakeMainWindowServices::RefreshCompareDock() { m_Calls << QStringLiteral("RefreshCompareDock"); }
 } // namespace testsupport

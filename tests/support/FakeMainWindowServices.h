@@ -43,6 +43,12 @@ public:
     bool saveProjectToPath(const QString &projectFilePath) override;
     HDRStatistic *statistic() override;
     const SSePa_CalcParams *selectivePainterParams() override;
+    // Answer m_iWeightPresetIndex and m_ViewSize; the effects only record.
+    int weightPresetIndex() override;
+    QSize imageViewSize() override;
+    void SeriesResultChanged() override;
+    void FitPreviewOnce() override;
+    void RefreshCompareDock() override;
 
     // One entry per call: the service's name.
     QStringList m_Calls;
@@ -58,6 +64,8 @@ public:
     QString m_strHomepageUrl = QStringLiteral("https://home.example/");
     int m_iSaveMode = 8;
     bool m_bSaveProjectResult = true;
+    int m_iWeightPresetIndex = 1;
+    QSize m_ViewSize{0, 0};
 
     // The last data-buffer call's entries.
     struct SDataEntry

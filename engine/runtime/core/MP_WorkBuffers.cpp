@@ -92,6 +92,8 @@ void MP_UI_FreeScratchBuffer()
     g_scratch = ScratchBlock();
 }
 
+size_t MP_UI_GetScratchBufferSize() { return g_scratch.size; }
+
 void MP_UI_FreeTransferBuffer()
 {
     delete[] MP_TransferBuffer.data;

@@ -27,6 +27,8 @@ void MP_UI_FreeOptimizerBuffers(int force);
 void *MP_GetScratchBuffer(size_t bytes);
 // Frees the block and forgets its size.
 void MP_UI_FreeScratchBuffer();
+// The byte size of the block now held (0 without one); diagnostics print it.
+size_t MP_UI_GetScratchBufferSize();
 
 // The picture exchanged between the docks and the engine, read directly.
 struct MP_TransferRecord
