@@ -260,6 +260,20 @@ void MP_StructureCentredBox(StructureBlock &block, float d)
     MP_StructureClipColumns(block);
 }
 
+void MP_StructureGlowBox(StructureBlock &block, int textureWidth, int textureHeight, float size)
+{
+    const float m = (float)(block.width > block.height ? block.width : block.height);
+    const float f = m * (2.49f * size + 0.01f) / (float)textureWidth;
+    const float w = (float)block.width, h = (float)block.height;
+    const float halfWidth = (float)textureWidth * 0.5f * f;
+    const float halfHeight = (float)textureHeight * 0.5f * f;
+    block.boxLeft = MP_TruncToInt(w * block.positionX - halfWidth);
+    block.boxRight = MP_TruncToInt(halfWidth + w * block.positionX);
+    block.boxTop = MP_TruncToInt(h * block.positionY - halfHeight);
+    block.boxBottom = MP_TruncToInt(halfHeight + h * block.positionY);
+    MP_StructureClipColumns(block);
+}
+
 SOpBands MP_StructurePlaceTexture(const StructureBlock &block, MP_Job job, bool columns)
 {
     SOpBands bands;

@@ -121,6 +121,11 @@ bool MP_StructureRotateTexture(SStructureTexture &texture, float turn);
 // left = trunc(width / 2 - width d / 2), right = trunc(width d / 2 + width /
 // 2), top and bottom likewise; the clipped columns as well.
 void MP_StructureCentredBox(StructureBlock &block, float d);
+// Box of the glow shape: a textureWidth x textureHeight texture scaled by f =
+// max(width, height) (2.49 size + 0.01) / textureWidth, so its width is 1 % ..
+// 250 % of the larger image side, centred on (positionX, positionY) of the
+// block; the clipped columns as well.
+void MP_StructureGlowBox(StructureBlock &block, int textureWidth, int textureHeight, float size);
 // Clips the box columns to 0..width into clipLeft and clipRight.
 void MP_StructureClipColumns(StructureBlock &block);
 // Places block.layerTexture into block.target over the box rows clipped to

@@ -13,20 +13,6 @@
 
 namespace
 {
-// The box of Glow: the texture scaled so that its width is 1 % .. 250 % of
-// the larger image side, centred on the position.
-void glowBox(StructureBlock &b, const SStructureTexture &texture, const SLightLayerRun &run)
-{
-    const float m = (float)(b.width > b.height ? b.width : b.height);
-    const float f = m * (2.49f * run.glowSize + 0.01f) / (float)texture.width;
-    const float w = (float)b.width, h = (float)b.height;
-    b.boxLeft = MP_TruncToInt(w * b.positionX - (float)texture.width * 0.5f * f);
-    b.boxRight = MP_TruncToInt((float)texture.width * 0.5f * f + w * b.positionX);
-    b.boxTop = MP_TruncToInt(h * b.positionY - (float)texture.height * 0.5f * f);
-    b.boxBottom = MP_TruncToInt((float)texture.height * 0.5f * f + h * b.positionY);
-    MP_StructureClipColumns(b);
-}
-
 SOpBands compositePass(const StructureBlock &b, MP_JobWorker worker, MP_Params *params, bool singleSeries)
 {
     MP_Job job;
@@ -88,7 +74,7 @@ int MP_StructureRunLightLayers(int width, int height, const uint16_t *source, ui
     b.layerTextureWidth = texture.width;
     b.layerTextureHeight = texture.height;
     if (run.glowBox)
-        glowBox(b, texture, run);
+        MP_StructureGlowBox(b, texture.width, texture.height, run.glowSize);
     else
         MP_StructureCentredBox(b, run.scale);
     MP_StructurePlaceTexture(b, job, run.columnPlacement);
