@@ -6,6 +6,7 @@
 // 3 Intensität, 4 Aura, 5 mask spline, 6 combo, 7 geometry.
 #include "engine/kernels/light/LightKernels.h"
 
+#include "engine/kernels/common/MP_ScratchRun.h"
 #include "engine/kernels/common/MP_TableJobs.h"
 #include "engine/kernels/structure/StructureFrame.h"
 #include "engine/runtime/core/MP_Math.h"
@@ -35,14 +36,15 @@ void MP_calcPixelLightWindow_Lut(MP_Job job)
     }
 }
 
-// c' = (1 - k) c + k ((1 - e) shade(c) + e light(c) + e), at most 1.
-inline void windowPixel(const StructureBlock &b, const MP_Params &p, const uint16_t *layer, const float *s,
-                        float *out)
+// c' = (1 - k) c + k ((1 - e) shade(c) + e light(c) + e), at most 1: the
+// light lifts toward c^(1 + 1.2 i) + e, its absence darkens to c^(1 + 0.8 i).
+void windowPixel(const MP_Job &job, int x, int y, const float *s, float *out)
 {
+    const StructureBlock &b = job.blockAs<StructureBlock>();
     float light[3], e[3];
-    MP_OpReadExact(layer, light);
+    MP_OpReadExact(b.effect + ((size_t)y * (size_t)b.width + (size_t)x) * 3, light);
     MP_StructureTint(light, 0.0f, 0.0f, true, e);
-    const float k = MP_CurveLut[MP_StructureMaskIndex(s, p)];
+    const float k = MP_CurveLut[MP_StructureMaskIndex(s, *job.params)];
     for (int c = 0; c < 3; ++c) {
         const float ec = e[c] * b.intensity;
         const int i = MP_OpLutIndexOf(s[c]);
@@ -53,41 +55,12 @@ inline void windowPixel(const StructureBlock &b, const MP_Params &p, const uint1
 
 void MP_calcPixelLightWindow_Rows(MP_Job job)
 {
-    const StructureBlock &b = job.blockAs<StructureBlock>();
-    const MP_Params &p = *job.params;
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        const size_t row = (size_t)y * (size_t)b.width * 3;
-        for (int x = 0; x < b.width; ++x) {
-            const size_t i = row + 3 * (size_t)x;
-            float s[3], out[3];
-            MP_OpReadExact(b.source + i, s);
-            windowPixel(b, p, b.effect + i, s, out);
-            for (int c = 0; c < 3; ++c)
-                b.target[i + c] = MP_OpToSample(out[c]);
-        }
-    }
+    MP_OpPixelRows(job, windowPixel);
 }
 
 void MP_calcPixelLightWindow_RowsBlend(MP_Job job)
 {
-    const StructureBlock &b = job.blockAs<StructureBlock>();
-    const MP_Params &p = *job.params;
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        const size_t row = (size_t)y * (size_t)b.width * 3;
-        for (int x = 0; x < b.width; ++x) {
-            const size_t i = row + 3 * (size_t)x;
-            const float g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
-            if (g <= 0.0f) {
-                for (int c = 0; c < 3; ++c)
-                    b.target[i + c] = b.source[i + c];
-                continue;
-            }
-            float s[3], out[3];
-            MP_OpReadExact(b.source + i, s);
-            windowPixel(b, p, b.effect + i, s, out);
-            MP_OpBlendEffect(s, out, g, b, b.target + i);
-        }
-    }
+    MP_OpPixelRowsBlend(job, kGeometryRow, windowPixel);
 }
 } // namespace
 

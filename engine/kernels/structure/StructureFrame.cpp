@@ -1,5 +1,6 @@
 #include "engine/kernels/structure/StructureFrame.h"
 
+#include "engine/kernels/common/MP_ScratchRun.h"
 #include "engine/kernels/common/MP_TableJobs.h"
 #include "engine/runtime/core/MP_Color.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
@@ -92,45 +93,36 @@ void MP_JobLightLayerLut(MP_Job job)
 
 namespace
 {
-// The tinted light of one layer pixel times the intensity.
-inline void lightOf(const StructureBlock &b, const uint16_t *layer, bool chromaFloor, float *e)
-{
-    float light[3];
-    MP_OpReadExact(layer, light);
-    MP_StructureTint(light, b.hueShift, b.saturationShift, chromaFloor, e);
-    for (int c = 0; c < 3; ++c)
-        e[c] *= b.intensity;
-}
-
-inline void compositePixel(const StructureBlock &b, const MP_Params &p, const float *s, const float *e, float *out)
-{
-    const float k = MP_CurveLut[MP_StructureMaskIndex(s, p)];
-    for (int c = 0; c < 3; ++c)
-        out[c] = MP_StructureLightChannel(s[c], e[c], k, MP_SharedLut[MP_OpLutIndexOf(s[c])]);
-}
-
-void blendedRows(const MP_Job &job, bool chromaFloor)
+// The composite colour of pixel (x, y) from the source colour s (read
+// exactly) and the job's light layer. Where the layer is black the light adds
+// nothing and the source comes back as it is (where the float sum of the
+// formula's terms could fall a step short).
+inline void lightLayerPixel(const MP_Job &job, int x, int y, const float *s, float *out, bool chromaFloor)
 {
     const StructureBlock &b = job.blockAs<StructureBlock>();
-    const MP_Params &p = *job.params;
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        const size_t row = (size_t)y * (size_t)b.width * 3;
-        for (int x = 0; x < b.width; ++x) {
-            const size_t i = row + 3 * (size_t)x;
-            const float g = MP_OpGeometryOpacity(x, y, MP_LIGHT_LAYER_GEOMETRY_ROW, b, p);
-            if (g <= 0.0f) {
-                // Outside the sets the source value itself, with no round trip.
-                for (int c = 0; c < 3; ++c)
-                    b.target[i + c] = b.source[i + c];
-                continue;
-            }
-            float s[3], e[3], out[3];
-            MP_OpReadExact(b.source + i, s);
-            lightOf(b, b.effect + i, chromaFloor, e);
-            compositePixel(b, p, s, e, out);
-            MP_OpBlendEffect(s, out, g, b, b.target + i);
-        }
+    const uint16_t *layer = b.effect + ((size_t)y * (size_t)b.width + (size_t)x) * 3;
+    if ((layer[0] | layer[1] | layer[2]) == 0) {
+        out[0] = s[0];
+        out[1] = s[1];
+        out[2] = s[2];
+        return;
     }
+    float light[3], e[3];
+    MP_OpReadExact(layer, light);
+    MP_StructureTint(light, b.hueShift, b.saturationShift, chromaFloor, e);
+    const float k = MP_CurveLut[MP_StructureMaskIndex(s, *job.params)];
+    for (int c = 0; c < 3; ++c)
+        out[c] = MP_StructureLightChannel(s[c], e[c] * b.intensity, k, MP_SharedLut[MP_OpLutIndexOf(s[c])]);
+}
+
+void lightLayerWithFloor(const MP_Job &job, int x, int y, const float *s, float *out)
+{
+    lightLayerPixel(job, x, y, s, out, true);
+}
+
+void lightLayerWithoutFloor(const MP_Job &job, int x, int y, const float *s, float *out)
+{
+    lightLayerPixel(job, x, y, s, out, false);
 }
 } // namespace
 
@@ -141,38 +133,17 @@ void MP_JobLightLayerRows(MP_Job job)
 
 void MP_LightLayerPlainRows(const MP_Job &job, bool chromaFloor)
 {
-    const StructureBlock &b = job.blockAs<StructureBlock>();
-    const MP_Params &p = *job.params;
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        const size_t row = (size_t)y * (size_t)b.width * 3;
-        for (int x = 0; x < b.width; ++x) {
-            const size_t i = row + 3 * (size_t)x;
-            const uint16_t *layer = b.effect + i;
-            if ((layer[0] | layer[1] | layer[2]) == 0) {
-                // No light: the composite is the source (exactly, where the
-                // float sum of its terms could fall a step short).
-                for (int c = 0; c < 3; ++c)
-                    b.target[i + c] = b.source[i + c];
-                continue;
-            }
-            float s[3], e[3], out[3];
-            MP_OpReadExact(b.source + i, s);
-            lightOf(b, layer, chromaFloor, e);
-            compositePixel(b, p, s, e, out);
-            for (int c = 0; c < 3; ++c)
-                b.target[i + c] = MP_OpToSample(out[c]);
-        }
-    }
+    MP_OpPixelRows(job, chromaFloor ? lightLayerWithFloor : lightLayerWithoutFloor);
 }
 
 void MP_JobLightLayerRowsBlend(MP_Job job)
 {
-    blendedRows(job, true);
+    MP_OpPixelRowsBlend(job, MP_LIGHT_LAYER_GEOMETRY_ROW, lightLayerWithFloor);
 }
 
 void MP_JobLightLayerRowsBlend2(MP_Job job)
 {
-    blendedRows(job, false);
+    MP_OpPixelRowsBlend(job, MP_LIGHT_LAYER_GEOMETRY_ROW, lightLayerWithoutFloor);
 }
 
 namespace
