@@ -16,6 +16,7 @@
 #include "engine/kernels/artistic/ArtisticKernels.h"
 #include "engine/kernels/blur/BlurKernels.h"
 #include "engine/kernels/lens/LensKernels.h"
+#include "engine/kernels/light/LightKernels.h"
 #include "engine/kernels/colour/ColourKernels.h"
 #include "engine/kernels/contrast/ContrastKernels.h"
 #include "engine/kernels/denoise/DenoiseKernels.h"
@@ -157,6 +158,16 @@ constexpr int8_t TgG = MP_TILTGAMMA_GEOMETRY_ROW;
 // Photographic styles.
 constexpr int8_t BcG = MP_BUTTERCREAM_GEOMETRY_ROW;
 constexpr int8_t DrG = MP_DRAGAN_GEOMETRY_ROW;
+constexpr int8_t SglS = MP_STRUCTURE_GLOW_SPLINE_ROW;
+constexpr int8_t SglG = MP_STRUCTURE_GLOW_GEOMETRY_ROW;
+constexpr int8_t LbS = MP_LIGHT_BORDER_SPLINE_ROW;
+constexpr int8_t LbG = MP_LIGHT_BORDER_GEOMETRY_ROW;
+constexpr int8_t FeS = MP_FAULT_EXPOSURE_SPLINE_ROW;
+constexpr int8_t FeG = MP_FAULT_EXPOSURE_GEOMETRY_ROW;
+constexpr int8_t LwS = MP_LIGHT_WINDOW_SPLINE_ROW;
+constexpr int8_t LwG = MP_LIGHT_WINDOW_GEOMETRY_ROW;
+constexpr int8_t SlaS = MP_STRUCTURE_LASER_SPLINE_ROW;
+constexpr int8_t SlaG = MP_STRUCTURE_LASER_GEOMETRY_ROW;
 
 constexpr uint8_t Whole = MP_KIND_WHOLE_IMAGE;
 constexpr uint8_t Mask = MP_KIND_MASK;
@@ -411,14 +422,14 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelMoon",                      nullptr,                20, Cpu,  -1, Fixed(0),           -1, 7,  3, NoLoop, N::None,             0},
     {"MP_calcPixelGlasStruct",              MP_calcPixelGlasStruct, 18, Cpu,  -1, Fixed(0),           -1, GlG,3, NoLoop, N::None,             0},
     {"MP_calcPixelCubify",                    nullptr,                19, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelLightBorder",               nullptr,                20, Cpu,  -1, Fixed(0),           7,  9,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelLightWindow",               nullptr,                20, Cpu,  -1, Fixed(0),           5,  7,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelFaultExposure",             nullptr,                20, Cpu,  -1, Fixed(0),           7,  9,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelLightBorder",             MP_calcPixelLightBorder, 20, Cpu,  -1, Fixed(0),           LbS,LbG,3, NoLoop, N::None,             0},
+    {"MP_calcPixelLightWindow",             MP_calcPixelLightWindow, 20, Cpu,  -1, Fixed(0),           LwS,LwG,3, NoLoop, N::None,             0},
+    {"MP_calcPixelFaultExposure",           MP_calcPixelFaultExposure, 20, Cpu,  -1, Fixed(0),           FeS,FeG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureTone",             nullptr,                20, Cpu,  -1, Fixed(0),           7,  9,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureDust",             nullptr,                20, Cpu,  -1, Fixed(0),           -1, 7,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureLight",            nullptr,                20, Cpu,  -1, Fixed(0),           5,  7,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructureGlow",             nullptr,                20, Cpu,  -1, Fixed(0),           7,  9,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructureLaser",            nullptr,                20, Cpu,  -1, Fixed(0),           7,  9,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructureGlow",           MP_calcPixelStructureGlow, 20, Cpu,  -1, Fixed(0),           SglS,SglG,3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructureLaser",          MP_calcPixelStructureLaser, 20, Cpu,  -1, Fixed(0),           SlaS,SlaG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureSpot",             nullptr,                20, Cpu,  -1, Fixed(0),           -1, 8,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureFirework",         nullptr,                20, Cpu,  -1, Fixed(0),           -1, 9,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureDouble",           nullptr,                20, Cpu,  -1, Fixed(0),           5,  7,  3, NoLoop, N::None,             0},

@@ -280,10 +280,35 @@ void InstallTextures()
     }
 }
 
+// The light-shape operators read 8-bit RGB slots: glow 600 .. 623, light
+// border 630 .. 653, exposure fault 680 .. 689, light window 790 .. 799 and
+// laser 930 .. 941. A bright blob on black, so that the shape, its halo and
+// the black around it all show.
+void InstallLightShapeTextures()
+{
+    constexpr int kSize = 16;
+    const int ranges[][2] = {{600, 623}, {630, 653}, {680, 689}, {790, 799}, {930, 941}};
+    for (const auto &range : ranges)
+        for (int slot = range[0]; slot <= range[1]; ++slot) {
+            if (MP_GetTextureData(slot) != nullptr)
+                continue;
+            ASSERT_EQ(MP_UI_AllocTexture(slot, kSize, kSize, 3, 0), MP_SUCCESS);
+            uint8_t *t = MP_GetTextureData(slot);
+            for (int y = 0; y < kSize; ++y)
+                for (int x = 0; x < kSize; ++x)
+                    for (int c = 0; c < 3; ++c) {
+                        const int dx = x - 8, dy = y - 7;
+                        const bool inside = dx * dx + dy * dy < 20;
+                        t[(y * kSize + x) * 3 + c] = inside ? (uint8_t)(120 + 40 * c + (slot % 7) * 5) : 0;
+                    }
+        }
+}
+
 void StartEngine()
 {
     testsupport::EnsureEngineStarted();
     InstallTextures();
+    InstallLightShapeTextures();
 }
 
 std::vector<int> BuiltKernels()
