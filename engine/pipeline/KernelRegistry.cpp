@@ -54,6 +54,8 @@ using N = MP_NeutralTest;
 constexpr int8_t TmS = MP_TM_SPLINE_ROW;
 constexpr int8_t TmG = MP_TM_GEOMETRY_ROW;
 constexpr int8_t MbG = MP_MANDELBROT_GEOMETRY_ROW;
+constexpr int8_t UwG = MP_UNDERWATER_GEOMETRY_ROW;
+constexpr int8_t C64G = MP_C64_GEOMETRY_ROW;
 constexpr int8_t EhS = MP_ENHANCE_MASK_ROW;
 constexpr int8_t EhG = MP_ENHANCE_GEOMETRY_ROW;
 constexpr int8_t DnMedS = MP_DENOISE_MEDIAN_CURVE_ROW;
@@ -331,7 +333,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelChalkPaint",                nullptr,                19, Cpu,  -1, Fixed(0),           -1, 7,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelPlastics",                  nullptr,                19, Dev,  -1, SliderScaled(50),   -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelAddReflector",              MP_calcPixelAddReflector, 15, Cpu,  -1, PreviewScaled(25),  -1, MP_ADDREFLECTOR_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
-    {"MP_calcPixelUnderWater",                nullptr,                19, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelUnderWater",                MP_calcPixelUnderWater, 19, Cpu,  -1, Fixed(0),           -1, UwG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelColorSolarize",             nullptr,                19, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
     {"MP_calcPixelGreyscale",                 MP_calcPixelGreyscale,  15, Cpu,  -1, Fixed(0),           -1, MP_GREYSCALE_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
     {"MP_calcPixelColorFilter",               MP_calcPixelColorFilter, 15, Cpu,  -1, Fixed(0),           -1, MP_COLORFILTER_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
@@ -345,7 +347,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelColorSpectrum",             MP_calcPixelColorSpectrum,                15, Cpu,  -1, Fixed(0),           -1, MP_COLORSPECTRUM_GEOMETRY_ROW,  3, NoLoop, N::CentredP0P7OffP8, 0},
     {"MP_calcPixelExtendedColorSpectrum",     MP_calcPixelExtendedColorSpectrum,                15, Cpu,  -1, Fixed(0),           -1, MP_EXTENDEDCOLORSPECTRUM_GEOMETRY_ROW,  3, NoLoop, N::CentredP0P7OffP8, 0},
     {"MP_calcPixelMandelbrot",                MP_calcPixelMandelbrot, 19, Cpu,  -1, Fixed(1),           -1, MbG,3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelC64",                       nullptr,                19, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelC64",                       MP_calcPixelC64,        19, Cpu,  -1, Fixed(0),           -1, C64G,3, NoLoop, N::None,             0},
     {"MP_calcPixelHalftone",                  nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelPainting",                  nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},
     {"MP_calcPixelBubble",                    nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},

@@ -146,6 +146,8 @@ const SContractSetting kSettings[] = {
      "zoom 1, the whole set in view: a deep zoom may show a part where the iteration count changes nothing"},
     {"MP_calcPixelMandelbrot", 5, 0, 0.0f, "no supersampling, for the same reason"},
     {"MP_calcPixelMandelbrot", 8, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelUnderWater", 1, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelC64", 1, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelGauss", 0, 0, 1.0f,
      "radius 100 %: the defaults (10 %, 25 %) give a blur size below the four passes on these small images"},
     {"MP_calcPixelGauss", 1, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
