@@ -56,6 +56,12 @@ using N = MP_NeutralTest;
 constexpr int8_t TmS = MP_TM_SPLINE_ROW;
 constexpr int8_t TmG = MP_TM_GEOMETRY_ROW;
 constexpr int8_t MbG = MP_MANDELBROT_GEOMETRY_ROW;
+constexpr int8_t UwG = MP_UNDERWATER_GEOMETRY_ROW;
+constexpr int8_t C64G = MP_C64_GEOMETRY_ROW;
+constexpr int8_t KaG = MP_KALEIDOSKOP_GEOMETRY_ROW;
+constexpr int8_t PoG = MP_POINTILIZE_GEOMETRY_ROW;
+constexpr int8_t CuG = MP_CUBIFY_GEOMETRY_ROW;
+constexpr int8_t OrG = MP_ORNAMENT_GEOMETRY_ROW;
 constexpr int8_t EhS = MP_ENHANCE_MASK_ROW;
 constexpr int8_t EhG = MP_ENHANCE_GEOMETRY_ROW;
 constexpr int8_t DnMedS = MP_DENOISE_MEDIAN_CURVE_ROW;
@@ -366,7 +372,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelChalkPaint",                nullptr,                19, Cpu,  -1, Fixed(0),           -1, 7,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelPlastics",                  nullptr,                19, Dev,  -1, SliderScaled(50),   -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelAddReflector",              MP_calcPixelAddReflector, 15, Cpu,  -1, PreviewScaled(25),  -1, MP_ADDREFLECTOR_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
-    {"MP_calcPixelUnderWater",                nullptr,                19, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelUnderWater",                MP_calcPixelUnderWater, 19, Cpu,  -1, Fixed(0),           -1, UwG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelColorSolarize",             nullptr,                19, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
     {"MP_calcPixelGreyscale",                 MP_calcPixelGreyscale,  15, Cpu,  -1, Fixed(0),           -1, MP_GREYSCALE_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
     {"MP_calcPixelColorFilter",               MP_calcPixelColorFilter, 15, Cpu,  -1, Fixed(0),           -1, MP_COLORFILTER_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
@@ -380,14 +386,14 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelColorSpectrum",             MP_calcPixelColorSpectrum,                15, Cpu,  -1, Fixed(0),           -1, MP_COLORSPECTRUM_GEOMETRY_ROW,  3, NoLoop, N::CentredP0P7OffP8, 0},
     {"MP_calcPixelExtendedColorSpectrum",     MP_calcPixelExtendedColorSpectrum,                15, Cpu,  -1, Fixed(0),           -1, MP_EXTENDEDCOLORSPECTRUM_GEOMETRY_ROW,  3, NoLoop, N::CentredP0P7OffP8, 0},
     {"MP_calcPixelMandelbrot",                MP_calcPixelMandelbrot, 19, Cpu,  -1, Fixed(1),           -1, MbG,3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelC64",                       nullptr,                19, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelC64",                       MP_calcPixelC64,        19, Cpu,  -1, Fixed(0),           -1, C64G,3, NoLoop, N::None,             0},
     {"MP_calcPixelHalftone",                  nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelPainting",                  nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},
     {"MP_calcPixelBubble",                    nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelAirbag",                  MP_calcPixelAirbag, 18, Cpu,  -1, Fixed(0),           -1, AbG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelRotate",                    MP_calcPixelRotate, 18, Cpu,  -1, Fixed(0),           -1, RoG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelChromaticZoom",             MP_calcPixelChromaticZoom, 18, Cpu, -1, Fixed(0),          -1, CzG,2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelKaleidoskop",               nullptr,                19, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelKaleidoskop",               MP_calcPixelKaleidoskop, 19, Cpu,  -1, Fixed(0),           -1, KaG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelAddFrame",                  MP_calcPixelAddFrame, 18, Cpu,  -1, Fixed(0),           -1, AfG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelTrapez",                  MP_calcPixelTrapez, 18, Cpu,  -1, Fixed(0),           -1, TzG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelOffset",                    MP_calcPixelOffset, 18, Cpu,  -1, Fixed(0),           -1, OfG,2, NoLoop, N::None,             Whole},
@@ -395,7 +401,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelScissor",                   MP_calcPixelScissor, 18, Cpu,  -1, Fixed(0),           -1, ScG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelStretch",                   MP_calcPixelStretch, 18, Cpu,  -1, Fixed(0),           -1, StG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelHorizon",                   MP_calcPixelHorizon, 18, Cpu,  -1, Fixed(0),           -1, HoG,2, NoLoop, N::None,             Whole},
-    {"MP_calcPixelPointilize",                nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelPointilize",                MP_calcPixelPointilize, 19, Cpu,  -1, Fixed(0),           -1, PoG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelDissolve",                MP_calcPixelDissolve, 18, Cpu,  -1, Fixed(0),           -1, DsG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelHorMirror",                 MP_calcPixelHorMirror, 18, Cpu,  -1, Fixed(0),           -1, MiG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelVerMirror",                 MP_calcPixelVerMirror, 18, Cpu,  -1, Fixed(0),           -1, MiG,2, NoLoop, N::None,             Whole},
@@ -417,11 +423,11 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelSinCity",                   MP_calcPixelSinCity, 15, Cpu,  -1, Fixed(0),           -1, MP_SINCITY_GEOMETRY_ROW,  3, NoLoop, N::None,             0},
     {"MP_calcPixelInvSinCity",                MP_calcPixelInvSinCity, 15, Cpu,  -1, Fixed(0),           -1, MP_SINCITY_GEOMETRY_ROW,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStars",                     nullptr,                20, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelOrnament",                  nullptr,                19, Cpu,  -1, Fixed(0),           -1, 9,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelOrnament",                  MP_calcPixelOrnament,   19, Cpu,  -1, Fixed(0),           -1, OrG,3, NoLoop, N::None,             0},
     {"MP_calcPixelReflection",                nullptr,                20, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
     {"MP_calcPixelMoon",                      nullptr,                20, Cpu,  -1, Fixed(0),           -1, 7,  3, NoLoop, N::None,             0},
     {"MP_calcPixelGlasStruct",              MP_calcPixelGlasStruct, 18, Cpu,  -1, Fixed(0),           -1, GlG,3, NoLoop, N::None,             0},
-    {"MP_calcPixelCubify",                    nullptr,                19, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelCubify",                    MP_calcPixelCubify,     19, Cpu,  -1, Fixed(0),           -1, CuG,3, NoLoop, N::None,             0},
     {"MP_calcPixelLightBorder",             MP_calcPixelLightBorder, 20, Cpu,  -1, Fixed(0),           LbS,LbG,3, NoLoop, N::None,             0},
     {"MP_calcPixelLightWindow",             MP_calcPixelLightWindow, 20, Cpu,  -1, Fixed(0),           LwS,LwG,3, NoLoop, N::None,             0},
     {"MP_calcPixelFaultExposure",           MP_calcPixelFaultExposure, 20, Cpu,  -1, Fixed(0),           FeS,FeG,3, NoLoop, N::None,             0},

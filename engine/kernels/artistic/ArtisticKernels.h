@@ -16,6 +16,73 @@ constexpr int MP_MANDELBROT_GEOMETRY_ROW = 9;
 int MP_calcPixelMandelbrot(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                            int destinationBytesPerPixel, MP_Params *params);
 
+// Parameter row of the underwater look's geometry sets.
+constexpr int MP_UNDERWATER_GEOMETRY_ROW = 2;
+// Underwater look: red, green and blue absorbed in turn with the water depth
+// (row 0), more toward the bottom; row 1 the layer combo, 2 the geometry sets
+// (rewritten in place). 0, or MP_OUTOFMEMORY with the destination untouched
+// when the geometry tables cannot be had.
+int MP_calcPixelUnderWater(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
+
+// Parameter row of the sixteen-colour look's geometry sets.
+constexpr int MP_C64_GEOMETRY_ROW = 2;
+// Sixteen-colour look: cells of e x 2e pixels (e = 1 .. 10 from row 0), each
+// in the nearest of sixteen fixed colours; row 1 the layer combo, 2 the
+// geometry sets (rewritten in place). 0, or MP_OUTOFMEMORY with the
+// destination untouched when the geometry tables cannot be had.
+int MP_calcPixelC64(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                    int destinationBytesPerPixel, MP_Params *params);
+
+// Parameter row of the kaleidoscope's geometry sets.
+constexpr int MP_KALEIDOSKOP_GEOMETRY_ROW = 6;
+// Kaleidoscope: n - 1 mirror passes (n = 3 .. 16 corners, row 0) that keep
+// the brighter of each pixel and its sample one sector on, with twist (row
+// 1), zoom (row 2) and centre (row 4), then a black-and-white-point stretch
+// of strength row 3; row 5 the layer combo, 6 the geometry sets (rewritten in
+// place). The caller's lummin and lummax stay as they were. 0, or
+// MP_OUTOFMEMORY with the destination untouched when a work image, the
+// stretch's histogram or the geometry tables cannot be had.
+int MP_calcPixelKaleidoskop(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                            int destinationBytesPerPixel, MP_Params *params);
+
+// Parameter row of the abstract painting's geometry sets.
+constexpr int MP_POINTILIZE_GEOMETRY_ROW = 3;
+// Abstract painting: N = 1 .. 50 steps (row 0, fewer for previews) in which
+// each pixel takes the colour of its neighbour with the highest guide value
+// (half saturation spread plus half luminance, softened), keeping the share
+// of row 1 of its own; row 2 the layer combo, 3 the geometry sets (rewritten
+// in place). 0, or MP_OUTOFMEMORY with the destination untouched when a
+// work plane or image, or the geometry tables, cannot be had.
+int MP_calcPixelPointilize(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
+
+// Parameter row of the cube tiling's geometry sets, and the texture slot of
+// its cube strip (RGB16, at least 50 x 498 texels: eight bands of 64 rows,
+// one per size step; a texel whose first channel is 0 lies outside the cube).
+constexpr int MP_CUBIFY_GEOMETRY_ROW = 5;
+constexpr int MP_CUBIFY_TEXTURE_SLOT = 3;
+// Cube tiling: a brick pattern of shaded cubes (size row 0, border row 2),
+// each the mean colour of the source under it mixed with the source by the
+// transparency (row 1), weighed against the source by the masking curve of
+// row 3; row 4 the layer combo, 5 the geometry sets (rewritten in place). 0,
+// or MP_OUTOFMEMORY with the destination untouched when the strip is missing
+// or too small, or the cube image or geometry tables cannot be had.
+int MP_calcPixelCubify(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                       int destinationBytesPerPixel, MP_Params *params);
+
+// Parameter row of the ornament's geometry sets.
+constexpr int MP_ORNAMENT_GEOMETRY_ROW = 9;
+// Ornament: soft discs along wavy rays (length row 0, disc radius 1, extent
+// 2, rays 3, fluctuation 4, attraction 5, variation 6), mirrored into all
+// quadrants and across the diagonal, as the opacity of the colour of row 7
+// over the picture; row 8 the layer combo, 9 the geometry sets (rewritten in
+// place). The same settings give the same ornament at any thread count. 0,
+// or MP_OUTOFMEMORY with the destination untouched when the plane, a stroke
+// table or the geometry tables cannot be had.
+int MP_calcPixelOrnament(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                         int destinationBytesPerPixel, MP_Params *params);
+
 // Renders the position picker's 250 x 250 fractal background into
 // MP_PickerBackground (MP_Tables.h) with the fractal operator's default
 // settings, at engine start. Returns the fractal's engine code.

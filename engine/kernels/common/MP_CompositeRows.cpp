@@ -93,6 +93,12 @@ void mixRow(const uint16_t *source, const uint16_t *effect, uint16_t *target, si
 }
 } // namespace
 
+void MP_CompositeMixValues(const uint16_t *source, const uint16_t *effect, uint16_t *target, size_t values,
+                           float opacity)
+{
+    mixRow(source, effect, target, values, opacity);
+}
+
 void MP_CompositeRows(const MP_Job &job, int geometryRow)
 {
     const MP_FrameBlock &b = job.blockAs<MP_FrameBlock>();

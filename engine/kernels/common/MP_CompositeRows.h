@@ -9,12 +9,24 @@
 
 #include "engine/runtime/core/MP_Params.h"
 
+#include <cstddef>
+#include <cstdint>
+
 // Per pixel: the geometry opacity g of `geometryRow` (1 without active sets;
 // where g <= 0 the source pixel is written), then the layer method, the
 // opacity mix, the clamp to 0..1 and the geometry blend: the bytes of
 // MP_OpBlendEffectImageRows, which it runs where a layer method or geometry
 // applies. With neither, a vectorised opacity mix gives the same bytes.
 void MP_CompositeRows(const MP_Job &job, int geometryRow);
+
+// The fast path of MP_CompositeRows over a run of `values` samples, for
+// workers that compute their effect a piece at a time into a small buffer of
+// their own: the opacity mix (1 - opacity) S + opacity E of S, E = value *
+// (1/65535), clamped to 0..1, times 65535, truncated; bit for bit the
+// blended per-pixel step with layer method 0 and no geometry set. The target
+// may be the source.
+void MP_CompositeMixValues(const uint16_t *source, const uint16_t *effect, uint16_t *target, size_t values,
+                           float opacity);
 
 // The same worker under the names its callers know it by; the number is the
 // geometry row handed to the geometry opacity.

@@ -146,6 +146,14 @@ const SContractSetting kSettings[] = {
      "zoom 1, the whole set in view: a deep zoom may show a part where the iteration count changes nothing"},
     {"MP_calcPixelMandelbrot", 5, 0, 0.0f, "no supersampling, for the same reason"},
     {"MP_calcPixelMandelbrot", 8, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelUnderWater", 1, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelC64", 1, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelKaleidoskop", 5, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelCubify", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelPointilize", 2, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelOrnament", 0, 0, 0.05f,
+     "stroke length about 1000 at the seeded extent: the default's 26000 strokes per ray would make every run slow"},
+    {"MP_calcPixelOrnament", 8, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelGauss", 0, 0, 1.0f,
      "radius 100 %: the defaults (10 %, 25 %) give a blur size below the four passes on these small images"},
     {"MP_calcPixelGauss", 1, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
@@ -259,9 +267,16 @@ ImageRGB16 RunOutOfPlace(const SKernelRecord &kernel, const MP_Params &record, c
 
 // Kernels that read a texture slot find a small synthetic RGB16 texture
 // there (the glass structure: slot 2; the analog grain: slots 900 .. 917; the
-// bokeh shapes: 68 .. 99 and 660 .. 677), as they would find a loaded one.
+// bokeh shapes: 68 .. 99 and 660 .. 677; the cube strip of the cube tiling,
+// slot 3, at its smallest size of 50 x 498), as they would find a loaded one.
 void InstallTextures()
 {
+    if (MP_GetTextureData(3) == nullptr) {
+        ASSERT_EQ(MP_UI_AllocTexture(3, 50, 498, 6, 0), MP_SUCCESS);
+        auto *t = reinterpret_cast<uint16_t *>(MP_GetTextureData(3));
+        for (int i = 0; i < 50 * 498 * 3; ++i)
+            t[i] = (uint16_t)((i * 7919 + 3 * 104729) & 0xFFFF);
+    }
     constexpr int kSize = 16;
     std::vector<int> slots = {2};
     for (int slot = 900; slot <= 917; ++slot)

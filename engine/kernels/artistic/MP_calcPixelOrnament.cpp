@@ -1,0 +1,243 @@
+// Ornament: soft discs laid along several wavy rays from the image corner,
+// mirrored into all four quadrants and across the diagonal, make a symmetric
+// plane that is then the opacity of a colour over the picture. Rows: 0
+// length, 1 disc radius, 2 extent, 3 rays, 4 fluctuation, 5 attraction, 6
+// variation (seed steps), 7 colour, 8 layer combo, 9 geometry sets
+// (rewritten in place).
+#include "engine/kernels/artistic/ArtisticKernels.h"
+
+#include "engine/kernels/common/MP_OpFrame.h"
+#include "engine/runtime/core/MP_AnimationSettings.h"
+#include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_Tables.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
+#include "engine/runtime/kernelkit/MP_GeometrySets.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+constexpr int kGeometryRow = MP_ORNAMENT_GEOMETRY_ROW;
+constexpr int kComboRow = 8;
+constexpr float kRayConstant = 0.00002f;
+constexpr float kPi = 3.1415927f;
+// Index jobs per stroke pass. Fixed, not the thread count: every job starts
+// its half-pixel movement test afresh, so the split decides which discs are
+// drawn, and the ornament must not change with the number of threads.
+constexpr int kStrokeJobs = 16;
+constexpr int kStrokePasses = 4;
+
+struct OrnamentBlock : MP_OpBlock
+{
+    uint16_t *plane = nullptr;   // ornament opacity, 0 .. 65535
+    const float *radius = nullptr;
+    const float *pull = nullptr;
+    int firstIndex = 0;          // stroke index of the current pass's job index 0
+    float extent = 0.0f;         // epsilon
+    float rays = 1.1f;           // c, the ray count is trunc(c)
+    float frequency[6] = {};     // f1 .. f6
+    float colour[3] = {};        // 0 .. 1
+};
+
+// Race-free maximum: the plane holds the largest value any job wrote to the
+// pixel, whatever the order the jobs ran in.
+inline void raiseTo(uint16_t &slot, uint16_t value)
+{
+    std::atomic_ref<uint16_t> pixel(slot);
+    uint16_t current = pixel.load(std::memory_order_relaxed);
+    while (current < value && !pixel.compare_exchange_weak(current, value, std::memory_order_relaxed))
+    {
+    }
+}
+
+// (row, col) and its mirrors in both axes.
+inline void raiseQuad(const OrnamentBlock &b, int row, int col, uint16_t value)
+{
+    const size_t w = (size_t)b.width;
+    raiseTo(b.plane[row * w + col], value);
+    raiseTo(b.plane[row * w + (b.width - 1 - col)], value);
+    raiseTo(b.plane[(b.height - 1 - row) * w + col], value);
+    raiseTo(b.plane[(b.height - 1 - row) * w + (b.width - 1 - col)], value);
+}
+
+// One disc of radius t at (x, y): falloff from the centre to the rim, written
+// with its mirrors and, where the image has room, transposed.
+void drawDisc(const OrnamentBlock &b, float x, float y, float t)
+{
+    const int u = (int)(t + 0.5f);
+    const int iy = (int)y, ix = (int)x;
+    const float t2 = t * t;
+    for (int row = iy - u > 0 ? iy - u : 0; row <= iy + u; ++row) {
+        const float ry = ((float)row - y) * ((float)row - y);
+        if (ry >= t2)
+            continue;
+        for (int col = ix - u > 0 ? ix - u : 0; col <= ix + u; ++col) {
+            const float d = ((float)col - x) * ((float)col - x) + ry;
+            if (!(d < t2))
+                continue;
+            const uint16_t value = (uint16_t)MP_SharedIntLut[(int)(d * 65535.0f / t2)];
+            if (col < b.width && row < b.height)
+                raiseQuad(b, row, col, value);
+            if (col < b.height && row < b.width)
+                raiseQuad(b, col, row, value);
+        }
+    }
+}
+
+// Stroke job over the indices firstIndex + y_begin .. firstIndex + y_end - 1:
+// every ray's discs at those indices, skipping a disc while the stroke has
+// moved half a pixel or less since the last one drawn.
+void MP_calcPixelOrnament_Strokes(MP_Job job)
+{
+    const OrnamentBlock &b = job.blockAs<OrnamentBlock>();
+    const int first = b.firstIndex + job.y_begin, end = b.firstIndex + job.y_end;
+    const int rays = (int)b.rays;
+    for (int i = 0; i < rays; ++i) {
+        const float share = (float)i / b.rays;
+        const float F = (0.5f * (float)i + 1.9f) * share + 1.0f;
+        const float E = (share + 0.5f) * b.extent;
+        float a[6];
+        for (int m = 0; m < 6; ++m)
+            a[m] = F * b.frequency[m] * kRayConstant * kPi;
+        float lx = -1e8f, ly = -1e8f;
+        for (int k = first; k < end; ++k) {
+            const float fk = (float)k;
+            const float x = E * 0.5f *
+                            (0.4f * sinf(fk * a[0]) + fk * kRayConstant + 0.2f * sinf(fk * a[2]) +
+                             0.1f * sinf(fk * a[4])) *
+                            (float)b.width;
+            const float y = E * 0.25f * (0.2f * sinf(fk * a[3]) + 0.4f * sinf(fk * a[1]) + 0.1f * sinf(fk * a[5])) *
+                            b.pull[k] * (float)b.height;
+            if (!(fabsf(x - lx) > 0.5f || fabsf(y - ly) > 0.5f))
+                continue;
+            lx = x;
+            ly = y;
+            drawDisc(b, x, y, b.radius[k]);
+        }
+    }
+}
+
+// Plain compositing over the band's columns: m = plane >> 2, O = (C m + S
+// (16384 - m)) >> 14.
+void MP_calcPixelOrnament_Cols(MP_Job job)
+{
+    const OrnamentBlock &b = job.blockAs<OrnamentBlock>();
+    const uint32_t colour[3] = {MP_OpToSample(b.colour[0]), MP_OpToSample(b.colour[1]), MP_OpToSample(b.colour[2])};
+    for (int y = 0; y < b.height; ++y) {
+        const size_t row = (size_t)y * b.width;
+        for (int x = job.x_begin; x < job.x_end; ++x) {
+            const uint32_t m = b.plane[row + x] >> 2;
+            const uint16_t *s = b.source + (row + x) * 3;
+            uint16_t *o = b.target + (row + x) * 3;
+            for (int ch = 0; ch < 3; ++ch)
+                o[ch] = (uint16_t)((colour[ch] * m + s[ch] * (16384u - m)) >> 14);
+        }
+    }
+}
+
+// Blended compositing: E = (1 - w) S + w colour with w = plane / 65535, then
+// the frame's blended step.
+void MP_calcPixelOrnament_ColsBlend(MP_Job job)
+{
+    const OrnamentBlock &b = job.blockAs<OrnamentBlock>();
+    const float toUnit = 0x1.0001p-16f;
+    for (int y = 0; y < b.height; ++y) {
+        const size_t row = (size_t)y * b.width;
+        for (int x = job.x_begin; x < job.x_end; ++x) {
+            const float w = (float)b.plane[row + x] * toUnit;
+            const uint16_t *s = b.source + (row + x) * 3;
+            float e[3];
+            for (int ch = 0; ch < 3; ++ch)
+                e[ch] = (1.0f - w) * ((float)s[ch] * toUnit) + w * b.colour[ch];
+            MP_OpBlendPixel(s, e, x, y, kGeometryRow, b, *job.params, b.target + (row + x) * 3);
+        }
+    }
+}
+} // namespace
+
+int MP_calcPixelOrnament(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                         int destinationBytesPerPixel, MP_Params *params)
+{
+    if (width <= 0 || height <= 0)
+        return 0;
+    const MP_Params &p = *params;
+    OrnamentBlock b;
+    b.width = width;
+    b.height = height;
+    b.source = source;
+    b.target = destination;
+    b.extent = MP_OpSliderFraction(p, 2) * 1.5f;
+    const float strokeLength = MP_OpSliderFraction(p, 0) * 50000.0f * b.extent + 1.0f; // 1 .. 75001
+    const int count = (int)strokeLength;
+    float preview = p.previewscalingfactor;
+    preview = preview > 0.0f && preview <= 1.0f ? preview : 1.0f;
+    const float discRadius = (MP_OpSliderFraction(p, 1) * 49.0f + 1.0f) * preview;
+    b.rays = MP_OpSliderFraction(p, 3) * 39.0f + 1.1f;
+    const float fluctuation = (MP_OpSliderFraction(p, 4) * 2.0f + 0.05f) * 2.0f;
+    const float attraction = MP_OpSliderFraction(p, 5);
+    const int seedSteps = (int)(MP_OpSliderFraction(p, 6) * 10000.0f);
+    for (int ch = 0; ch < 3; ++ch)
+        b.colour[ch] = p.p[7][2 + ch];
+    MP_OpReadCombo(b, p, kComboRow);
+
+    // 1. The plane and the two stroke tables.
+    MP_WorkBlock plane, radius, pull;
+    if (!plane.acquire((size_t)width * (size_t)height * sizeof(uint16_t)) ||
+        !radius.acquire((size_t)count * sizeof(float)) || !pull.acquire((size_t)count * sizeof(float)))
+        return MP_OUTOFMEMORY;
+    b.plane = plane.as<uint16_t>();
+
+    // 2. The pattern's seed: a fixed start, advanced by the variation slider.
+    MP_SetRandomSeed((int)0x87654321u);
+    for (int z = 0; z <= seedSteps; ++z) {
+        const int ra = MP_Random();
+        const int rb = MP_Random();
+        MP_SetRandomSeed(((ra & 0x7fff) << 16) + (rb & 0x7fff));
+    }
+    // 3.
+    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+        return MP_OUTOFMEMORY;
+    std::memset(b.plane, 0, (size_t)width * (size_t)height * sizeof(uint16_t));
+    // 4. The ray frequencies.
+    const float scale[6][2] = {{0.75f, 0.25f}, {0.75f, 0.25f}, {1.5f, 0.5f}, {1.5f, 0.5f}, {2.0f, 1.0f}, {2.0f, 1.0f}};
+    for (int m = 0; m < 6; ++m) {
+        const float q = (float)MP_Random() / 32767.0f;
+        b.frequency[m] = (q * scale[m][0] + scale[m][1]) * fluctuation;
+    }
+    // 5. Disc radius and attraction along the stroke, and the disc falloff.
+    float *radiusTable = radius.as<float>();
+    float *pullTable = pull.as<float>();
+    const float step = 1.0f / strokeLength;
+    for (int i = 0; i < count; ++i) {
+        radiusTable[i] = sqrtf(sinf((float)i * step * kPi)) * discRadius;
+        pullTable[i] = (1.0f - powf((float)i * step, 0.25f)) * attraction + (1.0f - attraction);
+    }
+    for (int i = 0; i < 65536; ++i)
+        MP_SharedIntLut[i] = (int32_t)(sqrtf(1.0f - sqrtf((float)i * 0x1.0001p-16f)) * 65535.0f);
+    b.radius = radiusTable;
+    b.pull = pullTable;
+
+    // 6. Stroke passes, a quarter of the indices each.
+    MP_Job job;
+    job.params = params;
+    job.block = &b;
+    SOpBands work;
+    for (int i = 0; i < kStrokePasses; ++i) {
+        const int first = (int)((float)i * 0.25f * (float)count);
+        const int end = i == kStrokePasses - 1 ? count : (int)((float)(i + 1) * 0.25f * (float)count);
+        b.firstIndex = first;
+        MP_OpJoinBands(work, MP_OpRunIndexJobs(MP_calcPixelOrnament_Strokes, job, end - first, kStrokeJobs));
+        MP_ReportKernelProgress((float)(i + 1) * 0.25f);
+    }
+
+    // 7. Compositing in column bands. After an abort the plane is partly
+    // stale; the destination keeps its input.
+    if (work.aborted)
+        return 0;
+    const MP_JobWorker worker = MP_OpNeedsBlend(b, p) ? MP_calcPixelOrnament_ColsBlend : MP_calcPixelOrnament_Cols;
+    MP_OpRunColumnPasses(worker, job, width, MP_OpRowPassCount(height), MP_OP_NO_PROGRESS);
+    return 0;
+}

@@ -1,0 +1,85 @@
+// The ornament: no extent leaves the source, a white ornament over black
+// shows its plane (symmetric in both axes and the diagonal, at most 65531),
+// equal settings give equal pictures and another variation another one.
+#include "engine/kernels/artistic/ArtisticKernels.h"
+#include "tests/support/EngineChecks.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TestImages.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace
+{
+using testsupport::ImageRGB16;
+
+// The operator's defaults with a white colour; a shorter stroke keeps the
+// runs quick.
+std::unique_ptr<MP_Params> record(float extent, float variation = 0.5f)
+{
+    auto params = std::make_unique<MP_Params>();
+    std::memset(params.get(), 0, sizeof(MP_Params));
+    params->previewscalingfactor = 1.0f;
+    const float sliders[7] = {0.1f, 0.4f, extent, 0.75f, 0.5f, 0.5f, variation};
+    for (int i = 0; i < 7; ++i)
+        params->p[i][0] = sliders[i];
+    params->p[7][2] = params->p[7][3] = params->p[7][4] = 1.0f;
+    params->p[8][1] = 100.0f;
+    return params;
+}
+
+ImageRGB16 run(const MP_Params &base, const ImageRGB16 &source)
+{
+    auto params = std::make_unique<MP_Params>(base);
+    ImageRGB16 out(source.width, source.height, 3, 0);
+    EXPECT_EQ(MP_calcPixelOrnament(source.width, source.height, const_cast<uint16_t *>(source.data()), out.data(), 6,
+                                   6, params.get()),
+              MP_SUCCESS);
+    return out;
+}
+
+class Ornament : public ::testing::Test
+{
+protected:
+    void SetUp() override { testsupport::EnsureEngineStarted(); }
+};
+} // namespace
+
+TEST_F(Ornament, NoExtentLeavesTheSourceExactly)
+{
+    // One stroke index, a disc of radius 0: the plane stays 0.
+    const ImageRGB16 source = testsupport::MakeNoiseRGB16(40, 30, 9u);
+    EXPECT_TRUE(run(*record(0.0f), source).pixels == source.pixels);
+}
+
+TEST_F(Ornament, WhiteOverBlackShowsASymmetricPlane)
+{
+    const int size = 96;
+    const ImageRGB16 out = run(*record(0.35f), testsupport::MakeFlatRGB16(size, size, 0, 0, 0));
+    int lit = 0, maximum = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const int v = out.at(x, y, 0);
+            ASSERT_EQ(out.at(x, y, 1), v);
+            ASSERT_EQ(out.at(size - 1 - x, y, 0), v) << x << "," << y;
+            ASSERT_EQ(out.at(x, size - 1 - y, 0), v) << x << "," << y;
+            ASSERT_EQ(out.at(y, x, 0), v) << x << "," << y;
+            lit += v > 0;
+            maximum = v > maximum ? v : maximum;
+        }
+    EXPECT_GT(lit, size); // the ornament shows
+    // (65535 * (plane >> 2)) >> 14 reaches 65531 at most.
+    EXPECT_LE(maximum, 65531);
+    EXPECT_GT(maximum, 60000); // a disc centre lies on a pixel somewhere
+}
+
+TEST_F(Ornament, EqualSettingsGiveEqualPicturesAtAnyThreadCount)
+{
+    const ImageRGB16 source = testsupport::MakeNoiseRGB16(64, 48, 2u);
+    const auto params = record(0.35f);
+    EXPECT_TRUE(testsupport::SameAtThreadCounts([&] { return testsupport::BytesOf(run(*params, source).pixels); }));
+    // Each step of the variation slider seeds another pattern.
+    EXPECT_FALSE(run(*record(0.35f, 0.5f), source).pixels == run(*record(0.35f, 0.5001f), source).pixels);
+}
