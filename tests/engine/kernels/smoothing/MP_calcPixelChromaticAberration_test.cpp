@@ -53,12 +53,6 @@ ImageRGB16 AberrationReference(const ImageRGB16 &src, const MP_Params &p, bool p
     return out;
 }
 
-ImageRGB16 Grey(int width, int height, uint16_t v)
-{
-    ImageRGB16 img(width, height, 3);
-    std::fill(img.pixels.begin(), img.pixels.end(), v);
-    return img;
-}
 
 // A grey picture with a dark block, a one-pixel red seam along the block's
 // edge and seeded colour noise: fringes, edges and flat parts.
@@ -112,7 +106,7 @@ TEST_F(ChromaticAberrationTest, GreyAndUniformColourStay)
 {
     // Grey with a bright square: pixels that move go to their luminance,
     // which is their own grey (lowered only by the 14-bit weights).
-    ImageRGB16 grey = Grey(21, 15, 20000);
+    ImageRGB16 grey = testsupport::MakeFlatRGB16(21, 15, 20000, 20000, 20000);
     for (int y = 5; y < 10; ++y)
         for (int x = 5; x < 10; ++x)
             for (int c = 0; c < 3; ++c)
@@ -126,18 +120,13 @@ TEST_F(ChromaticAberrationTest, GreyAndUniformColourStay)
             EXPECT_NEAR(out.at(x, y, 0), grey.at(x, y, 0), 8);
         }
 
-    ImageRGB16 colour = Grey(17, 11, 0);
-    for (int i = 0; i < 17 * 11; ++i) {
-        colour.pixels[3 * i] = 41000;
-        colour.pixels[3 * i + 1] = 9000;
-        colour.pixels[3 * i + 2] = 23000;
-    }
+    const ImageRGB16 colour = testsupport::MakeFlatRGB16(17, 11, 41000, 9000, 23000);
     EXPECT_TRUE(testsupport::ImagesNear(colour, RunKernel(kAberration, *AberrationRecord(0.4f, 1.0f), colour), 0));
 }
 
 TEST_F(ChromaticAberrationTest, RedSeamIsDesaturatedNeighboursStayGrey)
 {
-    ImageRGB16 line = Grey(25, 15, 30000);
+    ImageRGB16 line = testsupport::MakeFlatRGB16(25, 15, 30000, 30000, 30000);
     for (int y = 0; y < line.height; ++y)
         line.at(12, y, 0) = 60000;
     const ImageRGB16 out = RunKernel(kAberration, *AberrationRecord(0.4f, 0.5f), line);

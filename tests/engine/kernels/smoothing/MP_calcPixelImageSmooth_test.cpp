@@ -49,18 +49,6 @@ ImageRGB16 Textured(int width, int height)
                     img.at(x, y, c) = (uint16_t)(img.at(x, y, c) + 9000 * c + 4000);
     return img;
 }
-
-ImageRGB16 Flat(int width, int height, uint16_t r, uint16_t g, uint16_t b)
-{
-    ImageRGB16 img(width, height, 3);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            img.at(x, y, 0) = r;
-            img.at(x, y, 1) = g;
-            img.at(x, y, 2) = b;
-        }
-    return img;
-}
 } // namespace
 
 class ImageSmoothTest : public DenoiseWindowTest
@@ -97,7 +85,7 @@ TEST_F(ImageSmoothTest, PlainWorkerMatchesTheReference)
 
 TEST_F(ImageSmoothTest, FlatImagesAndAZeroCurve)
 {
-    const ImageRGB16 flat = Flat(23, 17, 12000, 30000, 51000);
+    const ImageRGB16 flat = testsupport::MakeFlatRGB16(23, 17, 12000, 30000, 51000);
     const ImageRGB16 smoothed = RunKernel(kSmooth, *Record(0.05f, 0.25f), flat);
     EXPECT_TRUE(testsupport::ImagesNear(flat, smoothed, 1)) << "the mean of equal values is the value";
 
@@ -120,7 +108,7 @@ TEST_F(ImageSmoothTest, HardEdgeStaysInPlace)
     // Black left of column 8, white from it on; k 1 and the defaults: the
     // dark pixel beside the edge takes only the bright neighbours' small
     // range weight, about 1137 (1.8 % of full scale).
-    ImageRGB16 edge = Flat(16, 9, 0, 0, 0);
+    ImageRGB16 edge = testsupport::MakeFlatRGB16(16, 9, 0, 0, 0);
     for (int y = 0; y < edge.height; ++y)
         for (int x = 8; x < edge.width; ++x)
             for (int c = 0; c < 3; ++c)
