@@ -3,6 +3,7 @@
 #include "engine/pipeline/MP_EngineStart.h"
 #include "engine/pipeline/OpenCLManager.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <sys/resource.h>
 
 const std::vector<uint16_t> &BenchNoiseRGB16()
@@ -143,6 +145,43 @@ bool BenchOpenProcessorDevice()
     manager->setProcessorServesGraphics(true);
     return manager->loadLibrary() && manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) == 0 &&
            MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) > 0.0 && manager->init(MP_CALCMODE_OPENCL_GPU) == 0;
+}
+
+bool BenchManagerDeviceReady()
+{
+    static const bool ready = [] {
+        BenchEnsureEngine();
+        MP_UI_SetDebugLevel(0);
+        const bool device = BenchOpenProcessorDevice();
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
+        MP_UI_SetQuality(1.0f);
+        return device;
+    }();
+    return ready;
+}
+
+void RunManagerKernel(benchmark::State &state, const char *kernel, const MP_Params &base, bool device, int threads)
+{
+    if (!BenchManagerDeviceReady() && device) {
+        state.SkipWithError("no usable OpenCL device");
+        return;
+    }
+    static std::vector<uint16_t> destination(kBenchValues);
+    auto *source = const_cast<uint16_t *>(BenchPhotoRGB16().data());
+    const CBenchThreads scope(threads);
+    MP_UI_SetCalcForceMode(device ? MP_CALCMODE_NONE : MP_CALCMODE_CPU);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto params = std::make_unique<MP_Params>(base);
+        state.ResumeTiming();
+        if (OpenCLManager::instance()->runKernel(kernel, kBenchWidth, kBenchHeight, source, destination.data(), 6, 6,
+                                                 params.get(), -1, 0.0f, 1.0f, true, true) != 0)
+            state.SkipWithError("the kernel run failed");
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(device ? "device" : "processor");
+    state.SetBytesProcessed(state.iterations() * (int64_t)kBenchValues * 4);
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
 }
 
 void BenchOneAndAllThreads(benchmark::internal::Benchmark *b)

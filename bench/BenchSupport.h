@@ -47,6 +47,18 @@ void BenchEnsureEngine();
 // usable. Device benchmarks then skip themselves.
 bool BenchOpenProcessorDevice();
 
+// The engine started and the OpenCL manager opened on the processor's device
+// once per program, with full quality and a processor allocation limit of
+// 1 GiB, as the pipeline runs kernels; whether the device is usable.
+bool BenchManagerDeviceReady();
+
+// Runs `kernel` through OpenCLManager::runKernel on the photo frame as the
+// pipeline runs it, into a destination of its own: on the OpenCL device
+// (device true; skipped without one) or forced onto the processor at
+// `threads` threads, with a fresh copy of `base` per iteration. Labels the
+// run "device" or "processor" and reports the bytes read and written.
+void RunManagerKernel(benchmark::State &state, const char *kernel, const MP_Params &base, bool device, int threads);
+
 // Peak resident memory of this process so far, in MB.
 double BenchPeakResidentMB();
 

@@ -1,10 +1,12 @@
-// Variance denoise at k 10 and sky smoothing at its default radius (slider
-// 0.25, k0 125 on the loop-step grid) on a 24-megapixel photo-like RGB16
-// frame, run through OpenCLManager::runKernel as the pipeline runs them: on
-// the processor at all threads and, for the sky smoothing, on the OpenCL
-// device (PoCL where there is no graphics device); against a plain copy of
-// the same buffer and, where OpenCV is found, its bilateral filter on float
-// RGB with a 21-pixel diameter.
+// The bilateral smoothers on a 24-megapixel photo-like RGB16 frame: variance
+// denoise at k 10, sky smoothing at its default radius (slider 0.25, k0 125
+// on the loop-step grid) and the edge-preserving smoothing at k 10 (slider
+// 0.02) with the default "Schärfe", run through OpenCLManager::runKernel as
+// the pipeline runs them: on the processor at all threads (the smoothing also
+// at one) and, for the kernels with a device twin, on the OpenCL device (PoCL
+// where there is no graphics device); against a plain copy of the same buffer
+// and, where OpenCV is found, its bilateral filter on float RGB with a
+// 21-pixel diameter.
 #include "bench/BenchSupport.h"
 #include "engine/kernels/denoise/DenoiseKernels.h"
 #include "engine/pipeline/OpenCLManager.h"
@@ -27,30 +29,20 @@
 
 namespace
 {
-struct SBench
+enum Kernel
 {
-    bool deviceReady = false;
-    std::vector<uint16_t> destination = std::vector<uint16_t>(kBenchValues);
+    Variance,
+    Sky,
+    ImageSmooth,
 };
 
-SBench &Bench()
-{
-    static SBench bench = [] {
-        SBench b;
-        BenchEnsureEngine();
-        MP_UI_SetDebugLevel(0);
-        b.deviceReady = BenchOpenProcessorDevice();
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
-        MP_UI_SetQuality(1.0f);
-        return b;
-    }();
-    return bench;
-}
-
 // Variance: radius 0.2 (k 10), "Schärfe" 0.25, curve flat at 1. Sky: radius
-// 0.25, "Schärfe" 0.5, the sky-blue default colour. Layer method 0 at 100 %.
-std::unique_ptr<MP_Params> Record(bool sky)
+// 0.25, "Schärfe" 0.5, the sky-blue default colour. Edge-preserving
+// smoothing: radius 0.02 (k 10), "Schärfe" 0.25, curve flat at 1 (the
+// variance's rows). Layer method 0 at 100 %.
+std::unique_ptr<MP_Params> Record(int kernel)
 {
+    const bool sky = kernel == Sky;
     auto p = std::make_unique<MP_Params>();
     std::memset(p.get(), 0, sizeof(MP_Params));
     p->loopstep = 1;
@@ -59,7 +51,7 @@ std::unique_ptr<MP_Params> Record(bool sky)
     p->lumb = 0.114f;
     p->previewscalingfactor = 1.0f;
     p->kernel_exponent = MP_UI_GetKernelExponent();
-    p->p[0][0] = sky ? 0.25f : 0.2f;
+    p->p[0][0] = sky ? 0.25f : (kernel == ImageSmooth ? 0.02f : 0.2f);
     p->p[1][0] = sky ? 0.5f : 0.25f;
     if (sky) {
         p->p[2][2] = 0.39f;
@@ -80,33 +72,14 @@ void BM_PlainCopy(benchmark::State &state)
     RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
-// range(0): 0 variance, 1 sky smoothing; range(1): 1 processor, 0 device.
+// range(0): the Kernel; range(1): 0 device, 1 processor at all threads, 2
+// processor at one thread.
 void BM_Bilateral(benchmark::State &state)
 {
-    SBench &b = Bench();
-    const bool device = state.range(1) == 0;
-    if (device && !b.deviceReady) {
-        state.SkipWithError("no usable OpenCL device");
-        return;
-    }
-    const bool sky = state.range(0) == 1;
-    const char *kernel = sky ? "MP_calcPixelSkySmooth" : "MP_calcPixelDeNoiseVariance";
-    auto *source = const_cast<uint16_t *>(BenchPhotoRGB16().data());
-    const CBenchThreads threads(QThread::idealThreadCount());
-    MP_UI_SetCalcForceMode(device ? MP_CALCMODE_NONE : MP_CALCMODE_CPU);
-    const auto base = Record(sky);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto params = std::make_unique<MP_Params>(*base);
-        state.ResumeTiming();
-        if (OpenCLManager::instance()->runKernel(kernel, kBenchWidth, kBenchHeight, source, b.destination.data(), 6,
-                                                 6, params.get(), -1, 0.0f, 1.0f, true, true) != 0)
-            state.SkipWithError("the kernel run failed");
-        benchmark::ClobberMemory();
-    }
-    state.SetLabel(device ? "device" : "processor");
-    state.SetBytesProcessed(state.iterations() * (int64_t)kBenchValues * 4);
-    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    const char *const names[] = {"MP_calcPixelDeNoiseVariance", "MP_calcPixelSkySmooth", "MP_calcPixelImageSmooth"};
+    const int kernel = (int)state.range(0);
+    RunManagerKernel(state, names[kernel], *Record(kernel), state.range(1) == 0,
+                     state.range(1) == 2 ? 1 : QThread::idealThreadCount());
 }
 
 #if defined(VORNEL_BENCH_OPENCV)
@@ -131,7 +104,10 @@ BENCHMARK(BM_Bilateral)
     ->Args({0, 1})
     ->Args({1, 1})
     ->Args({1, 0}) // the variance denoise has no device twin
-    ->ArgNames({"sky", "processor"})
+    ->Args({2, 2})
+    ->Args({2, 1})
+    ->Args({2, 0})
+    ->ArgNames({"kernel", "processor"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();

@@ -21,26 +21,6 @@
 
 namespace
 {
-struct SBench
-{
-    bool deviceReady = false;
-    std::vector<uint16_t> destination = std::vector<uint16_t>(kBenchValues);
-};
-
-SBench &Bench()
-{
-    static SBench bench = [] {
-        SBench b;
-        BenchEnsureEngine();
-        MP_UI_SetDebugLevel(0);
-        b.deviceReady = BenchOpenProcessorDevice();
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
-        MP_UI_SetQuality(1.0f);
-        return b;
-    }();
-    return bench;
-}
-
 // The operator's defaults: radius, strength 0.5, mask curve flat at 1, layer
 // method 0 at 100 %.
 std::unique_ptr<MP_Params> Record(float radius)
@@ -72,30 +52,10 @@ void BM_PlainCopy(benchmark::State &state)
 // 0 for the OpenCL device.
 void BM_DenoiseWindow(benchmark::State &state)
 {
-    SBench &b = Bench();
-    const bool device = state.range(1) == 0;
-    if (device && !b.deviceReady) {
-        state.SkipWithError("no usable OpenCL device");
-        return;
-    }
     const bool clouds = state.range(0) == 0;
-    const char *kernel = clouds ? "MP_calcPixelColorClouds" : "MP_calcPixelDeNoiseBanding";
-    auto *source = const_cast<uint16_t *>(BenchPhotoRGB16().data());
-    const CBenchThreads threads(device ? QThread::idealThreadCount() : (int)state.range(1));
-    MP_UI_SetCalcForceMode(device ? MP_CALCMODE_NONE : MP_CALCMODE_CPU);
-    const auto base = Record(clouds ? 0.5f : 1.0f);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto params = std::make_unique<MP_Params>(*base);
-        state.ResumeTiming();
-        if (OpenCLManager::instance()->runKernel(kernel, kBenchWidth, kBenchHeight, source, b.destination.data(), 6,
-                                                 6, params.get(), -1, 0.0f, 1.0f, true, true) != 0)
-            state.SkipWithError("the kernel run failed");
-        benchmark::ClobberMemory();
-    }
-    state.SetLabel(device ? "device" : "processor");
-    state.SetBytesProcessed(state.iterations() * (int64_t)kBenchValues * 4);
-    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    const bool device = state.range(1) == 0;
+    RunManagerKernel(state, clouds ? "MP_calcPixelColorClouds" : "MP_calcPixelDeNoiseBanding",
+                     *Record(clouds ? 0.5f : 1.0f), device, device ? QThread::idealThreadCount() : (int)state.range(1));
 }
 } // namespace
 

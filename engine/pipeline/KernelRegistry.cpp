@@ -96,6 +96,10 @@ constexpr int8_t NlG = MP_NEON_LIGHT_GEOMETRY_ROW;
 constexpr int8_t AgG = MP_ADD_GRAIN_GEOMETRY_ROW;
 constexpr int8_t FgG = MP_FRACTAL_GRAIN_GEOMETRY_ROW;
 constexpr int8_t AnG = MP_ANALOG_GRAIN_GEOMETRY_ROW;
+constexpr int8_t IsS = MP_IMAGE_SMOOTH_CURVE_ROW;
+constexpr int8_t IsG = MP_IMAGE_SMOOTH_GEOMETRY_ROW;
+constexpr int8_t CsG = MP_CHANNEL_SMOOTH_GEOMETRY_ROW;
+constexpr int8_t CaG = MP_CHROMATIC_ABERRATION_GEOMETRY_ROW;
 constexpr int8_t OfG = MP_OFFSET_GEOMETRY_ROW;
 constexpr int8_t MiG = MP_MIRROR_GEOMETRY_ROW;
 constexpr int8_t StG = MP_STRETCH_GEOMETRY_ROW;
@@ -274,13 +278,13 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelBalanceShadowLight",        MP_calcPixelBalanceShadowLight, 15, Cpu,  -1, Fixed(0),           -1, MP_BALANCESHADOWLIGHT_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
     {"MP_calcPixelBalanceRGBShadowLight",     MP_calcPixelBalanceRGBShadowLight, 15, Cpu,  -1, Fixed(0),           -1, MP_BALANCERGBSHADOWLIGHT_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
     {"MP_calcPixelColorHarmonic",             MP_calcPixelColorHarmonic, 15, Cpu,  -1, Fixed(0),           -1, MP_COLORHARMONIC_GEOMETRY_ROW, 1, NoLoop, N::None,             0},
-    {"MP_calcPixelChromaticAberration",       nullptr,                17, Dev,  -1, SliderScaled(30),   -1, 3,  1, NoLoop, N::None,             0},
+    {"MP_calcPixelChromaticAberration",       MP_calcPixelChromaticAberration, 17, Dev,  -1, SliderScaled(30),   -1, CaG, 1, NoLoop, N::None,             0},
     {"MP_calcPixelLightPaint",                nullptr,                19, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelComicPaint",                nullptr,                19, Dev,  -1, SliderScaled(50),   -1, 6,  2, NoLoop, N::None,             0},
     {"MP_calcPixelPencilPaint",               nullptr,                19, Dev,  -1, PreviewScaled(25),  2,  4,  2, NoLoop, N::None,             0},
     {"MP_calcPixelColorPencilPaint",          nullptr,                19, Cpu,  -1, PreviewScaled(25),  2,  4,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelChannelSmooth",             nullptr,                17, Dev,  -1, SliderScaled(500),  -1, 5,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelImageSmooth",               nullptr,                17, Dev,  -1, SliderScaled(500),  2,  4,  3, NoLoop, N::OffP1P3,          0},
+    {"MP_calcPixelChannelSmooth",             MP_calcPixelChannelSmooth, 17, Dev,  -1, SliderScaled(500),  -1, CsG, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelImageSmooth",               MP_calcPixelImageSmooth, 17, Dev,  -1, SliderScaled(500),  IsS,IsG,3, NoLoop, N::OffP1P3,          0},
     {"MP_calcPixelGaussSmooth",               MP_calcPixelGaussSmooth, 17, Cpu,  -1, Fixed(0),           -1, GsG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelGaussSaturationSmooth",     MP_calcPixelGaussSaturationSmooth, 17, Cpu,  -1, Fixed(0),           -1, GsG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelReduceVignette",            MP_calcPixelReduceVignette, 17, Cpu,  -1, Fixed(0),           -1, RvG,3, NoLoop, N::None,             Whole},
@@ -419,7 +423,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelRadialBlur",                MP_calcPixelRadialBlur, 18, Cpu,  -1, SliderScaled(200),  -1, RbG,3, NoLoop, N::RadialBlur,       Whole},
     {"MP_calcPixelWaveDistort",             MP_calcPixelWaveDistort, 18, Cpu,  -1, Fixed(0),           WdS, WdG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelBorder",                    nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  1, NoLoop, N::None,             Whole},
-    {"MP_calcPixelColorSpaceConversion",      nullptr,                18, Flag, 5,  Fixed(0),           -1, -1, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelColorSpaceConversion",      MP_calcPixelColorSpaceConversion, 18, Flag, 5,  Fixed(0),           -1, -1, 3, NoLoop, N::None,             0},
     {"MP_calcPixelSinCity",                   MP_calcPixelSinCity, 15, Cpu,  -1, Fixed(0),           -1, MP_SINCITY_GEOMETRY_ROW,  3, NoLoop, N::None,             0},
     {"MP_calcPixelInvSinCity",                MP_calcPixelInvSinCity, 15, Cpu,  -1, Fixed(0),           -1, MP_SINCITY_GEOMETRY_ROW,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStars",                     nullptr,                20, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             0},

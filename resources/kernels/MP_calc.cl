@@ -859,7 +859,8 @@ __kernel void MP_calcPixelbwpoint(const uint sizex, const uint sizey, __global c
 // ---------------------------------------------------------------------------
 
 #if !defined(CL_DISABLE_PixelColorClouds) || !defined(CL_DISABLE_PixelDeNoiseBanding) || \
-    !defined(CL_DISABLE_PixelSkySmooth)
+    !defined(CL_DISABLE_PixelSkySmooth) || !defined(CL_DISABLE_PixelImageSmooth) || \
+    !defined(CL_DISABLE_PixelChannelSmooth) || !defined(CL_DISABLE_PixelChromaticAberration)
 
 #define MP_DN_WINDOW_CURVE_ROW 2
 #define MP_DN_WINDOW_LAYER_ROW 3
@@ -895,18 +896,19 @@ ushort MP_dnSample16(float v)
     return v > 0.0f ? (v < 65535.0f ? (ushort)(int)v : (ushort)65535) : (ushort)0;
 }
 
-// Reads the pixel into base (0..1) and its geometry opacity into g. A pixel
-// outside every geometry set goes back through the unit scale unchanged, as
-// the processor's blended workers write it, and 0 is returned.
-int MP_dnWindowPixel(const int x, const int y, const int sizex, const int sizey, const int i0,
-                     __global const ushort *source, __global ushort *dest, STRUCTTYPE struct Params *params,
-                     float *base, float *g)
+// Reads the pixel into base (0..1) and its geometry opacity (geometry row
+// `row`) into g. A pixel outside every geometry set goes back through the
+// unit scale unchanged, as the processor's blended workers write it, and 0
+// is returned.
+int MP_dnWindowPixelOfRow(const int x, const int y, const int sizex, const int sizey, const int i0,
+                          __global const ushort *source, __global ushort *dest, STRUCTTYPE struct Params *params,
+                          const int row, float *base, float *g)
 {
     for (int c = 0; c < 3; ++c)
         base[c] = (float)source[i0 + c] * MP_TO_UNIT;
     *g = 1.0f;
     if (params->geometry_needed != 0) {
-        *g = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, MP_DN_WINDOW_GEOMETRY_ROW, params);
+        *g = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, row, params);
         if (*g <= 0.0f) {
             for (int c = 0; c < 3; ++c)
                 dest[i0 + c] = (ushort)(int)(base[c] * 65535.0f);
@@ -916,51 +918,76 @@ int MP_dnWindowPixel(const int x, const int y, const int sizex, const int sizey,
     return 1;
 }
 
-void MP_dnEdgeMean(const int sizex, const int sizey, __global const ushort *source, __global ushort *dest,
-                   STRUCTTYPE struct Params *params, const int clouds)
+int MP_dnWindowPixel(const int x, const int y, const int sizex, const int sizey, const int i0,
+                     __global const ushort *source, __global ushort *dest, STRUCTTYPE struct Params *params,
+                     float *base, float *g)
 {
-    const int x = get_global_id(0), y = get_global_id(1);
-    if (x >= sizex || y >= sizey)
-        return;
-    const int width = sizex;
-    const int imageY = y + params->y_offset;
-    const int imageHeight = params->height;
-    const int i0 = (y * width + x) * 3;
+    return MP_dnWindowPixelOfRow(x, y, sizex, sizey, i0, source, dest, params, MP_DN_WINDOW_GEOMETRY_ROW, base, g);
+}
 
-    // Size and step, as the driver derives them.
-    const float raw = params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
+// Window size of a radius slider: k0 = trunc(p0 * scale * previewscalingfactor
+// * unit_kernel_multiplier) limited to 0..500; on the loop-step grid (step =
+// the loop step, k = k0 - k0 mod step) or, without it, every row and column
+// (step 1, k = k0); k at least 1.
+int2 MP_dnWindowSize(STRUCTTYPE struct Params *params, const float scale, const int onGrid)
+{
+    const float raw = params->p[0][0] * scale * params->previewscalingfactor * params->unit_kernel_multiplier;
     const int k0 = raw >= (float)MP_DN_WINDOW_MAX_RADIUS ? MP_DN_WINDOW_MAX_RADIUS : (raw > 0.0f ? (int)raw : 0);
+    if (!onGrid)
+        return (int2)(max(1, k0), 1);
     const int step = clamp(MP_calcLoopstep(params->loopstep, k0, params->cpu_loopstep_mulitplier), 1,
                            2 * MP_DN_WINDOW_MAX_RADIUS + 1);
-    const int k = max(1, k0 - k0 % step);
-    const float q = 65535.0f / (2.0f * (float)k * (float)k);
-    const float sv = params->p[1][0];
-    const float s = sv > 0.0f ? (sv < 1.0f ? sv : 1.0f) : 0.0f;
-    const float exponent = clouds ? 0.05f + 1.95f * s : 0.05f + 1.45f * s;
-    const int layertype = (int)params->p[MP_DN_WINDOW_LAYER_ROW][0];
-    const float layeropa = params->p[MP_DN_WINDOW_LAYER_ROW][1] * 0.01f;
-    const int blend = params->geometry_needed != 0 || (float)layertype > 0.0f || layeropa < 1.0f;
-    const int panorama = params->panoramamode != 0;
+    return (int2)(max(1, k0 - k0 % step), step);
+}
 
-    float base[3];
+// A slider fraction limited to 0..1 (NaN to 0).
+float MP_dnFraction(const float v)
+{
+    return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
+}
+
+// What the bilateral window sums besides the weights and colours.
+#define MP_DN_SUM_POWER 0      // (|n - c| / 65535)^e times the weight
+#define MP_DN_SUM_DIFFERENCE 1 // |R - R0| + |G - G0| + |B - B0| times the weight
+#define MP_DN_SUM_NONE 2
+#define MP_DN_SUM_DISTANCE 3   // |n - c| in 16-bit steps times the weight
+
+typedef struct
+{
+    float w; // sum of the weights
+    float p; // the extra sum
+    float r;
     float g;
-    if (!MP_dnWindowPixel(x, y, sizex, sizey, i0, source, dest, params, base, &g))
-        return;
+    float b;
+} MP_BilateralSums;
 
+// The processor's bilateral window of the pixel at buffer row y (image row
+// imageY) with plane value A: rows on the grid (in panorama mode a top-row
+// window from row 0), columns inside the image or wrapped, the Gaussian
+// exp(-min(trunc(d^2 q), 65535) / 65535) and the range weight
+// 1 / (|n - c| / 65535 + range) on the 14-bit plane, summed in its row-by-row,
+// column-by-column order. `range` is the range weight's offset: 0.05 for the
+// bilateral smoothers, 0.01 for colour clouds and banding.
+MP_BilateralSums MP_dnBilateralSums(const int x, const int y, const int width, const int sizey, const int imageY,
+                                    const int imageHeight, const int k, const int step, const float q, const int A,
+                                    const float range, const float e, const int extra, const int i0,
+                                    __global const ushort *source, STRUCTTYPE struct Params *params)
+{
     const uint wr = MP_dnFixedWeight(params->lumr), wg = MP_dnFixedWeight(params->lumg),
                wb = MP_dnFixedWeight(params->lumb);
-    const int L0 = blend ? MP_dnIndex((base[0] * params->lumr + base[1] * params->lumg + base[2] * params->lumb) *
-                                      65535.0f)
-                         : MP_dnPlane(source, i0, wr, wg, wb);
-
-    // The window.
+    const int panorama = params->panoramamode != 0;
     int first = -k;
     if (imageY - k < 0)
         first = panorama ? -imageY : -k + (k - imageY + step - 1) / step * step;
     const int last = min(k, imageHeight - 1 - imageY);
-    float sw = 0.0f, sd = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    MP_BilateralSums s;
+    s.w = 0.0f;
+    s.p = 0.0f;
+    s.r = 0.0f;
+    s.g = 0.0f;
+    s.b = 0.0f;
     for (int dy = first; dy <= last; dy += step) {
-        const int row = y + dy; // buffer row of the sample
+        const int row = y + dy;
         if (row < 0 || row >= sizey)
             continue;
         const int h = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_DN_WINDOW_MAX_RADIUS);
@@ -974,16 +1001,112 @@ void MP_dnEdgeMean(const int sizex, const int sizey, __global const ushort *sour
         for (int dx = x1; dx <= x2; dx += step) {
             const int column = panorama ? ((x + dx) % width + width) % width : x + dx;
             const int i = (row * width + column) * 3;
-            const int d = abs(L0 - MP_dnPlane(source, i, wr, wg, wb));
+            const int distance = abs(MP_dnPlane(source, i, wr, wg, wb) - A);
+            const float d = (float)distance * MP_TO_UNIT;
             const int index = MP_dnIndex((float)(dx * dx + dy * dy) * q);
-            const float w = 1.0f / ((float)d * MP_TO_UNIT + 0.01f) * exp(-((float)index / 65535.0f));
-            sw += w;
-            sd += (float)d * w;
-            sr += (float)source[i] * w;
-            sg += (float)source[i + 1] * w;
-            sb += (float)source[i + 2] * w;
+            const float w = exp(-((float)index / 65535.0f)) * (1.0f / (d + range));
+            s.w += w;
+            if (extra == MP_DN_SUM_DISTANCE)
+                s.p += (float)distance * w;
+            else if (extra == MP_DN_SUM_POWER)
+                s.p += pow(d, e) * w;
+            else if (extra == MP_DN_SUM_DIFFERENCE)
+                s.p += w * (float)(abs((int)source[i] - (int)source[i0]) + abs((int)source[i + 1] - (int)source[i0 + 1]) +
+                                   abs((int)source[i + 2] - (int)source[i0 + 2]));
+            s.r += (float)source[i] * w;
+            s.g += (float)source[i + 1] * w;
+            s.b += (float)source[i + 2] * w;
         }
     }
+    return s;
+}
+
+// The blended end of a window kernel: effect e over base b by the layer
+// method and opacity of row `layerRow`, clamped, then the geometry blend with
+// opacity g, written as 16-bit samples.
+void MP_dnWriteBlended(const float3 b3, const float3 e, const float g, const int layerRow, const int i0,
+                       __global ushort *dest, STRUCTTYPE struct Params *params)
+{
+    const int layertype = (int)params->p[layerRow][0];
+    const float layeropa = params->p[layerRow][1] * 0.01f;
+    float3 o = clamp(MP_calcLayerMethodOpacity(b3, e, layertype, layeropa), 0.0f, 1.0f);
+    if (g < 1.0f)
+        o = MP_calcGeometryMethodBlend(b3, o, g);
+    dest[i0] = MP_dnSample(o.x);
+    dest[i0 + 1] = MP_dnSample(o.y);
+    dest[i0 + 2] = MP_dnSample(o.z);
+}
+
+// Whether the processor takes its blended worker: a geometry set, a layer
+// method or an opacity below 100 % in row `layerRow`.
+int MP_dnBlends(const int layerRow, STRUCTTYPE struct Params *params)
+{
+    return params->geometry_needed != 0 || (float)(int)params->p[layerRow][0] > 0.0f ||
+           params->p[layerRow][1] * 0.01f < 1.0f;
+}
+
+// One work item of a bilateral window kernel: its pixel (base 0..1, geometry
+// opacity g of row geometryRow, plane value A, buffer index i0) and its
+// window's sums for the size (k, step) and the Gaussian exp(-d^2 /
+// (spread k^2)).
+typedef struct
+{
+    float base[3];
+    float g;
+    int A;
+    int i0;
+    MP_BilateralSums s;
+} MP_BilateralPixel;
+
+// Fills p and returns 1, or returns 0 when the pixel is already written:
+// outside every geometry set (back through the unit scale) or with a window
+// without a sample (the pixel kept, as on the processor).
+int MP_dnBilateralPixel(const int x, const int y, const int sizex, const int sizey, __global const ushort *source,
+                        __global ushort *dest, STRUCTTYPE struct Params *params, const int geometryRow,
+                        const int2 size, const float spread, const float e, const int extra, MP_BilateralPixel *p)
+{
+    p->i0 = (y * sizex + x) * 3;
+    if (!MP_dnWindowPixelOfRow(x, y, sizex, sizey, p->i0, source, dest, params, geometryRow, p->base, &p->g))
+        return 0;
+    p->A = MP_dnPlane(source, p->i0, MP_dnFixedWeight(params->lumr), MP_dnFixedWeight(params->lumg),
+                      MP_dnFixedWeight(params->lumb));
+    const float q = 65535.0f / ((float)size.x * spread * (float)size.x);
+    p->s = MP_dnBilateralSums(x, y, sizex, sizey, y + params->y_offset, params->height, size.x, size.y, q, p->A,
+                              0.05f, e, extra, p->i0, source, params);
+    if (p->s.w > 0.0f)
+        return 1;
+    for (int c = 0; c < 3; ++c)
+        dest[p->i0 + c] = source[p->i0 + c];
+    return 0;
+}
+
+void MP_dnEdgeMean(const int sizex, const int sizey, __global const ushort *source, __global ushort *dest,
+                   STRUCTTYPE struct Params *params, const int clouds)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= sizex || y >= sizey)
+        return;
+    const int i0 = (y * sizex + x) * 3;
+    const int2 size = MP_dnWindowSize(params, 500.0f, 1);
+    const float q = 65535.0f / (2.0f * (float)size.x * (float)size.x);
+    const float s = MP_dnFraction(params->p[1][0]);
+    const float exponent = clouds ? 0.05f + 1.95f * s : 0.05f + 1.45f * s;
+    const int layertype = (int)params->p[MP_DN_WINDOW_LAYER_ROW][0];
+    const float layeropa = params->p[MP_DN_WINDOW_LAYER_ROW][1] * 0.01f;
+    const int blend = MP_dnBlends(MP_DN_WINDOW_LAYER_ROW, params);
+
+    float base[3];
+    float g;
+    if (!MP_dnWindowPixel(x, y, sizex, sizey, i0, source, dest, params, base, &g))
+        return;
+    const int L0 = blend ? MP_dnIndex((base[0] * params->lumr + base[1] * params->lumg + base[2] * params->lumb) *
+                                      65535.0f)
+                         : MP_dnPlane(source, i0, MP_dnFixedWeight(params->lumr), MP_dnFixedWeight(params->lumg),
+                                      MP_dnFixedWeight(params->lumb));
+    const MP_BilateralSums sums = MP_dnBilateralSums(x, y, sizex, sizey, y + params->y_offset, params->height, size.x,
+                                                     size.y, q, L0, 0.01f, 1.0f, MP_DN_SUM_DISTANCE, i0, source,
+                                                     params);
+    const float sw = sums.w, sd = sums.p, sr = sums.r, sg = sums.g, sb = sums.b;
     if (!(sw > 0.0f)) {
         for (int c = 0; c < 3; ++c)
             dest[i0 + c] = source[i0 + c];
@@ -1054,98 +1177,166 @@ __kernel void MP_calcPixelSkySmooth(const uint sizex, const uint sizey, __global
     const int x = get_global_id(0), y = get_global_id(1);
     if (x >= (int)sizex || y >= (int)sizey)
         return;
-    const int width = (int)sizex;
-    const int imageY = y + params->y_offset;
-    const int imageHeight = params->height;
-    const int i0 = (y * width + x) * 3;
-
-    const float raw = params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
-    const int k0 = raw >= (float)MP_DN_WINDOW_MAX_RADIUS ? MP_DN_WINDOW_MAX_RADIUS : (raw > 0.0f ? (int)raw : 0);
-    const int step = clamp(MP_calcLoopstep(params->loopstep, k0, params->cpu_loopstep_mulitplier), 1,
-                           2 * MP_DN_WINDOW_MAX_RADIUS + 1);
-    const int k = max(1, k0 - k0 % step);
-    const float q = 65535.0f / (2.0f * (float)k * (float)k);
-    const float sv = params->p[1][0];
-    const float e = ((sv > 0.0f ? (sv < 1.0f ? sv : 1.0f) : 0.0f) * 0.999f + 0.001f) * 2.0f;
+    const float e = (MP_dnFraction(params->p[1][0]) * 0.999f + 0.001f) * 2.0f;
+    MP_BilateralPixel p;
+    if (!MP_dnBilateralPixel(x, y, (int)sizex, (int)sizey, source, dest, params, MP_DN_WINDOW_GEOMETRY_ROW,
+                             MP_dnWindowSize(params, 500.0f, 1), 2.0f, e, MP_DN_SUM_POWER, &p))
+        return;
     float u[3];
-    for (int c = 0; c < 3; ++c) {
-        const float v = params->p[2][2 + c];
-        u[c] = (v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f) + 0.001f;
-    }
+    for (int c = 0; c < 3; ++c)
+        u[c] = MP_dnFraction(params->p[2][2 + c]) + 0.001f;
     const float un = sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
     for (int c = 0; c < 3; ++c)
         u[c] /= un;
-    const int layertype = (int)params->p[MP_DN_WINDOW_LAYER_ROW][0];
-    const float layeropa = params->p[MP_DN_WINDOW_LAYER_ROW][1] * 0.01f;
-    const int blend = params->geometry_needed != 0 || (float)layertype > 0.0f || layeropa < 1.0f;
-    const int panorama = params->panoramamode != 0;
+    const int blend = MP_dnBlends(MP_DN_WINDOW_LAYER_ROW, params);
 
-    float base[3];
-    float g;
-    if (!MP_dnWindowPixel(x, y, sizex, sizey, i0, source, dest, params, base, &g))
-        return;
-
-    const uint wr = MP_dnFixedWeight(params->lumr), wg = MP_dnFixedWeight(params->lumg),
-               wb = MP_dnFixedWeight(params->lumb);
-    const int A = MP_dnPlane(source, i0, wr, wg, wb);
-    int first = -k;
-    if (imageY - k < 0)
-        first = panorama ? -imageY : -k + (k - imageY + step - 1) / step * step;
-    const int last = min(k, imageHeight - 1 - imageY);
-    float sw = 0.0f, sp = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
-    for (int dy = first; dy <= last; dy += step) {
-        const int row = y + dy;
-        if (row < 0 || row >= (int)sizey)
-            continue;
-        const int h = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_DN_WINDOW_MAX_RADIUS);
-        int x1 = -h;
-        int x2 = h;
-        if (!panorama) {
-            if (x - h < 0)
-                x1 = -h + (h - x + step - 1) / step * step;
-            x2 = min(h, width - 1 - x);
-        }
-        for (int dx = x1; dx <= x2; dx += step) {
-            const int column = panorama ? ((x + dx) % width + width) % width : x + dx;
-            const int i = (row * width + column) * 3;
-            const float d = (float)abs(MP_dnPlane(source, i, wr, wg, wb) - A) * MP_TO_UNIT;
-            const int index = MP_dnIndex((float)(dx * dx + dy * dy) * q);
-            const float w = exp(-((float)index / 65535.0f)) * (1.0f / (d + 0.05f));
-            sw += w;
-            sp += pow(d, e) * w;
-            sr += (float)source[i] * w;
-            sg += (float)source[i + 1] * w;
-            sb += (float)source[i + 2] * w;
-        }
-    }
-    if (!(sw > 0.0f)) {
-        for (int c = 0; c < 3; ++c)
-            dest[i0 + c] = source[i0 + c];
-        return;
-    }
-
-    const float lambda = sp / sw;
-    const float meanScale = (1.0f - lambda) * MP_TO_UNIT / sw;
-    const float v0 = sr + 0.001f, v1 = sg + 0.001f, v2 = sb + 0.001f;
+    const MP_BilateralSums s = p.s;
+    const float lambda = s.p / s.w;
+    const float meanScale = (1.0f - lambda) * MP_TO_UNIT / s.w;
+    const float v0 = s.r + 0.001f, v1 = s.g + 0.001f, v2 = s.b + 0.001f;
     const float inverse = 1.0f / sqrt(v0 * v0 + v1 * v1 + v2 * v2);
     const float D = fabs(u[0] - v0 * inverse) + fabs(u[1] - v1 * inverse) + fabs(u[2] - v2 * inverse);
     const float at = blend ? (1.0f - D * 0.33333f) * 65535.0f : (3.0f - D) * 21845.0f;
     const float response = pow((float)MP_dnIndex(at) * MP_TO_UNIT, 24.0f);
-    const float sums[3] = {sr, sg, sb};
+    const float sums[3] = {s.r, s.g, s.b};
     float r[3];
     for (int c = 0; c < 3; ++c)
-        r[c] = (1.0f - response) * base[c] + response * (sums[c] * meanScale + lambda * base[c]);
+        r[c] = (1.0f - response) * p.base[c] + response * (sums[c] * meanScale + lambda * p.base[c]);
     if (blend) {
-        const float3 b3 = (float3)(base[0], base[1], base[2]);
-        float3 o = clamp(MP_calcLayerMethodOpacity(b3, (float3)(r[0], r[1], r[2]), layertype, layeropa), 0.0f, 1.0f);
-        if (g < 1.0f)
-            o = MP_calcGeometryMethodBlend(b3, o, g);
-        r[0] = o.x;
-        r[1] = o.y;
-        r[2] = o.z;
+        MP_dnWriteBlended((float3)(p.base[0], p.base[1], p.base[2]), (float3)(r[0], r[1], r[2]), p.g,
+                          MP_DN_WINDOW_LAYER_ROW, p.i0, dest, params);
+        return;
     }
     for (int c = 0; c < 3; ++c)
-        dest[i0 + c] = MP_dnSample(r[c]);
+        dest[p.i0 + c] = MP_dnSample(r[c]);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelImageSmooth
+// Edge-preserving smoothing: the variance mean of the processor on its
+// loop-step window, exponent (p1 * 0.999 + 0.001) * 2, the mask curve of row
+// 2 at the pixel's plane value, as the processor's table holds it.
+__kernel void MP_calcPixelImageSmooth(const uint sizex, const uint sizey, __global const ushort *source,
+                                      __global ushort *dest, STRUCTTYPE struct Params *params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const int layerRow = 3, geometryRow = 4;
+    const float e = (MP_dnFraction(params->p[1][0]) * 0.999f + 0.001f) * 2.0f;
+    MP_BilateralPixel p;
+    if (!MP_dnBilateralPixel(x, y, (int)sizex, (int)sizey, source, dest, params, geometryRow,
+                             MP_dnWindowSize(params, 500.0f, 1), 2.0f, e, MP_DN_SUM_POWER, &p))
+        return;
+    const float lambda = p.s.p / p.s.w;
+    const float meanScale = (1.0f - lambda) / p.s.w;
+    const float m = SPLINECALL((float)p.A * MP_TO_UNIT);
+    const float sums[3] = {p.s.r, p.s.g, p.s.b};
+    if (MP_dnBlends(layerRow, params)) {
+        float f[3];
+        for (int c = 0; c < 3; ++c)
+            f[c] = sums[c] * MP_TO_UNIT * meanScale + lambda * p.base[c];
+        const float3 b3 = (float3)(p.base[0], p.base[1], p.base[2]);
+        MP_dnWriteBlended(b3, (1.0f - m) * b3 + m * (float3)(f[0], f[1], f[2]), p.g, layerRow, p.i0, dest, params);
+        return;
+    }
+    for (int c = 0; c < 3; ++c) {
+        const float c0 = (float)source[p.i0 + c];
+        dest[p.i0 + c] = MP_dnSample16((1.0f - m) * c0 + m * (sums[c] * meanScale + lambda * c0));
+    }
+}
+#endif
+
+#ifndef CL_DISABLE_PixelChannelSmooth
+// Channel smoothing: each channel towards the window's bilateral mean by its
+// own strength (rows 1, 2, 3), on the edge-preserving smoothing's window.
+__kernel void MP_calcPixelChannelSmooth(const uint sizex, const uint sizey, __global const ushort *source,
+                                        __global ushort *dest, STRUCTTYPE struct Params *params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const int layerRow = 4, geometryRow = 5;
+    MP_BilateralPixel p;
+    if (!MP_dnBilateralPixel(x, y, (int)sizex, (int)sizey, source, dest, params, geometryRow,
+                             MP_dnWindowSize(params, 500.0f, 1), 2.0f, 1.0f, MP_DN_SUM_NONE, &p))
+        return;
+    const float strength[3] = {MP_dnFraction(params->p[1][0]), MP_dnFraction(params->p[2][0]),
+                               MP_dnFraction(params->p[3][0])};
+    const float sums[3] = {p.s.r, p.s.g, p.s.b};
+    if (MP_dnBlends(layerRow, params)) {
+        float f[3];
+        for (int c = 0; c < 3; ++c)
+            f[c] = p.base[c] * (1.0f - strength[c]) + sums[c] / p.s.w * MP_TO_UNIT * strength[c];
+        MP_dnWriteBlended((float3)(p.base[0], p.base[1], p.base[2]), (float3)(f[0], f[1], f[2]), p.g, layerRow,
+                          p.i0, dest, params);
+        return;
+    }
+    for (int c = 0; c < 3; ++c)
+        dest[p.i0 + c] =
+            MP_dnSample16((float)source[p.i0 + c] * (1.0f - strength[c]) + strength[c] * sums[c] / p.s.w);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelChromaticAberration
+// Chromatic aberration correction: every row and column of a window of radius
+// trunc(p0 * 30 * scale), Gaussian exp(-d^2 / r^2) at the truncated index;
+// the weighted mean absolute colour difference beyond 2 % pulls the pixel
+// towards the grey of its plane value.
+__kernel void MP_calcPixelChromaticAberration(const uint sizex, const uint sizey, __global const ushort *source,
+                                              __global ushort *dest, STRUCTTYPE struct Params *params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const int layerRow = 2, geometryRow = 3;
+    MP_BilateralPixel p;
+    if (!MP_dnBilateralPixel(x, y, (int)sizex, (int)sizey, source, dest, params, geometryRow,
+                             MP_dnWindowSize(params, (float)MP_MAX_CA_KERNELSIZE, 0), 1.0f, 1.0f,
+                             MP_DN_SUM_DIFFERENCE, &p))
+        return;
+    const float power = MP_dnFraction(params->p[1][0]) * 20.0f;
+    const float t = clamp((p.s.p * 5.085832e-06f / p.s.w - 0.02f) * power, 0.0f, 1.0f);
+    if (MP_dnBlends(layerRow, params)) {
+        const float3 b3 = (float3)(p.base[0], p.base[1], p.base[2]);
+        MP_dnWriteBlended(b3, b3 * (1.0f - t) + (float)p.A * MP_TO_UNIT * t, p.g, layerRow, p.i0, dest, params);
+        return;
+    }
+    for (int c = 0; c < 3; ++c)
+        dest[p.i0 + c] = MP_dnSample16((float)source[p.i0 + c] * (1.0f - t) + (float)p.A * t);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelColorSpaceConversion
+// Colour space conversion in the processor's fixed point: coefficients
+// trunc(1024 m) (held to +-1024, NaN as 0), XYZ = (M1 RGB) >> 8, RGB' =
+// (M2 XYZ) >> 12 in 64-bit sums, clamped to 0..65535. Exact.
+long MP_cscCoefficient(const float m)
+{
+    const float v = m * 1024.0f;
+    if (isnan(v))
+        return 0;
+    return v > -1048576.0f ? (v < 1048576.0f ? (long)v : 1048576L) : -1048576L;
+}
+
+__kernel void MP_calcPixelColorSpaceConversion(const uint sizex, const uint sizey, __global const ushort *source,
+                                               __global ushort *dest, STRUCTTYPE struct Params *params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const int i0 = (y * (int)sizex + x) * 3;
+    const long r = source[i0], g = source[i0 + 1], b = source[i0 + 2];
+    long xyz[3];
+    for (int i = 0; i < 3; ++i)
+        xyz[i] = (MP_cscCoefficient(params->p[3][3 * i]) * r + MP_cscCoefficient(params->p[3][3 * i + 1]) * g +
+                  MP_cscCoefficient(params->p[3][3 * i + 2]) * b) >> 8;
+    for (int i = 0; i < 3; ++i) {
+        const long v = (MP_cscCoefficient(params->p[4][3 * i]) * xyz[0] +
+                        MP_cscCoefficient(params->p[4][3 * i + 1]) * xyz[1] +
+                        MP_cscCoefficient(params->p[4][3 * i + 2]) * xyz[2]) >> 12;
+        dest[i0 + i] = (ushort)(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+    }
 }
 #endif
 

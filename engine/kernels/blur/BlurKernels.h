@@ -1,5 +1,5 @@
-// Drivers of the directional, box and radial blurs, the directional sharpen
-// and the chromatic zoom. Each takes the whole image: RGB16 source and
+// Drivers of the directional, box and radial blurs, the directional sharpen,
+// the chromatic zoom and the colour space conversion. Each takes the whole image: RGB16 source and
 // destination (which may be one buffer), their bytes per pixel (both 6; the
 // drivers work in RGB16 whatever is passed) and the operator's parameter
 // record, whose geometry row it prepares in place. Returns MP_SUCCESS, or
@@ -62,3 +62,13 @@ struct SChromaticZoom
     float zoom = 1.0f;
 };
 SChromaticZoom MP_calcChromaticZoomFactors(const MP_Params &params);
+
+// Colour space conversion (no user operator; the RAW import and the kernel
+// timings run it): every pixel becomes M2 M1 (R, G, B), M1 the 3 x 3 matrix of
+// row 3 (p[3][0..8], row by row, RGB to XYZ), M2 that of row 4 (XYZ to the
+// target RGB), in fixed point: coefficients trunc(1024 m), the intermediate
+// shifted right by 8 and the result by 12, sums in 64 bits, clamped to
+// 0..65535. Identity matrices leave every pixel exact; source and destination
+// may be one buffer. Always MP_SUCCESS.
+int MP_calcPixelColorSpaceConversion(int width, int height, uint16_t *source, uint16_t *destination,
+                                     int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);

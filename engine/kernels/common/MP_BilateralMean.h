@@ -10,8 +10,8 @@
 // the window visits (MP_RunKernelWeightRows out to the window's column reach)
 // and the range weights for the differences it may meet. Local contrast and
 // the kernels built on its mean (masked local contrast, contour and colour
-// contrast, edge-preserving smoothing, bloom, veiling glare) share this one
-// walk; a kernel that sums more than the luminance (colour channels at the
+// contrast, the bilateral smoothers and denoisers, bloom, veiling glare)
+// share this one walk; a kernel that sums more than the luminance (colour channels at the
 // same samples) passes its own accumulator. Inline templates, like the
 // stepped window walk they wrap: this is those kernels' hot loop.
 #pragma once
@@ -47,9 +47,12 @@ inline float MP_BilateralWeightScale(int kernelSize)
 // they were read (see MP_walkSteppedWindow; `contiguous` says the four
 // columns are neighbours, so a kernel may load its own rows' samples as one
 // vector). Returns the four centre values c.
+//
+// The range weights are read from `rangeWeights` (131072 entries, the same
+// layout as MP_RangeWeightLut) for kernels whose tables fill another one.
 template <class Accumulate>
-inline MP_Int4 MP_walkBilateralMean(const SSteppedWindow &window, const SSteppedLanes &lanes, const uint16_t *plane,
-                                    Accumulate &&accumulate)
+inline MP_Int4 MP_walkBilateralMeanIn(const float *rangeWeights, const SSteppedWindow &window,
+                                      const SSteppedLanes &lanes, const uint16_t *plane, Accumulate &&accumulate)
 {
     const size_t width = (size_t)window.width;
     const MP_Int4 centre = MP_Gather4(plane + (size_t)lanes.y * width, lanes.lanes);
@@ -65,12 +68,19 @@ inline MP_Int4 MP_walkBilateralMean(const SSteppedWindow &window, const SStepped
                                  n = MP_Gather4(rowStart, columns);
                              MP_Float4 q =
                                  MP_KernelWeightTable[MP_KERNEL_WEIGHT_RADIUS + dy][MP_KERNEL_WEIGHT_RADIUS + dx] *
-                                 MP_Gather4(MP_RangeWeightLut, index + n);
+                                 MP_Gather4(rangeWeights, index + n);
                              if constexpr (!Contiguous::value)
                                  q = MP_Select4(inside, q, MP_Float4{});
                              accumulate(contiguous, q, n, row, columns);
                          });
     return centre;
+}
+
+template <class Accumulate>
+inline MP_Int4 MP_walkBilateralMean(const SSteppedWindow &window, const SSteppedLanes &lanes, const uint16_t *plane,
+                                    Accumulate &&accumulate)
+{
+    return MP_walkBilateralMeanIn(MP_RangeWeightLut, window, lanes, plane, accumulate);
 }
 
 // The sums of the plain mean of four pixels: the centres c, sum(q n) and

@@ -62,6 +62,16 @@ void MP_FillSignedPowerRange(int begin, int end, float exponent)
     }
 }
 
+void MP_FillSignedRangeWeights(float *table, int begin, int end)
+{
+    constexpr int centre = 65536;
+    for (int i = begin; i < end; ++i) {
+        const float range = 1.0f / ((float)i * 1.5259022e-05f + 0.05f);
+        table[centre + i] = range;
+        table[centre - i] = range;
+    }
+}
+
 void MP_JobSplinePowerLut(MP_Job job)
 {
     MP_JobSplineLutRow2(job);

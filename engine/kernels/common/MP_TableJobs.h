@@ -41,6 +41,10 @@ void MP_JobSharedSplineLutRow3(MP_Job job);
 // luminances and about 0.95 for the largest difference.
 void MP_FillSignedPowerRange(int begin, int end, float exponent);
 
+// The bilateral range weight alone, 1 / (i / 65535 + 0.05) at table[65536
+// +- i] for i in [begin, end): table has MP_RANGE_WEIGHT_LUT_SIZE entries.
+void MP_FillSignedRangeWeights(float *table, int begin, int end);
+
 // Mask curve of row 2 into MP_CurveLut, then MP_FillSignedPowerRange with the
 // powerExponent of the job's block (an MP_FrameBlock).
 void MP_JobSplinePowerLut(MP_Job job);

@@ -60,14 +60,25 @@ int MP_runDenoiseWindowKernel(const SDenoiseWindowKernel &kernel, int width, int
     // so that an in-place call reads only unfiltered neighbours), the
     // luminance plane and, in panorama mode, the wrap table.
     uint16_t *result = destination;
-    if (!kernel.writesDestination) {
-        result = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 6));
-        if (!result)
-            return MP_OUTOFMEMORY;
-    }
+    uint16_t *plane = nullptr;
     MP_WorkBlock planeBlock;
-    if (!planeBlock.acquire(pixels * 2))
-        return MP_OUTOFMEMORY;
+    if (kernel.planeInScratch) {
+        auto *scratch = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 8));
+        if (!scratch)
+            return MP_OUTOFMEMORY;
+        plane = scratch;
+        result = scratch + pixels;
+    } else {
+        if (!kernel.writesDestination) {
+            result = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 6));
+            if (!result)
+                return MP_OUTOFMEMORY;
+        }
+        if (!planeBlock.acquire(pixels * 2))
+            return MP_OUTOFMEMORY;
+        plane = planeBlock.as<uint16_t>();
+    }
+    const bool copyBack = result != destination;
 
     DenoiseWindowJobBlock b;
     b.width = width;
@@ -75,7 +86,8 @@ int MP_runDenoiseWindowKernel(const SDenoiseWindowKernel &kernel, int width, int
     b.source = source;
     b.current = kernel.destinationIsCurrent ? destination : source;
     b.target = result;
-    b.plane = planeBlock.as<uint16_t>();
+    b.plane = plane;
+    b.geometryRow = kernel.geometryRow;
     b.kernelSize = size.radius;
     b.loopStep = size.step;
     b.strength = MP_OpSliderFraction(*params, 1);
@@ -92,7 +104,9 @@ int MP_runDenoiseWindowKernel(const SDenoiseWindowKernel &kernel, int width, int
         }
         MP_Normalize3(b.colour);
     }
-    MP_OpReadCombo(b, *params, MP_DENOISE_WINDOW_LAYER_ROW);
+    MP_OpReadCombo(b, *params, kernel.layerRow);
+    if (kernel.fillBlock)
+        kernel.fillBlock(b, *params);
     SSteppedWindow &w = b.window;
     w = MP_makeSteppedWindow(*params, width, height, size.radius, size.step, b.halfWidth);
     MP_WorkBlock wrapBlock;
@@ -101,11 +115,11 @@ int MP_runDenoiseWindowKernel(const SDenoiseWindowKernel &kernel, int width, int
 
     // 2. Geometry sets. Without their tables the record would say "no set"
     // and the filter would cover the whole image: a failure, not a success.
-    if (MP_prepareGeometrySets(width, height, MP_DENOISE_WINDOW_GEOMETRY_ROW, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kernel.geometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
 
     // 3. The luminance plane of the image the window measures.
-    MP_runLuminancePlane(MP_JobLuminancePlane, width, height, b.current, planeBlock.as<uint16_t>(), nullptr, params);
+    MP_runLuminancePlane(MP_JobLuminancePlane, width, height, b.current, plane, nullptr, params);
 
     MP_Job job;
     job.params = params;
@@ -117,7 +131,7 @@ int MP_runDenoiseWindowKernel(const SDenoiseWindowKernel &kernel, int width, int
         MP_KernelWeightBlock weights;
         weights.weightRadius = std::min(std::max(size.radius, w.columnReach), MP_MAX_WINDOW_RADIUS);
         const float k = (float)size.radius;
-        weights.weightScale = 65535.0f / (2.0f * k * k);
+        weights.weightScale = 65535.0f / (kernel.gaussSpread * k * k);
         MP_Job weightJob = job;
         weightJob.block = &weights;
         MP_RunKernelWeightRows(weightJob, size.radius,
@@ -138,7 +152,7 @@ int MP_runDenoiseWindowKernel(const SDenoiseWindowKernel &kernel, int width, int
 
     // 7. Copy back, unless an abort left rows of the scratch buffer unwritten:
     // the destination then keeps its input rather than stale scratch rows.
-    if (!kernel.writesDestination && !aborted)
+    if (copyBack && !aborted)
         MP_MT_CopyRGB16(result, destination, width, height);
     return MP_SUCCESS;
 }

@@ -3,13 +3,15 @@
 // luminance plane. A kernel describes its size rule, its tables and its two
 // workers; the frame takes the buffers, prepares the geometry sets, fills the
 // plane, the Gaussian weight rows and the tables, and runs the row passes (or
-// column tiles) and the copy back. Parameter rows of all five: 0 radius,
-// 1 strength, 2 mask curve, 3 layer method and opacity, 4 geometry sets.
+// column tiles) and the copy back. Parameter rows of the denoisers: 0 radius,
+// 1 strength, 2 mask curve, 3 layer method and opacity, 4 geometry sets; a
+// kernel may move its layer and geometry rows.
 #pragma once
 
 #include "engine/kernels/common/MP_OpFrame.h"
 #include "engine/kernels/common/MP_SteppedWindow.h"
 #include "engine/kernels/denoise/DenoiseFrame.h"
+#include "engine/kernels/denoise/DenoiseKernels.h"
 
 #include <cstdint>
 
@@ -29,6 +31,9 @@ struct DenoiseWindowJobBlock : MP_OpBlock
     // (row 2, slots 2..4, each lifted by 0.001 so black has a direction).
     float colour[3] = {0.0f, 0.0f, 0.0f};
     float lum[3] = {0.0f, 0.0f, 0.0f};
+    // Channel smoothing: the strengths of red, green and blue, 0..1.
+    float channelStrength[3] = {0.0f, 0.0f, 0.0f};
+    int geometryRow = MP_DENOISE_WINDOW_GEOMETRY_ROW;
 };
 
 // How a kernel sizes its window from the radius r = p[0][0]:
@@ -71,6 +76,17 @@ struct SDenoiseWindowKernel
     float powerScale = 0.0f;
     // Row 2 holds a colour (slots 2..4) rather than a mask curve.
     bool targetColour = false;
+    // The smoothing family's bilateral kernels keep the window frame with
+    // their own rows, Gaussian and buffers; the denoisers take the defaults.
+    int layerRow = MP_DENOISE_WINDOW_LAYER_ROW;
+    int geometryRow = MP_DENOISE_WINDOW_GEOMETRY_ROW;
+    // Gaussian weights exp(-(dx^2 + dy^2) / (spread k^2)).
+    float gaussSpread = 2.0f;
+    // One scratch block of 8 bytes a pixel: the luminance plane, then the
+    // result image (no work block for the plane).
+    bool planeInScratch = false;
+    // The kernel's own block members, after the frame has read its rows.
+    void (*fillBlock)(DenoiseWindowJobBlock &, const MP_Params &) = nullptr;
 };
 
 SDenoiseWindowSize MP_calcDenoiseWindowSize(const SDenoiseWindowKernel &kernel, const MP_Params &params);

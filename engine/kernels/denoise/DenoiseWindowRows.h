@@ -113,7 +113,7 @@ template <class Kernel, bool Blend> void DenoiseWindowRows(MP_Job job)
                 bool anyVisible = false;
                 for (int l = 0; l < count; ++l) {
                     opacity[l] = MP_calcGeometryMethodOpacity(x0 + l, y, b.width, b.height,
-                                                              MP_DENOISE_WINDOW_GEOMETRY_ROW, &params);
+                                                              b.geometryRow, &params);
                     anyVisible |= opacity[l] > 0.0f;
                 }
                 if (!anyVisible) {

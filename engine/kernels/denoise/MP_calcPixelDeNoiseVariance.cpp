@@ -11,48 +11,14 @@
 
 namespace
 {
-struct VarianceMean
-{
-    template <bool Blend>
-    static void group(const DenoiseWindowJobBlock &b, const SSteppedLanes &l, int count, const float opacity[4],
-                      uint16_t *out)
-    {
-        const uint16_t *pixels = b.source + 3 * ((size_t)l.y * (size_t)b.width + (size_t)l.x0);
-        const SDenoiseBilateralSums s = MP_DenoiseBilateralSums(b, l);
-        for (int i = 0; i < count; ++i) {
-            const uint16_t *src = pixels + 3 * i;
-            uint16_t *dst = out + 3 * i;
-            if (MP_DenoiseKeepsPixel<Blend>(opacity[i], s.weight[i] > 0.0f, src, dst))
-                continue;
-            const float lambda = s.power[i] / s.weight[i];
-            const float meanScale = (1.0f - lambda) / s.weight[i];
-            const float sums[3] = {s.red[i], s.green[i], s.blue[i]};
-            const float m = MP_CurveLut[s.centre[i]];
-            if (Blend) {
-                float base[3], filtered[3];
-                MP_DenoiseUnit(src, base);
-                for (int c = 0; c < 3; ++c)
-                    filtered[c] = sums[c] * MP_FROM16 * meanScale + lambda * base[c];
-                MP_OpBlendMasked(base, filtered, m, opacity[i], b, dst);
-                continue;
-            }
-            for (int c = 0; c < 3; ++c) {
-                const float c0 = (float)src[c];
-                const float filtered = sums[c] * meanScale + lambda * c0;
-                dst[c] = MP_OpToSample16((1.0f - m) * c0 + m * filtered);
-            }
-        }
-    }
-};
-
 void MP_calcPixelDeNoiseVariance_Rows(MP_Job job)
 {
-    DenoiseWindowRows<VarianceMean, false>(job);
+    DenoiseWindowRows<DenoiseVarianceMean, false>(job);
 }
 
 void MP_calcPixelDeNoiseVariance_RowsBlend(MP_Job job)
 {
-    DenoiseWindowRows<VarianceMean, true>(job);
+    DenoiseWindowRows<DenoiseVarianceMean, true>(job);
 }
 
 // k = trunc(r * 50 * scale), at least 1, every row and column.

@@ -67,6 +67,43 @@ int MP_calcPixelGaussAuraIterEntry(int passes, int width, int height, uint16_t *
 // the scratch buffer and copies; source and destination may be one buffer.
 int MP_calcPixelVeilingGlare(int width, int height, uint16_t *source, uint16_t *destination,
                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+constexpr int MP_IMAGE_SMOOTH_CURVE_ROW = 2;
+constexpr int MP_IMAGE_SMOOTH_LAYER_ROW = 3;
+constexpr int MP_IMAGE_SMOOTH_GEOMETRY_ROW = 4;
+constexpr int MP_CHANNEL_SMOOTH_LAYER_ROW = 4;
+constexpr int MP_CHANNEL_SMOOTH_GEOMETRY_ROW = 5;
+constexpr int MP_CHROMATIC_ABERRATION_LAYER_ROW = 2;
+constexpr int MP_CHROMATIC_ABERRATION_GEOMETRY_ROW = 3;
+
+// Edge-preserving smoothing: each pixel moves towards the bilateral mean of
+// its window (Gaussian exp(-d^2 / 2k^2) of the distance times 1 / (|n - c| /
+// 65535 + 0.05) of the 14-bit luminance difference), kept back by the
+// weighted mean t of (|n - c| / 65535)^e, so busy neighbourhoods stay sharp:
+//     out = c0 (1 - g + g t) + g (1 - t) sum(w c) / sum(w),
+// g the mask curve at the pixel's luminance. k = trunc(p0 * 500 * scale) on
+// the loop-step grid, e = (p1 * 0.999 + 0.001) * 2. Rows: 0 radius, 1
+// "Schärfe", 2 mask curve, 3 layer method and opacity, 4 geometry sets. A
+// window without a sample keeps its pixel. Source and destination may be one
+// buffer; the source is only read.
+int MP_calcPixelImageSmooth(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                            int destinationBytesPerPixel, MP_Params *params);
+
+// Channel smoothing: red, green and blue each move towards the bilateral mean
+// of the edge-preserving smoothing by their own strength (rows 1, 2, 3),
+// without detail measure or curve: out = c0 (1 - s) + s sum(w c) / sum(w). A
+// window without a sample keeps its pixel. Rows: 0 radius, 1..3 strengths,
+// 4 layer method and opacity, 5 geometry sets.
+int MP_calcPixelChannelSmooth(int width, int height, uint16_t *source, uint16_t *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Chromatic aberration correction: over a bilateral window of radius r =
+// trunc(p0 * 30 * scale) (Gaussian exp(-d^2 / r^2), every row and column),
+// the weighted mean absolute colour difference to the pixel; where it exceeds
+// 2 % of full scale the pixel moves towards the grey of its own luminance c by
+// q = clamp((mean / 3 / 65535 - 0.02) * 20 p1, 0, 1): out = c0 (1 - q) + c q.
+// Rows: 0 radius, 1 "Schärfe", 2 layer method and opacity, 3 geometry sets.
+int MP_calcPixelChromaticAberration(int width, int height, uint16_t *source, uint16_t *destination,
+                                    int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
 
 // Four box-blur passes of total size b = trunc(min(width, height) * p^1.3 *
 // 0.48) (an approximation of a Gaussian). Rows: 0 radius fraction p, 1 layer

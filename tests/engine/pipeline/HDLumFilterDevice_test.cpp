@@ -68,62 +68,16 @@ ImageRGB16 NoisyRamp(int width, int height, uint32_t seed)
     return img;
 }
 
-class HDLumFilterDevice : public ::testing::Test
+class HDLumFilterDevice : public OpenCLManagerSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        const SManagerDevice device = OpenManagerOnTestDevice(nullptr);
-        s_ready = device.ready;
-        s_why = device.why;
-        s_limit = device.limit;
-    }
-    static void TearDownTestSuite()
-    {
-        OpenCLManager::destroyInstance();
-        MP_ResetEngineSettings();
-        s_ready = false;
-    }
-
-    void SetUp() override
-    {
-        if (!s_ready)
-            GTEST_SKIP() << s_why;
-        MP_ResetEngineSettings();
-        MP_UI_SetDebugLevel(0);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, s_limit);
-        MP_UI_SetQuality(1.0f);
-    }
-    void TearDown() override
-    {
-        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, s_limit);
-    }
-
     // Runs `kernel` out of place on a fresh record; returns the timing
     // line's mode and path ("CPU/komplett", "OCL_GPU/zerlegt", ...).
     static std::string Run(const char *kernel, bool layered, ImageRGB16 &source, ImageRGB16 &destination)
     {
-        auto params = Record(layered);
-        MP_UI_SetDebugLevel(1);
-        ::testing::internal::CaptureStdout();
-        const int result = OpenCLManager::instance()->runKernel(kernel, source.width, source.height, source.data(),
-                                                                destination.data(), 6, 6, params.get(), -1, 0.0f,
-                                                                1.0f, true, true);
-        const std::string out = ::testing::internal::GetCapturedStdout();
-        MP_UI_SetDebugLevel(0);
-        EXPECT_EQ(result, 0) << out;
-        const size_t at = out.find(kernel);
-        if (at == std::string::npos)
-            return out;
-        const size_t from = at + std::strlen(kernel) + 1;
-        return out.substr(from, out.find('(', at) - from);
+        return OpenCLManagerSuite::Run(kernel, *Record(layered), source.data(), destination.data(), source.width,
+                                       source.height);
     }
-
-    static inline bool s_ready = false;
-    static inline std::string s_why;
-    static inline double s_limit = 0.0;
 };
 
 TEST_F(HDLumFilterDevice, DeviceKernelsAgreeWithTheirDrivers)

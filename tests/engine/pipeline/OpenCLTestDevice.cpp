@@ -3,9 +3,14 @@
 #include "engine/pipeline/OpenCLManager.h"
 #include "engine/pipeline/OpenCLProgramSource.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_RunState.h"
+#include "tests/support/EngineFixture.h"
 
 #include <QFile>
+
+#include <cstring>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -254,4 +259,62 @@ bool OpenCLDeviceSuite::RunImage(const char *kernelName, int width, int height, 
     const bool ran = s_device->RunImage(kernelName, width, height, image, params, out, error);
     EXPECT_TRUE(ran) << error;
     return ran;
+}
+
+bool OpenCLManagerSuite::s_ready = false;
+std::string OpenCLManagerSuite::s_why;
+double OpenCLManagerSuite::s_limit = 0.0;
+
+void OpenCLManagerSuite::SetUpTestSuite()
+{
+    testsupport::EnsureEngineStarted(); // the engine's tables, which the drivers read
+    const SManagerDevice device = OpenManagerOnTestDevice(nullptr);
+    s_ready = device.ready;
+    s_why = device.why;
+    s_limit = device.limit;
+}
+
+void OpenCLManagerSuite::TearDownTestSuite()
+{
+    OpenCLManager::destroyInstance();
+    MP_ResetEngineSettings();
+    MP_UI_SetPanoramaMode(0);
+    s_ready = false;
+}
+
+void OpenCLManagerSuite::SetUp()
+{
+    if (!s_ready)
+        GTEST_SKIP() << s_why;
+    MP_ResetEngineSettings();
+    MP_UI_SetDebugLevel(0);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, s_limit);
+    MP_UI_SetQuality(1.0f);
+}
+
+void OpenCLManagerSuite::TearDown()
+{
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, s_limit);
+    MP_UI_SetPanoramaMode(0);
+}
+
+std::string OpenCLManagerSuite::Run(const char *kernel, const MP_Params &record, const uint16_t *source,
+                                    uint16_t *destination, int width, int height)
+{
+    auto params = std::make_unique<MP_Params>(record);
+    MP_UI_SetDebugLevel(1);
+    ::testing::internal::CaptureStdout();
+    const int result = OpenCLManager::instance()->runKernel(kernel, width, height, const_cast<uint16_t *>(source),
+                                                            destination, 6, 6, params.get(), -1, 0.0f, 1.0f, true,
+                                                            true);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    MP_UI_SetDebugLevel(0);
+    EXPECT_EQ(result, 0) << out;
+    const size_t at = out.find(kernel);
+    if (at == std::string::npos)
+        return out;
+    const size_t from = at + std::strlen(kernel) + 1;
+    return out.substr(from, out.find('(', at) - from);
 }

@@ -91,3 +91,27 @@ protected:
     static std::unique_ptr<COpenCLTestDevice> s_device;
     static std::string s_why;
 };
+
+// Base of a suite that runs operator kernels through OpenCLManager::runKernel
+// on the test device against their processor drivers: the engine started and
+// the manager opened once per suite (every test skips without a device);
+// each test starts from the engine's default settings at full quality, with
+// the processor's allocation limit at 1 GiB and the device's restored.
+class OpenCLManagerSuite : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs `kernel` out of place on a copy of `record` (width x height RGB16
+    // pixels); returns the timing line's mode and path ("CPU/komplett",
+    // "OCL_GPU/zerlegt", ...). A run that fails fails the test.
+    static std::string Run(const char *kernel, const MP_Params &record, const uint16_t *source,
+                           uint16_t *destination, int width, int height);
+
+    static bool s_ready;
+    static std::string s_why;
+    static double s_limit; // the device's allocation limit
+};
