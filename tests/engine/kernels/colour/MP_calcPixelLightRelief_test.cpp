@@ -4,7 +4,7 @@
 // wrapped), and the results known in advance on a flat image.
 #include "tests/engine/kernels/colour/ColourRecords.h"
 
-#include "engine/kernels/colour/LightRelief.h"
+#include "engine/kernels/common/MP_LightRelief.h"
 #include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
