@@ -5,6 +5,7 @@
 #include "engine/kernels/artistic/ArtisticKernels.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
+#include "tests/engine/kernels/KernelTestRecord.h"
 #include "tests/engine/pipeline/OperatorTwinSuite.h"
 
 #include <gtest/gtest.h>
@@ -38,13 +39,7 @@ ImageRGB16 Ridges(int width, int height)
 
 std::unique_ptr<MP_Params> BaseRecord()
 {
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->loopstep = 1;
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
-    p->previewscalingfactor = 1.0f;
+    auto p = testsupport::KernelTestRecord();
     p->kernel_exponent = 2.0f;
     return p;
 }

@@ -1,13 +1,13 @@
-// Wax picture and foil: against a slow reference written from their formulas
-// (14-bit luminance plane, weights sign(k) R / (|k| + 1) over the record's
-// half widths, rows clipped, columns clipped or wrapped, slopes times 10, the
-// light table's entry), the values known in advance on a flat image, and the
+// Wax picture and foil: against the relief kernels' slow reference
+// (SlopeReference.h) with their weights sign(k) R / (|k| + 1), slopes times
+// 10 and their light curve; the values known in advance on a flat image; the
 // largest radius, whose middle rows read offset 501.
 #include "engine/kernels/artistic/ArtisticKernels.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
 #include "engine/runtime/kernelkit/MP_KernelWeights.h"
 #include "tests/engine/kernels/KernelTestRecord.h"
+#include "tests/engine/kernels/SlopeReference.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestImages.h"
 
@@ -18,16 +18,10 @@
 #include <vector>
 
 using testsupport::ImageRGB16;
+using namespace slopereference;
 
 namespace
 {
-struct PanoramaScope
-{
-    explicit PanoramaScope(bool on) : saved(MP_UI_GetPanoramaMode()) { MP_UI_SetPanoramaMode(on ? 1 : 0); }
-    ~PanoramaScope() { MP_UI_SetPanoramaMode(saved); }
-    int saved;
-};
-
 // Radius slider for kernel size R (at preview scale and unit 1), sharpness
 // s, light at (lx, ly), half widths for `footprint` (the kernel size unless
 // a caller filled them for another radius).
@@ -64,81 +58,32 @@ enum class Surface
     Foil
 };
 
-// Expected samples: per sample both neighbouring table entries' results
-// where |a| 65535 lies within a hair of an entry boundary (the kernels sum
-// in single precision, the reference in double), else twice the same.
-struct Expected
-{
-    ImageRGB16 low, high;
-    Expected(int w, int h) : low(w, h, 3), high(w, h, 3) {}
-};
-
-::testing::AssertionResult Matches(const Expected &expected, const ImageRGB16 &actual)
-{
-    for (int y = 0; y < actual.height; ++y)
-        for (int x = 0; x < actual.width; ++x)
-            for (int c = 0; c < 3; ++c) {
-                const int v = actual.at(x, y, c);
-                const int lo = expected.low.at(x, y, c), hi = expected.high.at(x, y, c);
-                if (std::abs(v - lo) > 1 && std::abs(v - hi) > 1)
-                    return ::testing::AssertionFailure() << "(" << x << ", " << y << ", " << c << "): " << v
-                                                         << " expected " << lo << " or " << hi;
-            }
-    return ::testing::AssertionSuccess();
-}
-
 // The reference: the wax picture or the foil of `src` for kernel size R,
 // blended at `opacity` (layer method 0) when below 1.
 Expected Reference(Surface surface, const ImageRGB16 &src, const MP_Params &p, int R, bool panorama,
                    double opacity = 1.0)
 {
     const int W = src.width, H = src.height;
-    const int lr = (int)(p.lumr * 16384.0f), lg = (int)(p.lumg * 16384.0f), lb = (int)(p.lumb * 16384.0f);
-    std::vector<double> plane((size_t)W * H);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            plane[(size_t)y * W + x] =
-                ((src.at(x, y, 0) * lr + src.at(x, y, 1) * lg + src.at(x, y, 2) * lb) >> 14) / 65535.0;
-    auto w = [R](int k) { return (k > 0 ? 1.0 : (k < 0 ? -1.0 : 0.0)) * R / (std::abs(k) + 1.0); };
+    const std::vector<double> plane = Plane(src, p);
+    const Weight w = [R](int k) { return (k > 0 ? 1.0 : (k < 0 ? -1.0 : 0.0)) * R / (std::abs(k) + 1.0); };
     const double P = p.p[1][0] * 2.0 + 0.001;
     const double L[3] = {p.p[2][0] - 0.5, p.p[2][1] - 0.5, 0.1};
     const double len = std::sqrt(L[0] * L[0] + L[1] * L[1] + L[2] * L[2]);
     Expected out(W, H);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
-            const double c0 = plane[(size_t)y * W + x];
-            double sx = 0, ax = 0, sy = 0, ay = 0;
-            for (int ky = -R; ky <= R; ++ky) {
-                if (y + ky < 0 || y + ky >= H)
-                    continue; // rows never wrap
-                const int h = p.lx[500 + ky];
-                double rowSum = 0;
-                int n = 0;
-                for (int kx = -h; kx <= h; ++kx) {
-                    int c = x + kx;
-                    if (panorama)
-                        c = ((c % W) + W) % W;
-                    else if (c < 0 || c >= W)
-                        continue;
-                    const double d = c0 - plane[(size_t)(y + ky) * W + c];
-                    sx += d * w(kx);
-                    ax += std::fabs(w(kx));
-                    rowSum += d;
-                    ++n;
-                }
-                sy += rowSum * w(ky);
-                ay += n * std::fabs(w(ky));
-            }
-            const double gx = ax > 0 ? sx * 10.0 / ax : sx, gy = ay > 0 ? sy * 10.0 / ay : sy;
+            double gx, gy;
+            Gradient(plane, W, H, p, R, w, panorama, x, y, plane[(size_t)y * W + x], gx, gy);
+            gx *= 10.0;
+            gy *= 10.0;
             const double a = (gx * L[0] + gy * L[1] + L[2]) / (std::sqrt(gx * gx + gy * gy + 1.0) * len);
+            double f[2];
+            LightFactors(a, P, f[0], f[1]);
             for (int j = 0; j < 2; ++j) {
-                const double at = std::clamp(std::floor(std::fabs(a) * 65535.0 + (j == 0 ? -0.02 : 0.02)), 0.0,
-                                             65535.0);
-                const double f = std::pow(at / 65535.0, P) * (1.0 + P / 2.0);
                 ImageRGB16 &img = j == 0 ? out.low : out.high;
                 for (int c = 0; c < 3; ++c) {
                     const double s = src.at(x, y, c) / 65535.0;
-                    double e = surface == Surface::Wax ? s * f : std::max(s, f);
+                    double e = surface == Surface::Wax ? s * f[j] : std::max(s, f[j]);
                     if (opacity < 1.0)
                         e = (1.0 - opacity) * s + opacity * e;
                     img.at(x, y, c) = (uint16_t)(std::clamp(e, 0.0, 1.0) * 65535.0);
