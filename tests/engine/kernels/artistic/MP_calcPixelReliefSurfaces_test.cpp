@@ -126,6 +126,7 @@ TEST_F(ReliefSurfaces, FollowTheSlowReference)
         {"R 4, light from the right, panorama", 4, 4, 0.3f, 0.8f, 0.6f, true, 100.0f},
         {"R 3 (even rows one wider), sharp", 3, 3, 1.0f, 0.35f, 0.9f, false, 100.0f},
         {"half widths filled for R 2: outer rows give their centre only", 4, 2, 0.5f, 0.2f, 0.2f, false, 100.0f},
+        {"half widths filled for R 9: wider rows, weights out to them", 4, 9, 0.5f, 0.7f, 0.6f, false, 100.0f},
         {"footprint wider than the image, panorama", 12, 12, 0.5f, 0.7f, 0.2f, true, 100.0f},
         {"blended at opacity 60 %", 4, 4, 0.6f, 0.15f, 0.7f, false, 60.0f},
     };
