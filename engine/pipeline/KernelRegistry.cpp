@@ -62,6 +62,9 @@ constexpr int8_t KaG = MP_KALEIDOSKOP_GEOMETRY_ROW;
 constexpr int8_t PoG = MP_POINTILIZE_GEOMETRY_ROW;
 constexpr int8_t CuG = MP_CUBIFY_GEOMETRY_ROW;
 constexpr int8_t OrG = MP_ORNAMENT_GEOMETRY_ROW;
+constexpr int8_t RelG = MP_RELIEF_GEOMETRY_ROW;
+constexpr int8_t WarpS = MP_WARP_MASK_ROW;
+constexpr int8_t WarpG = MP_WARP_GEOMETRY_ROW;
 constexpr int8_t EhS = MP_ENHANCE_MASK_ROW;
 constexpr int8_t EhG = MP_ENHANCE_GEOMETRY_ROW;
 constexpr int8_t DnMedS = MP_DENOISE_MEDIAN_CURVE_ROW;
@@ -361,7 +364,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelBleachBypass",              MP_calcPixelBleachBypass, 15, Cpu,  -1, Fixed(0),           MP_BLEACHBYPASS_SPLINE_ROW, MP_BLEACHBYPASS_GEOMETRY_ROW,  3, NoLoop, N::None,             0},
     {"MP_calcPixelPosterize",                 nullptr,                19, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
     {"MP_calcPixelLightTuner",                MP_calcPixelLightTuner, 15, Cpu,  -1, SliderScaled(50),   -1, MP_LIGHTTUNER_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
-    {"MP_calcPixelWaxPaint",                  nullptr,                19, Cpu,  -1, SliderScaled(50),   -1, 4,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelWaxPaint",                  MP_calcPixelWaxPaint,   19, Cpu,  -1, SliderScaled(50),   -1, RelG,3, NoLoop, N::None,             0},
     {"MP_calcPixelGradientHDSharpen", MP_calcPixelGradientHDSharpen, 16, Cpu, -1, SliderScaled(50), GhdS, GhdG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelGradientSoften", MP_calcPixelGradientSoften, 16, Cpu, -1, SliderScaled(50), GhdS, GhdG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelKirlian",                   nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, 9,  3, NoLoop, N::None,             Whole},
@@ -374,7 +377,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelPaintbrush",                nullptr,                19, Cpu,  -1, PreviewScaled(5),   -1, 8,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelAquaPaintbrush",            nullptr,                19, Cpu,  -1, PreviewScaled(5),   -1, 8,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelChalkPaint",                nullptr,                19, Cpu,  -1, Fixed(0),           -1, 7,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelPlastics",                  nullptr,                19, Dev,  -1, SliderScaled(50),   -1, 4,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelPlastics",                  MP_calcPixelPlastics,   19, Dev,  -1, SliderScaled(50),   -1, RelG,3, NoLoop, N::None,             0},
     {"MP_calcPixelAddReflector",              MP_calcPixelAddReflector, 15, Cpu,  -1, PreviewScaled(25),  -1, MP_ADDREFLECTOR_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
     {"MP_calcPixelUnderWater",                MP_calcPixelUnderWater, 19, Cpu,  -1, Fixed(0),           -1, UwG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelColorSolarize",             nullptr,                19, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
@@ -411,7 +414,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelVerMirror",                 MP_calcPixelVerMirror, 18, Cpu,  -1, Fixed(0),           -1, MiG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelTwirl",                     MP_calcPixelTwirl, 18, Cpu,  -1, Fixed(0),           -1, TwG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelMagnet",                  MP_calcPixelMagnet, 18, Cpu,  -1, Fixed(0),           -1, MgG,3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelWarp",                      nullptr,                19, Dev,  -1, SliderScaled(500),  3,  5,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelWarp",                      MP_calcPixelWarp,       19, Dev,  -1, SliderScaled(500),  WarpS,WarpG,3, NoLoop, N::None,          Whole},
     {"MP_calcPixelDirBlur",                   MP_calcPixelDirBlur,    18, Cpu,  -1, PreviewScaled(500), DbS,DbG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelHorBlur",                   MP_calcPixelHorBlur,    18, Cpu,  -1, PreviewScaled(500), DbS,DbG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelVerBlur",                   MP_calcPixelVerBlur,    18, Cpu,  -1, PreviewScaled(500), DbS,DbG,3, NoLoop, N::None,             Whole},

@@ -1586,3 +1586,231 @@ __kernel void MP_calcPixelHDLumSharpen(const uint sizex, const uint sizey, __glo
     MP_hdLumFilter(1, sizex, sizey, source, dest, params);
 }
 #endif
+
+// ---------------------------------------------------------------------------
+// Relief surfaces and warp streaks. The numbers are the processor's: the
+// relief reads the 14-bit luminance plane ((R lr + G lg + B lb) >> 14) /
+// 65535 with the weights sign(k) R / (|k| + 1) over the record's half widths
+// (rows clipped to the image, columns clipped or wrapped), and its light
+// factor (i / 65535)^P (1 + P / 2) at the table entry i = trunc(|a| 65535)
+// the processor reads; the warp's mask is the curve at the table entry of
+// the pixel's luminance. The wax picture's kernel is always disabled (its
+// processor version serves every device).
+// ---------------------------------------------------------------------------
+#if !defined(CL_DISABLE_PixelPlastics) || !defined(CL_DISABLE_PixelWarp)
+
+// The unblended or blended result of an effect colour e over base colour b
+// (0..1) with geometry opacity g > 0, as the processor's workers write it.
+void MP_surfaceWrite(__global ushort *dest, int i0, float3 b, float3 e, float g, int blend, int layertype,
+                     float layeropa)
+{
+    float3 r = e;
+    if (blend) {
+        r = MP_calcLayerMethodOpacity(b, e, layertype, layeropa);
+        if (g < 1.0f)
+            r = MP_calcGeometryMethodBlend(b, r, g);
+    }
+    dest[i0] = MP_toSample(r.x);
+    dest[i0 + 1] = MP_toSample(r.y);
+    dest[i0 + 2] = MP_toSample(r.z);
+}
+
+#endif
+
+#ifndef CL_DISABLE_PixelPlastics
+
+#define MP_RELIEF_GEOMETRY_ROW 4
+#define MP_RELIEF_MAX_KERNEL 500
+#define MP_RELIEF_MAX_HALFWIDTH 501
+#define MP_RELIEF_SLOPE_SCALE 10.0f
+
+// A record weight in 14-bit fixed point, limited to -1..1 (NaN as 0).
+int MP_reliefFixedWeight(float w)
+{
+    const float limited = w > -1.0f ? (w < 1.0f ? w : 1.0f) : (w < 0.0f ? -1.0f : 0.0f);
+    return (int)(limited * 16384.0f);
+}
+
+// The luminance plane's value of buffer pixel i (its first sample).
+float MP_reliefPlane(__global const ushort *source, int i, int wr, int wg, int wb)
+{
+    const long v = ((long)source[i] * wr + (long)source[i + 1] * wg + (long)source[i + 2] * wb) >> 14;
+    return (float)v * (1.0f / 65535.0f);
+}
+
+float MP_reliefWeight(int k, int radius)
+{
+    if (k == 0)
+        return 0.0f;
+    const float w = (float)radius / (float)(abs(k) + 1);
+    return k > 0 ? w : -w;
+}
+
+// The light factor of buffer pixel (x, y): the slope of the luminance relief
+// around it against the light of parameter row 2, through the light curve
+// of row 1.
+float MP_reliefLightFactor(const int x, const int y, const int sizex, const int sizey, __global const ushort *source,
+                           STRUCTTYPE struct Params *params)
+{
+    const int width = sizex;
+    const int imageY = y + params->y_offset;
+    const float raw = params->p[0][0] * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
+    const int R = raw >= 1.0f ? (raw >= (float)MP_RELIEF_MAX_KERNEL ? MP_RELIEF_MAX_KERNEL : (int)raw) : 1;
+    const float P = params->p[1][0] * 2.0f + 0.001f;
+    const float lx = params->p[2][0] - 0.5f, ly = params->p[2][1] - 0.5f, lz = 0.1f;
+    const float length = sqrt(lx * lx + ly * ly + lz * lz);
+    const int panorama = params->panoramamode != 0;
+    const int wr = MP_reliefFixedWeight(params->lumr), wg = MP_reliefFixedWeight(params->lumg),
+              wb = MP_reliefFixedWeight(params->lumb);
+    const float c0 = MP_reliefPlane(source, (y * width + x) * 3, wr, wg, wb);
+
+    const int first = max(-R, -imageY);
+    const int last = min(R, params->height - 1 - imageY);
+    float sx = 0.0f, ax = 0.0f, sy = 0.0f, ay = 0.0f;
+    for (int ky = first; ky <= last; ++ky) {
+        const int row = y + ky; // buffer row of the sample
+        if (row < 0 || row >= sizey)
+            continue;
+        const int h = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_RELIEF_MAX_HALFWIDTH);
+        __global const ushort *line = source + row * width * 3;
+        float rowSum = 0.0f;
+        int count;
+        if (!panorama || (x - h >= 0 && x + h < width)) {
+            const int c1 = x + max(-h, -x);
+            const int c2 = x + min(h, width - 1 - x);
+            for (int c = c1; c <= c2; ++c) {
+                const float w = MP_reliefWeight(c - x, R);
+                const float d = c0 - MP_reliefPlane(line, c * 3, wr, wg, wb);
+                sx += d * w;
+                ax += fabs(w);
+                rowSum += d;
+            }
+            count = c2 - c1 + 1;
+        } else {
+            for (int k = -h; k <= h; ++k) {
+                const int c = ((x + k) % width + width) % width;
+                const float w = MP_reliefWeight(k, R);
+                const float d = c0 - MP_reliefPlane(line, c * 3, wr, wg, wb);
+                sx += d * w;
+                ax += fabs(w);
+                rowSum += d;
+            }
+            count = 2 * h + 1;
+        }
+        const float wy = MP_reliefWeight(ky, R);
+        sy += rowSum * wy;
+        ay += (float)count * fabs(wy);
+    }
+    const float gx = ax > 0.0f ? sx * MP_RELIEF_SLOPE_SCALE / ax : sx;
+    const float gy = ay > 0.0f ? sy * MP_RELIEF_SLOPE_SCALE / ay : sy;
+    const float a = (gx * lx + gy * ly + lz) / (sqrt(gx * gx + gy * gy + 1.0f) * length);
+    const float at = fabs(a) * 65535.0f;
+    const int index = at >= 65535.0f ? 65535 : (at > 0.0f ? (int)at : 0);
+    return pow((float)index * 1.5259022e-05f, P) * (1.0f + P * 0.5f);
+}
+
+#endif
+
+#ifndef CL_DISABLE_PixelPlastics
+// Foil: every channel lifted to at least the relief's light factor.
+__kernel void MP_calcPixelPlastics(const uint sizex, const uint sizey, __global const ushort *source,
+                                   __global ushort *dest, STRUCTTYPE struct Params *params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const int i0 = (y * (int)sizex + x) * 3;
+    const int layertype = (int)params->p[3][0];
+    const float layeropa = params->p[3][1] * 0.01f;
+    const int blend = params->geometry_needed != 0 || (float)layertype > 0.0f || layeropa < 1.0f;
+    const float3 b = (float3)((float)source[i0], (float)source[i0 + 1], (float)source[i0 + 2]) * MP_TO_UNIT;
+    float g = 1.0f;
+    if (params->geometry_needed != 0) {
+        g = MP_calcGeometryMethodOpacity(x, y, (int)sizex, (int)sizey, MP_RELIEF_GEOMETRY_ROW, params);
+        if (g <= 0.0f) {
+            dest[i0] = (ushort)(int)(b.x * 65535.0f);
+            dest[i0 + 1] = (ushort)(int)(b.y * 65535.0f);
+            dest[i0 + 2] = (ushort)(int)(b.z * 65535.0f);
+            return;
+        }
+    }
+    const float f = MP_reliefLightFactor(x, y, (int)sizex, (int)sizey, source, params);
+    const float3 s = (float3)((float)source[i0] / 65535.0f, (float)source[i0 + 1] / 65535.0f,
+                              (float)source[i0 + 2] / 65535.0f);
+    MP_surfaceWrite(dest, i0, b, fmax(s, (float3)(f)), g, blend, layertype, layeropa);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelWarp
+#define MP_WARP_MASK_ROW 3
+#define MP_WARP_GEOMETRY_ROW 5
+
+// The centre coordinate size * fraction: size - 1 where it reaches the size,
+// 0 before the image (or NaN).
+float MP_warpCentre(float fraction, int size)
+{
+    const float c = (float)size * fraction;
+    return c >= (float)size ? (float)(size - 1) : (c > 0.0f ? c : 0.0f);
+}
+
+// Warp: the average of the source along the path towards the centre, with
+// its glow, mixed in by the mask curve. The whole image is one buffer.
+// Contraction is off: a fused step could truncate a sample position to the
+// neighbouring pixel.
+__kernel void MP_calcPixelWarp(const uint sizex, const uint sizey, __global const ushort *source,
+                               __global ushort *dest, STRUCTTYPE struct Params *params)
+{
+#pragma OPENCL FP_CONTRACT OFF
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const int width = (int)sizex, height = (int)sizey;
+    const int i0 = (y * width + x) * 3;
+    const int layertype = (int)params->p[4][0];
+    const float layeropa = params->p[4][1] * 0.01f;
+    const int blend = params->geometry_needed != 0 || (float)layertype > 0.0f || layeropa < 1.0f;
+    const float s[3] = {(float)source[i0] / 65535.0f, (float)source[i0 + 1] / 65535.0f,
+                        (float)source[i0 + 2] / 65535.0f};
+    const float3 b = (float3)(s[0], s[1], s[2]);
+    float g = 1.0f;
+    if (params->geometry_needed != 0) {
+        g = MP_calcGeometryMethodOpacity(x, y, width, height, MP_WARP_GEOMETRY_ROW, params);
+        if (g <= 0.0f) {
+            for (int c = 0; c < 3; ++c)
+                dest[i0 + c] = (ushort)(int)(s[c] * 65535.0f);
+            return;
+        }
+    }
+
+    const float sl = params->p[0][0];
+    const int len = max(1, (int)(((sl > 0.0f ? (sl < 1.0f ? sl : 1.0f) : 0.0f) * 500.0f + 1.0f) * 10.0f));
+    const float glow = params->p[1][0];
+    const float cx = MP_warpCentre(params->p[2][0], width), cy = MP_warpCentre(params->p[2][1], height);
+    const float diagonal = sqrt((float)width * (float)width + (float)height * (float)height);
+    const float dx = cx - (float)x, dy = cy - (float)y;
+    const float dist = sqrt(dx * dx + dy * dy);
+    const int n = max(1, (int)((float)len / diagonal * dist));
+    const float t = (float)len * 0.0003f / (float)n;
+    uint sum[3] = {source[i0], source[i0 + 1], source[i0 + 2]};
+    float fx = (float)x, fy = (float)y;
+    for (int i = 1; i < n; ++i) {
+        fx += (cx - fx) * t;
+        fy += (cy - fy) * t;
+        const int j = ((int)fy * width + (int)fx) * 3;
+        sum[0] += source[j];
+        sum[1] += source[j + 1];
+        sum[2] += source[j + 2];
+    }
+    const float lum = (params->lumr * s[0] + params->lumg * s[1] + params->lumb * s[2]) * 65535.0f;
+    const int index = (lum > -2.0e9f && lum < 2.0e9f ? (int)lum : 0) & 0xFFFF;
+    const float m = SPLINECALL((float)index * MP_TO_UNIT);
+    float e[3];
+    for (int c = 0; c < 3; ++c) {
+        const float a = (float)sum[c] / (float)n / 65535.0f;
+        const float glowValue = fmin((a * a + s[c] * s[c]) * 0.707f, 1.0f);
+        const float streak = glow * glowValue + (1.0f - glow) * a;
+        e[c] = (1.0f - m) * s[c] + m * streak;
+    }
+    MP_surfaceWrite(dest, i0, b, (float3)(e[0], e[1], e[2]), g, blend, layertype, layeropa);
+}
+#endif

@@ -1,7 +1,7 @@
 // Photo reflector: adds a reflector colour where the local luminance slope
 // faces the light, in proportion to the pixel's luminance.
 #include "engine/kernels/colour/ColourKernels.h"
-#include "engine/kernels/colour/LightRelief.h"
+#include "engine/kernels/common/MP_LightRelief.h"
 
 #include "engine/runtime/core/MP_Math.h"
 

@@ -4,7 +4,7 @@
 // position (x, y), 5 tint colour (red, green, blue in slots 2-4), 6 layer
 // combo, 7 geometry.
 #include "engine/kernels/colour/ColourKernels.h"
-#include "engine/kernels/colour/LightRelief.h"
+#include "engine/kernels/common/MP_LightRelief.h"
 
 #include "engine/kernels/common/MP_TableJobs.h"
 #include "engine/runtime/blur/MP_BoxBlur.h"

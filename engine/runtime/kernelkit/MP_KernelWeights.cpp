@@ -6,8 +6,8 @@
 #include <algorithm>
 
 float MP_KernelWeightTable[MP_KERNEL_WEIGHT_SIZE][MP_KERNEL_WEIGHT_SIZE];
-float MP_KernelWeights[MP_KERNEL_WEIGHT_SIZE];
-float MP_KernelWeightsAbs[MP_KERNEL_WEIGHT_SIZE];
+float MP_KernelWeights[MP_SLOPE_WEIGHT_SIZE];
+float MP_KernelWeightsAbs[MP_SLOPE_WEIGHT_SIZE];
 
 void MP_JobKernelWeights(MP_Job job)
 {

@@ -17,12 +17,19 @@ constexpr int MP_KERNEL_WEIGHT_SIZE = 2 * MP_KERNEL_WEIGHT_RADIUS + 1;
 extern float MP_KernelWeightTable[MP_KERNEL_WEIGHT_SIZE][MP_KERNEL_WEIGHT_SIZE];
 inline float (&MP_GaussWeightTable)[MP_KERNEL_WEIGHT_SIZE][MP_KERNEL_WEIGHT_SIZE] = MP_KernelWeightTable;
 
-// Signed one-dimensional weights of the directional-gradient kernels, indexed
-// by an offset -500 .. 500 at [MP_KERNEL_WEIGHT_RADIUS + k], and their
-// absolute values. The running kernel fills the entries -ks .. ks of its kernel
-// size; the rest keep what an earlier kernel left there.
-extern float MP_KernelWeights[MP_KERNEL_WEIGHT_SIZE];
-extern float MP_KernelWeightsAbs[MP_KERNEL_WEIGHT_SIZE];
+// Signed one-dimensional weights of the directional-gradient (slope) kernels,
+// indexed by an offset k at [MP_SLOPE_WEIGHT_REACH + k], and their absolute
+// values. The footprint's half widths are odd, so a kernel of radius 500
+// reads offset 501 in its middle rows: the pair holds -501 .. 501. The
+// running kernel fills every offset it reads; the rest keep what an earlier
+// kernel left there.
+constexpr int MP_SLOPE_WEIGHT_REACH = MP_KERNEL_WEIGHT_RADIUS + 1;
+constexpr int MP_SLOPE_WEIGHT_SIZE = 2 * MP_SLOPE_WEIGHT_REACH + 1;
+extern float MP_KernelWeights[MP_SLOPE_WEIGHT_SIZE];
+extern float MP_KernelWeightsAbs[MP_SLOPE_WEIGHT_SIZE];
+// The names the artistic operators know the pair by.
+inline float (&MP_SharedKernelWeights)[MP_SLOPE_WEIGHT_SIZE] = MP_KernelWeights;
+inline float (&MP_SharedKernelWeightsAbs)[MP_SLOPE_WEIGHT_SIZE] = MP_KernelWeightsAbs;
 
 // What the row job reads from the calling family's block: a family whose
 // kernels use the table derives its block from this one.

@@ -5,14 +5,10 @@
 // version is the reference; the allowed difference is the shared device
 // tolerance on the 0..1 scale.
 #include "engine/kernels/denoise/DenoiseKernels.h"
-#include "engine/pipeline/OpenCLManager.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Params.h"
-#include "engine/runtime/core/MP_RunState.h"
-#include "tests/support/DeviceTolerance.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/TestImages.h"
+#include "tests/engine/pipeline/OperatorTwinSuite.h"
 
 #include <gtest/gtest.h>
 
@@ -24,81 +20,8 @@ namespace
 {
 using testsupport::ImageRGB16;
 
-// The device tolerance in 16-bit steps.
-const int kTolerance = (int)(testsupport::kDeviceTwinTolerance * 65535.0f);
-
-class OpenCLDenoiseTwins : public ::testing::Test
+class OpenCLDenoiseTwins : public OperatorTwinSuite
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        testsupport::EnsureEngineStarted();
-        MP_ResetEngineSettings();
-        OpenCLManager::destroyInstance();
-        OpenCLManager *manager = OpenCLManager::instance();
-        manager->setProcessorServesGraphics(true);
-        ::testing::internal::CaptureStdout();
-        const bool loaded = manager->loadLibrary();
-        const int measured = loaded ? manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) : -1;
-        const int initialised = measured == 0 ? manager->init(MP_CALCMODE_OPENCL_GPU) : -1;
-        const std::string log = ::testing::internal::GetCapturedStdout();
-        s_limit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU);
-        if (!loaded || measured != 0 || s_limit <= 0.0) {
-            s_why = "no usable OpenCL device on this machine";
-        } else if (initialised != 0) {
-            ADD_FAILURE() << "the kernel program does not build:\n" << log;
-            s_why = "the program does not build";
-        } else {
-            s_ready = true;
-        }
-    }
-    static void TearDownTestSuite()
-    {
-        OpenCLManager::destroyInstance();
-        MP_ResetEngineSettings();
-        MP_UI_SetPanoramaMode(0);
-        s_ready = false;
-    }
-    void SetUp() override
-    {
-        if (!s_ready)
-            GTEST_SKIP() << s_why;
-        MP_ResetEngineSettings();
-        MP_UI_SetDebugLevel(1);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, s_limit);
-        MP_UI_SetQuality(1.0f);
-    }
-    void TearDown() override
-    {
-        MP_UI_SetPanoramaMode(0);
-        MP_UI_SetDebugLevel(0);
-    }
-
-    // Runs `kernel` on a copy of `source` on the processor or a device; returns
-    // the result and the timing line's mode and path in `path`.
-    static ImageRGB16 Run(const char *kernel, const MP_Params &record, const ImageRGB16 &source, bool device,
-                          std::string &path)
-    {
-        MP_UI_SetCalcForceMode(device ? MP_CALCMODE_NONE : MP_CALCMODE_CPU);
-        auto params = std::make_unique<MP_Params>(record);
-        ImageRGB16 out(source.width, source.height, 3);
-        ::testing::internal::CaptureStdout();
-        const int result = OpenCLManager::instance()->runKernel(kernel, source.width, source.height,
-                                                                const_cast<uint16_t *>(source.data()), out.data(), 6,
-                                                                6, params.get(), -1, 0.0f, 1.0f, true, true);
-        const std::string log = ::testing::internal::GetCapturedStdout();
-        EXPECT_EQ(result, 0) << log;
-        const size_t at = log.find(kernel);
-        path = at == std::string::npos ? log : log.substr(at + std::strlen(kernel) + 1, log.find('(', at) - at -
-                                                                                           std::strlen(kernel) - 1);
-        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-        return out;
-    }
-
-    static inline bool s_ready = false;
-    static inline std::string s_why;
-    static inline double s_limit = 0.0;
 };
 
 // Grey with colour blotches, a bright square and noise.
@@ -168,7 +91,7 @@ TEST_F(OpenCLDenoiseTwins, DeviceKernelsAgreeWithTheProcessor)
             const ImageRGB16 device = Run(kernel, *record, source, true, devicePath);
             EXPECT_EQ(processorPath, "CPU/komplett");
             EXPECT_EQ(devicePath, "OCL_GPU/komplett");
-            EXPECT_TRUE(testsupport::ImagesNear(processor, device, kTolerance));
+            EXPECT_TRUE(testsupport::ImagesNear(processor, device, Tolerance()));
         }
     }
 }
@@ -184,7 +107,7 @@ TEST_F(OpenCLDenoiseTwins, StripesReadTheirWindowsFromImageRows)
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 600000.0);
     const ImageRGB16 device = Run("MP_calcPixelColorClouds", *record, source, true, devicePath);
     EXPECT_EQ(devicePath, "OCL_GPU/zerlegt");
-    EXPECT_TRUE(testsupport::ImagesNear(processor, device, kTolerance));
+    EXPECT_TRUE(testsupport::ImagesNear(processor, device, Tolerance()));
 }
 
 TEST_F(OpenCLDenoiseTwins, SkySmoothDeviceKernelAgreesWithTheProcessor)
@@ -217,6 +140,6 @@ TEST_F(OpenCLDenoiseTwins, SkySmoothDeviceKernelAgreesWithTheProcessor)
         const ImageRGB16 processor = Run("MP_calcPixelSkySmooth", *record, source, false, processorPath);
         const ImageRGB16 device = Run("MP_calcPixelSkySmooth", *record, source, true, devicePath);
         EXPECT_EQ(devicePath, "OCL_GPU/komplett");
-        EXPECT_TRUE(testsupport::ImagesNear(processor, device, kTolerance));
+        EXPECT_TRUE(testsupport::ImagesNear(processor, device, Tolerance()));
     }
 }

@@ -4,10 +4,11 @@
 // wrapped), and the results known in advance on a flat image.
 #include "tests/engine/kernels/colour/ColourRecords.h"
 
-#include "engine/kernels/colour/LightRelief.h"
+#include "engine/kernels/common/MP_LightRelief.h"
 #include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
+#include "tests/engine/kernels/SlopeReference.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <vector>
 
 using namespace colourtest;
+using namespace slopereference;
 using testsupport::ImageRGB16;
 
 namespace
@@ -26,13 +28,6 @@ namespace
 constexpr int kTunerCombo = 3;
 constexpr int kReflectorCombo = 2;
 constexpr int kReliefCombo = 6;
-
-struct PanoramaScope
-{
-    explicit PanoramaScope(bool on) : saved(MP_UI_GetPanoramaMode()) { MP_UI_SetPanoramaMode(on ? 1 : 0); }
-    ~PanoramaScope() { MP_UI_SetPanoramaMode(saved); }
-    int saved;
-};
 
 // Light tuner record: kernel size `ks` through the radius slider, sharpness
 // `s`, light at (lx, ly).
@@ -62,97 +57,12 @@ std::unique_ptr<MP_Params> ReflectorRecord(int ks, float lx, float ly, float r, 
     return p;
 }
 
-using Weight = std::function<double(int)>;
-
 Weight GaussSlope(int ks)
 {
     return [ks](int k) {
         return (k > 0 ? 1.0 : (k < 0 ? -1.0 : 0.0)) * std::exp(-(double)k * k / ((double)ks * ks)) /
                (3.1415927 * ks * ks);
     };
-}
-
-// The slopes (Gx, Gy) of pixel (x, y) with centre value c0 straight from their
-// definition.
-void Gradient(const std::vector<double> &plane, int W, int H, const MP_Params &fp, int ks, const Weight &w,
-              bool panorama, int x, int y, double c0, double &gx, double &gy)
-{
-    double sx = 0, ax = 0, sy = 0, ay = 0;
-    for (int ky = -ks; ky <= ks; ++ky) {
-        if (y + ky < 0 || y + ky >= H)
-            continue; // rows never wrap
-        const int h = fp.lx[500 + ky];
-        double rowSum = 0;
-        int n = 0;
-        for (int kx = -h; kx <= h; ++kx) {
-            int c = x + kx;
-            if (panorama)
-                c = ((c % W) + W) % W;
-            else if (c < 0 || c >= W)
-                continue;
-            const double d = c0 - plane[(size_t)(y + ky) * W + c];
-            sx += d * w(kx);
-            ax += std::fabs(w(kx));
-            rowSum += d;
-            ++n;
-        }
-        sy += rowSum * w(ky);
-        ay += n * std::fabs(w(ky));
-    }
-    gx = ax > 0 ? sx / ax : sx;
-    gy = ay > 0 ? sy / ay : sy;
-}
-
-// The light factor table's entries for cosine a: trunc(|a| 65535) of a
-// 65536-entry table of (i / 65535)^e (1 + e/2). The kernels sum the slopes
-// in single precision, which moves a by a few 1e-7; where |a| 65535 lies
-// that close to an entry boundary either neighbour is right, so both are
-// returned (equal elsewhere). One entry apart, a steep factor differs by
-// several units on a bright channel.
-void LightFactors(double a, double e, double &low, double &high)
-{
-    constexpr double kHair = 0.02; // entries, 3e-7 in a
-    const double v = std::fabs(a) * 65535.0;
-    auto factor = [e](double at) {
-        const double i = std::clamp(std::floor(at), 0.0, 65535.0);
-        return std::pow(i / 65535.0, e) * (1.0 + e / 2.0);
-    };
-    low = factor(v - kHair);
-    high = factor(v + kHair);
-}
-
-// An expected image with, per sample, the results of both neighbouring table
-// entries where the factor is ambiguous.
-struct Expected
-{
-    ImageRGB16 low, high;
-    Expected(int w, int h) : low(w, h, 3), high(w, h, 3) {}
-};
-
-// Every sample within one unit of one of its expected values.
-::testing::AssertionResult Matches(const Expected &expected, const ImageRGB16 &actual)
-{
-    for (int y = 0; y < actual.height; ++y)
-        for (int x = 0; x < actual.width; ++x)
-            for (int c = 0; c < 3; ++c) {
-                const int v = actual.at(x, y, c);
-                const int lo = expected.low.at(x, y, c), hi = expected.high.at(x, y, c);
-                if (std::abs(v - lo) > 1 && std::abs(v - hi) > 1)
-                    return ::testing::AssertionFailure() << "(" << x << ", " << y << ", " << c << "): " << v
-                                                         << " expected " << lo << " or " << hi;
-            }
-    return ::testing::AssertionSuccess();
-}
-
-std::vector<double> Plane(const ImageRGB16 &src, const MP_Params &p)
-{
-    const int lr = (int)(p.lumr * 16384.0f), lg = (int)(p.lumg * 16384.0f), lb = (int)(p.lumb * 16384.0f);
-    std::vector<double> plane((size_t)src.width * src.height);
-    for (int y = 0; y < src.height; ++y)
-        for (int x = 0; x < src.width; ++x)
-            plane[(size_t)y * src.width + x] =
-                ((src.at(x, y, 0) * lr + src.at(x, y, 1) * lg + src.at(x, y, 2) * lb) >> 14) / 65535.0;
-    return plane;
 }
 
 Expected TunerReference(const ImageRGB16 &src, const MP_Params &p, int ks, bool panorama)

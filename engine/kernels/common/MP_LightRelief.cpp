@@ -1,8 +1,9 @@
-#include "engine/kernels/colour/LightRelief.h"
+#include "engine/kernels/common/MP_LightRelief.h"
 
 #include "engine/kernels/common/MP_TableJobs.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Math.h"
+#include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
@@ -30,7 +31,16 @@ inline void sumRun(const float *row, int x, int first, int last, float c0, const
 // Half width of row offset ky, as the workers read it.
 inline int halfWidth(const MP_Params &params, int ky)
 {
-    return std::clamp((int)params.lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_KERNEL_WEIGHT_RADIUS);
+    return std::clamp((int)params.lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_SLOPE_WEIGHT_REACH);
+}
+
+// The widest row of the footprint that a kernel of size ks reads.
+int widestRow(const MP_Params &params, int ks)
+{
+    int widest = 0;
+    for (int ky = -ks; ky <= ks; ++ky)
+        widest = std::max(widest, halfWidth(params, ky));
+    return widest;
 }
 
 // The column reach of the footprint for ks: fills b.reach and
@@ -40,7 +50,7 @@ inline int halfWidth(const MP_Params &params, int ky)
 bool columnRuns(LightJobBlock &b, const MP_Params &params)
 {
     const int ks = b.kernelSize;
-    int previous = MP_KERNEL_WEIGHT_RADIUS;
+    int previous = MP_SLOPE_WEIGHT_REACH;
     for (int ky = 0; ky <= ks; ++ky) {
         const int h = halfWidth(params, ky);
         if (h != halfWidth(params, -ky) || h > previous)
@@ -133,7 +143,7 @@ void setupRow(const LightJobBlock &b, int y, RowSetup &r)
 // The absolute weight sums of a pixel whose footprint lies inside the image.
 void innerWeightSums(const LightJobBlock &b, const MP_Params &params, float &ax, float &ay)
 {
-    const float *wa = MP_KernelWeightsAbs + MP_KERNEL_WEIGHT_RADIUS;
+    const float *wa = MP_KernelWeightsAbs + MP_SLOPE_WEIGHT_REACH;
     float sx = 0.0f, sy = 0.0f;
     for (int k = 1; k <= b.reach; ++k)
         sx += (float)(2 * b.columnReach[k] + 1) * wa[k];
@@ -151,7 +161,7 @@ void innerTile(const LightJobBlock &b, const MP_Params &params, const RowSetup &
                float ay, float *gx, float *gy)
 {
     const size_t W = (size_t)b.width;
-    const float *w = MP_KernelWeights + MP_KERNEL_WEIGHT_RADIUS;
+    const float *w = MP_KernelWeights + MP_SLOPE_WEIGHT_REACH;
     float sx[MP_LIGHT_TILE] = {}, sy[MP_LIGHT_TILE] = {};
     for (int k = 1; k <= b.reach; ++k) {
         const uint32_t *hi = b.columnPrefix + (size_t)(y + r.hi[k] + 1) * W + x0;
@@ -202,8 +212,8 @@ void edgePixel(const LightJobBlock &b, const MP_Params &params, const RowSetup &
                float &gx, float &gy)
 {
     const int W = b.width;
-    const float *w = MP_KernelWeights + MP_KERNEL_WEIGHT_RADIUS;
-    const float *wa = MP_KernelWeightsAbs + MP_KERNEL_WEIGHT_RADIUS;
+    const float *w = MP_KernelWeights + MP_SLOPE_WEIGHT_REACH;
+    const float *wa = MP_KernelWeightsAbs + MP_SLOPE_WEIGHT_REACH;
     const double unit = 1.0 / (double)b.gridScale;
     double sx = 0.0, ax = 0.0;
     for (int k = -b.reach; k <= b.reach; ++k) {
@@ -254,21 +264,21 @@ void MP_FillGaussSlopeWeights(int ks, int reach)
 {
     const float ks2 = (float)ks * (float)ks;
     const float norm = 1.0f / (3.1415927f * ks2);
-    reach = std::clamp(std::max(ks, reach), 0, MP_KERNEL_WEIGHT_RADIUS);
+    reach = std::clamp(std::max(ks, reach), 0, MP_SLOPE_WEIGHT_REACH);
     for (int k = -reach; k <= reach; ++k) {
         const float v = MP_Sign((float)k) * std::exp(-(float)(k * k) / ks2) * norm;
-        MP_KernelWeights[MP_KERNEL_WEIGHT_RADIUS + k] = v;
-        MP_KernelWeightsAbs[MP_KERNEL_WEIGHT_RADIUS + k] = std::fabs(v);
+        MP_KernelWeights[MP_SLOPE_WEIGHT_REACH + k] = v;
+        MP_KernelWeightsAbs[MP_SLOPE_WEIGHT_REACH + k] = std::fabs(v);
     }
 }
 
 void MP_FillHarmonicSlopeWeights(int ks, int reach)
 {
-    reach = std::clamp(std::max(ks, reach), 0, MP_KERNEL_WEIGHT_RADIUS);
+    reach = std::clamp(std::max(ks, reach), 0, MP_SLOPE_WEIGHT_REACH);
     for (int k = -reach; k <= reach; ++k) {
         const float v = MP_Sign((float)k) * (float)ks / (float)(std::abs(k) + 1);
-        MP_KernelWeights[MP_KERNEL_WEIGHT_RADIUS + k] = v;
-        MP_KernelWeightsAbs[MP_KERNEL_WEIGHT_RADIUS + k] = std::fabs(v);
+        MP_KernelWeights[MP_SLOPE_WEIGHT_REACH + k] = v;
+        MP_KernelWeightsAbs[MP_SLOPE_WEIGHT_REACH + k] = std::fabs(v);
     }
 }
 
@@ -276,14 +286,14 @@ void MP_LightGradient(const LightJobBlock &b, const MP_Params &params, int x, in
                       float &gy)
 {
     const int W = b.width, H = b.height, ks = b.kernelSize;
-    const float *w = MP_KernelWeights + MP_KERNEL_WEIGHT_RADIUS;
-    const float *wa = MP_KernelWeightsAbs + MP_KERNEL_WEIGHT_RADIUS;
+    const float *w = MP_KernelWeights + MP_SLOPE_WEIGHT_REACH;
+    const float *wa = MP_KernelWeightsAbs + MP_SLOPE_WEIGHT_REACH;
     const int kyFirst = std::max(-ks, -y);
     const int kyLast = y + ks < H - 1 ? ks : H - 1 - y;
     float sx = 0.0f, ax = 0.0f, sy = 0.0f, ay = 0.0f;
     for (int ky = kyFirst; ky <= kyLast; ++ky) {
         // The driver fills the weights out to the widest footprint row.
-        const int h = std::clamp((int)params.lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_KERNEL_WEIGHT_RADIUS);
+        const int h = halfWidth(params, ky);
         const float *row = b.luminancePlane + (size_t)(y + ky) * (size_t)W;
         float rowSum = 0.0f;
         int count = 0;
@@ -383,6 +393,43 @@ void MP_LightBlendedRows(const MP_Job &job, int geometryRow, MP_LightTileEffect 
     }
 }
 
+void MP_LightFactorTile(const LightJobBlock &b, const MP_Params &params, int y, int x0, int n, float *f)
+{
+    float gx[MP_LIGHT_TILE], gy[MP_LIGHT_TILE];
+    MP_LightGradientRow(b, params, y, x0, x0 + n, b.luminancePlane + (size_t)y * (size_t)b.width + x0, gx, gy);
+    for (int i = 0; i < n; ++i) {
+        const float a = (gx[i] * b.light[0] + gy[i] * b.light[1] + b.light[2]) /
+                        (std::sqrt(gx[i] * gx[i] + gy[i] * gy[i] + 1.0f) * b.lightLength);
+        f[i] = MP_SharedLut[MP_OpLutIndexOf(std::fabs(a))];
+    }
+}
+
+void MP_LightShadeRows(MP_Job job)
+{
+    const LightJobBlock &b = job.blockAs<LightJobBlock>();
+    float f[MP_LIGHT_TILE];
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        for (int x0 = 0; x0 < b.width; x0 += MP_LIGHT_TILE) {
+            const int n = std::min(MP_LIGHT_TILE, b.width - x0);
+            MP_LightFactorTile(b, *job.params, y, x0, n, f);
+            const size_t first = ((size_t)y * (size_t)b.width + (size_t)x0) * 3;
+            const uint16_t *in = b.source + first;
+            uint16_t *out = b.target + first;
+            for (int i = 0; i < 3 * n; ++i)
+                out[i] = MP_OpToSample16(f[i / 3] * (float)in[i]);
+        }
+    }
+}
+
+void MP_LightShadeEffects(const LightJobBlock &b, const MP_Params &params, int y, int x0, int n, float *e)
+{
+    float f[MP_LIGHT_TILE];
+    MP_LightFactorTile(b, params, y, x0, n, f);
+    const uint16_t *in = b.source + ((size_t)y * (size_t)b.width + (size_t)x0) * 3;
+    for (int i = 0; i < 3 * n; ++i)
+        e[i] = f[i / 3] * (in[i] * MP_FROM16);
+}
+
 int MP_runLightKernel(LightJobBlock &b, int width, int height, const uint16_t *source, uint16_t *destination,
                       MP_Params *params, const SLightKernelSteps &steps)
 {
@@ -397,7 +444,8 @@ int MP_runLightKernel(LightJobBlock &b, int width, int height, const uint16_t *s
         return MP_OUTOFMEMORY;
     if (MP_prepareGeometrySets(width, height, steps.geometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
-    MP_calcKernelWidths(b.kernelSize, params);
+    if (!steps.footprintFromRecord)
+        MP_calcKernelWidths(b.kernelSize, params);
     // Prefix sums wherever every column offset's rows form one run (always
     // for the engine's footprints).
     MP_WorkBlock columns, rows;
@@ -448,9 +496,10 @@ int MP_runLightKernel(LightJobBlock &b, int width, int height, const uint16_t *s
         b.rowPrefix = prefix.rows;
     }
     // The footprint's odd half widths reach one column past ks in its middle
-    // rows; those columns get their weights too rather than whatever an
-    // earlier kernel left in the table.
-    steps.fillWeights(b.kernelSize, params->lx_max);
+    // rows (and a caller's footprint may be wider still); those columns get
+    // their weights too rather than whatever an earlier kernel left in the
+    // table.
+    steps.fillWeights(b.kernelSize, widestRow(*params, b.kernelSize));
     if (steps.lutJob && MP_OpRunLutJobs(steps.lutJob, job, MP_OpLutJobCount(steps.lutAtMost16)).aborted)
         return MP_SUCCESS;
     const MP_JobWorker worker = MP_OpNeedsBlend(b, *params) ? steps.blended : steps.plain;

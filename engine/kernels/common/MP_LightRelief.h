@@ -1,7 +1,8 @@
 // The directional-gradient core of the light kernels (light tuner, soft
-// relief, photo reflector): the luminance around a pixel seen as a relief, its weighted
-// slope towards the right and towards the bottom, which the kernels compare
-// with a light vector. Neighbours are read only from the float luminance
+// relief, photo reflector) and the artistic relief surfaces (wax, foil): the
+// luminance around a pixel seen as a relief, its weighted slope towards the
+// right and towards the bottom, which the kernels compare with a light
+// vector. Neighbours are read only from the float luminance
 // plane, so source and destination may be one buffer.
 #pragma once
 
@@ -11,8 +12,9 @@
 
 #include <cstdint>
 
-// Kernel size limit: the weight tables and the footprint table hold offsets
-// -500 .. 500 only, and a record read from a file may ask for more.
+// Kernel size limit: the footprint table holds rows -500 .. 500 only (and the
+// weight tables the columns -501 .. 501 its odd half widths reach), and a
+// record read from a file may ask for more.
 constexpr int MP_LIGHT_MAX_KERNEL = MP_KERNEL_WEIGHT_RADIUS;
 
 // The block of a light kernel: frame members (luminancePlane, powerExponent)
@@ -46,7 +48,7 @@ struct LightJobBlock : MP_FrameBlock
 // trunc(k) limited to 1 .. MP_LIGHT_MAX_KERNEL, NaN to 1.
 int MP_LightKernelSize(float k);
 
-// Fills the entries -r .. r, r = max(ks, reach) limited to 500, of
+// Fills the entries -r .. r, r = max(ks, reach) limited to 501, of
 // MP_KernelWeights and MP_KernelWeightsAbs with sign(k) exp(-k^2 / ks^2) /
 // (pi ks^2) and its absolute value.
 void MP_FillGaussSlopeWeights(int ks, int reach);
@@ -84,6 +86,20 @@ void MP_LightBlendedRows(const MP_Job &job, int geometryRow, MP_LightTileEffect 
 void MP_LightGradient(const LightJobBlock &b, const MP_Params &params, int x, int y, float c0, float &gx,
                       float &gy);
 
+// The light factors of the pixels x0 .. x0 + n - 1 of row y (n <=
+// MP_LIGHT_TILE), centred on the plane's own values: MP_SharedLut at
+// trunc(|a| 65535) (limited to the table), a = (Gx lx + Gy ly + lz) /
+// (sqrt(Gx^2 + Gy^2 + 1) |L|) the cosine between the slope normal and the
+// light. |a| can round just above 1, hence the limit.
+void MP_LightFactorTile(const LightJobBlock &b, const MP_Params &params, int y, int x0, int n, float *f);
+
+// Shading by the light factor: the plain rows write each channel times its
+// pixel's factor, limited to 65535 and truncated; the effect colours
+// (MP_LightTileEffect, for MP_LightBlendedRows) are the same products in
+// 0..1 units, not limited.
+void MP_LightShadeRows(MP_Job job);
+void MP_LightShadeEffects(const LightJobBlock &b, const MP_Params &params, int y, int x0, int n, float *e);
+
 // How a plane stage ended: the plane is complete, the abort flag stopped it
 // (the driver returns without writing) or a buffer could not be had.
 enum class MP_LightStage
@@ -105,6 +121,11 @@ struct SLightKernelSteps
     // Fills block.luminancePlane; null: MP_JobLuminancePlaneFloat in bands.
     MP_LightStage (*planeStage)(LightJobBlock &block, const MP_Job &job, void *extra) = nullptr;
     void (*fillWeights)(int ks, int reach) = MP_FillGaussSlopeWeights;
+    // The footprint: false fills lx for ks (MP_calcKernelWidths); true reads
+    // the half widths the caller left in the record, which may have been
+    // filled for another radius (rows beyond it count with their centre
+    // column only).
+    bool footprintFromRecord = false;
     // The light factor table job (null: none) and whether it keeps to at
     // most 16 jobs.
     MP_JobWorker lutJob = nullptr;
@@ -115,8 +136,8 @@ struct SLightKernelSteps
 
 // The shared driver steps: the luminance plane (and the kernel's extra
 // planes) in work memory, the geometry sets of the geometry row, the
-// footprint for ks, the plane stage, the weights and, where a table job is
-// given, the light factor table; then the row passes with progress after
+// footprint (for ks, or the record's), the plane stage, the weights and,
+// where a table job is given, the light factor table; then the row passes with progress after
 // every pass. The block holds ks, the exponent, the light vector and the
 // colour settings. Returns MP_SUCCESS, or MP_OUTOFMEMORY with the destination
 // untouched.
