@@ -8,6 +8,7 @@
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
+#include "tests/engine/kernels/light/LightReference.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/NothrowAllocations.h"
@@ -24,6 +25,7 @@
 
 namespace
 {
+using lightreference::Lcg;
 using testsupport::ImageRGB16;
 
 // The operator's defaults (its definition entry), opacity 100 %.
@@ -61,16 +63,6 @@ ImageRGB16 run(const MP_Params &record, const ImageRGB16 &source, int expected =
     return out;
 }
 
-// The engine's generator, written out.
-struct Lcg
-{
-    uint32_t state;
-    int next()
-    {
-        state = state * 214013u + 2531011u;
-        return (int)((state >> 16) & 0x7fff);
-    }
-};
 
 // The trunk of a bolt without branching (Teilung 0: each step still draws its
 // branch test) into a float RGB light buffer, from the operator's formulas.

@@ -7,6 +7,7 @@
 #include "engine/runtime/core/MP_AnimationSettings.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
+#include "tests/engine/kernels/light/LightReference.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestImages.h"
@@ -21,6 +22,7 @@
 
 namespace
 {
+using lightreference::Lcg;
 using testsupport::ImageRGB16;
 
 std::unique_ptr<MP_Params> defaults()
@@ -63,16 +65,6 @@ ImageRGB16 run(const MP_Params &record, const ImageRGB16 &source)
     return out;
 }
 
-struct Lcg
-{
-    uint32_t state;
-    int next()
-    {
-        state = state * 214013u + 2531011u;
-        return (int)((state >> 16) & 0x7fff);
-    }
-    float fraction() { return (float)(next() & 0x7fff) / 32767.0f; }
-};
 
 int wrap(int v, int size)
 {
