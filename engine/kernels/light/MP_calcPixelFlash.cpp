@@ -38,7 +38,7 @@ int g_nesting = 0;
 
 struct FlashBlock : MP_OpBlock
 {
-    const float *light = nullptr; // float RGB, three floats per pixel
+    float *light = nullptr; // float RGB, three floats per pixel
     float weight = 1.0f;          // of the light in the add stage
 };
 
@@ -47,8 +47,7 @@ void clearRows(MP_Job job)
 {
     const FlashBlock &b = job.blockAs<FlashBlock>();
     const size_t rowFloats = (size_t)b.width * 3;
-    float *light = const_cast<float *>(b.light);
-    std::memset(light + (size_t)job.y_begin * rowFloats, 0, (size_t)(job.y_end - job.y_begin) * rowFloats * 4);
+    std::memset(b.light + (size_t)job.y_begin * rowFloats, 0, (size_t)(job.y_end - job.y_begin) * rowFloats * 4);
 }
 
 // destination = min(1, source / 65535 + weight * light) * 65535, truncated.
