@@ -65,6 +65,10 @@ constexpr int8_t OrG = MP_ORNAMENT_GEOMETRY_ROW;
 constexpr int8_t RelG = MP_RELIEF_GEOMETRY_ROW;
 constexpr int8_t WarpS = MP_WARP_MASK_ROW;
 constexpr int8_t WarpG = MP_WARP_GEOMETRY_ROW;
+// Light unit.
+constexpr int8_t FlG = MP_FLASH_GEOMETRY_ROW;
+constexpr int8_t StaG = MP_STARS_GEOMETRY_ROW;
+constexpr int8_t MoonG = MP_MOON_GEOMETRY_ROW;
 constexpr int8_t EhS = MP_ENHANCE_MASK_ROW;
 constexpr int8_t EhG = MP_ENHANCE_GEOMETRY_ROW;
 constexpr int8_t DnMedS = MP_DENOISE_MEDIAN_CURVE_ROW;
@@ -343,7 +347,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelBokehLight",                MP_calcPixelBokehLight, 18, Cpu,  -1, Fixed(256),         -1, BkG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelTiltShift",                 MP_calcPixelTiltShift,  18, Cpu,  -1, SliderScaled(500),  -1, TsG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelTiltFog",                   nullptr,                20, Cpu,  -1, Fixed(0),           -1, 7,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelFlash",                     nullptr,                20, Cpu,  -1, Fixed(0),           -1, 9,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelFlash",                     MP_calcPixelFlash,      20, Cpu,  -1, Fixed(0),           -1, FlG, 3, NoLoop, N::None,             Whole},
     {"MP_calcPixelTiltColor",                 MP_calcPixelTiltColor,  18, Cpu,  -1, Fixed(0),           -1, TlcG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelTiltGamma",                 MP_calcPixelTiltGamma,  18, Cpu,  -1, Fixed(0),           -1, TgG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelBWcorrection",              MP_calcPixelBWcorrection, 17, Cpu, -1, Fixed(0),          -1, BwcG, 1, NoLoop, N::BwCorrection,     0},
@@ -429,10 +433,10 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelColorSpaceConversion",      MP_calcPixelColorSpaceConversion, 18, Flag, 5,  Fixed(0),           -1, -1, 3, NoLoop, N::None,             0},
     {"MP_calcPixelSinCity",                   MP_calcPixelSinCity, 15, Cpu,  -1, Fixed(0),           -1, MP_SINCITY_GEOMETRY_ROW,  3, NoLoop, N::None,             0},
     {"MP_calcPixelInvSinCity",                MP_calcPixelInvSinCity, 15, Cpu,  -1, Fixed(0),           -1, MP_SINCITY_GEOMETRY_ROW,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelStars",                     nullptr,                20, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelStars",                     MP_calcPixelStars,      20, Cpu,  -1, Fixed(0),           -1, StaG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelOrnament",                  MP_calcPixelOrnament,   19, Cpu,  -1, Fixed(0),           -1, OrG,3, NoLoop, N::None,             0},
     {"MP_calcPixelReflection",                nullptr,                20, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelMoon",                      nullptr,                20, Cpu,  -1, Fixed(0),           -1, 7,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelMoon",                      MP_calcPixelMoon,       20, Cpu,  -1, Fixed(0),           -1, MoonG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelGlasStruct",              MP_calcPixelGlasStruct, 18, Cpu,  -1, Fixed(0),           -1, GlG,3, NoLoop, N::None,             0},
     {"MP_calcPixelCubify",                    MP_calcPixelCubify,     19, Cpu,  -1, Fixed(0),           -1, CuG,3, NoLoop, N::None,             0},
     {"MP_calcPixelLightBorder",             MP_calcPixelLightBorder, 20, Cpu,  -1, Fixed(0),           LbS,LbG,3, NoLoop, N::None,             0},

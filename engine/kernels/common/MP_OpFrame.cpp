@@ -26,6 +26,12 @@ float MP_OpSliderFraction(const MP_Params &params, int row)
     return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
 }
 
+float MP_OpPreviewScale(const MP_Params &params)
+{
+    const float v = params.previewscalingfactor;
+    return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
+}
+
 void MP_OpReadRadius(MP_OpBlock &block, const MP_Params &params)
 {
     const SWindowRadius r = MP_calcWindowRadius(params);

@@ -56,6 +56,12 @@ struct MP_OpBlock : MP_FrameBlock
 // file need not; out of range it would index past tables or loop for ever.
 float MP_OpSliderFraction(const MP_Params &params, int row);
 
+// The record's previewscalingfactor limited to 0..1 (NaN to 0): 1 for the full
+// image, smaller for previews. Operators that size strokes, stars or stamps
+// by it use this, so a damaged record cannot make them cover the image a
+// thousand times over.
+float MP_OpPreviewScale(const MP_Params &params);
+
 // Radius slider of row 0 (unit "px"): kernelSize and loopStep of `block` from
 // MP_calcWindowRadius (MP_WindowExtent.h): k = trunc(p[0][0] * 500 *
 // previewscalingfactor * unit_kernel_multiplier) limited to 0..500, step =

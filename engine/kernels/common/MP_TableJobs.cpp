@@ -7,13 +7,23 @@
 #include <cmath>
 #include <cstdint>
 
-void MP_JobPowerLut(MP_Job job)
+void MP_PowerLutRows(const MP_Job &job, float *table)
 {
     const float exponent = job.blockAs<MP_FrameBlock>().powerExponent;
     // 1.5259022e-05 is 1/65535 in single precision; i * it reaches exactly 1
     // at i = 65535, so the top entry is 1 for every exponent.
     for (int i = job.y_begin; i < job.y_end; ++i)
-        MP_SharedLut[i] = std::pow((float)i * 1.5259022e-05f, exponent);
+        table[i] = std::pow((float)i * 1.5259022e-05f, exponent);
+}
+
+void MP_JobPowerLut(MP_Job job)
+{
+    MP_PowerLutRows(job, MP_SharedLut);
+}
+
+void MP_JobPowerCurveLut(MP_Job job)
+{
+    MP_PowerLutRows(job, MP_CurveLut);
 }
 
 void MP_SplineLutRows(const MP_Job &job, int row, float *table)

@@ -10,6 +10,12 @@
 // block (an MP_FrameBlock). Entry 65535 is 1; entry 0 is 0 for E > 0 and 1
 // for E = 0.
 void MP_JobPowerLut(MP_Job job);
+// The same power curve into MP_CurveLut, for kernels that weigh a pixel by it
+// while MP_SharedLut holds another table (or stays free for a later stage).
+void MP_JobPowerCurveLut(MP_Job job);
+// The power curve's entries y_begin .. y_end - 1 into `table`: the routine
+// behind both jobs.
+void MP_PowerLutRows(const MP_Job &job, float *table);
 
 // The spline table job of every instance: table[i] for i in y_begin ..
 // y_end - 1 = the curve of parameter row `row` (six points, x at the even

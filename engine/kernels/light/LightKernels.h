@@ -1,7 +1,9 @@
-// Drivers of the light operators (light-shape layers, light window, laser and
-// the other light and weather looks). Each takes the whole image, RGB16
-// source and destination (which may be one buffer), their bytes per pixel and
-// the operator's parameter record, and returns an engine code.
+// Drivers of the light operators: light-shape layers, light window and laser,
+// times of day and seasons, lightning, night sky, lens flare and glow,
+// rainbow and polar light, rain and snow, water reflection and fog. Each
+// takes the whole image, RGB16 source and destination (which may be one
+// buffer), their bytes per pixel and the operator's parameter record, and
+// returns an engine code.
 #pragma once
 
 #include "engine/runtime/core/MP_Params.h"
@@ -45,3 +47,60 @@ int MP_calcPixelLightWindow(int width, int height, uint16_t *source, uint16_t *d
 // 9 geometry sets.
 int MP_calcPixelStructureLaser(int width, int height, uint16_t *source, uint16_t *destination,
                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// Parameter rows of the geometry sets (rewritten in place by the drivers).
+constexpr int MP_FLASH_GEOMETRY_ROW = 9;
+constexpr int MP_STARS_GEOMETRY_ROW = 6;
+constexpr int MP_MOON_GEOMETRY_ROW = 7;
+
+// Texture slot of the moon's surface (8-bit RGB).
+constexpr int MP_MOON_TEXTURE_SLOT = 1;
+
+// Lightning bolt along the line of row 6, with branches and a glow. Rows:
+// 0 width, 1 energy, 2 branching, 3 aura, 4 wander, 5 variation, 7 colour,
+// 8 layer combo. MP_OUTOFMEMORY, destination untouched, when the light
+// buffer, the work image or the geometry tables cannot be had.
+int MP_calcPixelFlash(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                      int destinationBytesPerPixel, MP_Params *params);
+// One path of the bolt into the float RGB light buffer, and recursively its
+// branches; runs on the calling thread (the engine's random generator and the
+// nesting counter are process-wide). Positions and steps are in pixels times
+// sqrt(previewscalingfactor).
+void MP_calcFlashPath(float *light, int trunk, float wander, float thickness, float energy, float energyStep,
+                      float branchChance, float branchStep, float px, float py, float vx, float vy, float r, float g,
+                      float b, int width, int height, MP_Params *params);
+
+// Twinkling stars in the sky above the horizon of row 3, where the pixel is
+// dark and near the sky colour of row 4. Rows: 0 density, 1 size, 2 sky
+// sharpness, 5 layer combo. MP_OUTOFMEMORY when the star table, the star
+// image or the geometry tables cannot be had.
+int MP_calcPixelStars(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                      int destinationBytesPerPixel, MP_Params *params);
+
+// A textured, phase-lit moon with a glow at the position of row 5. Rows:
+// 0 size, 1 phase, 2 intensity, 3 colour, 4 glow, 6 layer combo.
+// MP_OUTOFMEMORY when the moon texture (slot 1), the moon image or the
+// geometry tables are missing.
+int MP_calcPixelMoon(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                     int destinationBytesPerPixel, MP_Params *params);
+
+// The other drivers of the light unit.
+int MP_calcPixelDaytime(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                        int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelYeartime(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                         int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelLensFlare(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                          int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelLensGlow(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                         int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelRegenbogen(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelPolarLight(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelRain(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                     int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelSnow(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                     int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelReflection(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelTiltFog(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                        int destinationBytesPerPixel, MP_Params *params);

@@ -127,6 +127,9 @@ const SContractException kExceptions[] = {
     {"MP_calcPixelColorIntensity", kGeometry, kLiftedBase},
     {"MP_calcPixelColorVibrance", kGeometry, kLiftedBase},
     {"MP_calcPixelSmartColorVibrance", kGeometry, kLiftedBase},
+    {"MP_calcPixelFlash", kGeometry,
+     "the geometry sets thin the bolt's stamps where they fade, not the result: the aura, blurred from the light "
+     "buffer, reaches beyond the sets"},
 };
 
 // Settings a family needs in every contract run, matched by kernel-name
@@ -191,6 +194,11 @@ const SContractSetting kSettings[] = {
     {"MP_calcPixelStyleDragan", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelTwirl", 4, 1, 100.0f,
      "layer opacity in percent: the twist moves pixels by a fraction of a pixel on these small images"},
+    {"MP_calcPixelFlash", 8, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelStars", 0, 0, 0.15f, "density, its default: a few hundred stars keep the many runs short"},
+    {"MP_calcPixelStars", 1, 0, 0.35f, "star size, its default"},
+    {"MP_calcPixelStars", 5, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelMoon", 6, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
 };
 
 bool Excused(const SKernelRecord &kernel, EContractRule rule)
@@ -268,7 +276,8 @@ ImageRGB16 RunOutOfPlace(const SKernelRecord &kernel, const MP_Params &record, c
 // Kernels that read a texture slot find a small synthetic RGB16 texture
 // there (the glass structure: slot 2; the analog grain: slots 900 .. 917; the
 // bokeh shapes: 68 .. 99 and 660 .. 677; the cube strip of the cube tiling,
-// slot 3, at its smallest size of 50 x 498), as they would find a loaded one.
+// slot 3, at its smallest size of 50 x 498), as they would find a loaded one;
+// the moon an 8-bit one in slot 1.
 void InstallTextures()
 {
     if (MP_GetTextureData(3) == nullptr) {
@@ -292,6 +301,13 @@ void InstallTextures()
         auto *t = reinterpret_cast<uint16_t *>(MP_GetTextureData(slot));
         for (int i = 0; i < kSize * kSize * 3; ++i)
             t[i] = (uint16_t)((i * 7919 + slot * 104729) & 0xFFFF);
+    }
+    // The moon's surface: 8-bit RGB in slot 1.
+    if (MP_GetTextureData(1) == nullptr) {
+        ASSERT_EQ(MP_UI_AllocTexture(1, kSize, kSize, 3, 0), MP_SUCCESS);
+        uint8_t *t = MP_GetTextureData(1);
+        for (int i = 0; i < kSize * kSize * 3; ++i)
+            t[i] = (uint8_t)(128 + (i * 37 & 127));
     }
 }
 

@@ -53,6 +53,21 @@ TEST(PowerLut, EndsForSmallAndZeroExponents)
     EXPECT_EQ(zero[65535], 1.0f);
 }
 
+TEST(PowerLut, CurveJobFillsTheMaskCurveTableOnly)
+{
+    testsupport::EnsureEngineStarted();
+    const std::vector<float> expected = PowerTable(23.5f, 1);
+    std::fill(MP_SharedLut, MP_SharedLut + 65536, -3.0f);
+    std::fill(MP_CurveLut, MP_CurveLut + 65536, -1.0f);
+    MP_FrameBlock block;
+    block.powerExponent = 23.5f;
+    MP_Job job;
+    job.block = &block;
+    MP_OpRunLutJobs(MP_JobPowerCurveLut, job, 5);
+    EXPECT_EQ(std::vector<float>(MP_CurveLut, MP_CurveLut + 65536), expected);
+    EXPECT_EQ(std::count(MP_SharedLut, MP_SharedLut + 65536, -3.0f), 65536);
+}
+
 TEST(SineLut, QuarterAndHalfTurnEntries)
 {
     testsupport::EnsureEngineStarted();
