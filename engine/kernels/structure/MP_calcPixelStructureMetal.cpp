@@ -1,0 +1,68 @@
+// Metal structure: a metal texture (slots 25..31) centred on the image, s
+// tiles across its shorter side, read as a relief: red and blue are the
+// slopes across and down (-8 .. 8, 128 level), green the height. The source
+// is sampled along the slope, the height pulls the colour toward white or
+// black, and a Lambert term of the light "Lichtquelle" adds a highlight of up
+// to the square root of Prägung. Rows: 0 Typ, 1 Feinheit (s = 1..2.5),
+// 2 Prägung (Q = 0.4 Prägung), 3 Unschärfe (D up to 16 pixels), 4 Lichtquelle,
+// 5 combo, 6 geometry.
+#include "engine/kernels/structure/StructureKernels.h"
+
+#include "engine/kernels/structure/StructureRelief.h"
+#include "engine/runtime/image/MP_Sampling.h"
+
+#include <cmath>
+
+namespace
+{
+inline void metalEffect(const ReliefBlock &b, int x, int y, float *e)
+{
+    float t[3];
+    MP_tex2D8intBilinearSeemless((float)x * b.kx - b.originX, (float)y * b.ky - b.originY, b.textureWidth,
+                                 b.textureHeight, b.texture, t);
+    const float nx = 8.0f - 16.0f * t[0];
+    const float ny = 8.0f - 16.0f * t[2];
+    const float l = MP_StructureLambert(nx, ny, 1.0f, b.lightX, b.lightY);
+    const float reach = b.shift * b.strength;
+    float c[3];
+    MP_tex2D16intBilinear((float)x - nx * reach, (float)y + ny * reach, b.width, b.height, b.source, c);
+    const float h = 2.0f * t[1] - 1.0f;
+    const float a = h * b.rootStrength;
+    const float f = 1.0f - b.strength + h * b.strength + l * l * b.lightGain;
+    for (int k = 0; k < 3; ++k)
+        e[k] = ((1.0f - a) * c[k] + a) * f;
+}
+} // namespace
+
+void MP_calcPixelStructureMetal_Rows(MP_Job job)
+{
+    MP_ReliefRows(job, metalEffect);
+}
+
+void MP_calcPixelStructureMetal_RowsBlend(MP_Job job)
+{
+    MP_ReliefRowsBlend(job, MP_STRUCTURE_METAL_GEOMETRY_ROW, metalEffect);
+}
+
+int MP_calcPixelStructureMetal(int width, int height, uint16_t *source, uint16_t *destination, int, int,
+                               MP_Params *params)
+{
+    const MP_Params &p = *params;
+    ReliefBlock b;
+    const float emboss = MP_OpSliderFraction(p, 2);
+    b.strength = emboss * 0.4f;
+    b.rootStrength = std::sqrt(b.strength);
+    b.lightGain = std::sqrt(emboss);
+    b.shift = MP_OpSliderFraction(p, 3) * 16.0f * p.previewscalingfactor;
+    b.lightX = p.p[4][0] - 0.5f;
+    b.lightY = p.p[4][1] - 0.5f;
+
+    SReliefRun run;
+    run.slot = MP_OpTypSlot(p, 0, 25, 31);
+    run.tiles = MP_OpSliderFraction(p, 1) * 1.5f + 1.0f;
+    run.geometryRow = MP_STRUCTURE_METAL_GEOMETRY_ROW;
+    run.comboRow = 5;
+    run.plain = MP_calcPixelStructureMetal_Rows;
+    run.blended = MP_calcPixelStructureMetal_RowsBlend;
+    return MP_StructureRunRelief(width, height, source, destination, params, b, run);
+}

@@ -1,0 +1,46 @@
+#include "engine/kernels/structure/StructureRelief.h"
+
+#include "engine/kernels/common/MP_ScratchRun.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_Textures.h"
+
+void MP_StructureCentreTexture(ReliefBlock &block, float tiles)
+{
+    const float m = (float)(block.width < block.height ? block.width : block.height);
+    block.kx = (float)block.textureWidth * tiles / m;
+    block.ky = (float)block.textureHeight * tiles / m;
+    block.originX = (float)block.width * 0.5f * block.kx + (float)block.textureWidth * block.offsetX;
+    block.originY = (float)block.height * 0.5f * block.ky + (float)block.textureHeight * block.offsetY;
+}
+
+int MP_StructureRunRelief(int width, int height, const uint16_t *source, uint16_t *destination, MP_Params *params,
+                          ReliefBlock &block, const SReliefRun &run)
+{
+    if (run.slot >= 0) {
+        block.texture = MP_OpTextureTexels(run.slot, 3, 1, 1);
+        if (block.texture == nullptr)
+            return MP_OUTOFMEMORY;
+        block.textureWidth = MP_GetTextureWidth(run.slot);
+        block.textureHeight = MP_GetTextureHeight(run.slot);
+    }
+    block.width = width;
+    block.height = height;
+    if (run.tiles > 0.0f && width > 0 && height > 0)
+        MP_StructureCentreTexture(block, run.tiles);
+    if (run.copies > 0.0f && width > 0 && height > 0) {
+        block.kx = run.copies * (float)block.textureWidth / (float)width;
+        block.ky = run.copies * (float)block.textureHeight / (float)height;
+        block.originX = block.originY = 0.0f;
+    }
+
+    SScratchRun scratch;
+    scratch.geometryRow = run.geometryRow;
+    scratch.comboRow = run.comboRow;
+    scratch.tableJob = run.tableJob;
+    scratch.tableJobs = run.tableJob != nullptr ? MP_OpLutJobCount(false) : 0;
+    scratch.plain = run.plain;
+    scratch.blended = run.blended;
+    scratch.reportEvery = 4;
+    scratch.direct = run.direct;
+    return MP_OpRunScratch(width, height, source, destination, params, block, scratch);
+}
