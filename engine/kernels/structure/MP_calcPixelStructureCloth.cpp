@@ -16,13 +16,7 @@ inline void clothEffect(const ReliefBlock &b, int x, int y, float *e)
     const float tx = (float)x * b.kx - b.originX;
     const float ty = (float)y * b.ky - b.originY;
     const float g = MP_tex2D8intBilinearGSeemless(tx, ty, b.textureWidth, b.textureHeight, b.texture);
-    const float d = (2.0f * g - 1.0f) * b.shift;
-    float c[3];
-    MP_tex2D16intBilinear((float)x - d, (float)y + d, b.width, b.height, b.source, c);
-    const float f = 1.0f - b.strength + 1.8f * b.strength * g;
-    e[0] = c[0] * f;
-    e[1] = c[1] * f;
-    e[2] = c[2] * f;
+    MP_ReliefShiftEmboss(b, x, y, g, 1.8f, e);
 }
 } // namespace
 

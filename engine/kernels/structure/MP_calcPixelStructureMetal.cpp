@@ -20,17 +20,9 @@ inline void metalEffect(const ReliefBlock &b, int x, int y, float *e)
     float t[3];
     MP_tex2D8intBilinearSeemless((float)x * b.kx - b.originX, (float)y * b.ky - b.originY, b.textureWidth,
                                  b.textureHeight, b.texture, t);
-    const float nx = 8.0f - 16.0f * t[0];
-    const float ny = 8.0f - 16.0f * t[2];
-    const float l = MP_StructureLambert(nx, ny, 1.0f, b.lightX, b.lightY);
-    const float reach = b.shift * b.strength;
     float c[3];
-    MP_tex2D16intBilinear((float)x - nx * reach, (float)y + ny * reach, b.width, b.height, b.source, c);
-    const float h = 2.0f * t[1] - 1.0f;
-    const float a = h * b.rootStrength;
-    const float f = 1.0f - b.strength + h * b.strength + l * l * b.lightGain;
-    for (int k = 0; k < 3; ++k)
-        e[k] = ((1.0f - a) * c[k] + a) * f;
+    const float l = MP_ReliefSlopeSample(b, x, y, t, c);
+    MP_ReliefLitColour(b, c, 2.0f * t[1] - 1.0f, l, e);
 }
 } // namespace
 

@@ -3,6 +3,27 @@
 #include "engine/kernels/common/MP_ScratchRun.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Textures.h"
+#include "engine/runtime/image/MP_Sampling.h"
+
+void MP_ReliefShiftEmboss(const ReliefBlock &b, int x, int y, float g, float gain, float *e)
+{
+    const float d = b.ownPixel ? 0.0f : (2.0f * g - 1.0f) * b.shift;
+    float c[3];
+    MP_tex2D16intBilinear((float)x - d, (float)y + d, b.width, b.height, b.source, c);
+    const float f = 1.0f - b.strength + gain * b.strength * g;
+    e[0] = c[0] * f;
+    e[1] = c[1] * f;
+    e[2] = c[2] * f;
+}
+
+float MP_ReliefSlopeSample(const ReliefBlock &b, int x, int y, const float *t, float *c)
+{
+    const float nx = 8.0f - 16.0f * t[0];
+    const float ny = 8.0f - 16.0f * t[2];
+    const float reach = b.shift * b.strength;
+    MP_tex2D16intBilinear((float)x - nx * reach, (float)y + ny * reach, b.width, b.height, b.source, c);
+    return MP_StructureLambert(nx, ny, 1.0f, b.lightX, b.lightY);
+}
 
 void MP_StructureCentreTexture(ReliefBlock &block, float tiles)
 {

@@ -42,6 +42,27 @@ inline float MP_StructureLambert(float a, float b, float c, float lx, float ly)
     return n / std::sqrt((a * a + b * b + c * c) * (lx * lx + ly * ly + 1.0f));
 }
 
+// The material reliefs' step after the texture lookup: the source sampled
+// at (x - d, y + d), d = (2g - 1) D (0 on the direct path), times the emboss
+// 1 - P + gain P g, into e.
+void MP_ReliefShiftEmboss(const ReliefBlock &b, int x, int y, float g, float gain, float *e);
+
+// The lit reliefs' steps around the height h: from the texture sample t
+// (0..1 per channel) the slopes nx = 8 - 16 t.r and ny = 8 - 16 t.b, the
+// source c sampled at (x - nx Q D, y + ny Q D), and the Lambert term L of the
+// normal (nx, ny, 1), returned.
+float MP_ReliefSlopeSample(const ReliefBlock &b, int x, int y, const float *t, float *c);
+// ((1 - a) c + a) F into e, a = h sqrt(Q), F = 1 - Q + h Q + L^2 sqrt(Q / 0.4):
+// the height pulls the colour toward white or black, the light adds a
+// highlight.
+inline void MP_ReliefLitColour(const ReliefBlock &b, const float *c, float h, float l, float *e)
+{
+    const float a = h * b.rootStrength;
+    const float f = 1.0f - b.strength + h * b.strength + l * l * b.lightGain;
+    for (int k = 0; k < 3; ++k)
+        e[k] = ((1.0f - a) * c[k] + a) * f;
+}
+
 // Texture scale and origin of a texture centred on the image with `tiles`
 // tiles across its shorter side: kx = textureWidth * tiles / min(width,
 // height), origin = (width * 0.5 * kx + textureWidth * offsetX, height * 0.5 *
