@@ -11,8 +11,6 @@
 #include "engine/kernels/structure/StructureRelief.h"
 #include "engine/runtime/image/MP_Sampling.h"
 
-#include <cmath>
-
 namespace
 {
 inline void metalEffect(const ReliefBlock &b, int x, int y, float *e)
@@ -41,13 +39,7 @@ int MP_calcPixelStructureMetal(int width, int height, uint16_t *source, uint16_t
 {
     const MP_Params &p = *params;
     ReliefBlock b;
-    const float emboss = MP_OpSliderFraction(p, 2);
-    b.strength = emboss * 0.4f;
-    b.rootStrength = std::sqrt(b.strength);
-    b.lightGain = std::sqrt(emboss);
-    b.shift = MP_OpSliderFraction(p, 3) * 16.0f * p.previewscalingfactor;
-    b.lightX = p.p[4][0] - 0.5f;
-    b.lightY = p.p[4][1] - 0.5f;
+    MP_ReliefReadLit(b, p, 2, 3, 16.0f, 4);
 
     SReliefRun run;
     run.slot = MP_OpTypSlot(p, 0, 25, 31);

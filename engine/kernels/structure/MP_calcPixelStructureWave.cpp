@@ -9,8 +9,6 @@
 #include "engine/kernels/structure/StructureRelief.h"
 #include "engine/runtime/image/MP_Sampling.h"
 
-#include <cmath>
-
 namespace
 {
 inline void waveEffect(const ReliefBlock &b, int x, int y, float *e)
@@ -39,13 +37,7 @@ int MP_calcPixelStructureWave(int width, int height, uint16_t *source, uint16_t 
 {
     const MP_Params &p = *params;
     ReliefBlock b;
-    const float emboss = MP_OpSliderFraction(p, 1);
-    b.strength = emboss * 0.4f;
-    b.rootStrength = std::sqrt(b.strength);
-    b.lightGain = std::sqrt(emboss);
-    b.shift = MP_OpSliderFraction(p, 2) * 256.0f * p.previewscalingfactor;
-    b.lightX = p.p[3][0] - 0.5f;
-    b.lightY = p.p[3][1] - 0.5f;
+    MP_ReliefReadLit(b, p, 1, 2, 256.0f, 3);
 
     SReliefRun run;
     run.slot = MP_OpTypSlot(p, 0, 400, 403);

@@ -5,6 +5,8 @@
 #include "engine/runtime/core/MP_Textures.h"
 #include "engine/runtime/image/MP_Sampling.h"
 
+#include <cmath>
+
 void MP_ReliefShiftEmboss(const ReliefBlock &b, int x, int y, float g, float gain, float *e)
 {
     const float d = b.ownPixel ? 0.0f : (2.0f * g - 1.0f) * b.shift;
@@ -23,6 +25,17 @@ float MP_ReliefSlopeSample(const ReliefBlock &b, int x, int y, const float *t, f
     const float reach = b.shift * b.strength;
     MP_tex2D16intBilinear((float)x - nx * reach, (float)y + ny * reach, b.width, b.height, b.source, c);
     return MP_StructureLambert(nx, ny, 1.0f, b.lightX, b.lightY);
+}
+
+void MP_ReliefReadLit(ReliefBlock &b, const MP_Params &p, int embossRow, int blurRow, float pixels, int lightRow)
+{
+    const float emboss = MP_OpSliderFraction(p, embossRow);
+    b.strength = emboss * 0.4f;
+    b.rootStrength = std::sqrt(b.strength);
+    b.lightGain = std::sqrt(emboss);
+    b.shift = MP_OpSliderFraction(p, blurRow) * pixels * p.previewscalingfactor;
+    b.lightX = p.p[lightRow][0] - 0.5f;
+    b.lightY = p.p[lightRow][1] - 0.5f;
 }
 
 void MP_StructureCentreTexture(ReliefBlock &block, float tiles)

@@ -52,6 +52,10 @@ void MP_ReliefShiftEmboss(const ReliefBlock &b, int x, int y, float g, float gai
 // source c sampled at (x - nx Q D, y + ny Q D), and the Lambert term L of the
 // normal (nx, ny, 1), returned.
 float MP_ReliefSlopeSample(const ReliefBlock &b, int x, int y, const float *t, float *c);
+// The lit reliefs' working values: Q = 0.4 Prägung (row embossRow), sqrt(Q),
+// sqrt(Prägung), D = Unschärfe (row blurRow) times `pixels` times the
+// preview scale, the light (p[lightRow][0] - 0.5, p[lightRow][1] - 0.5).
+void MP_ReliefReadLit(ReliefBlock &b, const MP_Params &p, int embossRow, int blurRow, float pixels, int lightRow);
 // ((1 - a) c + a) F into e, a = h sqrt(Q), F = 1 - Q + h Q + L^2 sqrt(Q / 0.4):
 // the height pulls the colour toward white or black, the light adds a
 // highlight.
