@@ -17,6 +17,7 @@
 #include "engine/kernels/blur/BlurKernels.h"
 #include "engine/kernels/lens/LensKernels.h"
 #include "engine/kernels/light/LightKernels.h"
+#include "engine/kernels/structure/StructureKernels.h"
 #include "engine/kernels/colour/ColourKernels.h"
 #include "engine/kernels/contrast/ContrastKernels.h"
 #include "engine/kernels/denoise/DenoiseKernels.h"
@@ -185,6 +186,12 @@ constexpr int8_t LwS = MP_LIGHT_WINDOW_SPLINE_ROW;
 constexpr int8_t LwG = MP_LIGHT_WINDOW_GEOMETRY_ROW;
 constexpr int8_t SlaS = MP_STRUCTURE_LASER_SPLINE_ROW;
 constexpr int8_t SlaG = MP_STRUCTURE_LASER_GEOMETRY_ROW;
+constexpr int8_t SclG = MP_STRUCTURE_CLOTH_GEOMETRY_ROW;
+constexpr int8_t SstG = MP_STRUCTURE_STONE_GEOMETRY_ROW;
+constexpr int8_t SpaG = MP_STRUCTURE_PAPER_GEOMETRY_ROW;
+constexpr int8_t SmeG = MP_STRUCTURE_METAL_GEOMETRY_ROW;
+constexpr int8_t SwaG = MP_STRUCTURE_WAVE_GEOMETRY_ROW;
+constexpr int8_t SpuG = MP_STRUCTURE_PUZZLE_GEOMETRY_ROW;
 
 constexpr uint8_t Whole = MP_KIND_WHOLE_IMAGE;
 constexpr uint8_t Mask = MP_KIND_MASK;
@@ -453,14 +460,14 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelStructureFilmframe",        nullptr,                20, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureProjection",       nullptr,                20, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureVignette",         nullptr,                20, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructureCloth",            nullptr,                20, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructureLinen",            nullptr,                20, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructureCrack",            nullptr,                20, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructureStone",            nullptr,                20, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructurePaper",            nullptr,                20, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructureMetal",            nullptr,                20, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructureWave",             nullptr,                20, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructurePuzzle",           nullptr,                20, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructureCloth",            MP_calcPixelStructureCloth, 20, Cpu,  -1, Fixed(0),           -1, SclG,3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructureLinen",            MP_calcPixelStructureLinen, 20, Cpu,  -1, Fixed(0),           -1, SclG,3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructureCrack",            MP_calcPixelStructureCrack, 20, Cpu,  -1, Fixed(0),           -1, SclG,3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructureStone",            MP_calcPixelStructureStone, 20, Cpu,  -1, Fixed(0),           -1, SstG,3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructurePaper",            MP_calcPixelStructurePaper, 20, Cpu,  -1, Fixed(0),           -1, SpaG,3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructureMetal",            MP_calcPixelStructureMetal, 20, Cpu,  -1, Fixed(0),           -1, SmeG,3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructureWave",             MP_calcPixelStructureWave, 20, Cpu,  -1, Fixed(0),           -1, SwaG,3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructurePuzzle",           MP_calcPixelStructurePuzzle, 20, Cpu,  -1, Fixed(0),           -1, SpuG,3, NoLoop, N::None,             0},
     {"MP_calcPixelAging",                     nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  2, NoLoop, N::None,             0},
     {"MP_calcPixelAddMicroStructure",         nullptr,                20, Cpu,  -1, Fixed(0),           -1, 10, 3, NoLoop, N::None,             0},
     {"MP_calcPixelFlags",                     nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},

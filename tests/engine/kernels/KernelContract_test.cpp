@@ -335,11 +335,31 @@ void InstallLightShapeTextures()
         }
 }
 
+// The relief structures read 8-bit RGB material textures: cloth 4 .. 10,
+// crack 11 .. 17, paper 18 .. 24, metal 25 .. 31, puzzle 33 .. 39, linen
+// 46 .. 52, stone 200 .. 227 and wave 400 .. 403. Seeded texels, each slot
+// its own, so that slopes, shifts and embossing all vary.
+void InstallReliefTextures()
+{
+    constexpr int kSize = 16;
+    const int ranges[][2] = {{4, 31}, {33, 39}, {46, 52}, {200, 227}, {400, 403}};
+    for (const auto &range : ranges)
+        for (int slot = range[0]; slot <= range[1]; ++slot) {
+            if (MP_GetTextureData(slot) != nullptr)
+                continue;
+            ASSERT_EQ(MP_UI_AllocTexture(slot, kSize, kSize, 3, 0), MP_SUCCESS);
+            uint8_t *t = MP_GetTextureData(slot);
+            for (int i = 0; i < kSize * kSize * 3; ++i)
+                t[i] = (uint8_t)((i * 7919 + slot * 104729) >> 3);
+        }
+}
+
 void StartEngine()
 {
     testsupport::EnsureEngineStarted();
     InstallTextures();
     InstallLightShapeTextures();
+    InstallReliefTextures();
 }
 
 std::vector<int> BuiltKernels()
