@@ -17,6 +17,7 @@
 #include "engine/kernels/blur/BlurKernels.h"
 #include "engine/kernels/lens/LensKernels.h"
 #include "engine/kernels/light/LightKernels.h"
+#include "engine/kernels/structure/StructureKernels.h"
 #include "engine/kernels/colour/ColourKernels.h"
 #include "engine/kernels/contrast/ContrastKernels.h"
 #include "engine/kernels/denoise/DenoiseKernels.h"
@@ -150,6 +151,11 @@ constexpr int8_t LwS = MP_LIGHT_WINDOW_SPLINE_ROW;
 constexpr int8_t LwG = MP_LIGHT_WINDOW_GEOMETRY_ROW;
 constexpr int8_t SlaS = MP_STRUCTURE_LASER_SPLINE_ROW;
 constexpr int8_t SlaG = MP_STRUCTURE_LASER_GEOMETRY_ROW;
+constexpr int8_t SduG = MP_STRUCTURE_DUST_GEOMETRY_ROW;
+constexpr int8_t SffG = MP_STRUCTURE_FILMFRAME_GEOMETRY_ROW;
+constexpr int8_t SprG = MP_STRUCTURE_PROJECTION_GEOMETRY_ROW;
+constexpr int8_t SviG = MP_STRUCTURE_VIGNETTE_GEOMETRY_ROW;
+constexpr int8_t MsG = MP_MICROSTRUCTURE_GEOMETRY_ROW;
 
 constexpr uint8_t Whole = MP_KIND_WHOLE_IMAGE;
 constexpr uint8_t Mask = MP_KIND_MASK;
@@ -402,16 +408,16 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelLightWindow",             MP_calcPixelLightWindow, 20, Cpu,  -1, Fixed(0),           LwS,LwG,3, NoLoop, N::None,             0},
     {"MP_calcPixelFaultExposure",           MP_calcPixelFaultExposure, 20, Cpu,  -1, Fixed(0),           FeS,FeG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureTone",             nullptr,                20, Cpu,  -1, Fixed(0),           7,  9,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructureDust",             nullptr,                20, Cpu,  -1, Fixed(0),           -1, 7,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructureDust", MP_calcPixelStructureDust, 20, Cpu,  -1, Fixed(0),           -1, SduG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureLight",            nullptr,                20, Cpu,  -1, Fixed(0),           5,  7,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureGlow",           MP_calcPixelStructureGlow, 20, Cpu,  -1, Fixed(0),           SglS,SglG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureLaser",          MP_calcPixelStructureLaser, 20, Cpu,  -1, Fixed(0),           SlaS,SlaG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureSpot",             nullptr,                20, Cpu,  -1, Fixed(0),           -1, 8,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureFirework",         nullptr,                20, Cpu,  -1, Fixed(0),           -1, 9,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureDouble",           nullptr,                20, Cpu,  -1, Fixed(0),           5,  7,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructureFilmframe",        nullptr,                20, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructureProjection",       nullptr,                20, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructureVignette",         nullptr,                20, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructureFilmframe", MP_calcPixelStructureFilmframe, 20, Cpu,  -1, Fixed(0),           -1, SffG, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructureProjection", MP_calcPixelStructureProjection, 20, Cpu,  -1, Fixed(0),           -1, SprG, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructureVignette", MP_calcPixelStructureVignette, 20, Cpu,  -1, Fixed(0),           -1, SviG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureCloth",            nullptr,                20, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureLinen",            nullptr,                20, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureCrack",            nullptr,                20, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
@@ -421,7 +427,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelStructureWave",             nullptr,                20, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStructurePuzzle",           nullptr,                20, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
     {"MP_calcPixelAging",                     nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelAddMicroStructure",         nullptr,                20, Cpu,  -1, Fixed(0),           -1, 10, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelAddMicroStructure", MP_calcPixelAddMicroStructure, 20, Cpu,  -1, Fixed(0),           -1, MsG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelFlags",                     nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},
     {"MP_calcPixelMotiv",                     nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},
     {"MP_calcPixelHWMotiv",                   nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},

@@ -140,6 +140,13 @@ struct SContractSetting
     const char *reason;
 };
 const SContractSetting kSettings[] = {
+    {"MP_calcPixelStructureDust", 6, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelStructureDust", 2, 0, 1.0f, "largest particles: at the seeded size they cover a pixel or two"},
+    {"MP_calcPixelStructureDust", 3, 0, 1.0f, "black dust: near the middle of the slider the stamp hardly shows"},
+    {"MP_calcPixelStructureFilmframe", 2, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelStructureProjection", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelStructureVignette", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelAddMicroStructure", 9, 1, 100.0f, "layer opacity in percent, as the pipeline calls it"},
     {"MP_calcPixelTM", 6, 1, 100.0f, "layer opacity in percent: at the seeded 0.5 % the effect would hardly show"},
     {"MP_calcPixelMandelbrot", 0, 0, 0.0241f, "iteration count 256, its default: thousands would make every run slow"},
     {"MP_calcPixelMandelbrot", 1, 0, 0.0f,
@@ -302,11 +309,46 @@ void InstallLightShapeTextures()
         }
 }
 
+// The structure operators' textures: dust atlases (RGB16, at least 512 x 512,
+// slots 61 .. 67) with a few dark blobs on the white background, and 8-bit
+// RGB film frames (300 .. 329), projection surfaces (340 .. 345), vignettes
+// (240 .. 260) and micro-structure patterns (1000 .. 1061: a category code
+// of 1 reads 1055 .. 1061) as seeded noise.
+void InstallStructureTextures()
+{
+    constexpr int kAtlas = 512;
+    for (int slot = 61; slot <= 67; ++slot) {
+        if (MP_GetTextureData(slot) != nullptr)
+            continue;
+        ASSERT_EQ(MP_UI_AllocTexture(slot, kAtlas, kAtlas, 6, 0), MP_SUCCESS);
+        auto *t = reinterpret_cast<uint16_t *>(MP_GetTextureData(slot));
+        for (int y = 0; y < kAtlas; ++y)
+            for (int x = 0; x < kAtlas; ++x) {
+                const int dx = x % 128 - 64, dy = y % 128 - 60;
+                const bool dust = dx * dx + dy * dy < 40 * 40;
+                for (int c = 0; c < 3; ++c)
+                    t[((size_t)y * kAtlas + x) * 3 + c] = dust ? (uint16_t)(dx * dx * 20 + slot) : 65535;
+            }
+    }
+    constexpr int kSize = 16;
+    const int ranges[][2] = {{300, 329}, {340, 345}, {240, 260}, {1000, 1061}};
+    for (const auto &range : ranges)
+        for (int slot = range[0]; slot <= range[1]; ++slot) {
+            if (MP_GetTextureData(slot) != nullptr)
+                continue;
+            ASSERT_EQ(MP_UI_AllocTexture(slot, kSize, kSize, 3, 0), MP_SUCCESS);
+            uint8_t *t = MP_GetTextureData(slot);
+            for (int i = 0; i < kSize * kSize * 3; ++i)
+                t[i] = (uint8_t)((i * 7919 + slot * 104729) >> 3);
+        }
+}
+
 void StartEngine()
 {
     testsupport::EnsureEngineStarted();
     InstallTextures();
     InstallLightShapeTextures();
+    InstallStructureTextures();
 }
 
 std::vector<int> BuiltKernels()
