@@ -26,16 +26,21 @@ void projectionPixel(const MP_Job &job, int x, int y, const float *, float *out)
     float rg[2];
     MP_tex2D8intBilinear2((float)b.textureWidth * (float)x / w, (float)b.textureHeight * (float)y / h,
                           b.textureWidth, b.textureHeight, b.surface, rg);
+    // The source position (w u, h v) with u = (x / w - 0.5) z + 0.5, in
+    // pixels: without the division by the width a flat surface (z = 1) maps
+    // onto whole pixels exactly, not a rounding step beside them.
     const float z = 1.0f / (b.perspective + 1.0f + rg[1]);
-    float u = ((float)x / w - 0.5f) * z + 0.5f;
-    float v = ((float)y / h - 0.5f) * z + 0.5f;
-    if (b.mirror > 0.5f) {
-        u = 1.0f - u;
-        v = 1.0f - v;
+    float sx = ((float)x - w * 0.5f) * z;
+    float sy = ((float)y - h * 0.5f) * z;
+    if (b.mirror > 0.5f) { // turned by 180 degrees
+        sx = -sx;
+        sy = -sy;
     }
+    sx += w * 0.5f;
+    sy += h * 0.5f;
     float picture[3] = {0.0f, 0.0f, 0.0f};
-    if (u >= 0.0f && u < 1.0f && v >= 0.0f && v < 1.0f)
-        MP_tex2D16intBilinear(w * u, h * v, b.width, b.height, b.source, picture);
+    if (sx >= 0.0f && sx < w && sy >= 0.0f && sy < h)
+        MP_tex2D16intBilinear(sx, sy, b.width, b.height, b.source, picture);
     const float a = b.intensity;
     const float shade = (1.0f - rg[1]) * 0.5f + 0.5f;
     for (int c = 0; c < 3; ++c) {
