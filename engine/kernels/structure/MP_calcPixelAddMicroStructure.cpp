@@ -77,7 +77,7 @@ void microPixel(const MicroBlock &b, int x, int y, const float *s, float rho, fl
     MP_RGBtoHSV(s[0], s[1], s[2], &h, &sat, &v);
     const float degrees = h * 360.0f;
     float sum = 0.0f;
-    const float greyWeight = 1.0f - std::pow(sat, 0.125f);
+    const float greyWeight = 1.0f - std::sqrt(std::sqrt(std::sqrt(sat))); // S^(1/8), without a pow per pixel
     if (greyWeight != 0.0f && b.weights[0] != 0.0f)
         sum += b.strength * b.weights[0] * greyWeight * pattern(b, 0, x, y);
     const float rootSat = std::sqrt(sat);
