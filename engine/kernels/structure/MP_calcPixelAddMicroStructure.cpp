@@ -83,7 +83,8 @@ void microPixel(const MicroBlock &b, int x, int y, const float *s, float rho, fl
     const float rootSat = std::sqrt(sat);
     for (int band = 1; band < kBands; ++band) {
         const float w = bandWeight(band, degrees);
-        if (w < 0.001f || b.weights[band] == 0.0f) // outside the window, or too little to show
+        // Outside the window; red also where its weight is too small to show.
+        if (w <= 0.0f || (band == 1 && w < 0.001f) || b.weights[band] == 0.0f)
             continue;
         sum += pattern(b, band, x, y) * b.strength * b.weights[band] * w * rootSat;
     }

@@ -30,11 +30,13 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace
@@ -285,35 +287,42 @@ void InstallTextures()
     }
 }
 
-// The light-shape operators read 8-bit RGB slots: glow 600 .. 623, light
-// border 630 .. 653, exposure fault 680 .. 689, light window 790 .. 799 and
-// laser 930 .. 941. A bright blob on black, so that the shape, its halo and
-// the black around it all show.
-void InstallLightShapeTextures()
+// Fills the empty slots of `ranges` (first, last) with 16 x 16 8-bit RGB
+// textures, texel(slot, x, y, c) per channel.
+void InstallRgb8Slots(std::initializer_list<std::pair<int, int>> ranges, uint8_t (*texel)(int, int, int, int))
 {
     constexpr int kSize = 16;
-    const int ranges[][2] = {{600, 623}, {630, 653}, {680, 689}, {790, 799}, {930, 941}};
     for (const auto &range : ranges)
-        for (int slot = range[0]; slot <= range[1]; ++slot) {
+        for (int slot = range.first; slot <= range.second; ++slot) {
             if (MP_GetTextureData(slot) != nullptr)
                 continue;
             ASSERT_EQ(MP_UI_AllocTexture(slot, kSize, kSize, 3, 0), MP_SUCCESS);
             uint8_t *t = MP_GetTextureData(slot);
             for (int y = 0; y < kSize; ++y)
                 for (int x = 0; x < kSize; ++x)
-                    for (int c = 0; c < 3; ++c) {
-                        const int dx = x - 8, dy = y - 7;
-                        const bool inside = dx * dx + dy * dy < 20;
-                        t[(y * kSize + x) * 3 + c] = inside ? (uint8_t)(120 + 40 * c + (slot % 7) * 5) : 0;
-                    }
+                    for (int c = 0; c < 3; ++c)
+                        t[(y * kSize + x) * 3 + c] = texel(slot, x, y, c);
         }
 }
 
+// The light-shape operators read 8-bit RGB slots: glow 600 .. 623, light
+// border 630 .. 653, exposure fault 680 .. 689, light window 790 .. 799 and
+// laser 930 .. 941. A bright blob on black, so that the shape, its halo and
+// the black around it all show.
+void InstallLightShapeTextures()
+{
+    InstallRgb8Slots({{600, 623}, {630, 653}, {680, 689}, {790, 799}, {930, 941}}, [](int slot, int x, int y, int c) {
+        const int dx = x - 8, dy = y - 7;
+        const bool inside = dx * dx + dy * dy < 20;
+        return inside ? (uint8_t)(120 + 40 * c + (slot % 7) * 5) : (uint8_t)0;
+    });
+}
+
 // The structure operators' textures: dust atlases (RGB16, at least 512 x 512,
-// slots 61 .. 67) with a few dark blobs on the white background, and 8-bit
-// RGB film frames (300 .. 329), projection surfaces (340 .. 345), vignettes
-// (240 .. 260) and micro-structure patterns (1000 .. 1061: a category code
-// of 1 reads 1055 .. 1061) as seeded noise.
+// slots 61 .. 67) with a dark blob in every tile on the white background, and
+// 8-bit RGB film frames (300 .. 329), projection surfaces (340 .. 345),
+// vignettes (240 .. 260) and micro-structure patterns (1000 .. 1061: a
+// category code of 1 reads 1055 .. 1061) as seeded noise.
 void InstallStructureTextures()
 {
     constexpr int kAtlas = 512;
@@ -330,17 +339,9 @@ void InstallStructureTextures()
                     t[((size_t)y * kAtlas + x) * 3 + c] = dust ? (uint16_t)(dx * dx * 20 + slot) : 65535;
             }
     }
-    constexpr int kSize = 16;
-    const int ranges[][2] = {{300, 329}, {340, 345}, {240, 260}, {1000, 1061}};
-    for (const auto &range : ranges)
-        for (int slot = range[0]; slot <= range[1]; ++slot) {
-            if (MP_GetTextureData(slot) != nullptr)
-                continue;
-            ASSERT_EQ(MP_UI_AllocTexture(slot, kSize, kSize, 3, 0), MP_SUCCESS);
-            uint8_t *t = MP_GetTextureData(slot);
-            for (int i = 0; i < kSize * kSize * 3; ++i)
-                t[i] = (uint8_t)((i * 7919 + slot * 104729) >> 3);
-        }
+    InstallRgb8Slots({{300, 329}, {340, 345}, {240, 260}, {1000, 1061}}, [](int slot, int x, int y, int c) {
+        return (uint8_t)((((y * 16 + x) * 3 + c) * 7919 + slot * 104729) >> 3);
+    });
 }
 
 void StartEngine()
