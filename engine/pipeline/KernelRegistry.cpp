@@ -192,6 +192,11 @@ constexpr int8_t SpaG = MP_STRUCTURE_PAPER_GEOMETRY_ROW;
 constexpr int8_t SmeG = MP_STRUCTURE_METAL_GEOMETRY_ROW;
 constexpr int8_t SwaG = MP_STRUCTURE_WAVE_GEOMETRY_ROW;
 constexpr int8_t SpuG = MP_STRUCTURE_PUZZLE_GEOMETRY_ROW;
+constexpr int8_t SduG = MP_STRUCTURE_DUST_GEOMETRY_ROW;
+constexpr int8_t SffG = MP_STRUCTURE_FILMFRAME_GEOMETRY_ROW;
+constexpr int8_t SprG = MP_STRUCTURE_PROJECTION_GEOMETRY_ROW;
+constexpr int8_t SviG = MP_STRUCTURE_VIGNETTE_GEOMETRY_ROW;
+constexpr int8_t MsG = MP_MICROSTRUCTURE_GEOMETRY_ROW;
 
 constexpr uint8_t Whole = MP_KIND_WHOLE_IMAGE;
 constexpr uint8_t Mask = MP_KIND_MASK;
@@ -450,16 +455,16 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelLightWindow",             MP_calcPixelLightWindow, 20, Cpu,  -1, Fixed(0),           LwS,LwG,3, NoLoop, N::None,             0},
     {"MP_calcPixelFaultExposure",           MP_calcPixelFaultExposure, 20, Cpu,  -1, Fixed(0),           FeS,FeG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureTone",             nullptr,                20, Cpu,  -1, Fixed(0),           7,  9,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructureDust",             nullptr,                20, Cpu,  -1, Fixed(0),           -1, 7,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructureDust", MP_calcPixelStructureDust, 20, Cpu,  -1, Fixed(0),           -1, SduG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureLight",            nullptr,                20, Cpu,  -1, Fixed(0),           5,  7,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureGlow",           MP_calcPixelStructureGlow, 20, Cpu,  -1, Fixed(0),           SglS,SglG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureLaser",          MP_calcPixelStructureLaser, 20, Cpu,  -1, Fixed(0),           SlaS,SlaG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureSpot",             nullptr,                20, Cpu,  -1, Fixed(0),           -1, 8,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureFirework",         nullptr,                20, Cpu,  -1, Fixed(0),           -1, 9,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureDouble",           nullptr,                20, Cpu,  -1, Fixed(0),           5,  7,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructureFilmframe",        nullptr,                20, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructureProjection",       nullptr,                20, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructureVignette",         nullptr,                20, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructureFilmframe", MP_calcPixelStructureFilmframe, 20, Cpu,  -1, Fixed(0),           -1, SffG, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructureProjection", MP_calcPixelStructureProjection, 20, Cpu,  -1, Fixed(0),           -1, SprG, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructureVignette", MP_calcPixelStructureVignette, 20, Cpu,  -1, Fixed(0),           -1, SviG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureCloth",            MP_calcPixelStructureCloth, 20, Cpu,  -1, Fixed(0),           -1, SclG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureLinen",            MP_calcPixelStructureLinen, 20, Cpu,  -1, Fixed(0),           -1, SclG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureCrack",            MP_calcPixelStructureCrack, 20, Cpu,  -1, Fixed(0),           -1, SclG,3, NoLoop, N::None,             0},
@@ -469,7 +474,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelStructureWave",             MP_calcPixelStructureWave, 20, Cpu,  -1, Fixed(0),           -1, SwaG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStructurePuzzle",           MP_calcPixelStructurePuzzle, 20, Cpu,  -1, Fixed(0),           -1, SpuG,3, NoLoop, N::None,             0},
     {"MP_calcPixelAging",                     nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelAddMicroStructure",         nullptr,                20, Cpu,  -1, Fixed(0),           -1, 10, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelAddMicroStructure", MP_calcPixelAddMicroStructure, 20, Cpu,  -1, Fixed(0),           -1, MsG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelFlags",                     nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},
     {"MP_calcPixelMotiv",                     nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},
     {"MP_calcPixelHWMotiv",                   nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},

@@ -186,3 +186,12 @@ struct SLightLayerRun
 // could not get their memory.
 int MP_StructureRunLightLayers(int width, int height, const uint16_t *source, uint16_t *destination,
                                MP_Params *params, StructureBlock &block, const SLightLayerRun &run);
+
+// A position coordinate p[row][slot] limited to 0..1 (NaN to 0.5, the
+// centre): a record read from a file may hold anything there, and the
+// positions feed texel and pixel indices.
+inline float MP_StructurePosition(const MP_Params &params, int row, int slot)
+{
+    const float v = params.p[row][slot];
+    return v >= 0.0f ? (v <= 1.0f ? v : 1.0f) : (v < 0.0f ? 0.0f : 0.5f);
+}

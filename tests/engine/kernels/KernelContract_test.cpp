@@ -30,11 +30,13 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace
@@ -143,6 +145,13 @@ struct SContractSetting
     const char *reason;
 };
 const SContractSetting kSettings[] = {
+    {"MP_calcPixelStructureDust", 6, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelStructureDust", 2, 0, 1.0f, "largest particles: at the seeded size they cover a pixel or two"},
+    {"MP_calcPixelStructureDust", 3, 0, 1.0f, "black dust: near the middle of the slider the stamp hardly shows"},
+    {"MP_calcPixelStructureFilmframe", 2, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelStructureProjection", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelStructureVignette", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelAddMicroStructure", 9, 1, 100.0f, "layer opacity in percent, as the pipeline calls it"},
     {"MP_calcPixelTM", 6, 1, 100.0f, "layer opacity in percent: at the seeded 0.5 % the effect would hardly show"},
     {"MP_calcPixelMandelbrot", 0, 0, 0.0241f, "iteration count 256, its default: thousands would make every run slow"},
     {"MP_calcPixelMandelbrot", 1, 0, 0.0f,
@@ -311,27 +320,21 @@ void InstallTextures()
     }
 }
 
-// The light-shape operators read 8-bit RGB slots: glow 600 .. 623, light
-// border 630 .. 653, exposure fault 680 .. 689, light window 790 .. 799 and
-// laser 930 .. 941. A bright blob on black, so that the shape, its halo and
-// the black around it all show.
-void InstallLightShapeTextures()
+// Fills the empty slots of `ranges` (first, last) with 16 x 16 8-bit RGB
+// textures, texel(slot, x, y, c) per channel.
+void InstallRgb8Slots(std::initializer_list<std::pair<int, int>> ranges, uint8_t (*texel)(int, int, int, int))
 {
     constexpr int kSize = 16;
-    const int ranges[][2] = {{600, 623}, {630, 653}, {680, 689}, {790, 799}, {930, 941}};
     for (const auto &range : ranges)
-        for (int slot = range[0]; slot <= range[1]; ++slot) {
+        for (int slot = range.first; slot <= range.second; ++slot) {
             if (MP_GetTextureData(slot) != nullptr)
                 continue;
             ASSERT_EQ(MP_UI_AllocTexture(slot, kSize, kSize, 3, 0), MP_SUCCESS);
             uint8_t *t = MP_GetTextureData(slot);
             for (int y = 0; y < kSize; ++y)
                 for (int x = 0; x < kSize; ++x)
-                    for (int c = 0; c < 3; ++c) {
-                        const int dx = x - 8, dy = y - 7;
-                        const bool inside = dx * dx + dy * dy < 20;
-                        t[(y * kSize + x) * 3 + c] = inside ? (uint8_t)(120 + 40 * c + (slot % 7) * 5) : 0;
-                    }
+                    for (int c = 0; c < 3; ++c)
+                        t[(y * kSize + x) * 3 + c] = texel(slot, x, y, c);
         }
 }
 
@@ -341,17 +344,48 @@ void InstallLightShapeTextures()
 // its own, so that slopes, shifts and embossing all vary.
 void InstallReliefTextures()
 {
-    constexpr int kSize = 16;
-    const int ranges[][2] = {{4, 31}, {33, 39}, {46, 52}, {200, 227}, {400, 403}};
-    for (const auto &range : ranges)
-        for (int slot = range[0]; slot <= range[1]; ++slot) {
-            if (MP_GetTextureData(slot) != nullptr)
-                continue;
-            ASSERT_EQ(MP_UI_AllocTexture(slot, kSize, kSize, 3, 0), MP_SUCCESS);
-            uint8_t *t = MP_GetTextureData(slot);
-            for (int i = 0; i < kSize * kSize * 3; ++i)
-                t[i] = (uint8_t)((i * 7919 + slot * 104729) >> 3);
-        }
+    InstallRgb8Slots({{4, 31}, {33, 39}, {46, 52}, {200, 227}, {400, 403}}, [](int slot, int x, int y, int c) {
+        return (uint8_t)((((y * 16 + x) * 3 + c) * 7919 + slot * 104729) >> 3);
+    });
+}
+
+// The light-shape operators read 8-bit RGB slots: glow 600 .. 623, light
+// border 630 .. 653, exposure fault 680 .. 689, light window 790 .. 799 and
+// laser 930 .. 941. A bright blob on black, so that the shape, its halo and
+// the black around it all show.
+void InstallLightShapeTextures()
+{
+    InstallRgb8Slots({{600, 623}, {630, 653}, {680, 689}, {790, 799}, {930, 941}}, [](int slot, int x, int y, int c) {
+        const int dx = x - 8, dy = y - 7;
+        const bool inside = dx * dx + dy * dy < 20;
+        return inside ? (uint8_t)(120 + 40 * c + (slot % 7) * 5) : (uint8_t)0;
+    });
+}
+
+// The structure operators' textures: dust atlases (RGB16, at least 512 x 512,
+// slots 61 .. 67) with a dark blob in every tile on the white background, and
+// 8-bit RGB film frames (300 .. 329), projection surfaces (340 .. 345),
+// vignettes (240 .. 260) and micro-structure patterns (1000 .. 1061: a
+// category code of 1 reads 1055 .. 1061) as seeded noise.
+void InstallStructureTextures()
+{
+    constexpr int kAtlas = 512;
+    for (int slot = 61; slot <= 67; ++slot) {
+        if (MP_GetTextureData(slot) != nullptr)
+            continue;
+        ASSERT_EQ(MP_UI_AllocTexture(slot, kAtlas, kAtlas, 6, 0), MP_SUCCESS);
+        auto *t = reinterpret_cast<uint16_t *>(MP_GetTextureData(slot));
+        for (int y = 0; y < kAtlas; ++y)
+            for (int x = 0; x < kAtlas; ++x) {
+                const int dx = x % 128 - 64, dy = y % 128 - 60;
+                const bool dust = dx * dx + dy * dy < 40 * 40;
+                for (int c = 0; c < 3; ++c)
+                    t[((size_t)y * kAtlas + x) * 3 + c] = dust ? (uint16_t)(dx * dx * 20 + slot) : 65535;
+            }
+    }
+    InstallRgb8Slots({{300, 329}, {340, 345}, {240, 260}, {1000, 1061}}, [](int slot, int x, int y, int c) {
+        return (uint8_t)((((y * 16 + x) * 3 + c) * 7919 + slot * 104729) >> 3);
+    });
 }
 
 void StartEngine()
@@ -360,6 +394,7 @@ void StartEngine()
     InstallTextures();
     InstallLightShapeTextures();
     InstallReliefTextures();
+    InstallStructureTextures();
 }
 
 std::vector<int> BuiltKernels()
