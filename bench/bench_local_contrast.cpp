@@ -1,11 +1,17 @@
 // Local contrast on a 24-megapixel RGB16 image, in place as the pipeline
-// calls it, at its default radius slider (0.5) and at k = 20, on one and on
-// all threads, against a plain copy of the same buffer and (where OpenCV is
-// found) its bilateral filter on floats with a 41-pixel window. Each run also
-// reports the time per window sample, the unit the bilateral mean is paid in.
+// calls it, at its default radius slider (0.5), at local contour's default
+// (0.2) and at k = 20, on one and on all threads, against a plain copy of the
+// same buffer and (where OpenCV is found) its bilateral filter on floats with
+// a 41-pixel window; local contour and colour contrast, which walk the same
+// window on the source's own luminance, at their default radii; focus (a
+// bilateral smoothing with colour sums) and image bloom (the soft window
+// alone) at their defaults. Each run also reports the time per window
+// sample, the unit the bilateral mean is paid in.
 #include "bench/BenchSupport.h"
 #include "engine/kernels/common/MP_WindowExtent.h"
 #include "engine/kernels/contrast/ContrastKernels.h"
+#include "engine/kernels/lens/LensKernels.h"
+#include "engine/kernels/smoothing/SmoothingKernels.h"
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
 
@@ -58,11 +64,14 @@ void BM_PlainCopy(benchmark::State &state)
     RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
-// range(0): radius slider in thousandths, range(1): threads.
-void BM_LocalContrast(benchmark::State &state)
+// range(0): radius slider in thousandths, range(1): threads. `rows` sets
+// the kernel's own rows after the radius.
+void runWindowKernel(benchmark::State &state, BenchDriver driver, void (*rows)(MP_Params &) = nullptr)
 {
-    const MP_Params p = contrastRecord((float)state.range(0) / 1000.0f);
-    RunDriverInPlace(state, MP_calcPixelLocalContrast, p, (int)state.range(1));
+    MP_Params p = contrastRecord((float)state.range(0) / 1000.0f);
+    if (rows)
+        rows(p);
+    RunDriverInPlace(state, driver, p, (int)state.range(1));
     const double samples = windowSamples(p) * (double)kBenchWidth * kBenchHeight;
     state.counters["k"] = MP_calcWindowRadius(p).radius;
     state.counters["step"] = MP_calcWindowRadius(p).step;
@@ -71,12 +80,58 @@ void BM_LocalContrast(benchmark::State &state)
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+void BM_LocalContrast(benchmark::State &state)
+{
+    runWindowKernel(state, MP_calcPixelLocalContrast);
+}
+
+void BM_LocalContour(benchmark::State &state)
+{
+    runWindowKernel(state, MP_calcPixelLocalContour);
+}
+
+void BM_ColorContrast(benchmark::State &state)
+{
+    runWindowKernel(state, MP_calcPixelColorContrast);
+}
+
+// Focus at its defaults: the sharp zone half the slider, centred.
+void BM_Focus(benchmark::State &state)
+{
+    runWindowKernel(state, MP_calcPixelFocus, [](MP_Params &p) {
+        std::memset(p.p[1], 0, sizeof p.p[1] * 3);
+        p.p[1][0] = 0.5f;
+        p.p[2][0] = 0.5f;
+        p.p[2][1] = 0.5f;
+        p.p[3][1] = 100.0f;
+    });
+}
+
+// Image bloom at its defaults: half strength, 6000 K, the curve flat.
+void BM_ImageBloom(benchmark::State &state)
+{
+    runWindowKernel(state, MP_calcPixelImageBloom, [](MP_Params &p) {
+        std::memset(p.p[1], 0, sizeof p.p[1] * 4);
+        p.p[1][0] = 0.5f;
+        p.p[2][0] = 0.387097f;
+        std::copy(kFlatCurve, kFlatCurve + 12, p.p[3]);
+        p.p[4][1] = 100.0f;
+    });
+}
+
 void radiiAndThreads(benchmark::internal::Benchmark *b)
 {
-    // The default slider 0.5 and the slider of k = 20.
-    for (int radius : {500, 41})
+    // The default slider 0.5, local contour's default 0.2 and the slider of
+    // k = 20.
+    for (int radius : {500, 200, 41})
         for (int threads : {1, QThread::idealThreadCount()})
             b->Args({radius, threads});
+}
+
+void radiusAndThreads(benchmark::internal::Benchmark *b, int radius)
+{
+    for (int threads : {1, QThread::idealThreadCount()})
+        b->Args({radius, threads});
 }
 
 #ifdef VORNEL_BENCH_OPENCV
@@ -106,6 +161,30 @@ BENCHMARK(BM_OpenCVBilateral)->Unit(benchmark::kMillisecond)->Iterations(1)->Use
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LocalContrast)
     ->Apply(radiiAndThreads)
+    ->ArgNames({"radius", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK(BM_LocalContour)
+    ->Apply([](benchmark::internal::Benchmark *b) { radiusAndThreads(b, 200); })
+    ->ArgNames({"radius", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK(BM_Focus)
+    ->Apply([](benchmark::internal::Benchmark *b) { radiusAndThreads(b, 750); })
+    ->ArgNames({"radius", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK(BM_ImageBloom)
+    ->Apply([](benchmark::internal::Benchmark *b) { radiusAndThreads(b, 500); })
+    ->ArgNames({"radius", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK(BM_ColorContrast)
+    ->Apply([](benchmark::internal::Benchmark *b) { radiusAndThreads(b, 500); })
     ->ArgNames({"radius", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

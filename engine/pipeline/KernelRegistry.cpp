@@ -122,6 +122,20 @@ constexpr int8_t SbS = MP_SOFTBORDERLIGHT_SPLINE_ROW;
 constexpr int8_t SbG = MP_SOFTBORDERLIGHT_GEOMETRY_ROW;
 constexpr int8_t LocS = MP_LOCALCONTRAST_CURVE_ROW;
 constexpr int8_t LocG = MP_LOCALCONTRAST_GEOMETRY_ROW;
+constexpr int8_t MlcS = MP_MASKLOCALCONTRAST_CURVE_ROW;
+constexpr int8_t MlcG = MP_MASKLOCALCONTRAST_GEOMETRY_ROW;
+constexpr int8_t LcoS = MP_LOCALCONTOUR_CURVE_ROW;
+constexpr int8_t LcoG = MP_LOCALCONTOUR_GEOMETRY_ROW;
+constexpr int8_t CcoS = MP_COLORCONTRAST_CURVE_ROW;
+constexpr int8_t CcoG = MP_COLORCONTRAST_GEOMETRY_ROW;
+constexpr int8_t BchS = MP_BALANCECHROMA_CURVE_ROW;
+constexpr int8_t BchG = MP_BALANCECHROMA_GEOMETRY_ROW;
+constexpr int8_t IbS = MP_IMAGE_BLOOM_CURVE_ROW;
+constexpr int8_t IbG = MP_IMAGE_BLOOM_GEOMETRY_ROW;
+constexpr int8_t GaG = MP_GAUSS_AURA_GEOMETRY_ROW;
+constexpr int8_t VgS = MP_VEILING_GLARE_CURVE_ROW;
+constexpr int8_t VgG = MP_VEILING_GLARE_GEOMETRY_ROW;
+constexpr int8_t FoG = MP_FOCUS_GEOMETRY_ROW;
 constexpr int8_t GhdS = MP_GRADIENTHD_CURVE_ROW;
 constexpr int8_t GhdG = MP_GRADIENTHD_GEOMETRY_ROW;
 constexpr int8_t MoS = MP_MORPH_SPLINE_ROW;
@@ -253,21 +267,27 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelGaussSmooth",               MP_calcPixelGaussSmooth, 17, Cpu,  -1, Fixed(0),           -1, GsG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelGaussSaturationSmooth",     MP_calcPixelGaussSaturationSmooth, 17, Cpu,  -1, Fixed(0),           -1, GsG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelReduceVignette",            MP_calcPixelReduceVignette, 17, Cpu,  -1, Fixed(0),           -1, RvG,3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelGaussAura",                 nullptr,                17, Cpu,  -1, Fixed(0),           -1, 4,  1, NoLoop, N::None,             Whole},
-    {"MP_calcPixelVeilingGlare",              nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  4,  2, NoLoop, N::None,             0},
+    {"MP_calcPixelGaussAura",
+     [](int w, int h, uint16_t *s, uint16_t *d, int sb, int db, MP_Params *p) {
+         return MP_calcPixelGaussAura(4, w, h, s, d, sb, db, p);
+     },
+     17, Cpu, -1, Fixed(0), -1, GaG, 1, NoLoop, N::None, Whole},
+    {"MP_calcPixelVeilingGlare",              MP_calcPixelVeilingGlare, 17, Cpu, -1, SliderScaled(500), VgS, VgG, 2, NoLoop, N::None,         0},
     {"MP_calcPixelLocalContrast",             MP_calcPixelLocalContrast, 17, Cpu, -1, SliderScaled(500), LocS, LocG, 1, NoLoop, N::QuarterP1OffP3,  0},
-    {"MP_calcPixelMaskLocalContrast",         nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  9,  1, NoLoop, N::None,             0},
-    {"MP_calcPixelLocalContour",              nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  4,  3, NoLoop, N::HalfP1OffP3,      0},
-    {"MP_calcPixelColorContrast",             nullptr,                17, Cpu,  -1, SliderScaled(500),  2,  4,  2, NoLoop, N::QuarterP1OffP3,   0},
+    // The masked variant's curve lies in row 7 (row 2 is its "Details"
+    // slider), so its spline slot is 7, not local contrast's 2.
+    {"MP_calcPixelMaskLocalContrast",         MP_calcPixelMaskLocalContrast, 17, Cpu, -1, SliderScaled(500), MlcS, MlcG, 1, NoLoop, N::None, 0},
+    {"MP_calcPixelLocalContour",              MP_calcPixelLocalContour, 17, Cpu, -1, SliderScaled(500), LcoS, LcoG, 3, NoLoop, N::HalfP1OffP3,  0},
+    {"MP_calcPixelColorContrast",             MP_calcPixelColorContrast, 17, Cpu, -1, SliderScaled(500), CcoS, CcoG, 2, NoLoop, N::QuarterP1OffP3, 0},
     {"MP_calcPixelColorClouds",               MP_calcPixelColorClouds, 16, Dev,  -1, SliderScaled(500),  DnWinS,DnWinG, 1, NoLoop, N::None,             0},
-    {"MP_calcPixelBalanceChroma",             nullptr,                17, Cpu,  -1, Fixed(0),           2,  4,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelBalanceChroma",             MP_calcPixelBalanceChroma, 17, Cpu, -1, Fixed(0),          BchS, BchG, 3, NoLoop, N::None,        0},
     {"MP_calcPixelDeNoiseBanding",            MP_calcPixelDeNoiseBanding, 16, Dev,  -1, SliderScaled(500),  DnWinS,DnWinG, 1, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseColor",              MP_calcPixelDeNoiseColor, 16, Cpu,  -1, SliderThird(50),    DnWinS,DnWinG, 2, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseFlatten",            MP_calcPixelDeNoiseFlatten, 16, Cpu,  -1, SliderScaled(50),   DnWinS,DnWinG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelDeNoiseRecover",            MP_calcPixelDeNoiseRecover, 16, Cpu,  -1, SliderScaled(50),   DnWinS,DnWinG, 3, NoLoop, N::None,             Unprocessed},
     {"MP_calcPixelColorSmooth",               MP_calcPixelColorSmooth, 16, Cpu,  -1, SliderScaled(500),  -1, DnWinG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelSkySmooth",                 MP_calcPixelSkySmooth, 16, Dev,  -1, SliderScaled(500),  -1, DnWinG, 1, NoLoop, N::None,             0},
-    {"MP_calcPixelImageBloom",                nullptr,                17, Cpu,  -1, SliderScaled(500),  3,  5,  1, NoLoop, N::OffP1P4,          0},
+    {"MP_calcPixelImageBloom",                MP_calcPixelImageBloom, 17, Cpu,  -1, SliderScaled(500), IbS, IbG, 1, NoLoop, N::OffP1P4,        0},
     {"MP_calcPixelNeonLight",                 MP_calcPixelNeonLight, 17, Cpu,  -1, Fixed(0),           -1, NlG,3, NoLoop, N::None,             0},
     {"MP_calcPixelSharpen",                   MP_calcPixelSharpen,    16, Cpu,  4,  Fixed(1),           ShS, ShG,  2, NoLoop, N::OffP0P2,          0},
     {"MP_calcPixelHDSharpen",                 MP_calcPixelHDSharpen,  16, Cpu,  -1, Fixed(80),          ChdS, ChdG,  2, NoLoop, N::None,             0},
@@ -294,7 +314,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelCenterLight",               MP_calcPixelCenterLight, 15, Cpu,  -1, Fixed(0),           -1, MP_CENTERLIGHT_GEOMETRY_ROW,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelLensCorrection",          MP_calcPixelLensCorrection, 18, Cpu,  -1, Fixed(0),           -1, LcG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelChromaticMove",           MP_calcPixelChromaticMove, 18, Cpu,  -1, Fixed(0),           -1, CmG,3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelFocus",                     nullptr,                18, Cpu,  -1, SliderScaled(500),  -1, 4,  2, NoLoop, N::None,             Whole},
+    {"MP_calcPixelFocus",                     MP_calcPixelFocus,      18, Cpu,  -1, SliderScaled(500),  -1, FoG, 2, NoLoop, N::None,          Whole},
     {"MP_calcPixelBokehBlur",                 MP_calcPixelBokehBlur,  18, Cpu,  -1, Fixed(256),         -1, BkG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelBokehLight",                MP_calcPixelBokehLight, 18, Cpu,  -1, Fixed(256),         -1, BkG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelTiltShift",                 MP_calcPixelTiltShift,  18, Cpu,  -1, SliderScaled(500),  -1, TsG,3, NoLoop, N::None,             Whole},

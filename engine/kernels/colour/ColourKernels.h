@@ -140,6 +140,10 @@ int MP_calcPixelmanualbwpoint(int width, int height, uint16_t *source, uint16_t 
 // 1 geometry.
 int MP_calcPixelautomaticbwpoint(int width, int height, uint16_t *source, uint16_t *destination,
                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// The same with a 65536-entry table the caller holds (the automatic kernel
+// takes its table from the scratch buffer, which a caller may be using).
+int MP_calcPixelautomaticbwpointWithTable(int width, int height, const uint16_t *source, uint16_t *destination,
+                                          MP_Params *params, uint16_t *table);
 // One slider pair per channel (rows 0-5: red, green, blue; black then white,
 // mapped as for the manual kernel), the blue pair left in lummin and lummax.
 // Row 6 layer combo, 7 geometry.

@@ -29,3 +29,9 @@ int MP_calcPixelautomaticbwpoint(int width, int height, uint16_t *source, uint16
         return MP_OUTOFMEMORY;
     return MP_runColourKernel(kAutomatic, width, height, source, destination, params, table);
 }
+
+int MP_calcPixelautomaticbwpointWithTable(int width, int height, const uint16_t *source, uint16_t *destination,
+                                          MP_Params *params, uint16_t *table)
+{
+    return MP_runColourKernel(kAutomatic, width, height, source, destination, params, table);
+}

@@ -24,6 +24,21 @@
 #include <cstdint>
 #include <type_traits>
 
+struct MP_Job;
+
+// The spatial weights of the window in MP_KernelWeightTable: exp(-(dx^2 +
+// dy^2) x scale / 65535) through the 16-bit exponential table, rows -k..k
+// and columns out to the widest row the window reads, filled in `jobs`
+// kernel-row jobs with the job's params; waits. The bilateral kernels take
+// scale 65535 / (2 k^2), a Gaussian of deviation k.
+void MP_RunBilateralSpatialWeights(const MP_Job &templateJob, const SSteppedWindow &window, int kernelSize,
+                                   float weightScale, int jobs);
+inline float MP_BilateralWeightScale(int kernelSize)
+{
+    const float k = (float)kernelSize;
+    return 65535.0f / (k * 2.0f * k);
+}
+
 // Walks the window of the four pixels of `lanes` over `plane` (the window's
 // width x height Grey16 plane) and calls
 //     accumulate(contiguous, q, n, row, columns)
@@ -86,4 +101,39 @@ inline SBilateralMeanSums MP_bilateralMeanSums(const SSteppedWindow &window, con
 inline float MP_BilateralMeanOf(float weighted, float weight, int centre)
 {
     return weight > 0.0f ? weighted / weight : (float)centre;
+}
+
+// The colour sums of four pixels at the same samples: sum(q) and sum(q ch)
+// per channel of the RGB16 `image` (the plane's width), with the bilateral
+// weights of the plane.
+struct SBilateralColourSums
+{
+    MP_Int4 centre;
+    MP_Float4 weight, r, g, b;
+};
+
+inline SBilateralColourSums MP_bilateralColourSums(const SSteppedWindow &window, const SSteppedLanes &lanes,
+                                                   const uint16_t *plane, const uint16_t *image)
+{
+    const size_t stride = (size_t)window.width * 3;
+    SBilateralColourSums s{};
+    s.centre = MP_walkBilateralMean(window, lanes, plane,
+                                    [&](auto contiguous, MP_Float4 q, MP_Int4, int row, MP_Int4 columns) {
+                                        using Contiguous = decltype(contiguous);
+                                        const uint16_t *rowStart = image + (size_t)row * stride;
+                                        MP_Float4 r, g, bl;
+                                        if constexpr (Contiguous::value) {
+                                            MP_LoadRGB16x4(rowStart + 3 * (size_t)columns[0], r, g, bl);
+                                        } else {
+                                            const MP_Int4 at = columns * 3;
+                                            r = MP_ToFloat4(MP_Gather4(rowStart, at));
+                                            g = MP_ToFloat4(MP_Gather4(rowStart, at + 1));
+                                            bl = MP_ToFloat4(MP_Gather4(rowStart, at + 2));
+                                        }
+                                        s.weight += q;
+                                        s.r += q * r;
+                                        s.g += q * g;
+                                        s.b += q * bl;
+                                    });
+    return s;
 }

@@ -25,6 +25,18 @@ constexpr int MP_LOCALCONTRAST_LAYER_ROW = 3;
 constexpr int MP_LOCALCONTRAST_GEOMETRY_ROW = 4;
 constexpr int MP_GRADIENTHD_CURVE_ROW = 4;
 constexpr int MP_GRADIENTHD_GEOMETRY_ROW = 6;
+constexpr int MP_MASKLOCALCONTRAST_CURVE_ROW = 7;
+constexpr int MP_MASKLOCALCONTRAST_LAYER_ROW = 8;
+constexpr int MP_MASKLOCALCONTRAST_GEOMETRY_ROW = 9;
+constexpr int MP_LOCALCONTOUR_CURVE_ROW = 2;
+constexpr int MP_LOCALCONTOUR_LAYER_ROW = 3;
+constexpr int MP_LOCALCONTOUR_GEOMETRY_ROW = 4;
+constexpr int MP_COLORCONTRAST_CURVE_ROW = 2;
+constexpr int MP_COLORCONTRAST_LAYER_ROW = 3;
+constexpr int MP_COLORCONTRAST_GEOMETRY_ROW = 4;
+constexpr int MP_BALANCECHROMA_CURVE_ROW = 2;
+constexpr int MP_BALANCECHROMA_LAYER_ROW = 3;
+constexpr int MP_BALANCECHROMA_GEOMETRY_ROW = 4;
 
 // Overlay contrast against the blurred luminance, plane radius 0.25 p[0][0]
 // of half the longer side, strength S = 8 p[1][0] - 4 (0 at the middle).
@@ -86,6 +98,56 @@ float MP_LocalContrastStrength(float slider);
 int MP_calcPixelLocalContrastIter(int width, int height, uint16_t *source, uint16_t *destination,
                                   int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params,
                                   uint16_t *maskPlane, uint16_t *weights, uint16_t *denoised);
+
+// Masked local contrast: local contrast whose texture mask the user shapes.
+// Rows: 0 radius, 1 strength (as local contrast), 2 "Details" (the detail
+// measure's strength), 3 mask blur (p * 50 px of the full image), 4 luminance
+// term l = sign(p - 0.5) (2 |p - 0.5|)^2 added to the mask, 5 inversion (from
+// 0.6), 6 mask display (trunc(p * 16384); from 3 on the mask, weighted by the
+// curve, is painted over the result), 7 mask curve, 8 layer method and
+// opacity, 9 geometry sets. The de-noised copy is a buffer of its own and the
+// engine scratch buffer is released after the de-noising. Source and
+// destination may be one buffer. Leaves the progress offset and scale set for
+// its row passes. MP_OUTOFMEMORY, the destination untouched and no display,
+// when a buffer cannot be had or the de-noising fails.
+int MP_calcPixelMaskLocalContrast(int width, int height, uint16_t *source, uint16_t *destination,
+                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// The luminance term l of the masked local contrast's slider (0..1): -1 ...
+// 0 ... 1.
+float MP_MaskLocalContrastLuminanceTerm(float slider);
+
+// Local contour: the channels gain g o^2, g = 20 S |c' - M'| from the
+// distance of the pixel's luminance c' to its bilateral mean M' (on the
+// source's own luminance plane, in the scratch buffer), S = 3 (p[1][0] -
+// 0.5); mixed with the source by the curve. Rows: 0 radius (the record's lx
+// must hold the window's row half-widths), 1 strength, 2 curve, 3 layer
+// method and opacity, 4 geometry sets. Writes the destination directly;
+// source and destination may be one buffer. MP_OUTOFMEMORY, nothing written,
+// when the scratch buffer cannot be had.
+int MP_calcPixelLocalContour(int width, int height, uint16_t *source, uint16_t *destination,
+                             int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// Colour contrast: every channel pushed away from its bilateral mean (the
+// samples weighted by distance and luminance likeness) by S x^(1 + 4x), S =
+// 8 (p[1][0] - 0.25), around a mix of the mean and the luminance; mixed with
+// the source by the curve. Rows as local contour. Works into the scratch
+// buffer and copies; source and destination may be one buffer.
+// MP_OUTOFMEMORY, nothing written, when a buffer cannot be had.
+int MP_calcPixelColorContrast(int width, int height, uint16_t *source, uint16_t *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Balance chroma: n iterations pull each pixel's dominant channels down by
+// their squares at constant luminance (less in pixels darker than 1/15), then
+// the power curve (log2(1 + x))^gamma re-shapes the channels at constant sum;
+// mixed with the source by the curve at the source luminance. Rows: 0
+// strength, 1 iterations (n = trunc(19 p + 0.1) + 1), 2 curve, 3 layer method
+// and opacity, 4 geometry sets. Per pixel; always MP_SUCCESS unless the
+// geometry sets cannot be prepared.
+int MP_calcPixelBalanceChroma(int width, int height, uint16_t *source, uint16_t *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// Its iteration count from the slider, and the curve's exponent gamma =
+// (a 1.5 n / 20 + 0.125) 10 with a = 0.1 x the strength slider.
+int MP_BalanceChromaIterations(float slider);
+float MP_BalanceChromaPower(float strengthSlider, int iterations);
 
 // Gradient HD sharpen: where the luminance has a strong local gradient
 // (contours) the source moves toward a local contrast run at its strongest

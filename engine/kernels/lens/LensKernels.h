@@ -81,6 +81,22 @@ void MP_prepareBokehShape(const uint16_t *texture, uint8_t *plane, int t, int u)
 constexpr int MP_TILTSHIFT_GEOMETRY_ROW = 5;
 constexpr int MP_TILTCOLOR_GEOMETRY_ROW = 5;
 constexpr int MP_TILTGAMMA_GEOMETRY_ROW = 4;
+constexpr int MP_FOCUS_LAYER_ROW = 3;
+constexpr int MP_FOCUS_GEOMETRY_ROW = 4;
+
+// Focus: a bilateral smoothing of the image (spatial exp(-(dx^2 + dy^2) /
+// (2 h^2)), range 1 / (|d| / 65535 + 0.25) on the luminance; h by the radius
+// rule of row 0, the record's lx holding the window's row half-widths; the
+// window cut at the borders, never wrapped) mixed back with the source by
+// alpha = z^4 / (dx'^2 + dy'^2 + z^2)^2 around the centre of row 2 (dx', dy'
+// in units of the shorter side), z from the zone size of row 1. Row 3 layer
+// method and opacity, 4 geometry sets. Works into the scratch buffer and
+// copies; source and destination may be one buffer.
+int MP_calcPixelFocus(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                      int destinationBytesPerPixel, MP_Params *params);
+// The view point's height z = 2 - |1.99 (1 - p)^0.33| of the zone slider p:
+// 2 at 1 (a wide sharp zone), 0.01 at 0.
+float MP_FocusZoneHeight(float radiusSlider);
 
 // Miniature look: a band along the drawn line stays sharp, the image blurs
 // increasingly away from it (window mean, mixed in three times by (dist *

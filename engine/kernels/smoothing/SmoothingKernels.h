@@ -17,6 +17,56 @@ constexpr int MP_NEON_LIGHT_GEOMETRY_ROW = 5;
 constexpr int MP_ADD_GRAIN_GEOMETRY_ROW = 4;
 constexpr int MP_FRACTAL_GRAIN_GEOMETRY_ROW = 5;
 constexpr int MP_ANALOG_GRAIN_GEOMETRY_ROW = 7;
+constexpr int MP_IMAGE_BLOOM_CURVE_ROW = 3;
+constexpr int MP_IMAGE_BLOOM_LAYER_ROW = 4;
+constexpr int MP_IMAGE_BLOOM_GEOMETRY_ROW = 5;
+constexpr int MP_GAUSS_AURA_LAYER_ROW = 3;
+constexpr int MP_GAUSS_AURA_GEOMETRY_ROW = 4;
+constexpr int MP_VEILING_GLARE_CURVE_ROW = 2;
+constexpr int MP_VEILING_GLARE_LAYER_ROW = 3;
+constexpr int MP_VEILING_GLARE_GEOMETRY_ROW = 4;
+
+// Image bloom: the luminance averaged over a soft window (exp(-(dx^2 +
+// dy^2) / k^2), no edge stop; k by the radius rule of row 0, the record's lx
+// holding the window's row half-widths) is scaled by the pixel's colour over
+// its luminance where the pixel is bright, tinted by the colour temperature
+// of row 2 (p 15500 + 1000 K), squared and mixed in by s = p[1][0] / 2, all
+// weighted by the curve of row 3 at the pixel's luminance. Rows 4 layer
+// method and opacity, 5 geometry sets. The window reads only the luminance
+// plane (scratch buffer), so source and destination may be one buffer.
+int MP_calcPixelImageBloom(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
+
+// Gauss aura: the source darkened by x^g (g = 3 p[2][0] + 1), screened with
+// its box blur (`passes` passes of total size trunc(min(width, height) *
+// p[0][0]^1.3 * 0.48)) and mixed in by the intensity p[1][0]; then the
+// automatic black and white point stretches the result's luminance range.
+// Row 3 layer method and opacity, 4 geometry sets. The caller's record is
+// left describing that last step: rows 0..10 cleared but p[0][1] = 100, row
+// 1 the geometry row as passed, lummin and lummax the result's range (callers
+// that reuse a record hand a copy). The blur and its temporary take the
+// scratch buffer (12 bytes a pixel). MP_OUTOFMEMORY, nothing written and the
+// record unchanged, when a buffer cannot be had.
+int MP_calcPixelGaussAura(int passes, int width, int height, uint16_t *source, uint16_t *destination,
+                          int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// The same on the caller's effect image and blur temporary (width x height
+// RGB16 each; without a temporary the blur takes its own): the iterative
+// tone mapping's entry, in place. MP_OUTOFMEMORY when `effect` is null.
+int MP_calcPixelGaussAuraIter(int passes, int width, int height, uint16_t *source, uint16_t *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params,
+                              uint16_t *effect, uint16_t *blurTemp);
+int MP_calcPixelGaussAuraIterEntry(int passes, int width, int height, uint16_t *source, uint16_t *destination,
+                                   int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params,
+                                   uint16_t *effect, uint16_t *blurTemp);
+
+// Veiling glare removal: every channel v pushed away from its bilateral mean
+// m (samples weighted by distance and luminance likeness) by 65535 ((m -
+// v) / 65535)^(1 - s / 2), mixed in by the strength s = p[1][0] and weighted
+// by the curve of row 2. Rows: 0 radius (the record's lx holding the window's
+// row half-widths), 3 layer method and opacity, 4 geometry sets. Works into
+// the scratch buffer and copies; source and destination may be one buffer.
+int MP_calcPixelVeilingGlare(int width, int height, uint16_t *source, uint16_t *destination,
+                             int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
 
 // Four box-blur passes of total size b = trunc(min(width, height) * p^1.3 *
 // 0.48) (an approximation of a Gaussian). Rows: 0 radius fraction p, 1 layer

@@ -1,25 +1,26 @@
-// What the local-contrast and gradient HD tests share: the mask curves they
-// set, the largest sample difference of two images, the engine started.
+// What the local-contrast and gradient HD tests share: the record the
+// de-noising runs with, the engine started; the window references, curves
+// and image comparison come from the window kernels' test support.
 #pragma once
 
+#include "tests/engine/kernels/common/ReferenceWindow.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
-// A flat curve at 1, and one that rises and falls again.
-inline constexpr float kFlatCurve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
-inline constexpr float kRampCurve[12] = {0.0f, 0.3f, 0.2f, 0.5f, 0.4f, 0.8f, 0.6f, 1.0f, 0.8f, 0.9f, 1.0f, 0.7f};
-
-inline int MaxDiff(const testsupport::ImageRGB16 &a, const testsupport::ImageRGB16 &b)
+// The record local contrast de-noises with: the caller's with a fixed
+// strength, a flat curve at 1, no layer method and no geometry sets.
+inline MP_Params DenoiseRecordOf(const MP_Params &p)
 {
-    int d = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i)
-        d = std::max(d, std::abs((int)a.pixels[i] - (int)b.pixels[i]));
-    return d;
+    MP_Params local = p;
+    local.p[0][0] = 0.5f;
+    std::copy(kFlatCurve, kFlatCurve + 12, local.p[1]);
+    local.p[2][0] = 0.0f;
+    local.p[2][1] = 100.0f;
+    std::fill(local.p[3], local.p[3] + MP_MAX_PARAMETERSETS, 0.0f);
+    return local;
 }
 
 class LocalContrastFixture : public ::testing::Test

@@ -38,43 +38,18 @@ namespace
 {
 constexpr float kUnit = 1.0f / 65535.0f;
 
-// Radius slider giving kernel size k at preview scale `preview`, the window
-// widths filled for it as the kernel runner fills them.
 std::unique_ptr<MP_Params> Record(int k, float strength, float preview = 1.0f, int loopstep = 1)
 {
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->loopstep = loopstep;
-    p->cpu_loopstep_mulitplier = 1000.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->kernel_exponent = 2.0f;
-    p->previewscalingfactor = preview;
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
-    p->p[0][0] = ((float)k + 0.5f) / (500.0f * preview);
+    auto p = RadiusRecord(k, preview, loopstep);
     p->p[1][0] = strength;
     std::copy(kFlatCurve, kFlatCurve + 12, p->p[2]);
     p->p[3][1] = 100.0f;
-    MP_calcKernelWidths(std::max(1, k), p.get());
     return p;
 }
 
 ImageRGB16 Noise(int w, int h, unsigned seed)
 {
-    ImageRGB16 img(w, h, 3);
-    std::mt19937 rng(seed);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            // Patches of texture on a smooth ramp, so the mask spans its range.
-            const bool textured = ((x / 6) + (y / 5)) % 2 == 0;
-            for (int c = 0; c < 3; ++c) {
-                const int base = 8000 + x * 900 + c * 2500;
-                const int noise = textured ? (int)(rng() % 12000) : 0;
-                img.at(x, y, c) = (uint16_t)std::min(65535, base + noise);
-            }
-        }
-    return img;
+    return TexturedNoise(w, h, seed);
 }
 
 int Apply(const ImageRGB16 &src, const MP_Params &base, ImageRGB16 &out)
@@ -92,12 +67,7 @@ ImageRGB16 Reference(const ImageRGB16 &src, const MP_Params &p)
     const int W = src.width, H = src.height;
     const size_t n = (size_t)W * H;
     // De-noised copy with the fixed record.
-    MP_Params local = p;
-    local.p[0][0] = 0.5f;
-    std::copy(kFlatCurve, kFlatCurve + 12, local.p[1]);
-    local.p[2][0] = 0.0f;
-    local.p[2][1] = 100.0f;
-    std::fill(local.p[3], local.p[3] + MP_MAX_PARAMETERSETS, 0.0f);
+    MP_Params local = DenoiseRecordOf(p);
     ImageRGB16 den(W, H, 3);
     EXPECT_EQ(MP_calcPixelDeNoiseMinMax(W, H, const_cast<uint16_t *>(src.data()), den.data(), 6, 6, &local),
               MP_SUCCESS);
@@ -116,10 +86,8 @@ ImageRGB16 Reference(const ImageRGB16 &src, const MP_Params &p)
     const float *s = p.p[2];
     MP_calcSplineTable(0, 65536, curve.data(), s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5], s[7], s[9],
                        s[11]);
-    const int k0 = (int)(p.p[0][0] * 500.0f * p.previewscalingfactor * p.unit_kernel_multiplier);
-    const int step = p.loopstep + k0 / (int)p.cpu_loopstep_mulitplier;
-    const int k = std::max(1, k0 - k0 % step);
-    const float w = 65535.0f / ((float)k * 2.0f * (float)k);
+    int k = 1, step = 1;
+    ReferenceRadius(p, k, step);
 
     const bool panorama = MP_UI_GetPanoramaMode() != 0;
     ImageRGB16 out(W, H, 3);
@@ -133,27 +101,10 @@ ImageRGB16 Reference(const ImageRGB16 &src, const MP_Params &p)
             }
             const int c = lum[(size_t)y * W + x];
             float sqn = 0.0f, sq = 0.0f;
-            int y0 = -k;
-            if (panorama && y - k < 0)
-                y0 = -y; // the top row, off the grid
-            while (y + y0 < 0)
-                y0 += step;
-            const int y1 = y + k < H - 1 ? k : H - 1 - y;
-            for (int dy = y0; dy <= y1; dy += step) {
-                const int h = p.lx[500 + dy];
-                int x0 = -h;
-                while (!panorama && x + x0 < 0)
-                    x0 += step;
-                const int x1 = panorama || x + h < W - 1 ? h : W - 1 - x;
-                for (int dx = x0; dx <= x1; dx += step) {
-                    const int column = ((x + dx) % W + W) % W;
-                    const int v = lum[(size_t)(y + dy) * W + column];
-                    const float spatial = MP_ExpLut[std::min(65535, (int)((float)(dx * dx + dy * dy) * w))];
-                    const float q = spatial * (1.0f / ((float)std::abs(v - c) * kUnit + 0.010000001f));
-                    sqn += q * (float)v;
-                    sq += q;
-                }
-            }
+            ReferenceBilateralWalk(lum.data(), W, H, x, y, k, step, p, panorama, [&](int cx, int cy, float q) {
+                sqn += q * (float)lum[(size_t)cy * W + cx];
+                sq += q;
+            });
             const float M = sq > 0.0f ? sqn / sq : (float)c;
             const int a = std::abs((int)((float)c - M));
             const float pw = powf((float)a * kUnit, 1.0f + (float)a * 4.0f * kUnit);
