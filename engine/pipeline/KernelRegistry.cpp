@@ -157,6 +157,9 @@ constexpr int8_t TgG = MP_TILTGAMMA_GEOMETRY_ROW;
 // Photographic styles.
 constexpr int8_t BcG = MP_BUTTERCREAM_GEOMETRY_ROW;
 constexpr int8_t DrG = MP_DRAGAN_GEOMETRY_ROW;
+constexpr int8_t HgG = MP_HOLGA_GEOMETRY_ROW;
+constexpr int8_t LoG = MP_LOMO_GEOMETRY_ROW;
+constexpr int8_t LpG = MP_LITHPRINT_GEOMETRY_ROW;
 
 constexpr uint8_t Whole = MP_KIND_WHOLE_IMAGE;
 constexpr uint8_t Mask = MP_KIND_MASK;
@@ -467,11 +470,11 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelRedEyes",                   MP_calcPixelRedEyes,    15, Cpu,  -1, Fixed(0),           -1, MP_REDEYES_GEOMETRY_ROW, 2, NoLoop, N::OffP0P1,          0},
     {"MP_calcPixelStyleIndianSummer",         nullptr,                19, Cpu,  -1, PreviewScaled(500), -1, 6,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleButtercream",          MP_calcPixelStyleButtercream, 19, Cpu,  -1, PreviewScaled(50),  -1, BcG,3, NoLoop, N::None,             0},
-    {"MP_calcPixelStyleHolga",                nullptr,                19, Cpu,  -1, PreviewScaled(80),  -1, 5,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelStyleHolga",                MP_calcPixelStyleHolga, 19, Cpu,  -1, PreviewScaled(80),  -1, HgG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleOrton",                nullptr,                19, Cpu,  -1, PreviewScaled(100), -1, 4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelStyleLomo",                 nullptr,                19, Cpu,  -1, PreviewScaled(100), -1, 5,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelStyleLomo",                 MP_calcPixelStyleLomo,  19, Cpu,  -1, PreviewScaled(100), -1, LoG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleDragan",               MP_calcPixelStyleDragan, 19, Cpu,  -1, PreviewScaled(500), -1, DrG,3, NoLoop, N::None,             0},
-    {"MP_calcPixelStyleLithPrint",            nullptr,                19, Cpu,  -1, PreviewScaled(500), -1, 5,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelStyleLithPrint",            MP_calcPixelStyleLithPrint, 19, Cpu,  -1, PreviewScaled(500), -1, LpG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleInfrared",             nullptr,                19, Cpu,  -1, PreviewScaled(500), -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleHighKey",              nullptr,                19, Cpu,  -1, PreviewScaled(500), -1, 6,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleLowKey",               nullptr,                19, Cpu,  -1, PreviewScaled(500), -1, 5,  3, NoLoop, N::None,             0},

@@ -24,3 +24,26 @@ constexpr int MP_DRAGAN_LAYER_ROW = 4;
 constexpr int MP_DRAGAN_GEOMETRY_ROW = 5;
 int MP_calcPixelStyleDragan(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                             int destinationBytesPerPixel, MP_Params *params);
+
+// Holga: toy-camera fringes, soft zone and dark border around a centre.
+// Rows 2 "Körnung", 3 position "Zentrum", 4 layer method and opacity, 5
+// geometry sets. The dynamic-luminance and grain steps run only when
+// "Helligkeit" moves from 0.5 and "Körnung" is on.
+constexpr int MP_HOLGA_LAYER_ROW = 4;
+constexpr int MP_HOLGA_GEOMETRY_ROW = 5;
+int MP_calcPixelStyleHolga(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
+
+// Lomo: lit centre, dark border, soft zone and shifted colours. Rows as
+// Holga's, with the same two optional steps.
+constexpr int MP_LOMO_LAYER_ROW = 4;
+constexpr int MP_LOMO_GEOMETRY_ROW = 5;
+int MP_calcPixelStyleLomo(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                          int destinationBytesPerPixel, MP_Params *params);
+
+// Lith print: hard shadows, soft toned highlights with a glow. Rows 2
+// "Körnung", 3 colour "Farbton", 4 layer method and opacity, 5 geometry sets.
+constexpr int MP_LITHPRINT_LAYER_ROW = 4;
+constexpr int MP_LITHPRINT_GEOMETRY_ROW = 5;
+int MP_calcPixelStyleLithPrint(int width, int height, uint16_t *source, uint16_t *destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);

@@ -181,6 +181,9 @@ const SContractSetting kSettings[] = {
     {"MP_calcPixelGradientSharpen", 6, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelStyleButtercream", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelStyleDragan", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelStyleHolga", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelStyleLomo", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelStyleLithPrint", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelTwirl", 4, 1, 100.0f,
      "layer opacity in percent: the twist moves pixels by a fraction of a pixel on these small images"},
 };
