@@ -24,12 +24,6 @@ float intensity(const MP_Params &s)
     return s.p[0][0];
 }
 
-void centreInto(MP_Params &c, int row, const MP_Params &s)
-{
-    c.p[row][0] = s.p[kCentreRow][0];
-    c.p[row][1] = s.p[kCentreRow][1];
-}
-
 const SStyleStep kSteps[] = {
     // Red fringes, laid over the picture where they lighten it.
     {MP_calcPixelChromaticMove, 5, 6,
@@ -38,7 +32,7 @@ const SStyleStep kSteps[] = {
          c.p[1][0] = 1.0f;
          c.p[2][0] = 0.0f;
          c.p[3][0] = 0.0f;
-         centreInto(c, 4, s);
+         MP_StyleCopyPosition(c, 4, s, kCentreRow);
          c.p[5][0] = 1.0f;
          c.p[5][1] = 100.0f * intensity(s);
      }},
@@ -47,7 +41,7 @@ const SStyleStep kSteps[] = {
      [](MP_Params &c, const MP_Params &s) {
          c.p[0][0] = 0.16f;
          c.p[1][0] = 0.7f;
-         centreInto(c, 2, s);
+         MP_StyleCopyPosition(c, 2, s, kCentreRow);
          c.p[3][0] = 6.0f;
          c.p[3][1] = 100.0f * intensity(s);
      }},
@@ -63,7 +57,7 @@ const SStyleStep kSteps[] = {
          c.p[0][0] = 0.5f + 0.25f * intensity(s);
          c.p[1][0] = 0.5f - 0.4f * intensity(s);
          c.p[2][0] = 1.0f;
-         centreInto(c, 3, s);
+         MP_StyleCopyPosition(c, 3, s, kCentreRow);
      }},
     {MP_calcPixelDynamicLuminance, 2, 3, [](MP_Params &c, const MP_Params &s) { MP_StyleDynamicLuminance(c, s.p[1][0]); },
      MP_StyleBrightnessMoves},

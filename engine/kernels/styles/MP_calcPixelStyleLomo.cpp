@@ -23,19 +23,13 @@ float intensity(const MP_Params &s)
     return s.p[0][0];
 }
 
-void centreInto(MP_Params &c, int row, const MP_Params &s)
-{
-    c.p[row][0] = s.p[kCentreRow][0];
-    c.p[row][1] = s.p[kCentreRow][1];
-}
-
 const SStyleStep kSteps[] = {
     {MP_calcPixelCenterLight, 4, 5,
      [](MP_Params &c, const MP_Params &s) {
          c.p[0][0] = 0.5f + 0.15f * intensity(s);
          c.p[1][0] = 0.5f - 0.5f * intensity(s);
          c.p[2][0] = 1.0f;
-         centreInto(c, 3, s);
+         MP_StyleCopyPosition(c, 3, s, kCentreRow);
      }},
     {MP_calcPixelBasicTools, 4, 5,
      [](MP_Params &c, const MP_Params &s) {
@@ -49,7 +43,7 @@ const SStyleStep kSteps[] = {
      [](MP_Params &c, const MP_Params &s) {
          c.p[0][0] = 0.2f;
          c.p[1][0] = 0.7f;
-         centreInto(c, 2, s);
+         MP_StyleCopyPosition(c, 2, s, kCentreRow);
          c.p[3][0] = 6.0f;
          c.p[3][1] = 100.0f * intensity(s);
      }},

@@ -95,7 +95,10 @@ ImageRGB16 RunLook(const SLook &look, const MP_Params &record, const ImageRGB16 
 // against its neighbours by the strong local contrast; Holga with dark
 // corners, a lit middle and red fringes; Lomo with a bright, punchy centre in
 // a dark frame; Lith-Print brown-toned, with deep shadows and glowing
-// highlights. Exact, as every look gives the same bytes at every thread count.
+// highlights; Infrared grey with light greens and dark blues; High-Key pale
+// and bright; Low-Key dark with lit light tones; Cross with shifted colours
+// and dark borders; Indian Summer with the green squares turned yellow and
+// orange. Exact, as every look gives the same bytes at every thread count.
 const SLook kLooks[] = {
     {"Buttercream", MP_calcPixelStyleButtercream, MP_BUTTERCREAM_LAYER_ROW, 50.0f, 6437528950691725503ull,
      {{0, 0, 0.5f}, {1, 0, 0.5f}, {2, 0, 0.1f}, {3, 2, 0.63f}, {3, 3, 0.40f}, {3, 4, 0.40f}}},
@@ -107,6 +110,16 @@ const SLook kLooks[] = {
      {{0, 0, 0.5f}, {1, 0, 0.5f}, {2, 0, 0.15f}, {3, 0, 0.5f}, {3, 1, 0.5f}}},
     {"LithPrint", MP_calcPixelStyleLithPrint, MP_LITHPRINT_LAYER_ROW, 500.0f, 18384974075611207842ull,
      {{0, 0, 0.75f}, {1, 0, 0.5f}, {2, 0, 0.4f}, {3, 2, 0.98f}, {3, 3, 0.82f}, {3, 4, 0.63f}}},
+    {"Infrared", MP_calcPixelStyleInfrared, MP_INFRARED_LAYER_ROW, 500.0f, 12344780080353244224ull,
+     {{0, 0, 0.6f}, {1, 0, 0.5f}, {2, 0, 0.0f}}},
+    {"HighKey", MP_calcPixelStyleHighKey, MP_HIGHKEY_LAYER_ROW, 500.0f, 4883326158137762947ull,
+     {{0, 0, 0.5f}, {1, 0, 0.25f}, {2, 0, 0.15f}, {3, 0, 0.5f}, {4, 0, 0.0f}}},
+    {"LowKey", MP_calcPixelStyleLowKey, MP_LOWKEY_LAYER_ROW, 500.0f, 13303024607497756794ull,
+     {{0, 0, 0.5f}, {1, 0, 0.25f}, {2, 0, 0.4f}, {3, 0, 0.5f}}},
+    {"Cross", MP_calcPixelStyleCross, MP_CROSS_LAYER_ROW, 500.0f, 14498333607024648267ull,
+     {{0, 0, 0.5f}, {1, 0, 0.5f}, {2, 0, 0.5f}, {3, 0, 0.55f}, {4, 0, 0.2f}, {5, 0, 0.3f}}},
+    {"IndianSummer", MP_calcPixelStyleIndianSummer, MP_INDIANSUMMER_LAYER_ROW, 500.0f, 13865250326687039492ull,
+     {{0, 0, 0.6f}, {1, 0, 0.55f}, {2, 0, 0.65f}, {3, 0, 0.0f}, {4, 0, 0.0f}}},
 };
 
 const SLook &Look(const char *name)
@@ -234,6 +247,49 @@ TEST(StyleToyCameras, HolgaWithoutIntensityRunsOnlyTheNeutralTones)
               MP_SUCCESS);
     for (size_t i = 0; i < source.pixels.size(); ++i)
         ASSERT_EQ(out.pixels[i], expected.pixels[i]) << "sample " << i;
+}
+
+// Cross's channel amounts: none at the neutral sliders; alike on all three,
+// each channel gets half of the common offset; one alone takes its own
+// offset and moves the other two back by a quarter.
+TEST(StyleCross, ChannelAmountsFromTheColourSliders)
+{
+    struct SCase
+    {
+        float red, green, blue;
+        float amounts[3];
+    };
+    const SCase cases[] = {
+        {0.5f, 0.5f, 0.5f, {0.0f, 0.0f, 0.0f}},
+        {0.7f, 0.7f, 0.7f, {0.1f, 0.1f, 0.1f}},
+        {0.2f, 0.2f, 0.2f, {-0.15f, -0.15f, -0.15f}},
+        {0.9f, 0.5f, 0.5f, {0.4f, -0.1f, -0.1f}},
+    };
+    for (const SCase &c : cases) {
+        auto record = testsupport::KernelTestRecord();
+        record->p[0][0] = c.red;
+        record->p[1][0] = c.green;
+        record->p[2][0] = c.blue;
+        float amounts[3];
+        MP_StyleCrossAmounts(*record, amounts);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(amounts[k], c.amounts[k], 1e-6f) << c.red << " " << c.green << " " << c.blue << " channel " << k;
+    }
+}
+
+// High-Key's bleach runs as its eleventh step also at "Bleichen" 0: it
+// reports in the last of the eleven shares.
+TEST(StyleHighKey, BleachStepRunsAtStrengthZero)
+{
+    testsupport::EnsureEngineStarted();
+    const testsupport::ProgressRecorder recorder;
+    MP_SetProgressMapping(3, 0.0f, 1.1f);
+    RunLook(Look("HighKey"), *Defaults(Look("HighKey")), Scene());
+    EXPECT_FLOAT_EQ(MP_ProgressOffset, 1.1f);
+    float highest = 0.0f;
+    for (float value : recorder.progressValues())
+        highest = std::max(highest, value);
+    EXPECT_GT(highest, 1.0f + 1e-3f);
 }
 
 } // namespace
