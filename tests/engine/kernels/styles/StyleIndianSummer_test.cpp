@@ -3,6 +3,7 @@
 // after the nested glow, and the progress thirds.
 #include "engine/kernels/styles/StylesKernels.h"
 
+#include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
@@ -190,6 +191,31 @@ TEST_F(StyleIndianSummer, GeometryActsAfterTheNestedGlow)
         }
     EXPECT_GT(on, 0);
     EXPECT_GT(off, 0);
+}
+
+// A record's intensity above 1 (the slider stops at 1, a damaged file need
+// not) can shift a hue just below 0; one turn up it rounds to 360, which has
+// no sector: the pixel keeps its colour rather than turning magenta.
+TEST_F(StyleIndianSummer, HueRoundingToAFullTurnKeepsTheSourceColour)
+{
+    ImageRGB16 source(1, 1, 3);
+    source.at(0, 0, 0) = 0;
+    source.at(0, 0, 1) = 49151; // pure green: hue exactly 120, saturation 1
+    source.at(0, 0, 2) = 0;
+    // The intensity whose shift lands within half a step of 360 below 0, in
+    // the worker's own float arithmetic.
+    const float root = std::sqrt(1.0f - 49151.0f * MP_FROM16);
+    float a = 1.0f / root;
+    bool found = false;
+    for (int i = 0; i < 256 && !found; ++i) {
+        const float h = 120.0f - root * 120.0f * a;
+        found = h < 0.0f && h + 360.0f == 360.0f;
+        if (!found)
+            a = std::nextafter(a, 2.0f);
+    }
+    ASSERT_TRUE(found);
+    auto record = Record(a, 0.5f, 0.5f);
+    EXPECT_TRUE(Run(source, *record).pixels == source.pixels);
 }
 
 } // namespace
