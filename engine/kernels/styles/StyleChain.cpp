@@ -12,6 +12,7 @@
 
 const float MP_StyleFlatMask[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
 const float MP_StyleMidtoneMask[12] = {0.0f, 0.0f, 0.2f, 0.8f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 0.0f};
+const float MP_StyleGlowMask[12] = {0.0f, 0.0f, 0.2f, 0.6f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.6f, 1.0f, 0.0f};
 
 void MP_StyleSetCurve(MP_Params &copy, int row, const float (&points)[12])
 {
@@ -28,6 +29,12 @@ void MP_StyleSetColour(MP_Params &copy, int row, float red, float green, float b
 void MP_StyleCopyColour(MP_Params &copy, int to, const MP_Params &caller, int row)
 {
     MP_StyleSetColour(copy, to, caller.p[row][2], caller.p[row][3], caller.p[row][4]);
+}
+
+void MP_StyleCopyPosition(MP_Params &copy, int to, const MP_Params &caller, int row)
+{
+    copy.p[to][0] = caller.p[row][0];
+    copy.p[to][1] = caller.p[row][1];
 }
 
 void MP_StyleDynamicLuminance(MP_Params &copy, float brightness)

@@ -60,10 +60,13 @@ void MP_StyleSetCurve(MP_Params &copy, int row, const float (&points)[12]);
 void MP_StyleSetColour(MP_Params &copy, int row, float red, float green, float blue);
 // The colour of the look's colour element `row`, copied into row `to`.
 void MP_StyleCopyColour(MP_Params &copy, int to, const MP_Params &caller, int row);
+// The x and y fractions of the look's position element `row` into row `to`.
+void MP_StyleCopyPosition(MP_Params &copy, int to, const MP_Params &caller, int row);
 
 // The masks the steps weight their effect with.
 extern const float MP_StyleFlatMask[12];    // 1 everywhere
 extern const float MP_StyleMidtoneMask[12]; // 0 at black and white, 1 in the mid-tones
+extern const float MP_StyleGlowMask[12];    // 0 at black and white, 1 from 0.4 to 0.6, softer shoulders
 
 // The two steps most looks end with, as their entries: dynamic luminance
 // (row 0 brightness, row 1 compression 0) and film grain (row 0 strength, row

@@ -77,6 +77,10 @@ struct SContractException
     const char *reason;
 };
 const SContractException kExceptions[] = {
+    {"MP_calcPixelStyleIndianSummer", kWorkMemory,
+     "without a blend its recolouring goes straight into the destination before the glow and grain steps run; a "
+     "step that then finds no memory leaves the recoloured picture without its glow or grain, and the look "
+     "succeeds with it"},
     {"MP_calcPixelMaskRemove", kInPlace,
      "drops the current mask and writes no pixel; the pipeline runs it in place, where the image stays as it is"},
     {"MP_calcPixelHDRlinBlurHorVer", kInPlace,
@@ -201,6 +205,14 @@ const SContractSetting kSettings[] = {
     {"MP_calcPixelGradientSharpen", 6, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelStyleButtercream", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelStyleDragan", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelStyleHolga", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelStyleLomo", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelStyleLithPrint", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelStyleInfrared", 3, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelStyleHighKey", 5, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelStyleLowKey", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelStyleCross", 6, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelStyleIndianSummer", 5, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelTwirl", 4, 1, 100.0f,
      "layer opacity in percent: the twist moves pixels by a fraction of a pixel on these small images"},
     {"MP_calcPixelFlash", 8, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
