@@ -1,39 +1,19 @@
-// Reading an exposure's file again: a one-file load, the load-time rescale
-// and the pre-processing, refused for a file of another size.
+// Reading an exposure's file again: a one-file load through the image
+// loader, the load-time rescale and the pre-processing, refused for a file
+// of another size.
 #include "model/Exposure.h"
 
 #include "engine/runtime/core/MP_Timer.h"
 #include "engine/runtime/image/MP_ImageStats.h"
 #include "gui/toolkit/ProgressService.h"
-#include "model/ExposureFileFormat.h"
+#include "model/ImageLoader.h"
 #include "model/LoadRescale.h"
 
 #include <FreeImage.h>
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <cstdio>
-
-namespace
-{
-// One file into a bitmap: the format by content, else by extension; JPEGs
-// arrive upright by their EXIF orientation, as the first load had them.
-// `previewLuminance` receives -1: the embedded RAW preview is not measured
-// here, so a reloaded RAW keeps its brightness as decoded.
-FIBITMAP *loadOneFile(const QString &path, float *previewLuminance)
-{
-    *previewLuminance = -1.0f;
-    if (path.isEmpty())
-        return nullptr;
-    const QByteArray name = QFile::encodeName(path);
-    const FREE_IMAGE_FORMAT format = ReadableFileFormat(name);
-    if (format == FIF_UNKNOWN)
-        return nullptr;
-    const int flags = format == FIF_JPEG ? (JPEG_ACCURATE | JPEG_EXIFROTATE) : 0;
-    return FreeImage_Load(format, name.constData(), flags);
-}
-} // namespace
 
 bool CExposure::ReloadFromFile()
 {
@@ -41,8 +21,12 @@ bool CExposure::ReloadFromFile()
     ProgressRegisterStep(1, false);
     ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
     // 2. and 3.
-    float previewLuminance = -1.0f;
-    FIBITMAP *bitmap = loadOneFile(m_strFilePath, &previewLuminance);
+    CImageLoader loader(m_RAWSettings);
+    loader.AddFile(m_strFilePath, true);
+    loader.Run();
+    FIBITMAP *bitmap = loader.m_vBitmaps.empty() ? nullptr : loader.m_vBitmaps.front();
+    const float previewLuminance = loader.m_vPreviewLuminances.empty() ? -1.0f : loader.m_vPreviewLuminances.front();
+    loader.Clear();
     bitmap = RescaleLoadedImage(m_RAWSettings, bitmap, 0.0f, 0, 0);
     // 4.
     m_bExifLoaded = false;

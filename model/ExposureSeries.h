@@ -25,6 +25,7 @@
 #include <vector>
 
 class CExposure;
+class CImageLoader;
 class IKernelRunner;
 
 class CExposureSeries : public IExposure, public IProject
@@ -46,6 +47,14 @@ public:
     // --- Project (keys and data files of the series) ---------------------
     bool SaveProject(QSettings *settings, const QString &dataPath) override;
     void LoadProject(QSettings *settings, const QString &dataPath) override;
+
+    // --- Loading (ExposureSeriesLoad.cpp) -----------------------------------
+    // Loads the entries' files in parallel, scales them, adds the exposure,
+    // chooses the master and, when an exposure was added, prepares and
+    // merges the series. Entries with an empty path are skipped. Every
+    // bitmap is either taken by the series or unloaded: none is left in the
+    // entries afterwards.
+    void LoadSeries(VecSExp &entries);
 
     // --- The list ---------------------------------------------------------
     // Makes an exposure from the entry's bitmap and appends it (a series
@@ -207,6 +216,12 @@ public:
     int m_iDepthMapHeight = 0;
     uint16_t *m_pDepthMap = nullptr; // never filled by the series; freed with it
     SHDRInputState m_InputState;
+
+protected:
+    // The loader LoadSeries runs (with the series' settings copy) and the
+    // reserve it takes; tests script both.
+    virtual CImageLoader *NewImageLoader() const;
+    virtual bool AcquireLoadReserve() { return AcquireMemoryReserve(); }
 
 private:
     // The exposure at `index` clamped into the list; null for an empty list.

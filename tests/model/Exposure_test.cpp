@@ -168,10 +168,11 @@ TEST_F(ExposureTest, ReloadKeepsPaintedWeightsAndRefusesAnotherSize)
     progress.m_messages.clear();
     const uint16_t *image = exposure.m_pImage;
     EXPECT_FALSE(exposure.ReloadFromFile());
-    ASSERT_EQ(progress.m_messages.size(), 1u);
-    EXPECT_EQ(progress.m_messages[0].step, 1);
-    EXPECT_EQ(progress.m_messages[0].severity, 2);
-    EXPECT_EQ(progress.m_messages[0].text,
+    // The loader's own reports come first.
+    ASSERT_FALSE(progress.m_messages.empty());
+    EXPECT_EQ(progress.m_messages.back().step, 1);
+    EXPECT_EQ(progress.m_messages.back().severity, 2);
+    EXPECT_EQ(progress.m_messages.back().text,
               QString("shot.tif: Die neu geladene Bilddatei hat nicht die passene Auflösung"));
     EXPECT_EQ(exposure.m_pImage, image);
     EXPECT_EQ(exposure.m_pImage[2], 3000);
@@ -182,8 +183,8 @@ TEST_F(ExposureTest, ReloadKeepsPaintedWeightsAndRefusesAnotherSize)
     QFile::remove(path);
     progress.m_messages.clear();
     EXPECT_FALSE(exposure.ReloadFromFile());
-    ASSERT_EQ(progress.m_messages.size(), 1u);
-    EXPECT_EQ(progress.m_messages[0].text, QString("shot.tif: Die Bilddatei konnte nicht neu geladen werden"));
+    ASSERT_FALSE(progress.m_messages.empty());
+    EXPECT_EQ(progress.m_messages.back().text, QString("shot.tif: Die Bilddatei konnte nicht neu geladen werden"));
     EXPECT_EQ(exposure.m_pImage, image);
 }
 

@@ -15,6 +15,7 @@ ProgressRecorder::~ProgressRecorder()
 
 void ProgressRecorder::sendMessage(int step, const QString &text, int severity, float progress)
 {
+    std::lock_guard<std::mutex> lock(m_Mutex);
     m_messages.push_back({step, text, severity, progress});
 }
 

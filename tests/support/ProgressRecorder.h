@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <mutex>
+
 #include <vector>
 
 namespace testsupport
@@ -28,6 +30,10 @@ public:
     // The progress values of the messages, in the order they came.
     std::vector<float> progressValues() const;
     std::vector<SProgressMessage> m_messages;
+
+private:
+    // Worker threads (image loaders) report while the test thread waits.
+    std::mutex m_Mutex;
 };
 
 } // namespace testsupport

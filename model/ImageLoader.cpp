@@ -1,0 +1,153 @@
+#include "model/ImageLoader.h"
+
+#include "app/mainwindow/imagefiles/ExifOrientation.h"
+#include "app/mainwindow/imagefiles/FreeImagePaths.h"
+#include "app/mainwindow/imagefiles/ImageFileLoad.h"
+#include "engine/runtime/core/MP_RunState.h"
+#include "engine/runtime/core/MP_Timer.h"
+#include "gui/toolkit/ProgressService.h"
+#include "model/Exposure.h"
+
+#include <FreeImage.h>
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+constexpr int kLoadStep = 1;
+constexpr int kMaxWorkers = 16;
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("CImageLoader", text);
+}
+} // namespace
+
+FIBITMAP *const CLoadThread::kReadableMarker = reinterpret_cast<FIBITMAP *>(1);
+
+CLoadThread::CLoadThread(const QString &path, bool load, const SRAWLoadSettings &settings)
+    : m_strFilePath(path), m_bLoad(load), m_Settings(settings)
+{
+}
+
+QString CLoadThread::tr(const char *text)
+{
+    return QCoreApplication::translate("CLoadThread", text);
+}
+
+void CLoadThread::run()
+{
+    // 1. By content first, by name second.
+    FREE_IMAGE_FORMAT format = FiGetFileTypeU(m_strFilePath, 0);
+    if (format == FIF_UNKNOWN)
+        format = FiGetFIFFromFilenameU(m_strFilePath);
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) {
+        ProgressMessageText(kLoadStep,
+                            ExposureFileName(m_strFilePath) + QStringLiteral(": ") + tr("Datei ist kein Bild"), 2);
+        return;
+    }
+    // 2.
+    if (!m_bLoad) {
+        m_pBitmap = kReadableMarker;
+        return;
+    }
+    // 3.
+    const double start = MP_TimerTicks();
+    FIBITMAP *bitmap = LoadImageToFiBitmap(m_strFilePath, &m_fPreviewLuminance, m_Settings);
+    if (MP_UI_GetDebugLevel() != 0)
+        std::printf("%8.2f ms       Load: %s\n", MP_TimerElapsedMs(start), qPrintable(m_strFilePath));
+    // 4.
+    m_pBitmap = ApplyExifOrientation(bitmap, m_Settings);
+}
+
+CImageLoader::CImageLoader(const SRAWLoadSettings &settings)
+    : m_iMaxThreads(std::max(1, std::min(kMaxWorkers, QThread::idealThreadCount()))), m_Settings(settings)
+{
+}
+
+CImageLoader::~CImageLoader()
+{
+    Clear();
+}
+
+CLoadThread *CImageLoader::NewThread(const QString &path, bool load, const SRAWLoadSettings &settings)
+{
+    return new CLoadThread(path, load, settings);
+}
+
+void CImageLoader::AddFile(const QString &path, bool load)
+{
+    m_vThreads.push_back(NewThread(path, load, m_Settings));
+}
+
+bool CImageLoader::HasUnstartedThreads() const
+{
+    return std::any_of(m_vThreads.begin(), m_vThreads.end(),
+                       [](const CLoadThread *t) { return !t->isRunning() && !t->isFinished(); });
+}
+
+void CImageLoader::Run()
+{
+    // 1.
+    ProgressRegisterStep(kLoadStep, false);
+    ProgressMessageText(kLoadStep, translated("Ladevorgang"), 0);
+    ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
+    const float count = (float)m_vThreads.size();
+    auto finishedCount = [this]() {
+        return (int)std::count_if(m_vThreads.begin(), m_vThreads.end(),
+                                  [](const CLoadThread *t) { return t->isFinished(); });
+    };
+    // 2.
+    while (!m_vThreads.empty()) {
+        const int finishedBefore = finishedCount();
+        if (finishedBefore == (int)m_vThreads.size())
+            break;
+        std::vector<CLoadThread *> group;
+        for (CLoadThread *thread : m_vThreads) {
+            if (thread->isRunning() || thread->isFinished())
+                continue;
+            const QString name = ExposureFileName(thread->m_strFilePath);
+            ProgressMessageText(kLoadStep,
+                                (thread->m_bLoad ? translated("Lade Bild") : translated("Prüfe Datei")) +
+                                    QStringLiteral(": ") + name,
+                                0);
+            thread->start(QThread::InheritPriority);
+            group.push_back(thread);
+            if ((int)group.size() >= m_iMaxThreads)
+                break;
+        }
+        // Every thread of the group is waited for and counted, also one that
+        // ended before its turn, so the step reaches its end with the last.
+        for (CLoadThread *thread : group) {
+            thread->wait();
+            ProgressMessage(kLoadStep, (float)finishedCount() / count);
+        }
+        // A thread the system refused to start never finishes: its file
+        // stays without a result instead of the loop waiting forever.
+        if (finishedCount() == finishedBefore)
+            break;
+    }
+    // 3.
+    for (CLoadThread *thread : m_vThreads) {
+        m_vBitmaps.push_back(thread->isFinished() ? thread->m_pBitmap : nullptr);
+        m_vPreviewLuminances.push_back(thread->isFinished() ? thread->m_fPreviewLuminance : -1.0f);
+    }
+    // 4.
+    for (CLoadThread *thread : m_vThreads)
+        delete thread;
+    m_vThreads.clear();
+}
+
+void CImageLoader::Clear()
+{
+    for (CLoadThread *thread : m_vThreads) {
+        thread->wait();
+        delete thread;
+    }
+    m_vThreads.clear();
+    m_vBitmaps.clear();
+    m_vPreviewLuminances.clear();
+}
