@@ -199,12 +199,13 @@ constexpr int8_t SviG = MP_STRUCTURE_VIGNETTE_GEOMETRY_ROW;
 constexpr int8_t MsG = MP_MICROSTRUCTURE_GEOMETRY_ROW;
 constexpr int8_t HgG = MP_HOLGA_GEOMETRY_ROW;
 constexpr int8_t LoG = MP_LOMO_GEOMETRY_ROW;
+constexpr int8_t OtG = MP_ORTON_GEOMETRY_ROW;
 constexpr int8_t LpG = MP_LITHPRINT_GEOMETRY_ROW;
 constexpr int8_t IrG = MP_INFRARED_GEOMETRY_ROW;
 constexpr int8_t HkG = MP_HIGHKEY_GEOMETRY_ROW;
 constexpr int8_t LkG = MP_LOWKEY_GEOMETRY_ROW;
 constexpr int8_t CrG = MP_CROSS_GEOMETRY_ROW;
-constexpr int8_t IsG = MP_INDIANSUMMER_GEOMETRY_ROW;
+constexpr int8_t InsG = MP_INDIANSUMMER_GEOMETRY_ROW;
 
 constexpr uint8_t Whole = MP_KIND_WHOLE_IMAGE;
 constexpr uint8_t Mask = MP_KIND_MASK;
@@ -513,10 +514,10 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelDilate",                    MP_calcPixelDilate,     17, Cpu,  -1, Fixed(10),          MoS,MoG,3, NoLoop, N::None,             0},
     {"MP_calcPixelDoppler",                   MP_calcPixelDoppler,    17, Cpu,  -1, Fixed(10),          DoS,DoG,3, NoLoop, N::None,             0},
     {"MP_calcPixelRedEyes",                   MP_calcPixelRedEyes,    15, Cpu,  -1, Fixed(0),           -1, MP_REDEYES_GEOMETRY_ROW, 2, NoLoop, N::OffP0P1,          0},
-    {"MP_calcPixelStyleIndianSummer",         MP_calcPixelStyleIndianSummer, 19, Cpu,  -1, PreviewScaled(500), -1, IsG,3, NoLoop, N::None,             0},
+    {"MP_calcPixelStyleIndianSummer",         MP_calcPixelStyleIndianSummer, 19, Cpu,  -1, PreviewScaled(500), -1, InsG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleButtercream",          MP_calcPixelStyleButtercream, 19, Cpu,  -1, PreviewScaled(50),  -1, BcG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleHolga",                MP_calcPixelStyleHolga, 19, Cpu,  -1, PreviewScaled(80),  -1, HgG,3, NoLoop, N::None,             0},
-    {"MP_calcPixelStyleOrton",                nullptr,                19, Cpu,  -1, PreviewScaled(100), -1, 4,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelStyleOrton",                MP_calcPixelStyleOrton, 19, Cpu,  -1, PreviewScaled(100), -1, OtG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleLomo",                 MP_calcPixelStyleLomo,  19, Cpu,  -1, PreviewScaled(100), -1, LoG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleDragan",               MP_calcPixelStyleDragan, 19, Cpu,  -1, PreviewScaled(500), -1, DrG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleLithPrint",            MP_calcPixelStyleLithPrint, 19, Cpu,  -1, PreviewScaled(500), -1, LpG,3, NoLoop, N::None,             0},

@@ -34,6 +34,15 @@ constexpr int MP_HOLGA_GEOMETRY_ROW = 5;
 int MP_calcPixelStyleHolga(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                            int destinationBytesPerPixel, MP_Params *params);
 
+// Orton: brighter mid-tones, an edge-preserving glow confined to them, local
+// contrast, an RGB glow, the brightness and a little grain (every step always
+// runs). Rows: 0 "Intensität", 1 "Helligkeit", 2 "Körnung", 3 layer method
+// and opacity, 4 geometry sets.
+constexpr int MP_ORTON_LAYER_ROW = 3;
+constexpr int MP_ORTON_GEOMETRY_ROW = 4;
+int MP_calcPixelStyleOrton(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
+
 // Lomo: lit centre, dark border, soft zone and shifted colours. Rows as
 // Holga's, with the same two optional steps.
 constexpr int MP_LOMO_LAYER_ROW = 4;

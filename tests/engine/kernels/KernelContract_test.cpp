@@ -207,6 +207,7 @@ const SContractSetting kSettings[] = {
     {"MP_calcPixelStyleDragan", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelStyleHolga", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelStyleLomo", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelStyleOrton", 3, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelStyleLithPrint", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelStyleInfrared", 3, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelStyleHighKey", 5, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},

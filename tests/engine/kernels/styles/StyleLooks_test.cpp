@@ -94,7 +94,7 @@ ImageRGB16 RunLook(const SLook &look, const MP_Params &record, const ImageRGB16 
 // with bluish shadows; Dragan bleached, dark and hard, every square lit
 // against its neighbours by the strong local contrast; Holga with dark
 // corners, a lit middle and red fringes; Lomo with a bright, punchy centre in
-// a dark frame; Lith-Print brown-toned, with deep shadows and glowing
+// a dark frame; Orton soft and glowing with its structure kept; Lith-Print brown-toned, with deep shadows and glowing
 // highlights; Infrared grey with light greens and dark blues; High-Key pale
 // and bright; Low-Key dark with lit light tones; Cross with shifted colours
 // and dark borders; Indian Summer with the green squares turned yellow and
@@ -108,6 +108,7 @@ const SLook kLooks[] = {
      {{0, 0, 0.75f}, {1, 0, 0.5f}, {2, 0, 0.25f}, {3, 0, 0.5f}, {3, 1, 0.5f}}},
     {"Lomo", MP_calcPixelStyleLomo, MP_LOMO_LAYER_ROW, 100.0f, 2764533303814940131ull,
      {{0, 0, 0.5f}, {1, 0, 0.5f}, {2, 0, 0.15f}, {3, 0, 0.5f}, {3, 1, 0.5f}}},
+    {"Orton", MP_calcPixelStyleOrton, MP_ORTON_LAYER_ROW, 100.0f, 0ull, {{0, 0, 0.5f}, {1, 0, 0.5f}, {2, 0, 0.1f}}},
     {"LithPrint", MP_calcPixelStyleLithPrint, MP_LITHPRINT_LAYER_ROW, 500.0f, 18384974075611207842ull,
      {{0, 0, 0.75f}, {1, 0, 0.5f}, {2, 0, 0.4f}, {3, 2, 0.98f}, {3, 3, 0.82f}, {3, 4, 0.63f}}},
     {"Infrared", MP_calcPixelStyleInfrared, MP_INFRARED_LAYER_ROW, 500.0f, 12344780080353244224ull,
