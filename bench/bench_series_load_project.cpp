@@ -85,14 +85,26 @@ void BM_LoadProject(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * kImageBytes);
 }
 
+// The image's bytes as the data files hold them raw: one file, or chunk
+// files (the path, then the path with 1, 2 ... appended) when the writer
+// split the block.
 void BM_PlainRead(benchmark::State &state)
 {
     static bool written = WriteProject(0);
     std::vector<char> buffer((size_t)kImageBytes);
     const QString path = ProjectFolder(0) + "/CMap0000.dat";
     for (auto _ : state) {
-        QFile file(path);
-        if (!written || !file.open(QIODevice::ReadOnly) || file.read(buffer.data(), kImageBytes) != kImageBytes)
+        int64_t done = 0;
+        for (int chunk = 0; written && done < kImageBytes; ++chunk) {
+            QFile file(chunk == 0 ? path : path + QString::number(chunk));
+            if (!file.open(QIODevice::ReadOnly))
+                break;
+            const int64_t got = file.read(buffer.data() + done, kImageBytes - done);
+            if (got <= 0)
+                break;
+            done += got;
+        }
+        if (done != kImageBytes)
             state.SkipWithError("read failed");
         benchmark::DoNotOptimize(buffer.data());
     }
