@@ -135,9 +135,11 @@ public:
     void ClearWeightMaps();
     // Sets each exposure's global weight by the exposure dock's preset 0..4.
     void CalcGlobalHDRWeights(int index);
-    // Alignment of the loaded exposures to the master and the de-ghosting
-    // weights. Stand-ins that only log until their steps are built; virtual
-    // so that tests record the requests.
+    // Alignment of the loaded exposures to the master (a stand-in that only
+    // logs until its steps are built) and the de-ghosting, which marks moved
+    // regions in the exposures' weight maps (added to what the maps hold)
+    // and smooths the marks; arguments 0..1 as the RAW window's sliders.
+    // Virtual so that tests record the requests.
     virtual void CalcAlignment(int firstDetailPass, bool displacement, bool rotation, bool zoom, bool detail,
                                bool microDetail, float radius, float quality, bool autoCrop, int interpolation,
                                bool severalPasses, CExposure *only);

@@ -1,9 +1,8 @@
 // The series' part of a project: its sizes and the state of its first
 // exposure as keys, and that exposure's pixel data as data files in the
 // project's data folder, written on a worker thread. Only exposure 0 is
-// stored: the synthetic exposures are derived from it again after loading.
-// Reading the section back is not built yet; loading leaves the series as it
-// is.
+// stored: the synthetic exposures are derived from it again after loading
+// (ExposureSeriesLoadProject.cpp reads the section back).
 #include "model/ExposureSeries.h"
 
 #include "engine/hdr/MP_MTB.h"
@@ -118,9 +117,4 @@ bool CExposureSeries::SaveProject(QSettings *settings, const QString &dataPath)
     std::printf("%11.4f ms Save Project time\r\n", MP_TimerElapsedMs(start));
     pool.Clear();
     return !failed;
-}
-
-void CExposureSeries::LoadProject(QSettings *, const QString &)
-{
-    std::printf("CExposureSeries::LoadProject(): not built\r\n");
 }
