@@ -7,6 +7,7 @@
 // filled for this look.
 #include "engine/kernels/styles/StylesKernels.h"
 
+#include "engine/kernels/analysis/AnalysisKernels.h"
 #include "engine/kernels/colour/ColourKernels.h"
 #include "engine/kernels/common/MP_CompositeRows.h"
 #include "engine/kernels/contrast/ContrastKernels.h"

@@ -108,7 +108,7 @@ const SLook kLooks[] = {
      {{0, 0, 0.75f}, {1, 0, 0.5f}, {2, 0, 0.25f}, {3, 0, 0.5f}, {3, 1, 0.5f}}},
     {"Lomo", MP_calcPixelStyleLomo, MP_LOMO_LAYER_ROW, 100.0f, 2764533303814940131ull,
      {{0, 0, 0.5f}, {1, 0, 0.5f}, {2, 0, 0.15f}, {3, 0, 0.5f}, {3, 1, 0.5f}}},
-    {"Orton", MP_calcPixelStyleOrton, MP_ORTON_LAYER_ROW, 100.0f, 0ull, {{0, 0, 0.5f}, {1, 0, 0.5f}, {2, 0, 0.1f}}},
+    {"Orton", MP_calcPixelStyleOrton, MP_ORTON_LAYER_ROW, 100.0f, 18415602588370968685ull, {{0, 0, 0.5f}, {1, 0, 0.5f}, {2, 0, 0.1f}}},
     {"LithPrint", MP_calcPixelStyleLithPrint, MP_LITHPRINT_LAYER_ROW, 500.0f, 18384974075611207842ull,
      {{0, 0, 0.75f}, {1, 0, 0.5f}, {2, 0, 0.4f}, {3, 2, 0.98f}, {3, 3, 0.82f}, {3, 4, 0.63f}}},
     {"Infrared", MP_calcPixelStyleInfrared, MP_INFRARED_LAYER_ROW, 500.0f, 12344780080353244224ull,
