@@ -9,6 +9,7 @@
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
+#include "engine/runtime/kernelkit/MP_Splines.h"
 #include "tests/support/TestImages.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <vector>
 
 // A flat curve at 1, and one that rises and falls again.
 inline constexpr float kFlatCurve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
@@ -120,4 +122,37 @@ inline testsupport::ImageRGB16 TexturedNoise(int w, int h, unsigned seed)
             }
         }
     return img;
+}
+
+// A kernel driver run out of place on a copy of `base`, into a fresh `out`.
+using WindowDriver = int (*)(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
+inline int ApplyDriver(WindowDriver driver, const testsupport::ImageRGB16 &src, const MP_Params &base,
+                       testsupport::ImageRGB16 &out)
+{
+    MP_Params params = base;
+    out = testsupport::ImageRGB16(src.width, src.height, 3);
+    return driver(src.width, src.height, const_cast<uint16_t *>(src.data()), out.data(), 6, 6, &params);
+}
+
+// The luminance plane the window kernels measure on: the record's weights in
+// 14-bit fixed point, whatever the per-pixel option says.
+inline std::vector<uint16_t> GlobalLuminance(const testsupport::ImageRGB16 &src, const MP_Params &p)
+{
+    const int wr = (int)(p.lumr * 16384), wg = (int)(p.lumg * 16384), wb = (int)(p.lumb * 16384);
+    std::vector<uint16_t> lum((size_t)src.width * src.height);
+    for (int y = 0; y < src.height; ++y)
+        for (int x = 0; x < src.width; ++x)
+            lum[(size_t)y * src.width + x] =
+                (uint16_t)((src.at(x, y, 0) * wr + src.at(x, y, 1) * wg + src.at(x, y, 2) * wb) >> 14);
+    return lum;
+}
+
+// The curve of spline row `row` as the kernels' table jobs fill it.
+inline std::vector<float> CurveOfRow(const MP_Params &p, int row)
+{
+    std::vector<float> curve(65536);
+    const float *s = p.p[row];
+    MP_calcSplineTable(0, 65536, curve.data(), s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5], s[7], s[9],
+                       s[11]);
+    return curve;
 }

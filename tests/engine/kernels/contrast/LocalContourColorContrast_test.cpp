@@ -25,8 +25,6 @@ namespace
 {
 constexpr float kUnit = 1.0f / 65535.0f;
 
-using Driver = int (*)(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
-
 std::unique_ptr<MP_Params> Record(int k, float strength, const float *curve = kFlatCurve)
 {
     auto p = RadiusRecord(k);
@@ -36,38 +34,11 @@ std::unique_ptr<MP_Params> Record(int k, float strength, const float *curve = kF
     return p;
 }
 
-int Apply(Driver driver, const ImageRGB16 &src, const MP_Params &base, ImageRGB16 &out)
-{
-    MP_Params params = base;
-    out = ImageRGB16(src.width, src.height, 3);
-    return driver(src.width, src.height, const_cast<uint16_t *>(src.data()), out.data(), 6, 6, &params);
-}
-
-std::vector<uint16_t> GlobalLuminance(const ImageRGB16 &src, const MP_Params &p)
-{
-    const int wr = (int)(p.lumr * 16384), wg = (int)(p.lumg * 16384), wb = (int)(p.lumb * 16384);
-    std::vector<uint16_t> lum((size_t)src.width * src.height);
-    for (int y = 0; y < src.height; ++y)
-        for (int x = 0; x < src.width; ++x)
-            lum[(size_t)y * src.width + x] =
-                (uint16_t)((src.at(x, y, 0) * wr + src.at(x, y, 1) * wg + src.at(x, y, 2) * wb) >> 14);
-    return lum;
-}
-
-std::vector<float> CurveOf(const MP_Params &p)
-{
-    std::vector<float> curve(65536);
-    const float *s = p.p[2];
-    MP_calcSplineTable(0, 65536, curve.data(), s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5], s[7], s[9],
-                       s[11]);
-    return curve;
-}
-
 ImageRGB16 ReferenceContour(const ImageRGB16 &src, const MP_Params &p)
 {
     const int W = src.width, H = src.height;
     const std::vector<uint16_t> lum = GlobalLuminance(src, p);
-    const std::vector<float> curve = CurveOf(p);
+    const std::vector<float> curve = CurveOfRow(p, 2);
     const float S = (p.p[1][0] - 0.5f) * 3.0f;
     int k = 1, step = 1;
     ReferenceRadius(p, k, step);
@@ -97,7 +68,7 @@ ImageRGB16 ReferenceColorContrast(const ImageRGB16 &src, const MP_Params &p)
 {
     const int W = src.width, H = src.height;
     const std::vector<uint16_t> lum = GlobalLuminance(src, p);
-    const std::vector<float> curve = CurveOf(p);
+    const std::vector<float> curve = CurveOfRow(p, 2);
     const float S = (p.p[1][0] - 0.25f) * 8.0f;
     int k = 1, step = 1;
     ReferenceRadius(p, k, step);
@@ -146,14 +117,14 @@ TEST_F(ContourTest, BothMatchTheirReferencesWithAndWithoutPanorama)
         for (float strength : {0.95f, 0.1f}) {
             auto p = Record(5, strength, kRampCurve);
             ImageRGB16 out;
-            ASSERT_EQ(Apply(MP_calcPixelLocalContour, src, *p, out), MP_SUCCESS);
+            ASSERT_EQ(ApplyDriver(MP_calcPixelLocalContour, src, *p, out), MP_SUCCESS);
             EXPECT_LE(MaxDiff(out, ReferenceContour(src, *p)), 1) << "contour " << strength;
             EXPECT_GT(MaxDiff(out, src), 300) << "contour " << strength;
         }
         for (float strength : {0.9f, 0.0f}) {
             auto p = Record(5, strength, kRampCurve);
             ImageRGB16 out;
-            ASSERT_EQ(Apply(MP_calcPixelColorContrast, src, *p, out), MP_SUCCESS);
+            ASSERT_EQ(ApplyDriver(MP_calcPixelColorContrast, src, *p, out), MP_SUCCESS);
             EXPECT_LE(MaxDiff(out, ReferenceColorContrast(src, *p)), 1) << "colour " << strength;
             EXPECT_GT(MaxDiff(out, src), 300) << "colour " << strength;
         }
@@ -168,13 +139,13 @@ TEST_F(ContourTest, NeutralAndUniformCases)
     const ImageRGB16 noise = TexturedNoise(19, 13, 8);
     const ImageRGB16 grey = testsupport::MakeFlatRGB16(11, 9, 900, 900, 900);
     ImageRGB16 out;
-    ASSERT_EQ(Apply(MP_calcPixelLocalContour, noise, *Record(3, 0.5f), out), MP_SUCCESS);
+    ASSERT_EQ(ApplyDriver(MP_calcPixelLocalContour, noise, *Record(3, 0.5f), out), MP_SUCCESS);
     EXPECT_LE(MaxDiff(out, noise), 1);
-    ASSERT_EQ(Apply(MP_calcPixelLocalContour, grey, *Record(3, 0.95f), out), MP_SUCCESS);
+    ASSERT_EQ(ApplyDriver(MP_calcPixelLocalContour, grey, *Record(3, 0.95f), out), MP_SUCCESS);
     EXPECT_LE(MaxDiff(out, grey), 1);
 
     auto p = Record(3, 0.25f);
-    ASSERT_EQ(Apply(MP_calcPixelColorContrast, noise, *p, out), MP_SUCCESS);
+    ASSERT_EQ(ApplyDriver(MP_calcPixelColorContrast, noise, *p, out), MP_SUCCESS);
     const std::vector<uint16_t> lum = GlobalLuminance(noise, *p);
     int worst = 0;
     for (int y = 0; y < noise.height; ++y)
@@ -190,7 +161,7 @@ TEST_F(ContourTest, NeutralAndUniformCases)
     EXPECT_GT(MaxDiff(out, noise), 0);
 
     for (float strength : {0.25f, 0.9f}) {
-        ASSERT_EQ(Apply(MP_calcPixelColorContrast, grey, *Record(3, strength), out), MP_SUCCESS);
+        ASSERT_EQ(ApplyDriver(MP_calcPixelColorContrast, grey, *Record(3, strength), out), MP_SUCCESS);
         const float o = 900.0f * kUnit;
         const int expected = (int)(o * o / (o + 0.001f) * 65535.0f);
         for (uint16_t v : out.pixels)
@@ -201,12 +172,12 @@ TEST_F(ContourTest, NeutralAndUniformCases)
 TEST_F(ContourTest, BlendedWorkerAtFullOpacityFollowsThePlainOne)
 {
     const ImageRGB16 src = TexturedNoise(26, 19, 11);
-    for (Driver driver : {MP_calcPixelLocalContour, MP_calcPixelColorContrast}) {
+    for (WindowDriver driver : {MP_calcPixelLocalContour, MP_calcPixelColorContrast}) {
         auto p = Record(3, 0.8f, kRampCurve);
         ImageRGB16 plain, blended;
-        ASSERT_EQ(Apply(driver, src, *p, plain), MP_SUCCESS);
+        ASSERT_EQ(ApplyDriver(driver, src, *p, plain), MP_SUCCESS);
         p->p[3][1] = 99.999f; // just below 100 % selects the blended worker
-        ASSERT_EQ(Apply(driver, src, *p, blended), MP_SUCCESS);
+        ASSERT_EQ(ApplyDriver(driver, src, *p, blended), MP_SUCCESS);
         EXPECT_LE(MaxDiff(plain, blended), 2);
     }
 }
@@ -215,7 +186,7 @@ TEST_F(ContourTest, RefusedBuffersLeaveTheDestination)
 {
     const ImageRGB16 src = TexturedNoise(15, 11, 3);
     const ImageRGB16 marker = testsupport::MakeFlatRGB16(src.width, src.height, 7, 7, 7);
-    for (Driver driver : {MP_calcPixelLocalContour, MP_calcPixelColorContrast}) {
+    for (WindowDriver driver : {MP_calcPixelLocalContour, MP_calcPixelColorContrast}) {
         MP_UI_FreeScratchBuffer();
         auto p = Record(2, 0.9f);
         ImageRGB16 out = marker;

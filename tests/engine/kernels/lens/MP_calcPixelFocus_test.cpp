@@ -41,12 +41,7 @@ ImageRGB16 Apply(const ImageRGB16 &src, const MP_Params &base)
 ImageRGB16 Reference(const ImageRGB16 &src, const MP_Params &p)
 {
     const int W = src.width, H = src.height;
-    const int wr = (int)(p.lumr * 16384), wg = (int)(p.lumg * 16384), wb = (int)(p.lumb * 16384);
-    std::vector<uint16_t> lum((size_t)W * H);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            lum[(size_t)y * W + x] =
-                (uint16_t)((src.at(x, y, 0) * wr + src.at(x, y, 1) * wg + src.at(x, y, 2) * wb) >> 14);
+    const std::vector<uint16_t> lum = GlobalLuminance(src, p);
     int k = 1, step = 1;
     ReferenceRadius(p, k, step);
     const float z = 2.0f - std::fabs(powf(1.0f - p.p[1][0], 0.33f) * 1.99f);

@@ -26,35 +26,6 @@ namespace
 {
 constexpr float kUnit = 1.0f / 65535.0f;
 
-using Driver = int (*)(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
-
-int Apply(Driver driver, const ImageRGB16 &src, const MP_Params &base, ImageRGB16 &out)
-{
-    MP_Params params = base;
-    out = ImageRGB16(src.width, src.height, 3);
-    return driver(src.width, src.height, const_cast<uint16_t *>(src.data()), out.data(), 6, 6, &params);
-}
-
-std::vector<uint16_t> GlobalLuminance(const ImageRGB16 &src, const MP_Params &p)
-{
-    const int wr = (int)(p.lumr * 16384), wg = (int)(p.lumg * 16384), wb = (int)(p.lumb * 16384);
-    std::vector<uint16_t> lum((size_t)src.width * src.height);
-    for (int y = 0; y < src.height; ++y)
-        for (int x = 0; x < src.width; ++x)
-            lum[(size_t)y * src.width + x] =
-                (uint16_t)((src.at(x, y, 0) * wr + src.at(x, y, 1) * wg + src.at(x, y, 2) * wb) >> 14);
-    return lum;
-}
-
-std::vector<float> CurveOfRow(const MP_Params &p, int row)
-{
-    std::vector<float> curve(65536);
-    const float *s = p.p[row];
-    MP_calcSplineTable(0, 65536, curve.data(), s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5], s[7], s[9],
-                       s[11]);
-    return curve;
-}
-
 std::unique_ptr<MP_Params> BloomRecord(int k, float strength, float temperature, const float *curve = kFlatCurve)
 {
     auto p = RadiusRecord(k);
@@ -170,14 +141,14 @@ TEST_F(WindowGlowTest, BloomAndGlareMatchTheirReferencesWithAndWithoutPanorama)
         for (float temperature : {0.0f, 0.387097f, 1.0f}) {
             auto p = BloomRecord(5, 0.8f, temperature, kRampCurve);
             ImageRGB16 out;
-            ASSERT_EQ(Apply(MP_calcPixelImageBloom, src, *p, out), MP_SUCCESS);
+            ASSERT_EQ(ApplyDriver(MP_calcPixelImageBloom, src, *p, out), MP_SUCCESS);
             EXPECT_LE(MaxDiff(out, ReferenceBloom(src, *p)), 1) << "bloom " << temperature;
             EXPECT_GT(MaxDiff(out, src), 300) << "bloom " << temperature;
         }
         for (float strength : {0.5f, 1.0f}) {
             auto p = GlareRecord(5, strength, kRampCurve);
             ImageRGB16 out;
-            ASSERT_EQ(Apply(MP_calcPixelVeilingGlare, src, *p, out), MP_SUCCESS);
+            ASSERT_EQ(ApplyDriver(MP_calcPixelVeilingGlare, src, *p, out), MP_SUCCESS);
             EXPECT_LE(MaxDiff(out, ReferenceGlare(src, *p)), 1) << "glare " << strength;
             EXPECT_GT(MaxDiff(out, src), 300) << "glare " << strength;
         }
@@ -206,14 +177,14 @@ TEST_F(WindowGlowTest, NeutralSettingsKeepTheSource)
     const ImageRGB16 src = TexturedNoise(19, 13, 8);
     const float zeroCurve[12] = {0.0f, 0.0f, 0.2f, 0.0f, 0.4f, 0.0f, 0.6f, 0.0f, 0.8f, 0.0f, 1.0f, 0.0f};
     ImageRGB16 out;
-    ASSERT_EQ(Apply(MP_calcPixelImageBloom, src, *BloomRecord(3, 0.0f, 0.2f), out), MP_SUCCESS);
+    ASSERT_EQ(ApplyDriver(MP_calcPixelImageBloom, src, *BloomRecord(3, 0.0f, 0.2f), out), MP_SUCCESS);
     EXPECT_LE(MaxDiff(out, src), 1) << "bloom strength 0";
-    ASSERT_EQ(Apply(MP_calcPixelImageBloom, src, *BloomRecord(3, 1.0f, 0.2f, zeroCurve), out), MP_SUCCESS);
+    ASSERT_EQ(ApplyDriver(MP_calcPixelImageBloom, src, *BloomRecord(3, 1.0f, 0.2f, zeroCurve), out), MP_SUCCESS);
     EXPECT_LE(MaxDiff(out, src), 1) << "bloom curve 0";
-    ASSERT_EQ(Apply(MP_calcPixelVeilingGlare, src, *GlareRecord(3, 0.0f), out), MP_SUCCESS);
+    ASSERT_EQ(ApplyDriver(MP_calcPixelVeilingGlare, src, *GlareRecord(3, 0.0f), out), MP_SUCCESS);
     EXPECT_LE(MaxDiff(out, src), 1) << "glare strength 0";
     const ImageRGB16 flat = testsupport::MakeFlatRGB16(13, 9, 30000, 20000, 9000);
-    ASSERT_EQ(Apply(MP_calcPixelVeilingGlare, flat, *GlareRecord(3, 1.0f), out), MP_SUCCESS);
+    ASSERT_EQ(ApplyDriver(MP_calcPixelVeilingGlare, flat, *GlareRecord(3, 1.0f), out), MP_SUCCESS);
     EXPECT_LE(MaxDiff(out, flat), 1) << "glare on a uniform area";
 }
 
@@ -225,7 +196,7 @@ TEST_F(WindowGlowTest, GlarePushesAChannelBelowItsMeanDownByTheSquareRoot)
     ImageRGB16 src = testsupport::MakeFlatRGB16(41, 41, 30000, 30000, 30000);
     src.at(20, 20, 0) = 30000 - 655;
     ImageRGB16 out;
-    ASSERT_EQ(Apply(MP_calcPixelVeilingGlare, src, *GlareRecord(10, 1.0f), out), MP_SUCCESS);
+    ASSERT_EQ(ApplyDriver(MP_calcPixelVeilingGlare, src, *GlareRecord(10, 1.0f), out), MP_SUCCESS);
     EXPECT_NEAR(out.at(20, 20, 0), 30000 - 655 - 6552, 60);
     EXPECT_NEAR(out.at(20, 20, 1), 30000, 1);
 }
