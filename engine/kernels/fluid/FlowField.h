@@ -1,0 +1,44 @@
+// The stage every fluid operator starts with: from an RGB16 image, a flow
+// field (RGB16: red 0.5 + horizontal luminance slope, blue 0.5 + vertical
+// slope, green 0.5 + half the relative contrast, 32767 meaning none), blurred
+// by the operator's smoothing, and a fixed per-pixel jitter table. Internal to
+// the fluid family.
+#pragma once
+
+#include "engine/kernels/common/MP_OpFrame.h"
+
+#include <cstdint>
+
+// Largest field row radius: the shared slope weight tables hold -500 .. 500.
+constexpr int MP_FLUID_MAX_FIELD_ROWS = 500;
+
+// Operation block of the fluid family, one per call on the driver's stack.
+// The frame's source is the image the field is built from, its target the
+// field; the operators add their own members.
+struct FluidBlock : MP_OpBlock
+{
+    int fieldRows = 1; // R, row radius of the slope window
+};
+
+// Field rows R = max(1, trunc(psf * 25 * ukm)), at most 500.
+int MP_FluidFieldRows(const MP_Params &params);
+// Field blur radius Bf = trunc(sqrt(psf) * p[row][0] * 25), the slider limited
+// to 0..1.
+int MP_FluidFieldBlur(const MP_Params &params, int row);
+
+// Band job: the flow field of rows y_begin .. y_end - 1 into the block's
+// target from the block's luminance plane (the centre pixel's too), with the
+// slope tables MP_KernelWeights and MP_KernelWeightsAbs filled for fieldRows
+// and the record's row half-widths lx (read limited to 0..500).
+void MP_JobFlowField(MP_Job job);
+
+// The whole stage for `image` (W x H RGB16): luminance plane into
+// `luminance` (W * H floats), slope tables, field into `field` (W x H RGB16),
+// then the field blur of radius `blur` (none for 0). MP_SUCCESS, or the
+// blur's code; `field` is then partly written.
+int MP_FluidBuildField(const uint16_t *image, int width, int height, int fieldRows, int blur, float *luminance,
+                       uint16_t *field, const MP_Params &params);
+
+// The jitter table: two int16 per pixel, row-major, x first, each
+// (MP_Random() & 0x7fff) * 2 - 32767 after seeding 0x12345678.
+void MP_FlowJitterTable(int16_t *table, int width, int height);
