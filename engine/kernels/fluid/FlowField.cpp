@@ -3,13 +3,18 @@
 #include "engine/kernels/common/MP_TableJobs.h"
 #include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/core/MP_AnimationSettings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Math.h"
+#include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/kernelkit/MP_KernelWeights.h"
 
 #include <cmath>
 #include <cstdlib>
+
+bool MP_FluidFastWalk = true;
 
 int MP_FluidFieldRows(const MP_Params &params)
 {
@@ -106,4 +111,31 @@ void MP_FlowJitterTable(int16_t *table, int width, int height)
     const size_t n = (size_t)width * (size_t)height * 2;
     for (size_t i = 0; i < n; ++i)
         table[i] = (int16_t)((MP_Random() & 0x7fff) * 2 - 32767);
+}
+
+bool MP_FluidRunInterleavedPasses(MP_JobWorker worker, MP_Job job, int size, int passes, bool alongColumns)
+{
+    MP_EngineOperationScope scope(0);
+    const int count = MP_MaxI(1, MP_UI_GetThreadCount());
+    int first = 0;
+    for (int k = 1; k <= passes; ++k) {
+        int end = (int)((float)k / (float)passes * (float)size);
+        if (end > size || k == passes)
+            end = size;
+        if (end <= first)
+            continue;
+        if (MP_UI_GetAbort() != 0)
+            return false;
+        for (int j = 0; j < count; ++j) {
+            job.band = j;
+            job.band_count = count;
+            (alongColumns ? job.x_begin : job.y_begin) = first;
+            (alongColumns ? job.x_end : job.y_end) = end;
+            StartTask(worker, job);
+        }
+        WaitForTasks();
+        MP_ReportKernelProgress((float)end / (float)size);
+        first = end;
+    }
+    return true;
 }

@@ -12,6 +12,15 @@
 // Largest field row radius: the shared slope weight tables hold -500 .. 500.
 constexpr int MP_FLUID_MAX_FIELD_ROWS = 500;
 
+// The particle walks step in 15-bit fixed point while both sides of the image
+// are at most this long (a position then fits an int32), in float beyond.
+constexpr int MP_FLUID_FIXED_WALK_SIDE = 32766;
+// Fast walks: straight trails whose first and last step lie inside the image
+// skip the per-step bounds test (every step between lies on the segment), and
+// the step loops are unrolled. Off, every step is tested; both give the same
+// pixels and sums. Process-wide, for tests and benchmarks; on by default.
+extern bool MP_FluidFastWalk;
+
 // Operation block of the fluid family, one per call on the driver's stack.
 // The frame's source is the image the field is built from, its target the
 // field; the operators add their own members.
@@ -38,6 +47,14 @@ void MP_JobFlowField(MP_Job job);
 // blur's code; `field` is then partly written.
 int MP_FluidBuildField(const uint16_t *image, int width, int height, int fieldRows, int blur, float *luminance,
                        uint16_t *field, const MP_Params &params);
+
+// Interleaved passes: 0 .. size - 1 (rows, or columns with alongColumns) in
+// `passes` passes, pass k ending at min(size, trunc(k / passes * size)); each
+// pass starts thread-count jobs on the same range, job j with band j and
+// band_count the thread count (a job takes every band_count-th pixel across),
+// waits, and reports progress end / size. False, with the remaining passes
+// left out, when the abort flag is set before a pass.
+bool MP_FluidRunInterleavedPasses(MP_JobWorker worker, MP_Job job, int size, int passes, bool alongColumns);
 
 // The jitter table: two int16 per pixel, row-major, x first, each
 // (MP_Random() & 0x7fff) * 2 - 32767 after seeding 0x12345678.

@@ -68,6 +68,96 @@ void deposit(const KirlianBlock &b, size_t index, const float *q, float w)
     }
 }
 
+// One particle's start: position, velocity, colour, colour step, steps.
+struct SParticle
+{
+    float vx, vy;
+    float q[3], dq[3];
+    int steps;
+};
+
+// The trail's step k: deposit, colour shift, fade.
+inline void depositStep(const KirlianBlock &b, size_t cell, SParticle &s, float &w)
+{
+    deposit(b, cell, s.q, w);
+    s.q[0] += s.dq[0];
+    s.q[1] += s.dq[1];
+    s.q[2] += s.dq[2];
+    w *= b.decay;
+}
+
+// Float walk, for images with a side beyond the fixed-point range.
+void walkFloat(const KirlianBlock &b, int x, int y, SParticle &s, bool turbulent)
+{
+    const int W = b.width, H = b.height;
+    const float ju = b.unrest / 65535.0f, fc = b.cohesion / 65535.0f;
+    float px = (float)x, py = (float)y, w = b.startWeight;
+    for (int k = 0; k < s.steps; ++k) {
+        const float fx = floorf(px), fy = floorf(py);
+        // Compared as floats: a trail that has flown far would not fit an int.
+        if (!(fx >= 0.0f && fy >= 0.0f && fx < (float)W && fy < (float)H))
+            break;
+        const size_t cell = (size_t)(int)fy * W + (size_t)(int)fx;
+        depositStep(b, cell, s, w);
+        if (turbulent) {
+            const int16_t *j = b.jitter + cell * 2;
+            const uint16_t *fv = b.field + cell * 3;
+            s.vx += ju * (float)j[0] + fc * (float)((int)fv[0] - 32767);
+            s.vy += ju * (float)j[1] + fc * (float)((int)fv[2] - 32767);
+        }
+        px += s.vx;
+        py += s.vy;
+    }
+}
+
+// Fixed-point walk: positions and velocities with 15 fractional bits, the
+// pixel the position shifted right by 15 (rounding toward minus infinity).
+void walkFixed(const KirlianBlock &b, int x, int y, SParticle &s, bool turbulent)
+{
+    const int W = b.width, H = b.height;
+    int64_t px = (int64_t)x << 15, py = (int64_t)y << 15;
+    int64_t vx = (int64_t)llrintf(s.vx * 32768.0f), vy = (int64_t)llrintf(s.vy * 32768.0f);
+    float w = b.startWeight;
+    const int n = s.steps;
+    if (!turbulent && MP_FluidFastWalk) {
+        // The last step's position is exact in fixed point; with the first
+        // it bounds the straight segment between them.
+        const int64_t lx = (px + (int64_t)(n - 1) * vx) >> 15, ly = (py + (int64_t)(n - 1) * vy) >> 15;
+        if (lx >= 0 && ly >= 0 && lx < W && ly < H) {
+            int k = 0;
+            for (; k + 4 <= n; k += 4) {
+                for (int u = 0; u < 4; ++u) {
+                    depositStep(b, (size_t)(py >> 15) * W + (size_t)(px >> 15), s, w);
+                    px += vx;
+                    py += vy;
+                }
+            }
+            for (; k < n; ++k) {
+                depositStep(b, (size_t)(py >> 15) * W + (size_t)(px >> 15), s, w);
+                px += vx;
+                py += vy;
+            }
+            return;
+        }
+    }
+    const float ju = b.unrest / 65535.0f * 32768.0f, fc = b.cohesion / 65535.0f * 32768.0f;
+    for (int k = 0; k < n; ++k) {
+        const int64_t cx = px >> 15, cy = py >> 15;
+        if (cx < 0 || cy < 0 || cx >= W || cy >= H)
+            break;
+        const size_t cell = (size_t)cy * W + (size_t)cx;
+        depositStep(b, cell, s, w);
+        if (turbulent) {
+            const int16_t *j = b.jitter + cell * 2;
+            const uint16_t *fv = b.field + cell * 3;
+            vx += (int64_t)llrintf(ju * (float)j[0] + fc * (float)((int)fv[0] - 32767));
+            vy += (int64_t)llrintf(ju * (float)j[1] + fc * (float)((int)fv[2] - 32767));
+        }
+        px += vx;
+        py += vy;
+    }
+}
+
 void MP_calcPixelKirlian_Particles(MP_Job job)
 {
     const KirlianBlock &b = job.blockAs<KirlianBlock>();
@@ -77,7 +167,7 @@ void MP_calcPixelKirlian_Particles(MP_Job job)
         return;
     const float spread = 0.5f * sqrtf(sqrtf((float)H * (float)W));
     const bool turbulent = std::fabs(b.cohesion) >= 0.001f || b.unrest >= 0.001f;
-    const float ju = b.unrest / 65535.0f, fc = b.cohesion / 65535.0f;
+    const bool fixed = W <= MP_FLUID_FIXED_WALK_SIDE && H <= MP_FLUID_FIXED_WALK_SIDE;
     const int step = job.band_count > 0 ? job.band_count : 1;
     for (int y = job.y_begin; y < job.y_end; ++y) {
         for (int x = job.band; x < W; x += step) {
@@ -88,36 +178,18 @@ void MP_calcPixelKirlian_Particles(MP_Job job)
             if (L < 1.0f)
                 continue;
             L = L < (float)M ? L : (float)M;
-            const int n = (int)L;
-            float px = (float)x, py = (float)y;
-            float vx = ((float)f[0] / 65535.0f - 0.5f) * b.basis;
-            float vy = ((float)f[2] / 65535.0f - 0.5f) * b.basis;
-            float q[3], dq[3];
+            SParticle s;
+            s.steps = (int)L;
+            s.vx = ((float)f[0] / 65535.0f - 0.5f) * b.basis;
+            s.vy = ((float)f[2] / 65535.0f - 0.5f) * b.basis;
             for (int c = 0; c < 3; ++c) {
-                q[c] = (float)b.smoothed[at * 3 + c] / 65535.0f;
-                dq[c] = (b.tone[c] - q[c]) / L;
+                s.q[c] = (float)b.smoothed[at * 3 + c] / 65535.0f;
+                s.dq[c] = (b.tone[c] - s.q[c]) / L;
             }
-            float w = b.startWeight;
-            for (int k = 0; k < n; ++k) {
-                const float fx = floorf(px), fy = floorf(py);
-                // Compared as floats: a trail that has flown far would not fit an int.
-                if (!(fx >= 0.0f && fy >= 0.0f && fx < (float)W && fy < (float)H))
-                    break;
-                const size_t cell = (size_t)(int)fy * W + (size_t)(int)fx;
-                deposit(b, cell, q, w);
-                q[0] += dq[0];
-                q[1] += dq[1];
-                q[2] += dq[2];
-                w *= b.decay;
-                if (turbulent) {
-                    const int16_t *j = b.jitter + cell * 2;
-                    const uint16_t *fv = b.field + cell * 3;
-                    vx += ju * (float)j[0] + fc * (float)((int)fv[0] - 32767);
-                    vy += ju * (float)j[1] + fc * (float)((int)fv[2] - 32767);
-                }
-                px += vx;
-                py += vy;
-            }
+            if (fixed)
+                walkFixed(b, x, y, s, turbulent);
+            else
+                walkFloat(b, x, y, s, turbulent);
         }
     }
 }
@@ -272,32 +344,12 @@ int MP_calcPixelKirlian(int width, int height, uint16_t *source, uint16_t *desti
     MP_Job job;
     job.params = params;
     job.block = &b;
-    const int threads = MP_UI_GetThreadCount() > 0 ? MP_UI_GetThreadCount() : 1;
-    const int count = threads;
+    const int threads = MP_MaxI(1, MP_UI_GetThreadCount());
     const int passes = MP_MaxI(1, (int)((float)height / (2.0f * (float)threads)));
-    int first = 0;
-    {
-        MP_EngineOperationScope scope(0);
-        for (int k = 1; k <= passes; ++k) {
-            int end = (int)((float)k / (float)passes * (float)height);
-            if (end > height || k == passes)
-                end = height;
-            if (end > first) {
-                if (MP_UI_GetAbort() != 0)
-                    return MP_SUCCESS; // nothing written yet: the destination keeps its input
-                for (int j = 0; j < count; ++j) {
-                    job.y_begin = first;
-                    job.y_end = end;
-                    job.band = j;
-                    job.band_count = count;
-                    StartTask(MP_calcPixelKirlian_Particles, job);
-                }
-                WaitForTasks();
-                MP_ReportKernelProgress((float)end / (float)height);
-                first = end;
-            }
-        }
-    }
+    // An abort leaves the destination as it was: nothing is written before
+    // the composite.
+    if (!MP_FluidRunInterleavedPasses(MP_calcPixelKirlian_Particles, job, height, passes, false))
+        return MP_SUCCESS;
     field.release();
     if (MP_UI_GetAbort() != 0)
         return MP_SUCCESS;

@@ -2,7 +2,6 @@
 
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Math.h"
-#include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
@@ -88,38 +87,13 @@ int MP_FluidStreamlineDriver(const SStreamlineKind &kind, int geometryRow, int w
     MP_Job job;
     job.params = params;
     job.block = &b;
-    const int threads = MP_UI_GetThreadCount() > 0 ? MP_UI_GetThreadCount() : 1;
-    const int count = threads;
+    const int threads = MP_MaxI(1, MP_UI_GetThreadCount());
     const int size = kind.alongColumns ? width : height;
     const int passes = MP_MaxI(1, (int)((float)size / ((float)kind.passUnitPerThread * (float)threads)));
-    {
-        MP_EngineOperationScope scope(0);
-        int first = 0;
-        for (int k = 1; k <= passes; ++k) {
-            int end = (int)((float)k / (float)passes * (float)size);
-            if (end > size || k == passes)
-                end = size;
-            if (end <= first)
-                continue;
-            if (MP_UI_GetAbort() != 0)
-                return MP_SUCCESS; // nothing written yet
-            for (int j = 0; j < count; ++j) {
-                job.band = j;
-                job.band_count = count;
-                if (kind.alongColumns) {
-                    job.x_begin = first;
-                    job.x_end = end;
-                } else {
-                    job.y_begin = first;
-                    job.y_end = end;
-                }
-                StartTask(kind.trace, job);
-            }
-            WaitForTasks();
-            MP_ReportKernelProgress((float)end / (float)size);
-            first = end;
-        }
-    }
+    // An abort leaves the destination as it was: nothing is written before
+    // the composite.
+    if (!MP_FluidRunInterleavedPasses(kind.trace, job, size, passes, kind.alongColumns))
+        return MP_SUCCESS;
     if (MP_UI_GetAbort() != 0)
         return MP_SUCCESS;
     MP_Job composite;

@@ -157,6 +157,36 @@ TEST_F(FluidKernels, KirlianGlowRunsDownstreamOfTheEdgeByBasis)
     }
 }
 
+// The fast walk (straight trails without per-step bounds tests, unrolled)
+// against the per-step-tested one, on a bright disc whose trails run out
+// through every edge of the image, and on trails that end inside.
+TEST_F(FluidKernels, FastAndTestedWalksLeaveTheSameGlow)
+{
+    ImageRGB16 disc(97, 61, 3);
+    for (int y = 0; y < 61; ++y)
+        for (int x = 0; x < 97; ++x)
+            for (int c = 0; c < 3; ++c)
+                disc.at(x, y, c) = (x - 48) * (x - 48) + (y - 30) * (y - 30) < 225 ? 60000 : 8000;
+    for (float length : {1.0f, 0.0f}) {
+        auto params = kirlianDefaults();
+        params->p[1][0] = length;
+        params->p[3][0] = 0.0f;
+        MP_FluidFastWalk = false;
+        const ImageRGB16 tested = run(MP_calcPixelKirlian, disc, *params);
+        MP_FluidFastWalk = true;
+        const ImageRGB16 fast = run(MP_calcPixelKirlian, disc, *params);
+        EXPECT_EQ(tested.pixels, fast.pixels) << length;
+        // Trails reach every border.
+        EXPECT_GT(columnSum(fast, 0, 1) * columnSum(fast, 96, 97), 0.0) << length;
+        double top = 0.0, bottom = 0.0;
+        for (int x = 0; x < 97; ++x) {
+            top += fast.at(x, 0, 0);
+            bottom += fast.at(x, 60, 0);
+        }
+        EXPECT_GT(top * bottom, 0.0) << length;
+    }
+}
+
 TEST_F(FluidKernels, KirlianDepositsDoNotDependOnTheThreadCount)
 {
     const ImageRGB16 edge = edgeImage(61, 47, 30);
