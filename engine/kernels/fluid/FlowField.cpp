@@ -113,10 +113,11 @@ void MP_FlowJitterTable(int16_t *table, int width, int height)
         table[i] = (int16_t)((MP_Random() & 0x7fff) * 2 - 32767);
 }
 
-bool MP_FluidRunInterleavedPasses(MP_JobWorker worker, MP_Job job, int size, int passes, bool alongColumns)
+bool MP_FluidRunInterleavedPasses(MP_JobWorker worker, MP_Job job, int size, int unitPerThread, bool alongColumns)
 {
     MP_EngineOperationScope scope(0);
     const int count = MP_MaxI(1, MP_UI_GetThreadCount());
+    const int passes = MP_MaxI(1, (int)((float)size / ((float)unitPerThread * (float)count)));
     int first = 0;
     for (int k = 1; k <= passes; ++k) {
         int end = (int)((float)k / (float)passes * (float)size);

@@ -49,12 +49,12 @@ int MP_FluidBuildField(const uint16_t *image, int width, int height, int fieldRo
                        uint16_t *field, const MP_Params &params);
 
 // Interleaved passes: 0 .. size - 1 (rows, or columns with alongColumns) in
-// `passes` passes, pass k ending at min(size, trunc(k / passes * size)); each
-// pass starts thread-count jobs on the same range, job j with band j and
-// band_count the thread count (a job takes every band_count-th pixel across),
-// waits, and reports progress end / size. False, with the remaining passes
-// left out, when the abort flag is set before a pass.
-bool MP_FluidRunInterleavedPasses(MP_JobWorker worker, MP_Job job, int size, int passes, bool alongColumns);
+// P = max(1, trunc(size / (unitPerThread * T))) passes (T the thread count),
+// pass k ending at min(size, trunc(k / P * size)); each pass starts T jobs on
+// the same range, job j with band j and band_count T (a job takes every T-th
+// pixel across), waits, and reports progress end / size. False, with the
+// remaining passes left out, when the abort flag is set before a pass.
+bool MP_FluidRunInterleavedPasses(MP_JobWorker worker, MP_Job job, int size, int unitPerThread, bool alongColumns);
 
 // The jitter table: two int16 per pixel, row-major, x first, each
 // (MP_Random() & 0x7fff) * 2 - 32767 after seeding 0x12345678.

@@ -6,7 +6,6 @@
 
 #include "engine/kernels/fluid/FlowField.h"
 #include "engine/kernels/smoothing/SmoothingKernels.h"
-#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
@@ -344,11 +343,9 @@ int MP_calcPixelKirlian(int width, int height, uint16_t *source, uint16_t *desti
     MP_Job job;
     job.params = params;
     job.block = &b;
-    const int threads = MP_MaxI(1, MP_UI_GetThreadCount());
-    const int passes = MP_MaxI(1, (int)((float)height / (2.0f * (float)threads)));
     // An abort leaves the destination as it was: nothing is written before
     // the composite.
-    if (!MP_FluidRunInterleavedPasses(MP_calcPixelKirlian_Particles, job, height, passes, false))
+    if (!MP_FluidRunInterleavedPasses(MP_calcPixelKirlian_Particles, job, height, 2, false))
         return MP_SUCCESS;
     field.release();
     if (MP_UI_GetAbort() != 0)

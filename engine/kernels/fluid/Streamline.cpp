@@ -1,6 +1,5 @@
 #include "engine/kernels/fluid/Streamline.h"
 
-#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_RunState.h"
@@ -87,12 +86,10 @@ int MP_FluidStreamlineDriver(const SStreamlineKind &kind, int geometryRow, int w
     MP_Job job;
     job.params = params;
     job.block = &b;
-    const int threads = MP_MaxI(1, MP_UI_GetThreadCount());
-    const int size = kind.alongColumns ? width : height;
-    const int passes = MP_MaxI(1, (int)((float)size / ((float)kind.passUnitPerThread * (float)threads)));
     // An abort leaves the destination as it was: nothing is written before
     // the composite.
-    if (!MP_FluidRunInterleavedPasses(kind.trace, job, size, passes, kind.alongColumns))
+    if (!MP_FluidRunInterleavedPasses(kind.trace, job, kind.alongColumns ? width : height, kind.passUnitPerThread,
+                                      kind.alongColumns))
         return MP_SUCCESS;
     if (MP_UI_GetAbort() != 0)
         return MP_SUCCESS;

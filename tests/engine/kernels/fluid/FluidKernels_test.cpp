@@ -151,9 +151,10 @@ TEST_F(FluidKernels, KirlianGlowRunsDownstreamOfTheEdgeByBasis)
         const int downstreamBegin = basis == 1 ? 216 : 0, downstreamEnd = basis == 1 ? 256 : 40;
         EXPECT_EQ(columnSum(glow, upstreamBegin, upstreamEnd), 0.0) << basis;
         EXPECT_GT(columnSum(glow, downstreamBegin, downstreamEnd), 0.0) << basis;
-        if (basis == 1)
+        if (basis == 1) {
             for (size_t i = 0; i < glow.pixels.size(); ++i)
                 ASSERT_LE(glow.pixels[i], withImage.pixels[i] + 1) << i;
+        }
     }
 }
 
