@@ -9,7 +9,6 @@
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/kernelkit/MP_KernelWeights.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -36,8 +35,8 @@ void MP_JobFlowField(MP_Job job)
     const FluidBlock &b = job.blockAs<FluidBlock>();
     const MP_Params &p = *job.params;
     const int W = b.width, H = b.height, R = b.fieldRows;
-    const float *ws = MP_KernelWeights + MP_KERNEL_WEIGHT_RADIUS;
-    const float *wa = MP_KernelWeightsAbs + MP_KERNEL_WEIGHT_RADIUS;
+    const float *ws = b.slope + MP_FLUID_MAX_FIELD_ROWS;
+    const float *wa = b.slopeAbs + MP_FLUID_MAX_FIELD_ROWS;
     const float *L = b.luminancePlane;
     for (int y = job.y_begin; y < job.y_end; ++y) {
         uint16_t *out = b.target + (size_t)y * W * 3;
@@ -52,7 +51,7 @@ void MP_JobFlowField(MP_Job job)
             float sx = 0.0f, nx = 0.0f, sy = 0.0f, ny = 0.0f, tot = 0.0f;
             int cnt = 0;
             for (int dy = dy0; dy <= dy1; ++dy) {
-                const int w = MP_ClampI(p.lx[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_KERNEL_WEIGHT_RADIUS);
+                const int w = MP_ClampI(p.lx[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_FLUID_MAX_FIELD_ROWS);
                 const int dx0 = -w > -x ? -w : -x;
                 const int dx1 = w < W - 1 - x ? w : W - 1 - x;
                 const float *row = L + (size_t)(y + dy) * W + x;
@@ -96,8 +95,8 @@ int MP_FluidBuildField(const uint16_t *image, int width, int height, int fieldRo
 
     for (int i = -fieldRows; i <= fieldRows; ++i) {
         const float v = MP_Sign((float)i) * (float)fieldRows / (float)(std::abs(i) + 1);
-        MP_KernelWeights[MP_KERNEL_WEIGHT_RADIUS + i] = v;
-        MP_KernelWeightsAbs[MP_KERNEL_WEIGHT_RADIUS + i] = std::fabs(v);
+        block.slope[MP_FLUID_MAX_FIELD_ROWS + i] = v;
+        block.slopeAbs[MP_FLUID_MAX_FIELD_ROWS + i] = std::fabs(v);
     }
     MP_OpRunPasses(MP_JobFlowField, job, height, MP_OpRowPassCount(height), MP_OP_NO_PROGRESS);
     if (blur > 0)

@@ -27,6 +27,12 @@ extern bool MP_FluidFastWalk;
 struct FluidBlock : MP_OpBlock
 {
     int fieldRows = 1; // R, row radius of the slope window
+    // Slope weights sign(i) R / (|i| + 1) and their absolute values for the
+    // offsets i = -R .. R at [MP_FLUID_MAX_FIELD_ROWS + i]. Kept in the block
+    // rather than the engine's shared one-row tables, which another thread's
+    // kernel may refill before it waits for the running operation.
+    float slope[2 * MP_FLUID_MAX_FIELD_ROWS + 1];
+    float slopeAbs[2 * MP_FLUID_MAX_FIELD_ROWS + 1];
 };
 
 // Field rows R = max(1, trunc(psf * 25 * ukm)), at most 500.
@@ -37,12 +43,12 @@ int MP_FluidFieldBlur(const MP_Params &params, int row);
 
 // Band job: the flow field of rows y_begin .. y_end - 1 into the block's
 // target from the block's luminance plane (the centre pixel's too), with the
-// slope tables MP_KernelWeights and MP_KernelWeightsAbs filled for fieldRows
-// and the record's row half-widths lx (read limited to 0..500).
+// block's slope weights filled for fieldRows and the record's row
+// half-widths lx (read limited to 0..500).
 void MP_JobFlowField(MP_Job job);
 
 // The whole stage for `image` (W x H RGB16): luminance plane into
-// `luminance` (W * H floats), slope tables, field into `field` (W x H RGB16),
+// `luminance` (W * H floats), slope weights, field into `field` (W x H RGB16),
 // then the field blur of radius `blur` (none for 0). MP_SUCCESS, or the
 // blur's code; `field` is then partly written.
 int MP_FluidBuildField(const uint16_t *image, int width, int height, int fieldRows, int blur, float *luminance,

@@ -276,6 +276,9 @@ int MP_calcPixelKirlian(int width, int height, uint16_t *source, uint16_t *desti
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
+    // One operation from the first table to the composite: the slope
+    // tables, the random generator and the geometry sets are process-wide.
+    MP_EngineOperationScope scope(0);
     const MP_Params &p = *params;
     const size_t pixels = (size_t)width * (size_t)height;
     const float psf = p.previewscalingfactor > 0.0f ? p.previewscalingfactor : 0.0f;
