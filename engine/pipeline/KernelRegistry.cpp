@@ -22,6 +22,7 @@
 #include "engine/kernels/contrast/ContrastKernels.h"
 #include "engine/kernels/denoise/DenoiseKernels.h"
 #include "engine/kernels/enhance/EnhanceKernels.h"
+#include "engine/kernels/fluid/FluidKernels.h"
 #include "engine/kernels/geometry/GeometryKernels.h"
 #include "engine/kernels/hdr/HDRKernels.h"
 #include "engine/kernels/lens/LensKernels.h"
@@ -70,6 +71,9 @@ constexpr int8_t WarpG = MP_WARP_GEOMETRY_ROW;
 constexpr int8_t FlG = MP_FLASH_GEOMETRY_ROW;
 constexpr int8_t StaG = MP_STARS_GEOMETRY_ROW;
 constexpr int8_t MoonG = MP_MOON_GEOMETRY_ROW;
+constexpr int8_t KiG = MP_KIRLIAN_GEOMETRY_ROW;
+constexpr int8_t SkG = MP_SOFTKIRLIAN_GEOMETRY_ROW;
+constexpr int8_t FkG = MP_FLUIDKIRLIAN_GEOMETRY_ROW;
 constexpr int8_t EhS = MP_ENHANCE_MASK_ROW;
 constexpr int8_t EhG = MP_ENHANCE_GEOMETRY_ROW;
 constexpr int8_t DnMedS = MP_DENOISE_MEDIAN_CURVE_ROW;
@@ -392,11 +396,11 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelWaxPaint",                  MP_calcPixelWaxPaint,   19, Cpu,  -1, SliderScaled(50),   -1, RelG,3, NoLoop, N::None,             0},
     {"MP_calcPixelGradientHDSharpen", MP_calcPixelGradientHDSharpen, 16, Cpu, -1, SliderScaled(50), GhdS, GhdG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelGradientSoften", MP_calcPixelGradientSoften, 16, Cpu, -1, SliderScaled(50), GhdS, GhdG, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelKirlian",                   nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, 9,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelKirlian",                   MP_calcPixelKirlian,    20, Cpu,  -1, PreviewScaled(25),  -1, KiG, 3, NoLoop, N::None,             Whole},
     {"MP_calcPixelFire",                      nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, 9,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelSmoke",                     nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, 9,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelSoftKirlian",               nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, 4,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelFluidKirlian",              nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, 4,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelSoftKirlian",               nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, SkG, 3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelFluidKirlian",              nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, FkG, 3, NoLoop, N::None,             Whole},
     {"MP_calcPixelSoftRelief",                MP_calcPixelSoftRelief, 15, Cpu,  -1, SliderScaled(50),   -1, MP_SOFTRELIEF_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
     {"MP_calcPixelOelbild",                   nullptr,                19, Cpu,  -1, SliderScaled(50),   -1, 5,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelPaintbrush",                nullptr,                19, Cpu,  -1, PreviewScaled(5),   -1, 8,  3, NoLoop, N::None,             Whole},
