@@ -8,14 +8,12 @@
 
 #include "engine/kernels/common/MP_CompositeRows.h"
 #include "engine/kernels/common/MP_OpFrame.h"
+#include "engine/kernels/light/LightDrawing.h"
 #include "engine/runtime/core/MP_AnimationSettings.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Textures.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
-
-#include <cstring>
 
 namespace
 {
@@ -144,16 +142,9 @@ int MP_calcPixelSnow(int width, int height, uint16_t *source, uint16_t *destinat
     b.height = height;
     MP_OpReadCombo(b, p, kComboRow);
     const bool blend = MP_OpNeedsBlend(b, p);
-    const size_t bytes = (size_t)width * (size_t)height * 3 * sizeof(uint16_t);
     uint16_t *scratch = nullptr;
-    if (blend) {
-        scratch = static_cast<uint16_t *>(MP_GetScratchBuffer(bytes));
-        if (scratch == nullptr)
-            return MP_OUTOFMEMORY;
-        std::memcpy(scratch, source, bytes);
-    }
-    if (destination != source)
-        std::memcpy(destination, source, bytes);
+    if (!MP_LightStartDrawing(source, destination, width, height, blend, scratch))
+        return MP_OUTOFMEMORY;
 
     MP_Job job;
     job.params = params;
