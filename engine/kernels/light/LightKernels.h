@@ -104,3 +104,17 @@ int MP_calcPixelReflection(int width, int height, uint16_t *source, uint16_t *de
                            int destinationBytesPerPixel, MP_Params *params);
 int MP_calcPixelTiltFog(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                         int destinationBytesPerPixel, MP_Params *params);
+
+// Parameter rows of the geometry sets of the sky, weather and water
+// operators (rewritten in place by the drivers).
+constexpr int MP_REGENBOGEN_GEOMETRY_ROW = 7;
+constexpr int MP_POLAR_LIGHT_GEOMETRY_ROW = 7;
+constexpr int MP_RAIN_GEOMETRY_ROW = 5;
+constexpr int MP_SNOW_GEOMETRY_ROW = 4;
+constexpr int MP_REFLECTION_GEOMETRY_ROW = 5;
+constexpr int MP_TILT_FOG_GEOMETRY_ROW = 7;
+// Texture slot of the snow flake atlas (RGB16, sprite cells in green) and the
+// slots of the fog textures (8-bit RGB).
+constexpr int MP_SNOW_ATLAS_SLOT = 32;
+constexpr int MP_TILT_FOG_FIRST_SLOT = 520;
+constexpr int MP_TILT_FOG_LAST_SLOT = 527;

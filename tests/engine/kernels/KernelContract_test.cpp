@@ -221,6 +221,13 @@ const SContractSetting kSettings[] = {
     {"MP_calcPixelStars", 1, 0, 0.35f, "star size, its default"},
     {"MP_calcPixelStars", 5, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelMoon", 6, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelRegenbogen", 6, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelPolarLight", 6, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelRain", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelSnow", 3, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelSnow", 0, 0, 0.0f, "the fewest flakes keep the many runs short"},
+    {"MP_calcPixelReflection", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelTiltFog", 6, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
 };
 
 bool Excused(const SKernelRecord &kernel, EContractRule rule)
@@ -401,6 +408,35 @@ void InstallStructureTextures()
     });
 }
 
+// The fog reads 8-bit RGB slots 520 .. 527; the snow its flake atlas, an
+// RGB16 image of 576 x 640 in slot 32 with round sprites in green.
+void InstallWeatherTextures()
+{
+    constexpr int kSize = 16;
+    for (int slot = 520; slot <= 527; ++slot) {
+        if (MP_GetTextureData(slot) != nullptr)
+            continue;
+        ASSERT_EQ(MP_UI_AllocTexture(slot, kSize, kSize, 3, 0), MP_SUCCESS);
+        uint8_t *t = MP_GetTextureData(slot);
+        for (int i = 0; i < kSize * kSize * 3; ++i)
+            t[i] = (uint8_t)(60 + (i * 53 + slot) % 190);
+    }
+    constexpr int kAtlasWidth = 576, kAtlasHeight = 640;
+    if (MP_GetTextureData(32) == nullptr) {
+        ASSERT_EQ(MP_UI_AllocTexture(32, kAtlasWidth, kAtlasHeight, 6, 0), MP_SUCCESS);
+        auto *t = reinterpret_cast<uint16_t *>(MP_GetTextureData(32));
+        for (int y = 0; y < kAtlasHeight; ++y)
+            for (int x = 0; x < kAtlasWidth; ++x) {
+                const int dx = x % 64 - 32, dy = y % 64 - 32;
+                const int d2 = dx * dx + dy * dy;
+                uint16_t *px = t + ((size_t)y * kAtlasWidth + x) * 3;
+                px[0] = 0;
+                px[1] = (uint16_t)(d2 < 1024 ? 65535 - d2 * 64 : 0);
+                px[2] = 0;
+            }
+    }
+}
+
 void StartEngine()
 {
     testsupport::EnsureEngineStarted();
@@ -408,6 +444,7 @@ void StartEngine()
     InstallLightShapeTextures();
     InstallReliefTextures();
     InstallStructureTextures();
+    InstallWeatherTextures();
 }
 
 std::vector<int> BuiltKernels()
