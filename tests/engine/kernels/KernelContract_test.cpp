@@ -294,6 +294,8 @@ void InstallTextures()
         slots.push_back(slot);
     for (int slot = 660; slot <= 677; ++slot)
         slots.push_back(slot);
+    for (int slot = 110; slot <= 171; ++slot) // the light and tone overlays
+        slots.push_back(slot);
     for (int slot : slots) {
         if (MP_GetTextureData(slot) != nullptr)
             continue;
@@ -313,12 +315,13 @@ void InstallTextures()
 
 // The light-shape operators read 8-bit RGB slots: glow 600 .. 623, light
 // border 630 .. 653, exposure fault 680 .. 689, light window 790 .. 799 and
-// laser 930 .. 941. A bright blob on black, so that the shape, its halo and
+// laser 930 .. 941; the double exposure 280 .. 291,
+// firework 720 .. 737 and spot light 740 .. 763 too. A bright blob on black, so that the shape, its halo and
 // the black around it all show.
 void InstallLightShapeTextures()
 {
     constexpr int kSize = 16;
-    const int ranges[][2] = {{600, 623}, {630, 653}, {680, 689}, {790, 799}, {930, 941}};
+    const int ranges[][2] = {{600, 623}, {630, 653}, {680, 689}, {790, 799}, {930, 941}, {280, 291}, {720, 737}, {740, 763}};
     for (const auto &range : ranges)
         for (int slot = range[0]; slot <= range[1]; ++slot) {
             if (MP_GetTextureData(slot) != nullptr)
