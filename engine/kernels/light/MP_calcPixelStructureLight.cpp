@@ -1,6 +1,7 @@
 // Light overlay: a tinted texture (16-bit slots 110..139) added to the image
 // as light under the mask spline, then the result stretched between its
-// darkest and brightest luminance by the automatic black and white point.
+// darkest and brightest luminance by the automatic black and white point
+// (with its own table: the scratch buffer it would take may be in use).
 // Rows: 0 Typ, 1 Intensität, 2 Farbton, 3 Sättigung, 4 position, 5 mask
 // spline, 6 combo, 7 geometry.
 #include "engine/kernels/light/LightKernels.h"
@@ -11,6 +12,7 @@
 #include "engine/kernels/light/TextureOverlay.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Textures.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_ImageStats.h"
 #include "engine/runtime/image/MP_Sampling.h"
 
@@ -84,6 +86,14 @@ int MP_calcPixelStructureLight(int width, int height, uint16_t *source, uint16_t
     b.positionX = p.p[4][0];
     b.positionY = p.p[4][1];
 
+    // The lit image goes to a work image and reaches the destination only
+    // through the stretch, so a stretch without its memory leaves the
+    // destination as it was.
+    const size_t imageValues = (size_t)width * (size_t)height * 3;
+    MP_WorkBlock work, table;
+    if (!work.acquire(imageValues * sizeof(uint16_t)) || !table.acquire(65536 * sizeof(uint16_t)))
+        return MP_OUTOFMEMORY;
+
     SScratchRun run;
     run.geometryRow = MP_STRUCTURE_LIGHT_GEOMETRY_ROW;
     run.comboRow = 6;
@@ -93,7 +103,7 @@ int MP_calcPixelStructureLight(int width, int height, uint16_t *source, uint16_t
     run.blended = MP_calcPixelStructureLight_RowsBlend;
     run.reportEvery = 4;
     run.direct = true;
-    const int added = MP_OpRunScratch(width, height, source, destination, params, b, run);
+    const int added = MP_OpRunScratch(width, height, source, work.as<uint16_t>(), params, b, run);
     if (added != MP_SUCCESS)
         return added;
 
@@ -106,6 +116,7 @@ int MP_calcPixelStructureLight(int width, int height, uint16_t *source, uint16_t
     p.p[0][0] = method;
     p.p[0][1] = opacityPercent;
     std::memcpy(p.p[1], savedGeometry, sizeof(savedGeometry));
-    MP_MT_GetMinMaxLuminance((float)width, (float)height, destination, &p.lummin, &p.lummax);
-    return MP_calcPixelautomaticbwpoint(width, height, destination, destination, 6, 6, params);
+    MP_MT_GetMinMaxLuminance((float)width, (float)height, work.as<uint16_t>(), &p.lummin, &p.lummax);
+    return MP_calcPixelautomaticbwpointWithTable(width, height, work.as<uint16_t>(), destination, params,
+                                                 table.as<uint16_t>());
 }
