@@ -210,6 +210,14 @@ constexpr int8_t HkG = MP_HIGHKEY_GEOMETRY_ROW;
 constexpr int8_t LkG = MP_LOWKEY_GEOMETRY_ROW;
 constexpr int8_t CrG = MP_CROSS_GEOMETRY_ROW;
 constexpr int8_t InsG = MP_INDIANSUMMER_GEOMETRY_ROW;
+constexpr int8_t StoS = MP_STRUCTURE_TONE_SPLINE_ROW;
+constexpr int8_t StoG = MP_STRUCTURE_TONE_GEOMETRY_ROW;
+constexpr int8_t SliS = MP_STRUCTURE_LIGHT_SPLINE_ROW;
+constexpr int8_t SliG = MP_STRUCTURE_LIGHT_GEOMETRY_ROW;
+constexpr int8_t SdoS = MP_STRUCTURE_DOUBLE_SPLINE_ROW;
+constexpr int8_t SdoG = MP_STRUCTURE_DOUBLE_GEOMETRY_ROW;
+constexpr int8_t SspG = MP_STRUCTURE_SPOT_GEOMETRY_ROW;
+constexpr int8_t SfwG = MP_STRUCTURE_FIREWORK_GEOMETRY_ROW;
 
 constexpr uint8_t Whole = MP_KIND_WHOLE_IMAGE;
 constexpr uint8_t Mask = MP_KIND_MASK;
@@ -467,14 +475,14 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelLightBorder",             MP_calcPixelLightBorder, 20, Cpu,  -1, Fixed(0),           LbS,LbG,3, NoLoop, N::None,             0},
     {"MP_calcPixelLightWindow",             MP_calcPixelLightWindow, 20, Cpu,  -1, Fixed(0),           LwS,LwG,3, NoLoop, N::None,             0},
     {"MP_calcPixelFaultExposure",           MP_calcPixelFaultExposure, 20, Cpu,  -1, Fixed(0),           FeS,FeG,3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructureTone",             nullptr,                20, Cpu,  -1, Fixed(0),           7,  9,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructureTone",           MP_calcPixelStructureTone, 20, Cpu,  -1, Fixed(0),           StoS,StoG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureDust", MP_calcPixelStructureDust, 20, Cpu,  -1, Fixed(0),           -1, SduG, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructureLight",            nullptr,                20, Cpu,  -1, Fixed(0),           5,  7,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructureLight",          MP_calcPixelStructureLight, 20, Cpu,  -1, Fixed(0),           SliS,SliG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureGlow",           MP_calcPixelStructureGlow, 20, Cpu,  -1, Fixed(0),           SglS,SglG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureLaser",          MP_calcPixelStructureLaser, 20, Cpu,  -1, Fixed(0),           SlaS,SlaG,3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructureSpot",             nullptr,                20, Cpu,  -1, Fixed(0),           -1, 8,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructureFirework",         nullptr,                20, Cpu,  -1, Fixed(0),           -1, 9,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructureDouble",           nullptr,                20, Cpu,  -1, Fixed(0),           5,  7,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructureSpot",           MP_calcPixelStructureSpot, 20, Cpu,  -1, Fixed(0),           -1, SspG,3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructureFirework",       MP_calcPixelStructureFirework, 20, Cpu,  -1, Fixed(0),       -1, SfwG,3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructureDouble",         MP_calcPixelStructureDouble, 20, Cpu,  -1, Fixed(0),         SdoS,SdoG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureFilmframe", MP_calcPixelStructureFilmframe, 20, Cpu,  -1, Fixed(0),           -1, SffG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureProjection", MP_calcPixelStructureProjection, 20, Cpu,  -1, Fixed(0),           -1, SprG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureVignette", MP_calcPixelStructureVignette, 20, Cpu,  -1, Fixed(0),           -1, SviG, 3, NoLoop, N::None,             0},

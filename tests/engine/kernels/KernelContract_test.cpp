@@ -323,6 +323,8 @@ void InstallTextures()
         slots.push_back(slot);
     for (int slot = 660; slot <= 677; ++slot)
         slots.push_back(slot);
+    for (int slot = 110; slot <= 171; ++slot) // the light and tone overlays
+        slots.push_back(slot);
     for (int slot : slots) {
         if (MP_GetTextureData(slot) != nullptr)
             continue;
@@ -371,11 +373,12 @@ void InstallReliefTextures()
 
 // The light-shape operators read 8-bit RGB slots: glow 600 .. 623, light
 // border 630 .. 653, exposure fault 680 .. 689, light window 790 .. 799 and
-// laser 930 .. 941. A bright blob on black, so that the shape, its halo and
+// laser 930 .. 941; the double exposure 280 .. 291, firework 720 .. 737 and
+// spot light 740 .. 763 too. A bright blob on black, so that the shape, its halo and
 // the black around it all show.
 void InstallLightShapeTextures()
 {
-    InstallRgb8Slots({{600, 623}, {630, 653}, {680, 689}, {790, 799}, {930, 941}}, [](int slot, int x, int y, int c) {
+    InstallRgb8Slots({{600, 623}, {630, 653}, {680, 689}, {790, 799}, {930, 941}, {280, 291}, {720, 737}, {740, 763}}, [](int slot, int x, int y, int c) {
         const int dx = x - 8, dy = y - 7;
         const bool inside = dx * dx + dy * dy < 20;
         return inside ? (uint8_t)(120 + 40 * c + (slot % 7) * 5) : (uint8_t)0;
