@@ -71,6 +71,9 @@ constexpr int8_t WarpG = MP_WARP_GEOMETRY_ROW;
 constexpr int8_t FlG = MP_FLASH_GEOMETRY_ROW;
 constexpr int8_t StaG = MP_STARS_GEOMETRY_ROW;
 constexpr int8_t MoonG = MP_MOON_GEOMETRY_ROW;
+constexpr int8_t LensG = MP_LENS_GEOMETRY_ROW;
+constexpr int8_t DayS = MP_DAYTIME_SPLINE_ROW;
+constexpr int8_t DayG = MP_DAYTIME_GEOMETRY_ROW;
 constexpr int8_t KiG = MP_KIRLIAN_GEOMETRY_ROW;
 constexpr int8_t SkG = MP_SOFTKIRLIAN_GEOMETRY_ROW;
 constexpr int8_t FkG = MP_FLUIDKIRLIAN_GEOMETRY_ROW;
@@ -298,7 +301,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelSmartColorVibrance",        MP_calcPixelSmartColorVibrance, 15, Cpu,  -1, Fixed(0),           MP_SATURATION_MASK_ROW, MP_SATURATION_GEOMETRY_ROW, 1, NoLoop, N::None,             0},
     {"MP_calcPixelColorMix",                  MP_calcPixelColorMix,   15, Cpu,  -1, Fixed(0),           -1, MP_COLORMIX_GEOMETRY_ROW, 3, NoLoop, N::ColorMix,         0},
     {"MP_calcPixelColorTemperature",          MP_calcPixelColorTemperature, 15, Cpu,  -1, Fixed(0),           MP_COLORTEMPERATURE_MASK_ROW, MP_COLORTEMPERATURE_GEOMETRY_ROW, 1, NoLoop, N::ColorTemperature, 0},
-    {"MP_calcPixelDaytime",                   nullptr,                20, Cpu,  -1, Fixed(0),           1,  3,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelDaytime",                   MP_calcPixelDaytime,    20, Cpu,  -1, Fixed(0),           DayS, DayG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelYeartime",                  nullptr,                20, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
     {"MP_calcPixelPolfilter",                 nullptr,                17, Cpu,  -1, SliderScaled(500),  -1, 4,  2, NoLoop, N::None,             0},
     {"MP_calcPixelPastell",                   nullptr,                17, Cpu,  -1, Fixed(0),           -1, 4,  2, NoLoop, N::None,             0},
@@ -500,8 +503,8 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelMotiv",                     nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},
     {"MP_calcPixelHWMotiv",                   nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},
     {"MP_calcPixelBlackWhite",                nullptr,                19, Cpu,  -1, SliderScaled(500),  -1, 4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelLensFlare",                 nullptr,                20, Cpu,  -1, Fixed(0),           -1, 8,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelLensGlow",                  nullptr,                20, Cpu,  -1, Fixed(0),           -1, 8,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelLensFlare",                 MP_calcPixelLensFlare,  20, Cpu,  -1, Fixed(0),           -1, LensG, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelLensGlow",                  MP_calcPixelLensGlow,   20, Cpu,  -1, Fixed(0),           -1, LensG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelRain", MP_calcPixelRain, 20, Cpu,  -1, Fixed(0),           -1, MP_RAIN_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
     {"MP_calcPixelHatching",                  nullptr,                19, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
     {"MP_calcPixelSnow", MP_calcPixelSnow, 20, Cpu,  -1, Fixed(0),           -1, MP_SNOW_GEOMETRY_ROW, 3, NoLoop, N::None,             0},

@@ -83,11 +83,23 @@ int MP_calcPixelStars(int width, int height, uint16_t *source, uint16_t *destina
 int MP_calcPixelMoon(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                      int destinationBytesPerPixel, MP_Params *params);
 
-// The other drivers of the light unit.
+// Time of day: the hour of row 0 re-lights the image by colour temperature
+// and brightness, weighed per pixel by the masking curve of row 1. Rows:
+// 2 layer combo, 3 geometry sets. 0, or MP_OUTOFMEMORY, destination untouched,
+// when the geometry tables cannot be had.
+constexpr int MP_DAYTIME_SPLINE_ROW = 1;
+constexpr int MP_DAYTIME_GEOMETRY_ROW = 3;
 int MP_calcPixelDaytime(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                         int destinationBytesPerPixel, MP_Params *params);
+// The other drivers of the light unit.
 int MP_calcPixelYeartime(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                          int destinationBytesPerPixel, MP_Params *params);
+// Lens flare (a chain of twenty elements on the line from the light source
+// through the centre) and lens glow (one glow around the light source). Rows:
+// 0 intensity, 1 size, 2 form, 3 streaks, 4 streak strength, 5 light source,
+// 6 colour (elements 2..4), 7 layer combo, 8 geometry sets. MP_OUTOFMEMORY,
+// destination untouched, when a copy or table cannot be had.
+constexpr int MP_LENS_GEOMETRY_ROW = 8;
 int MP_calcPixelLensFlare(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                           int destinationBytesPerPixel, MP_Params *params);
 int MP_calcPixelLensGlow(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
