@@ -91,9 +91,16 @@ constexpr int MP_DAYTIME_SPLINE_ROW = 1;
 constexpr int MP_DAYTIME_GEOMETRY_ROW = 3;
 int MP_calcPixelDaytime(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                         int destinationBytesPerPixel, MP_Params *params);
-// The other drivers of the light unit.
+
+// Season: the day of row 0 sets a colour palette, a colour temperature and
+// a highlight adjustment, run in a chain on a temporary image. Rows: 1 layer
+// combo, 2 geometry sets. MP_OUTOFMEMORY, destination untouched, when the
+// temporary image or the geometry tables cannot be had; the code of a failing
+// step, destination untouched.
+constexpr int MP_YEARTIME_GEOMETRY_ROW = 2;
 int MP_calcPixelYeartime(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                          int destinationBytesPerPixel, MP_Params *params);
+
 // Lens flare (a chain of twenty elements on the line from the light source
 // through the centre) and lens glow (one glow around the light source). Rows:
 // 0 intensity, 1 size, 2 form, 3 streaks, 4 streak strength, 5 light source,
@@ -104,6 +111,8 @@ int MP_calcPixelLensFlare(int width, int height, uint16_t *source, uint16_t *des
                           int destinationBytesPerPixel, MP_Params *params);
 int MP_calcPixelLensGlow(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                          int destinationBytesPerPixel, MP_Params *params);
+
+// The other drivers of the light unit.
 int MP_calcPixelRegenbogen(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                            int destinationBytesPerPixel, MP_Params *params);
 int MP_calcPixelPolarLight(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
