@@ -74,6 +74,7 @@ constexpr int8_t MoonG = MP_MOON_GEOMETRY_ROW;
 constexpr int8_t LensG = MP_LENS_GEOMETRY_ROW;
 constexpr int8_t DayS = MP_DAYTIME_SPLINE_ROW;
 constexpr int8_t DayG = MP_DAYTIME_GEOMETRY_ROW;
+constexpr int8_t YearG = MP_YEARTIME_GEOMETRY_ROW;
 constexpr int8_t KiG = MP_KIRLIAN_GEOMETRY_ROW;
 constexpr int8_t SkG = MP_SOFTKIRLIAN_GEOMETRY_ROW;
 constexpr int8_t FkG = MP_FLUIDKIRLIAN_GEOMETRY_ROW;
@@ -302,7 +303,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelColorMix",                  MP_calcPixelColorMix,   15, Cpu,  -1, Fixed(0),           -1, MP_COLORMIX_GEOMETRY_ROW, 3, NoLoop, N::ColorMix,         0},
     {"MP_calcPixelColorTemperature",          MP_calcPixelColorTemperature, 15, Cpu,  -1, Fixed(0),           MP_COLORTEMPERATURE_MASK_ROW, MP_COLORTEMPERATURE_GEOMETRY_ROW, 1, NoLoop, N::ColorTemperature, 0},
     {"MP_calcPixelDaytime",                   MP_calcPixelDaytime,    20, Cpu,  -1, Fixed(0),           DayS, DayG, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelYeartime",                  nullptr,                20, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelYeartime",                  MP_calcPixelYeartime,   20, Cpu,  -1, Fixed(0),           -1, YearG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelPolfilter",                 nullptr,                17, Cpu,  -1, SliderScaled(500),  -1, 4,  2, NoLoop, N::None,             0},
     {"MP_calcPixelPastell",                   nullptr,                17, Cpu,  -1, Fixed(0),           -1, 4,  2, NoLoop, N::None,             0},
     {"MP_calcPixelWeighedBW",                 MP_calcPixelWeighedBW,  17, Cpu,  -1, Fixed(0),           -1, WbG, 1, NoLoop, N::None,             0},
