@@ -2,7 +2,8 @@
 // threads, in place as the pipeline runs them, against a plain copy of the
 // same buffer in the same run: the lightning flash (a single-threaded walk,
 // two add stages and a float blur), the night sky stars (single-threaded
-// star drawing, then the sky rows) and the moon (disc, glow, composite).
+// star drawing, then the sky rows), the moon (disc, glow, composite), the
+// time of day (plain worker, default hour and mask) and the lens flare.
 #include "bench/BenchSupport.h"
 #include "engine/kernels/light/LightKernels.h"
 #include "engine/runtime/core/MP_Params.h"
@@ -71,6 +72,30 @@ void installMoonTexture()
         t[i] = (uint8_t)(140 + (i * 2654435761u >> 27));
 }
 
+MP_Params daytimeRecord()
+{
+    MP_Params p = BenchPlainRecord();
+    p.p[0][0] = 0.65f;
+    const float mask[12] = {-0.01f, 0.0f, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1.01f, 1.0f};
+    for (int k = 0; k < 12; ++k)
+        p.p[1][k] = mask[k];
+    p.p[2][1] = 100.0f;
+    return p;
+}
+
+MP_Params lensFlareRecord()
+{
+    MP_Params p = BenchPlainRecord();
+    const float sliders[5] = {0.6f, 0.5f, 0.5f, 0.15f, 0.2f};
+    for (int k = 0; k < 5; ++k)
+        p.p[k][0] = sliders[k];
+    p.p[5][0] = 0.75f;
+    p.p[5][1] = 0.35f;
+    p.p[6][2] = p.p[6][3] = p.p[6][4] = 1.0f;
+    p.p[7][1] = 100.0f;
+    return p;
+}
+
 void BM_PlainCopy(benchmark::State &state)
 {
     RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
@@ -92,11 +117,24 @@ void BM_Moon(benchmark::State &state)
     installMoonTexture();
     RunDriverInPlace(state, MP_calcPixelMoon, moonRecord(), (int)state.range(0));
 }
+
+void BM_Daytime(benchmark::State &state)
+{
+    RunDriverInPlace(state, MP_calcPixelDaytime, daytimeRecord(), (int)state.range(0));
+}
+
+void BM_LensFlare(benchmark::State &state)
+{
+    RunDriverInPlace(state, MP_calcPixelLensFlare, lensFlareRecord(), (int)state.range(0));
+}
 } // namespace
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Flash)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Stars)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Moon)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK(BM_Daytime)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LensFlare)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();
