@@ -27,6 +27,7 @@
 #include "engine/kernels/hdr/HDRKernels.h"
 #include "engine/kernels/lens/LensKernels.h"
 #include "engine/kernels/morphology/MorphologyKernels.h"
+#include "engine/kernels/paint/PaintKernels.h"
 #include "engine/kernels/raw/RawKernels.h"
 #include "engine/kernels/smoothing/SmoothingKernels.h"
 #include "engine/kernels/styles/StylesKernels.h"
@@ -74,6 +75,10 @@ constexpr int8_t MoonG = MP_MOON_GEOMETRY_ROW;
 constexpr int8_t KiG = MP_KIRLIAN_GEOMETRY_ROW;
 constexpr int8_t SkG = MP_SOFTKIRLIAN_GEOMETRY_ROW;
 constexpr int8_t FkG = MP_FLUIDKIRLIAN_GEOMETRY_ROW;
+// Paint unit.
+constexpr int8_t PtG = MP_PAINTING_GEOMETRY_ROW;
+constexpr int8_t OeG = MP_OELBILD_GEOMETRY_ROW;
+constexpr int8_t PbG = MP_PAINTBRUSH_GEOMETRY_ROW;
 constexpr int8_t EhS = MP_ENHANCE_MASK_ROW;
 constexpr int8_t EhG = MP_ENHANCE_GEOMETRY_ROW;
 constexpr int8_t DnMedS = MP_DENOISE_MEDIAN_CURVE_ROW;
@@ -410,9 +415,9 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelSoftKirlian",               MP_calcPixelSoftKirlian, 20, Cpu, -1, PreviewScaled(25),  -1, SkG, 3, NoLoop, N::None,             Whole},
     {"MP_calcPixelFluidKirlian",              MP_calcPixelFluidKirlian, 20, Cpu, -1, PreviewScaled(25),  -1, FkG, 3, NoLoop, N::None,             Whole},
     {"MP_calcPixelSoftRelief",                MP_calcPixelSoftRelief, 15, Cpu,  -1, SliderScaled(50),   -1, MP_SOFTRELIEF_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelOelbild",                   nullptr,                19, Cpu,  -1, SliderScaled(50),   -1, 5,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelPaintbrush",                nullptr,                19, Cpu,  -1, PreviewScaled(5),   -1, 8,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelAquaPaintbrush",            nullptr,                19, Cpu,  -1, PreviewScaled(5),   -1, 8,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelOelbild",                   MP_calcPixelOelbild,    19, Cpu,  -1, SliderScaled(50),   -1, OeG,3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelPaintbrush",                MP_calcPixelPaintbrush, 19, Cpu,  -1, PreviewScaled(5),   -1, PbG,3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelAquaPaintbrush",            MP_calcPixelAquaPaintbrush, 19, Cpu,  -1, PreviewScaled(5),   -1, PbG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelChalkPaint",                nullptr,                19, Cpu,  -1, Fixed(0),           -1, 7,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelPlastics",                  MP_calcPixelPlastics,   19, Dev,  -1, SliderScaled(50),   -1, RelG,3, NoLoop, N::None,             0},
     {"MP_calcPixelAddReflector",              MP_calcPixelAddReflector, 15, Cpu,  -1, PreviewScaled(25),  -1, MP_ADDREFLECTOR_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
@@ -432,7 +437,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelMandelbrot",                MP_calcPixelMandelbrot, 19, Cpu,  -1, Fixed(1),           -1, MbG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelC64",                       MP_calcPixelC64,        19, Cpu,  -1, Fixed(0),           -1, C64G,3, NoLoop, N::None,             0},
     {"MP_calcPixelHalftone",                  nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelPainting",                  nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelPainting",                  MP_calcPixelPainting,   19, Cpu,  -1, Fixed(0),           -1, PtG,3, NoLoop, N::None,             0},
     {"MP_calcPixelBubble",                    nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelAirbag",                  MP_calcPixelAirbag, 18, Cpu,  -1, Fixed(0),           -1, AbG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelRotate",                    MP_calcPixelRotate, 18, Cpu,  -1, Fixed(0),           -1, RoG,2, NoLoop, N::None,             Whole},

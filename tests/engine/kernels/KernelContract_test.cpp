@@ -440,10 +440,32 @@ void InstallWeatherTextures()
     }
 }
 
+// The brush painters' RGB16 brushes (slots 440 .. 471 and 770 .. 785): a
+// disc whose green channel's high byte, the coverage, rises to the centre.
+void InstallBrushTextures()
+{
+    constexpr int kBrush = 16;
+    for (const auto &range : {std::pair<int, int>{440, 471}, std::pair<int, int>{770, 785}})
+        for (int slot = range.first; slot <= range.second; ++slot) {
+            if (MP_GetTextureData(slot) != nullptr)
+                continue;
+            ASSERT_EQ(MP_UI_AllocTexture(slot, kBrush, kBrush, 6, 0), MP_SUCCESS);
+            auto *t = reinterpret_cast<uint16_t *>(MP_GetTextureData(slot));
+            for (int y = 0; y < kBrush; ++y)
+                for (int x = 0; x < kBrush; ++x) {
+                    const int d2 = (2 * x - 15) * (2 * x - 15) + (2 * y - 15) * (2 * y - 15);
+                    const uint16_t green = d2 < 256 ? (uint16_t)(65535 - d2 * 200) : 0;
+                    for (int c = 0; c < 3; ++c)
+                        t[(y * kBrush + x) * 3 + c] = c == 1 ? green : (uint16_t)(slot * 37 + x);
+                }
+        }
+}
+
 void StartEngine()
 {
     testsupport::EnsureEngineStarted();
     InstallTextures();
+    InstallBrushTextures();
     InstallLightShapeTextures();
     InstallReliefTextures();
     InstallStructureTextures();
