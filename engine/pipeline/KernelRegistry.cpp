@@ -26,6 +26,7 @@
 #include "engine/kernels/hdr/HDRKernels.h"
 #include "engine/kernels/lens/LensKernels.h"
 #include "engine/kernels/morphology/MorphologyKernels.h"
+#include "engine/kernels/paint/PaintKernels.h"
 #include "engine/kernels/raw/RawKernels.h"
 #include "engine/kernels/smoothing/SmoothingKernels.h"
 #include "engine/kernels/styles/StylesKernels.h"
@@ -401,7 +402,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelOelbild",                   nullptr,                19, Cpu,  -1, SliderScaled(50),   -1, 5,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelPaintbrush",                nullptr,                19, Cpu,  -1, PreviewScaled(5),   -1, 8,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelAquaPaintbrush",            nullptr,                19, Cpu,  -1, PreviewScaled(5),   -1, 8,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelChalkPaint",                nullptr,                19, Cpu,  -1, Fixed(0),           -1, 7,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelChalkPaint",                MP_calcPixelChalkPaint, 19, Cpu,  -1, Fixed(0),           -1, MP_CHALKPAINT_GEOMETRY_ROW, 3, NoLoop, N::None,             Whole},
     {"MP_calcPixelPlastics",                  MP_calcPixelPlastics,   19, Dev,  -1, SliderScaled(50),   -1, RelG,3, NoLoop, N::None,             0},
     {"MP_calcPixelAddReflector",              MP_calcPixelAddReflector, 15, Cpu,  -1, PreviewScaled(25),  -1, MP_ADDREFLECTOR_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
     {"MP_calcPixelUnderWater",                MP_calcPixelUnderWater, 19, Cpu,  -1, Fixed(0),           -1, UwG,3, NoLoop, N::None,             Whole},
@@ -484,14 +485,14 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelStructurePuzzle",           MP_calcPixelStructurePuzzle, 20, Cpu,  -1, Fixed(0),           -1, SpuG,3, NoLoop, N::None,             0},
     {"MP_calcPixelAging",                     nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  2, NoLoop, N::None,             0},
     {"MP_calcPixelAddMicroStructure", MP_calcPixelAddMicroStructure, 20, Cpu,  -1, Fixed(0),           -1, MsG, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelFlags",                     nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelMotiv",                     nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelHWMotiv",                   nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelFlags",                     MP_calcPixelFlags,      19, Cpu,  -1, Fixed(0),           -1, MP_FLAGS_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelMotiv",                     MP_calcPixelMotiv,      19, Cpu,  -1, Fixed(0),           -1, MP_MOTIV_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelHWMotiv",                   MP_calcPixelHWMotiv,    19, Cpu,  -1, Fixed(0),           -1, MP_MOTIV_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
     {"MP_calcPixelBlackWhite",                nullptr,                19, Cpu,  -1, SliderScaled(500),  -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelLensFlare",                 nullptr,                20, Cpu,  -1, Fixed(0),           -1, 8,  3, NoLoop, N::None,             0},
     {"MP_calcPixelLensGlow",                  nullptr,                20, Cpu,  -1, Fixed(0),           -1, 8,  3, NoLoop, N::None,             0},
     {"MP_calcPixelRain",                      nullptr,                20, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelHatching",                  nullptr,                19, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelHatching",                  MP_calcPixelHatching,   19, Cpu,  -1, Fixed(0),           -1, MP_HATCHING_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
     {"MP_calcPixelSnow",                      nullptr,                20, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelAirBubbles",                nullptr,                19, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             0},
     {"MP_calcPixelSoapBubbles",               nullptr,                19, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             0},
