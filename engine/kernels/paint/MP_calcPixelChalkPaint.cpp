@@ -119,16 +119,17 @@ void MP_calcPixelChalkPaint_Texture(MP_Job job)
 {
     const ChalkBlock &b = job.blockAs<ChalkBlock>();
     const float longer = (float)(b.width > b.height ? b.width : b.height);
-    const float scaleX = (float)b.textureWidth * b.repeat;
-    const float scaleY = (float)b.textureHeight * b.repeat;
+    const float tw = (float)b.textureWidth;
+    const float th = (float)b.textureHeight;
     int largest = 0;
     for (int y = job.y_begin; y < job.y_end; ++y) {
         uint16_t *k = b.chalk + (size_t)y * (size_t)b.width;
-        const float ty = ((float)y / longer - 0.5f) * scaleY;
+        // (x / M - 0.5) * tw * B, in this order.
+        const float ty = ((float)y / longer - 0.5f) * th * b.repeat;
         for (int x = 0; x < b.width; ++x) {
             if (k[x] == 0)
                 continue; // the product is 0 whatever the texture holds
-            const unsigned h = MP_tex2D8intBilinearGSeemlessInt(((float)x / longer - 0.5f) * scaleX, ty,
+            const unsigned h = MP_tex2D8intBilinearGSeemlessInt(((float)x / longer - 0.5f) * tw * b.repeat, ty,
                                                                 b.textureWidth, b.textureHeight, b.texture);
             const int v = (int)(((uint64_t)(h >> 2) * k[x]) >> 14);
             k[x] = (uint16_t)v;
