@@ -12,6 +12,7 @@
 #include "engine/runtime/image/MP_Sampling.h"
 #include "tests/engine/kernels/KernelTestRecord.h"
 #include "tests/engine/kernels/common/ReferenceWindow.h"
+#include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestImages.h"
 
@@ -256,6 +257,17 @@ TEST_F(ChalkPaint, OpacityMixesTheDrawingWithTheSource)
     const ImageRGB16 half = testsupport::ApplyKernel(MP_calcPixelChalkPaint, source, *chalkRecord(c, 50.0f));
     for (size_t i = 0; i < source.pixels.size(); ++i)
         ASSERT_NEAR(half.pixels[i], (source.pixels[i] + drawing.pixels[i]) / 2.0, 1.0) << "value " << i;
+}
+
+TEST_F(ChalkPaint, SameAtEveryThreadCount)
+{
+    // Discs of radius up to 6 reach across bands of two rows at 64 threads.
+    const ImageRGB16 source = blockImage(160, 110);
+    const SChalkCase c = {0.34f, 0.9f, 0.2f, 0.3f, 0.2f, {0.05f, 0.25f, 0.2f}, ""};
+    auto params = chalkRecord(c);
+    EXPECT_TRUE(testsupport::SameAtThreadCounts([&] {
+        return testsupport::BytesOf(testsupport::ApplyKernel(MP_calcPixelChalkPaint, source, *params).pixels);
+    }));
 }
 
 TEST(ChalkPaintDiscs, RadiusFollowsTheEdgeStrength)
