@@ -112,3 +112,27 @@ constexpr int MP_WARP_GEOMETRY_ROW = 5;
 // its work image cannot be had.
 int MP_calcPixelWarp(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                      int destinationBytesPerPixel, MP_Params *params);
+
+// Parameter row of the flag and motif overlays' geometry sets, and their
+// picture slots (8-bit RGB), chosen by the "Typ" slider of row 0.
+constexpr int MP_FLAGS_GEOMETRY_ROW = 3;
+constexpr int MP_MOTIV_GEOMETRY_ROW = 3;
+constexpr int MP_FLAGS_FIRST_SLOT = 360;
+constexpr int MP_FLAGS_LAST_SLOT = 391;
+constexpr int MP_MOTIV_FIRST_SLOT = 420;
+constexpr int MP_MOTIV_LAST_SLOT = 429;
+constexpr int MP_HWMOTIV_FIRST_SLOT = 480;
+constexpr int MP_HWMOTIV_LAST_SLOT = 497;
+// Flags: the picture stretched over the image, mixed in by the intensity of
+// row 1; row 2 the layer combo, 3 the geometry sets (rewritten in place). 0,
+// or MP_OUTOFMEMORY with the destination untouched when the slot holds no
+// 8-bit RGB picture or the geometry tables cannot be had.
+int MP_calcPixelFlags(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                      int destinationBytesPerPixel, MP_Params *params);
+// Football and Halloween motifs: the picture scaled to cover the image
+// without distortion, centred, multiplied in by the intensity of row 1. Rows
+// and codes as MP_calcPixelFlags.
+int MP_calcPixelMotiv(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                      int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelHWMotiv(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                        int destinationBytesPerPixel, MP_Params *params);

@@ -49,3 +49,45 @@ int MP_calcPixelPaintbrush(int width, int height, uint16_t *source, uint16_t *de
 // as the brush strokes.
 int MP_calcPixelAquaPaintbrush(int width, int height, uint16_t *source, uint16_t *destination,
                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Parameter row of the chalk drawing's geometry sets, and its chalk textures:
+// 8-bit RGB slots 510 .. 513, chosen by the "Typ" slider of row 0.
+constexpr int MP_CHALKPAINT_GEOMETRY_ROW = 7;
+constexpr int MP_CHALKPAINT_FIRST_SLOT = 510;
+constexpr int MP_CHALKPAINT_LAST_SLOT = 513;
+// Chalk drawing: edges of a smoothed copy stamped as soft discs whose radius
+// follows the edge strength, broken up by the chalk texture, in the pixel's
+// colour at full brightness (or white, row 3) over a board of the colour of
+// row 5 mixed with the photograph by row 4. Rows: 0 texture, 1 details,
+// 2 fineness, 3 bleach, 4 board mix, 5 board colour (entries 2..4), 6 layer
+// combo, 7 geometry sets (rewritten in place). 0, or MP_OUTOFMEMORY with the
+// destination untouched when the texture slot is empty or not 8-bit RGB, a
+// work image cannot be had or the smoothing fails.
+int MP_calcPixelChalkPaint(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
+
+// Parameter row of the hatching's geometry sets.
+constexpr int MP_HATCHING_GEOMETRY_ROW = 5;
+// Hatching: seeded slanted pen strokes, each in the colour under its middle.
+// Rows: 0 density, 1 length, 2 direction, 3 intensity, 4 layer combo,
+// 5 geometry sets (rewritten in place). The same settings give the same
+// strokes at any thread count. 0, or MP_OUTOFMEMORY with the destination
+// untouched when the geometry tables, or (in place, with a blend) the copy
+// of the source, cannot be had.
+int MP_calcPixelHatching(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                         int destinationBytesPerPixel, MP_Params *params);
+
+// The chalk drawing's disc step over the rows firstRow .. endRow - 1 of the
+// chalk map K (width x height Grey16): every pixel of the edge map G with
+// value u stamps a disc of radius r = trunc(u / 65535 * discScale), where
+// K = max(K, trunc((1 - d^2 / r^2) * u)) at distance d < r. The rows are
+// cleared first; discs from edge pixels up to trunc(discScale) rows away
+// reach in, so bands of target rows never share a pixel of K.
+void MP_ChalkPaintStampDiscRows(const uint16_t *edges, uint16_t *chalk, int width, int height, float discScale,
+                                int firstRow, int endRow);
+
+// The hatching's stroke count for an image and its density slider (row 0):
+// trunc((height + width) * 250 * (p * 0.99 + 0.01)); drawn in chunks of at
+// most MP_HATCHING_CHUNK strokes.
+constexpr int MP_HATCHING_CHUNK = 65536;
+int MP_HatchingStrokeCount(int width, int height, const MP_Params &params);

@@ -149,6 +149,11 @@ struct SContractSetting
     const char *reason;
 };
 const SContractSetting kSettings[] = {
+    {"MP_calcPixelChalkPaint", 6, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelHatching", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelFlags", 2, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelMotiv", 2, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelHWMotiv", 2, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelStructureDust", 6, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelStructureDust", 2, 0, 1.0f, "largest particles: at the seeded size they cover a pixel or two"},
     {"MP_calcPixelStructureDust", 3, 0, 1.0f, "black dust: near the middle of the slider the stamp hardly shows"},
@@ -411,6 +416,16 @@ void InstallStructureTextures()
     });
 }
 
+// The paint and overlay operators' 8-bit RGB pictures: chalk textures
+// 510 .. 513, flags 360 .. 391, motifs 420 .. 429 and 480 .. 497. Seeded
+// texels, each slot its own.
+void InstallOverlayTextures()
+{
+    InstallRgb8Slots({{360, 391}, {420, 429}, {480, 497}, {510, 513}}, [](int slot, int x, int y, int c) {
+        return (uint8_t)((((y * 16 + x) * 3 + c) * 7919 + slot * 104729) >> 3);
+    });
+}
+
 // The fog reads 8-bit RGB slots 520 .. 527; the snow its flake atlas, an
 // RGB16 image of 576 x 640 in slot 32 with round sprites in green.
 void InstallWeatherTextures()
@@ -470,6 +485,7 @@ void StartEngine()
     InstallReliefTextures();
     InstallStructureTextures();
     InstallWeatherTextures();
+    InstallOverlayTextures();
 }
 
 std::vector<int> BuiltKernels()
