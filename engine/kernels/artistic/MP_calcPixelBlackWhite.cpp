@@ -51,10 +51,14 @@ void MP_calcPixelBlackWhite_Lum(MP_Job job)
     }
 }
 
-// The histogram of the window of one pixel, and its sample count.
+// The histogram of the window of one pixel, its sample count, and the counts
+// of its 16 groups of 16 bins, so that a count below a bin adds 31 numbers at
+// most.
+constexpr int kGroupBits = 4;
 struct SWindowHistogram
 {
     int bins[kBins];
+    int groups[kBins >> kGroupBits];
     int count;
 };
 
@@ -65,7 +69,9 @@ inline void addColumn(SWindowHistogram &h, const SBlackWhiteBlock &b, const uint
         column = w.wrap[w.columnReach + column];
     else if (column < 0 || column >= w.width)
         return;
-    h.bins[row[column]] += delta;
+    const int v = row[column];
+    h.bins[v] += delta;
+    h.groups[v >> kGroupBits] += delta;
     h.count += delta;
 }
 
@@ -110,7 +116,9 @@ inline float blackOrWhite(const SWindowHistogram &h, float q, float l)
     const int j = (int)scaled;
     const int t = (int)((float)h.count * q);
     int below = 0;
-    for (int i = 0; i < j; ++i)
+    for (int g = 0; g < j >> kGroupBits; ++g)
+        below += h.groups[g];
+    for (int i = j & ~((1 << kGroupBits) - 1); i < j; ++i)
         below += h.bins[i];
     return below > t ? 1.0f : 0.0f;
 }

@@ -8,6 +8,7 @@
 #include "engine/kernels/common/MP_ScratchRun.h"
 
 #include <cmath>
+#include <cstddef>
 
 namespace
 {
@@ -23,11 +24,10 @@ struct SSolarizeBlock : MP_OpBlock
 // t = l * f folded back below 2 (twice at most: f stays below 6); the colour
 // scaled so that its largest channel is t, or 2 - t above 1. Black, and a
 // fold that lands on 0, keep the source colour.
-void solarizeEffect(const MP_Job &job, int, int, const float *s, float *effect)
+inline void solarize(const float *s, float fold, const MP_Params &p, float *effect)
 {
-    const MP_Params &p = *job.params;
     const float l = p.lumr * s[0] + p.lumg * s[1] + p.lumb * s[2];
-    float t = l * job.blockAs<SSolarizeBlock>().fold;
+    float t = l * fold;
     if (t >= 2.0f)
         t -= 2.0f;
     if (t >= 2.0f)
@@ -48,9 +48,23 @@ void solarizeEffect(const MP_Job &job, int, int, const float *s, float *effect)
     effect[2] = scale * b;
 }
 
+void solarizeEffect(const MP_Job &job, int, int, const float *s, float *effect)
+{
+    solarize(s, job.blockAs<SSolarizeBlock>().fold, *job.params, effect);
+}
+
 void MP_calcPixelColorSolarize_Rows(MP_Job job)
 {
-    MP_OpPixelRows(job, solarizeEffect);
+    const SSolarizeBlock &b = job.blockAs<SSolarizeBlock>();
+    const MP_Params &p = *job.params;
+    const size_t first = (size_t)job.y_begin * (size_t)b.width * 3, end = (size_t)job.y_end * (size_t)b.width * 3;
+    for (size_t at = first; at < end; at += 3) {
+        float o[3], e[3];
+        MP_OpReadExact(b.source + at, o);
+        solarize(o, b.fold, p, e);
+        for (int c = 0; c < 3; ++c)
+            b.target[at + c] = MP_OpToSample(e[c]);
+    }
 }
 
 void MP_calcPixelColorSolarize_RowsBlend(MP_Job job)
