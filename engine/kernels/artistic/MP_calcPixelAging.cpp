@@ -51,7 +51,8 @@ const SStyleStep kSteps[] = {
     {MP_calcPixelSepia, 2, MP_SEPIA_GEOMETRY_ROW,
      [](MP_Params &c, const MP_Params &s) {
          const float a = age(s);
-         MP_StyleSetCurve(c, MP_SEPIA_MASK_ROW, {0.0f, a, 0.2f, 0.9f * a, 0.4f, 0.6f * a, 0.6f, 0.4f * a, 0.8f, 0.1f * a, 1.0f, 0.0f});
+         MP_StyleSetCurve(c, MP_SEPIA_MASK_ROW,
+                          {0.0f, a, 0.2f, 0.9f * a, 0.4f, 0.6f * a, 0.6f, 0.4f * a, 0.8f, 0.1f * a, 1.0f, 0.0f});
          MP_StyleCopyColour(c, 1, s, kToneRow);
      }},
     {MP_calcPixelBasicTools, 4, MP_BASICTOOLS_GEOMETRY_ROW,
