@@ -68,6 +68,15 @@ constexpr int8_t OrG = MP_ORNAMENT_GEOMETRY_ROW;
 constexpr int8_t RelG = MP_RELIEF_GEOMETRY_ROW;
 constexpr int8_t WarpS = MP_WARP_MASK_ROW;
 constexpr int8_t WarpG = MP_WARP_GEOMETRY_ROW;
+constexpr int8_t PstG = MP_POSTERIZE_GEOMETRY_ROW;
+constexpr int8_t PopG = MP_POPART_GEOMETRY_ROW;
+constexpr int8_t PsyS = MP_PSYCHO_MASK_ROW;
+constexpr int8_t PsyG = MP_PSYCHO_GEOMETRY_ROW;
+constexpr int8_t HtG = MP_HALFTONE_GEOMETRY_ROW;
+constexpr int8_t BrdG = MP_BORDER_GEOMETRY_ROW;
+constexpr int8_t BwG = MP_BLACKWHITE_GEOMETRY_ROW;
+constexpr int8_t SolG = MP_COLORSOLARIZE_GEOMETRY_ROW;
+constexpr int8_t AgeG = MP_AGING_GEOMETRY_ROW;
 // Light unit.
 constexpr int8_t FlG = MP_FLASH_GEOMETRY_ROW;
 constexpr int8_t StaG = MP_STARS_GEOMETRY_ROW;
@@ -404,7 +413,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelDynamicLuminance",          MP_calcPixelDynamicLuminance, 17, Cpu, -1, Fixed(0),      -1, DlG, 1, NoLoop, N::None,             0},
     {"MP_calcPixelDoubleDynamicLuminance",    MP_calcPixelDoubleDynamicLuminance, 17, Cpu, -1, Fixed(0), -1, DlG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelBleachBypass",              MP_calcPixelBleachBypass, 15, Cpu,  -1, Fixed(0),           MP_BLEACHBYPASS_SPLINE_ROW, MP_BLEACHBYPASS_GEOMETRY_ROW,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelPosterize",                 nullptr,                19, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelPosterize",                MP_calcPixelPosterize,   19, Cpu,  -1, Fixed(0),           -1, PstG,3, NoLoop, N::None,             0},
     {"MP_calcPixelLightTuner",                MP_calcPixelLightTuner, 15, Cpu,  -1, SliderScaled(50),   -1, MP_LIGHTTUNER_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
     {"MP_calcPixelWaxPaint",                  MP_calcPixelWaxPaint,   19, Cpu,  -1, SliderScaled(50),   -1, RelG,3, NoLoop, N::None,             0},
     {"MP_calcPixelGradientHDSharpen", MP_calcPixelGradientHDSharpen, 16, Cpu, -1, SliderScaled(50), GhdS, GhdG, 3, NoLoop, N::None,             0},
@@ -422,7 +431,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelPlastics",                  MP_calcPixelPlastics,   19, Dev,  -1, SliderScaled(50),   -1, RelG,3, NoLoop, N::None,             0},
     {"MP_calcPixelAddReflector",              MP_calcPixelAddReflector, 15, Cpu,  -1, PreviewScaled(25),  -1, MP_ADDREFLECTOR_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
     {"MP_calcPixelUnderWater",                MP_calcPixelUnderWater, 19, Cpu,  -1, Fixed(0),           -1, UwG,3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelColorSolarize",             nullptr,                19, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelColorSolarize",            MP_calcPixelColorSolarize, 19, Cpu,  -1, Fixed(0),           -1, SolG,3, NoLoop, N::None,             0},
     {"MP_calcPixelGreyscale",                 MP_calcPixelGreyscale,  15, Cpu,  -1, Fixed(0),           -1, MP_GREYSCALE_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
     {"MP_calcPixelColorFilter",               MP_calcPixelColorFilter, 15, Cpu,  -1, Fixed(0),           -1, MP_COLORFILTER_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
     {"MP_calcPixelNegative",                  MP_calcPixelNegative,   15, Cpu,  -1, Fixed(0),           -1, MP_NEGATIVE_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
@@ -436,7 +445,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelExtendedColorSpectrum",     MP_calcPixelExtendedColorSpectrum,                15, Cpu,  -1, Fixed(0),           -1, MP_EXTENDEDCOLORSPECTRUM_GEOMETRY_ROW,  3, NoLoop, N::CentredP0P7OffP8, 0},
     {"MP_calcPixelMandelbrot",                MP_calcPixelMandelbrot, 19, Cpu,  -1, Fixed(1),           -1, MbG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelC64",                       MP_calcPixelC64,        19, Cpu,  -1, Fixed(0),           -1, C64G,3, NoLoop, N::None,             0},
-    {"MP_calcPixelHalftone",                  nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelHalftone",                 MP_calcPixelHalftone,    19, Cpu,  -1, Fixed(0),           -1, HtG,3, NoLoop, N::None,             0},
     {"MP_calcPixelPainting",                  MP_calcPixelPainting,   19, Cpu,  -1, Fixed(0),           -1, PtG,3, NoLoop, N::None,             0},
     {"MP_calcPixelBubble",                    nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelAirbag",                  MP_calcPixelAirbag, 18, Cpu,  -1, Fixed(0),           -1, AbG,3, NoLoop, N::None,             Whole},
@@ -467,7 +476,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelLocalKernelSharpen",        MP_calcPixelLocalKernelSharpen, 16, Cpu,  -1, Fixed(16),          -1, LksG, 2, NoLoop, N::None,             Whole},
     {"MP_calcPixelRadialBlur",                MP_calcPixelRadialBlur, 18, Cpu,  -1, SliderScaled(200),  -1, RbG,3, NoLoop, N::RadialBlur,       Whole},
     {"MP_calcPixelWaveDistort",             MP_calcPixelWaveDistort, 18, Cpu,  -1, Fixed(0),           WdS, WdG,3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelBorder",                    nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  1, NoLoop, N::None,             Whole},
+    {"MP_calcPixelBorder",                   MP_calcPixelBorder,      19, Cpu,  -1, Fixed(0),           -1, BrdG,1, NoLoop, N::None,             Whole},
     {"MP_calcPixelColorSpaceConversion",      MP_calcPixelColorSpaceConversion, 18, Flag, 5,  Fixed(0),           -1, -1, 3, NoLoop, N::None,             0},
     {"MP_calcPixelSinCity",                   MP_calcPixelSinCity, 15, Cpu,  -1, Fixed(0),           -1, MP_SINCITY_GEOMETRY_ROW,  3, NoLoop, N::None,             0},
     {"MP_calcPixelInvSinCity",                MP_calcPixelInvSinCity, 15, Cpu,  -1, Fixed(0),           -1, MP_SINCITY_GEOMETRY_ROW,  3, NoLoop, N::None,             0},
@@ -499,12 +508,12 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelStructureMetal",            MP_calcPixelStructureMetal, 20, Cpu,  -1, Fixed(0),           -1, SmeG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureWave",             MP_calcPixelStructureWave, 20, Cpu,  -1, Fixed(0),           -1, SwaG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStructurePuzzle",           MP_calcPixelStructurePuzzle, 20, Cpu,  -1, Fixed(0),           -1, SpuG,3, NoLoop, N::None,             0},
-    {"MP_calcPixelAging",                     nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  2, NoLoop, N::None,             0},
+    {"MP_calcPixelAging",                    MP_calcPixelAging,       19, Cpu,  -1, Fixed(0),           -1, AgeG,2, NoLoop, N::None,             0},
     {"MP_calcPixelAddMicroStructure", MP_calcPixelAddMicroStructure, 20, Cpu,  -1, Fixed(0),           -1, MsG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelFlags",                     MP_calcPixelFlags,      19, Cpu,  -1, Fixed(0),           -1, MP_FLAGS_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
     {"MP_calcPixelMotiv",                     MP_calcPixelMotiv,      19, Cpu,  -1, Fixed(0),           -1, MP_MOTIV_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
     {"MP_calcPixelHWMotiv",                   MP_calcPixelHWMotiv,    19, Cpu,  -1, Fixed(0),           -1, MP_MOTIV_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelBlackWhite",                nullptr,                19, Cpu,  -1, SliderScaled(500),  -1, 4,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelBlackWhite",               MP_calcPixelBlackWhite,  19, Cpu,  -1, SliderScaled(500),  -1, BwG,3, NoLoop, N::None,             0},
     {"MP_calcPixelLensFlare",                 nullptr,                20, Cpu,  -1, Fixed(0),           -1, 8,  3, NoLoop, N::None,             0},
     {"MP_calcPixelLensGlow",                  nullptr,                20, Cpu,  -1, Fixed(0),           -1, 8,  3, NoLoop, N::None,             0},
     {"MP_calcPixelRain", MP_calcPixelRain, 20, Cpu,  -1, Fixed(0),           -1, MP_RAIN_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
@@ -514,8 +523,8 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelSoapBubbles",               nullptr,                19, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             0},
     {"MP_calcPixelRegenbogen", MP_calcPixelRegenbogen, 20, Cpu,  -1, Fixed(0),           -1, MP_REGENBOGEN_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
     {"MP_calcPixelPolarLight", MP_calcPixelPolarLight, 20, Cpu,  -1, Fixed(0),           -1, MP_POLAR_LIGHT_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelPopart",                    nullptr,                19, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelPsycho",                    nullptr,                19, Cpu,  -1, Fixed(0),           3,  5,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelPopart",                   MP_calcPixelPopart,      19, Cpu,  -1, Fixed(0),           -1, PopG,3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelPsycho",                   MP_calcPixelPsycho,      19, Cpu,  -1, Fixed(0),           PsyS, PsyG,3, NoLoop, N::None,             0},
     {"MP_calcPixelSoftAstroDetail",           MP_calcPixelSoftAstroDetail, 17, Cpu,  -1, Fixed(0),           -1, SaG,2,  NoLoop, N::None,             0},
     {"MP_calcPixelSoftContrast",              MP_calcPixelSoftContrast, 17, Cpu,  -1, Fixed(0),           SfS,SfG,1,  NoLoop, N::HalfP1OffP3,      0},
     {"MP_calcPixelLuminanceContrast",         MP_calcPixelLuminanceContrast, 15, Cpu,  -1, Fixed(0),           MP_LUMINANCECONTRAST_SPLINE_ROW, MP_LUMINANCECONTRAST_GEOMETRY_ROW,  2, NoLoop, N::None,             0},

@@ -136,3 +136,73 @@ int MP_calcPixelMotiv(int width, int height, uint16_t *source, uint16_t *destina
                       int destinationBytesPerPixel, MP_Params *params);
 int MP_calcPixelHWMotiv(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                         int destinationBytesPerPixel, MP_Params *params);
+
+// Parameter rows of the tone and colour reshuffling operators' geometry sets.
+constexpr int MP_POSTERIZE_GEOMETRY_ROW = 2;
+constexpr int MP_POPART_GEOMETRY_ROW = 6;
+constexpr int MP_PSYCHO_MASK_ROW = 3;
+constexpr int MP_PSYCHO_GEOMETRY_ROW = 5;
+constexpr int MP_HALFTONE_GEOMETRY_ROW = 4;
+// Posterize: each pixel times the gain that puts its luminance on one of
+// about 1/q steps (row 0), colour ratios kept, black stays black; row 1 the
+// layer combo, 2 the geometry sets (rewritten in place). 0, or
+// MP_OUTOFMEMORY with the destination untouched when the geometry tables
+// cannot be had.
+int MP_calcPixelPosterize(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                          int destinationBytesPerPixel, MP_Params *params);
+// Pop-art: N x N tiles of the whole picture (row 0), each with its hue turned
+// by its own offset (rows 1 turn, 3 spread), more saturation (row 2) and a
+// posterised luminance (row 4); row 5 the layer combo, 6 the geometry sets
+// (rewritten in place). 0, or MP_OUTOFMEMORY with the destination untouched
+// when its work image or the geometry tables cannot be had.
+int MP_calcPixelPopart(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                       int destinationBytesPerPixel, MP_Params *params);
+// Psychedelic: each pixel's hue turned by h0 (row 0) plus an amount growing
+// with its luminance (row 2), saturation offset row 1, mixed in by the mask
+// curve of row 3; row 4 the layer combo, 5 the geometry sets (rewritten in
+// place). 0, or MP_OUTOFMEMORY with the destination untouched when the
+// geometry tables cannot be had.
+int MP_calcPixelPsycho(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                       int destinationBytesPerPixel, MP_Params *params);
+// Halftone: a diamond lattice of dots (spacing row 0) darker at their centre
+// by the intensity of row 1, sized by the darkness under them (exponent row
+// 2); row 3 the layer combo, 4 the geometry sets (rewritten in place). 0, or
+// MP_OUTOFMEMORY with the destination untouched when the work image (taken
+// when blending or working in place) or the geometry tables cannot be had.
+int MP_calcPixelHalftone(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                         int destinationBytesPerPixel, MP_Params *params);
+
+// Parameter rows of the frame, black-and-white, solarize and aging
+// operators' geometry sets and masks.
+constexpr int MP_BORDER_GEOMETRY_ROW = 4;
+constexpr int MP_BLACKWHITE_MASK_ROW = 2;
+constexpr int MP_BLACKWHITE_GEOMETRY_ROW = 4;
+constexpr int MP_COLORSOLARIZE_GEOMETRY_ROW = 2;
+constexpr int MP_AGING_GEOMETRY_ROW = 4;
+// Frame of the colour of row 2, T * max(width, height) thick (row 1), with
+// inner corners rounded by row 0; row 3 the layer combo, 4 the geometry sets
+// (rewritten in place). 0, or MP_OUTOFMEMORY with the destination untouched
+// when the geometry tables cannot be had.
+int MP_calcPixelBorder(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                       int destinationBytesPerPixel, MP_Params *params);
+// Adaptive black and white: white where the luminance reaches the quantile
+// (row 1) of the window of radius row 0, mixed in by the mask curve of row 2;
+// row 3 the layer combo, 4 the geometry sets (rewritten in place). 0, or
+// MP_OUTOFMEMORY with the destination untouched when the luminance plane or
+// the geometry tables cannot be had.
+int MP_calcPixelBlackWhite(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
+// Solarisation: the luminance folded by the factor of row 0 with the hue
+// kept; row 1 the layer combo, 2 the geometry sets (rewritten in place). 0,
+// or MP_OUTOFMEMORY with the destination untouched when the geometry tables
+// cannot be had.
+int MP_calcPixelColorSolarize(int width, int height, uint16_t *source, uint16_t *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// Old photograph: grain, colour intensity, sepia, contrast and grain again
+// on a temporary image, by age (row 0), variation (row 1) and tone colour
+// (row 2); row 3 the layer combo, 4 the geometry sets (rewritten in place).
+// 0, or MP_OUTOFMEMORY with the destination untouched and the progress
+// mapping restored when the temporary image, a step or the geometry tables
+// fail.
+int MP_calcPixelAging(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                      int destinationBytesPerPixel, MP_Params *params);
