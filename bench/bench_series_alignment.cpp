@@ -13,6 +13,7 @@
 #include "engine/runtime/core/MP_MergeSettings.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
+#include "engine/runtime/image/MP_ImageStats.h"
 #include "gui/toolkit/Options.h"
 #include "model/Exposure.h"
 #include "model/ExposureSeries.h"
