@@ -105,6 +105,10 @@ void BM_SeriesAlignment(benchmark::State &state)
         state.SkipWithError("out of memory");
         return;
     }
+    // Once untimed: the work buffers are mapped on the first call and kept
+    // by the work memory, as in a program that aligns series one by one.
+    batch.Reset();
+    batch.series->CalcAlignment(2, true, true, false, false, false, kRadius, kQuality, false, 0, false, nullptr);
     for (auto _ : state) {
         state.PauseTiming();
         batch.Reset();
