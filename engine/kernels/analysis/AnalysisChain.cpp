@@ -1,6 +1,9 @@
 #include "engine/kernels/analysis/AnalysisChain.h"
 
+#include "engine/runtime/core/MP_WorkMemory.h"
+
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <cstring>
 
@@ -27,4 +30,11 @@ void MP_setChainPlain(MP_Params &record, int layerRow)
 {
     MP_setChainLayer(record, layerRow);
     MP_clearChainRow(record, layerRow + 1);
+}
+
+uint16_t *MP_acquireChainImage(MP_WorkBlock &block, int width, int height)
+{
+    if (!block.acquire((size_t)width * (size_t)height * 3 * sizeof(uint16_t)))
+        return nullptr;
+    return block.as<uint16_t>();
 }

@@ -6,6 +6,10 @@
 
 #include "engine/runtime/core/MP_Params.h"
 
+#include <cstdint>
+
+class MP_WorkBlock;
+
 // The mid-tone mask (0, 0), (0.2, 0.8), (0.4, 1), (0.6, 1), (0.8, 0.8), (1, 0)
 // and the flat mask at 1 of the chained local-contrast operators.
 extern const float MP_CHAIN_MIDTONE_MASK[12];
@@ -20,3 +24,8 @@ void MP_setChainCurve(MP_Params &record, int row, const float *points);
 // Both of the above for the two last rows of a called operator: its layer
 // row plain, the geometry row after it cleared.
 void MP_setChainPlain(MP_Params &record, int layerRow);
+
+// The chain's work image T: width x height RGB16 pixels taken from the work
+// memory into `block` before anything is written; null when it cannot be
+// had.
+uint16_t *MP_acquireChainImage(MP_WorkBlock &block, int width, int height);

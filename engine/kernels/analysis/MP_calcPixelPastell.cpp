@@ -15,8 +15,6 @@
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 
-#include <cstddef>
-
 namespace
 {
 constexpr int kComboRow = 3;
@@ -39,9 +37,9 @@ int MP_calcPixelPastell(int width, int height, uint16_t *source, uint16_t *desti
     MP_EngineOperationScope scope(0);
 
     MP_WorkBlock work;
-    if (!work.acquire((size_t)width * (size_t)height * 3 * sizeof(uint16_t)))
+    uint16_t *t = MP_acquireChainImage(work, width, height);
+    if (!t)
         return finished(MP_OUTOFMEMORY);
-    uint16_t *t = work.as<uint16_t>();
     const float a = MP_OpSliderFraction(*params, 0);
     const float depth = MP_OpSliderFraction(*params, 1);
     const float size = MP_OpSliderFraction(*params, 2);

@@ -17,8 +17,6 @@
 #include "engine/runtime/image/MP_ImageStats.h"
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
 
-#include <cstddef>
-
 namespace
 {
 constexpr int kComboRow = 3;
@@ -87,9 +85,9 @@ int MP_calcPixelPolfilter(int width, int height, uint16_t *source, uint16_t *des
     MP_EngineOperationScope scope(0);
 
     MP_WorkBlock work;
-    if (!work.acquire((size_t)width * (size_t)height * 3 * sizeof(uint16_t)))
+    uint16_t *t = MP_acquireChainImage(work, width, height);
+    if (!t)
         return MP_OUTOFMEMORY;
-    uint16_t *t = work.as<uint16_t>();
     const SPolfilterControls controls = {MP_OpSliderFraction(*params, 0), MP_OpSliderFraction(*params, 1),
                                          MP_OpSliderFraction(*params, 2)};
     MP_Params r = *params;

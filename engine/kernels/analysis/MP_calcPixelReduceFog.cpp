@@ -79,9 +79,9 @@ int MP_calcPixelReduceFog(int width, int height, uint16_t *source, uint16_t *des
     MP_EngineOperationScope scope(0);
 
     MP_WorkBlock work;
-    if (!work.acquire((size_t)width * (size_t)height * 3 * sizeof(uint16_t)))
+    uint16_t *t = MP_acquireChainImage(work, width, height);
+    if (!t)
         return MP_OUTOFMEMORY;
-    uint16_t *t = work.as<uint16_t>();
     MP_Params r = *params;
 
     MP_ProgressScale = MP_ProgressScale / 3.0f;
