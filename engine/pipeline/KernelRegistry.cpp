@@ -150,6 +150,10 @@ constexpr int8_t DlG = MP_DYNAMIC_LUMINANCE_GEOMETRY_ROW;
 constexpr int8_t BwcG = MP_BWCORRECTION_GEOMETRY_ROW;
 constexpr int8_t TcG = MP_TONECALIBRATE_GEOMETRY_ROW;
 constexpr int8_t ArgbG = MP_AUTORGBTRANSFORM_GEOMETRY_ROW;
+constexpr int8_t PolG = MP_POLFILTER_GEOMETRY_ROW;
+constexpr int8_t PasG = MP_PASTELL_GEOMETRY_ROW;
+constexpr int8_t FogG = MP_REDUCEFOG_GEOMETRY_ROW;
+constexpr int8_t FlatG = MP_FLATTENLUMINANCE_GEOMETRY_ROW;
 constexpr int8_t SfS = MP_SOFTCONTRAST_SPLINE_ROW;
 constexpr int8_t SfG = MP_SOFTCONTRAST_GEOMETRY_ROW;
 constexpr int8_t SaG = MP_SOFTASTRODETAIL_GEOMETRY_ROW;
@@ -314,13 +318,13 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelColorTemperature",          MP_calcPixelColorTemperature, 15, Cpu,  -1, Fixed(0),           MP_COLORTEMPERATURE_MASK_ROW, MP_COLORTEMPERATURE_GEOMETRY_ROW, 1, NoLoop, N::ColorTemperature, 0},
     {"MP_calcPixelDaytime",                   nullptr,                20, Cpu,  -1, Fixed(0),           1,  3,  3, NoLoop, N::None,             0},
     {"MP_calcPixelYeartime",                  nullptr,                20, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelPolfilter",                 nullptr,                17, Cpu,  -1, SliderScaled(500),  -1, 4,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelPastell",                   nullptr,                17, Cpu,  -1, Fixed(0),           -1, 4,  2, NoLoop, N::None,             0},
+    {"MP_calcPixelPolfilter",                 MP_calcPixelPolfilter,  17, Cpu,  -1, SliderScaled(500),  -1, PolG, 2, NoLoop, N::None,             0},
+    {"MP_calcPixelPastell",                   MP_calcPixelPastell,    17, Cpu,  -1, Fixed(0),           -1, PasG, 2, NoLoop, N::None,             0},
     {"MP_calcPixelWeighedBW",                 MP_calcPixelWeighedBW,  17, Cpu,  -1, Fixed(0),           -1, WbG, 1, NoLoop, N::None,             0},
     {"MP_calcPixelHalfWeighedBW",             MP_calcPixelHalfWeighedBW, 17, Cpu, -1, Fixed(0),         -1, WbG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelWeighedRGB",                MP_calcPixelWeighedRGB, 15, Cpu,  -1, Fixed(0),           -1, MP_WEIGHEDRGB_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
-    {"MP_calcPixelReduceFog",                 nullptr,                17, Cpu,  -1, SliderScaled(500),  -1, 2,  1, NoLoop, N::None,             0},
-    {"MP_calcPixelFlattenLuminance",          nullptr,                17, Cpu,  -1, Fixed(0),           -1, 5,  2, NoLoop, N::None,             0},
+    {"MP_calcPixelReduceFog",                 MP_calcPixelReduceFog,  17, Cpu,  -1, SliderScaled(500),  -1, FogG, 1, NoLoop, N::None,             0},
+    {"MP_calcPixelFlattenLuminance",          MP_calcPixelFlattenLuminance, 17, Cpu, -1, Fixed(0),      -1, FlatG, 2, NoLoop, N::None,             0},
     {"MP_calcPixelColorTint",                 MP_calcPixelColorTint,  15, Cpu,  -1, Fixed(0),           MP_COLORTINT_MASK_ROW, MP_COLORTINT_GEOMETRY_ROW, 3, NoLoop, N::OffP0P2,          0},
     {"MP_calcPixelbwpoint",                   MP_calcPixelbwpoint,    15, Cpu,  -1, Fixed(0),           -1, -1, 2, NoLoop, N::None,             0},
     {"MP_calcPixelmanualbwpoint",             MP_calcPixelmanualbwpoint, 15, Cpu,  -1, Fixed(0),        -1, MP_MANUALBWPOINT_GEOMETRY_ROW, 1, NoLoop, N::ManualBwPoint,    0},
