@@ -63,6 +63,9 @@ constexpr int8_t KaG = MP_KALEIDOSKOP_GEOMETRY_ROW;
 constexpr int8_t PoG = MP_POINTILIZE_GEOMETRY_ROW;
 constexpr int8_t CuG = MP_CUBIFY_GEOMETRY_ROW;
 constexpr int8_t OrG = MP_ORNAMENT_GEOMETRY_ROW;
+constexpr int8_t FmG = MP_MOSAIC_GEOMETRY_ROW;
+constexpr int8_t BuG = MP_BUBBLE_GEOMETRY_ROW;
+constexpr int8_t TbG = MP_TEXTURED_BUBBLES_GEOMETRY_ROW;
 constexpr int8_t RelG = MP_RELIEF_GEOMETRY_ROW;
 constexpr int8_t WarpS = MP_WARP_MASK_ROW;
 constexpr int8_t WarpG = MP_WARP_GEOMETRY_ROW;
@@ -421,7 +424,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelC64",                       MP_calcPixelC64,        19, Cpu,  -1, Fixed(0),           -1, C64G,3, NoLoop, N::None,             0},
     {"MP_calcPixelHalftone",                  nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelPainting",                  nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelBubble",                    nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelBubble",                    MP_calcPixelBubble,     19, Cpu,  -1, Fixed(0),           -1, BuG,3, NoLoop, N::None,             0},
     {"MP_calcPixelAirbag",                  MP_calcPixelAirbag, 18, Cpu,  -1, Fixed(0),           -1, AbG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelRotate",                    MP_calcPixelRotate, 18, Cpu,  -1, Fixed(0),           -1, RoG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelChromaticZoom",             MP_calcPixelChromaticZoom, 18, Cpu, -1, Fixed(0),          -1, CzG,2, NoLoop, N::None,             Whole},
@@ -493,8 +496,8 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelRain",                      nullptr,                20, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
     {"MP_calcPixelHatching",                  nullptr,                19, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
     {"MP_calcPixelSnow",                      nullptr,                20, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelAirBubbles",                nullptr,                19, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelSoapBubbles",               nullptr,                19, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelAirBubbles",                MP_calcPixelAirBubbles, 19, Cpu,  -1, Fixed(0),           -1, TbG,3, NoLoop, N::None,             0},
+    {"MP_calcPixelSoapBubbles",               MP_calcPixelSoapBubbles,19, Cpu,  -1, Fixed(0),           -1, TbG,3, NoLoop, N::None,             0},
     {"MP_calcPixelRegenbogen",                nullptr,                20, Cpu,  -1, Fixed(0),           -1, 7,  3, NoLoop, N::None,             0},
     {"MP_calcPixelPolarLight",                nullptr,                20, Cpu,  -1, Fixed(0),           -1, 7,  3, NoLoop, N::None,             0},
     {"MP_calcPixelPopart",                    nullptr,                19, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             Whole},
@@ -524,8 +527,8 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelStyleInfrared",             MP_calcPixelStyleInfrared, 19, Cpu,  -1, PreviewScaled(500), -1, IrG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleHighKey",              MP_calcPixelStyleHighKey, 19, Cpu,  -1, PreviewScaled(500), -1, HkG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleLowKey",               MP_calcPixelStyleLowKey, 19, Cpu,  -1, PreviewScaled(500), -1, LkG,3, NoLoop, N::None,             0},
-    {"MP_calcPixelFotoMosaik",                nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelThemeMosaik",               nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelFotoMosaik",                MP_calcPixelFotoMosaik, 19, Cpu,  -1, Fixed(0),           -1, FmG,3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelThemeMosaik",               MP_calcPixelThemeMosaik,19, Cpu,  -1, Fixed(0),           -1, FmG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelStyleCross",                MP_calcPixelStyleCross, 19, Cpu,  -1, PreviewScaled(500), -1, CrG,3, NoLoop, N::None,             0},
     {"MP_calcPixelHDRaverage",                MP_calcPixelHDRaverage,                4,  Cpu,  -1, Fixed(0),           -1, -1, 3, NoLoop, N::None,             0},
     {"MP_calcPixelFastHDRentropy",            MP_calcPixelFastHDRentropy,                4,  Cpu,  -1, Fixed(0),           -1, -1, 3, NoLoop, N::None,             0},
