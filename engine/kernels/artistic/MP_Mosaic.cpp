@@ -13,6 +13,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace
 {
 // The five curves, 65536 entries each. A table instead of a powf per value:
@@ -52,10 +56,26 @@ void copyTile(const uint16_t *tile, uint16_t *store, int tw, int th, const uint1
 
 // Sum of absolute differences of n 16-bit values. A row of a tile of up to
 // 21845 pixels fits into 32 bits; tiles are a few percent of the image wide.
+// This is the matching's inner loop (blocks x tiles x rows): eight values at
+// a time, |a - b| as the larger of the two saturated differences.
 inline uint32_t rowDistance(const uint16_t *a, const uint16_t *b, int n)
 {
     uint32_t sum = 0;
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    __m128i acc = zero;
+    for (; i + 8 <= n; i += 8) {
+        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + i));
+        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + i));
+        const __m128i d = _mm_or_si128(_mm_subs_epu16(va, vb), _mm_subs_epu16(vb, va));
+        acc = _mm_add_epi32(acc, _mm_add_epi32(_mm_unpacklo_epi16(d, zero), _mm_unpackhi_epi16(d, zero)));
+    }
+    uint32_t lanes[4];
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(lanes), acc);
+    sum = lanes[0] + lanes[1] + lanes[2] + lanes[3];
+#endif
+    for (; i < n; ++i) {
         const int d = (int)a[i] - (int)b[i];
         sum += (uint32_t)(d < 0 ? -d : d);
     }
