@@ -99,7 +99,7 @@ void BM_MosaicMatching(benchmark::State &state)
     job.block = &b;
     const int tileRowCount = (kBenchHeight + s.th - 1) / s.th;
     for (auto _ : state)
-        MP_OpRunIndexJobs(tileRows, job, tileRowCount, std::min((int)state.range(0) * 4, tileRowCount));
+        MP_OpRunIndexJobs(tileRows, job, tileRowCount, std::min((int)state.range(0), tileRowCount));
     state.SetLabel(b.earlyRejection ? "early rejection" : "full distance sums");
 }
 } // namespace

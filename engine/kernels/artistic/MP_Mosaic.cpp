@@ -2,6 +2,7 @@
 
 #include "engine/kernels/common/MP_CompositeRows.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_RunState.h"
@@ -83,6 +84,19 @@ inline uint32_t rowDistance(const uint16_t *a, const uint16_t *b, int n)
 }
 } // namespace
 
+void MP_MosaicReadSettings(SMosaicBlock &b, int width, int height, const uint16_t *source, float s,
+                           const MP_Params &params)
+{
+    b.width = width;
+    b.height = height;
+    b.source = source;
+    b.tileWidth = MP_MaxI(5, (int)((float)width * s));
+    b.tileHeight = MP_MaxI(5, (int)((float)height * s));
+    b.tileValues = (size_t)b.tileWidth * (size_t)b.tileHeight * 3;
+    b.toning = MP_OpSliderFraction(params, 2);
+    MP_OpReadCombo(b, params, 3);
+}
+
 const uint16_t *MP_MosaicGammaCurve(int g)
 {
     g = g < 0 ? 0 : (g >= MP_MOSAIC_CURVES ? MP_MOSAIC_CURVES - 1 : g);
@@ -128,28 +142,55 @@ int MP_MosaicAddCell(int count, int tw, int th, int width, int height, float x0,
     return count;
 }
 
-int MP_MosaicBestTile(const SMosaicBlock &b, int x0, int y0, int cols, int rows)
+namespace
 {
-    int64_t bestDistance = 2147483647;
-    int best = 0;
-    const int values = cols * 3;
+// The distance of `tile` to the block, summed row by row; stops and answers
+// `bound` or more as soon as the partial sum reaches `bound`.
+inline int64_t tileDistance(const SMosaicBlock &b, const uint16_t *tile, int x0, int y0, int cols, int rows,
+                            int64_t bound)
+{
     const size_t tileStride = (size_t)b.tileWidth * 3;
-    for (int t = 0; t < b.tileCount; ++t) {
-        const uint16_t *tile = b.tiles + (size_t)t * b.tileValues;
-        int64_t distance = 0;
-        bool rejected = false;
-        for (int j = 0; j < rows; ++j) {
-            const uint16_t *s = b.source + ((size_t)(y0 + j) * b.width + x0) * 3;
-            distance += rowDistance(s, tile + (size_t)j * tileStride, values) >> 8;
-            // Once the partial distance reaches the best, the tile can no
-            // longer be strictly nearer: most tiles end after a row or two.
-            if (b.earlyRejection && distance >= bestDistance) {
-                rejected = true;
-                break;
+    int64_t distance = 0;
+    for (int j = 0; j < rows && distance < bound; ++j) {
+        const uint16_t *s = b.source + ((size_t)(y0 + j) * b.width + x0) * 3;
+        distance += rowDistance(s, tile + (size_t)j * tileStride, cols * 3) >> 8;
+    }
+    return distance;
+}
+} // namespace
+
+int MP_MosaicBestTile(const SMosaicBlock &b, int x0, int y0, int cols, int rows, int hint)
+{
+    constexpr int64_t kFar = 2147483647; // the best distance before any tile
+    int best = 0;
+    if (!b.earlyRejection) {
+        int64_t bestDistance = kFar;
+        for (int t = 0; t < b.tileCount; ++t) {
+            const int64_t d = tileDistance(b, b.tiles + (size_t)t * b.tileValues, x0, y0, cols, rows, INT64_MAX);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = t;
             }
         }
-        if (!rejected && distance < bestDistance) {
-            bestDistance = distance;
+        return best;
+    }
+    // A tile is rejected once its partial distance reaches `bound`. The hint
+    // (the neighbour's tile, usually near) sets the first bound one above its
+    // own distance, so that from the start most tiles end after a row or two;
+    // a tile as near as the hint still survives, and the first of the nearest
+    // tiles wins exactly as with the bound starting far away.
+    int64_t bound = kFar;
+    if (hint >= 0 && hint < b.tileCount) {
+        const int64_t d = tileDistance(b, b.tiles + (size_t)hint * b.tileValues, x0, y0, cols, rows, kFar);
+        if (d < kFar) {
+            bound = d + 1;
+            best = hint;
+        }
+    }
+    for (int t = 0; t < b.tileCount; ++t) {
+        const int64_t d = tileDistance(b, b.tiles + (size_t)t * b.tileValues, x0, y0, cols, rows, bound);
+        if (d < bound) {
+            bound = d; // from now on only strictly nearer tiles replace it
             best = t;
         }
     }
@@ -165,9 +206,11 @@ void MP_JobMosaicTileRow(MP_Job job)
     if (rows <= 0)
         return;
     const float keep = 1.0f - b.toning;
+    int chosen = -1;
     for (int x0 = 0; x0 < b.width; x0 += tw) {
         const int cols = tw < b.width - x0 ? tw : b.width - x0;
-        const uint16_t *tile = b.tiles + (size_t)MP_MosaicBestTile(b, x0, y0, cols, rows) * b.tileValues;
+        chosen = MP_MosaicBestTile(b, x0, y0, cols, rows, chosen);
+        const uint16_t *tile = b.tiles + (size_t)chosen * b.tileValues;
 
         // The block's mean colour, each channel truncated.
         uint64_t sum[3] = {0, 0, 0};

@@ -28,6 +28,12 @@ struct SMosaicBlock : MP_OpBlock
     bool earlyRejection = true;
 };
 
+// The block's image, tile size (tw = max(5, trunc(width * s)), th the same
+// of the height, s the tile size factor), toning (row 2) and layer combo
+// (row 3): what both mosaics read alike.
+void MP_MosaicReadSettings(SMosaicBlock &block, int width, int height, const uint16_t *source, float s,
+                           const MP_Params &params);
+
 // The curve of exponent index g (0 .. 4): entry v is
 // trunc(powf(v / 65535, e) * 65535). Built once, then shared read-only.
 const uint16_t *MP_MosaicGammaCurve(int g);
@@ -58,8 +64,9 @@ int MP_MosaicAddCell(int count, int tw, int th, int width, int height, float x0,
 void MP_JobMosaicTileRow(MP_Job job);
 
 // The index of the stored tile nearest to the block at (x0, y0) of cols x
-// rows pixels, as the tile-row job chooses it.
-int MP_MosaicBestTile(const SMosaicBlock &block, int x0, int y0, int cols, int rows);
+// rows pixels, the first of equals. `hint` (or -1) is a tile likely near,
+// tried first to reject the others sooner; it never changes the answer.
+int MP_MosaicBestTile(const SMosaicBlock &block, int x0, int y0, int cols, int rows, int hint = -1);
 
 // The driver steps once the store is built: the tile rows into the block's
 // effect image (one job per tile row, a wait and a progress report after

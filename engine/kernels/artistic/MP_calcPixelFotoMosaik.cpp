@@ -13,7 +13,6 @@
 
 namespace
 {
-constexpr int kComboRow = 3;
 constexpr int kTilesPerCell = 4 * MP_MOSAIC_CURVES; // five curves in four orientations
 } // namespace
 
@@ -26,16 +25,8 @@ int MP_calcPixelFotoMosaik(int width, int height, uint16_t *source, uint16_t *de
         return 0;
     const MP_Params &p = *params;
     SMosaicBlock b;
-    b.width = width;
-    b.height = height;
-    b.source = source;
-    const float s = (1.0f - MP_OpSliderFraction(p, 0)) * 0.022f + 0.008f;
-    b.tileWidth = MP_MaxI(5, (int)((float)width * s));
-    b.tileHeight = MP_MaxI(5, (int)((float)height * s));
-    b.tileValues = (size_t)b.tileWidth * (size_t)b.tileHeight * 3;
+    MP_MosaicReadSettings(b, width, height, source, (1.0f - MP_OpSliderFraction(p, 0)) * 0.022f + 0.008f, p);
     const int n = MP_ClampI((int)((MP_OpSliderFraction(p, 1) + 0.001f) * 9.0f + 1.0f), 1, 10);
-    b.toning = MP_OpSliderFraction(p, 2);
-    MP_OpReadCombo(b, p, kComboRow);
 
     // 1. The mosaic image, the store (20 tiles per cell) and one resized cell.
     MP_WorkBlock mosaic, store, scratch;

@@ -6,7 +6,6 @@
 #include "engine/kernels/artistic/ArtisticKernels.h"
 #include "engine/kernels/artistic/MP_Mosaic.h"
 
-#include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Textures.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
@@ -16,7 +15,6 @@
 
 namespace
 {
-constexpr int kComboRow = 3;
 constexpr int kSheetCells = 6;  // pictures per row and column of the sheet
 constexpr int kTileCount = kSheetCells * kSheetCells * MP_MOSAIC_CURVES;
 } // namespace
@@ -42,15 +40,7 @@ int MP_calcPixelThemeMosaik(int width, int height, uint16_t *source, uint16_t *d
     const int ch = MP_GetTextureHeight(slot) / kSheetCells;
 
     SMosaicBlock b;
-    b.width = width;
-    b.height = height;
-    b.source = source;
-    const float s = (1.0f - MP_OpSliderFraction(p, 1)) * 0.026f + 0.004f;
-    b.tileWidth = MP_MaxI(5, (int)((float)width * s));
-    b.tileHeight = MP_MaxI(5, (int)((float)height * s));
-    b.tileValues = (size_t)b.tileWidth * (size_t)b.tileHeight * 3;
-    b.toning = MP_OpSliderFraction(p, 2);
-    MP_OpReadCombo(b, p, kComboRow);
+    MP_MosaicReadSettings(b, width, height, source, (1.0f - MP_OpSliderFraction(p, 1)) * 0.026f + 0.004f, p);
 
     // 1. The mosaic image, the store, one cell of the sheet and one tile.
     MP_WorkBlock mosaic, store, cell, scratch;

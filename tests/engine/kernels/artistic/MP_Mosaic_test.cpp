@@ -260,7 +260,10 @@ TEST_F(Mosaic, EqualDistancesKeepTheEarlierTile)
         b.tileCount = (int)c.levels.size();
         for (bool early : {true, false}) {
             b.earlyRejection = early;
-            EXPECT_EQ(MP_MosaicBestTile(b, 0, 0, 5, 5), c.expected) << (early ? "early rejection" : "full sums");
+            // A hinted tile is tried first and must not change the choice.
+            for (int hint = -1; hint < b.tileCount; ++hint)
+                EXPECT_EQ(MP_MosaicBestTile(b, 0, 0, 5, 5, hint), c.expected)
+                    << (early ? "early rejection" : "full sums") << ", hint " << hint;
         }
     }
 }
