@@ -65,6 +65,9 @@ constexpr int8_t KaG = MP_KALEIDOSKOP_GEOMETRY_ROW;
 constexpr int8_t PoG = MP_POINTILIZE_GEOMETRY_ROW;
 constexpr int8_t CuG = MP_CUBIFY_GEOMETRY_ROW;
 constexpr int8_t OrG = MP_ORNAMENT_GEOMETRY_ROW;
+constexpr int8_t FmG = MP_MOSAIC_GEOMETRY_ROW;
+constexpr int8_t BuG = MP_BUBBLE_GEOMETRY_ROW;
+constexpr int8_t TbG = MP_TEXTURED_BUBBLES_GEOMETRY_ROW;
 constexpr int8_t RelG = MP_RELIEF_GEOMETRY_ROW;
 constexpr int8_t WarpS = MP_WARP_MASK_ROW;
 constexpr int8_t WarpG = MP_WARP_GEOMETRY_ROW;
@@ -451,7 +454,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelC64",                       MP_calcPixelC64,        19, Cpu,  -1, Fixed(0),           -1, C64G,3, NoLoop, N::None,             0},
     {"MP_calcPixelHalftone",                 MP_calcPixelHalftone,    19, Cpu,  -1, Fixed(0),           -1, HtG,3, NoLoop, N::None,             0},
     {"MP_calcPixelPainting",                  MP_calcPixelPainting,   19, Cpu,  -1, Fixed(0),           -1, PtG,3, NoLoop, N::None,             0},
-    {"MP_calcPixelBubble",                    nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelBubble",                    MP_calcPixelBubble,     19, Cpu,  -1, Fixed(0),           -1, BuG,3, NoLoop, N::None,             0},
     {"MP_calcPixelAirbag",                  MP_calcPixelAirbag, 18, Cpu,  -1, Fixed(0),           -1, AbG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelRotate",                    MP_calcPixelRotate, 18, Cpu,  -1, Fixed(0),           -1, RoG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelChromaticZoom",             MP_calcPixelChromaticZoom, 18, Cpu, -1, Fixed(0),          -1, CzG,2, NoLoop, N::None,             Whole},
@@ -523,8 +526,8 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelRain", MP_calcPixelRain, 20, Cpu,  -1, Fixed(0),           -1, MP_RAIN_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
     {"MP_calcPixelHatching",                  MP_calcPixelHatching,   19, Cpu,  -1, Fixed(0),           -1, MP_HATCHING_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
     {"MP_calcPixelSnow", MP_calcPixelSnow, 20, Cpu,  -1, Fixed(0),           -1, MP_SNOW_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelAirBubbles",                nullptr,                19, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelSoapBubbles",               nullptr,                19, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelAirBubbles",                MP_calcPixelAirBubbles, 19, Cpu,  -1, Fixed(0),           -1, TbG,3, NoLoop, N::None,             0},
+    {"MP_calcPixelSoapBubbles",               MP_calcPixelSoapBubbles,19, Cpu,  -1, Fixed(0),           -1, TbG,3, NoLoop, N::None,             0},
     {"MP_calcPixelRegenbogen", MP_calcPixelRegenbogen, 20, Cpu,  -1, Fixed(0),           -1, MP_REGENBOGEN_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
     {"MP_calcPixelPolarLight", MP_calcPixelPolarLight, 20, Cpu,  -1, Fixed(0),           -1, MP_POLAR_LIGHT_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
     {"MP_calcPixelPopart",                   MP_calcPixelPopart,      19, Cpu,  -1, Fixed(0),           -1, PopG,3, NoLoop, N::None,             Whole},
@@ -554,8 +557,8 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelStyleInfrared",             MP_calcPixelStyleInfrared, 19, Cpu,  -1, PreviewScaled(500), -1, IrG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleHighKey",              MP_calcPixelStyleHighKey, 19, Cpu,  -1, PreviewScaled(500), -1, HkG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleLowKey",               MP_calcPixelStyleLowKey, 19, Cpu,  -1, PreviewScaled(500), -1, LkG,3, NoLoop, N::None,             0},
-    {"MP_calcPixelFotoMosaik",                nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelThemeMosaik",               nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelFotoMosaik",                MP_calcPixelFotoMosaik, 19, Cpu,  -1, Fixed(0),           -1, FmG,3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelThemeMosaik",               MP_calcPixelThemeMosaik,19, Cpu,  -1, Fixed(0),           -1, FmG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelStyleCross",                MP_calcPixelStyleCross, 19, Cpu,  -1, PreviewScaled(500), -1, CrG,3, NoLoop, N::None,             0},
     {"MP_calcPixelHDRaverage",                MP_calcPixelHDRaverage,                4,  Cpu,  -1, Fixed(0),           -1, -1, 3, NoLoop, N::None,             0},
     {"MP_calcPixelFastHDRentropy",            MP_calcPixelFastHDRentropy,                4,  Cpu,  -1, Fixed(0),           -1, -1, 3, NoLoop, N::None,             0},

@@ -206,3 +206,54 @@ int MP_calcPixelColorSolarize(int width, int height, uint16_t *source, uint16_t 
 // fail.
 int MP_calcPixelAging(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                       int destinationBytesPerPixel, MP_Params *params);
+
+// Parameter row of the photo mosaics' geometry sets, and the texture slots
+// of the theme mosaic's sheets (RGB16, 6 x 6 pictures each; row 0 chooses).
+constexpr int MP_MOSAIC_GEOMETRY_ROW = 4;
+constexpr int MP_THEMEMOSAIK_FIRST_SLOT = 540;
+constexpr int MP_THEMEMOSAIK_LAST_SLOT = 542;
+// Photo mosaic: the image cut into n x n cells (n = 1 .. 10, row 1), each
+// shrunk to tile size (row 0) and stored in five brightness curves and four
+// orientations; every tile-sized block becomes the nearest stored tile,
+// toned toward the block's mean colour by row 2. Row 3 the layer combo, 4
+// the geometry sets (rewritten in place). 0, or MP_OUTOFMEMORY with the
+// destination untouched when a buffer or the geometry tables cannot be had.
+int MP_calcPixelFotoMosaik(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
+// Theme mosaic: as the photo mosaic, with the 36 pictures of the theme sheet
+// chosen by row 0 (five brightness curves each) as tiles; row 1 the tile
+// size, 2 the toning, 3 the layer combo, 4 the geometry sets. MP_OUTOFMEMORY
+// with the destination untouched also when the sheet is missing, not RGB16
+// or under 6 texels in either direction.
+int MP_calcPixelThemeMosaik(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                            int destinationBytesPerPixel, MP_Params *params);
+
+// Parameter row of the bubble grid's geometry sets.
+constexpr int MP_BUBBLE_GEOMETRY_ROW = 4;
+// Bubble grid: one shaded sphere per grid cell (cell size row 0), as large
+// as the cell is bright, coloured between the cell's mean colour and the
+// pixels under it (row 1), lit from the position of row 2; black where no
+// sphere lies. Row 3 the layer combo, 4 the geometry sets (rewritten in
+// place). 0, or MP_OUTOFMEMORY with the destination untouched when its work
+// image or the geometry tables cannot be had.
+int MP_calcPixelBubble(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                       int destinationBytesPerPixel, MP_Params *params);
+
+// Parameter row of the textured bubbles' geometry sets, and their six
+// texture slots (RGB16, all of slot 40's size and format; a slot that
+// differs counts as missing and no bubble is drawn).
+constexpr int MP_TEXTURED_BUBBLES_GEOMETRY_ROW = 6;
+constexpr int MP_BUBBLE_FIRST_TEXTURE_SLOT = 40;
+constexpr int MP_BUBBLE_TEXTURE_SLOTS = 6;
+// Air bubbles: 10 .. 1000 bubbles (row 0) of size row 1 scattered around the
+// emitter (spread row 3, position row 4), each risen along a short curved
+// path and added by its texture's brightness times the intensity (row 2).
+// Soap bubbles: the same without motion, each texture channel added to its
+// own. Row 5 the layer combo, 6 the geometry sets (rewritten in place). The
+// same settings give the same bubbles. 0, or MP_OUTOFMEMORY with the
+// destination untouched when the geometry tables, or the copy of the source a
+// blend needs, cannot be had.
+int MP_calcPixelAirBubbles(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
+int MP_calcPixelSoapBubbles(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                            int destinationBytesPerPixel, MP_Params *params);

@@ -175,6 +175,11 @@ const SContractSetting kSettings[] = {
     {"MP_calcPixelOrnament", 0, 0, 0.05f,
      "stroke length about 1000 at the seeded extent: the default's 26000 strokes per ray would make every run slow"},
     {"MP_calcPixelOrnament", 8, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelFotoMosaik", 3, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelThemeMosaik", 3, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelBubble", 3, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelAirBubbles", 5, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelSoapBubbles", 5, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelGauss", 0, 0, 1.0f,
      "radius 100 %: the defaults (10 %, 25 %) give a blur size below the four passes on these small images"},
     {"MP_calcPixelGauss", 1, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
@@ -313,7 +318,8 @@ ImageRGB16 RunOutOfPlace(const SKernelRecord &kernel, const MP_Params &record, c
 
 // Kernels that read a texture slot find a small synthetic RGB16 texture
 // there (the glass structure: slot 2; the analog grain: slots 900 .. 917; the
-// bokeh shapes: 68 .. 99 and 660 .. 677; the cube strip of the cube tiling,
+// bokeh shapes: 68 .. 99 and 660 .. 677; the bubbles: 40 .. 45; the theme
+// mosaic's sheets: 540 .. 542; the cube strip of the cube tiling,
 // slot 3, at its smallest size of 50 x 498), as they would find a loaded one;
 // the moon an 8-bit one in slot 1.
 void InstallTextures()
@@ -331,6 +337,10 @@ void InstallTextures()
     for (int slot = 68; slot <= 99; ++slot)
         slots.push_back(slot);
     for (int slot = 660; slot <= 677; ++slot)
+        slots.push_back(slot);
+    for (int slot = 40; slot <= 45; ++slot) // the textured bubbles
+        slots.push_back(slot);
+    for (int slot = 540; slot <= 542; ++slot) // the theme mosaic's sheets
         slots.push_back(slot);
     for (int slot = 110; slot <= 171; ++slot) // the light and tone overlays
         slots.push_back(slot);
