@@ -13,7 +13,6 @@
 #include "engine/kernels/artistic/MP_PolygonMesh.h"
 #include "engine/kernels/common/MP_CompositeRows.h"
 #include "engine/kernels/common/MP_OpFrame.h"
-#include "engine/kernels/common/MP_TableJobs.h"
 #include "engine/kernels/contrast/GradientHD.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
@@ -24,7 +23,6 @@
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 namespace
@@ -104,30 +102,6 @@ int edgeRadius(const MP_Params &p)
 float unitColour(float v)
 {
     return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
-}
-
-// Steps 2 to 4: the square-root table, the luminance plane and the edge map
-// 65535 sqrt(min(1, |gx| + |gy|)) over the record's footprint of radius R.
-SOpBands runEdgeMap(SGradientHDBlock &g, MP_Params *params)
-{
-    MP_Job job;
-    job.params = params;
-    job.block = &g;
-    g.powerExponent = 0.5f;
-    SOpBands work = MP_OpRunLutJobs(MP_JobPowerLut, job, MP_OpLutJobCount(false));
-    MP_OpJoinBands(work, MP_OpRunOnePass(MP_JobLuminancePlaneFloat, job, g.height));
-    // Derivative weights sign(k) R / (|k| + 1), out to every column a row of
-    // the footprint may reach.
-    const float R = (float)g.radius;
-    for (int i = -MP_MAX_WINDOW_RADIUS; i <= MP_MAX_WINDOW_RADIUS; ++i) {
-        const float t = R / (float)(std::abs(i) + 1);
-        g.T1[MP_MAX_WINDOW_RADIUS + i] = i > 0 ? t : (i < 0 ? -t : 0.0f);
-        g.T2[MP_MAX_WINDOW_RADIUS + i] = i == 0 ? 0.0f : t;
-    }
-    g.columnReach = MP_calcWindowHalfWidths(*params, g.radius, g.halfWidth);
-    MP_OpJoinBands(work, MP_OpRunPasses(MP_JobGradientMap, job, g.height, MP_OpRowPassCount(g.height),
-                                        MP_OP_NO_PROGRESS));
-    return work;
 }
 
 // Step 15: the wax relief on the polygon image, in place, through the
@@ -219,7 +193,8 @@ int MP_calcPixelPolygonize(int width, int height, uint16_t *source, uint16_t *de
     g.luminancePlane = planeBlock.as<float>();
     g.map = edgeBlock.as<uint16_t>();
     g.radius = edgeRadius(p);
-    SOpBands work = runEdgeMap(g, params);
+    g.powerExponent = 0.5f; // the map holds 65535 sqrt(min(1, |gx| + |gy|))
+    SOpBands work = MP_runGradientMapPasses(g, params, MP_JobGradientMap, MP_OP_NO_PROGRESS);
     MP_ReportKernelProgress(0.25f);
 
     // 5.-6. Vertices, snapped to the edges.

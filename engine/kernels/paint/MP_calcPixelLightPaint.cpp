@@ -102,30 +102,12 @@ inline void lightColour(const LightPaintBlock &b, const float *s, const float *a
 }
 
 // The result of rows y_begin .. y_end - 1 into the target, from the source
-// and the accumulated light: without a layer method, opacity or geometry the
-// light colour clamped to 0..1. Each pixel reads only its own position, so
-// the target may be the source.
-void MP_calcPixelLightPaint_Rows(MP_Job job)
-{
-    const LightPaintBlock &b = job.blockAs<LightPaintBlock>();
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        const size_t row = (size_t)y * b.width * 3;
-        for (int x = 0; x < b.width; ++x) {
-            const size_t i = row + 3 * (size_t)x;
-            float s[3], a[3], effect[3];
-            MP_OpReadExact(b.source + i, s);
-            MP_OpReadExact(b.accumulator + i, a);
-            lightColour(b, s, a, effect);
-            for (int k = 0; k < 3; ++k)
-                b.target[i + k] = MP_OpToSample(effect[k]);
-        }
-    }
-}
-
-// The same with the layer method, opacity and geometry sets. The geometry
-// opacity G weighs the light twice where 0 < G < 1: once into the light
-// colour, once in the final blend with the source.
-void MP_calcPixelLightPaint_RowsBlend(MP_Job job)
+// and the accumulated light. Each pixel reads only its own position, so the
+// target may be the source. Without a layer method, opacity or geometry
+// (Blend false) it is the light colour clamped to 0..1. With them the
+// geometry opacity G weighs the light twice where 0 < G < 1: once into the
+// light colour, once in the final blend with the source.
+template <bool Blend> void lightRows(const MP_Job &job)
 {
     const LightPaintBlock &b = job.blockAs<LightPaintBlock>();
     const MP_Params &p = *job.params;
@@ -135,13 +117,18 @@ void MP_calcPixelLightPaint_RowsBlend(MP_Job job)
             const size_t i = row + 3 * (size_t)x;
             float s[3], a[3], effect[3];
             MP_OpReadExact(b.source + i, s);
-            const float G = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
+            const float G = Blend ? MP_OpGeometryOpacity(x, y, kGeometryRow, b, p) : 1.0f;
             if (G <= 0.0f) {
                 std::memmove(b.target + i, b.source + i, 3 * sizeof(uint16_t));
                 continue;
             }
             MP_OpReadExact(b.accumulator + i, a);
             lightColour(b, s, a, effect);
+            if (!Blend) {
+                for (int k = 0; k < 3; ++k)
+                    b.target[i + k] = MP_OpToSample(effect[k]);
+                continue;
+            }
             for (int k = 0; k < 3; ++k) {
                 const float v = (1.0f - G) * s[k] + G * effect[k];
                 effect[k] = v > 1.0f ? 1.0f : v;
@@ -149,6 +136,16 @@ void MP_calcPixelLightPaint_RowsBlend(MP_Job job)
             MP_OpBlendEffect(s, effect, G, b, b.target + i);
         }
     }
+}
+
+void MP_calcPixelLightPaint_Rows(MP_Job job)
+{
+    lightRows<false>(job);
+}
+
+void MP_calcPixelLightPaint_RowsBlend(MP_Job job)
+{
+    lightRows<true>(job);
 }
 } // namespace
 
