@@ -108,9 +108,12 @@ float unitColour(float v)
 // private record, in the progress range 0.5 .. 0.85.
 int runRelief(MP_Params &relief, float strength, int width, int height, uint16_t *image)
 {
-    const float preview = relief.previewscalingfactor;
+    // The relief's footprint, trunc(12.5 previewscalingfactor
+    // unit_kernel_multiplier), limited like the edge radius.
+    const float raw = relief.previewscalingfactor * 12.5f * relief.unit_kernel_multiplier;
     relief.p[0][0] = 0.25f;
-    MP_calcKernelWidths((int)(preview * 12.5f * relief.unit_kernel_multiplier), &relief);
+    MP_calcKernelWidths(raw >= (float)MP_MAX_WINDOW_RADIUS ? MP_MAX_WINDOW_RADIUS : (raw > 0.0f ? (int)raw : 0),
+                        &relief);
     relief.p[1][0] = strength;
     relief.p[2][0] = relief.p[2][1] = 0.42f;
     relief.p[kWaxCombo][0] = 0.0f;
