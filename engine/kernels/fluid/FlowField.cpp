@@ -51,7 +51,10 @@ void MP_JobFlowField(MP_Job job)
             float sx = 0.0f, nx = 0.0f, sy = 0.0f, ny = 0.0f, tot = 0.0f;
             int cnt = 0;
             for (int dy = dy0; dy <= dy1; ++dy) {
-                const int w = MP_ClampI(p.lx[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_FLUID_MAX_FIELD_ROWS);
+                // The pipeline's half-widths belong to the kernel's margin,
+                // which can be wider than the field's radius; the slope
+                // weights exist only for -R .. R.
+                const int w = MP_ClampI(p.lx[MP_MAX_KERNEL_HEIGHT + dy], 0, R);
                 const int dx0 = -w > -x ? -w : -x;
                 const int dx1 = w < W - 1 - x ? w : W - 1 - x;
                 const float *row = L + (size_t)(y + dy) * W + x;

@@ -44,7 +44,7 @@ int MP_FluidFieldBlur(const MP_Params &params, int row);
 // Band job: the flow field of rows y_begin .. y_end - 1 into the block's
 // target from the block's luminance plane (the centre pixel's too), with the
 // block's slope weights filled for fieldRows and the record's row
-// half-widths lx (read limited to 0..500).
+// half-widths lx (read limited to 0..fieldRows, the reach of the weights).
 void MP_JobFlowField(MP_Job job);
 
 // The whole stage for `image` (W x H RGB16): luminance plane into

@@ -122,6 +122,29 @@ TEST_F(FluidKernels, FlatImageGivesAFieldWithoutFlow)
         ASSERT_NEAR(v, 32767, 1);
 }
 
+// The pipeline's half-widths follow the kernel's margin, which can reach past
+// the field's radius: the window then stops at the radius, where the slope
+// weights end, whatever the block's memory held beyond it.
+TEST_F(FluidKernels, HalfWidthsBeyondTheFieldRadiusStopAtIt)
+{
+    const ImageRGB16 noise = testsupport::MakeNoiseRGB16(40, 30, 11u);
+    auto fitting = baseRecord();
+    const int rows = MP_FluidFieldRows(*fitting);
+    MP_calcKernelWidths(rows, fitting.get());
+    auto wide = baseRecord();
+    MP_calcKernelWidths(rows * 3, wide.get());
+    for (int dy = -rows; dy <= rows; ++dy) {
+        int16_t &w = fitting->lx[MP_MAX_KERNEL_HEIGHT + dy];
+        w = (int16_t)rows;
+        wide->lx[MP_MAX_KERNEL_HEIGHT + dy] = (int16_t)(rows * 3);
+    }
+    std::vector<float> plane(40 * 30);
+    ImageRGB16 expected(40, 30, 3), field(40, 30, 3);
+    ASSERT_EQ(MP_FluidBuildField(noise.data(), 40, 30, rows, 0, plane.data(), expected.data(), *fitting), MP_SUCCESS);
+    ASSERT_EQ(MP_FluidBuildField(noise.data(), 40, 30, rows, 0, plane.data(), field.data(), *wide), MP_SUCCESS);
+    EXPECT_EQ(field.pixels, expected.pixels);
+}
+
 TEST_F(FluidKernels, FlatImageIsKeptByAllThree)
 {
     const ImageRGB16 flat = testsupport::MakeFlatRGB16(37, 29, 30000, 31000, 32000);
