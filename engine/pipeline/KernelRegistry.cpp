@@ -80,6 +80,9 @@ constexpr int8_t BrdG = MP_BORDER_GEOMETRY_ROW;
 constexpr int8_t BwG = MP_BLACKWHITE_GEOMETRY_ROW;
 constexpr int8_t SolG = MP_COLORSOLARIZE_GEOMETRY_ROW;
 constexpr int8_t AgeG = MP_AGING_GEOMETRY_ROW;
+constexpr int8_t PgG = MP_POLYGONIZE_GEOMETRY_ROW;
+// Paint unit.
+constexpr int8_t LtpG = MP_LIGHTPAINT_GEOMETRY_ROW;
 // Light unit.
 constexpr int8_t FlG = MP_FLASH_GEOMETRY_ROW;
 constexpr int8_t StaG = MP_STARS_GEOMETRY_ROW;
@@ -340,7 +343,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelBalanceRGBShadowLight",     MP_calcPixelBalanceRGBShadowLight, 15, Cpu,  -1, Fixed(0),           -1, MP_BALANCERGBSHADOWLIGHT_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
     {"MP_calcPixelColorHarmonic",             MP_calcPixelColorHarmonic, 15, Cpu,  -1, Fixed(0),           -1, MP_COLORHARMONIC_GEOMETRY_ROW, 1, NoLoop, N::None,             0},
     {"MP_calcPixelChromaticAberration",       MP_calcPixelChromaticAberration, 17, Dev,  -1, SliderScaled(30),   -1, CaG, 1, NoLoop, N::None,             0},
-    {"MP_calcPixelLightPaint",                nullptr,                19, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelLightPaint",                MP_calcPixelLightPaint, 19, Cpu,  -1, Fixed(0),           -1, LtpG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelComicPaint",                nullptr,                19, Dev,  -1, SliderScaled(50),   -1, 6,  2, NoLoop, N::None,             0},
     {"MP_calcPixelPencilPaint",               nullptr,                19, Dev,  -1, PreviewScaled(25),  2,  4,  2, NoLoop, N::None,             0},
     {"MP_calcPixelColorPencilPaint",          nullptr,                19, Cpu,  -1, PreviewScaled(25),  2,  4,  2, NoLoop, N::None,             0},
@@ -541,7 +544,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelSoftBorderlight",           MP_calcPixelSoftBorderlight, 17, Cpu,  -1, Fixed(0),           SbS,SbG,2,  NoLoop, N::None,             0},
     {"MP_calcPixelRemoveArtifacts",           MP_calcPixelRemoveArtifacts, 17, Cpu,  -1, Fixed(0),           -1, RaG,3, NoLoop, N::None,             0},
     {"MP_calcPixelDitherFS",                  MP_calcPixelDitherFS,   17, Cpu,  -1, Fixed(0),           -1, DfG,3, NoLoop, N::None,             0},
-    {"MP_calcPixelPolygonize",                nullptr,                19, Cpu,  -1, SliderScaled(50),   -1, 9,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelPolygonize",                MP_calcPixelPolygonize, 19, Cpu,  -1, SliderScaled(50),   -1, PgG,3, NoLoop, N::None,             0},
     {"MP_calcPixelpercentbwpoint",            MP_calcPixelpercentbwpoint, 15, Cpu,  -1, Fixed(0),           -1, MP_PERCENTBWPOINT_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
     {"MP_calcPixelErode",                     MP_calcPixelErode,      17, Cpu,  -1, Fixed(10),          MoS,MoG,3, NoLoop, N::None,             0},
     {"MP_calcPixelDilate",                    MP_calcPixelDilate,     17, Cpu,  -1, Fixed(10),          MoS,MoG,3, NoLoop, N::None,             0},

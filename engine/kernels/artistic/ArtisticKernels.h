@@ -257,3 +257,17 @@ int MP_calcPixelAirBubbles(int width, int height, uint16_t *source, uint16_t *de
                            int destinationBytesPerPixel, MP_Params *params);
 int MP_calcPixelSoapBubbles(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                             int destinationBytesPerPixel, MP_Params *params);
+
+// Parameter row of the polygon picture's geometry sets.
+constexpr int MP_POLYGONIZE_GEOMETRY_ROW = 9;
+// Polygon picture: a jittered grid of triangles or quadrilaterals (fineness
+// row 1, corners row 3) whose corners snap to strong edges (edge radius row
+// 0), each filled with its mean colour; polygons of similar colour merged
+// (row 6), the image's luminance brought back (row 5), outlines in the colour
+// of row 7 (strength row 4) and a wax relief (row 2); row 8 the layer combo,
+// 9 the geometry sets (rewritten in place). The source is read, the
+// destination written (they may be one buffer). 0, or MP_OUTOFMEMORY with the
+// destination untouched when a work buffer, the relief or the geometry
+// tables cannot be had.
+int MP_calcPixelPolygonize(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
