@@ -1,0 +1,126 @@
+#include "engine/kernels/paint/MP_DrawingWindow.h"
+
+#include "engine/kernels/common/MP_SteppedWindow.h"
+#include "engine/kernels/common/MP_TableJobs.h"
+#include "engine/kernels/paint/PaintKernels.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_Tables.h"
+#include "engine/runtime/core/MP_Tasks.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
+#include "engine/runtime/kernelkit/MP_GeometrySets.h"
+#include "engine/runtime/kernelkit/MP_LuminanceWorkers.h"
+
+#include <algorithm>
+#include <cmath>
+
+float MP_DrawingBase(const SDrawingBlock &b, const MP_Params &params, int x, int y, const uint16_t *pixel,
+                     float *base)
+{
+    const float toUnit = 0x1.0001p-16f; // as MP_OpBlendPixel reads a source pixel
+    for (int c = 0; c < 3; ++c)
+        base[c] = (float)pixel[c] * toUnit;
+    return MP_OpGeometryOpacity(x, y, b.geometryRow, b, params);
+}
+
+int MP_DrawingRadius(float raw, int minimum)
+{
+    if (!(raw >= (float)minimum))
+        return minimum;
+    return raw >= (float)MP_MAX_WINDOW_RADIUS ? MP_MAX_WINDOW_RADIUS : (int)raw;
+}
+
+bool MP_DrawingPrepareWindow(SDrawingBlock &b, const MP_Params &params, MP_WorkBlock &wrapBlock)
+{
+    b.columnReach = MP_calcWindowHalfWidths(params, b.kernelSize, b.halfWidth);
+    b.panorama = MP_UI_GetPanoramaMode() != 0;
+    b.wrap = nullptr;
+    if (!b.panorama)
+        return true;
+    b.wrap = MP_FillSteppedWrap(wrapBlock, b.width, b.columnReach);
+    return b.wrap != nullptr;
+}
+
+void MP_DrawingFillDifferences(int begin, int end, float exponent)
+{
+    const float e = exponent + 0.001f;
+    for (int i = begin; i < end; ++i) {
+        const float v = powf((float)i / 65535.0f, e);
+        MP_SharedLut[MP_DRAWING_DIFFERENCE_CENTRE + i] = v;
+        MP_SharedLut[MP_DRAWING_DIFFERENCE_CENTRE - i] = v;
+    }
+}
+
+void MP_calcPixelPencilPaint_Lut(MP_Job job)
+{
+    const SDrawingBlock &b = job.blockAs<SDrawingBlock>();
+    MP_DrawingFillDifferences(job.y_begin, job.y_end, b.exponent);
+    MP_SplineLutRows(job, MP_PENCIL_MASK_ROW, MP_CurveLut);
+    for (int i = job.y_begin; i < job.y_end; ++i)
+        MP_SharedLut2[i] = powf((float)i / 65535.0f, b.hardness);
+}
+
+float MP_PencilLine(const SDrawingBlock &b, int x, int y, int c)
+{
+    const int k = b.kernelSize;
+    const int first = std::max(-k, -y);
+    const int last = std::min(k, b.height - 1 - y);
+    // D[65536 + L - c] read as differences[L].
+    const float *differences = MP_SharedLut + MP_DRAWING_DIFFERENCE_CENTRE - c;
+    float sum = 0.0f;
+    int n = 0;
+    for (int dy = first; dy <= last; ++dy) {
+        const uint16_t *row = b.plane + (size_t)(y + dy) * (size_t)b.width;
+        const int h = b.halfWidth[MP_MAX_WINDOW_RADIUS + dy];
+        if (b.panorama) {
+            const int *columns = b.wrap + b.columnReach + x;
+            for (int dx = -h; dx <= h; ++dx)
+                sum += differences[row[columns[dx]]];
+            n += 2 * h + 1;
+        } else {
+            const int x0 = x + std::max(-h, -x);
+            const int x1 = x + std::min(h, b.width - 1 - x);
+            for (int i = x0; i <= x1; ++i)
+                sum += differences[row[i]];
+            n += x1 - x0 + 1;
+        }
+    }
+    const float m = (sum / (float)n - 0.4f) * 1.66666f;
+    return m < 0.0f ? 0.0f : MP_SharedLut2[MP_OpLutIndexOf(m)];
+}
+
+int MP_runPencilDrawing(int width, int height, const uint16_t *source, uint16_t *destination, MP_Params *params,
+                        MP_JobWorker plain, MP_JobWorker blended)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    MP_EngineOperationScope scope(0);
+    const MP_Params &p = *params;
+    SDrawingBlock b;
+    b.width = width;
+    b.height = height;
+    b.source = source;
+    b.target = destination;
+    b.kernelSize = MP_DrawingRadius(p.previewscalingfactor * 25.0f * p.unit_kernel_multiplier, 2);
+    b.exponent = 1.0f - (MP_OpSliderFraction(p, 0) * 0.16f + 0.74f);
+    b.hardness = (1.0f - MP_OpSliderFraction(p, 1)) * 0.5f + 0.4f;
+    b.geometryRow = MP_PENCIL_GEOMETRY_ROW;
+    MP_OpReadCombo(b, p, MP_PENCIL_COMBO_ROW);
+
+    MP_WorkBlock planeBlock, wrapBlock;
+    if (!planeBlock.acquire((size_t)width * (size_t)height * sizeof(uint16_t)))
+        return MP_OUTOFMEMORY;
+    if (!MP_DrawingPrepareWindow(b, p, wrapBlock))
+        return MP_OUTOFMEMORY;
+    if (MP_prepareGeometrySets(width, height, MP_PENCIL_GEOMETRY_ROW, params) == MP_OUTOFMEMORY)
+        return MP_OUTOFMEMORY;
+    b.plane = planeBlock.as<uint16_t>();
+    MP_runLuminancePlane(MP_JobLuminancePlane, width, height, source, planeBlock.as<uint16_t>(), nullptr, params);
+
+    MP_Job job;
+    job.params = params;
+    job.block = &b;
+    MP_OpRunLutJobs(MP_calcPixelPencilPaint_Lut, job, MP_OpLutJobCount(false));
+    MP_OpRunPasses(MP_OpNeedsBlend(b, p) ? blended : plain, job, height, MP_OpRowPassCount(height), 1);
+    return MP_SUCCESS;
+}
