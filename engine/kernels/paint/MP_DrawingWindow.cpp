@@ -7,21 +7,13 @@
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_LuminanceWorkers.h"
 
 #include <algorithm>
 #include <cmath>
-
-float MP_DrawingBase(const SDrawingBlock &b, const MP_Params &params, int x, int y, const uint16_t *pixel,
-                     float *base)
-{
-    const float toUnit = 0x1.0001p-16f; // as MP_OpBlendPixel reads a source pixel
-    for (int c = 0; c < 3; ++c)
-        base[c] = (float)pixel[c] * toUnit;
-    return MP_OpGeometryOpacity(x, y, b.geometryRow, b, params);
-}
 
 int MP_DrawingRadius(float raw, int minimum)
 {
@@ -89,38 +81,96 @@ float MP_PencilLine(const SDrawingBlock &b, int x, int y, int c)
     return m < 0.0f ? 0.0f : MP_SharedLut2[MP_OpLutIndexOf(m)];
 }
 
-int MP_runPencilDrawing(int width, int height, const uint16_t *source, uint16_t *destination, MP_Params *params,
-                        MP_JobWorker plain, MP_JobWorker blended)
+void MP_DrawingPlainRows(const MP_Job &job, MP_DrawingEffect effect)
 {
+    const SDrawingBlock &b = job.blockAs<SDrawingBlock>();
+    const MP_Params &p = *job.params;
+    for (int y = job.y_begin; y < job.y_end; ++y)
+        for (int x = 0; x < b.width; ++x) {
+            float e[3];
+            effect(b, p, x, y, false, e);
+            uint16_t *out = b.target + ((size_t)y * (size_t)b.width + (size_t)x) * 3;
+            for (int c = 0; c < 3; ++c)
+                out[c] = MP_OpToSample16(e[c]);
+        }
+}
+
+void MP_DrawingBlendedRows(const MP_Job &job, MP_DrawingEffect effect)
+{
+    const SDrawingBlock &b = job.blockAs<SDrawingBlock>();
+    const MP_Params &p = *job.params;
+    const float toUnit = 0x1.0001p-16f; // as MP_OpBlendPixel reads a source pixel
+    for (int y = job.y_begin; y < job.y_end; ++y)
+        for (int x = 0; x < b.width; ++x) {
+            const size_t i = ((size_t)y * (size_t)b.width + (size_t)x) * 3;
+            const float base[3] = {b.source[i] * toUnit, b.source[i + 1] * toUnit, b.source[i + 2] * toUnit};
+            const float g = MP_OpGeometryOpacity(x, y, b.geometryRow, b, p);
+            if (g <= 0.0f) {
+                MP_OpWriteBase(base, b.target + i);
+                continue;
+            }
+            float e[3];
+            effect(b, p, x, y, true, e);
+            for (float &v : e)
+                v /= 65535.0f;
+            MP_OpBlendEffect(base, e, g, b, b.target + i);
+        }
+}
+
+int MP_runDrawing(const SDrawingKernel &kernel, SDrawingBlock &b, uint16_t *destination, MP_Params *params)
+{
+    const int width = b.width, height = b.height;
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     MP_EngineOperationScope scope(0);
+    const size_t pixels = (size_t)width * (size_t)height;
+    MP_OpReadCombo(b, *params, kernel.comboRow);
+
+    MP_WorkBlock planeBlock, wrapBlock;
+    if (kernel.plane && !planeBlock.acquire(pixels * sizeof(uint16_t)))
+        return MP_OUTOFMEMORY;
+    b.target = kernel.scratch ? static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 6)) : destination;
+    if (!b.target)
+        return MP_OUTOFMEMORY;
+    if (!MP_DrawingPrepareWindow(b, *params, wrapBlock))
+        return MP_OUTOFMEMORY;
+    if (MP_prepareGeometrySets(width, height, b.geometryRow, params) == MP_OUTOFMEMORY)
+        return MP_OUTOFMEMORY;
+    if (kernel.plane) {
+        b.plane = planeBlock.as<uint16_t>();
+        MP_runLuminancePlane(MP_JobLuminancePlane, width, height, b.source, planeBlock.as<uint16_t>(), nullptr,
+                             params);
+    }
+
+    MP_Job job;
+    job.params = params;
+    job.block = &b;
+    if (kernel.lut)
+        MP_OpRunLutJobs(kernel.lut, job, MP_OpLutJobCount(false));
+    const MP_JobWorker worker = MP_OpNeedsBlend(b, *params) ? kernel.blended : kernel.plain;
+    const SOpBands bands = MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), 1);
+    if (kernel.scratch)
+        MP_OpCopyResult(bands, b.target, destination, width, height);
+    return MP_SUCCESS;
+}
+
+int MP_runPencilDrawing(int width, int height, const uint16_t *source, uint16_t *destination, MP_Params *params,
+                        MP_JobWorker plain, MP_JobWorker blended)
+{
     const MP_Params &p = *params;
     SDrawingBlock b;
     b.width = width;
     b.height = height;
     b.source = source;
-    b.target = destination;
     b.kernelSize = MP_DrawingRadius(p.previewscalingfactor * 25.0f * p.unit_kernel_multiplier, 2);
     b.exponent = 1.0f - (MP_OpSliderFraction(p, 0) * 0.16f + 0.74f);
     b.hardness = (1.0f - MP_OpSliderFraction(p, 1)) * 0.5f + 0.4f;
     b.geometryRow = MP_PENCIL_GEOMETRY_ROW;
-    MP_OpReadCombo(b, p, MP_PENCIL_COMBO_ROW);
-
-    MP_WorkBlock planeBlock, wrapBlock;
-    if (!planeBlock.acquire((size_t)width * (size_t)height * sizeof(uint16_t)))
-        return MP_OUTOFMEMORY;
-    if (!MP_DrawingPrepareWindow(b, p, wrapBlock))
-        return MP_OUTOFMEMORY;
-    if (MP_prepareGeometrySets(width, height, MP_PENCIL_GEOMETRY_ROW, params) == MP_OUTOFMEMORY)
-        return MP_OUTOFMEMORY;
-    b.plane = planeBlock.as<uint16_t>();
-    MP_runLuminancePlane(MP_JobLuminancePlane, width, height, source, planeBlock.as<uint16_t>(), nullptr, params);
-
-    MP_Job job;
-    job.params = params;
-    job.block = &b;
-    MP_OpRunLutJobs(MP_calcPixelPencilPaint_Lut, job, MP_OpLutJobCount(false));
-    MP_OpRunPasses(MP_OpNeedsBlend(b, p) ? blended : plain, job, height, MP_OpRowPassCount(height), 1);
-    return MP_SUCCESS;
+    SDrawingKernel kernel;
+    kernel.comboRow = MP_PENCIL_COMBO_ROW;
+    kernel.plane = true;
+    kernel.lut = MP_calcPixelPencilPaint_Lut;
+    kernel.plain = plain;
+    kernel.blended = blended;
+    return MP_runDrawing(kernel, b, destination, params);
 }

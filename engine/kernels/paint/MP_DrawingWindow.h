@@ -34,13 +34,6 @@ struct SDrawingBlock : MP_OpBlock
     float ink[3] = {};       // comic: ink colour
 };
 
-// Blended workers: the base colour of source pixel (x, y) as fractions (times
-// the device's 1/65535) and its geometry opacity, the return value. Where it
-// is not above 0 the worker writes the base (MP_OpWriteBase) and computes no
-// effect; elsewhere it ends with MP_OpBlendEffect.
-float MP_DrawingBase(const SDrawingBlock &block, const MP_Params &params, int x, int y, const uint16_t *pixel,
-                     float *base);
-
 // A radius in pixels from its unrounded value: truncated, at least `minimum`,
 // at most the weight table's 500 (NaN gives the minimum).
 int MP_DrawingRadius(float raw, int minimum);
@@ -52,6 +45,36 @@ bool MP_DrawingPrepareWindow(SDrawingBlock &block, const MP_Params &params, MP_W
 // The difference table D[65536 +- i] = powf(i / 65535, exponent + 0.001) for
 // i in [begin, end): one value for either sign of a difference.
 void MP_DrawingFillDifferences(int begin, int end, float exponent);
+
+// The effect colour of pixel (x, y) in 16-bit units, not limited: what the
+// plain worker writes and, divided by 65535, what the blended one lays over
+// the source. `blended` says which worker asks.
+using MP_DrawingEffect = void (*)(const SDrawingBlock &block, const MP_Params &params, int x, int y, bool blended,
+                                  float *effect);
+// The plain worker over rows y_begin .. y_end - 1: the effect, truncated to
+// 16 bits, into the block's target.
+void MP_DrawingPlainRows(const MP_Job &job, MP_DrawingEffect effect);
+// The blended worker: the source pixel as the base (times the device's
+// 1/65535), written back unchanged outside every geometry set of the block's
+// geometry row; elsewhere the effect by the layer method, the opacity and the
+// geometry opacity.
+void MP_DrawingBlendedRows(const MP_Job &job, MP_DrawingEffect effect);
+
+// What a drawing driver runs besides its block.
+struct SDrawingKernel
+{
+    int comboRow = 0;
+    bool plane = false;   // fill the 16-bit luminance plane first
+    bool scratch = false; // write into the scratch image, then copy (the workers read other pixels' colours)
+    MP_JobWorker lut = nullptr;
+    MP_JobWorker plain = nullptr;
+    MP_JobWorker blended = nullptr;
+};
+// The frame of the four drivers for a block whose size, source, window size
+// and working values the driver has set: the combo, the buffers (a failure
+// returns MP_OUTOFMEMORY before anything is written), the geometry row, the
+// plane, the tables, the row passes with progress, the copy.
+int MP_runDrawing(const SDrawingKernel &kernel, SDrawingBlock &block, uint16_t *destination, MP_Params *params);
 
 // Pencil drawings: the driver both run with their own workers. Radius
 // max(2, trunc(25 previewscalingfactor unit_kernel_multiplier)), difference

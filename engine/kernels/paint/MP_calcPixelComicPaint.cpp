@@ -9,13 +9,7 @@
 #include "engine/kernels/paint/PaintKernels.h"
 
 #include "engine/runtime/core/MP_Math.h"
-#include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tables.h"
-#include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
-#include "engine/runtime/core/MP_WorkMemory.h"
-#include "engine/runtime/kernelkit/MP_GeometrySets.h"
-#include "engine/runtime/kernelkit/MP_LuminanceWorkers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,9 +36,18 @@ void MP_calcPixelComicPaint_Lut(MP_Job job)
     }
 }
 
-// The effect colour (0..1, clipped) of pixel (x, y) with centre luminance c.
-void effectOf(const SDrawingBlock &b, int x, int y, int c, float *e)
+// The effect colour (limited to 0..1, in 16-bit units) of pixel (x, y). Its
+// centre luminance is the plane's, or for the blended worker the luminance of
+// the source fractions.
+void effectOf(const SDrawingBlock &b, const MP_Params &p, int x, int y, bool blended, float *e)
 {
+    const size_t at = (size_t)y * (size_t)b.width + (size_t)x;
+    int c = b.plane[at];
+    if (blended) {
+        float s[3];
+        MP_OpReadExact(b.source + at * 3, s);
+        c = MP_OpLutIndexScaled((p.lumr * s[0] + p.lumg * s[1] + p.lumb * s[2]) * 65535.0f);
+    }
     const int k = b.kernelSize;
     const int first = std::max(-k, -y);
     const int last = std::min(k, b.height - 1 - y);
@@ -90,53 +93,24 @@ void effectOf(const SDrawingBlock &b, int x, int y, int c, float *e)
     const float poster = MP_SharedLut3[c];
     for (int ch = 0; ch < 3; ++ch) {
         const float v = (keep * MP_CurveLut[MP_OpLutIndexOf(a[ch])] + (1.0f - keep) * b.ink[ch]) * poster;
-        e[ch] = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
+        e[ch] = (v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f) * 65535.0f;
     }
 }
 
 void MP_calcPixelComicPaint_Rows(MP_Job job)
 {
-    const SDrawingBlock &b = job.blockAs<SDrawingBlock>();
-    for (int y = job.y_begin; y < job.y_end; ++y)
-        for (int x = 0; x < b.width; ++x) {
-            const size_t at = (size_t)y * (size_t)b.width + (size_t)x;
-            float e[3];
-            effectOf(b, x, y, b.plane[at], e);
-            for (int ch = 0; ch < 3; ++ch)
-                b.target[at * 3 + ch] = MP_OpToSample(e[ch]);
-        }
+    MP_DrawingPlainRows(job, effectOf);
 }
 
 void MP_calcPixelComicPaint_RowsBlend(MP_Job job)
 {
-    const SDrawingBlock &b = job.blockAs<SDrawingBlock>();
-    const MP_Params &p = *job.params;
-    for (int y = job.y_begin; y < job.y_end; ++y)
-        for (int x = 0; x < b.width; ++x) {
-            const size_t at = (size_t)y * (size_t)b.width + (size_t)x;
-            float base[3];
-            const float g = MP_DrawingBase(b, p, x, y, b.source + at * 3, base);
-            if (g <= 0.0f) {
-                MP_OpWriteBase(base, b.target + at * 3);
-                continue;
-            }
-            // The centre's luminance from the source fractions, not the plane.
-            float s[3];
-            MP_OpReadExact(b.source + at * 3, s);
-            const int c = MP_OpLutIndexScaled((p.lumr * s[0] + p.lumg * s[1] + p.lumb * s[2]) * 65535.0f);
-            float e[3];
-            effectOf(b, x, y, c, e);
-            MP_OpBlendEffect(base, e, g, b, b.target + at * 3);
-        }
+    MP_DrawingBlendedRows(job, effectOf);
 }
 } // namespace
 
 int MP_calcPixelComicPaint(int width, int height, uint16_t *source, uint16_t *destination, int, int,
                            MP_Params *params)
 {
-    if (width <= 0 || height <= 0)
-        return MP_SUCCESS;
-    MP_EngineOperationScope scope(0);
     const MP_Params &p = *params;
     SDrawingBlock b;
     b.width = width;
@@ -150,29 +124,12 @@ int MP_calcPixelComicPaint(int width, int height, uint16_t *source, uint16_t *de
     for (int ch = 0; ch < 3; ++ch)
         b.ink[ch] = p.p[MP_COMIC_INK_ROW][2 + ch];
     b.geometryRow = MP_COMIC_GEOMETRY_ROW;
-    MP_OpReadCombo(b, p, MP_COMIC_COMBO_ROW);
-
-    const size_t pixels = (size_t)width * (size_t)height;
-    MP_WorkBlock planeBlock, wrapBlock;
-    if (!planeBlock.acquire(pixels * sizeof(uint16_t)))
-        return MP_OUTOFMEMORY;
-    auto *result = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 6));
-    if (!result)
-        return MP_OUTOFMEMORY;
-    if (!MP_DrawingPrepareWindow(b, p, wrapBlock))
-        return MP_OUTOFMEMORY;
-    if (MP_prepareGeometrySets(width, height, MP_COMIC_GEOMETRY_ROW, params) == MP_OUTOFMEMORY)
-        return MP_OUTOFMEMORY;
-    b.plane = planeBlock.as<uint16_t>();
-    b.target = result;
-    MP_runLuminancePlane(MP_JobLuminancePlane, width, height, source, planeBlock.as<uint16_t>(), nullptr, params);
-
-    MP_Job job;
-    job.params = params;
-    job.block = &b;
-    MP_OpRunLutJobs(MP_calcPixelComicPaint_Lut, job, MP_OpLutJobCount(false));
-    const MP_JobWorker worker = MP_OpNeedsBlend(b, p) ? MP_calcPixelComicPaint_RowsBlend : MP_calcPixelComicPaint_Rows;
-    const SOpBands bands = MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), 1);
-    MP_OpCopyResult(bands, result, destination, width, height);
-    return MP_SUCCESS;
+    SDrawingKernel kernel;
+    kernel.comboRow = MP_COMIC_COMBO_ROW;
+    kernel.plane = true;
+    kernel.scratch = true;
+    kernel.lut = MP_calcPixelComicPaint_Lut;
+    kernel.plain = MP_calcPixelComicPaint_Rows;
+    kernel.blended = MP_calcPixelComicPaint_RowsBlend;
+    return MP_runDrawing(kernel, b, destination, params);
 }

@@ -8,11 +8,6 @@
 #include "engine/kernels/paint/PaintKernels.h"
 
 #include "engine/kernels/common/MP_SteppedWindow.h"
-#include "engine/runtime/core/MP_ReturnCodes.h"
-#include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
-#include "engine/runtime/core/MP_WorkMemory.h"
-#include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
 #include <algorithm>
 
@@ -64,8 +59,9 @@ SOilSums windowSums(const SDrawingBlock &b, int x, int y, int sc)
 
 // The effect colour in 16-bit units: the source pixel on a balanced edge,
 // else the window mean, each sum times 1 / n.
-void effectOf(const SDrawingBlock &b, int x, int y, const uint16_t *centre, float *e)
+void effectOf(const SDrawingBlock &b, const MP_Params &, int x, int y, bool, float *e)
 {
+    const uint16_t *centre = b.source + ((size_t)y * (size_t)b.width + (size_t)x) * 3;
     const int sc = centre[0] + centre[1] + centre[2];
     const SOilSums s = windowSums(b, x, y, sc);
     if ((s.n >> 2) < s.dark && s.dark < (3 * s.n) >> 2) {
@@ -81,69 +77,28 @@ void effectOf(const SDrawingBlock &b, int x, int y, const uint16_t *centre, floa
 
 void MP_calcPixelOilpaint_Rows(MP_Job job)
 {
-    const SDrawingBlock &b = job.blockAs<SDrawingBlock>();
-    for (int y = job.y_begin; y < job.y_end; ++y)
-        for (int x = 0; x < b.width; ++x) {
-            const size_t i = ((size_t)y * (size_t)b.width + (size_t)x) * 3;
-            float e[3];
-            effectOf(b, x, y, b.source + i, e);
-            for (int c = 0; c < 3; ++c)
-                b.target[i + c] = MP_OpToSample16(e[c]);
-        }
+    MP_DrawingPlainRows(job, effectOf);
 }
 
 void MP_calcPixelOilpaint_RowsBlend(MP_Job job)
 {
-    const SDrawingBlock &b = job.blockAs<SDrawingBlock>();
-    const MP_Params &p = *job.params;
-    for (int y = job.y_begin; y < job.y_end; ++y)
-        for (int x = 0; x < b.width; ++x) {
-            const size_t i = ((size_t)y * (size_t)b.width + (size_t)x) * 3;
-            float base[3];
-            const float g = MP_DrawingBase(b, p, x, y, b.source + i, base);
-            if (g <= 0.0f) {
-                MP_OpWriteBase(base, b.target + i);
-                continue;
-            }
-            float e[3];
-            effectOf(b, x, y, b.source + i, e);
-            for (float &v : e)
-                v /= 65535.0f;
-            MP_OpBlendEffect(base, e, g, b, b.target + i);
-        }
+    MP_DrawingBlendedRows(job, effectOf);
 }
 } // namespace
 
 int MP_calcPixelOilpaint(int width, int height, uint16_t *source, uint16_t *destination, int, int,
                          MP_Params *params)
 {
-    if (width <= 0 || height <= 0)
-        return MP_SUCCESS;
-    MP_EngineOperationScope scope(0);
-    const MP_Params &p = *params;
     SDrawingBlock b;
     b.width = width;
     b.height = height;
     b.source = source;
-    MP_OpReadRadius(b, p);
+    MP_OpReadRadius(b, *params);
     b.geometryRow = MP_OILPAINT_GEOMETRY_ROW;
-    MP_OpReadCombo(b, p, MP_OILPAINT_COMBO_ROW);
-
-    auto *result = static_cast<uint16_t *>(MP_GetScratchBuffer((size_t)width * (size_t)height * 6));
-    if (!result)
-        return MP_OUTOFMEMORY;
-    MP_WorkBlock wrapBlock;
-    if (!MP_DrawingPrepareWindow(b, p, wrapBlock))
-        return MP_OUTOFMEMORY;
-    if (MP_prepareGeometrySets(width, height, MP_OILPAINT_GEOMETRY_ROW, params) == MP_OUTOFMEMORY)
-        return MP_OUTOFMEMORY;
-    b.target = result;
-
-    MP_Job job;
-    job.params = params;
-    job.block = &b;
-    const MP_JobWorker worker = MP_OpNeedsBlend(b, p) ? MP_calcPixelOilpaint_RowsBlend : MP_calcPixelOilpaint_Rows;
-    const SOpBands bands = MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), 1);
-    MP_OpCopyResult(bands, result, destination, width, height);
-    return MP_SUCCESS;
+    SDrawingKernel kernel;
+    kernel.comboRow = MP_OILPAINT_COMBO_ROW;
+    kernel.scratch = true;
+    kernel.plain = MP_calcPixelOilpaint_Rows;
+    kernel.blended = MP_calcPixelOilpaint_RowsBlend;
+    return MP_runDrawing(kernel, b, destination, params);
 }

@@ -9,43 +9,27 @@
 
 namespace
 {
+// S (1 - v) + (1 - f) 65535 v per channel: paper where f is 0, the line's
+// grey where it is not, over the source by the mask v.
+void effectOf(const SDrawingBlock &b, const MP_Params &, int x, int y, bool, float *e)
+{
+    const size_t at = (size_t)y * (size_t)b.width + (size_t)x;
+    const int c = b.plane[at];
+    const float f = MP_PencilLine(b, x, y, c);
+    const float v = MP_CurveLut[c];
+    const float paper = (1.0f - f) * 65535.0f * v;
+    for (int ch = 0; ch < 3; ++ch)
+        e[ch] = (float)b.source[at * 3 + ch] * (1.0f - v) + paper;
+}
+
 void MP_calcPixelPencilPaint_Rows(MP_Job job)
 {
-    const SDrawingBlock &b = job.blockAs<SDrawingBlock>();
-    for (int y = job.y_begin; y < job.y_end; ++y)
-        for (int x = 0; x < b.width; ++x) {
-            const size_t at = (size_t)y * (size_t)b.width + (size_t)x;
-            const int c = b.plane[at];
-            const float f = MP_PencilLine(b, x, y, c);
-            const float v = MP_CurveLut[c];
-            const float paper = (1.0f - f) * 65535.0f * v;
-            for (int ch = 0; ch < 3; ++ch)
-                b.target[at * 3 + ch] = MP_OpToSample16((float)b.source[at * 3 + ch] * (1.0f - v) + paper);
-        }
+    MP_DrawingPlainRows(job, effectOf);
 }
 
 void MP_calcPixelPencilPaint_RowsBlend(MP_Job job)
 {
-    const SDrawingBlock &b = job.blockAs<SDrawingBlock>();
-    const MP_Params &p = *job.params;
-    for (int y = job.y_begin; y < job.y_end; ++y)
-        for (int x = 0; x < b.width; ++x) {
-            const size_t at = (size_t)y * (size_t)b.width + (size_t)x;
-            float base[3];
-            const float g = MP_DrawingBase(b, p, x, y, b.source + at * 3, base);
-            if (g <= 0.0f) {
-                MP_OpWriteBase(base, b.target + at * 3);
-                continue;
-            }
-            const int c = b.plane[at];
-            const float f = MP_PencilLine(b, x, y, c);
-            const float v = MP_CurveLut[c];
-            float s[3], e[3];
-            MP_OpReadExact(b.source + at * 3, s);
-            for (int ch = 0; ch < 3; ++ch)
-                e[ch] = s[ch] * (1.0f - v) + (1.0f - f) * v;
-            MP_OpBlendEffect(base, e, g, b, b.target + at * 3);
-        }
+    MP_DrawingBlendedRows(job, effectOf);
 }
 } // namespace
 
