@@ -1943,7 +1943,8 @@ __kernel void MP_calcPixelPencilPaint(const uint sizex, const uint sizey, __glob
     const int c = MP_drawPlane(source, i0, wr, wg, wb);
 
     const int first = max(-k, -imageY), last = min(k, params->height - 1 - imageY);
-    float sum = 0.0f;
+    // Sample i of a row adds to lane i mod 4, as on the processor.
+    float lane[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     int n = 0;
     for (int dy = first; dy <= last; ++dy) {
         const int row = y + dy;
@@ -1954,10 +1955,12 @@ __kernel void MP_calcPixelPencilPaint(const uint sizex, const uint sizey, __glob
         const int x1 = panorama ? h : min(h, width - 1 - x);
         for (int dx = x0; dx <= x1; ++dx) {
             const int column = panorama ? ((x + dx) % width + width) % width : x + dx;
-            sum += MP_drawDifference(MP_drawPlane(source, (row * width + column) * 3, wr, wg, wb) - c, e);
+            lane[(dx - x0) & 3] +=
+                MP_drawDifference(MP_drawPlane(source, (row * width + column) * 3, wr, wg, wb) - c, e);
         }
         n += x1 - x0 + 1;
     }
+    const float sum = (lane[0] + lane[1]) + (lane[2] + lane[3]);
     const float m = (sum / (float)n - 0.4f) * 1.66666f;
     const float f = m < 0.0f ? 0.0f : pow((float)MP_drawIndex(m) / 65535.0f, q);
     const float v = SPLINECALL((float)c * MP_TO_UNIT);

@@ -59,24 +59,37 @@ float MP_PencilLine(const SDrawingBlock &b, int x, int y, int c)
     const int last = std::min(k, b.height - 1 - y);
     // D[65536 + L - c] read as differences[L].
     const float *differences = MP_SharedLut + MP_DRAWING_DIFFERENCE_CENTRE - c;
-    float sum = 0.0f;
+    // Four lanes: sample i of a row adds to lane i mod 4, so that four
+    // additions run at once instead of one chain (the device sums alike).
+    float lane[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     int n = 0;
     for (int dy = first; dy <= last; ++dy) {
         const uint16_t *row = b.plane + (size_t)(y + dy) * (size_t)b.width;
         const int h = b.halfWidth[MP_MAX_WINDOW_RADIUS + dy];
         if (b.panorama) {
-            const int *columns = b.wrap + b.columnReach + x;
-            for (int dx = -h; dx <= h; ++dx)
-                sum += differences[row[columns[dx]]];
-            n += 2 * h + 1;
+            const int *columns = b.wrap + b.columnReach + x - h;
+            const int count = 2 * h + 1;
+            int i = 0;
+            for (; i + 3 < count; i += 4)
+                for (int j = 0; j < 4; ++j)
+                    lane[j] += differences[row[columns[i + j]]];
+            for (; i < count; ++i)
+                lane[i & 3] += differences[row[columns[i]]];
+            n += count;
         } else {
             const int x0 = x + std::max(-h, -x);
-            const int x1 = x + std::min(h, b.width - 1 - x);
-            for (int i = x0; i <= x1; ++i)
-                sum += differences[row[i]];
-            n += x1 - x0 + 1;
+            const uint16_t *samples = row + x0;
+            const int count = x + std::min(h, b.width - 1 - x) - x0 + 1;
+            int i = 0;
+            for (; i + 3 < count; i += 4)
+                for (int j = 0; j < 4; ++j)
+                    lane[j] += differences[samples[i + j]];
+            for (; i < count; ++i)
+                lane[i & 3] += differences[samples[i]];
+            n += count;
         }
     }
+    const float sum = (lane[0] + lane[1]) + (lane[2] + lane[3]);
     const float m = (sum / (float)n - 0.4f) * 1.66666f;
     return m < 0.0f ? 0.0f : MP_SharedLut2[MP_OpLutIndexOf(m)];
 }

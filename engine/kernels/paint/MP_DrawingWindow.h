@@ -90,5 +90,7 @@ int MP_runPencilDrawing(int width, int height, const uint16_t *source, uint16_t 
 void MP_calcPixelPencilPaint_Lut(MP_Job job);
 // The line value f of pixel (x, y) with plane value c: the mean difference
 // T / n of its window, m = (T / n - 0.4) 1.66666, 0 below 0, else the
-// hardness curve at m.
+// hardness curve at m. T is summed in four lanes (sample i of a window row
+// into lane i mod 4, then (lane 0 + lane 1) + (lane 2 + lane 3)); the device
+// kernel sums the same way, so both read the same curve entry.
 float MP_PencilLine(const SDrawingBlock &block, int x, int y, int c);

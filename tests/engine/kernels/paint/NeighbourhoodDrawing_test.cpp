@@ -108,13 +108,18 @@ ImageRGB16 PencilReference(const ImageRGB16 &src, const MP_Params &p, int k, boo
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             const int c = lum[(size_t)y * W + x];
-            float t = 0.0f;
+            // Sample i of a window row adds to lane i mod 4; the lanes are
+            // added pairwise at the end.
+            float lane[4] = {0.0f, 0.0f, 0.0f, 0.0f};
             int n = 0;
-            for (int dy = std::max(-k, -y); dy <= std::min(k, H - 1 - y); ++dy)
+            for (int dy = std::max(-k, -y); dy <= std::min(k, H - 1 - y); ++dy) {
+                int i = 0;
                 UnitRow(W, x, p.lx[500 + dy], panorama, 1, [&](int cx) {
-                    t += powf((float)std::abs(lum[(size_t)(y + dy) * W + cx] - c) / 65535.0f, e);
+                    lane[i++ & 3] += powf((float)std::abs(lum[(size_t)(y + dy) * W + cx] - c) / 65535.0f, e);
                     ++n;
                 });
+            }
+            const float t = (lane[0] + lane[1]) + (lane[2] + lane[3]);
             const float m = (t / (float)n - 0.4f) * 1.66666f;
             const float f = m < 0.0f ? 0.0f : powf((float)(int)(m * 65535.0f) / 65535.0f, q);
             const float v = mask[c];
