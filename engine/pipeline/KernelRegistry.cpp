@@ -22,6 +22,7 @@
 #include "engine/kernels/contrast/ContrastKernels.h"
 #include "engine/kernels/denoise/DenoiseKernels.h"
 #include "engine/kernels/enhance/EnhanceKernels.h"
+#include "engine/kernels/fluid/FluidKernels.h"
 #include "engine/kernels/geometry/GeometryKernels.h"
 #include "engine/kernels/hdr/HDRKernels.h"
 #include "engine/kernels/lens/LensKernels.h"
@@ -71,6 +72,9 @@ constexpr int8_t WarpG = MP_WARP_GEOMETRY_ROW;
 constexpr int8_t FlG = MP_FLASH_GEOMETRY_ROW;
 constexpr int8_t StaG = MP_STARS_GEOMETRY_ROW;
 constexpr int8_t MoonG = MP_MOON_GEOMETRY_ROW;
+constexpr int8_t KiG = MP_KIRLIAN_GEOMETRY_ROW;
+constexpr int8_t SkG = MP_SOFTKIRLIAN_GEOMETRY_ROW;
+constexpr int8_t FkG = MP_FLUIDKIRLIAN_GEOMETRY_ROW;
 constexpr int8_t EhS = MP_ENHANCE_MASK_ROW;
 constexpr int8_t EhG = MP_ENHANCE_GEOMETRY_ROW;
 constexpr int8_t DnMedS = MP_DENOISE_MEDIAN_CURVE_ROW;
@@ -212,6 +216,14 @@ constexpr int8_t HkG = MP_HIGHKEY_GEOMETRY_ROW;
 constexpr int8_t LkG = MP_LOWKEY_GEOMETRY_ROW;
 constexpr int8_t CrG = MP_CROSS_GEOMETRY_ROW;
 constexpr int8_t InsG = MP_INDIANSUMMER_GEOMETRY_ROW;
+constexpr int8_t StoS = MP_STRUCTURE_TONE_SPLINE_ROW;
+constexpr int8_t StoG = MP_STRUCTURE_TONE_GEOMETRY_ROW;
+constexpr int8_t SliS = MP_STRUCTURE_LIGHT_SPLINE_ROW;
+constexpr int8_t SliG = MP_STRUCTURE_LIGHT_GEOMETRY_ROW;
+constexpr int8_t SdoS = MP_STRUCTURE_DOUBLE_SPLINE_ROW;
+constexpr int8_t SdoG = MP_STRUCTURE_DOUBLE_GEOMETRY_ROW;
+constexpr int8_t SspG = MP_STRUCTURE_SPOT_GEOMETRY_ROW;
+constexpr int8_t SfwG = MP_STRUCTURE_FIREWORK_GEOMETRY_ROW;
 
 constexpr uint8_t Whole = MP_KIND_WHOLE_IMAGE;
 constexpr uint8_t Mask = MP_KIND_MASK;
@@ -373,7 +385,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelBokehBlur",                 MP_calcPixelBokehBlur,  18, Cpu,  -1, Fixed(256),         -1, BkG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelBokehLight",                MP_calcPixelBokehLight, 18, Cpu,  -1, Fixed(256),         -1, BkG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelTiltShift",                 MP_calcPixelTiltShift,  18, Cpu,  -1, SliderScaled(500),  -1, TsG,3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelTiltFog",                   nullptr,                20, Cpu,  -1, Fixed(0),           -1, 7,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelTiltFog", MP_calcPixelTiltFog, 20, Cpu,  -1, Fixed(0),           -1, MP_TILT_FOG_GEOMETRY_ROW, 3, NoLoop, N::None,             Whole},
     {"MP_calcPixelFlash",                     MP_calcPixelFlash,      20, Cpu,  -1, Fixed(0),           -1, FlG, 3, NoLoop, N::None,             Whole},
     {"MP_calcPixelTiltColor",                 MP_calcPixelTiltColor,  18, Cpu,  -1, Fixed(0),           -1, TlcG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelTiltGamma",                 MP_calcPixelTiltGamma,  18, Cpu,  -1, Fixed(0),           -1, TgG,2, NoLoop, N::None,             Whole},
@@ -398,11 +410,11 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelWaxPaint",                  MP_calcPixelWaxPaint,   19, Cpu,  -1, SliderScaled(50),   -1, RelG,3, NoLoop, N::None,             0},
     {"MP_calcPixelGradientHDSharpen", MP_calcPixelGradientHDSharpen, 16, Cpu, -1, SliderScaled(50), GhdS, GhdG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelGradientSoften", MP_calcPixelGradientSoften, 16, Cpu, -1, SliderScaled(50), GhdS, GhdG, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelKirlian",                   nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, 9,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelKirlian",                   MP_calcPixelKirlian,    20, Cpu,  -1, PreviewScaled(25),  -1, KiG, 3, NoLoop, N::None,             Whole},
     {"MP_calcPixelFire",                      nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, 9,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelSmoke",                     nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, 9,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelSoftKirlian",               nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, 4,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelFluidKirlian",              nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, 4,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelSoftKirlian",               MP_calcPixelSoftKirlian, 20, Cpu, -1, PreviewScaled(25),  -1, SkG, 3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelFluidKirlian",              MP_calcPixelFluidKirlian, 20, Cpu, -1, PreviewScaled(25),  -1, FkG, 3, NoLoop, N::None,             Whole},
     {"MP_calcPixelSoftRelief",                MP_calcPixelSoftRelief, 15, Cpu,  -1, SliderScaled(50),   -1, MP_SOFTRELIEF_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
     {"MP_calcPixelOelbild",                   nullptr,                19, Cpu,  -1, SliderScaled(50),   -1, 5,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelPaintbrush",                nullptr,                19, Cpu,  -1, PreviewScaled(5),   -1, 8,  3, NoLoop, N::None,             Whole},
@@ -462,21 +474,21 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelInvSinCity",                MP_calcPixelInvSinCity, 15, Cpu,  -1, Fixed(0),           -1, MP_SINCITY_GEOMETRY_ROW,  3, NoLoop, N::None,             0},
     {"MP_calcPixelStars",                     MP_calcPixelStars,      20, Cpu,  -1, Fixed(0),           -1, StaG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelOrnament",                  MP_calcPixelOrnament,   19, Cpu,  -1, Fixed(0),           -1, OrG,3, NoLoop, N::None,             0},
-    {"MP_calcPixelReflection",                nullptr,                20, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelReflection", MP_calcPixelReflection, 20, Cpu,  -1, Fixed(0),           -1, MP_REFLECTION_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
     {"MP_calcPixelMoon",                      MP_calcPixelMoon,       20, Cpu,  -1, Fixed(0),           -1, MoonG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelGlasStruct",              MP_calcPixelGlasStruct, 18, Cpu,  -1, Fixed(0),           -1, GlG,3, NoLoop, N::None,             0},
     {"MP_calcPixelCubify",                    MP_calcPixelCubify,     19, Cpu,  -1, Fixed(0),           -1, CuG,3, NoLoop, N::None,             0},
     {"MP_calcPixelLightBorder",             MP_calcPixelLightBorder, 20, Cpu,  -1, Fixed(0),           LbS,LbG,3, NoLoop, N::None,             0},
     {"MP_calcPixelLightWindow",             MP_calcPixelLightWindow, 20, Cpu,  -1, Fixed(0),           LwS,LwG,3, NoLoop, N::None,             0},
     {"MP_calcPixelFaultExposure",           MP_calcPixelFaultExposure, 20, Cpu,  -1, Fixed(0),           FeS,FeG,3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructureTone",             nullptr,                20, Cpu,  -1, Fixed(0),           7,  9,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructureTone",           MP_calcPixelStructureTone, 20, Cpu,  -1, Fixed(0),           StoS,StoG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureDust", MP_calcPixelStructureDust, 20, Cpu,  -1, Fixed(0),           -1, SduG, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructureLight",            nullptr,                20, Cpu,  -1, Fixed(0),           5,  7,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructureLight",          MP_calcPixelStructureLight, 20, Cpu,  -1, Fixed(0),           SliS,SliG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureGlow",           MP_calcPixelStructureGlow, 20, Cpu,  -1, Fixed(0),           SglS,SglG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureLaser",          MP_calcPixelStructureLaser, 20, Cpu,  -1, Fixed(0),           SlaS,SlaG,3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructureSpot",             nullptr,                20, Cpu,  -1, Fixed(0),           -1, 8,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructureFirework",         nullptr,                20, Cpu,  -1, Fixed(0),           -1, 9,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelStructureDouble",           nullptr,                20, Cpu,  -1, Fixed(0),           5,  7,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructureSpot",           MP_calcPixelStructureSpot, 20, Cpu,  -1, Fixed(0),           -1, SspG,3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructureFirework",       MP_calcPixelStructureFirework, 20, Cpu,  -1, Fixed(0),       -1, SfwG,3, NoLoop, N::None,             0},
+    {"MP_calcPixelStructureDouble",         MP_calcPixelStructureDouble, 20, Cpu,  -1, Fixed(0),         SdoS,SdoG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureFilmframe", MP_calcPixelStructureFilmframe, 20, Cpu,  -1, Fixed(0),           -1, SffG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureProjection", MP_calcPixelStructureProjection, 20, Cpu,  -1, Fixed(0),           -1, SprG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureVignette", MP_calcPixelStructureVignette, 20, Cpu,  -1, Fixed(0),           -1, SviG, 3, NoLoop, N::None,             0},
@@ -496,13 +508,13 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelBlackWhite",                nullptr,                19, Cpu,  -1, SliderScaled(500),  -1, 4,  3, NoLoop, N::None,             0},
     {"MP_calcPixelLensFlare",                 nullptr,                20, Cpu,  -1, Fixed(0),           -1, 8,  3, NoLoop, N::None,             0},
     {"MP_calcPixelLensGlow",                  nullptr,                20, Cpu,  -1, Fixed(0),           -1, 8,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelRain",                      nullptr,                20, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelRain", MP_calcPixelRain, 20, Cpu,  -1, Fixed(0),           -1, MP_RAIN_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
     {"MP_calcPixelHatching",                  nullptr,                19, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelSnow",                      nullptr,                20, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelSnow", MP_calcPixelSnow, 20, Cpu,  -1, Fixed(0),           -1, MP_SNOW_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
     {"MP_calcPixelAirBubbles",                nullptr,                19, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             0},
     {"MP_calcPixelSoapBubbles",               nullptr,                19, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelRegenbogen",                nullptr,                20, Cpu,  -1, Fixed(0),           -1, 7,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelPolarLight",                nullptr,                20, Cpu,  -1, Fixed(0),           -1, 7,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelRegenbogen", MP_calcPixelRegenbogen, 20, Cpu,  -1, Fixed(0),           -1, MP_REGENBOGEN_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelPolarLight", MP_calcPixelPolarLight, 20, Cpu,  -1, Fixed(0),           -1, MP_POLAR_LIGHT_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
     {"MP_calcPixelPopart",                    nullptr,                19, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             Whole},
     {"MP_calcPixelPsycho",                    nullptr,                19, Cpu,  -1, Fixed(0),           3,  5,  3, NoLoop, N::None,             0},
     {"MP_calcPixelSoftAstroDetail",           MP_calcPixelSoftAstroDetail, 17, Cpu,  -1, Fixed(0),           -1, SaG,2,  NoLoop, N::None,             0},

@@ -58,6 +58,16 @@ void MP_JobSharedSplineLutRow3(MP_Job job)
     MP_SplineLutRows(job, 3, MP_SharedLut);
 }
 
+void MP_JobSplineLutRow5(MP_Job job)
+{
+    MP_SplineLutRows(job, 5, MP_CurveLut);
+}
+
+void MP_JobSplineLutRow7(MP_Job job)
+{
+    MP_SplineLutRows(job, 7, MP_CurveLut);
+}
+
 void MP_FillSignedPowerRange(int begin, int end, float exponent)
 {
     constexpr int centre = 65536;

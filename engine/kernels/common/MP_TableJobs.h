@@ -41,6 +41,11 @@ void MP_JobSplineLutRow3(MP_Job job);
 // table of the operators that keep MP_CurveLut for another curve.
 void MP_JobSharedSplineLutRow3(MP_Job job);
 
+// MP_CurveLut[i] = the mask curve of parameter row 5, and of row 7: the
+// texture overlays whose mask spline sits there.
+void MP_JobSplineLutRow5(MP_Job job);
+void MP_JobSplineLutRow7(MP_Job job);
+
 // The bilateral smoothers' signed tables for the differences d = +-i, i in
 // [begin, end): MP_SignedPowerLut[65536 +- i] = powf(i / 65535, exponent) and
 // MP_SignedRangeWeightLut[65536 +- i] = 1 / (i / 65535 + 0.05), 20 for equal

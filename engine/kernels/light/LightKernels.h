@@ -104,3 +104,80 @@ int MP_calcPixelReflection(int width, int height, uint16_t *source, uint16_t *de
                            int destinationBytesPerPixel, MP_Params *params);
 int MP_calcPixelTiltFog(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                         int destinationBytesPerPixel, MP_Params *params);
+
+// Parameter rows of the geometry sets of the sky, weather and water
+// operators (rewritten in place by the drivers).
+constexpr int MP_REGENBOGEN_GEOMETRY_ROW = 7;
+constexpr int MP_POLAR_LIGHT_GEOMETRY_ROW = 7;
+constexpr int MP_RAIN_GEOMETRY_ROW = 5;
+constexpr int MP_SNOW_GEOMETRY_ROW = 4;
+constexpr int MP_REFLECTION_GEOMETRY_ROW = 5;
+constexpr int MP_TILT_FOG_GEOMETRY_ROW = 7;
+// Texture slot of the snow flake atlas (RGB16, sprite cells in green) and the
+// slots of the fog textures (8-bit RGB).
+constexpr int MP_SNOW_ATLAS_SLOT = 32;
+constexpr int MP_TILT_FOG_FIRST_SLOT = 520;
+constexpr int MP_TILT_FOG_LAST_SLOT = 527;
+// Parameter rows of the tinted texture overlays' mask spline and geometry
+// sets, and of the spot and firework shapes' geometry sets.
+constexpr int MP_STRUCTURE_TONE_SPLINE_ROW = 7;
+constexpr int MP_STRUCTURE_TONE_GEOMETRY_ROW = 9;
+constexpr int MP_STRUCTURE_LIGHT_SPLINE_ROW = 5;
+constexpr int MP_STRUCTURE_LIGHT_GEOMETRY_ROW = 7;
+constexpr int MP_STRUCTURE_DOUBLE_SPLINE_ROW = 5;
+constexpr int MP_STRUCTURE_DOUBLE_GEOMETRY_ROW = 7;
+constexpr int MP_STRUCTURE_SPOT_GEOMETRY_ROW = 8;
+constexpr int MP_STRUCTURE_FIREWORK_GEOMETRY_ROW = 9;
+
+// Double exposure: a texture (8-bit slots 280..291) laid over the image as a
+// second exposure; the first slot is replaced by the image itself, resampled
+// to the slot's size, and keeps that copy. Rows: 0 Typ, 1 Intensität,
+// 2 Kontrast, 3 Sättigung, 4 position, 5 mask spline, 6 combo, 7 geometry.
+// MP_OUTOFMEMORY, destination untouched, for an empty slot or missing memory.
+int MP_calcPixelStructureDouble(int width, int height, uint16_t *source, uint16_t *destination,
+                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Tone overlay: the image coloured by a turned texture (16-bit slots
+// 140..171) at its own brightness, shadows and highlights bleached toward
+// grey. Rows: 0 Typ, 1 Intensität, 2 Winkel, 3 Farbton, 4 Sättigung,
+// 5 Schatten, 6 Lichter, 7 mask spline, 8 combo, 9 geometry. MP_OUTOFMEMORY,
+// destination untouched, for an empty slot, missing memory or a turn that
+// could not run.
+int MP_calcPixelStructureTone(int width, int height, uint16_t *source, uint16_t *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// Part of the turned texture the tone overlay sees at Winkel `angle` (0..1):
+// 0.95 at multiples of 90°, 0.525 at the odd multiples of 45°, linear between,
+// so that the turned corners stay outside the window.
+float MP_StructureToneWindowScale(float angle);
+
+// Light overlay: a tinted texture (16-bit slots 110..139) added as light,
+// then the image stretched between its darkest and brightest luminance. Rows:
+// 0 Typ, 1 Intensität, 2 Farbton, 3 Sättigung, 4 position, 5 mask spline,
+// 6 combo, 7 geometry. Leaves the record rewritten for the stretch (row 0 its
+// combo, row 1 the geometry, rows 2..10 zero) and lummin, lummax set.
+// MP_OUTOFMEMORY, destination untouched, for an empty slot or missing memory.
+int MP_calcPixelStructureLight(int width, int height, uint16_t *source, uint16_t *destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Spot light: a spot texture (8-bit slots 740..763, at most 1099 texels each
+// way; larger ones are clipped) through a contrast curve, turned and placed
+// in a square box, added in the light colour. Rows: 0 Typ, 1 Größe,
+// 2 Winkel, 3 Intensität, 4 Schärfe, 5 position, 6 light colour (elements
+// 2..4), 7 combo, 8 geometry. MP_OUTOFMEMORY, destination untouched, for an
+// empty slot, missing memory or a turn that could not run.
+int MP_calcPixelStructureSpot(int width, int height, uint16_t *source, uint16_t *destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+
+// Firework: a firework texture (8-bit slots 720..737) placed with seeded
+// random displacements, added with a power curve, then twice more after ever
+// wider blurs. Rows: 0 Typ, 1 Größe, 2 Winkel, 3 Intensität, 4 Farbton,
+// 5 Sättigung, 6 Zufall, 7 position, 8 combo, 9 geometry. Reseeds the
+// engine's generator. MP_OUTOFMEMORY, destination untouched, for an empty
+// slot, missing memory, or a turn or blur that could not run.
+int MP_calcPixelStructureFirework(int width, int height, uint16_t *source, uint16_t *destination,
+                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// The firework's displacement map: per texel three values, the first two
+// 16384 plus a signed random amount of up to 16383 z / 1000 (z = Zufall x
+// 1000), the third 0; drawn on the calling thread from the engine's
+// generator, seeded so that equal settings give equal sparks.
+void MP_StructureFireworkJitter(uint16_t *map, int texels, int z);

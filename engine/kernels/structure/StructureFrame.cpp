@@ -34,6 +34,36 @@ float limitSaturation(float s)
 }
 } // namespace
 
+void MP_StructureToHsv(const float *rgb, bool chromaFloor, float *h, float *s, float *v)
+{
+    const float r = rgb[0], g = rgb[1], b = rgb[2];
+    if (!chromaFloor) {
+        MP_RGBtoHSV(r, g, b, h, s, v);
+        return;
+    }
+    const float high = r > g ? (r > b ? r : b) : (g > b ? g : b);
+    const float low = r < g ? (r < b ? r : b) : (g < b ? g : b);
+    float c = high - low;
+    if (c <= 0.0f)
+        c = 0.001f;
+    if (high == 0.0f) {
+        *h = *s = *v = 0.0f;
+        return;
+    }
+    float degrees;
+    if (r == high)
+        degrees = 60.0f * (g - b) / c;
+    else if (g == high)
+        degrees = 60.0f * ((b - r) / c + 2.0f);
+    else
+        degrees = 60.0f * ((r - g) / c + 4.0f);
+    if (degrees < 0.0f)
+        degrees += 360.0f;
+    *h = degrees / 360.0f;
+    *s = c / high;
+    *v = high;
+}
+
 void MP_StructureTint(const float *rgb, float hueShift, float saturationShift, bool chromaFloor, float *out)
 {
     const float r = rgb[0], g = rgb[1], b = rgb[2];
@@ -44,30 +74,7 @@ void MP_StructureTint(const float *rgb, float hueShift, float saturationShift, b
     }
     // 2. To HSV, hue in turns.
     float h, s, v;
-    if (chromaFloor) {
-        v = r > g ? (r > b ? r : b) : (g > b ? g : b);
-        const float low = r < g ? (r < b ? r : b) : (g < b ? g : b);
-        float c = v - low;
-        if (c <= 0.0f)
-            c = 0.001f;
-        if (v != 0.0f) {
-            float degrees;
-            if (r == v)
-                degrees = 60.0f * (g - b) / c;
-            else if (g == v)
-                degrees = 60.0f * ((b - r) / c + 2.0f);
-            else
-                degrees = 60.0f * ((r - g) / c + 4.0f);
-            if (degrees < 0.0f)
-                degrees += 360.0f;
-            h = degrees / 360.0f;
-            s = c / v;
-        } else {
-            h = s = v = 0.0f;
-        }
-    } else {
-        MP_RGBtoHSV(r, g, b, &h, &s, &v);
-    }
+    MP_StructureToHsv(rgb, chromaFloor, &h, &s, &v);
     // 3. and 4. Shift and back to RGB.
     MP_HSVtoRGB(wrapTurns(h + hueShift), limitSaturation(s + saturationShift), v, &out[0], &out[1], &out[2]);
     // 5. More saturation is pulled back toward the light's own colour, the

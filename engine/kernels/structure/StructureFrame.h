@@ -55,6 +55,9 @@ struct StructureBlock : MP_OpBlock
 // grey (chroma 0) counts as chroma 0.001, so a dark grey gets hue 0 (red) and
 // a large saturation 0.001 / V; without it a grey has saturation 0.
 void MP_StructureTint(const float *rgb, float hueShift, float saturationShift, bool chromaFloor, float *out);
+// The HSV of an RGB colour as the tint sees it, hue in turns: with the
+// chroma floor a grey counts as chroma 0.001 (black gives 0, 0, 0).
+void MP_StructureToHsv(const float *rgb, bool chromaFloor, float *h, float *s, float *v);
 
 // Light-layer composite of one channel: s the source value, e the tinted
 // effect value times the intensity, k the mask value, power the power-curve

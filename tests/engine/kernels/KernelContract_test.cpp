@@ -221,6 +221,13 @@ const SContractSetting kSettings[] = {
     {"MP_calcPixelStars", 1, 0, 0.35f, "star size, its default"},
     {"MP_calcPixelStars", 5, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelMoon", 6, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelRegenbogen", 6, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelPolarLight", 6, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelRain", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelSnow", 3, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelSnow", 0, 0, 0.0f, "the fewest flakes keep the many runs short"},
+    {"MP_calcPixelReflection", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelTiltFog", 6, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
 };
 
 bool Excused(const SKernelRecord &kernel, EContractRule rule)
@@ -316,6 +323,8 @@ void InstallTextures()
         slots.push_back(slot);
     for (int slot = 660; slot <= 677; ++slot)
         slots.push_back(slot);
+    for (int slot = 110; slot <= 171; ++slot) // the light and tone overlays
+        slots.push_back(slot);
     for (int slot : slots) {
         if (MP_GetTextureData(slot) != nullptr)
             continue;
@@ -364,11 +373,12 @@ void InstallReliefTextures()
 
 // The light-shape operators read 8-bit RGB slots: glow 600 .. 623, light
 // border 630 .. 653, exposure fault 680 .. 689, light window 790 .. 799 and
-// laser 930 .. 941. A bright blob on black, so that the shape, its halo and
+// laser 930 .. 941; the double exposure 280 .. 291, firework 720 .. 737 and
+// spot light 740 .. 763 too. A bright blob on black, so that the shape, its halo and
 // the black around it all show.
 void InstallLightShapeTextures()
 {
-    InstallRgb8Slots({{600, 623}, {630, 653}, {680, 689}, {790, 799}, {930, 941}}, [](int slot, int x, int y, int c) {
+    InstallRgb8Slots({{600, 623}, {630, 653}, {680, 689}, {790, 799}, {930, 941}, {280, 291}, {720, 737}, {740, 763}}, [](int slot, int x, int y, int c) {
         const int dx = x - 8, dy = y - 7;
         const bool inside = dx * dx + dy * dy < 20;
         return inside ? (uint8_t)(120 + 40 * c + (slot % 7) * 5) : (uint8_t)0;
@@ -401,6 +411,35 @@ void InstallStructureTextures()
     });
 }
 
+// The fog reads 8-bit RGB slots 520 .. 527; the snow its flake atlas, an
+// RGB16 image of 576 x 640 in slot 32 with round sprites in green.
+void InstallWeatherTextures()
+{
+    constexpr int kSize = 16;
+    for (int slot = 520; slot <= 527; ++slot) {
+        if (MP_GetTextureData(slot) != nullptr)
+            continue;
+        ASSERT_EQ(MP_UI_AllocTexture(slot, kSize, kSize, 3, 0), MP_SUCCESS);
+        uint8_t *t = MP_GetTextureData(slot);
+        for (int i = 0; i < kSize * kSize * 3; ++i)
+            t[i] = (uint8_t)(60 + (i * 53 + slot) % 190);
+    }
+    constexpr int kAtlasWidth = 576, kAtlasHeight = 640;
+    if (MP_GetTextureData(32) == nullptr) {
+        ASSERT_EQ(MP_UI_AllocTexture(32, kAtlasWidth, kAtlasHeight, 6, 0), MP_SUCCESS);
+        auto *t = reinterpret_cast<uint16_t *>(MP_GetTextureData(32));
+        for (int y = 0; y < kAtlasHeight; ++y)
+            for (int x = 0; x < kAtlasWidth; ++x) {
+                const int dx = x % 64 - 32, dy = y % 64 - 32;
+                const int d2 = dx * dx + dy * dy;
+                uint16_t *px = t + ((size_t)y * kAtlasWidth + x) * 3;
+                px[0] = 0;
+                px[1] = (uint16_t)(d2 < 1024 ? 65535 - d2 * 64 : 0);
+                px[2] = 0;
+            }
+    }
+}
+
 void StartEngine()
 {
     testsupport::EnsureEngineStarted();
@@ -408,6 +447,7 @@ void StartEngine()
     InstallLightShapeTextures();
     InstallReliefTextures();
     InstallStructureTextures();
+    InstallWeatherTextures();
 }
 
 std::vector<int> BuiltKernels()

@@ -1,0 +1,93 @@
+// The fluid operators on a 24-megapixel RGB16 image: Kirlian at its defaults
+// with the fast particle walk and with the per-step-tested one (the
+// difference between the two is the particle pass), the flow-field stage
+// alone and the soft Kirlian streamline average at one and at all threads.
+// Baseline: a plain copy of the same buffer.
+#include "bench/BenchSupport.h"
+#include "engine/kernels/fluid/FlowField.h"
+#include "engine/kernels/fluid/FluidKernels.h"
+#include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
+#include "engine/runtime/kernelkit/MP_KernelExtent.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QThread>
+
+namespace
+{
+MP_Params fluidRecord()
+{
+    MP_Params p = BenchPlainRecord();
+    MP_calcKernelWidths(MP_FluidFieldRows(p), &p);
+    return p;
+}
+
+MP_Params kirlianRecord()
+{
+    MP_Params p = fluidRecord();
+    const float sliders[7] = {0.40f, 0.50f, 0.35f, 1.0f, 1.0f, 0.5f, 0.0f};
+    for (int k = 0; k < 7; ++k)
+        p.p[k][0] = sliders[k];
+    p.p[7][2] = p.p[7][3] = p.p[7][4] = 1.0f;
+    p.p[8][1] = 100.0f;
+    return p;
+}
+
+MP_Params softKirlianRecord()
+{
+    MP_Params p = fluidRecord();
+    p.p[0][0] = 0.40f;
+    p.p[1][0] = 0.495f;
+    p.p[2][0] = 0.25f;
+    p.p[3][1] = 100.0f;
+    return p;
+}
+
+void BM_PlainCopy(benchmark::State &state)
+{
+    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
+}
+
+// range(0): 1 fast walk, 0 per-step-tested; all threads.
+void BM_Kirlian(benchmark::State &state)
+{
+    BenchEnsureEngine();
+    MP_FluidFastWalk = state.range(0) != 0;
+    RunDriverInPlace(state, MP_calcPixelKirlian, kirlianRecord(), QThread::idealThreadCount());
+    MP_FluidFastWalk = true;
+}
+
+// range(0): threads. Luminance plane, slope tables, field and field blur.
+void BM_FlowField(benchmark::State &state)
+{
+    BenchEnsureEngine();
+    CBenchThreads threads((int)state.range(0));
+    const MP_Params p = kirlianRecord();
+    MP_WorkBlock plane((size_t)kBenchWidth * kBenchHeight * sizeof(float));
+    MP_WorkBlock field(kBenchValues * sizeof(uint16_t));
+    if (!plane || !field) {
+        state.SkipWithError("no memory");
+        return;
+    }
+    for (auto _ : state) {
+        MP_FluidBuildField(BenchPhotoRGB16().data(), kBenchWidth, kBenchHeight, MP_FluidFieldRows(p),
+                           MP_FluidFieldBlur(p, 0), plane.as<float>(), field.as<uint16_t>(), p);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * (int64_t)kBenchValues * 2);
+}
+
+// range(0): threads.
+void BM_SoftKirlian(benchmark::State &state)
+{
+    BenchEnsureEngine();
+    RunDriverInPlace(state, MP_calcPixelSoftKirlian, softKirlianRecord(), (int)state.range(0));
+}
+} // namespace
+
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Kirlian)->Arg(1)->Arg(0)->ArgName("fast")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FlowField)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SoftKirlian)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_MAIN();

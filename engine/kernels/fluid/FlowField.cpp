@@ -1,0 +1,144 @@
+#include "engine/kernels/fluid/FlowField.h"
+
+#include "engine/kernels/common/MP_TableJobs.h"
+#include "engine/runtime/blur/MP_BoxBlur.h"
+#include "engine/runtime/core/MP_AnimationSettings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_Math.h"
+#include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_RunState.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_Tasks.h"
+
+#include <cmath>
+#include <cstdlib>
+
+bool MP_FluidFastWalk = true;
+
+int MP_FluidFieldRows(const MP_Params &params)
+{
+    const float r = params.previewscalingfactor * 25.0f * params.unit_kernel_multiplier;
+    // NaN and huge records stay inside the slope tables.
+    const int rows = r > 1.0f ? (r < (float)MP_FLUID_MAX_FIELD_ROWS ? (int)r : MP_FLUID_MAX_FIELD_ROWS) : 1;
+    return rows;
+}
+
+int MP_FluidFieldBlur(const MP_Params &params, int row)
+{
+    const float psf = params.previewscalingfactor > 0.0f ? params.previewscalingfactor : 0.0f;
+    const float b = sqrtf(psf) * MP_OpSliderFraction(params, row) * 25.0f;
+    return b < 100000.0f ? (int)b : 100000;
+}
+
+void MP_JobFlowField(MP_Job job)
+{
+    const FluidBlock &b = job.blockAs<FluidBlock>();
+    const MP_Params &p = *job.params;
+    const int W = b.width, H = b.height, R = b.fieldRows;
+    const float *ws = b.slope + MP_FLUID_MAX_FIELD_ROWS;
+    const float *wa = b.slopeAbs + MP_FLUID_MAX_FIELD_ROWS;
+    const float *L = b.luminancePlane;
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        uint16_t *out = b.target + (size_t)y * W * 3;
+        const int dy0 = -R > -y ? -R : -y;
+        const int dy1 = R < H - 1 - y ? R : H - 1 - y;
+        for (int x = 0; x < W; ++x) {
+            // The centre's luminance from the same plane as its neighbours':
+            // the float weights and the plane's 14-bit ones differ by a few
+            // parts in 10^4, enough to show a flat image a slope toward its
+            // borders, where the window is one-sided.
+            const float C = L[(size_t)y * W + x];
+            float sx = 0.0f, nx = 0.0f, sy = 0.0f, ny = 0.0f, tot = 0.0f;
+            int cnt = 0;
+            for (int dy = dy0; dy <= dy1; ++dy) {
+                // The pipeline's half-widths belong to the kernel's margin,
+                // which can be wider than the field's radius; the slope
+                // weights exist only for -R .. R.
+                const int w = MP_ClampI(p.lx[MP_MAX_KERNEL_HEIGHT + dy], 0, R);
+                const int dx0 = -w > -x ? -w : -x;
+                const int dx1 = w < W - 1 - x ? w : W - 1 - x;
+                const float *row = L + (size_t)(y + dy) * W + x;
+                float rowsum = 0.0f;
+                for (int dx = dx0; dx <= dx1; ++dx) {
+                    const float d = C - row[dx];
+                    rowsum += d;
+                    sx += d * ws[dx];
+                    nx += wa[dx];
+                }
+                const int n = dx1 - dx0 + 1;
+                tot += rowsum;
+                sy += rowsum * ws[dy];
+                cnt += n;
+                ny += (float)n * wa[dy];
+            }
+            const float red = 0.5f + (nx > 0.0f ? 10.0f * sx / nx : 0.0f);
+            const float blue = 0.5f + (ny > 0.0f ? 10.0f * sy / ny : 0.0f);
+            const float green = 0.5f + 0.5f * tot / (C + 0.001f) * (cnt > 0 ? 1.0f / (float)cnt : 0.0f);
+            out[3 * x] = MP_OpToSample(red);
+            out[3 * x + 1] = MP_OpToSample(green);
+            out[3 * x + 2] = MP_OpToSample(blue);
+        }
+    }
+}
+
+int MP_FluidBuildField(const uint16_t *image, int width, int height, int fieldRows, int blur, float *luminance,
+                       uint16_t *field, const MP_Params &params)
+{
+    FluidBlock block;
+    block.width = width;
+    block.height = height;
+    block.source = image;
+    block.target = field;
+    block.luminancePlane = luminance;
+    block.fieldRows = fieldRows;
+    MP_Job job;
+    job.params = &params;
+    job.block = &block;
+    MP_RunBandsDefault(MP_JobLuminancePlaneFloat, job, height);
+
+    for (int i = -fieldRows; i <= fieldRows; ++i) {
+        const float v = MP_Sign((float)i) * (float)fieldRows / (float)(std::abs(i) + 1);
+        block.slope[MP_FLUID_MAX_FIELD_ROWS + i] = v;
+        block.slopeAbs[MP_FLUID_MAX_FIELD_ROWS + i] = std::fabs(v);
+    }
+    MP_OpRunPasses(MP_JobFlowField, job, height, MP_OpRowPassCount(height), MP_OP_NO_PROGRESS);
+    if (blur > 0)
+        return MP_MT_BlurRGB16Fixed16(5 * blur, 5, width, height, field, field, 6, 6);
+    return MP_SUCCESS;
+}
+
+void MP_FlowJitterTable(int16_t *table, int width, int height)
+{
+    MP_SetRandomSeed(0x12345678);
+    const size_t n = (size_t)width * (size_t)height * 2;
+    for (size_t i = 0; i < n; ++i)
+        table[i] = (int16_t)((MP_Random() & 0x7fff) * 2 - 32767);
+}
+
+bool MP_FluidRunInterleavedPasses(MP_JobWorker worker, MP_Job job, int size, int unitPerThread, bool alongColumns)
+{
+    MP_EngineOperationScope scope(0);
+    const int count = MP_MaxI(1, MP_UI_GetThreadCount());
+    const int passes = MP_MaxI(1, (int)((float)size / ((float)unitPerThread * (float)count)));
+    int first = 0;
+    for (int k = 1; k <= passes; ++k) {
+        int end = (int)((float)k / (float)passes * (float)size);
+        if (end > size || k == passes)
+            end = size;
+        if (end <= first)
+            continue;
+        if (MP_UI_GetAbort() != 0)
+            return false;
+        for (int j = 0; j < count; ++j) {
+            job.band = j;
+            job.band_count = count;
+            (alongColumns ? job.x_begin : job.y_begin) = first;
+            (alongColumns ? job.x_end : job.y_end) = end;
+            StartTask(worker, job);
+        }
+        WaitForTasks();
+        MP_ReportKernelProgress((float)end / (float)size);
+        first = end;
+    }
+    return true;
+}

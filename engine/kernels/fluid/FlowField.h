@@ -1,0 +1,67 @@
+// The stage every fluid operator starts with: from an RGB16 image, a flow
+// field (RGB16: red 0.5 + horizontal luminance slope, blue 0.5 + vertical
+// slope, green 0.5 + half the relative contrast, 32767 meaning none), blurred
+// by the operator's smoothing, and a fixed per-pixel jitter table. Internal to
+// the fluid family.
+#pragma once
+
+#include "engine/kernels/common/MP_OpFrame.h"
+
+#include <cstdint>
+
+// Largest field row radius: the shared slope weight tables hold -500 .. 500.
+constexpr int MP_FLUID_MAX_FIELD_ROWS = 500;
+
+// The particle walks step in 15-bit fixed point while both sides of the image
+// are at most this long (a position then fits an int32), in float beyond.
+constexpr int MP_FLUID_FIXED_WALK_SIDE = 32766;
+// Fast walks: straight trails whose first and last step lie inside the image
+// skip the per-step bounds test (every step between lies on the segment), and
+// the step loops are unrolled. Off, every step is tested; both give the same
+// pixels and sums. Process-wide, for tests and benchmarks; on by default.
+extern bool MP_FluidFastWalk;
+
+// Operation block of the fluid family, one per call on the driver's stack.
+// The frame's source is the image the field is built from, its target the
+// field; the operators add their own members.
+struct FluidBlock : MP_OpBlock
+{
+    int fieldRows = 1; // R, row radius of the slope window
+    // Slope weights sign(i) R / (|i| + 1) and their absolute values for the
+    // offsets i = -R .. R at [MP_FLUID_MAX_FIELD_ROWS + i]. Kept in the block
+    // rather than the engine's shared one-row tables, which another thread's
+    // kernel may refill before it waits for the running operation.
+    float slope[2 * MP_FLUID_MAX_FIELD_ROWS + 1];
+    float slopeAbs[2 * MP_FLUID_MAX_FIELD_ROWS + 1];
+};
+
+// Field rows R = max(1, trunc(psf * 25 * ukm)), at most 500.
+int MP_FluidFieldRows(const MP_Params &params);
+// Field blur radius Bf = trunc(sqrt(psf) * p[row][0] * 25), the slider limited
+// to 0..1.
+int MP_FluidFieldBlur(const MP_Params &params, int row);
+
+// Band job: the flow field of rows y_begin .. y_end - 1 into the block's
+// target from the block's luminance plane (the centre pixel's too), with the
+// block's slope weights filled for fieldRows and the record's row
+// half-widths lx (read limited to 0..fieldRows, the reach of the weights).
+void MP_JobFlowField(MP_Job job);
+
+// The whole stage for `image` (W x H RGB16): luminance plane into
+// `luminance` (W * H floats), slope weights, field into `field` (W x H RGB16),
+// then the field blur of radius `blur` (none for 0). MP_SUCCESS, or the
+// blur's code; `field` is then partly written.
+int MP_FluidBuildField(const uint16_t *image, int width, int height, int fieldRows, int blur, float *luminance,
+                       uint16_t *field, const MP_Params &params);
+
+// Interleaved passes: 0 .. size - 1 (rows, or columns with alongColumns) in
+// P = max(1, trunc(size / (unitPerThread * T))) passes (T the thread count),
+// pass k ending at min(size, trunc(k / P * size)); each pass starts T jobs on
+// the same range, job j with band j and band_count T (a job takes every T-th
+// pixel across), waits, and reports progress end / size. False, with the
+// remaining passes left out, when the abort flag is set before a pass.
+bool MP_FluidRunInterleavedPasses(MP_JobWorker worker, MP_Job job, int size, int unitPerThread, bool alongColumns);
+
+// The jitter table: two int16 per pixel, row-major, x first, each
+// (MP_Random() & 0x7fff) * 2 - 32767 after seeding 0x12345678.
+void MP_FlowJitterTable(int16_t *table, int width, int height);

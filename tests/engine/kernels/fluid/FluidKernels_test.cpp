@@ -1,0 +1,342 @@
+// The fluid operators: the flow field of a flat image, the glow of Kirlian
+// around an edge (its direction, the "Original" gain, thread-count
+// independence of the deposits), the streamline averages of the soft and
+// fluid variants, their geometry handling, and failed allocations anywhere
+// (the nested smoothing's included) leaving the destination untouched.
+#include "engine/kernels/fluid/FluidKernels.h"
+
+#include "engine/kernels/common/MP_OpFrame.h"
+#include "engine/kernels/fluid/FlowField.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
+#include "engine/runtime/kernelkit/MP_GeometrySets.h"
+#include "engine/runtime/kernelkit/MP_KernelExtent.h"
+#include "tests/engine/kernels/KernelTestRecord.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TestImages.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+using testsupport::ImageRGB16;
+
+namespace
+{
+class FluidKernels : public ::testing::Test
+{
+protected:
+    void SetUp() override { testsupport::EnsureEngineStarted(); }
+};
+
+// A record as the pipeline hands it: row half-widths for the field rows.
+std::unique_ptr<MP_Params> baseRecord()
+{
+    auto p = testsupport::KernelTestRecord();
+    MP_calcKernelWidths(25, p.get());
+    return p;
+}
+
+std::unique_ptr<MP_Params> kirlianDefaults()
+{
+    auto p = baseRecord();
+    const float sliders[7] = {0.40f, 0.50f, 0.35f, 1.0f, 1.0f, 0.5f, 0.0f};
+    for (int k = 0; k < 7; ++k)
+        p->p[k][0] = sliders[k];
+    p->p[7][2] = p->p[7][3] = p->p[7][4] = 1.0f;
+    p->p[8][1] = 100.0f;
+    return p;
+}
+
+std::unique_ptr<MP_Params> streamlineDefaults(bool fluid)
+{
+    auto p = baseRecord();
+    p->p[0][0] = fluid ? 0.35f : 0.40f;
+    p->p[1][0] = fluid ? 0.748f : 0.495f;
+    p->p[2][0] = fluid ? 0.95f : 0.25f;
+    p->p[3][1] = 100.0f;
+    return p;
+}
+
+// Dark left, bright right of column `edge`.
+ImageRGB16 edgeImage(int width, int height, int edge)
+{
+    ImageRGB16 image(width, height, 3);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c)
+                image.at(x, y, c) = x < edge ? 12000 : 52000;
+    return image;
+}
+
+// Horizontal stripes four rows high.
+ImageRGB16 stripeImage(int width, int height)
+{
+    ImageRGB16 image(width, height, 3);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c)
+                image.at(x, y, c) = (uint16_t)((y / 4) % 2 ? 50000 : 9000 + 300 * c);
+    return image;
+}
+
+ImageRGB16 run(testsupport::KernelDriver driver, const ImageRGB16 &source, const MP_Params &record)
+{
+    return testsupport::ApplyKernel(driver, source, record);
+}
+
+int maxDifference(const ImageRGB16 &a, const ImageRGB16 &b)
+{
+    int worst = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i)
+        worst = std::max(worst, std::abs((int)a.pixels[i] - (int)b.pixels[i]));
+    return worst;
+}
+
+// Sum of the first channel over columns [x0, x1).
+double columnSum(const ImageRGB16 &image, int x0, int x1)
+{
+    double sum = 0.0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = x0; x < x1; ++x)
+            sum += image.at(x, y, 0);
+    return sum;
+}
+} // namespace
+
+TEST_F(FluidKernels, FlatImageGivesAFieldWithoutFlow)
+{
+    const ImageRGB16 flat = testsupport::MakeFlatRGB16(40, 30, 32768, 32768, 32768);
+    auto params = baseRecord();
+    std::vector<float> plane(40 * 30);
+    ImageRGB16 field(40, 30, 3);
+    // Without the field blur, whose fixed-point scale lowers a constant by a
+    // few steps per pass.
+    ASSERT_EQ(MP_FluidBuildField(flat.data(), 40, 30, MP_FluidFieldRows(*params), 0, plane.data(), field.data(),
+                                 *params),
+              MP_SUCCESS);
+    for (uint16_t v : field.pixels)
+        ASSERT_NEAR(v, 32767, 1);
+}
+
+// The pipeline's half-widths follow the kernel's margin, which can reach past
+// the field's radius: the window then stops at the radius, where the slope
+// weights end, whatever the block's memory held beyond it.
+TEST_F(FluidKernels, HalfWidthsBeyondTheFieldRadiusStopAtIt)
+{
+    const ImageRGB16 noise = testsupport::MakeNoiseRGB16(40, 30, 11u);
+    auto fitting = baseRecord();
+    const int rows = MP_FluidFieldRows(*fitting);
+    MP_calcKernelWidths(rows, fitting.get());
+    auto wide = baseRecord();
+    MP_calcKernelWidths(rows * 3, wide.get());
+    for (int dy = -rows; dy <= rows; ++dy) {
+        int16_t &w = fitting->lx[MP_MAX_KERNEL_HEIGHT + dy];
+        w = (int16_t)rows;
+        wide->lx[MP_MAX_KERNEL_HEIGHT + dy] = (int16_t)(rows * 3);
+    }
+    std::vector<float> plane(40 * 30);
+    ImageRGB16 expected(40, 30, 3), field(40, 30, 3);
+    ASSERT_EQ(MP_FluidBuildField(noise.data(), 40, 30, rows, 0, plane.data(), expected.data(), *fitting), MP_SUCCESS);
+    ASSERT_EQ(MP_FluidBuildField(noise.data(), 40, 30, rows, 0, plane.data(), field.data(), *wide), MP_SUCCESS);
+    EXPECT_EQ(field.pixels, expected.pixels);
+}
+
+TEST_F(FluidKernels, FlatImageIsKeptByAllThree)
+{
+    const ImageRGB16 flat = testsupport::MakeFlatRGB16(37, 29, 30000, 31000, 32000);
+    // No pixel starts a particle, so Kirlian gives the smoothed image: on a
+    // flat image the image itself, up to the blur's rounding steps.
+    EXPECT_LE(maxDifference(run(MP_calcPixelKirlian, flat, *kirlianDefaults()), flat), 4);
+    EXPECT_LE(maxDifference(run(MP_calcPixelSoftKirlian, flat, *streamlineDefaults(false)), flat), 1);
+    EXPECT_LE(maxDifference(run(MP_calcPixelFluidKirlian, flat, *streamlineDefaults(true)), flat), 1);
+}
+
+// With "Original" 0 only the glow is left. The field moves only near the edge
+// (the slope window of 25 pixels over the smoothed image, whose radius is 50
+// pixels), and all trails run one way along the slope: toward the bright
+// side at Basis 1, toward the dark side at Basis 0. Far upstream of the edge
+// no trail passes: black.
+TEST_F(FluidKernels, KirlianGlowRunsDownstreamOfTheEdgeByBasis)
+{
+    const ImageRGB16 edge = edgeImage(256, 40, 128);
+    auto params = kirlianDefaults();
+    params->p[0][0] = 0.0f;
+    const ImageRGB16 withImage = run(MP_calcPixelKirlian, edge, *params);
+    params->p[3][0] = 0.0f;
+    for (int basis = 0; basis < 2; ++basis) {
+        params->p[4][0] = (float)basis;
+        const ImageRGB16 glow = run(MP_calcPixelKirlian, edge, *params);
+        const int upstreamBegin = basis == 1 ? 0 : 216, upstreamEnd = basis == 1 ? 40 : 256;
+        const int downstreamBegin = basis == 1 ? 216 : 0, downstreamEnd = basis == 1 ? 256 : 40;
+        EXPECT_EQ(columnSum(glow, upstreamBegin, upstreamEnd), 0.0) << basis;
+        EXPECT_GT(columnSum(glow, downstreamBegin, downstreamEnd), 0.0) << basis;
+        if (basis == 1) {
+            for (size_t i = 0; i < glow.pixels.size(); ++i)
+                ASSERT_LE(glow.pixels[i], withImage.pixels[i] + 1) << i;
+        }
+    }
+}
+
+// The fast walk (straight trails without per-step bounds tests, unrolled)
+// against the per-step-tested one, on a bright disc whose trails run out
+// through every edge of the image, and on trails that end inside.
+TEST_F(FluidKernels, FastAndTestedWalksLeaveTheSameGlow)
+{
+    ImageRGB16 disc(97, 61, 3);
+    for (int y = 0; y < 61; ++y)
+        for (int x = 0; x < 97; ++x)
+            for (int c = 0; c < 3; ++c)
+                disc.at(x, y, c) = (x - 48) * (x - 48) + (y - 30) * (y - 30) < 225 ? 60000 : 8000;
+    for (float length : {1.0f, 0.0f}) {
+        auto params = kirlianDefaults();
+        params->p[1][0] = length;
+        params->p[3][0] = 0.0f;
+        MP_FluidFastWalk = false;
+        const ImageRGB16 tested = run(MP_calcPixelKirlian, disc, *params);
+        MP_FluidFastWalk = true;
+        const ImageRGB16 fast = run(MP_calcPixelKirlian, disc, *params);
+        EXPECT_EQ(tested.pixels, fast.pixels) << length;
+        // Trails reach every border.
+        EXPECT_GT(columnSum(fast, 0, 1) * columnSum(fast, 96, 97), 0.0) << length;
+        double top = 0.0, bottom = 0.0;
+        for (int x = 0; x < 97; ++x) {
+            top += fast.at(x, 0, 0);
+            bottom += fast.at(x, 60, 0);
+        }
+        EXPECT_GT(top * bottom, 0.0) << length;
+    }
+}
+
+TEST_F(FluidKernels, KirlianDepositsDoNotDependOnTheThreadCount)
+{
+    const ImageRGB16 edge = edgeImage(61, 47, 30);
+    auto params = kirlianDefaults();
+    params->p[5][0] = 0.9f; // bent, crossing trails
+    params->p[6][0] = 0.6f;
+    const int threads = MP_UI_GetThreadCount();
+    MP_UI_SetThreadCount(1);
+    const ImageRGB16 one = run(MP_calcPixelKirlian, edge, *params);
+    MP_UI_SetThreadCount(7);
+    const ImageRGB16 seven = run(MP_calcPixelKirlian, edge, *params);
+    MP_UI_SetThreadCount(threads);
+    EXPECT_EQ(one.pixels, seven.pixels);
+    EXPECT_NE(one.pixels, run(MP_calcPixelKirlian, edge, *kirlianDefaults()).pixels);
+}
+
+TEST_F(FluidKernels, SoftKirlianWithoutCohesionReturnsTheSourceUnderTheLayerMethod)
+{
+    const ImageRGB16 source = testsupport::MakeNoiseRGB16(41, 33, 7);
+    struct Case
+    {
+        int method;
+        float opacity;
+    };
+    for (const Case &c : {Case{0, 100.0f}, Case{0, 40.0f}, Case{3, 100.0f}, Case{5, 70.0f}}) {
+        auto params = streamlineDefaults(false);
+        params->p[2][0] = 0.5f;
+        params->p[3][0] = (float)c.method;
+        params->p[3][1] = c.opacity;
+        MP_FrameBlock block;
+        MP_OpReadCombo(block, *params, 3);
+        ImageRGB16 expected(41, 33, 3);
+        for (size_t i = 0; i < source.pixels.size(); i += 3) {
+            float base[3];
+            MP_OpReadExact(source.data() + i, base);
+            MP_OpBlendEffect(base, base, 1.0f, block, expected.data() + i);
+        }
+        EXPECT_LE(maxDifference(run(MP_calcPixelSoftKirlian, source, *params), expected), 1) << c.method;
+    }
+    // The fluid variant still rises through its upward pull.
+    auto fluid = streamlineDefaults(true);
+    fluid->p[2][0] = 0.5f;
+    const ImageRGB16 stripes = stripeImage(41, 33);
+    EXPECT_GT(maxDifference(run(MP_calcPixelFluidKirlian, stripes, *fluid), stripes), 10000);
+}
+
+TEST_F(FluidKernels, StreamlinesAverageAlongTheField)
+{
+    const ImageRGB16 edge = edgeImage(64, 40, 32);
+    for (bool fluid : {false, true}) {
+        auto params = streamlineDefaults(fluid);
+        params->p[2][0] = 1.0f;
+        const ImageRGB16 out = run(fluid ? MP_calcPixelFluidKirlian : MP_calcPixelSoftKirlian, edge, *params);
+        // Next to the edge the streamlines cross it and mix both sides.
+        bool mixed = false;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 28; x < 36; ++x)
+                mixed = mixed || (out.at(x, y, 0) > 13000 && out.at(x, y, 0) < 51000);
+        EXPECT_TRUE(mixed) << fluid;
+    }
+}
+
+TEST_F(FluidKernels, GeometryOpacityZeroKeepsTheSource)
+{
+    const ImageRGB16 source = stripeImage(48, 36);
+    for (bool fluid : {false, true}) {
+        auto params = streamlineDefaults(fluid);
+        const float set[8] = {1.0f, 0.3f, 0.35f, 0.5f, 0.5f, 1.0f, 0.3f, 0.45f};
+        std::copy(set, set + 8, params->p[MP_SOFTKIRLIAN_GEOMETRY_ROW]);
+        ImageRGB16 out(48, 36, 3);
+        ASSERT_EQ((fluid ? MP_calcPixelFluidKirlian : MP_calcPixelSoftKirlian)(
+                      48, 36, const_cast<uint16_t *>(source.data()), out.data(), 6, 6, params.get()),
+                  MP_SUCCESS);
+        ASSERT_NE(params->geometry_needed, 0);
+        int outside = 0, changed = 0;
+        for (int y = 0; y < 36; ++y)
+            for (int x = 0; x < 48; ++x) {
+                const bool off = MP_calcGeometryMethodOpacity(x, y, 48, 36, 4, params.get()) <= 0.0f;
+                for (int c = 0; c < 3; ++c) {
+                    if (off)
+                        ASSERT_NEAR(out.at(x, y, c), source.at(x, y, c), 1) << fluid << " " << x << "," << y;
+                    else
+                        changed += out.at(x, y, c) != source.at(x, y, c);
+                }
+                outside += off;
+            }
+        EXPECT_GT(outside, 0);
+        EXPECT_GT(changed, 0) << fluid;
+    }
+}
+
+namespace
+{
+int g_allowed = 0;
+bool countedGate()
+{
+    return g_allowed-- > 0;
+}
+} // namespace
+
+// Every allocation in turn fails, the nested smoothing's too: the operator
+// reports the failure and leaves a separate destination as it was; for
+// Kirlian that includes a failure inside the nested smoothing, whose code it
+// returns instead of compositing an image never written.
+TEST_F(FluidKernels, FailedAllocationsLeaveTheDestinationUntouched)
+{
+    const ImageRGB16 edge = edgeImage(30, 20, 15);
+    const testsupport::KernelDriver drivers[3] = {MP_calcPixelKirlian, MP_calcPixelSoftKirlian,
+                                                  MP_calcPixelFluidKirlian};
+    for (int d = 0; d < 3; ++d) {
+        auto params = d == 0 ? kirlianDefaults() : streamlineDefaults(d == 2);
+        int failures = 0;
+        for (int allowed = 0; allowed < 40; ++allowed) {
+            ImageRGB16 out = testsupport::MakeFlatRGB16(30, 20, 1, 2, 3);
+            auto copy = std::make_unique<MP_Params>(*params);
+            MP_FreeWorkMemory();
+            g_allowed = allowed;
+            MP_SetWorkMemoryGate(countedGate);
+            const int code = drivers[d](30, 20, const_cast<uint16_t *>(edge.data()), out.data(), 6, 6, copy.get());
+            MP_SetWorkMemoryGate(nullptr);
+            if (code == MP_SUCCESS)
+                break;
+            ++failures;
+            EXPECT_EQ(out.pixels, testsupport::MakeFlatRGB16(30, 20, 1, 2, 3).pixels) << d << " " << allowed;
+        }
+        // Kirlian's count includes the nested smoothing's own buffers.
+        EXPECT_GE(failures, d == 0 ? 6 : 3) << d;
+    }
+}
