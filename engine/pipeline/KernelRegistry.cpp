@@ -142,6 +142,11 @@ constexpr int8_t TwG = MP_TWIRL_GEOMETRY_ROW;
 constexpr int8_t AfG = MP_ADD_FRAME_GEOMETRY_ROW;
 constexpr int8_t LcG = MP_LENS_CORRECTION_GEOMETRY_ROW;
 constexpr int8_t CmG = MP_CHROMATIC_MOVE_GEOMETRY_ROW;
+// Paint unit.
+constexpr int8_t OilG = MP_OILPAINT_GEOMETRY_ROW;
+constexpr int8_t PenS = MP_PENCIL_MASK_ROW;
+constexpr int8_t PenG = MP_PENCIL_GEOMETRY_ROW;
+constexpr int8_t ComG = MP_COMIC_GEOMETRY_ROW;
 constexpr int8_t TzG = MP_TRAPEZ_GEOMETRY_ROW;
 constexpr int8_t PeG = MP_PERSPECTIVE_GEOMETRY_ROW;
 constexpr int8_t MgG = MP_MAGNET_GEOMETRY_ROW;
@@ -262,7 +267,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelEnhance",                   MP_calcPixelEnhance,    3,  Cpu,  -1, SliderScaled(500),  EhS,EhG,2, NoLoop, N::None,             0},
     {"MP_calcPixelColorEnhance",              MP_calcPixelColorEnhance, 3,  Cpu,  -1, SliderScaled(500),  -1, EhG,2, NoLoop, N::None,             0},
     {"MP_calcPixelArtworkEnhance",            MP_calcPixelArtworkEnhance, 3,  Cpu,  -1, SliderScaled(500),  -1, AeG,3, NoLoop, N::None,             0},
-    {"MP_calcPixelOilpaint",                  nullptr,                19, Cpu,  -1, SliderScaled(500),  -1, 2,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelOilpaint",                  MP_calcPixelOilpaint,   19, Cpu,  -1, SliderScaled(500),  -1, OilG,3, NoLoop, N::None,             0},
     {"MP_calcPixelTMmeandiff",                MP_calcPixelTMmeandiff, 3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
     {"MP_calcPixelTMmeanlog",                 MP_calcPixelTMmeanlog,  3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
     {"MP_calcPixelTMmeanlin",                 MP_calcPixelTMmeanlin,  3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
@@ -344,9 +349,9 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelColorHarmonic",             MP_calcPixelColorHarmonic, 15, Cpu,  -1, Fixed(0),           -1, MP_COLORHARMONIC_GEOMETRY_ROW, 1, NoLoop, N::None,             0},
     {"MP_calcPixelChromaticAberration",       MP_calcPixelChromaticAberration, 17, Dev,  -1, SliderScaled(30),   -1, CaG, 1, NoLoop, N::None,             0},
     {"MP_calcPixelLightPaint",                MP_calcPixelLightPaint, 19, Cpu,  -1, Fixed(0),           -1, LtpG,3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelComicPaint",                nullptr,                19, Dev,  -1, SliderScaled(50),   -1, 6,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelPencilPaint",               nullptr,                19, Dev,  -1, PreviewScaled(25),  2,  4,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelColorPencilPaint",          nullptr,                19, Cpu,  -1, PreviewScaled(25),  2,  4,  2, NoLoop, N::None,             0},
+    {"MP_calcPixelComicPaint",                MP_calcPixelComicPaint, 19, Dev,  -1, SliderScaled(50),   -1, ComG,2, NoLoop, N::None,             0},
+    {"MP_calcPixelPencilPaint",               MP_calcPixelPencilPaint, 19, Dev,  -1, PreviewScaled(25),  PenS,PenG,2, NoLoop, N::None,             0},
+    {"MP_calcPixelColorPencilPaint",          MP_calcPixelColorPencilPaint, 19, Cpu,  -1, PreviewScaled(25),  PenS,PenG,2, NoLoop, N::None,             0},
     {"MP_calcPixelChannelSmooth",             MP_calcPixelChannelSmooth, 17, Dev,  -1, SliderScaled(500),  -1, CsG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelImageSmooth",               MP_calcPixelImageSmooth, 17, Dev,  -1, SliderScaled(500),  IsS,IsG,3, NoLoop, N::OffP1P3,          0},
     {"MP_calcPixelGaussSmooth",               MP_calcPixelGaussSmooth, 17, Cpu,  -1, Fixed(0),           -1, GsG,2, NoLoop, N::None,             Whole},
