@@ -102,6 +102,7 @@ constexpr int MP_LIGHTPAINT_GEOMETRY_ROW = 6;
 // destination untouched when a work image, the halo blur's memory or the
 // geometry tables cannot be had.
 int MP_calcPixelLightPaint(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                           int destinationBytesPerPixel, MP_Params *params);
 
 // Parameter rows of the oil painting.
 constexpr int MP_OILPAINT_COMBO_ROW = 1;
