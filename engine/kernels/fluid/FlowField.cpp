@@ -142,3 +142,25 @@ bool MP_FluidRunInterleavedPasses(MP_JobWorker worker, MP_Job job, int size, int
     }
     return true;
 }
+
+int MP_FluidStepLimit(float w0, float e, int cap)
+{
+    if (!(w0 >= 0.0001f))
+        return 0;
+    int m = 0;
+    float w = w0;
+    while (w >= 0.0001f && m < cap) {
+        w *= e;
+        ++m;
+    }
+    return m;
+}
+
+float MP_FluidGlowScale(int width, int height, float w0, float e)
+{
+    const double bound = (double)width * (double)height * (double)w0 / (1.0 - (double)e) + 1.0;
+    double scale = 4294967296.0;
+    while (scale > 1.0 && bound * scale > 2.0e18)
+        scale *= 0.5;
+    return (float)scale;
+}
