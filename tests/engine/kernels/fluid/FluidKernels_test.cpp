@@ -1,7 +1,8 @@
 // The fluid operators: the flow field of a flat image, the glow of Kirlian
 // around an edge (its direction, the "Original" gain, thread-count
 // independence of the deposits), the streamline averages of the soft and
-// fluid variants, the flames of Fire (wind, small images, geometry), their
+// fluid variants, the flames of Fire (wind, small images, geometry), the
+// smoke's flat image and swirl variation, their
 // geometry handling, and failed allocations anywhere (the nested operators'
 // included) leaving the destination untouched.
 #include "engine/kernels/fluid/FluidKernels.h"
@@ -71,6 +72,17 @@ std::unique_ptr<MP_Params> fireDefaults()
     p->p[7][2] = 0.7f;
     p->p[7][3] = 0.22f;
     p->p[7][4] = 0.05f;
+    p->p[8][1] = 100.0f;
+    return p;
+}
+
+std::unique_ptr<MP_Params> smokeDefaults()
+{
+    auto p = baseRecord();
+    const float sliders[7] = {0.25f, 0.50f, 0.75f, 0.50f, 0.40f, 0.70f, 0.0f};
+    for (int k = 0; k < 7; ++k)
+        p->p[k][0] = sliders[k];
+    p->p[7][2] = p->p[7][3] = p->p[7][4] = 0.1f;
     p->p[8][1] = 100.0f;
     return p;
 }
@@ -343,10 +355,13 @@ bool countedGate()
 TEST_F(FluidKernels, FailedAllocationsLeaveTheDestinationUntouched)
 {
     const ImageRGB16 edge = edgeImage(30, 20, 15);
-    const testsupport::KernelDriver drivers[4] = {MP_calcPixelKirlian, MP_calcPixelSoftKirlian,
-                                                  MP_calcPixelFluidKirlian, MP_calcPixelFire};
-    for (int d = 0; d < 4; ++d) {
-        auto params = d == 0 ? kirlianDefaults() : d == 3 ? fireDefaults() : streamlineDefaults(d == 2);
+    const testsupport::KernelDriver drivers[5] = {MP_calcPixelKirlian, MP_calcPixelSoftKirlian,
+                                                  MP_calcPixelFluidKirlian, MP_calcPixelFire, MP_calcPixelSmoke};
+    for (int d = 0; d < 5; ++d) {
+        auto params = d == 0   ? kirlianDefaults()
+                      : d == 3 ? fireDefaults()
+                      : d == 4 ? smokeDefaults()
+                               : streamlineDefaults(d == 2);
         int failures = 0;
         for (int allowed = 0; allowed < 40; ++allowed) {
             ImageRGB16 out = testsupport::MakeFlatRGB16(30, 20, 1, 2, 3);
@@ -361,9 +376,9 @@ TEST_F(FluidKernels, FailedAllocationsLeaveTheDestinationUntouched)
             ++failures;
             EXPECT_EQ(out.pixels, testsupport::MakeFlatRGB16(30, 20, 1, 2, 3).pixels) << d << " " << allowed;
         }
-        // Kirlian's and Fire's counts include the nested operator's own
-        // buffers.
-        EXPECT_GE(failures, d == 0 || d == 3 ? 6 : 3) << d;
+        // Kirlian's, Fire's and Smoke's counts include the nested
+        // operator's own buffers.
+        EXPECT_GE(failures, d == 1 || d == 2 ? 3 : 6) << d;
     }
 }
 
@@ -453,4 +468,36 @@ TEST_F(FluidKernels, FireStartsFlamesOnlyWhereTheGeometryAllows)
                     changedOutside += std::abs((int)out.at(x, y, 0) - (int)dot.at(x, y, 0)) > 1;
         EXPECT_GT(changedOutside, 0);
     }
+}
+
+// A flat image starts no smoke: the source under the layer method. On a
+// structured image the smoke darkens it, and Variation 0 and 0.01 (9 and 10
+// reseeds of the generator) give different swirls.
+TEST_F(FluidKernels, SmokeRisesFromStructureAndVariesWithTheVariation)
+{
+    const ImageRGB16 flat = testsupport::MakeFlatRGB16(45, 31, 32768, 32768, 32768);
+    for (int method : {0, 3}) {
+        auto params = smokeDefaults();
+        params->p[8][0] = (float)method;
+        MP_FrameBlock block;
+        MP_OpReadCombo(block, *params, 8);
+        ImageRGB16 expected(45, 31, 3);
+        for (size_t i = 0; i < flat.pixels.size(); i += 3) {
+            float base[3];
+            MP_OpReadExact(flat.data() + i, base);
+            MP_OpBlendEffect(base, base, 1.0f, block, expected.data() + i);
+        }
+        EXPECT_LE(maxDifference(run(MP_calcPixelSmoke, flat, *params), expected), 1) << method;
+    }
+    const ImageRGB16 dot = dotImage(121, 90, 60, 70);
+    auto params = smokeDefaults();
+    const ImageRGB16 first = run(MP_calcPixelSmoke, dot, *params);
+    double darkened = 0.0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 121; ++x)
+            darkened += (double)dot.at(x, y, 0) - (double)first.at(x, y, 0);
+    EXPECT_GT(darkened, 0.0);
+    EXPECT_EQ(run(MP_calcPixelSmoke, dot, *params).pixels, first.pixels);
+    params->p[6][0] = 0.01f;
+    EXPECT_NE(run(MP_calcPixelSmoke, dot, *params).pixels, first.pixels);
 }
