@@ -73,6 +73,20 @@ int MP_FluidStepLimit(float w0, float e, int cap);
 // on the order in which concurrent jobs deposit.
 float MP_FluidGlowScale(int width, int height, float w0, float e);
 
+// The glow operators' local-contrast copy of `source` into `target` (W x H
+// RGB16): the local contrast run on `record`, a copy of `params` with radius
+// 0.2, strength 0, a constant mask curve of 1, the normal layer method at
+// full opacity and no geometry sets. It takes the first tenth of the
+// progress range and leaves the rest to the caller. The local contrast's
+// code.
+int MP_FluidLocalContrastCopy(int width, int height, uint16_t *source, uint16_t *target, int sourceBytesPerPixel,
+                              int targetBytesPerPixel, const MP_Params &params, MP_Params &record);
+
+// Turns `values` fixed-point sums into floats (sum / scale, times `factor`)
+// in the first half of their own memory and returns it. One thread, front to
+// back: float i overlaps only sums before i, all read by then.
+float *MP_FluidFixedToFloats(int64_t *sums, size_t values, double scale, double factor);
+
 // The jitter table: two int16 per pixel, row-major, x first, each
 // (MP_Random() & 0x7fff) * 2 - 32767 after seeding 0x12345678.
 void MP_FlowJitterTable(int16_t *table, int width, int height);

@@ -6,7 +6,6 @@
 // and, blurred into a wide aura, added once more under the layer method.
 #include "engine/kernels/fluid/FluidKernels.h"
 
-#include "engine/kernels/contrast/ContrastKernels.h"
 #include "engine/kernels/fluid/FlowField.h"
 #include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/core/MP_Math.h"
@@ -154,40 +153,13 @@ void MP_calcPixelFire_Rows(MP_Job job)
     }
 }
 
-// Normalises the fixed-point glow so that its largest value becomes `peak`,
-// turning it into floats in the first half of its own memory. On the driver's
-// thread, front to back: float i overlaps only integers before i, all read.
-float *normaliseGlow(int64_t *glow, size_t values, float peak)
+// The largest fixed-point glow value, 0 if none is larger.
+int64_t glowPeak(const int64_t *glow, size_t values)
 {
     int64_t top = 0;
     for (size_t i = 0; i < values; ++i)
         top = glow[i] > top ? glow[i] : top;
-    const double scale = top > 0 ? (double)peak / (double)top : 0.0;
-    unsigned char *bytes = reinterpret_cast<unsigned char *>(glow);
-    for (size_t i = 0; i < values; ++i) {
-        int64_t v;
-        std::memcpy(&v, bytes + i * sizeof(int64_t), sizeof v);
-        const float f = (float)((double)v * scale);
-        std::memcpy(bytes + i * sizeof(float), &f, sizeof f);
-    }
-    return reinterpret_cast<float *>(glow);
-}
-
-// The nested local contrast's record: radius 0.2, strength 0, a constant
-// mask curve of 1, normal layer method at full opacity, no geometry sets.
-void prepareContrastRecord(MP_Params &copy, const MP_Params &params)
-{
-    std::memcpy(&copy, &params, sizeof(MP_Params));
-    copy.p[0][0] = 0.2f;
-    copy.p[1][0] = 0.0f;
-    for (int i = 0; i < 6; ++i) {
-        copy.p[2][2 * i] = 0.2f * (float)i;
-        copy.p[2][2 * i + 1] = 1.0f;
-    }
-    copy.p[3][0] = 0.0f;
-    copy.p[3][1] = 100.0f;
-    for (int i = 0; i < MP_MAX_PARAMETERSETS; ++i)
-        copy.p[4][i] = 0.0f;
+    return top;
 }
 } // namespace
 
@@ -233,13 +205,9 @@ int MP_calcPixelFire(int width, int height, uint16_t *source, uint16_t *destinat
     MP_WorkBlock record(sizeof(MP_Params));
     if (!contrast || !record)
         return MP_OUTOFMEMORY;
-    MP_Params &copy = *record.as<MP_Params>();
-    prepareContrastRecord(copy, p);
-    MP_ProgressScale *= 0.1f;
-    const int contrastCode = MP_calcPixelLocalContrast(width, height, source, contrast.as<uint16_t>(),
-                                                       sourceBytesPerPixel, destinationBytesPerPixel, &copy);
-    MP_ProgressOffset += MP_ProgressScale;
-    MP_ProgressScale *= 9.0f;
+    const int contrastCode = MP_FluidLocalContrastCopy(width, height, source, contrast.as<uint16_t>(),
+                                                       sourceBytesPerPixel, destinationBytesPerPixel, p,
+                                                       *record.as<MP_Params>());
     // Without its result the copy holds whatever the block held before; a
     // field built from that would be garbage.
     if (contrastCode != MP_SUCCESS)
@@ -274,7 +242,9 @@ int MP_calcPixelFire(int width, int height, uint16_t *source, uint16_t *destinat
     if (MP_UI_GetAbort() != 0)
         return MP_SUCCESS;
 
-    float *flame = normaliseGlow(b.glow, pixels * 3, peak);
+    // Normalised on the driver's thread: the brightest value becomes N.
+    const int64_t top = glowPeak(b.glow, pixels * 3);
+    float *flame = MP_FluidFixedToFloats(b.glow, pixels * 3, top > 0 ? (double)top : 1.0, top > 0 ? peak : 0.0);
     b.flame = flame;
     if (auraRadius > 0) {
         // The aura goes into the second half of the glow memory, so the

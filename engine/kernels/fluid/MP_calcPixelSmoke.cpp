@@ -5,7 +5,6 @@
 // the smoke colour over the image.
 #include "engine/kernels/fluid/FluidKernels.h"
 
-#include "engine/kernels/contrast/ContrastKernels.h"
 #include "engine/kernels/fluid/FlowField.h"
 #include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/core/MP_AnimationSettings.h"
@@ -113,21 +112,6 @@ void MP_calcPixelSmoke_RowsBlend(MP_Job job)
     }
 }
 
-// The fixed-point density as floats in the first half of its own memory. On
-// the driver's thread, front to back: float i overlaps only integers before
-// i, all read.
-float *densityToFloats(int64_t *density, size_t values, float scale)
-{
-    unsigned char *bytes = reinterpret_cast<unsigned char *>(density);
-    for (size_t i = 0; i < values; ++i) {
-        int64_t v;
-        std::memcpy(&v, bytes + i * sizeof(int64_t), sizeof v);
-        const float f = (float)((double)v / (double)scale);
-        std::memcpy(bytes + i * sizeof(float), &f, sizeof f);
-    }
-    return reinterpret_cast<float *>(density);
-}
-
 // The six swirl frequencies: the generator seeded, reseeded `reseeds` times
 // from its own draws, then six draws.
 void swirlFrequencies(int reseeds, float e, float *f)
@@ -162,20 +146,6 @@ void buildSwirl(float *swirl, const float *table, const uint16_t *field, int W, 
     }
 }
 
-void prepareContrastRecord(MP_Params &copy, const MP_Params &params)
-{
-    std::memcpy(&copy, &params, sizeof(MP_Params));
-    copy.p[0][0] = 0.2f;
-    copy.p[1][0] = 0.0f;
-    for (int i = 0; i < 6; ++i) {
-        copy.p[2][2 * i] = 0.2f * (float)i;
-        copy.p[2][2 * i + 1] = 1.0f;
-    }
-    copy.p[3][0] = 0.0f;
-    copy.p[3][1] = 100.0f;
-    for (int i = 0; i < MP_MAX_PARAMETERSETS; ++i)
-        copy.p[4][i] = 0.0f;
-}
 } // namespace
 
 int MP_calcPixelSmoke(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
@@ -217,14 +187,11 @@ int MP_calcPixelSmoke(int width, int height, uint16_t *source, uint16_t *destina
     MP_WorkBlock record(sizeof(MP_Params));
     if (!contrast || !record)
         return MP_OUTOFMEMORY;
-    MP_Params &copy = *record.as<MP_Params>();
-    prepareContrastRecord(copy, p);
-    MP_ProgressScale *= 0.1f;
-    const int contrastCode = MP_calcPixelLocalContrast(width, height, source, contrast.as<uint16_t>(),
-                                                       sourceBytesPerPixel, destinationBytesPerPixel, &copy);
-    MP_ProgressOffset += MP_ProgressScale;
-    MP_ProgressScale *= 9.0f;
-    // Without its result the copy holds whatever the block held before.
+    const int contrastCode = MP_FluidLocalContrastCopy(width, height, source, contrast.as<uint16_t>(),
+                                                       sourceBytesPerPixel, destinationBytesPerPixel, p,
+                                                       *record.as<MP_Params>());
+    // Without its result the copy holds whatever the block held before; a
+    // field built from that would be garbage.
     if (contrastCode != MP_SUCCESS)
         return contrastCode;
 
@@ -275,7 +242,7 @@ int MP_calcPixelSmoke(int width, int height, uint16_t *source, uint16_t *destina
     if (MP_UI_GetAbort() != 0)
         return MP_SUCCESS;
 
-    float *d = densityToFloats(b.density, pixels, b.densityScale);
+    float *d = MP_FluidFixedToFloats(b.density, pixels, b.densityScale, 1.0);
     const int blurCode = MP_BlurFloatBuffer(2 * blur + 6, 3, width, height, d, d, 4, 4);
     if (blurCode != MP_SUCCESS)
         return blurCode;

@@ -133,6 +133,20 @@ int maxDifference(const ImageRGB16 &a, const ImageRGB16 &b)
     return worst;
 }
 
+// The image composited over itself by the record's layer method and opacity.
+ImageRGB16 underLayerMethod(const ImageRGB16 &image, const MP_Params &params, int comboRow)
+{
+    MP_FrameBlock block;
+    MP_OpReadCombo(block, params, comboRow);
+    ImageRGB16 expected(image.width, image.height, 3);
+    for (size_t i = 0; i < image.pixels.size(); i += 3) {
+        float base[3];
+        MP_OpReadExact(image.data() + i, base);
+        MP_OpBlendEffect(base, base, 1.0f, block, expected.data() + i);
+    }
+    return expected;
+}
+
 // Sum of the first channel over columns [x0, x1).
 double columnSum(const ImageRGB16 &image, int x0, int x1)
 {
@@ -277,14 +291,7 @@ TEST_F(FluidKernels, SoftKirlianWithoutCohesionReturnsTheSourceUnderTheLayerMeth
         params->p[2][0] = 0.5f;
         params->p[3][0] = (float)c.method;
         params->p[3][1] = c.opacity;
-        MP_FrameBlock block;
-        MP_OpReadCombo(block, *params, 3);
-        ImageRGB16 expected(41, 33, 3);
-        for (size_t i = 0; i < source.pixels.size(); i += 3) {
-            float base[3];
-            MP_OpReadExact(source.data() + i, base);
-            MP_OpBlendEffect(base, base, 1.0f, block, expected.data() + i);
-        }
+        const ImageRGB16 expected = underLayerMethod(source, *params, 3);
         EXPECT_LE(maxDifference(run(MP_calcPixelSoftKirlian, source, *params), expected), 1) << c.method;
     }
     // The fluid variant still rises through its upward pull.
@@ -388,14 +395,7 @@ TEST_F(FluidKernels, FireOnAFlatImageKeepsTheSourceUnderTheLayerMethod)
     for (int method : {0, 3}) {
         auto params = fireDefaults();
         params->p[8][0] = (float)method;
-        MP_FrameBlock block;
-        MP_OpReadCombo(block, *params, 8);
-        ImageRGB16 expected(45, 31, 3);
-        for (size_t i = 0; i < flat.pixels.size(); i += 3) {
-            float base[3];
-            MP_OpReadExact(flat.data() + i, base);
-            MP_OpBlendEffect(base, base, 1.0f, block, expected.data() + i);
-        }
+        const ImageRGB16 expected = underLayerMethod(flat, *params, 8);
         EXPECT_LE(maxDifference(run(MP_calcPixelFire, flat, *params), expected), 1) << method;
     }
     // On 2 x 2 pixels there is no aura, so the flame pass blends itself: at
@@ -479,14 +479,7 @@ TEST_F(FluidKernels, SmokeRisesFromStructureAndVariesWithTheVariation)
     for (int method : {0, 3}) {
         auto params = smokeDefaults();
         params->p[8][0] = (float)method;
-        MP_FrameBlock block;
-        MP_OpReadCombo(block, *params, 8);
-        ImageRGB16 expected(45, 31, 3);
-        for (size_t i = 0; i < flat.pixels.size(); i += 3) {
-            float base[3];
-            MP_OpReadExact(flat.data() + i, base);
-            MP_OpBlendEffect(base, base, 1.0f, block, expected.data() + i);
-        }
+        const ImageRGB16 expected = underLayerMethod(flat, *params, 8);
         EXPECT_LE(maxDifference(run(MP_calcPixelSmoke, flat, *params), expected), 1) << method;
     }
     const ImageRGB16 dot = dotImage(121, 90, 60, 70);
