@@ -13,7 +13,15 @@
 #include "model/ExposureDataFiles.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+
+namespace
+{
+std::atomic<AlignmentStepFunction> s_alignmentStep{nullptr};
+} // namespace
+
+void SetAlignmentStepFunction(AlignmentStepFunction step) { s_alignmentStep.store(step); }
 
 CAlignmentThread::CAlignmentThread() : QThread(nullptr)
 {
@@ -29,10 +37,6 @@ void CAlignmentThread::NotBuilt(const char *what)
 
 int CAlignmentThread::AlignScroll()
 {
-    m_iLeft = 0;
-    m_iTop = 0;
-    m_iRight = m_iWidth;
-    m_iBottom = m_iHeight;
     return MP_AlignScroll(m_iSlot, m_pWork, m_pSource, m_pTarget, m_iWidth, m_iHeight, m_fParam1, m_fParam2,
                           &m_fSimilarity, &m_fNewSimilarity, &m_iLeft, &m_iTop, &m_iRight, &m_iBottom,
                           m_pReferenceMap);
@@ -40,14 +44,38 @@ int CAlignmentThread::AlignScroll()
 
 int CAlignmentThread::AlignRotateOrZoom(bool zoom)
 {
+    auto pass = zoom ? MP_AlignZoom : MP_AlignRotate;
+    return pass(m_iPass, m_iSlot, m_pWork, m_pSource, m_pTarget, m_iWidth, m_iHeight, m_iParam5, m_fParam1,
+                0.1f, m_fParam4, &m_fSimilarity, &m_fNewSimilarity, &m_iLeft, &m_iTop, &m_iRight, &m_iBottom,
+                m_pReferenceMap);
+}
+
+int CAlignmentThread::RunEngineAlignmentStep()
+{
+    switch (m_iTask) {
+    case kTaskAlignScroll:
+        return AlignScroll();
+    case kTaskAlignRotate:
+        return AlignRotateOrZoom(false);
+    case kTaskAlignZoom:
+        return AlignRotateOrZoom(true);
+    case kTaskAlignDetail:
+        return MP_AlignDetail(m_iSlot, m_pWork, m_pSource, m_pTarget, m_iWidth, m_iHeight, m_iParam5, m_fParam1,
+                              m_fParam2, m_iParam3, m_fParam4, &m_fSimilarity, &m_fNewSimilarity, m_pReferenceMap);
+    case kTaskAlignMicroDetail:
+        return MP_AlignMicroDetail(m_iSlot, m_pWork, m_pSource, m_pTarget, m_iWidth, m_iHeight, m_iParam5,
+                                   &m_fSimilarity, &m_fNewSimilarity, m_pReferenceMap);
+    default:
+        return MP_ZEROPOINTER;
+    }
+}
+
+void CAlignmentThread::SetWholeRegion()
+{
     m_iLeft = 0;
     m_iTop = 0;
     m_iRight = m_iWidth;
     m_iBottom = m_iHeight;
-    auto pass = zoom ? MP_AlignZoom : MP_AlignRotate;
-    return pass(m_iRotationSlot, m_iSlot, m_pWork, m_pSource, m_pTarget, m_iWidth, m_iHeight, m_iParam5, m_fParam1,
-                0.1f, m_fParam4, &m_fSimilarity, &m_fNewSimilarity, &m_iLeft, &m_iTop, &m_iRight, &m_iBottom,
-                m_pReferenceMap);
 }
 
 void CAlignmentThread::RebuildPreviews()
@@ -87,28 +115,28 @@ void CAlignmentThread::run()
     };
     switch (m_iTask) {
     case kTaskAlignScroll:
-        m_iResult = AlignScroll();
-        break;
-    case kTaskAlignDetail:
-        m_iResult = MP_AlignDetail(m_iSlot, m_pWork, m_pSource, m_pTarget, m_iWidth, m_iHeight, m_iParam5, m_fParam1,
-                                   m_fParam2, m_iParam3, m_fParam4, &m_fSimilarity, &m_fNewSimilarity,
-                                   m_pReferenceMap);
-        break;
-    case kTaskAlignMicroDetail:
-        m_iResult = MP_AlignMicroDetail(m_iSlot, m_pWork, m_pSource, m_pTarget, m_iWidth, m_iHeight, m_iParam5,
-                                        &m_fSimilarity, &m_fNewSimilarity, m_pReferenceMap);
-        break;
     case kTaskAlignRotate:
-        m_iResult = AlignRotateOrZoom(false);
-        break;
     case kTaskAlignZoom:
-        m_iResult = AlignRotateOrZoom(true);
+        // The steps that move the whole image report the region still
+        // covered; one that moves nothing leaves the whole image.
+        SetWholeRegion();
+        [[fallthrough]];
+    case kTaskAlignDetail:
+    case kTaskAlignMicroDetail: {
+        const AlignmentStepFunction step = s_alignmentStep.load();
+        m_iResult = step ? step(*this) : RunEngineAlignmentStep();
         break;
+    }
     case kTaskAlignCombined:
         // A second translation only when the first one moved the image.
-        if (AlignScroll() != MP_NOIMPROVEMENT)
+        SetWholeRegion();
+        if (AlignScroll() != MP_NOIMPROVEMENT) {
+            SetWholeRegion();
             AlignScroll();
+        }
+        SetWholeRegion();
         AlignRotateOrZoom(false);
+        SetWholeRegion();
         m_iResult = AlignRotateOrZoom(true);
         break;
     case kTaskCrop:

@@ -103,7 +103,7 @@ public:
     QString m_strPath2; // weight-map data file
     uint8_t *m_pData = nullptr;
     int m_iParam5 = 0;
-    int m_iRotationSlot = 0;
+    int m_iPass = 0; // the alignment pass the step belongs to (1 first)
     float m_fPreviewLuminance = -1.0f;
     FIBITMAP *m_pBitmap = nullptr;
     QString m_strFile;
@@ -112,20 +112,33 @@ public:
     // with (shared read-only by the passes of one pool).
     const uint8_t *m_pReferenceMap = nullptr;
 
+    // The engine's pass for the alignment kinds 1, 2, 3, 25 and 26 on this
+    // task's fields; what the step function calls unless tests replace it.
+    int RunEngineAlignmentStep();
+
 protected:
     // Performs the task of m_iTask once.
     void run() override;
 
 private:
-    // One translation pass (kind 1), rotation (25) or zoom (26), each first
-    // setting the rectangle to the whole image.
+    // One translation pass (kind 1), rotation (25) or zoom (26).
     int AlignScroll();
     int AlignRotateOrZoom(bool zoom);
+    // The region of a step that moves the whole image: all of it.
+    void SetWholeRegion();
     void RebuildPreviews();
     void BlurWeightMap();
     // Kinds whose operation is not reachable from the model yet.
     void NotBuilt(const char *what);
 };
+
+// The step that the alignment kinds 1, 2, 3, 25 and 26 run: it returns the
+// result code and may write the similarity fields and, for 1, 25 and 26, the
+// region, which the task has set to the whole image before the call. It runs
+// on the worker threads, several at once. Tests install scripted steps; null
+// brings back the engine's passes. Set it only while no pool runs.
+using AlignmentStepFunction = int (*)(CAlignmentThread &task);
+void SetAlignmentStepFunction(AlignmentStepFunction step);
 
 class CAlignmentThreadPool
 {

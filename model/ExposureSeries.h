@@ -135,8 +135,11 @@ public:
     void ClearWeightMaps();
     // Sets each exposure's global weight by the exposure dock's preset 0..4.
     void CalcGlobalHDRWeights(int index);
-    // Alignment of the loaded exposures to the master (a stand-in that only
-    // logs until its steps are built) and the de-ghosting, which marks moved
+    // Alignment of the loaded exposures (or of `only`) to the master, in
+    // place, with the steps switched on, in one pass or (with
+    // `severalPasses`) up to the quality preset's maximum; `autoCrop` crops
+    // the series to what every aligned image still covers; detail steps run
+    // from pass `firstDetailPass` on. And the de-ghosting, which marks moved
     // regions in the exposures' weight maps (added to what the maps hold)
     // and smooths the marks; arguments 0..1 as the RAW window's sliders.
     // Virtual so that tests record the requests.

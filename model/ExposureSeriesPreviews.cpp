@@ -14,6 +14,7 @@
 #include "model/AlignmentThread.h"
 #include "model/Exposure.h"
 #include "model/SeriesGuiThread.h"
+#include "model/SeriesPreviewRebuild.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -87,27 +88,32 @@ void CExposureSeries::RebuildPreviews()
     }
     const double start = MP_TimerTicks();
     ReallocatePreviews();
-    // 7. Synthetic exposures are re-made at full size from the master first.
+    // 7. and 8. Synthetic exposures are re-made at full size from the master
+    // first.
+    RemakeSyntheticsAndPreviews(*this, m_pMaster);
+    if (Diagnostics())
+        std::printf("%11.4f ms build Preview exposure\r\n", MP_TimerElapsedMs(start));
+}
+
+void RemakeSyntheticsAndPreviews(CExposureSeries &series, const CExposure *master)
+{
     CAlignmentThreadPool pool;
     pool.Init(kPoolTasks);
-    for (size_t i = 0; i < m_vExposures.size(); ++i) {
-        CExposure *exposure = m_vExposures[i];
-        if (exposure->m_bSynthetic && m_pMaster && m_pMaster->m_pImage) {
+    for (size_t i = 0; i < series.m_vExposures.size(); ++i) {
+        CExposure *exposure = series.m_vExposures[i];
+        if (exposure->m_bSynthetic && exposure->m_pImage && master && master->m_pImage) {
             MP_Params params{};
-            params.p[0][0] = 0.5f;
+            params.p[0][0] = 0.5f; // the master's own exposure
             params.p[1][0] = exposure->m_fExposureValue;
-            KernelRunner().RunKernel("MP_calcPixelReExposePicture", (int)m_iWidth, (int)m_iHeight,
-                                     m_pMaster->m_pImage, exposure->m_pImage, 6, 6, &params, -1, 0.0f, 0.0f, true,
-                                     true);
+            series.KernelRunner().RunKernel("MP_calcPixelReExposePicture", (int)series.m_iWidth,
+                                            (int)series.m_iHeight, master->m_pImage, exposure->m_pImage, 6, 6,
+                                            &params, -1, 0.0f, 0.0f, true, true);
         }
         CAlignmentThread *task = pool.AddThread(kTaskRebuildPreviews);
         task->m_pExposure = exposure;
         task->m_iIndex = (int)i;
     }
-    // 8.
     pool.RunAll();
-    if (Diagnostics())
-        std::printf("%11.4f ms build Preview exposure\r\n", MP_TimerElapsedMs(start));
 }
 
 void CExposureSeries::ReallocatePreviews()

@@ -27,6 +27,7 @@
 #include "engine/kernels/hdr/HDRKernels.h"
 #include "engine/kernels/lens/LensKernels.h"
 #include "engine/kernels/morphology/MorphologyKernels.h"
+#include "engine/kernels/paint/PaintKernels.h"
 #include "engine/kernels/raw/RawKernels.h"
 #include "engine/kernels/smoothing/SmoothingKernels.h"
 #include "engine/kernels/styles/StylesKernels.h"
@@ -64,9 +65,24 @@ constexpr int8_t KaG = MP_KALEIDOSKOP_GEOMETRY_ROW;
 constexpr int8_t PoG = MP_POINTILIZE_GEOMETRY_ROW;
 constexpr int8_t CuG = MP_CUBIFY_GEOMETRY_ROW;
 constexpr int8_t OrG = MP_ORNAMENT_GEOMETRY_ROW;
+constexpr int8_t FmG = MP_MOSAIC_GEOMETRY_ROW;
+constexpr int8_t BuG = MP_BUBBLE_GEOMETRY_ROW;
+constexpr int8_t TbG = MP_TEXTURED_BUBBLES_GEOMETRY_ROW;
 constexpr int8_t RelG = MP_RELIEF_GEOMETRY_ROW;
 constexpr int8_t WarpS = MP_WARP_MASK_ROW;
 constexpr int8_t WarpG = MP_WARP_GEOMETRY_ROW;
+constexpr int8_t PstG = MP_POSTERIZE_GEOMETRY_ROW;
+constexpr int8_t PopG = MP_POPART_GEOMETRY_ROW;
+constexpr int8_t PsyS = MP_PSYCHO_MASK_ROW;
+constexpr int8_t PsyG = MP_PSYCHO_GEOMETRY_ROW;
+constexpr int8_t HtG = MP_HALFTONE_GEOMETRY_ROW;
+constexpr int8_t BrdG = MP_BORDER_GEOMETRY_ROW;
+constexpr int8_t BwG = MP_BLACKWHITE_GEOMETRY_ROW;
+constexpr int8_t SolG = MP_COLORSOLARIZE_GEOMETRY_ROW;
+constexpr int8_t AgeG = MP_AGING_GEOMETRY_ROW;
+constexpr int8_t PgG = MP_POLYGONIZE_GEOMETRY_ROW;
+// Paint unit.
+constexpr int8_t LtpG = MP_LIGHTPAINT_GEOMETRY_ROW;
 // Light unit.
 constexpr int8_t FlG = MP_FLASH_GEOMETRY_ROW;
 constexpr int8_t StaG = MP_STARS_GEOMETRY_ROW;
@@ -76,6 +92,10 @@ constexpr int8_t FiG = MP_FIRE_GEOMETRY_ROW;
 constexpr int8_t SmG = MP_SMOKE_GEOMETRY_ROW;
 constexpr int8_t SkG = MP_SOFTKIRLIAN_GEOMETRY_ROW;
 constexpr int8_t FkG = MP_FLUIDKIRLIAN_GEOMETRY_ROW;
+// Paint unit.
+constexpr int8_t PtG = MP_PAINTING_GEOMETRY_ROW;
+constexpr int8_t OeG = MP_OELBILD_GEOMETRY_ROW;
+constexpr int8_t PbG = MP_PAINTBRUSH_GEOMETRY_ROW;
 constexpr int8_t EhS = MP_ENHANCE_MASK_ROW;
 constexpr int8_t EhG = MP_ENHANCE_GEOMETRY_ROW;
 constexpr int8_t DnMedS = MP_DENOISE_MEDIAN_CURVE_ROW;
@@ -124,6 +144,11 @@ constexpr int8_t TwG = MP_TWIRL_GEOMETRY_ROW;
 constexpr int8_t AfG = MP_ADD_FRAME_GEOMETRY_ROW;
 constexpr int8_t LcG = MP_LENS_CORRECTION_GEOMETRY_ROW;
 constexpr int8_t CmG = MP_CHROMATIC_MOVE_GEOMETRY_ROW;
+// Paint unit.
+constexpr int8_t OilG = MP_OILPAINT_GEOMETRY_ROW;
+constexpr int8_t PenS = MP_PENCIL_MASK_ROW;
+constexpr int8_t PenG = MP_PENCIL_GEOMETRY_ROW;
+constexpr int8_t ComG = MP_COMIC_GEOMETRY_ROW;
 constexpr int8_t TzG = MP_TRAPEZ_GEOMETRY_ROW;
 constexpr int8_t PeG = MP_PERSPECTIVE_GEOMETRY_ROW;
 constexpr int8_t MgG = MP_MAGNET_GEOMETRY_ROW;
@@ -138,6 +163,10 @@ constexpr int8_t DlG = MP_DYNAMIC_LUMINANCE_GEOMETRY_ROW;
 constexpr int8_t BwcG = MP_BWCORRECTION_GEOMETRY_ROW;
 constexpr int8_t TcG = MP_TONECALIBRATE_GEOMETRY_ROW;
 constexpr int8_t ArgbG = MP_AUTORGBTRANSFORM_GEOMETRY_ROW;
+constexpr int8_t PolG = MP_POLFILTER_GEOMETRY_ROW;
+constexpr int8_t PasG = MP_PASTELL_GEOMETRY_ROW;
+constexpr int8_t FogG = MP_REDUCEFOG_GEOMETRY_ROW;
+constexpr int8_t FlatG = MP_FLATTENLUMINANCE_GEOMETRY_ROW;
 constexpr int8_t SfS = MP_SOFTCONTRAST_SPLINE_ROW;
 constexpr int8_t SfG = MP_SOFTCONTRAST_GEOMETRY_ROW;
 constexpr int8_t SaG = MP_SOFTASTRODETAIL_GEOMETRY_ROW;
@@ -240,7 +269,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelEnhance",                   MP_calcPixelEnhance,    3,  Cpu,  -1, SliderScaled(500),  EhS,EhG,2, NoLoop, N::None,             0},
     {"MP_calcPixelColorEnhance",              MP_calcPixelColorEnhance, 3,  Cpu,  -1, SliderScaled(500),  -1, EhG,2, NoLoop, N::None,             0},
     {"MP_calcPixelArtworkEnhance",            MP_calcPixelArtworkEnhance, 3,  Cpu,  -1, SliderScaled(500),  -1, AeG,3, NoLoop, N::None,             0},
-    {"MP_calcPixelOilpaint",                  nullptr,                19, Cpu,  -1, SliderScaled(500),  -1, 2,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelOilpaint",                  MP_calcPixelOilpaint,   19, Cpu,  -1, SliderScaled(500),  -1, OilG,3, NoLoop, N::None,             0},
     {"MP_calcPixelTMmeandiff",                MP_calcPixelTMmeandiff, 3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
     {"MP_calcPixelTMmeanlog",                 MP_calcPixelTMmeanlog,  3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
     {"MP_calcPixelTMmeanlin",                 MP_calcPixelTMmeanlin,  3,  Cpu,  -1, SliderScaled(500),  TmS,TmG,2, 0.9f,   N::None,             ToneMap},
@@ -302,13 +331,13 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelColorTemperature",          MP_calcPixelColorTemperature, 15, Cpu,  -1, Fixed(0),           MP_COLORTEMPERATURE_MASK_ROW, MP_COLORTEMPERATURE_GEOMETRY_ROW, 1, NoLoop, N::ColorTemperature, 0},
     {"MP_calcPixelDaytime",                   nullptr,                20, Cpu,  -1, Fixed(0),           1,  3,  3, NoLoop, N::None,             0},
     {"MP_calcPixelYeartime",                  nullptr,                20, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelPolfilter",                 nullptr,                17, Cpu,  -1, SliderScaled(500),  -1, 4,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelPastell",                   nullptr,                17, Cpu,  -1, Fixed(0),           -1, 4,  2, NoLoop, N::None,             0},
+    {"MP_calcPixelPolfilter",                 MP_calcPixelPolfilter,  17, Cpu,  -1, SliderScaled(500),  -1, PolG, 2, NoLoop, N::None,             0},
+    {"MP_calcPixelPastell",                   MP_calcPixelPastell,    17, Cpu,  -1, Fixed(0),           -1, PasG, 2, NoLoop, N::None,             0},
     {"MP_calcPixelWeighedBW",                 MP_calcPixelWeighedBW,  17, Cpu,  -1, Fixed(0),           -1, WbG, 1, NoLoop, N::None,             0},
     {"MP_calcPixelHalfWeighedBW",             MP_calcPixelHalfWeighedBW, 17, Cpu, -1, Fixed(0),         -1, WbG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelWeighedRGB",                MP_calcPixelWeighedRGB, 15, Cpu,  -1, Fixed(0),           -1, MP_WEIGHEDRGB_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
-    {"MP_calcPixelReduceFog",                 nullptr,                17, Cpu,  -1, SliderScaled(500),  -1, 2,  1, NoLoop, N::None,             0},
-    {"MP_calcPixelFlattenLuminance",          nullptr,                17, Cpu,  -1, Fixed(0),           -1, 5,  2, NoLoop, N::None,             0},
+    {"MP_calcPixelReduceFog",                 MP_calcPixelReduceFog,  17, Cpu,  -1, SliderScaled(500),  -1, FogG, 1, NoLoop, N::None,             0},
+    {"MP_calcPixelFlattenLuminance",          MP_calcPixelFlattenLuminance, 17, Cpu, -1, Fixed(0),      -1, FlatG, 2, NoLoop, N::None,             0},
     {"MP_calcPixelColorTint",                 MP_calcPixelColorTint,  15, Cpu,  -1, Fixed(0),           MP_COLORTINT_MASK_ROW, MP_COLORTINT_GEOMETRY_ROW, 3, NoLoop, N::OffP0P2,          0},
     {"MP_calcPixelbwpoint",                   MP_calcPixelbwpoint,    15, Cpu,  -1, Fixed(0),           -1, -1, 2, NoLoop, N::None,             0},
     {"MP_calcPixelmanualbwpoint",             MP_calcPixelmanualbwpoint, 15, Cpu,  -1, Fixed(0),        -1, MP_MANUALBWPOINT_GEOMETRY_ROW, 1, NoLoop, N::ManualBwPoint,    0},
@@ -321,10 +350,10 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelBalanceRGBShadowLight",     MP_calcPixelBalanceRGBShadowLight, 15, Cpu,  -1, Fixed(0),           -1, MP_BALANCERGBSHADOWLIGHT_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
     {"MP_calcPixelColorHarmonic",             MP_calcPixelColorHarmonic, 15, Cpu,  -1, Fixed(0),           -1, MP_COLORHARMONIC_GEOMETRY_ROW, 1, NoLoop, N::None,             0},
     {"MP_calcPixelChromaticAberration",       MP_calcPixelChromaticAberration, 17, Dev,  -1, SliderScaled(30),   -1, CaG, 1, NoLoop, N::None,             0},
-    {"MP_calcPixelLightPaint",                nullptr,                19, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelComicPaint",                nullptr,                19, Dev,  -1, SliderScaled(50),   -1, 6,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelPencilPaint",               nullptr,                19, Dev,  -1, PreviewScaled(25),  2,  4,  2, NoLoop, N::None,             0},
-    {"MP_calcPixelColorPencilPaint",          nullptr,                19, Cpu,  -1, PreviewScaled(25),  2,  4,  2, NoLoop, N::None,             0},
+    {"MP_calcPixelLightPaint",                MP_calcPixelLightPaint, 19, Cpu,  -1, Fixed(0),           -1, LtpG,3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelComicPaint",                MP_calcPixelComicPaint, 19, Dev,  -1, SliderScaled(50),   -1, ComG,2, NoLoop, N::None,             0},
+    {"MP_calcPixelPencilPaint",               MP_calcPixelPencilPaint, 19, Dev,  -1, PreviewScaled(25),  PenS,PenG,2, NoLoop, N::None,             0},
+    {"MP_calcPixelColorPencilPaint",          MP_calcPixelColorPencilPaint, 19, Cpu,  -1, PreviewScaled(25),  PenS,PenG,2, NoLoop, N::None,             0},
     {"MP_calcPixelChannelSmooth",             MP_calcPixelChannelSmooth, 17, Dev,  -1, SliderScaled(500),  -1, CsG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelImageSmooth",               MP_calcPixelImageSmooth, 17, Dev,  -1, SliderScaled(500),  IsS,IsG,3, NoLoop, N::OffP1P3,          0},
     {"MP_calcPixelGaussSmooth",               MP_calcPixelGaussSmooth, 17, Cpu,  -1, Fixed(0),           -1, GsG,2, NoLoop, N::None,             Whole},
@@ -401,7 +430,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelDynamicLuminance",          MP_calcPixelDynamicLuminance, 17, Cpu, -1, Fixed(0),      -1, DlG, 1, NoLoop, N::None,             0},
     {"MP_calcPixelDoubleDynamicLuminance",    MP_calcPixelDoubleDynamicLuminance, 17, Cpu, -1, Fixed(0), -1, DlG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelBleachBypass",              MP_calcPixelBleachBypass, 15, Cpu,  -1, Fixed(0),           MP_BLEACHBYPASS_SPLINE_ROW, MP_BLEACHBYPASS_GEOMETRY_ROW,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelPosterize",                 nullptr,                19, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelPosterize",                MP_calcPixelPosterize,   19, Cpu,  -1, Fixed(0),           -1, PstG,3, NoLoop, N::None,             0},
     {"MP_calcPixelLightTuner",                MP_calcPixelLightTuner, 15, Cpu,  -1, SliderScaled(50),   -1, MP_LIGHTTUNER_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
     {"MP_calcPixelWaxPaint",                  MP_calcPixelWaxPaint,   19, Cpu,  -1, SliderScaled(50),   -1, RelG,3, NoLoop, N::None,             0},
     {"MP_calcPixelGradientHDSharpen", MP_calcPixelGradientHDSharpen, 16, Cpu, -1, SliderScaled(50), GhdS, GhdG, 3, NoLoop, N::None,             0},
@@ -412,14 +441,14 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelSoftKirlian",               MP_calcPixelSoftKirlian, 20, Cpu, -1, PreviewScaled(25),  -1, SkG, 3, NoLoop, N::None,             Whole},
     {"MP_calcPixelFluidKirlian",              MP_calcPixelFluidKirlian, 20, Cpu, -1, PreviewScaled(25),  -1, FkG, 3, NoLoop, N::None,             Whole},
     {"MP_calcPixelSoftRelief",                MP_calcPixelSoftRelief, 15, Cpu,  -1, SliderScaled(50),   -1, MP_SOFTRELIEF_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelOelbild",                   nullptr,                19, Cpu,  -1, SliderScaled(50),   -1, 5,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelPaintbrush",                nullptr,                19, Cpu,  -1, PreviewScaled(5),   -1, 8,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelAquaPaintbrush",            nullptr,                19, Cpu,  -1, PreviewScaled(5),   -1, 8,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelChalkPaint",                nullptr,                19, Cpu,  -1, Fixed(0),           -1, 7,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelOelbild",                   MP_calcPixelOelbild,    19, Cpu,  -1, SliderScaled(50),   -1, OeG,3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelPaintbrush",                MP_calcPixelPaintbrush, 19, Cpu,  -1, PreviewScaled(5),   -1, PbG,3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelAquaPaintbrush",            MP_calcPixelAquaPaintbrush, 19, Cpu,  -1, PreviewScaled(5),   -1, PbG,3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelChalkPaint",                MP_calcPixelChalkPaint, 19, Cpu,  -1, Fixed(0),           -1, MP_CHALKPAINT_GEOMETRY_ROW, 3, NoLoop, N::None,             Whole},
     {"MP_calcPixelPlastics",                  MP_calcPixelPlastics,   19, Dev,  -1, SliderScaled(50),   -1, RelG,3, NoLoop, N::None,             0},
     {"MP_calcPixelAddReflector",              MP_calcPixelAddReflector, 15, Cpu,  -1, PreviewScaled(25),  -1, MP_ADDREFLECTOR_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
     {"MP_calcPixelUnderWater",                MP_calcPixelUnderWater, 19, Cpu,  -1, Fixed(0),           -1, UwG,3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelColorSolarize",             nullptr,                19, Cpu,  -1, Fixed(0),           -1, 2,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelColorSolarize",            MP_calcPixelColorSolarize, 19, Cpu,  -1, Fixed(0),           -1, SolG,3, NoLoop, N::None,             0},
     {"MP_calcPixelGreyscale",                 MP_calcPixelGreyscale,  15, Cpu,  -1, Fixed(0),           -1, MP_GREYSCALE_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
     {"MP_calcPixelColorFilter",               MP_calcPixelColorFilter, 15, Cpu,  -1, Fixed(0),           -1, MP_COLORFILTER_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
     {"MP_calcPixelNegative",                  MP_calcPixelNegative,   15, Cpu,  -1, Fixed(0),           -1, MP_NEGATIVE_GEOMETRY_ROW, 2, NoLoop, N::None,             0},
@@ -433,9 +462,9 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelExtendedColorSpectrum",     MP_calcPixelExtendedColorSpectrum,                15, Cpu,  -1, Fixed(0),           -1, MP_EXTENDEDCOLORSPECTRUM_GEOMETRY_ROW,  3, NoLoop, N::CentredP0P7OffP8, 0},
     {"MP_calcPixelMandelbrot",                MP_calcPixelMandelbrot, 19, Cpu,  -1, Fixed(1),           -1, MbG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelC64",                       MP_calcPixelC64,        19, Cpu,  -1, Fixed(0),           -1, C64G,3, NoLoop, N::None,             0},
-    {"MP_calcPixelHalftone",                  nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelPainting",                  nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelBubble",                    nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelHalftone",                 MP_calcPixelHalftone,    19, Cpu,  -1, Fixed(0),           -1, HtG,3, NoLoop, N::None,             0},
+    {"MP_calcPixelPainting",                  MP_calcPixelPainting,   19, Cpu,  -1, Fixed(0),           -1, PtG,3, NoLoop, N::None,             0},
+    {"MP_calcPixelBubble",                    MP_calcPixelBubble,     19, Cpu,  -1, Fixed(0),           -1, BuG,3, NoLoop, N::None,             0},
     {"MP_calcPixelAirbag",                  MP_calcPixelAirbag, 18, Cpu,  -1, Fixed(0),           -1, AbG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelRotate",                    MP_calcPixelRotate, 18, Cpu,  -1, Fixed(0),           -1, RoG,2, NoLoop, N::None,             Whole},
     {"MP_calcPixelChromaticZoom",             MP_calcPixelChromaticZoom, 18, Cpu, -1, Fixed(0),          -1, CzG,2, NoLoop, N::None,             Whole},
@@ -464,7 +493,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelLocalKernelSharpen",        MP_calcPixelLocalKernelSharpen, 16, Cpu,  -1, Fixed(16),          -1, LksG, 2, NoLoop, N::None,             Whole},
     {"MP_calcPixelRadialBlur",                MP_calcPixelRadialBlur, 18, Cpu,  -1, SliderScaled(200),  -1, RbG,3, NoLoop, N::RadialBlur,       Whole},
     {"MP_calcPixelWaveDistort",             MP_calcPixelWaveDistort, 18, Cpu,  -1, Fixed(0),           WdS, WdG,3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelBorder",                    nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  1, NoLoop, N::None,             Whole},
+    {"MP_calcPixelBorder",                   MP_calcPixelBorder,      19, Cpu,  -1, Fixed(0),           -1, BrdG,1, NoLoop, N::None,             Whole},
     {"MP_calcPixelColorSpaceConversion",      MP_calcPixelColorSpaceConversion, 18, Flag, 5,  Fixed(0),           -1, -1, 3, NoLoop, N::None,             0},
     {"MP_calcPixelSinCity",                   MP_calcPixelSinCity, 15, Cpu,  -1, Fixed(0),           -1, MP_SINCITY_GEOMETRY_ROW,  3, NoLoop, N::None,             0},
     {"MP_calcPixelInvSinCity",                MP_calcPixelInvSinCity, 15, Cpu,  -1, Fixed(0),           -1, MP_SINCITY_GEOMETRY_ROW,  3, NoLoop, N::None,             0},
@@ -496,23 +525,23 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelStructureMetal",            MP_calcPixelStructureMetal, 20, Cpu,  -1, Fixed(0),           -1, SmeG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStructureWave",             MP_calcPixelStructureWave, 20, Cpu,  -1, Fixed(0),           -1, SwaG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStructurePuzzle",           MP_calcPixelStructurePuzzle, 20, Cpu,  -1, Fixed(0),           -1, SpuG,3, NoLoop, N::None,             0},
-    {"MP_calcPixelAging",                     nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  2, NoLoop, N::None,             0},
+    {"MP_calcPixelAging",                    MP_calcPixelAging,       19, Cpu,  -1, Fixed(0),           -1, AgeG,2, NoLoop, N::None,             0},
     {"MP_calcPixelAddMicroStructure", MP_calcPixelAddMicroStructure, 20, Cpu,  -1, Fixed(0),           -1, MsG, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelFlags",                     nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelMotiv",                     nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelHWMotiv",                   nullptr,                19, Cpu,  -1, Fixed(0),           -1, 3,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelBlackWhite",                nullptr,                19, Cpu,  -1, SliderScaled(500),  -1, 4,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelFlags",                     MP_calcPixelFlags,      19, Cpu,  -1, Fixed(0),           -1, MP_FLAGS_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelMotiv",                     MP_calcPixelMotiv,      19, Cpu,  -1, Fixed(0),           -1, MP_MOTIV_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelHWMotiv",                   MP_calcPixelHWMotiv,    19, Cpu,  -1, Fixed(0),           -1, MP_MOTIV_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
+    {"MP_calcPixelBlackWhite",               MP_calcPixelBlackWhite,  19, Cpu,  -1, SliderScaled(500),  -1, BwG,3, NoLoop, N::None,             0},
     {"MP_calcPixelLensFlare",                 nullptr,                20, Cpu,  -1, Fixed(0),           -1, 8,  3, NoLoop, N::None,             0},
     {"MP_calcPixelLensGlow",                  nullptr,                20, Cpu,  -1, Fixed(0),           -1, 8,  3, NoLoop, N::None,             0},
     {"MP_calcPixelRain", MP_calcPixelRain, 20, Cpu,  -1, Fixed(0),           -1, MP_RAIN_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelHatching",                  nullptr,                19, Cpu,  -1, Fixed(0),           -1, 5,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelHatching",                  MP_calcPixelHatching,   19, Cpu,  -1, Fixed(0),           -1, MP_HATCHING_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
     {"MP_calcPixelSnow", MP_calcPixelSnow, 20, Cpu,  -1, Fixed(0),           -1, MP_SNOW_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelAirBubbles",                nullptr,                19, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             0},
-    {"MP_calcPixelSoapBubbles",               nullptr,                19, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelAirBubbles",                MP_calcPixelAirBubbles, 19, Cpu,  -1, Fixed(0),           -1, TbG,3, NoLoop, N::None,             0},
+    {"MP_calcPixelSoapBubbles",               MP_calcPixelSoapBubbles,19, Cpu,  -1, Fixed(0),           -1, TbG,3, NoLoop, N::None,             0},
     {"MP_calcPixelRegenbogen", MP_calcPixelRegenbogen, 20, Cpu,  -1, Fixed(0),           -1, MP_REGENBOGEN_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
     {"MP_calcPixelPolarLight", MP_calcPixelPolarLight, 20, Cpu,  -1, Fixed(0),           -1, MP_POLAR_LIGHT_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
-    {"MP_calcPixelPopart",                    nullptr,                19, Cpu,  -1, Fixed(0),           -1, 6,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelPsycho",                    nullptr,                19, Cpu,  -1, Fixed(0),           3,  5,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelPopart",                   MP_calcPixelPopart,      19, Cpu,  -1, Fixed(0),           -1, PopG,3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelPsycho",                   MP_calcPixelPsycho,      19, Cpu,  -1, Fixed(0),           PsyS, PsyG,3, NoLoop, N::None,             0},
     {"MP_calcPixelSoftAstroDetail",           MP_calcPixelSoftAstroDetail, 17, Cpu,  -1, Fixed(0),           -1, SaG,2,  NoLoop, N::None,             0},
     {"MP_calcPixelSoftContrast",              MP_calcPixelSoftContrast, 17, Cpu,  -1, Fixed(0),           SfS,SfG,1,  NoLoop, N::HalfP1OffP3,      0},
     {"MP_calcPixelLuminanceContrast",         MP_calcPixelLuminanceContrast, 15, Cpu,  -1, Fixed(0),           MP_LUMINANCECONTRAST_SPLINE_ROW, MP_LUMINANCECONTRAST_GEOMETRY_ROW,  2, NoLoop, N::None,             0},
@@ -522,7 +551,7 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelSoftBorderlight",           MP_calcPixelSoftBorderlight, 17, Cpu,  -1, Fixed(0),           SbS,SbG,2,  NoLoop, N::None,             0},
     {"MP_calcPixelRemoveArtifacts",           MP_calcPixelRemoveArtifacts, 17, Cpu,  -1, Fixed(0),           -1, RaG,3, NoLoop, N::None,             0},
     {"MP_calcPixelDitherFS",                  MP_calcPixelDitherFS,   17, Cpu,  -1, Fixed(0),           -1, DfG,3, NoLoop, N::None,             0},
-    {"MP_calcPixelPolygonize",                nullptr,                19, Cpu,  -1, SliderScaled(50),   -1, 9,  3, NoLoop, N::None,             0},
+    {"MP_calcPixelPolygonize",                MP_calcPixelPolygonize, 19, Cpu,  -1, SliderScaled(50),   -1, PgG,3, NoLoop, N::None,             0},
     {"MP_calcPixelpercentbwpoint",            MP_calcPixelpercentbwpoint, 15, Cpu,  -1, Fixed(0),           -1, MP_PERCENTBWPOINT_GEOMETRY_ROW, 3, NoLoop, N::None,             0},
     {"MP_calcPixelErode",                     MP_calcPixelErode,      17, Cpu,  -1, Fixed(10),          MoS,MoG,3, NoLoop, N::None,             0},
     {"MP_calcPixelDilate",                    MP_calcPixelDilate,     17, Cpu,  -1, Fixed(10),          MoS,MoG,3, NoLoop, N::None,             0},
@@ -538,8 +567,8 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelStyleInfrared",             MP_calcPixelStyleInfrared, 19, Cpu,  -1, PreviewScaled(500), -1, IrG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleHighKey",              MP_calcPixelStyleHighKey, 19, Cpu,  -1, PreviewScaled(500), -1, HkG,3, NoLoop, N::None,             0},
     {"MP_calcPixelStyleLowKey",               MP_calcPixelStyleLowKey, 19, Cpu,  -1, PreviewScaled(500), -1, LkG,3, NoLoop, N::None,             0},
-    {"MP_calcPixelFotoMosaik",                nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelThemeMosaik",               nullptr,                19, Cpu,  -1, Fixed(0),           -1, 4,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelFotoMosaik",                MP_calcPixelFotoMosaik, 19, Cpu,  -1, Fixed(0),           -1, FmG,3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelThemeMosaik",               MP_calcPixelThemeMosaik,19, Cpu,  -1, Fixed(0),           -1, FmG,3, NoLoop, N::None,             Whole},
     {"MP_calcPixelStyleCross",                MP_calcPixelStyleCross, 19, Cpu,  -1, PreviewScaled(500), -1, CrG,3, NoLoop, N::None,             0},
     {"MP_calcPixelHDRaverage",                MP_calcPixelHDRaverage,                4,  Cpu,  -1, Fixed(0),           -1, -1, 3, NoLoop, N::None,             0},
     {"MP_calcPixelFastHDRentropy",            MP_calcPixelFastHDRentropy,                4,  Cpu,  -1, Fixed(0),           -1, -1, 3, NoLoop, N::None,             0},

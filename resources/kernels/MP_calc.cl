@@ -1814,3 +1814,270 @@ __kernel void MP_calcPixelWarp(const uint sizex, const uint sizey, __global cons
     MP_surfaceWrite(dest, i0, b, (float3)(e[0], e[1], e[2]), g, blend, layertype, layeropa);
 }
 #endif
+
+// ---------------------------------------------------------------------------
+// Pencil drawing and comic style. The numbers are the processor's: the
+// 16-bit luminance plane ((R lr + G lg + B lb) >> 14, the weights in 14-bit
+// fixed point), the difference (|d| / 65535)^(e + 0.001) of the plane values,
+// the line, mask, ink-fade, solarise and posterise curves at the table
+// entries the processor reads (the posterise factor with its 0.001 floor, so
+// a black pixel keeps its colour instead of dividing 0 by 0), the windows
+// (rows max(-k, -y) .. min(k, height - 1 - y), columns inside the image or
+// wrapped) summed in the processor's row-by-row, column-by-column order.
+// The oil painting's and the colour pencil drawing's kernels are always
+// disabled (their processor versions serve every device).
+// ---------------------------------------------------------------------------
+#if !defined(CL_DISABLE_PixelPencilPaint) || !defined(CL_DISABLE_PixelComicPaint)
+
+#define MP_DRAW_MAX_RADIUS 500
+
+uint MP_drawFixedWeight(float w)
+{
+    return (uint)(clamp(w == w ? w : 0.0f, 0.0f, 1.0f) * 16384.0f);
+}
+
+// The plane value of buffer pixel i (its first sample), capped at 65535.
+int MP_drawPlane(__global const ushort *source, int i, uint wr, uint wg, uint wb)
+{
+    const uint l = (wr * source[i] + wg * source[i + 1] + wb * source[i + 2]) >> 14;
+    return (int)min(l, 65535u);
+}
+
+// A slider fraction limited to 0..1 (NaN to 0).
+float MP_drawFraction(const float v)
+{
+    return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
+}
+
+// A radius: truncated, at least `minimum`, at most 500 (NaN to the minimum).
+int MP_drawRadius(const float raw, const int minimum)
+{
+    if (!(raw >= (float)minimum))
+        return minimum;
+    return raw >= (float)MP_DRAW_MAX_RADIUS ? MP_DRAW_MAX_RADIUS : (int)raw;
+}
+
+// The table entry of x in 0..1: trunc(x 65535) limited to 0..65535.
+int MP_drawIndex(const float x)
+{
+    const float i = x * 65535.0f;
+    return i >= 65535.0f ? 65535 : (i > 0.0f ? (int)i : 0);
+}
+
+float MP_drawDifference(const int d, const float e)
+{
+    return pow((float)abs(d) / 65535.0f, e);
+}
+
+int MP_drawHalfWidth(const int dy, STRUCTTYPE struct Params *params)
+{
+    return clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_DRAW_MAX_RADIUS);
+}
+
+int MP_drawBlends(const int layerRow, STRUCTTYPE struct Params *params)
+{
+    return params->geometry_needed != 0 || (float)(int)params->p[layerRow][0] > 0.0f ||
+           params->p[layerRow][1] * 0.01f < 1.0f;
+}
+
+// The blended end: effect e over base b by the layer method and opacity of
+// row `layerRow`, the geometry blend with opacity g, 16-bit samples.
+void MP_drawWriteBlended(const float3 b, const float3 e, const float g, const int layerRow, const int i0,
+                         __global ushort *dest, STRUCTTYPE struct Params *params)
+{
+    float3 r = MP_calcLayerMethodOpacity(b, e, (int)params->p[layerRow][0], params->p[layerRow][1] * 0.01f);
+    if (g < 1.0f)
+        r = MP_calcGeometryMethodBlend(b, r, g);
+    dest[i0] = MP_toSample(r.x);
+    dest[i0 + 1] = MP_toSample(r.y);
+    dest[i0 + 2] = MP_toSample(r.z);
+}
+
+// The base colour of buffer pixel i0 and its geometry opacity; a pixel
+// outside every set is written back unchanged and 0 returned.
+int MP_drawBase(const int x, const int y, const int sizex, const int sizey, const int i0, const int geometryRow,
+                __global const ushort *source, __global ushort *dest, STRUCTTYPE struct Params *params, float3 *b,
+                float *g)
+{
+    *b = (float3)((float)source[i0], (float)source[i0 + 1], (float)source[i0 + 2]) * MP_TO_UNIT;
+    *g = 1.0f;
+    if (params->geometry_needed == 0)
+        return 1;
+    *g = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, geometryRow, params);
+    if (*g > 0.0f)
+        return 1;
+    dest[i0] = (ushort)(int)((*b).x * 65535.0f);
+    dest[i0 + 1] = (ushort)(int)((*b).y * 65535.0f);
+    dest[i0 + 2] = (ushort)(int)((*b).z * 65535.0f);
+    return 0;
+}
+
+#endif
+
+#ifndef CL_DISABLE_PixelPencilPaint
+#define MP_PENCIL_COMBO_ROW 3
+#define MP_PENCIL_GEOMETRY_ROW 4
+
+// Pencil drawing: the mean difference of the window gives the line value f,
+// the masking curve at the pixel's plane value its weight v.
+__kernel void MP_calcPixelPencilPaint(const uint sizex, const uint sizey, __global const ushort *source,
+                                      __global ushort *dest, STRUCTTYPE struct Params *params)
+{
+#pragma OPENCL FP_CONTRACT OFF
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const int width = (int)sizex;
+    const int i0 = (y * width + x) * 3;
+    float3 b;
+    float g;
+    if (!MP_drawBase(x, y, width, (int)sizey, i0, MP_PENCIL_GEOMETRY_ROW, source, dest, params, &b, &g))
+        return;
+    const uint wr = MP_drawFixedWeight(params->lumr), wg = MP_drawFixedWeight(params->lumg),
+               wb = MP_drawFixedWeight(params->lumb);
+    const int k = MP_drawRadius(params->previewscalingfactor * 25.0f * params->unit_kernel_multiplier, 2);
+    const float e = 1.0f - (MP_drawFraction(params->p[0][0]) * 0.16f + 0.74f) + 0.001f;
+    const float q = (1.0f - MP_drawFraction(params->p[1][0])) * 0.5f + 0.4f;
+    const int panorama = params->panoramamode != 0;
+    const int imageY = y + params->y_offset;
+    const int c = MP_drawPlane(source, i0, wr, wg, wb);
+
+    const int first = max(-k, -imageY), last = min(k, params->height - 1 - imageY);
+    // Sample i of a row adds to lane i mod 4, as on the processor.
+    float lane[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    int n = 0;
+    for (int dy = first; dy <= last; ++dy) {
+        const int row = y + dy;
+        if (row < 0 || row >= (int)sizey)
+            continue;
+        const int h = MP_drawHalfWidth(dy, params);
+        const int x0 = panorama ? -h : max(-h, -x);
+        const int x1 = panorama ? h : min(h, width - 1 - x);
+        for (int dx = x0; dx <= x1; ++dx) {
+            const int column = panorama ? ((x + dx) % width + width) % width : x + dx;
+            lane[(dx - x0) & 3] +=
+                MP_drawDifference(MP_drawPlane(source, (row * width + column) * 3, wr, wg, wb) - c, e);
+        }
+        n += x1 - x0 + 1;
+    }
+    const float sum = (lane[0] + lane[1]) + (lane[2] + lane[3]);
+    const float m = (sum / (float)n - 0.4f) * 1.66666f;
+    const float f = m < 0.0f ? 0.0f : pow((float)MP_drawIndex(m) / 65535.0f, q);
+    const float v = SPLINECALL((float)c * MP_TO_UNIT);
+    if (!MP_drawBlends(MP_PENCIL_COMBO_ROW, params)) {
+        const float paper = (1.0f - f) * 65535.0f * v;
+        for (int ch = 0; ch < 3; ++ch) {
+            const float r = (float)source[i0 + ch] * (1.0f - v) + paper;
+            dest[i0 + ch] = r > 0.0f ? (r < 65535.0f ? (ushort)(int)r : (ushort)65535) : (ushort)0;
+        }
+        return;
+    }
+    const float3 s = (float3)((float)source[i0] / 65535.0f, (float)source[i0 + 1] / 65535.0f,
+                              (float)source[i0 + 2] / 65535.0f);
+    MP_drawWriteBlended(b, s * (1.0f - v) + (1.0f - f) * v, g, MP_PENCIL_COMBO_ROW, i0, dest, params);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelComicPaint
+#define MP_COMIC_INK_ROW 4
+#define MP_COMIC_COMBO_ROW 5
+#define MP_COMIC_GEOMETRY_ROW 6
+
+// Comic style: the window mean colour of every second row and column,
+// solarised and log-lifted, the ink colour on edges, the brightness
+// posterised.
+__kernel void MP_calcPixelComicPaint(const uint sizex, const uint sizey, __global const ushort *source,
+                                     __global ushort *dest, STRUCTTYPE struct Params *params)
+{
+#pragma OPENCL FP_CONTRACT OFF
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const int width = (int)sizex;
+    const int i0 = (y * width + x) * 3;
+    float3 b;
+    float g;
+    if (!MP_drawBase(x, y, width, (int)sizey, i0, MP_COMIC_GEOMETRY_ROW, source, dest, params, &b, &g))
+        return;
+    const uint wr = MP_drawFixedWeight(params->lumr), wg = MP_drawFixedWeight(params->lumg),
+               wb = MP_drawFixedWeight(params->lumb);
+    const int k = MP_drawRadius(
+        MP_drawFraction(params->p[0][0]) * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier, 1);
+    const float e = 1.0f - (MP_drawFraction(params->p[1][0]) * 0.08f + 0.82f) + 0.001f;
+    const float sigma = MP_drawFraction(params->p[2][0]) * 2.0f + 1.0f;
+    const float step = (0.3f - MP_drawFraction(params->p[3][0]) * 0.3f) * 0.99f + 0.005f;
+    const int blend = MP_drawBlends(MP_COMIC_COMBO_ROW, params);
+    const int panorama = params->panoramamode != 0;
+    const int imageY = y + params->y_offset;
+    int c;
+    if (blend) {
+        // The blended worker's centre: the luminance of the source fractions.
+        const float l = (params->lumr * ((float)source[i0] / 65535.0f) +
+                         params->lumg * ((float)source[i0 + 1] / 65535.0f) +
+                         params->lumb * ((float)source[i0 + 2] / 65535.0f)) *
+                        65535.0f;
+        c = l >= 65535.0f ? 65535 : (l > 0.0f ? (int)l : 0);
+    } else {
+        c = MP_drawPlane(source, i0, wr, wg, wb);
+    }
+
+    const int first = max(-k, -imageY), last = min(k, params->height - 1 - imageY);
+    float t = 0.0f;
+    long sr = 0, sg = 0, sb = 0;
+    int n = 0;
+    for (int dy = first; dy <= last; dy += 2) {
+        const int row = y + dy;
+        if (row < 0 || row >= (int)sizey)
+            continue;
+        const int h = MP_drawHalfWidth(dy, params);
+        const int x0 = panorama ? -h : max(-h, -x);
+        const int x1 = panorama ? h : min(h, width - 1 - x);
+        for (int dx = x0; dx <= x1; dx += 2) {
+            const int column = panorama ? ((x + dx) % width + width) % width : x + dx;
+            const int i = (row * width + column) * 3;
+            t += MP_drawDifference(MP_drawPlane(source, i, wr, wg, wb) - c, e);
+            sr += source[i];
+            sg += source[i + 1];
+            sb += source[i + 2];
+            ++n;
+        }
+    }
+    float a[3] = {(float)sr / (float)n / 65535.0f, (float)sg / (float)n / 65535.0f, (float)sb / (float)n / 65535.0f};
+    t /= (float)n;
+    const float xc = (float)c / 65535.0f;
+    float z = fmod(xc * sigma, 2.0f);
+    if (z > 1.0f)
+        z = 2.0f - z;
+    if (z > 0.0f && c > 0) {
+        const float length = sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+        if (length > 0.0f) {
+            a[0] /= length;
+            a[1] /= length;
+            a[2] /= length;
+        } else {
+            a[0] = a[1] = a[2] = 0.57734996f;
+        }
+        const float m = fmax(a[0], fmax(a[1], a[2]));
+        if (m > 0.0f)
+            for (int ch = 0; ch < 3; ++ch)
+                a[ch] = a[ch] / m * z;
+    }
+    float edge = (t - 0.5f) * 2.0f;
+    edge = edge < 0.0f ? 0.0f : sqrt(sqrt(edge));
+    const float keep = (1.0f - edge) * (1.0f - edge);
+    const float poster = fmax(0.001f, xc - fmod(xc, step)) / fmax(0.001f, xc);
+    const float log2e = log(2.0f);
+    float o[3];
+    for (int ch = 0; ch < 3; ++ch) {
+        const float fade = log((float)MP_drawIndex(a[ch]) / 65535.0f + 1.0f) / log2e;
+        o[ch] = MP_drawFraction((keep * fade + (1.0f - keep) * params->p[MP_COMIC_INK_ROW][2 + ch]) * poster);
+    }
+    if (!blend) {
+        dest[i0] = MP_toSample(o[0]);
+        dest[i0 + 1] = MP_toSample(o[1]);
+        dest[i0 + 2] = MP_toSample(o[2]);
+        return;
+    }
+    MP_drawWriteBlended(b, (float3)(o[0], o[1], o[2]), g, MP_COMIC_COMBO_ROW, i0, dest, params);
+}
+#endif

@@ -8,8 +8,11 @@
 #include "tests/model/ExposureFixtures.h"
 #include "tests/support/NothrowAllocations.h"
 
+#include <QDeadlineTimer>
 #include <QMutex>
+#include <QWaitCondition>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -20,27 +23,60 @@ using namespace exposuretest;
 namespace
 {
 
-// Notes "s<n>" when thread n starts and "f<n>" when it finishes.
+// Notes "s<n>" when thread n starts and "f<n>" when it finishes. A thread
+// finishes only once every thread of its expected round (`roundSize`
+// threads in list order) has started, so a pool that runs its rounds right
+// gives the same log however the system schedules the threads: no thread of
+// a round can finish before its last one starts. A pool that runs fewer at
+// once lets the wait run out (after seconds, only on failure) and shows in
+// the log.
 struct SLog
 {
     QMutex mutex;
+    QWaitCondition started;
     std::vector<std::string> events;
+    std::vector<int> startedInRound;
+    int roundSize = 1;
     void Add(const std::string &event)
     {
         QMutexLocker lock(&mutex);
         events.push_back(event);
+    }
+    void Start(int number)
+    {
+        QMutexLocker lock(&mutex);
+        events.push_back("s" + std::to_string(number));
+        const size_t round = size_t(number / roundSize);
+        if (startedInRound.size() <= round)
+            startedInRound.resize(round + 1, 0);
+        ++startedInRound[round];
+        started.wakeAll();
+    }
+    // Waits until `count` threads of the round of thread `number` started.
+    void AwaitRound(int number, int count)
+    {
+        QMutexLocker lock(&mutex);
+        const size_t round = size_t(number / roundSize);
+        QDeadlineTimer deadline(std::chrono::seconds(10));
+        while (startedInRound[round] < count)
+            if (!started.wait(&mutex, deadline))
+                return;
     }
 };
 
 class CLoggingThread : public CAlignmentThread
 {
 public:
-    CLoggingThread(SLog &log, int number) : m_Log(log), m_iNumber(number) {}
+    CLoggingThread(SLog &log, int number, int threads) : m_Log(log), m_iNumber(number), m_iThreads(threads) {}
 
 protected:
     void run() override
     {
-        m_Log.Add("s" + std::to_string(m_iNumber));
+        m_Log.Start(m_iNumber);
+        const int roundStart = m_iNumber / m_Log.roundSize * m_Log.roundSize;
+        m_Log.AwaitRound(m_iNumber, std::min(m_Log.roundSize, m_iThreads - roundStart));
+        // A pool that starts more at once than expected: its threads should
+        // see each other start before one finishes.
         std::this_thread::sleep_for(std::chrono::milliseconds(15));
         m_Log.Add("f" + std::to_string(m_iNumber));
     }
@@ -48,15 +84,17 @@ protected:
 private:
     SLog &m_Log;
     int m_iNumber;
+    int m_iThreads;
 };
 
 class CLoggingPool : public CAlignmentThreadPool
 {
 public:
     SLog log;
+    int threads = 0; // how many the test adds
 
 protected:
-    CAlignmentThread *NewThread() override { return new CLoggingThread(log, m_vecThreads.size()); }
+    CAlignmentThread *NewThread() override { return new CLoggingThread(log, m_vecThreads.size(), threads); }
 };
 
 class AlignmentPoolTest : public ::testing::Test
@@ -90,18 +128,21 @@ TEST_F(AlignmentPoolTest, ThreadsRunInRoundsInListOrder)
     {
         const char *why;
         int parallel, limit, threads;
+        int roundSize; // the rounds the pool should run
         std::vector<int> finishedAtStart;
     } cases[] = {
-        {"limit 1: one after another", 1, 1, 5, {0, 1, 2, 3, 4}},
-        {"limit 3, seven threads: rounds of 3, 3, 1", 1, 3, 7, {0, 0, 0, 3, 3, 3, 6}},
-        {"parallel threads off: one at a time", 0, 3, 4, {0, 1, 2, 3}},
-        {"a limit of 0 still runs", 1, 0, 2, {0, 1}},
+        {"limit 1: one after another", 1, 1, 5, 1, {0, 1, 2, 3, 4}},
+        {"limit 3, seven threads: rounds of 3, 3, 1", 1, 3, 7, 3, {0, 0, 0, 3, 3, 3, 6}},
+        {"parallel threads off: one at a time", 0, 3, 4, 1, {0, 1, 2, 3}},
+        {"a limit of 0 still runs", 1, 0, 2, 1, {0, 1}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
         MP_UI_SetParallelThreads(c.parallel);
         CLoggingPool pool;
         pool.Init(c.limit);
+        pool.log.roundSize = c.roundSize;
+        pool.threads = c.threads;
         for (int i = 0; i < c.threads; ++i)
             pool.AddThread(kTaskFlip);
         pool.RunAll();

@@ -19,6 +19,10 @@ constexpr int MP_DYNAMIC_LUMINANCE_GEOMETRY_ROW = 3;
 constexpr int MP_BWCORRECTION_GEOMETRY_ROW = 9;
 constexpr int MP_TONECALIBRATE_GEOMETRY_ROW = 8;
 constexpr int MP_AUTORGBTRANSFORM_GEOMETRY_ROW = 3;
+constexpr int MP_POLFILTER_GEOMETRY_ROW = 4;
+constexpr int MP_PASTELL_GEOMETRY_ROW = 4;
+constexpr int MP_REDUCEFOG_GEOMETRY_ROW = 2;
+constexpr int MP_FLATTENLUMINANCE_GEOMETRY_ROW = 5;
 
 // Black and white point from the histogram of all channel values, the image
 // stretched between them. Row 0 spread s: a share m = s^2 / 4 + 0.00005 of
@@ -135,3 +139,47 @@ struct SAutoRGBGamma
     float step = 0.25f;
 };
 void MP_stepAutoRGBGamma(SAutoRGBGamma &channel, int median, int target);
+
+// Polarising filter: large-radius local contrast and soft contrast in the
+// mid-tones (row 0 "Details" D), darker highlights and the gradation curve
+// g = 1 - 0.4 L (row 1 "Lichter" L), highlight colouring (row 2 "Farbe"),
+// then the result stretched between its own darkest and brightest
+// luminance. Row 3 layer method and opacity, 4 geometry sets of the final
+// blend. The local-contrast step leaves the progress mapping where it put it.
+// MP_OUTOFMEMORY, the destination untouched, when the work image or any step
+// fails.
+int MP_calcPixelPolfilter(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                          int destinationBytesPerPixel, MP_Params *params);
+
+// Pastel look: each pixel's value raised to V^(1 - 0.9 a) and its saturation
+// pulled towards a quarter (row 0 strength a), then soft local contrast of
+// depth (row 1) and size (row 2). Row 3 layer method and opacity, 4 geometry
+// sets. MP_OUTOFMEMORY, the destination untouched, when the work image or the
+// soft contrast fails.
+int MP_calcPixelPastell(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                        int destinationBytesPerPixel, MP_Params *params);
+
+// Fog reduction of strength s (row 0): the weighted black and white point
+// stretch mixed in by sqrt(s), highlights darkened by s, and from s = 0.001
+// on local contrast at half the largest radius in the mid-tones. Row 1 layer
+// method and opacity, 2 geometry sets. Leaves the progress scale at a third
+// of its value at entry and the offset advanced by three such thirds (the
+// local contrast moves them within its own share). MP_OUTOFMEMORY, the
+// destination untouched, when the work image or any step fails.
+int MP_calcPixelReduceFog(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                          int destinationBytesPerPixel, MP_Params *params);
+
+// Luminance flattening: a desaturated, detail-softened copy, raised to the
+// power e = (1 - v) 1.9 + 0.05 (row 2 "Helligkeit" v), is mixed in where the
+// image is locally flat (a 7 x 7 measure) and its brightness lies in a band
+// around the base colour's luminance (row 3, its colour in slots 2-4); row 0
+// strength, row 1 smoothing (of the details and the band's width). Row 4
+// layer method and opacity, 5 geometry sets. Leaves the progress scale at
+// half its value at entry and the offset advanced by two such halves.
+// MP_OUTOFMEMORY, the destination untouched, when a work buffer or any step
+// fails.
+int MP_calcPixelFlattenLuminance(int width, int height, uint16_t *source, uint16_t *destination,
+                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
+// The exponent e of the "Helligkeit" slider v (limited to 0..1): 1.95 at 0,
+// 1 at 0.5, 0.05 at 1.
+float MP_calcFlattenLuminanceExponent(float slider);

@@ -192,14 +192,19 @@ void MP_runGradientMapStage(bool soften, SGradientHDBlock &b, MP_Params *params)
     b.powerExponent = 4.0f * (e * e) + 0.001f;
     b.radius = gradientRadius(*params);
     b.strength = MP_OpSliderFraction(*params, 2);
+    MP_runGradientMapPasses(b, params, soften ? MP_calcPixelGradientSoften_Map : MP_JobGradientMap, 1);
+}
+
+SOpBands MP_runGradientMapPasses(SGradientHDBlock &b, MP_Params *params, MP_JobWorker mapWorker, int reportEvery)
+{
     MP_Job job;
     job.params = params;
     job.block = &b;
 
     // Power table, float luminance plane, radius tables. The tables cover
     // every offset a row may reach (a row's half-width can exceed R).
-    MP_OpRunLutJobs(MP_JobPowerLut, job, MP_OpLutJobCount(false));
-    MP_OpRunOnePass(MP_JobLuminancePlaneFloat, job, b.height);
+    SOpBands work = MP_OpRunLutJobs(MP_JobPowerLut, job, MP_OpLutJobCount(false));
+    MP_OpJoinBands(work, MP_OpRunOnePass(MP_JobLuminancePlaneFloat, job, b.height));
     const float R = (float)b.radius;
     for (int i = -MP_MAX_WINDOW_RADIUS; i <= MP_MAX_WINDOW_RADIUS; ++i) {
         const float t = R / (float)(std::abs(i) + 1);
@@ -207,8 +212,8 @@ void MP_runGradientMapStage(bool soften, SGradientHDBlock &b, MP_Params *params)
         b.T2[kCentre + i] = i == 0 ? 0.0f : t;
     }
     b.columnReach = MP_calcWindowHalfWidths(*params, b.radius, b.halfWidth);
-    MP_OpRunPasses(soften ? MP_calcPixelGradientSoften_Map : MP_JobGradientMap, job, b.height,
-                   MP_OpRowPassCount(b.height), 1);
+    MP_OpJoinBands(work, MP_OpRunPasses(mapWorker, job, b.height, MP_OpRowPassCount(b.height), reportEvery));
+    return work;
 }
 
 void MP_runGradientMixStage(SGradientHDBlock &b, const MP_Params *params)

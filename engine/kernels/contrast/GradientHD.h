@@ -51,6 +51,12 @@ void MP_JobGradientMixRowsBlend(MP_Job job);
 // the mix passes from source, effect and map into the target, no progress;
 // geometry row 6 must be prepared.
 void MP_runGradientMapStage(bool soften, SGradientHDBlock &b, MP_Params *params);
+// The map stage's work once the block holds its radius and powerExponent
+// (the polygon picture's edge map runs it too): the power table, the float
+// plane, the radius tables and the passes of `mapWorker`, reporting progress
+// after the passes as MP_OpRunPasses does for `reportEvery`. Returns the bands
+// of all of them.
+SOpBands MP_runGradientMapPasses(SGradientHDBlock &b, MP_Params *params, MP_JobWorker mapWorker, int reportEvery);
 void MP_runGradientMixStage(SGradientHDBlock &b, const MP_Params *params);
 
 // The driver of both. Every buffer is had before the destination is written;

@@ -155,6 +155,11 @@ struct SContractSetting
     const char *reason;
 };
 const SContractSetting kSettings[] = {
+    {"MP_calcPixelChalkPaint", 6, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelHatching", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelFlags", 2, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelMotiv", 2, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelHWMotiv", 2, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelStructureDust", 6, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelStructureDust", 2, 0, 1.0f, "largest particles: at the seeded size they cover a pixel or two"},
     {"MP_calcPixelStructureDust", 3, 0, 1.0f, "black dust: near the middle of the slider the stamp hardly shows"},
@@ -176,6 +181,11 @@ const SContractSetting kSettings[] = {
     {"MP_calcPixelOrnament", 0, 0, 0.05f,
      "stroke length about 1000 at the seeded extent: the default's 26000 strokes per ray would make every run slow"},
     {"MP_calcPixelOrnament", 8, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelFotoMosaik", 3, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelThemeMosaik", 3, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelBubble", 3, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelAirBubbles", 5, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelSoapBubbles", 5, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelGauss", 0, 0, 1.0f,
      "radius 100 %: the defaults (10 %, 25 %) give a blur size below the four passes on these small images"},
     {"MP_calcPixelGauss", 1, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
@@ -197,6 +207,10 @@ const SContractSetting kSettings[] = {
     {"MP_calcPixelBWcorrection", 8, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelToneCalibrate", 7, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelAutoRGBTransform", 2, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelPolfilter", 3, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelPastell", 3, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelReduceFog", 1, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
+    {"MP_calcPixelFlattenLuminance", 4, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelSoftAstroDetail", 2, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelSoftContrast", 3, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
     {"MP_calcPixelSoftDetail", 3, 1, 100.0f, "layer opacity in percent, as for the tone mapping"},
@@ -310,7 +324,8 @@ ImageRGB16 RunOutOfPlace(const SKernelRecord &kernel, const MP_Params &record, c
 
 // Kernels that read a texture slot find a small synthetic RGB16 texture
 // there (the glass structure: slot 2; the analog grain: slots 900 .. 917; the
-// bokeh shapes: 68 .. 99 and 660 .. 677; the cube strip of the cube tiling,
+// bokeh shapes: 68 .. 99 and 660 .. 677; the bubbles: 40 .. 45; the theme
+// mosaic's sheets: 540 .. 542; the cube strip of the cube tiling,
 // slot 3, at its smallest size of 50 x 498), as they would find a loaded one;
 // the moon an 8-bit one in slot 1.
 void InstallTextures()
@@ -328,6 +343,10 @@ void InstallTextures()
     for (int slot = 68; slot <= 99; ++slot)
         slots.push_back(slot);
     for (int slot = 660; slot <= 677; ++slot)
+        slots.push_back(slot);
+    for (int slot = 40; slot <= 45; ++slot) // the textured bubbles
+        slots.push_back(slot);
+    for (int slot = 540; slot <= 542; ++slot) // the theme mosaic's sheets
         slots.push_back(slot);
     for (int slot = 110; slot <= 171; ++slot) // the light and tone overlays
         slots.push_back(slot);
@@ -417,6 +436,16 @@ void InstallStructureTextures()
     });
 }
 
+// The paint and overlay operators' 8-bit RGB pictures: chalk textures
+// 510 .. 513, flags 360 .. 391, motifs 420 .. 429 and 480 .. 497. Seeded
+// texels, each slot its own.
+void InstallOverlayTextures()
+{
+    InstallRgb8Slots({{360, 391}, {420, 429}, {480, 497}, {510, 513}}, [](int slot, int x, int y, int c) {
+        return (uint8_t)((((y * 16 + x) * 3 + c) * 7919 + slot * 104729) >> 3);
+    });
+}
+
 // The fog reads 8-bit RGB slots 520 .. 527; the snow its flake atlas, an
 // RGB16 image of 576 x 640 in slot 32 with round sprites in green.
 void InstallWeatherTextures()
@@ -446,14 +475,37 @@ void InstallWeatherTextures()
     }
 }
 
+// The brush painters' RGB16 brushes (slots 440 .. 471 and 770 .. 785): a
+// disc whose green channel's high byte, the coverage, rises to the centre.
+void InstallBrushTextures()
+{
+    constexpr int kBrush = 16;
+    for (const auto &range : {std::pair<int, int>{440, 471}, std::pair<int, int>{770, 785}})
+        for (int slot = range.first; slot <= range.second; ++slot) {
+            if (MP_GetTextureData(slot) != nullptr)
+                continue;
+            ASSERT_EQ(MP_UI_AllocTexture(slot, kBrush, kBrush, 6, 0), MP_SUCCESS);
+            auto *t = reinterpret_cast<uint16_t *>(MP_GetTextureData(slot));
+            for (int y = 0; y < kBrush; ++y)
+                for (int x = 0; x < kBrush; ++x) {
+                    const int d2 = (2 * x - 15) * (2 * x - 15) + (2 * y - 15) * (2 * y - 15);
+                    const uint16_t green = d2 < 256 ? (uint16_t)(65535 - d2 * 200) : 0;
+                    for (int c = 0; c < 3; ++c)
+                        t[(y * kBrush + x) * 3 + c] = c == 1 ? green : (uint16_t)(slot * 37 + x);
+                }
+        }
+}
+
 void StartEngine()
 {
     testsupport::EnsureEngineStarted();
     InstallTextures();
+    InstallBrushTextures();
     InstallLightShapeTextures();
     InstallReliefTextures();
     InstallStructureTextures();
     InstallWeatherTextures();
+    InstallOverlayTextures();
 }
 
 std::vector<int> BuiltKernels()

@@ -1,0 +1,182 @@
+// The series' alignment (rotation and displacement, one pass, no crop) of a
+// 24-megapixel batch series of three exposures, the master and two moved
+// copies, against the same engine passes called directly on the same images
+// with the same parallelism (one thread per exposure and step). The
+// difference is what the orchestration costs: the re-exposures of the
+// master, the reference bitmap, the worker pool and the preview rebuild.
+// Each iteration starts from fresh copies of the images (not timed).
+#include "app/options/RuntimeOptions.h"
+#include "bench/BenchSupport.h"
+#include "engine/hdr/MP_Align.h"
+#include "engine/hdr/MP_MTB.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_MergeSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
+#include "engine/runtime/image/MP_ImageStats.h"
+#include "gui/toolkit/Options.h"
+#include "model/Exposure.h"
+#include "model/ExposureSeries.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace
+{
+constexpr int64_t kImagePixels = int64_t(kBenchWidth) * kBenchHeight;
+constexpr float kPreviewMegapixels = 2.0f;
+constexpr float kRadius = 0.5f;
+constexpr float kQuality = 0.5f;
+constexpr float kMinimumMatch = 0.9f;
+// The two copies are the master moved by these offsets (edges repeated).
+constexpr std::array<std::array<int, 2>, 2> kMoves = {{{6, -4}, {-5, 3}}};
+
+std::vector<uint16_t> Moved(const std::vector<uint16_t> &source, int dx, int dy)
+{
+    std::vector<uint16_t> image(source.size());
+    for (int y = 0; y < kBenchHeight; ++y) {
+        const int sy = std::clamp(y - dy, 0, kBenchHeight - 1);
+        for (int x = 0; x < kBenchWidth; ++x) {
+            const int sx = std::clamp(x - dx, 0, kBenchWidth - 1);
+            std::memcpy(&image[((size_t)y * kBenchWidth + x) * 3], &source[((size_t)sy * kBenchWidth + sx) * 3], 6);
+        }
+    }
+    return image;
+}
+
+// The three pictures every iteration starts from: master first.
+const std::vector<std::vector<uint16_t>> &Pictures()
+{
+    static const std::vector<std::vector<uint16_t>> pictures = [] {
+        std::vector<std::vector<uint16_t>> p{BenchPhotoRGB16()};
+        for (const auto &move : kMoves)
+            p.push_back(Moved(BenchPhotoRGB16(), move[0], move[1]));
+        return p;
+    }();
+    return pictures;
+}
+
+struct SBatchSeries
+{
+    std::unique_ptr<CExposureSeries> series = std::make_unique<CExposureSeries>(CExposureSeries::ERole::eBatch);
+    std::vector<CExposure *> exposures; // owned by the series
+    bool ready = true;
+
+    SBatchSeries()
+    {
+        float pw = 0.0f, ph = 0.0f;
+        MP_FitToMegapixels(float(kBenchWidth), float(kBenchHeight), kPreviewMegapixels, &pw, &ph);
+        for (size_t i = 0; i < Pictures().size(); ++i) {
+            auto *exposure = new CExposure();
+            exposure->m_iWidth = kBenchWidth;
+            exposure->m_iHeight = kBenchHeight;
+            exposure->m_iPreviewWidth = unsigned(pw);
+            exposure->m_iPreviewHeight = unsigned(ph);
+            ready = exposure->Allocate() && ready;
+            exposure->m_fAvgLuminance = 0.5f;
+            exposure->m_bMaster = i == 0;
+            exposures.push_back(exposure);
+            series->AddBatchExposure(exposure);
+        }
+        series->m_pMaster = exposures[0];
+    }
+
+    void Reset()
+    {
+        for (size_t i = 0; i < exposures.size(); ++i)
+            std::copy(Pictures()[i].begin(), Pictures()[i].end(), exposures[i]->m_pImage);
+    }
+};
+
+void BM_SeriesAlignment(benchmark::State &state)
+{
+    SBatchSeries batch;
+    if (!batch.ready) {
+        state.SkipWithError("out of memory");
+        return;
+    }
+    // Once untimed: the work buffers are mapped on the first call and kept
+    // by the work memory, as in a program that aligns series one by one.
+    batch.Reset();
+    batch.series->CalcAlignment(2, true, true, false, false, false, kRadius, kQuality, false, 0, false, nullptr);
+    for (auto _ : state) {
+        state.PauseTiming();
+        batch.Reset();
+        state.ResumeTiming();
+        batch.series->CalcAlignment(2, true, true, false, false, false, kRadius, kQuality, false, 0, false, nullptr);
+    }
+    state.SetItemsProcessed(state.iterations() * kImagePixels * 2);
+}
+
+// The passes as the series calls them, without the series around them.
+void BM_EnginePassesDirect(benchmark::State &state)
+{
+    const size_t pixels = size_t(kImagePixels);
+    std::vector<std::vector<uint16_t>> images(Pictures().size());
+    std::vector<MP_WorkBlock> work(kMoves.size());
+    MP_WorkBlock reference(pixels), scratch(pixels);
+    for (MP_WorkBlock &block : work)
+        block.acquire(pixels * MP_ALIGN_WORK_BYTES_PER_PIXEL);
+    MP_UI_SetAlignQuality(1); // the preset the series applies by default
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (size_t i = 0; i < images.size(); ++i)
+            images[i] = Pictures()[i];
+        state.ResumeTiming();
+        uint16_t *master = images[0].data();
+        uint8_t *map = reference.as<uint8_t>();
+        MP_CreateMTB(0, master, map, kBenchWidth, kBenchHeight, nullptr, nullptr, nullptr);
+        MP_ReduceMTB(0, 2, kBenchWidth, kBenchHeight, map, scratch.as<uint8_t>());
+        for (const bool rotation : {true, false}) {
+            std::vector<std::thread> threads;
+            for (size_t i = 1; i < images.size(); ++i)
+                threads.emplace_back([&, i, rotation] {
+                    float before = 0.0f, after = 0.0f;
+                    int left = 0, top = 0, right = kBenchWidth, bottom = kBenchHeight;
+                    uint8_t *buffer = work[i - 1].as<uint8_t>();
+                    if (rotation)
+                        MP_AlignRotate(1, int(i), buffer, master, images[i].data(), kBenchWidth, kBenchHeight, 0,
+                                       kQuality, 0.1f, kMinimumMatch, &before, &after, &left, &top, &right, &bottom,
+                                       map);
+                    else
+                        MP_AlignScroll(int(i), buffer, master, images[i].data(), kBenchWidth, kBenchHeight, kQuality,
+                                       kRadius, &before, &after, &left, &top, &right, &bottom, map);
+                });
+            for (std::thread &t : threads)
+                t.join();
+        }
+        benchmark::DoNotOptimize(images[1].data());
+    }
+    state.SetItemsProcessed(state.iterations() * kImagePixels * 2);
+}
+} // namespace
+
+BENCHMARK(BM_SeriesAlignment)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_EnginePassesDirect)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    // The default options, not the user's.
+    QTemporaryDir folder;
+    COptionsFileStore options(QDir(folder.path()).filePath(QStringLiteral("options.ini")));
+    IOptions::Install(&options);
+    BenchEnsureEngine();
+    MP_UI_SetPreviewMegapixels(kPreviewMegapixels);
+    RuntimeOptions::Instance().m_bPreviewMode = false;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    IOptions::Install(nullptr);
+    return 0;
+}
