@@ -1,7 +1,8 @@
 // The fluid operators on a 24-megapixel RGB16 image: Kirlian at its defaults
 // with the fast particle walk and with the per-step-tested one (the
 // difference between the two is the particle pass), the flow-field stage
-// alone and the soft Kirlian streamline average at one and at all threads.
+// alone, the soft Kirlian streamline average and Fire at its defaults at one
+// and at all threads.
 // Baseline: a plain copy of the same buffer.
 #include "bench/BenchSupport.h"
 #include "engine/kernels/fluid/FlowField.h"
@@ -41,6 +42,19 @@ MP_Params softKirlianRecord()
     p.p[1][0] = 0.495f;
     p.p[2][0] = 0.25f;
     p.p[3][1] = 100.0f;
+    return p;
+}
+
+MP_Params fireRecord()
+{
+    MP_Params p = fluidRecord();
+    const float sliders[7] = {0.25f, 0.50f, 0.40f, 0.50f, 0.50f, 0.50f, 0.0f};
+    for (int k = 0; k < 7; ++k)
+        p.p[k][0] = sliders[k];
+    p.p[7][2] = 0.7f;
+    p.p[7][3] = 0.22f;
+    p.p[7][4] = 0.05f;
+    p.p[8][1] = 100.0f;
     return p;
 }
 
@@ -84,10 +98,18 @@ void BM_SoftKirlian(benchmark::State &state)
     BenchEnsureEngine();
     RunDriverInPlace(state, MP_calcPixelSoftKirlian, softKirlianRecord(), (int)state.range(0));
 }
+
+// range(0): threads. The whole driver; the particle pass is most of it.
+void BM_Fire(benchmark::State &state)
+{
+    BenchEnsureEngine();
+    RunDriverInPlace(state, MP_calcPixelFire, fireRecord(), (int)state.range(0));
+}
 } // namespace
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Kirlian)->Arg(1)->Arg(0)->ArgName("fast")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FlowField)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SoftKirlian)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Fire)->Apply(BenchOneAndAllThreads)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

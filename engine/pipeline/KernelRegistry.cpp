@@ -92,6 +92,8 @@ constexpr int8_t DayS = MP_DAYTIME_SPLINE_ROW;
 constexpr int8_t DayG = MP_DAYTIME_GEOMETRY_ROW;
 constexpr int8_t YearG = MP_YEARTIME_GEOMETRY_ROW;
 constexpr int8_t KiG = MP_KIRLIAN_GEOMETRY_ROW;
+constexpr int8_t FiG = MP_FIRE_GEOMETRY_ROW;
+constexpr int8_t SmG = MP_SMOKE_GEOMETRY_ROW;
 constexpr int8_t SkG = MP_SOFTKIRLIAN_GEOMETRY_ROW;
 constexpr int8_t FkG = MP_FLUIDKIRLIAN_GEOMETRY_ROW;
 // Paint unit.
@@ -438,8 +440,8 @@ const SKernelRecord kKernels[MP_KERNEL_COUNT] = {
     {"MP_calcPixelGradientHDSharpen", MP_calcPixelGradientHDSharpen, 16, Cpu, -1, SliderScaled(50), GhdS, GhdG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelGradientSoften", MP_calcPixelGradientSoften, 16, Cpu, -1, SliderScaled(50), GhdS, GhdG, 3, NoLoop, N::None,             0},
     {"MP_calcPixelKirlian",                   MP_calcPixelKirlian,    20, Cpu,  -1, PreviewScaled(25),  -1, KiG, 3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelFire",                      nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, 9,  3, NoLoop, N::None,             Whole},
-    {"MP_calcPixelSmoke",                     nullptr,                20, Cpu,  -1, PreviewScaled(25),  -1, 9,  3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelFire",                      MP_calcPixelFire,       20, Cpu,  -1, PreviewScaled(25),  -1, FiG, 3, NoLoop, N::None,             Whole},
+    {"MP_calcPixelSmoke",                     MP_calcPixelSmoke,      20, Cpu,  -1, PreviewScaled(25),  -1, SmG, 3, NoLoop, N::None,             Whole},
     {"MP_calcPixelSoftKirlian",               MP_calcPixelSoftKirlian, 20, Cpu, -1, PreviewScaled(25),  -1, SkG, 3, NoLoop, N::None,             Whole},
     {"MP_calcPixelFluidKirlian",              MP_calcPixelFluidKirlian, 20, Cpu, -1, PreviewScaled(25),  -1, FkG, 3, NoLoop, N::None,             Whole},
     {"MP_calcPixelSoftRelief",                MP_calcPixelSoftRelief, 15, Cpu,  -1, SliderScaled(50),   -1, MP_SOFTRELIEF_GEOMETRY_ROW, 3, NoLoop, N::None,             0},

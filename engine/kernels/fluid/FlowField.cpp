@@ -1,6 +1,7 @@
 #include "engine/kernels/fluid/FlowField.h"
 
 #include "engine/kernels/common/MP_TableJobs.h"
+#include "engine/kernels/contrast/ContrastKernels.h"
 #include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/core/MP_AnimationSettings.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
@@ -12,6 +13,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 bool MP_FluidFastWalk = true;
 
@@ -141,4 +143,61 @@ bool MP_FluidRunInterleavedPasses(MP_JobWorker worker, MP_Job job, int size, int
         first = end;
     }
     return true;
+}
+
+int MP_FluidStepLimit(float w0, float e, int cap)
+{
+    if (!(w0 >= 0.0001f))
+        return 0;
+    int m = 0;
+    float w = w0;
+    while (w >= 0.0001f && m < cap) {
+        w *= e;
+        ++m;
+    }
+    return m;
+}
+
+float MP_FluidGlowScale(int width, int height, float w0, float e)
+{
+    const double bound = (double)width * (double)height * (double)w0 / (1.0 - (double)e) + 1.0;
+    double scale = 4294967296.0;
+    while (scale > 1.0 && bound * scale > 2.0e18)
+        scale *= 0.5;
+    return (float)scale;
+}
+
+int MP_FluidLocalContrastCopy(int width, int height, uint16_t *source, uint16_t *target, int sourceBytesPerPixel,
+                              int targetBytesPerPixel, const MP_Params &params, MP_Params &record)
+{
+    std::memcpy(&record, &params, sizeof(MP_Params));
+    record.p[0][0] = 0.2f;
+    record.p[1][0] = 0.0f;
+    for (int i = 0; i < 6; ++i) {
+        record.p[2][2 * i] = 0.2f * (float)i;
+        record.p[2][2 * i + 1] = 1.0f;
+    }
+    record.p[3][0] = 0.0f;
+    record.p[3][1] = 100.0f;
+    for (int i = 0; i < MP_MAX_PARAMETERSETS; ++i)
+        record.p[4][i] = 0.0f;
+    MP_ProgressScale *= 0.1f;
+    const int code = MP_calcPixelLocalContrast(width, height, source, target, sourceBytesPerPixel,
+                                               targetBytesPerPixel, &record);
+    MP_ProgressOffset += MP_ProgressScale;
+    MP_ProgressScale *= 9.0f;
+    return code;
+}
+
+float *MP_FluidFixedToFloats(int64_t *sums, size_t values, double scale, double factor)
+{
+    unsigned char *bytes = reinterpret_cast<unsigned char *>(sums);
+    const double k = factor / scale;
+    for (size_t i = 0; i < values; ++i) {
+        int64_t v;
+        std::memcpy(&v, bytes + i * sizeof(int64_t), sizeof v);
+        const float f = (float)((double)v * k);
+        std::memcpy(bytes + i * sizeof(float), &f, sizeof f);
+    }
+    return reinterpret_cast<float *>(sums);
 }

@@ -62,6 +62,31 @@ int MP_FluidBuildField(const uint16_t *image, int width, int height, int fieldRo
 // remaining passes left out, when the abort flag is set before a pass.
 bool MP_FluidRunInterleavedPasses(MP_JobWorker worker, MP_Job job, int size, int unitPerThread, bool alongColumns);
 
+// Particle trails of the glow operators, weight w0 fading by e per step:
+// the steps until the weight falls below 0.0001 (0 when w0 already is), at
+// most `cap`.
+int MP_FluidStepLimit(float w0, float e, int cap);
+// Fixed-point scale of a glow summed from such trails (one per pixel, colours
+// at most 1): 2^32 units per unit where the image allows, less where the most
+// all trails could deposit together (each at most w0 / (1 - e)) would reach
+// the int64 range, so the integer sums never wrap. Integer sums do not depend
+// on the order in which concurrent jobs deposit.
+float MP_FluidGlowScale(int width, int height, float w0, float e);
+
+// The glow operators' local-contrast copy of `source` into `target` (W x H
+// RGB16): the local contrast run on `record`, a copy of `params` with radius
+// 0.2, strength 0, a constant mask curve of 1, the normal layer method at
+// full opacity and no geometry sets. It takes the first tenth of the
+// progress range and leaves the rest to the caller. The local contrast's
+// code.
+int MP_FluidLocalContrastCopy(int width, int height, uint16_t *source, uint16_t *target, int sourceBytesPerPixel,
+                              int targetBytesPerPixel, const MP_Params &params, MP_Params &record);
+
+// Turns `values` fixed-point sums into floats (sum / scale, times `factor`)
+// in the first half of their own memory and returns it. One thread, front to
+// back: float i overlaps only sums before i, all read by then.
+float *MP_FluidFixedToFloats(int64_t *sums, size_t values, double scale, double factor);
+
 // The jitter table: two int16 per pixel, row-major, x first, each
 // (MP_Random() & 0x7fff) * 2 - 32767 after seeding 0x12345678.
 void MP_FlowJitterTable(int16_t *table, int width, int height);

@@ -14,6 +14,8 @@
 constexpr int MP_KIRLIAN_GEOMETRY_ROW = 9;
 constexpr int MP_SOFTKIRLIAN_GEOMETRY_ROW = 4;
 constexpr int MP_FLUIDKIRLIAN_GEOMETRY_ROW = 4;
+constexpr int MP_FIRE_GEOMETRY_ROW = 9;
+constexpr int MP_SMOKE_GEOMETRY_ROW = 9;
 
 // Glowing particle trails over a smoothed copy of the image. Rows: 0
 // smoothing, 1 trail length, 2 glow, 3 original, 4 basis (trail direction),
@@ -33,3 +35,19 @@ int MP_calcPixelSoftKirlian(int width, int height, uint16_t *source, uint16_t *d
 // geometry sets also act in the composite.
 int MP_calcPixelFluidKirlian(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                              int destinationBytesPerPixel, MP_Params *params);
+
+// Flames rising from the structures of the image. Rows: 0 flames (field
+// smoothing), 1 length (hidden), 2 heat, 3 aura, 4 wind, 5 cohesion, 6 unused,
+// 7 flame colour, 8 layer combo, 9 geometry sets (which shorten or suppress
+// the flames starting in them). 0, MP_OUTOFMEMORY, or the nested local
+// contrast's code when that fails.
+int MP_calcPixelFire(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                     int destinationBytesPerPixel, MP_Params *params);
+
+// Smoke rising from the structures of the image, swirling as it rises. Rows:
+// 0 field smoothing, 1 unused, 2 density, 3 wind, 4 cohesion, 5 swirl, 6
+// variation (another swirl), 7 smoke colour, 8 layer combo, 9 geometry sets
+// (which shorten or suppress the smoke starting in them). 0, MP_OUTOFMEMORY,
+// or the nested local contrast's code when that fails.
+int MP_calcPixelSmoke(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                      int destinationBytesPerPixel, MP_Params *params);

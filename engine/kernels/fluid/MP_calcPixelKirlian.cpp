@@ -43,20 +43,6 @@ struct KirlianBlock : FluidBlock
     float unrest = 0.0f;
 };
 
-// Steps until the weight w0 * e^k falls below 0.0001, at most 5000.
-int stepLimit(float w0, float e)
-{
-    if (!(w0 >= 0.0001f))
-        return 0;
-    int m = 0;
-    float w = w0;
-    while (w >= 0.0001f && m < kMaxSteps) {
-        w *= e;
-        ++m;
-    }
-    return m;
-}
-
 void deposit(const KirlianBlock &b, size_t index, const float *q, float w)
 {
     int64_t *cell = b.glow + index * 3;
@@ -161,7 +147,7 @@ void MP_calcPixelKirlian_Particles(MP_Job job)
 {
     const KirlianBlock &b = job.blockAs<KirlianBlock>();
     const int W = b.width, H = b.height;
-    const int M = stepLimit(b.startWeight, b.decay);
+    const int M = MP_FluidStepLimit(b.startWeight, b.decay, kMaxSteps);
     if (M == 0)
         return;
     const float spread = 0.5f * sqrtf(sqrtf((float)H * (float)W));
@@ -257,18 +243,6 @@ void prepareSmoothingRecord(MP_Params &copy, const MP_Params &params)
     MP_calcKernelWidths(r > 0.0f ? (r < 500.0f ? (int)r : 500) : 0, &copy);
 }
 
-// Fixed-point scale of the glow: 2^32 units per unit where the image allows,
-// less where the most all trails could deposit together (every particle's
-// weights sum to at most w0 / (1 - e), every colour is at most 1) would reach
-// the int64 range: the sums never wrap.
-float glowScaleFor(int width, int height, float w0, float e)
-{
-    const double bound = (double)width * (double)height * (double)w0 / (1.0 - (double)e) + 1.0;
-    double scale = 4294967296.0;
-    while (scale > 1.0 && bound * scale > 2.0e18)
-        scale *= 0.5;
-    return (float)scale;
-}
 } // namespace
 
 int MP_calcPixelKirlian(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
@@ -305,7 +279,7 @@ int MP_calcPixelKirlian(int width, int height, uint16_t *source, uint16_t *desti
     for (int c = 0; c < 3; ++c)
         b.tone[c] = t[c] / norm;
     MP_OpReadCombo(b, p, kComboRow);
-    b.glowScale = glowScaleFor(width, height, b.startWeight, b.decay);
+    b.glowScale = MP_FluidGlowScale(width, height, b.startWeight, b.decay);
 
     MP_WorkBlock smoothed(pixels * 3 * sizeof(uint16_t));
     MP_WorkBlock record(sizeof(MP_Params));

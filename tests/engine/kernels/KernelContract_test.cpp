@@ -136,6 +136,12 @@ const SContractException kExceptions[] = {
     {"MP_calcPixelFlash", kGeometry,
      "the geometry sets thin the bolt's stamps where they fade, not the result: the aura, blurred from the light "
      "buffer, reaches beyond the sets"},
+    {"MP_calcPixelFire", kGeometry,
+     "the geometry sets shorten or suppress the flames that start in them, not the result: flames rise out of the "
+     "sets and the aura, blurred from the glow, reaches beyond them"},
+    {"MP_calcPixelSmoke", kGeometry,
+     "the geometry sets shorten or suppress the smoke that starts in them, not the result: the smoke rises out of "
+     "the sets and the density blur spreads it beyond them"},
 };
 
 // Settings a family needs in every contract run, matched by kernel-name

@@ -1,8 +1,10 @@
 // The fluid operators: the flow field of a flat image, the glow of Kirlian
 // around an edge (its direction, the "Original" gain, thread-count
 // independence of the deposits), the streamline averages of the soft and
-// fluid variants, their geometry handling, and failed allocations anywhere
-// (the nested smoothing's included) leaving the destination untouched.
+// fluid variants, the flames of Fire (wind, small images, geometry), the
+// smoke's flat image and swirl variation, their
+// geometry handling, and failed allocations anywhere (the nested operators'
+// included) leaving the destination untouched.
 #include "engine/kernels/fluid/FluidKernels.h"
 
 #include "engine/kernels/common/MP_OpFrame.h"
@@ -61,6 +63,41 @@ std::unique_ptr<MP_Params> streamlineDefaults(bool fluid)
     return p;
 }
 
+std::unique_ptr<MP_Params> fireDefaults()
+{
+    auto p = baseRecord();
+    const float sliders[7] = {0.25f, 0.50f, 0.40f, 0.50f, 0.50f, 0.50f, 0.0f};
+    for (int k = 0; k < 7; ++k)
+        p->p[k][0] = sliders[k];
+    p->p[7][2] = 0.7f;
+    p->p[7][3] = 0.22f;
+    p->p[7][4] = 0.05f;
+    p->p[8][1] = 100.0f;
+    return p;
+}
+
+std::unique_ptr<MP_Params> smokeDefaults()
+{
+    auto p = baseRecord();
+    const float sliders[7] = {0.25f, 0.50f, 0.75f, 0.50f, 0.40f, 0.70f, 0.0f};
+    for (int k = 0; k < 7; ++k)
+        p->p[k][0] = sliders[k];
+    p->p[7][2] = p->p[7][3] = p->p[7][4] = 0.1f;
+    p->p[8][1] = 100.0f;
+    return p;
+}
+
+// A dark image with one bright dot of radius 2 around (cx, cy).
+ImageRGB16 dotImage(int width, int height, int cx, int cy)
+{
+    ImageRGB16 image = testsupport::MakeFlatRGB16(width, height, 8000, 8000, 8000);
+    for (int y = cy - 2; y <= cy + 2; ++y)
+        for (int x = cx - 2; x <= cx + 2; ++x)
+            for (int c = 0; c < 3; ++c)
+                image.at(x, y, c) = 60000;
+    return image;
+}
+
 // Dark left, bright right of column `edge`.
 ImageRGB16 edgeImage(int width, int height, int edge)
 {
@@ -94,6 +131,20 @@ int maxDifference(const ImageRGB16 &a, const ImageRGB16 &b)
     for (size_t i = 0; i < a.pixels.size(); ++i)
         worst = std::max(worst, std::abs((int)a.pixels[i] - (int)b.pixels[i]));
     return worst;
+}
+
+// The image composited over itself by the record's layer method and opacity.
+ImageRGB16 underLayerMethod(const ImageRGB16 &image, const MP_Params &params, int comboRow)
+{
+    MP_FrameBlock block;
+    MP_OpReadCombo(block, params, comboRow);
+    ImageRGB16 expected(image.width, image.height, 3);
+    for (size_t i = 0; i < image.pixels.size(); i += 3) {
+        float base[3];
+        MP_OpReadExact(image.data() + i, base);
+        MP_OpBlendEffect(base, base, 1.0f, block, expected.data() + i);
+    }
+    return expected;
 }
 
 // Sum of the first channel over columns [x0, x1).
@@ -240,14 +291,7 @@ TEST_F(FluidKernels, SoftKirlianWithoutCohesionReturnsTheSourceUnderTheLayerMeth
         params->p[2][0] = 0.5f;
         params->p[3][0] = (float)c.method;
         params->p[3][1] = c.opacity;
-        MP_FrameBlock block;
-        MP_OpReadCombo(block, *params, 3);
-        ImageRGB16 expected(41, 33, 3);
-        for (size_t i = 0; i < source.pixels.size(); i += 3) {
-            float base[3];
-            MP_OpReadExact(source.data() + i, base);
-            MP_OpBlendEffect(base, base, 1.0f, block, expected.data() + i);
-        }
+        const ImageRGB16 expected = underLayerMethod(source, *params, 3);
         EXPECT_LE(maxDifference(run(MP_calcPixelSoftKirlian, source, *params), expected), 1) << c.method;
     }
     // The fluid variant still rises through its upward pull.
@@ -318,10 +362,13 @@ bool countedGate()
 TEST_F(FluidKernels, FailedAllocationsLeaveTheDestinationUntouched)
 {
     const ImageRGB16 edge = edgeImage(30, 20, 15);
-    const testsupport::KernelDriver drivers[3] = {MP_calcPixelKirlian, MP_calcPixelSoftKirlian,
-                                                  MP_calcPixelFluidKirlian};
-    for (int d = 0; d < 3; ++d) {
-        auto params = d == 0 ? kirlianDefaults() : streamlineDefaults(d == 2);
+    const testsupport::KernelDriver drivers[5] = {MP_calcPixelKirlian, MP_calcPixelSoftKirlian,
+                                                  MP_calcPixelFluidKirlian, MP_calcPixelFire, MP_calcPixelSmoke};
+    for (int d = 0; d < 5; ++d) {
+        auto params = d == 0   ? kirlianDefaults()
+                      : d == 3 ? fireDefaults()
+                      : d == 4 ? smokeDefaults()
+                               : streamlineDefaults(d == 2);
         int failures = 0;
         for (int allowed = 0; allowed < 40; ++allowed) {
             ImageRGB16 out = testsupport::MakeFlatRGB16(30, 20, 1, 2, 3);
@@ -336,7 +383,114 @@ TEST_F(FluidKernels, FailedAllocationsLeaveTheDestinationUntouched)
             ++failures;
             EXPECT_EQ(out.pixels, testsupport::MakeFlatRGB16(30, 20, 1, 2, 3).pixels) << d << " " << allowed;
         }
-        // Kirlian's count includes the nested smoothing's own buffers.
-        EXPECT_GE(failures, d == 0 ? 6 : 3) << d;
+        // Kirlian's, Fire's and Smoke's counts include the nested
+        // operator's own buffers.
+        EXPECT_GE(failures, d == 1 || d == 2 ? 3 : 6) << d;
     }
+}
+
+TEST_F(FluidKernels, FireOnAFlatImageKeepsTheSourceUnderTheLayerMethod)
+{
+    const ImageRGB16 flat = testsupport::MakeFlatRGB16(45, 31, 32768, 32768, 32768);
+    for (int method : {0, 3}) {
+        auto params = fireDefaults();
+        params->p[8][0] = (float)method;
+        const ImageRGB16 expected = underLayerMethod(flat, *params, 8);
+        EXPECT_LE(maxDifference(run(MP_calcPixelFire, flat, *params), expected), 1) << method;
+    }
+    // On 2 x 2 pixels there is no aura, so the flame pass blends itself: at
+    // opacity 0 the source comes back whatever the image.
+    const ImageRGB16 tiny = testsupport::MakeNoiseRGB16(2, 2, 5u);
+    auto params = fireDefaults();
+    params->p[8][1] = 0.0f;
+    EXPECT_LE(maxDifference(run(MP_calcPixelFire, tiny, *params), tiny), 1);
+}
+
+// Flames from a bright dot rise, and lean with the wind: the brightening
+// above the dot has its centre of mass on the dot's column at 0.5, left of
+// it at 0 and right of it at 1.
+TEST_F(FluidKernels, FireFlamesRiseAndLeanWithTheWind)
+{
+    const int cx = 60, cy = 70;
+    const ImageRGB16 dot = dotImage(121, 90, cx, cy);
+    const float winds[3] = {0.5f, 0.0f, 1.0f};
+    for (int i = 0; i < 3; ++i) {
+        auto params = fireDefaults();
+        params->p[3][0] = 0.0f; // no aura: only the flames themselves
+        params->p[4][0] = winds[i];
+        const ImageRGB16 out = run(MP_calcPixelFire, dot, *params);
+        double above = 0.0, below = 0.0, moment = 0.0;
+        for (int y = 0; y < 90; ++y)
+            for (int x = 0; x < 121; ++x) {
+                const double d = (double)out.at(x, y, 0) - (double)dot.at(x, y, 0);
+                if (y < cy - 4) {
+                    above += d;
+                    moment += d * (x - cx);
+                } else if (y > cy + 4) {
+                    below += d;
+                }
+            }
+        ASSERT_GT(above, 0.0) << i;
+        EXPECT_GT(above, 4.0 * below) << i;
+        const double centre = moment / above;
+        if (i == 0)
+            EXPECT_NEAR(centre, 0.0, 2.0);
+        else if (i == 1)
+            EXPECT_LT(centre, -5.0);
+        else
+            EXPECT_GT(centre, 5.0);
+    }
+}
+
+// A geometry set over the left part: a dot far outside it starts no flame
+// (the result is the source), a dot inside it does, and its flames and aura
+// reach pixels outside the set: the composite is not masked.
+TEST_F(FluidKernels, FireStartsFlamesOnlyWhereTheGeometryAllows)
+{
+    const int W = 160, H = 80;
+    for (int inside = 0; inside < 2; ++inside) {
+        const ImageRGB16 dot = dotImage(W, H, inside ? 40 : 135, 50);
+        auto params = fireDefaults();
+        const float set[8] = {1.0f, 0.2f, 0.2f, 0.5f, 0.5f, 1.0f, 0.25f, 0.6f};
+        std::copy(set, set + 8, params->p[MP_FIRE_GEOMETRY_ROW]);
+        ImageRGB16 out(W, H, 3);
+        ASSERT_EQ(MP_calcPixelFire(W, H, const_cast<uint16_t *>(dot.data()), out.data(), 6, 6, params.get()),
+                  MP_SUCCESS);
+        ASSERT_NE(params->geometry_needed, 0);
+        if (!inside) {
+            EXPECT_LE(maxDifference(out, dot), 1);
+            continue;
+        }
+        int changedOutside = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (MP_calcGeometryMethodOpacity(x, y, W, H, MP_FIRE_GEOMETRY_ROW, params.get()) <= 0.0f)
+                    changedOutside += std::abs((int)out.at(x, y, 0) - (int)dot.at(x, y, 0)) > 1;
+        EXPECT_GT(changedOutside, 0);
+    }
+}
+
+// A flat image starts no smoke: the source under the layer method. On a
+// structured image the smoke darkens it, and Variation 0 and 0.01 (9 and 10
+// reseeds of the generator) give different swirls.
+TEST_F(FluidKernels, SmokeRisesFromStructureAndVariesWithTheVariation)
+{
+    const ImageRGB16 flat = testsupport::MakeFlatRGB16(45, 31, 32768, 32768, 32768);
+    for (int method : {0, 3}) {
+        auto params = smokeDefaults();
+        params->p[8][0] = (float)method;
+        const ImageRGB16 expected = underLayerMethod(flat, *params, 8);
+        EXPECT_LE(maxDifference(run(MP_calcPixelSmoke, flat, *params), expected), 1) << method;
+    }
+    const ImageRGB16 dot = dotImage(121, 90, 60, 70);
+    auto params = smokeDefaults();
+    const ImageRGB16 first = run(MP_calcPixelSmoke, dot, *params);
+    double darkened = 0.0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 121; ++x)
+            darkened += (double)dot.at(x, y, 0) - (double)first.at(x, y, 0);
+    EXPECT_GT(darkened, 0.0);
+    EXPECT_EQ(run(MP_calcPixelSmoke, dot, *params).pixels, first.pixels);
+    params->p[6][0] = 0.01f;
+    EXPECT_NE(run(MP_calcPixelSmoke, dot, *params).pixels, first.pixels);
 }

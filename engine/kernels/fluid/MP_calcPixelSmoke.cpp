@@ -1,0 +1,255 @@
+// Smoke: rising particles, started where a local-contrast copy of the image
+// has structure, deposit a density that thickens along their way. They are
+// damped and driven by a swirl field: the flow field scaled by the cohesion
+// plus a smooth pseudo-random swirl of six waves. The blurred density mixes
+// the smoke colour over the image.
+#include "engine/kernels/fluid/FluidKernels.h"
+
+#include "engine/kernels/fluid/FlowField.h"
+#include "engine/runtime/blur/MP_BoxBlur.h"
+#include "engine/runtime/core/MP_AnimationSettings.h"
+#include "engine/runtime/core/MP_Math.h"
+#include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_RunState.h"
+#include "engine/runtime/core/MP_Tasks.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
+#include "engine/runtime/kernelkit/MP_GeometrySets.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+constexpr int kGeometryRow = MP_SMOKE_GEOMETRY_ROW;
+constexpr int kComboRow = 8;
+
+struct SmokeBlock : FluidBlock
+{
+    const uint16_t *field = nullptr; // F
+    const float *swirl = nullptr;    // D0 .. D3 per pixel
+    // The density in fixed point during the particle passes; afterwards the
+    // same memory holds it as floats in its first half.
+    int64_t *density = nullptr;
+    const float *densityF = nullptr;
+    float densityScale = 1.0f;
+    float colour[3] = {0.1f, 0.1f, 0.1f}; // K
+    float decay = 0.99f;
+    float startWeight = 0.001f;
+    float wind = 0.0f;
+    int steps = 0; // M
+};
+
+void walk(const SmokeBlock &b, int x, int y, float L)
+{
+    const int W = b.width, H = b.height;
+    const int n = (int)L;
+    const uint16_t *f = b.field + ((size_t)y * W + x) * 3;
+    float px = (float)x + 0.5f, py = (float)y + 0.5f;
+    float vh = (float)f[0] / 65535.0f - 0.5f + b.wind, vv = -0.8f;
+    float s = 0.0f, w = b.startWeight;
+    const float ds = 1.0f / L;
+    for (int k = 0; k < n; ++k) {
+        if (!(px >= 0.0f && py >= 0.0f && px < (float)W && py < (float)H))
+            break;
+        const size_t cell = (size_t)(int)py * W + (size_t)(int)px;
+        const int64_t v = (int64_t)llrintf(s * w * b.densityScale);
+        if (v != 0)
+            std::atomic_ref<int64_t>(b.density[cell]).fetch_add(v, std::memory_order_relaxed);
+        const float q = s * s;
+        w *= b.decay;
+        s += ds;
+        const float *d = b.swirl + cell * 4;
+        vh = (q * q * d[2] + vh + d[0]) * 0.998f;
+        vv = (q * q * d[3] + vv + d[1]) * 0.998f - (1.0f - q) * 0.008f;
+        px += vh;
+        py += vv;
+    }
+}
+
+// The smoke starting on the pass's columns: the image's even columns (so
+// that which columns start smoke does not follow the pass borders, which
+// follow the thread count) on the even rows 2 band, 2 band + 2 count, ...
+void MP_calcPixelSmoke_Particles(MP_Job job)
+{
+    const SmokeBlock &b = job.blockAs<SmokeBlock>();
+    const MP_Params &params = *job.params;
+    const int W = b.width, H = b.height;
+    if (b.steps == 0)
+        return;
+    const float spread = sqrtf(sqrtf((float)W * (float)H));
+    const int step = 2 * (job.band_count > 0 ? job.band_count : 1);
+    const int firstColumn = job.x_begin + (job.x_begin & 1);
+    for (int y = 2 * job.band; y < H; y += step) {
+        for (int x = firstColumn; x < job.x_end; x += 2) {
+            const uint16_t *f = b.field + ((size_t)y * W + x) * 3;
+            const float g = (float)f[1] / 65535.0f - 0.5f;
+            float L = (2.0f * std::fabs(g) - 0.001f) * spread * (float)W;
+            if (params.geometry_needed != 0)
+                L *= MP_OpGeometryOpacity(x, y, kGeometryRow, b, params);
+            if (!(L >= 1.0f))
+                continue;
+            walk(b, x, y, L < (float)b.steps ? L : (float)b.steps);
+        }
+    }
+}
+
+// Smoke colour over the source by density, then the layer method.
+void MP_calcPixelSmoke_RowsBlend(MP_Job job)
+{
+    const SmokeBlock &b = job.blockAs<SmokeBlock>();
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        for (int x = 0; x < b.width; ++x) {
+            const size_t at = (size_t)y * b.width + x;
+            float image[3], effect[3];
+            MP_OpReadExact(b.source + at * 3, image);
+            const float o = MP_MaxF(0.0f, 1.0f - sqrtf(3.0f * b.densityF[at]));
+            for (int c = 0; c < 3; ++c)
+                effect[c] = (1.0f - o) * b.colour[c] + o * image[c];
+            MP_OpBlendEffect(image, effect, 1.0f, b, b.target + at * 3);
+        }
+    }
+}
+
+// The six swirl frequencies: the generator seeded, reseeded `reseeds` times
+// from its own draws, then six draws.
+void swirlFrequencies(int reseeds, float e, float *f)
+{
+    static const float k[6] = {5.71f, 3.64f, 9.43f, 9.93f, 5.37f, 21.43f};
+    MP_SetRandomSeed(0x12345678);
+    for (int i = 0; i < reseeds; ++i) {
+        const int hi = (MP_Random() & 0x7fff) << 16;
+        const int lo = MP_Random() & 0x7fff;
+        MP_SetRandomSeed(hi + lo);
+    }
+    for (int i = 0; i < 6; ++i)
+        f[i] = ((float)(MP_Random() % 32767) / 32767.0f + 1.5f) * k[i] * e;
+}
+
+// Per pixel D0, D1 = c (F.red, F.blue - 0.5) and the swirl D2, D3 from the
+// six waves, tabulated for k = 0 .. W + H - 1 and read at a = x - y + H and
+// b = x + y.
+void buildSwirl(float *swirl, const float *table, const uint16_t *field, int W, int H, float c, float h)
+{
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            const size_t at = (size_t)y * W + x;
+            const float *ta = table + (size_t)(x - y + H) * 6;
+            const float *tb = table + (size_t)(x + y) * 6;
+            float *d = swirl + at * 4;
+            d[0] = c * ((float)field[at * 3] / 65535.0f - 0.5f);
+            d[1] = c * ((float)field[at * 3 + 2] / 65535.0f - 0.5f);
+            d[2] = (ta[1] + tb[0] + ta[2]) * 0.333f * h * 1.4f;
+            d[3] = ((tb[4] + ta[3] + tb[5]) * 0.333f - 0.2f) * h * 1.4f;
+        }
+    }
+}
+
+} // namespace
+
+int MP_calcPixelSmoke(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
+                      int destinationBytesPerPixel, MP_Params *params)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    // One operation from the first table to the composite: the slope
+    // tables, the random generator and the geometry sets are process-wide.
+    MP_EngineOperationScope scope(0);
+    const MP_Params &p = *params;
+    const size_t pixels = (size_t)width * (size_t)height;
+    const float psf = p.previewscalingfactor > 0.0f ? p.previewscalingfactor : 0.0f;
+    const float sp = sqrtf(psf) > 0.001f ? sqrtf(psf) : 0.001f;
+
+    SmokeBlock b;
+    b.width = width;
+    b.height = height;
+    b.source = source;
+    b.target = destination;
+    b.fieldRows = MP_FluidFieldRows(p);
+    const int blur = MP_FluidFieldBlur(p, 0);
+    b.decay = sqrtf(0.5f) * sp * 0.01f + 0.989f;
+    if (b.decay > 0.999f) // a preview scale above 1 must not make the paths endless
+        b.decay = 0.999f;
+    const float dense = MP_OpSliderFraction(p, 2) * 1.2f;
+    b.startWeight = dense * dense / sp * 2.0f * 0.006f + 0.001f;
+    b.wind = (MP_OpSliderFraction(p, 3) * 2.0f - 1.0f) * 1.5f;
+    const float cohesion = (MP_OpSliderFraction(p, 4) + 0.1f) * 0.2f;
+    const float swirlStrength = MP_OpSliderFraction(p, 5) + 0.1f;
+    const int reseeds = (int)(MP_OpSliderFraction(p, 6) * 100.0f + 9.0f);
+    for (int c = 0; c < 3; ++c)
+        b.colour[c] = p.p[7][2 + c];
+    MP_OpReadCombo(b, p, kComboRow);
+    b.steps = MP_FluidStepLimit(b.startWeight, b.decay, width);
+    b.densityScale = MP_FluidGlowScale(width, height, b.startWeight, b.decay);
+
+    MP_WorkBlock contrast(pixels * 3 * sizeof(uint16_t));
+    MP_WorkBlock record(sizeof(MP_Params));
+    if (!contrast || !record)
+        return MP_OUTOFMEMORY;
+    const int contrastCode = MP_FluidLocalContrastCopy(width, height, source, contrast.as<uint16_t>(),
+                                                       sourceBytesPerPixel, destinationBytesPerPixel, p,
+                                                       *record.as<MP_Params>());
+    // Without its result the copy holds whatever the block held before; a
+    // field built from that would be garbage.
+    if (contrastCode != MP_SUCCESS)
+        return contrastCode;
+
+    MP_WorkBlock plane(pixels * sizeof(float));
+    MP_WorkBlock field(pixels * 3 * sizeof(uint16_t));
+    MP_WorkBlock density(pixels * sizeof(int64_t));
+    if (!plane || !field || !density)
+        return MP_OUTOFMEMORY;
+    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+        return MP_OUTOFMEMORY;
+    const int fieldCode = MP_FluidBuildField(contrast.as<uint16_t>(), width, height, b.fieldRows, blur,
+                                             plane.as<float>(), field.as<uint16_t>(), p);
+    if (fieldCode != MP_SUCCESS)
+        return fieldCode;
+    contrast.release();
+    plane.release();
+    MP_WorkBlock swirl(pixels * 4 * sizeof(float));
+    MP_WorkBlock table((size_t)(width + height) * 6 * sizeof(float));
+    if (!swirl || !table)
+        return MP_OUTOFMEMORY;
+
+    float f[6];
+    swirlFrequencies(reseeds, 3.14159265f * swirlStrength / (float)(width + height), f);
+    float *t = table.as<float>();
+    for (int k = 0; k < width + height; ++k) {
+        const float kf = (float)k;
+        t[k * 6 + 0] = -sinf(kf * f[0]);
+        t[k * 6 + 1] = cosf(kf * f[1]);
+        t[k * 6 + 2] = sinf(kf * f[2]);
+        t[k * 6 + 3] = cosf(kf * f[3]);
+        t[k * 6 + 4] = sinf(kf * f[4]);
+        t[k * 6 + 5] = cosf(kf * f[5]);
+    }
+    buildSwirl(swirl.as<float>(), t, field.as<uint16_t>(), width, height, cohesion, swirlStrength);
+    table.release();
+    std::memset(density.data(), 0, pixels * sizeof(int64_t));
+    b.field = field.as<uint16_t>();
+    b.swirl = swirl.as<float>();
+    b.density = density.as<int64_t>();
+
+    MP_Job job;
+    job.params = params;
+    job.block = &b;
+    if (!MP_FluidRunInterleavedPasses(MP_calcPixelSmoke_Particles, job, width, 8, true))
+        return MP_SUCCESS;
+    field.release();
+    swirl.release();
+    if (MP_UI_GetAbort() != 0)
+        return MP_SUCCESS;
+
+    float *d = MP_FluidFixedToFloats(b.density, pixels, b.densityScale, 1.0);
+    const int blurCode = MP_BlurFloatBuffer(2 * blur + 6, 3, width, height, d, d, 4, 4);
+    if (blurCode != MP_SUCCESS)
+        return blurCode;
+    b.densityF = d;
+    MP_Job composite;
+    composite.params = params;
+    composite.block = &b;
+    MP_RunBandsDefault(MP_calcPixelSmoke_RowsBlend, composite, height);
+    return MP_SUCCESS;
+}
