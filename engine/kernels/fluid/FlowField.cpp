@@ -145,6 +145,24 @@ bool MP_FluidRunInterleavedPasses(MP_JobWorker worker, MP_Job job, int size, int
     return true;
 }
 
+float MP_FluidStartBlock(FluidBlock &block, int width, int height, const uint16_t *source, uint16_t *destination,
+                         const MP_Params &params)
+{
+    block.width = width;
+    block.height = height;
+    block.source = source;
+    block.target = destination;
+    block.fieldRows = MP_FluidFieldRows(params);
+    const float psf = params.previewscalingfactor > 0.0f ? params.previewscalingfactor : 0.0f;
+    return sqrtf(psf) > 0.001f ? sqrtf(psf) : 0.001f;
+}
+
+float MP_FluidTrailDecay(float length, float scale)
+{
+    const float decay = sqrtf(length) * scale * 0.01f + 0.989f;
+    return decay > 0.999f ? 0.999f : decay;
+}
+
 int MP_FluidStepLimit(float w0, float e, int cap)
 {
     if (!(w0 >= 0.0001f))

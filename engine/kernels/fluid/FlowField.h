@@ -41,6 +41,15 @@ int MP_FluidFieldRows(const MP_Params &params);
 // to 0..1.
 int MP_FluidFieldBlur(const MP_Params &params, int row);
 
+// The start every particle operator shares: the frame members of `block`
+// (size, source, target, field rows) set from the call. Returns the step
+// scale sqrt(psf), at least 0.001.
+float MP_FluidStartBlock(FluidBlock &block, int width, int height, const uint16_t *source, uint16_t *destination,
+                         const MP_Params &params);
+// Weight kept per particle step: sqrt(length) * scale * 0.01 + 0.989, at most
+// 0.999, so that a preview scale above 1 cannot make the trails endless.
+float MP_FluidTrailDecay(float length, float scale);
+
 // Band job: the flow field of rows y_begin .. y_end - 1 into the block's
 // target from the block's luminance plane (the centre pixel's too), with the
 // block's slope weights filled for fieldRows and the record's row

@@ -255,19 +255,10 @@ int MP_calcPixelKirlian(int width, int height, uint16_t *source, uint16_t *desti
     MP_EngineOperationScope scope(0);
     const MP_Params &p = *params;
     const size_t pixels = (size_t)width * (size_t)height;
-    const float psf = p.previewscalingfactor > 0.0f ? p.previewscalingfactor : 0.0f;
-    const float sp = sqrtf(psf) > 0.001f ? sqrtf(psf) : 0.001f;
-
     KirlianBlock b;
-    b.width = width;
-    b.height = height;
-    b.source = source;
-    b.target = destination;
-    b.fieldRows = MP_FluidFieldRows(p);
+    const float sp = MP_FluidStartBlock(b, width, height, source, destination, p);
     const int blur = MP_FluidFieldBlur(p, 0);
-    b.decay = sqrtf(MP_OpSliderFraction(p, 1)) * sp * 0.01f + 0.989f;
-    if (b.decay > 0.999f) // a preview scale above 1 must not make the trails endless
-        b.decay = 0.999f;
+    b.decay = MP_FluidTrailDecay(MP_OpSliderFraction(p, 1), sp);
     b.startWeight = MP_OpSliderFraction(p, 2) / sp * 2.0f * 0.006f + 0.001f;
     b.gain = p.p[3][0];
     const float side = (1.0f - p.p[4][0]) * 2.0f - 1.0f;

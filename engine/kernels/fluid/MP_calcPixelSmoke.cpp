@@ -158,19 +158,10 @@ int MP_calcPixelSmoke(int width, int height, uint16_t *source, uint16_t *destina
     MP_EngineOperationScope scope(0);
     const MP_Params &p = *params;
     const size_t pixels = (size_t)width * (size_t)height;
-    const float psf = p.previewscalingfactor > 0.0f ? p.previewscalingfactor : 0.0f;
-    const float sp = sqrtf(psf) > 0.001f ? sqrtf(psf) : 0.001f;
-
     SmokeBlock b;
-    b.width = width;
-    b.height = height;
-    b.source = source;
-    b.target = destination;
-    b.fieldRows = MP_FluidFieldRows(p);
+    const float sp = MP_FluidStartBlock(b, width, height, source, destination, p);
     const int blur = MP_FluidFieldBlur(p, 0);
-    b.decay = sqrtf(0.5f) * sp * 0.01f + 0.989f;
-    if (b.decay > 0.999f) // a preview scale above 1 must not make the paths endless
-        b.decay = 0.999f;
+    b.decay = MP_FluidTrailDecay(0.5f, sp);
     const float dense = MP_OpSliderFraction(p, 2) * 1.2f;
     b.startWeight = dense * dense / sp * 2.0f * 0.006f + 0.001f;
     b.wind = (MP_OpSliderFraction(p, 3) * 2.0f - 1.0f) * 1.5f;
