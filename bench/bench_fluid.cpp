@@ -1,8 +1,10 @@
 // The fluid operators on a 24-megapixel RGB16 image: Kirlian at its defaults
 // with the fast particle walk and with the per-step-tested one (the
 // difference between the two is the particle pass), the flow-field stage
-// alone, the soft Kirlian streamline average and Fire at its defaults at one
-// and at all threads.
+// alone, the soft Kirlian streamline average, and Fire at its defaults at one
+// and at all threads, its particle walk on transposed cells and on the image's
+// layout, against Fire with every flame suppressed (the driver less its
+// particle pass).
 // Baseline: a plain copy of the same buffer.
 #include "bench/BenchSupport.h"
 #include "engine/kernels/fluid/FlowField.h"
@@ -14,6 +16,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QThread>
+
+#include <algorithm>
 
 namespace
 {
@@ -99,11 +103,26 @@ void BM_SoftKirlian(benchmark::State &state)
     RunDriverInPlace(state, MP_calcPixelSoftKirlian, softKirlianRecord(), (int)state.range(0));
 }
 
-// range(0): threads. The whole driver; the particle pass is most of it.
+// range(0): threads, range(1): 1 the particle walk on transposed cells, 0 on
+// the image's layout. The whole driver; the particle pass is most of it.
 void BM_Fire(benchmark::State &state)
 {
     BenchEnsureEngine();
+    MP_FluidTransposedWalk = state.range(1) != 0;
     RunDriverInPlace(state, MP_calcPixelFire, fireRecord(), (int)state.range(0));
+    MP_FluidTransposedWalk = true;
+}
+
+// Fire with every flame suppressed by a geometry set of opacity 0: the
+// driver without its particle walks, so BM_Fire less this is the particle
+// pass. range(0): threads.
+void BM_FireWithoutFlames(benchmark::State &state)
+{
+    BenchEnsureEngine();
+    MP_Params p = fireRecord();
+    const float none[8] = {1.0f, 0.001f, 0.001f, 0.5f, 0.5f, 1.0f, -10.0f, -10.0f}; // far outside
+    std::copy(none, none + 8, p.p[MP_FIRE_GEOMETRY_ROW]);
+    RunDriverInPlace(state, MP_calcPixelFire, p, (int)state.range(0));
 }
 } // namespace
 
@@ -111,5 +130,11 @@ BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Kirlian)->Arg(1)->Arg(0)->ArgName("fast")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FlowField)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SoftKirlian)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Fire)->Apply(BenchOneAndAllThreads)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Fire)
+    ->ArgsProduct({{1, QThread::idealThreadCount()}, {1, 0}})
+    ->ArgNames({"threads", "transposed"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_FireWithoutFlames)->Apply(BenchOneAndAllThreads)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

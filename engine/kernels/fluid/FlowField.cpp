@@ -14,8 +14,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 bool MP_FluidFastWalk = true;
+bool MP_FluidTransposedWalk = true;
 
 int MP_FluidFieldRows(const MP_Params &params)
 {
@@ -117,28 +119,58 @@ void MP_FlowJitterTable(int16_t *table, int width, int height)
         table[i] = (int16_t)((MP_Random() & 0x7fff) * 2 - 32767);
 }
 
-bool MP_FluidRunInterleavedPasses(MP_JobWorker worker, MP_Job job, int size, int unitPerThread, bool alongColumns)
+namespace
+{
+int passCount(int size, int unitPerThread, int count)
+{
+    return MP_MaxI(1, (int)((float)size / ((float)unitPerThread * (float)count)));
+}
+
+// End of pass k (1 .. passes).
+int passEnd(int size, int k, int passes)
+{
+    const int end = (int)((float)k / (float)passes * (float)size);
+    return end > size || k == passes ? size : end;
+}
+} // namespace
+
+int MP_FluidLargestPass(int size, int unitPerThread)
+{
+    const int passes = passCount(size, unitPerThread, MP_MaxI(1, MP_UI_GetThreadCount()));
+    int first = 0, largest = 0;
+    for (int k = 1; k <= passes; ++k) {
+        const int end = passEnd(size, k, passes);
+        largest = MP_MaxI(largest, end - first);
+        first = MP_MaxI(first, end);
+    }
+    return largest;
+}
+
+bool MP_FluidRunInterleavedPasses(MP_JobWorker worker, MP_Job job, int size, int unitPerThread, bool alongColumns,
+                                  MP_JobWorker afterPass)
 {
     MP_EngineOperationScope scope(0);
     const int count = MP_MaxI(1, MP_UI_GetThreadCount());
-    const int passes = MP_MaxI(1, (int)((float)size / ((float)unitPerThread * (float)count)));
+    const int passes = passCount(size, unitPerThread, count);
     int first = 0;
     for (int k = 1; k <= passes; ++k) {
-        int end = (int)((float)k / (float)passes * (float)size);
-        if (end > size || k == passes)
-            end = size;
+        const int end = passEnd(size, k, passes);
         if (end <= first)
             continue;
         if (MP_UI_GetAbort() != 0)
             return false;
-        for (int j = 0; j < count; ++j) {
-            job.band = j;
-            job.band_count = count;
-            (alongColumns ? job.x_begin : job.y_begin) = first;
-            (alongColumns ? job.x_end : job.y_end) = end;
-            StartTask(worker, job);
+        for (MP_JobWorker run : {worker, afterPass}) {
+            if (run == nullptr)
+                continue;
+            for (int j = 0; j < count; ++j) {
+                job.band = j;
+                job.band_count = count;
+                (alongColumns ? job.x_begin : job.y_begin) = first;
+                (alongColumns ? job.x_end : job.y_end) = end;
+                StartTask(run, job);
+            }
+            WaitForTasks();
         }
-        WaitForTasks();
         MP_ReportKernelProgress((float)end / (float)size);
         first = end;
     }

@@ -20,6 +20,11 @@ constexpr int MP_FLUID_FIXED_WALK_SIDE = 32766;
 // the step loops are unrolled. Off, every step is tested; both give the same
 // pixels and sums. Process-wide, for tests and benchmarks; on by default.
 extern bool MP_FluidFastWalk;
+// Fire's fixed-point walk on transposed cells (an image column is a memory
+// row, so a rising flame walks along memory); off, on the image's own
+// layout. Both give the same glow. Process-wide, for tests and benchmarks;
+// on by default.
+extern bool MP_FluidTransposedWalk;
 
 // Operation block of the fluid family, one per call on the driver's stack.
 // The frame's source is the image the field is built from, its target the
@@ -66,10 +71,14 @@ int MP_FluidBuildField(const uint16_t *image, int width, int height, int fieldRo
 // Interleaved passes: 0 .. size - 1 (rows, or columns with alongColumns) in
 // P = max(1, trunc(size / (unitPerThread * T))) passes (T the thread count),
 // pass k ending at min(size, trunc(k / P * size)); each pass starts T jobs on
-// the same range, job j with band j and band_count T (a job takes every T-th
-// pixel across), waits, and reports progress end / size. False, with the
-// remaining passes left out, when the abort flag is set before a pass.
-bool MP_FluidRunInterleavedPasses(MP_JobWorker worker, MP_Job job, int size, int unitPerThread, bool alongColumns);
+// the same range, job j with band j and band_count T (how a job divides the
+// range is the worker's), waits, then does the same with `afterPass` if
+// given, and reports progress end / size. False, with the remaining passes
+// left out, when the abort flag is set before a pass.
+bool MP_FluidRunInterleavedPasses(MP_JobWorker worker, MP_Job job, int size, int unitPerThread, bool alongColumns,
+                                  MP_JobWorker afterPass = nullptr);
+// The longest range a pass of those covers at the current thread count.
+int MP_FluidLargestPass(int size, int unitPerThread);
 
 // Particle trails of the glow operators, weight w0 fading by e per step:
 // the steps until the weight falls below 0.0001 (0 when w0 already is), at

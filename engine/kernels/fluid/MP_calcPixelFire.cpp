@@ -8,6 +8,7 @@
 
 #include "engine/kernels/fluid/FlowField.h"
 #include "engine/runtime/blur/MP_BoxBlur.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
@@ -24,14 +25,55 @@ namespace
 {
 constexpr int kGeometryRow = MP_FIRE_GEOMETRY_ROW;
 constexpr int kComboRow = 8;
+// Particle passes take 8 columns per thread.
+constexpr int kPassColumnsPerThread = 8;
+// Columns a job's private window reaches beyond its share on either side:
+// flames drift sideways only with the wind or a strong field, and what leaves
+// the window still arrives, atomically.
+constexpr int kWindowMargin = 32;
+
+// Where a flame's deposits go. Alone: one job at a time, plain adds to the
+// glow. Atomic: jobs side by side, atomic adds. Window: jobs side by side on
+// transposed cells, each with a private window of image columns around its
+// own (plain adds), atomic adds to the glow only beyond it; the windows are
+// added to the glow after each pass. Integer sums: the glow is the same in
+// every case.
+enum class Sink
+{
+    Alone,
+    Atomic,
+    Window
+};
+
+// A job's private window: image columns first .. first + columns - 1, each
+// column `height` cells of three sums, column after column.
+struct Window
+{
+    int64_t *sums = nullptr;
+    int first = 0;
+    uint32_t columns = 0;
+};
 
 struct FireBlock : FluidBlock
 {
-    const uint16_t *field = nullptr; // F
-    // The glow in fixed point during the particle passes (three per pixel),
-    // afterwards the same memory holds the normalised glow A as floats in
-    // its first half and the blurred aura B in its second half.
+    const uint16_t *field = nullptr; // F, for the starts (and the float walk)
+    // The field's steering per pixel for the fixed-point walk: the velocity
+    // change in 15-bit fixed point, x then y, two per cell.
+    const int16_t *steer = nullptr;
+    // The glow in fixed point during the particle passes (three per cell),
+    // afterwards the same memory holds float glow: see the driver.
     int64_t *glow = nullptr;
+    // Cell of pixel (x, y): y * rowStride + x * columnStride. Transposed,
+    // a column of the image is a row of memory, so a rising flame walks
+    // along memory instead of jumping a whole row per step.
+    size_t rowStride = 0;
+    size_t columnStride = 1;
+    Sink sink = Sink::Alone;
+    // Window sink: one window per job, windowColumns columns each, reaching
+    // windowMargin columns beyond the job's share on either side.
+    int64_t *windows = nullptr;
+    int windowColumns = 0;
+    int windowMargin = 0;
     const float *flame = nullptr; // A
     const float *aura = nullptr;  // B, null without an aura pass
     float glowScale = 1.0f;
@@ -45,32 +87,93 @@ struct FireBlock : FluidBlock
     int steps = 0; // M
 };
 
-inline void deposit(const FireBlock &b, size_t cell, const float *q, float w)
+// A flame's trail: colour q shifting by dq and weight w fading per step.
+struct Trail
 {
-    int64_t *at = b.glow + cell * 3;
-    for (int c = 0; c < 3; ++c) {
-        const int64_t v = (int64_t)llrintf(q[c] * w * b.glowScale);
-        if (v != 0)
-            std::atomic_ref<int64_t>(at[c]).fetch_add(v, std::memory_order_relaxed);
+    float q[3], dq[3];
+    float w;
+
+    template <bool Atomic> void add(const FireBlock &b, int64_t *at) const
+    {
+        // glowScale is a power of two, so w * glowScale scales exactly.
+        const float s = w * b.glowScale;
+        for (int c = 0; c < 3; ++c) {
+            const int64_t v = (int64_t)llrintf(q[c] * s);
+            if constexpr (Atomic) {
+                if (v != 0)
+                    std::atomic_ref<int64_t>(at[c]).fetch_add(v, std::memory_order_relaxed);
+            } else {
+                at[c] += v;
+            }
+        }
+    }
+
+    void step(float decay)
+    {
+        q[0] += dq[0];
+        q[1] += dq[1];
+        q[2] += dq[2];
+        w *= decay;
+    }
+};
+
+// A velocity in 15-bit fixed point.
+inline int32_t fixedVelocity(float v)
+{
+    return (int32_t)lrintf(v * 32768.0f);
+}
+
+// One flame from (x, y), n steps at most, leaving the image ends it.
+// Positions and velocities in 15-bit fixed point (both sides of the image
+// at most MP_FLUID_FIXED_WALK_SIDE, so a position stays within int32: it
+// leaves the image, by at most one step, before it could wrap).
+template <Sink S>
+void walkFixed(const FireBlock &b, const Window &window, int x, int y, int n, int32_t vx, int32_t vy, Trail &t)
+{
+    const uint32_t W = (uint32_t)b.width, H = (uint32_t)b.height;
+    const size_t rows = b.rowStride, columns = b.columnStride;
+    int32_t px = x << 15, py = y << 15;
+    for (int k = 0; k < n; ++k) {
+        // Arithmetic shifts round toward minus infinity; a negative pixel
+        // turns into a large unsigned one and fails the test.
+        const uint32_t cx = (uint32_t)(px >> 15), cy = (uint32_t)(py >> 15);
+        if (cx >= W || cy >= H)
+            break;
+        const size_t cell = (size_t)cy * rows + (size_t)cx * columns;
+        if constexpr (S == Sink::Window) {
+            const uint32_t wx = cx - (uint32_t)window.first;
+            if (wx < window.columns)
+                t.add<false>(b, window.sums + ((size_t)wx * H + cy) * 3);
+            else
+                t.add<true>(b, b.glow + cell * 3);
+        } else {
+            t.add<S == Sink::Atomic>(b, b.glow + cell * 3);
+        }
+        t.step(b.decay);
+        vx += b.steer[cell * 2];
+        vy += b.steer[cell * 2 + 1];
+        px += vx;
+        py += vy;
     }
 }
 
-// One flame from (x, y): n steps at most, leaving the image ends it.
-void walk(const FireBlock &b, int x, int y, int n, float vx, float vy, float *q, const float *dq)
+// The same flame in float, for images beyond the fixed-point range, on the
+// untransposed field.
+void walkFloat(const FireBlock &b, int x, int y, int n, float vx, float vy, Trail &t)
 {
     const int W = b.width, H = b.height;
     const float fc = b.cohesion / 65535.0f;
-    float px = (float)x, py = (float)y, w = b.startWeight;
+    float px = (float)x, py = (float)y;
     for (int k = 0; k < n; ++k) {
         const float fx = floorf(px), fy = floorf(py);
         if (!(fx >= 0.0f && fy >= 0.0f && fx < (float)W && fy < (float)H))
             break;
         const size_t cell = (size_t)(int)fy * W + (size_t)(int)fx;
-        deposit(b, cell, q, w);
-        q[0] += dq[0];
-        q[1] += dq[1];
-        q[2] += dq[2];
-        w *= b.decay;
+        if (b.sink == Sink::Alone)
+            t.add<false>(b, b.glow + cell * 3);
+        else
+            t.add<true>(b, b.glow + cell * 3);
+        t.step(b.decay);
         const uint16_t *f = b.field + cell * 3;
         vx += fc * (float)((int)f[0] - 32767);
         vy += fc * (float)((int)f[2] - 32767);
@@ -79,7 +182,15 @@ void walk(const FireBlock &b, int x, int y, int n, float vx, float vy, float *q,
     }
 }
 
-// The flames starting on the pass's columns, on rows band, band + count, ...
+// Job j's columns of a pass: the j-th of `count` equal shares of it.
+inline int shareStart(int first, int end, int j, int count)
+{
+    return first + (int)((int64_t)(end - first) * j / count);
+}
+
+// The flames starting in the job's share of the pass's columns, every row.
+// Shares rather than interleaved rows: the flames of different jobs then
+// walk apart, in different memory, and mostly within the job's window.
 void MP_calcPixelFire_Particles(MP_Job job)
 {
     const FireBlock &b = job.blockAs<FireBlock>();
@@ -89,9 +200,18 @@ void MP_calcPixelFire_Particles(MP_Job job)
         return;
     const float spread = sqrtf(sqrtf((float)W * (float)H));
     const bool small = W <= MP_FLUID_FIXED_WALK_SIDE && H <= MP_FLUID_FIXED_WALK_SIDE;
-    const int step = job.band_count > 0 ? job.band_count : 1;
-    for (int y = job.band; y < H; y += step) {
-        for (int x = job.x_begin; x < job.x_end; ++x) {
+    const int count = job.band_count > 0 ? job.band_count : 1;
+    const int xb = shareStart(job.x_begin, job.x_end, job.band, count);
+    const int xe = shareStart(job.x_begin, job.x_end, job.band + 1, count);
+    Window window;
+    if (b.sink == Sink::Window) {
+        window.sums = b.windows + (size_t)job.band * b.windowColumns * H * 3;
+        window.first = xb - b.windowMargin;
+        window.columns = (uint32_t)b.windowColumns;
+    }
+    const int32_t rise = fixedVelocity(-0.8f);
+    for (int x = xb; x < xe; ++x) {
+        for (int y = 0; y < H; ++y) {
             const size_t at = (size_t)y * W + x;
             const uint16_t *f = b.field + at * 3;
             const float g = (float)f[1] / 65535.0f - 0.5f;
@@ -111,12 +231,58 @@ void MP_calcPixelFire_Particles(MP_Job job)
             } else {
                 h0 = (float)f[0] / 65535.0f - 0.5f;
             }
-            float q[3], dq[3];
+            Trail t;
+            t.w = b.startWeight;
             for (int c = 0; c < 3; ++c) {
-                q[c] = (float)b.source[at * 3 + c] / 65535.0f;
-                dq[c] = (b.tone[c] - q[c]) / L;
+                t.q[c] = (float)b.source[at * 3 + c] / 65535.0f;
+                t.dq[c] = (b.tone[c] - t.q[c]) / L;
             }
-            walk(b, x, y, (int)L, b.wind + h0, -0.8f, q, dq);
+            const int n = (int)L;
+            if (!small) {
+                walkFloat(b, x, y, n, b.wind + h0, -0.8f, t);
+                continue;
+            }
+            const int32_t drift = fixedVelocity(b.wind + h0);
+            switch (b.sink) {
+            case Sink::Alone:
+                walkFixed<Sink::Alone>(b, window, x, y, n, drift, rise, t);
+                break;
+            case Sink::Atomic:
+                walkFixed<Sink::Atomic>(b, window, x, y, n, drift, rise, t);
+                break;
+            case Sink::Window:
+                walkFixed<Sink::Window>(b, window, x, y, n, drift, rise, t);
+                break;
+            }
+        }
+    }
+}
+
+// After a pass: the windows' sums added to the glow and the windows cleared
+// for the next pass. Merge job j takes the j-th share of the columns any
+// window covers, so no two merge jobs write one cell.
+void MP_calcPixelFire_MergeWindows(MP_Job job)
+{
+    const FireBlock &b = job.blockAs<FireBlock>();
+    const int count = job.band_count > 0 ? job.band_count : 1;
+    const int lo = MP_MaxI(0, job.x_begin - b.windowMargin);
+    const int hi = MP_MinI(b.width, shareStart(job.x_begin, job.x_end, count - 1, count) - b.windowMargin +
+                                        b.windowColumns);
+    if (hi <= lo)
+        return;
+    const int cb = shareStart(lo, hi, job.band, count), ce = shareStart(lo, hi, job.band + 1, count);
+    const size_t run = (size_t)b.height * 3;
+    for (int j = 0; j < count; ++j) {
+        const int first = shareStart(job.x_begin, job.x_end, j, count) - b.windowMargin;
+        const int from = MP_MaxI(cb, first), to = MP_MinI(ce, first + b.windowColumns);
+        int64_t *window = b.windows + (size_t)j * b.windowColumns * run;
+        for (int x = from; x < to; ++x) {
+            int64_t *sums = window + (size_t)(x - first) * run;
+            int64_t *glow = b.glow + (size_t)x * run;
+            for (size_t i = 0; i < run; ++i) {
+                glow[i] += sums[i];
+                sums[i] = 0;
+            }
         }
     }
 }
@@ -149,6 +315,52 @@ void MP_calcPixelFire_Rows(MP_Job job)
                 addGlow(image, b.aura + at * 3, b.auraGain, effect);
             }
             MP_OpBlendEffect(image, effect, 1.0f, b, b.target + at * 3);
+        }
+    }
+}
+
+// Columns per tile of the layout jobs: a tile's rows walk its columns'
+// transposed cells one after the other, so both sides stay in cache.
+constexpr int kTileColumns = 64;
+
+// Band job: the steering of rows y_begin .. y_end - 1 from the field, in the
+// block's cell layout.
+void MP_calcPixelFire_Steer(MP_Job job)
+{
+    const FireBlock &b = job.blockAs<FireBlock>();
+    const float fc = b.cohesion / 65535.0f * 32768.0f;
+    int16_t *steer = const_cast<int16_t *>(b.steer);
+    for (int x0 = 0; x0 < b.width; x0 += kTileColumns) {
+        const int x1 = x0 + kTileColumns < b.width ? x0 + kTileColumns : b.width;
+        for (int y = job.y_begin; y < job.y_end; ++y) {
+            const uint16_t *f = b.field + ((size_t)y * b.width + x0) * 3;
+            for (int x = x0; x < x1; ++x, f += 3) {
+                int16_t *to = steer + ((size_t)y * b.rowStride + (size_t)x * b.columnStride) * 2;
+                to[0] = (int16_t)lrintf(fc * (float)((int)f[0] - 32767));
+                to[1] = (int16_t)lrintf(fc * (float)((int)f[2] - 32767));
+            }
+        }
+    }
+}
+
+// Band job: rows y_begin .. y_end - 1 of the image-layout glow (the block's
+// flame) from the transposed one (band_data0), three floats a pixel.
+void MP_calcPixelFire_Untranspose(MP_Job job)
+{
+    const FireBlock &b = job.blockAs<FireBlock>();
+    const float *from = job.band_data0;
+    float *to = const_cast<float *>(b.flame);
+    const size_t H = (size_t)b.height;
+    for (int x0 = 0; x0 < b.width; x0 += kTileColumns) {
+        const int x1 = x0 + kTileColumns < b.width ? x0 + kTileColumns : b.width;
+        for (int y = job.y_begin; y < job.y_end; ++y) {
+            float *row = to + (size_t)y * b.width * 3;
+            for (int x = x0; x < x1; ++x) {
+                const float *cell = from + ((size_t)x * H + (size_t)y) * 3;
+                row[x * 3] = cell[0];
+                row[x * 3 + 1] = cell[1];
+                row[x * 3 + 2] = cell[2];
+            }
         }
     }
 }
@@ -218,30 +430,72 @@ int MP_calcPixelFire(int width, int height, uint16_t *source, uint16_t *destinat
         return fieldCode;
     contrast.release();
     plane.release();
-    std::memset(glow.data(), 0, pixels * 3 * sizeof(int64_t));
     b.field = field.as<uint16_t>();
+
+    // The fixed-point walk steers by a compact copy of the field, in the
+    // cell layout of the walk; the float walk reads the field itself.
+    const bool fixedWalk = width <= MP_FLUID_FIXED_WALK_SIDE && height <= MP_FLUID_FIXED_WALK_SIDE;
+    const bool transposed = fixedWalk && MP_FluidTransposedWalk;
+    b.rowStride = transposed ? 1 : (size_t)width;
+    b.columnStride = transposed ? (size_t)height : 1;
+    MP_WorkBlock steer(fixedWalk ? pixels * 2 * sizeof(int16_t) : 0);
+    if (fixedWalk) {
+        if (!steer)
+            return MP_OUTOFMEMORY;
+        b.steer = steer.as<int16_t>();
+        MP_Job layout;
+        layout.block = &b;
+        MP_RunBandsDefault(MP_calcPixelFire_Steer, layout, height);
+    }
+    std::memset(glow.data(), 0, pixels * 3 * sizeof(int64_t));
     b.glow = glow.as<int64_t>();
 
     // Particle passes over the columns: every job of a pass walks the same
     // columns, each on every count-th row. An abort leaves the destination
     // as it was: nothing is written before the composite.
+    const int count = MP_MaxI(1, MP_UI_GetThreadCount());
+    b.sink = count == 1 ? Sink::Alone : Sink::Atomic;
+    MP_WorkBlock windows;
+    if (count > 1 && transposed) {
+        // Without the memory for the windows the atomic sink gives the same.
+        b.windowMargin = kWindowMargin;
+        b.windowColumns = (MP_FluidLargestPass(width, kPassColumnsPerThread) + count - 1) / count + 2 * kWindowMargin;
+        windows = MP_WorkBlock((size_t)count * b.windowColumns * height * 3 * sizeof(int64_t));
+        if (windows) {
+            std::memset(windows.data(), 0, (size_t)count * b.windowColumns * height * 3 * sizeof(int64_t));
+            b.windows = windows.as<int64_t>();
+            b.sink = Sink::Window;
+        }
+    }
     MP_Job job;
     job.params = params;
     job.block = &b;
-    if (!MP_FluidRunInterleavedPasses(MP_calcPixelFire_Particles, job, width, 8, true))
+    if (!MP_FluidRunInterleavedPasses(MP_calcPixelFire_Particles, job, width, kPassColumnsPerThread, true,
+                                      b.sink == Sink::Window ? MP_calcPixelFire_MergeWindows : nullptr))
         return MP_SUCCESS;
+    windows.release();
+    steer.release();
     field.release();
     if (MP_UI_GetAbort() != 0)
         return MP_SUCCESS;
 
-    // Normalised on the driver's thread: the brightest value becomes N.
+    // Normalised on the driver's thread: the brightest value becomes N. The
+    // floats take the first half of the glow memory. Transposed, they are
+    // turned back into the second half, and the aura (if any) goes into the
+    // first; otherwise the aura goes into the second half. Either way the
+    // composite reads both and writes the destination once.
     const int64_t top = glowPeak(b.glow, pixels * 3);
-    float *flame = MP_FluidFixedToFloats(b.glow, pixels * 3, top > 0 ? (double)top : 1.0, top > 0 ? peak : 0.0);
+    float *floats = MP_FluidFixedToFloats(b.glow, pixels * 3, top > 0 ? (double)top : 1.0, top > 0 ? peak : 0.0);
+    float *flame = transposed ? floats + pixels * 3 : floats;
+    float *blurred = transposed ? floats : floats + pixels * 3;
     b.flame = flame;
+    if (transposed) {
+        MP_Job layout;
+        layout.block = &b;
+        layout.band_data0 = floats;
+        MP_RunBandsDefault(MP_calcPixelFire_Untranspose, layout, height);
+    }
     if (auraRadius > 0) {
-        // The aura goes into the second half of the glow memory, so the
-        // composite reads both and writes the destination once.
-        float *blurred = flame + pixels * 3;
         if (auraRadius / 5 == 0) {
             // Five passes of radius 0: the blur leaves its target alone.
             std::memcpy(blurred, flame, pixels * 3 * sizeof(float));

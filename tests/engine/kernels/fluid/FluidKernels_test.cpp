@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -389,6 +391,39 @@ TEST_F(FluidKernels, FailedAllocationsLeaveTheDestinationUntouched)
     }
 }
 
+// Fire on transposed cells or not, at one thread or several: every failed
+// allocation (the private windows' is none: the atomic sums stand in) leaves
+// the destination and the source as they were.
+TEST_F(FluidKernels, FireFailedAllocationsLeaveSourceAndDestination)
+{
+    const ImageRGB16 edge = edgeImage(30, 20, 15);
+    const int threads = MP_UI_GetThreadCount();
+    for (int count : {1, 4})
+        for (bool transposed : {true, false}) {
+            MP_UI_SetThreadCount(count);
+            MP_FluidTransposedWalk = transposed;
+            ImageRGB16 source = edge;
+            int failures = 0;
+            for (int allowed = 0; allowed < 40; ++allowed) {
+                ImageRGB16 out = testsupport::MakeFlatRGB16(30, 20, 1, 2, 3);
+                auto params = fireDefaults();
+                MP_FreeWorkMemory();
+                g_allowed = allowed;
+                MP_SetWorkMemoryGate(countedGate);
+                const int code = MP_calcPixelFire(30, 20, source.data(), out.data(), 6, 6, params.get());
+                MP_SetWorkMemoryGate(nullptr);
+                EXPECT_EQ(source.pixels, edge.pixels) << count << transposed << allowed;
+                if (code == MP_SUCCESS)
+                    break;
+                ++failures;
+                EXPECT_EQ(out.pixels, testsupport::MakeFlatRGB16(30, 20, 1, 2, 3).pixels) << count << transposed;
+            }
+            EXPECT_GE(failures, 6) << count << transposed;
+        }
+    MP_FluidTransposedWalk = true;
+    MP_UI_SetThreadCount(threads);
+}
+
 TEST_F(FluidKernels, FireOnAFlatImageKeepsTheSourceUnderTheLayerMethod)
 {
     const ImageRGB16 flat = testsupport::MakeFlatRGB16(45, 31, 32768, 32768, 32768);
@@ -439,6 +474,79 @@ TEST_F(FluidKernels, FireFlamesRiseAndLeanWithTheWind)
             EXPECT_LT(centre, -5.0);
         else
             EXPECT_GT(centre, 5.0);
+    }
+}
+
+// The glow's sums do not depend on who adds them: one job, jobs side by side
+// on the image's layout, or on transposed cells with private windows (the
+// wind carries flames out of the windows, so their atomic path runs too).
+TEST_F(FluidKernels, FireGlowIsTheSameAtAnyThreadCountAndLayout)
+{
+    ImageRGB16 image = stripeImage(203, 97);
+    for (int y = 0; y < 97; ++y)
+        for (int x = 0; x < 203; ++x)
+            image.at(x, y, 1) = (uint16_t)(image.at(x, y, 1) ^ (x * 37 % 4096));
+    const int threads = MP_UI_GetThreadCount();
+    for (float wind : {0.5f, 1.0f}) {
+        auto params = fireDefaults();
+        params->p[4][0] = wind;
+        MP_UI_SetThreadCount(1);
+        const ImageRGB16 alone = run(MP_calcPixelFire, image, *params);
+        for (int count : {3, 8, 64})
+            for (bool transposed : {true, false}) {
+                MP_UI_SetThreadCount(count);
+                MP_FluidTransposedWalk = transposed;
+                EXPECT_EQ(run(MP_calcPixelFire, image, *params).pixels, alone.pixels)
+                    << wind << " " << count << " " << transposed;
+            }
+        MP_FluidTransposedWalk = true;
+        MP_UI_SetThreadCount(threads);
+        EXPECT_GT(maxDifference(alone, image), 1000) << wind;
+    }
+}
+
+namespace
+{
+// The glow A behind a Fire result without aura gain over image I, where
+// nothing clamped: from e = I + A o, o = (S + 1) / (J + 1) with S and J the
+// channel sums of A and I, S solves S (S + 1) = (sum of e - J) (J + 1).
+double largestGlow(const ImageRGB16 &image, const ImageRGB16 &out)
+{
+    double top = 0.0;
+    for (size_t i = 0; i < image.pixels.size(); i += 3) {
+        double I[3], e[3], J = 0.0, E = 0.0;
+        for (int c = 0; c < 3; ++c) {
+            I[c] = image.pixels[i + c] / 65535.0;
+            e[c] = (out.pixels[i + c] + 0.5) / 65535.0;
+            J += I[c];
+            E += e[c];
+        }
+        const double S = (-1.0 + std::sqrt(1.0 + 4.0 * std::max(0.0, E - J) * (J + 1.0))) / 2.0;
+        for (int c = 0; c < 3; ++c)
+            top = std::max(top, (e[c] - I[c]) * (J + 1.0) / (S + 1.0));
+    }
+    return top;
+}
+} // namespace
+
+// The brightest glow value is N = Hitze^2 * 10 * (psf + 1) + 0.25 however
+// many flames there are. At the default heat 0.4 (N = 3.45) the composite
+// clamps, so the glow is read back at the lowest heat, 0.01 (N = 0.252),
+// from one dot and from five.
+TEST_F(FluidKernels, FireNormalisesTheBrightestGlowToTheHeatsPeak)
+{
+    for (int dots : {1, 5}) {
+        ImageRGB16 image = testsupport::MakeFlatRGB16(151, 90, 0, 0, 0);
+        for (int d = 0; d < dots; ++d)
+            for (int y = 66; y <= 70; ++y)
+                for (int x = 20 + 25 * d; x <= 24 + 25 * d; ++x)
+                    for (int c = 0; c < 3; ++c)
+                        image.at(x, y, c) = 20000;
+        auto params = fireDefaults();
+        params->p[2][0] = 0.01f;
+        params->p[3][0] = 0.0f; // aura gain 0: the composite is the flame sum
+        const ImageRGB16 out = run(MP_calcPixelFire, image, *params);
+        EXPECT_NEAR(largestGlow(image, out), 0.01 * 0.01 * 10.0 * 2.0 + 0.25, 0.002) << dots;
     }
 }
 
