@@ -25,12 +25,16 @@ namespace
 {
 constexpr int kGeometryRow = MP_FIRE_GEOMETRY_ROW;
 constexpr int kComboRow = 8;
-// Particle passes take 8 columns per thread.
-constexpr int kPassColumnsPerThread = 8;
+// Particle passes take 64 columns per thread: each job's share is wide
+// enough that most of its flames stay in its window, and the windows are
+// added to the glow seldom enough not to cost much.
+constexpr int kPassColumnsPerThread = 64;
 // Columns a job's private window reaches beyond its share on either side:
 // flames drift sideways only with the wind or a strong field, and what leaves
 // the window still arrives, atomically.
-constexpr int kWindowMargin = 32;
+constexpr int kWindowMargin = 64;
+// Flames a particle job gathers before it walks them.
+constexpr int kBatch = 64;
 
 // Where a flame's deposits go. Alone: one job at a time, plain adds to the
 // glow. Atomic: jobs side by side, atomic adds. Window: jobs side by side on
@@ -123,37 +127,93 @@ inline int32_t fixedVelocity(float v)
     return (int32_t)lrintf(v * 32768.0f);
 }
 
-// One flame from (x, y), n steps at most, leaving the image ends it.
-// Positions and velocities in 15-bit fixed point (both sides of the image
-// at most MP_FLUID_FIXED_WALK_SIDE, so a position stays within int32: it
-// leaves the image, by at most one step, before it could wrap).
-template <Sink S>
-void walkFixed(const FireBlock &b, const Window &window, int x, int y, int n, int32_t vx, int32_t vy, Trail &t)
+// A flame of the fixed-point walk in flight: position and velocity with 15
+// fractional bits (both sides of the image at most MP_FLUID_FIXED_WALK_SIDE,
+// so a position stays within int32: it leaves the image, by at most one
+// step, before it could wrap), the steps it still may take, its trail.
+struct Flame
 {
-    const uint32_t W = (uint32_t)b.width, H = (uint32_t)b.height;
-    const size_t rows = b.rowStride, columns = b.columnStride;
-    int32_t px = x << 15, py = y << 15;
-    for (int k = 0; k < n; ++k) {
-        // Arithmetic shifts round toward minus infinity; a negative pixel
-        // turns into a large unsigned one and fails the test.
-        const uint32_t cx = (uint32_t)(px >> 15), cy = (uint32_t)(py >> 15);
-        if (cx >= W || cy >= H)
-            break;
-        const size_t cell = (size_t)cy * rows + (size_t)cx * columns;
-        if constexpr (S == Sink::Window) {
-            const uint32_t wx = cx - (uint32_t)window.first;
-            if (wx < window.columns)
-                t.add<false>(b, window.sums + ((size_t)wx * H + cy) * 3);
-            else
-                t.add<true>(b, b.glow + cell * 3);
-        } else {
-            t.add<S == Sink::Atomic>(b, b.glow + cell * 3);
+    int32_t px, py, vx, vy;
+    int left;
+    Trail t;
+};
+
+// One step of a flame; false when it has ended, its steps taken or the
+// image left.
+template <Sink S>
+inline __attribute__((always_inline)) bool stepFlame(const FireBlock &b, const Window &window, Flame &f)
+{
+    if (f.left == 0)
+        return false;
+    // Arithmetic shifts round toward minus infinity; a negative pixel turns
+    // into a large unsigned one and fails the test.
+    const uint32_t cx = (uint32_t)(f.px >> 15), cy = (uint32_t)(f.py >> 15);
+    if (cx >= (uint32_t)b.width || cy >= (uint32_t)b.height)
+        return false;
+    const size_t cell = (size_t)cy * b.rowStride + (size_t)cx * b.columnStride;
+    if constexpr (S == Sink::Window) {
+        const uint32_t wx = cx - (uint32_t)window.first;
+        if (wx < window.columns)
+            f.t.add<false>(b, window.sums + ((size_t)wx * (size_t)b.height + cy) * 3);
+        else
+            f.t.add<true>(b, b.glow + cell * 3);
+    } else {
+        f.t.add<S == Sink::Atomic>(b, b.glow + cell * 3);
+    }
+    f.t.step(b.decay);
+    f.vx += b.steer[cell * 2];
+    f.vy += b.steer[cell * 2 + 1];
+    f.px += f.vx;
+    f.py += f.vy;
+    --f.left;
+    return true;
+}
+
+// Walks a batch of flames two at a time: a step waits for the steering
+// under the flame's last position, so one flame's steps cannot overlap, but
+// two independent flames' can. The sums do not depend on the order.
+template <Sink S>
+void walkBatch(const FireBlock &b, const Window &window, const Flame *batch, int count)
+{
+    int next = 0;
+    Flame one{}, two{};
+    bool liveOne = next < count, liveTwo = next + 1 < count;
+    if (liveOne)
+        one = batch[next++];
+    if (liveTwo)
+        two = batch[next++];
+    while (liveOne && liveTwo) {
+        if (!stepFlame<S>(b, window, one)) {
+            liveOne = next < count;
+            if (liveOne)
+                one = batch[next++];
         }
-        t.step(b.decay);
-        vx += b.steer[cell * 2];
-        vy += b.steer[cell * 2 + 1];
-        px += vx;
-        py += vy;
+        if (!stepFlame<S>(b, window, two)) {
+            liveTwo = next < count;
+            if (liveTwo)
+                two = batch[next++];
+        }
+    }
+    if (liveOne)
+        while (stepFlame<S>(b, window, one)) {
+        }
+    if (liveTwo)
+        while (stepFlame<S>(b, window, two)) {
+        }
+}
+
+void walkBatch(const FireBlock &b, const Window &window, const Flame *batch, int count)
+{
+    switch (b.sink) {
+    case Sink::Alone:
+        walkBatch<Sink::Alone>(b, window, batch, count);
+        break;
+    case Sink::Atomic:
+        walkBatch<Sink::Atomic>(b, window, batch, count);
+        break;
+    case Sink::Window:
+        walkBatch<Sink::Window>(b, window, batch, count);
+        break;
     }
 }
 
@@ -210,6 +270,8 @@ void MP_calcPixelFire_Particles(MP_Job job)
         window.columns = (uint32_t)b.windowColumns;
     }
     const int32_t rise = fixedVelocity(-0.8f);
+    Flame batch[kBatch];
+    int queued = 0;
     for (int x = xb; x < xe; ++x) {
         for (int y = 0; y < H; ++y) {
             const size_t at = (size_t)y * W + x;
@@ -242,20 +304,20 @@ void MP_calcPixelFire_Particles(MP_Job job)
                 walkFloat(b, x, y, n, b.wind + h0, -0.8f, t);
                 continue;
             }
-            const int32_t drift = fixedVelocity(b.wind + h0);
-            switch (b.sink) {
-            case Sink::Alone:
-                walkFixed<Sink::Alone>(b, window, x, y, n, drift, rise, t);
-                break;
-            case Sink::Atomic:
-                walkFixed<Sink::Atomic>(b, window, x, y, n, drift, rise, t);
-                break;
-            case Sink::Window:
-                walkFixed<Sink::Window>(b, window, x, y, n, drift, rise, t);
-                break;
+            Flame &flame = batch[queued++];
+            flame.px = x << 15;
+            flame.py = y << 15;
+            flame.vx = fixedVelocity(b.wind + h0);
+            flame.vy = rise;
+            flame.left = n;
+            flame.t = t;
+            if (queued == kBatch) {
+                walkBatch(b, window, batch, queued);
+                queued = 0;
             }
         }
     }
+    walkBatch(b, window, batch, queued);
 }
 
 // After a pass: the windows' sums added to the glow and the windows cleared
@@ -450,9 +512,9 @@ int MP_calcPixelFire(int width, int height, uint16_t *source, uint16_t *destinat
     std::memset(glow.data(), 0, pixels * 3 * sizeof(int64_t));
     b.glow = glow.as<int64_t>();
 
-    // Particle passes over the columns: every job of a pass walks the same
-    // columns, each on every count-th row. An abort leaves the destination
-    // as it was: nothing is written before the composite.
+    // Particle passes over the columns, each job of a pass on its share of
+    // them. An abort leaves the destination as it was: nothing is written
+    // before the composite.
     const int count = MP_MaxI(1, MP_UI_GetThreadCount());
     b.sink = count == 1 ? Sink::Alone : Sink::Atomic;
     MP_WorkBlock windows;

@@ -482,9 +482,10 @@ TEST_F(FluidKernels, FireFlamesRiseAndLeanWithTheWind)
 // wind carries flames out of the windows, so their atomic path runs too).
 TEST_F(FluidKernels, FireGlowIsTheSameAtAnyThreadCountAndLayout)
 {
-    ImageRGB16 image = stripeImage(203, 97);
-    for (int y = 0; y < 97; ++y)
-        for (int x = 0; x < 203; ++x)
+    // Wide enough for several passes at three threads.
+    ImageRGB16 image = stripeImage(430, 61);
+    for (int y = 0; y < 61; ++y)
+        for (int x = 0; x < 430; ++x)
             image.at(x, y, 1) = (uint16_t)(image.at(x, y, 1) ^ (x * 37 % 4096));
     const int threads = MP_UI_GetThreadCount();
     for (float wind : {0.5f, 1.0f}) {
