@@ -121,6 +121,10 @@ void RunDriverInPlace(benchmark::State &state, BenchDriver driver, const MP_Para
     for (auto _ : state) {
         state.PauseTiming();
         MP_Params params = base;
+        // The photo again: some drivers' cost depends on the picture (flames
+        // start only where there is contrast), and their own result is not
+        // the picture they are meant to be timed on.
+        std::copy(BenchPhotoRGB16().begin(), BenchPhotoRGB16().end(), image.begin());
         state.ResumeTiming();
         if (driver(kBenchWidth, kBenchHeight, image.data(), image.data(), 6, 6, &params) != MP_SUCCESS)
             state.SkipWithError("out of memory");

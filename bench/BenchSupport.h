@@ -70,8 +70,8 @@ void RunPlainCopy(benchmark::State &state, const void *src, size_t bytes);
 using BenchDriver = int (*)(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
 
 // Runs `driver` in place on a copy of the photo frame at `threads` threads, as
-// the pipeline calls it, with a fresh copy of `base` per iteration (drivers
-// prepare their geometry row in place). One untimed run comes first, so the
+// the pipeline calls it, with a fresh copy of `base` and of the photo per
+// iteration (drivers prepare their geometry row in place). One untimed run comes first, so the
 // work memory has its pages mapped as in a session that has run an operator
 // before. Reports the bytes read and written.
 void RunDriverInPlace(benchmark::State &state, BenchDriver driver, const MP_Params &base, int threads);

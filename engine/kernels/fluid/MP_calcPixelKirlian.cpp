@@ -6,6 +6,7 @@
 
 #include "engine/kernels/fluid/FlowField.h"
 #include "engine/kernels/smoothing/SmoothingKernels.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
@@ -34,6 +35,7 @@ struct KirlianBlock : FluidBlock
     // the order in which the particle jobs deposit, so neither does the glow.
     int64_t *glow = nullptr;
     float glowScale = 1.0f; // fixed-point units per unit of glow
+    bool shared = true;     // jobs deposit side by side: atomic adds
     float tone[3] = {0.577f, 0.577f, 0.577f}; // target colour, a unit vector
     float decay = 0.99f;
     float startWeight = 0.001f;
@@ -48,7 +50,9 @@ void deposit(const KirlianBlock &b, size_t index, const float *q, float w)
     int64_t *cell = b.glow + index * 3;
     for (int c = 0; c < 3; ++c) {
         const int64_t v = (int64_t)llrintf(q[c] * w * b.glowScale);
-        if (v != 0)
+        if (!b.shared)
+            cell[c] += v;
+        else if (v != 0)
             std::atomic_ref<int64_t>(cell[c]).fetch_add(v, std::memory_order_relaxed);
     }
 }
@@ -308,6 +312,8 @@ int MP_calcPixelKirlian(int width, int height, uint16_t *source, uint16_t *desti
 
     // Particle passes: every job of a pass walks the same rows, each on every
     // count-th column, so the trails of one pass start spread over the image.
+    // A job alone adds plainly; the integer sums are the same either way.
+    b.shared = MP_UI_GetThreadCount() > 1;
     MP_Job job;
     job.params = params;
     job.block = &b;

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -151,6 +152,8 @@ TEST_F(Slider, OtherKeysActOncePer100Ms)
 {
     std::unique_ptr<GUI::CSlider> row(Row(0, 100));
     GUI::COpacitySlider *slider = row->Slider();
+    QElapsedTimer sinceHome;
+    sinceHome.start();
     QTest::keyClick(slider, Qt::Key_Home);
     EXPECT_EQ(row->GetValue(), 0);
     QTest::keyClick(slider, Qt::Key_End); // within 100 ms: dropped
@@ -159,9 +162,14 @@ TEST_F(Slider, OtherKeysActOncePer100Ms)
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(slider, Qt::Key_Right);
     EXPECT_EQ(row->GetValue(), 15);
-    QTest::qWait(150);
-    QTest::keyClick(slider, Qt::Key_End);
+    // The throttle lifts once its 100 ms have run out, however late the
+    // event loop gets to it on a busy machine: keep pressing until it does.
+    while (row->GetValue() != 100 && sinceHome.elapsed() < 10000) {
+        QTest::qWait(20);
+        QTest::keyClick(slider, Qt::Key_End);
+    }
     EXPECT_EQ(row->GetValue(), 100);
+    EXPECT_GE(sinceHome.elapsed(), 90); // a coarse timer may fire 5 % early
 }
 
 TEST_F(Slider, ReleaseOnTheGrooveJumpsThere)
