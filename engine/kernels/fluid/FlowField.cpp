@@ -10,6 +10,7 @@
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tasks.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -250,4 +251,115 @@ float *MP_FluidFixedToFloats(int64_t *sums, size_t values, double scale, double 
         std::memcpy(bytes + i * sizeof(float), &f, sizeof f);
     }
     return reinterpret_cast<float *>(sums);
+}
+
+int MP_FluidShareStart(int first, int end, int j, int count)
+{
+    return first + (int)((int64_t)(end - first) * j / count);
+}
+
+void MP_FluidPrepareDeposits(MP_FluidDeposits &deposits, MP_WorkBlock &memory, int64_t *sums, int values, int width,
+                             int height, bool transposed, int passColumnsPerThread, int margin)
+{
+    const int count = MP_MaxI(1, MP_UI_GetThreadCount());
+    deposits = MP_FluidDeposits();
+    deposits.sums = sums;
+    deposits.values = values;
+    deposits.sink = count == 1 ? MP_FluidSink::Alone : MP_FluidSink::Atomic;
+    if (count == 1 || !transposed)
+        return;
+    // Without the memory for the windows the atomic sink gives the same.
+    const int columns = (MP_FluidLargestPass(width, passColumnsPerThread) + count - 1) / count + 2 * margin;
+    const size_t bytes = (size_t)count * columns * height * values * sizeof(int64_t);
+    memory = MP_WorkBlock(bytes);
+    if (!memory)
+        return;
+    std::memset(memory.data(), 0, bytes);
+    deposits.windows = memory.as<int64_t>();
+    deposits.columns = columns;
+    deposits.margin = margin;
+    deposits.sink = MP_FluidSink::Window;
+}
+
+MP_FluidWindow MP_FluidJobWindow(const MP_FluidDeposits &deposits, const MP_Job &job, int height)
+{
+    MP_FluidWindow window;
+    if (deposits.sink != MP_FluidSink::Window)
+        return window;
+    const int count = job.band_count > 0 ? job.band_count : 1;
+    window.sums = deposits.windows + (size_t)job.band * deposits.columns * height * deposits.values;
+    window.first = MP_FluidShareStart(job.x_begin, job.x_end, job.band, count) - deposits.margin;
+    window.columns = (uint32_t)deposits.columns;
+    return window;
+}
+
+void MP_JobFluidMergeWindows(MP_Job job)
+{
+    const FluidBlock &b = job.blockAs<FluidBlock>();
+    const MP_FluidDeposits &d = b.deposits;
+    const int count = job.band_count > 0 ? job.band_count : 1;
+    const int lo = MP_MaxI(0, job.x_begin - d.margin);
+    const int hi =
+        MP_MinI(b.width, MP_FluidShareStart(job.x_begin, job.x_end, count - 1, count) - d.margin + d.columns);
+    if (hi <= lo)
+        return;
+    const int cb = MP_FluidShareStart(lo, hi, job.band, count), ce = MP_FluidShareStart(lo, hi, job.band + 1, count);
+    const size_t run = (size_t)b.height * d.values;
+    for (int j = 0; j < count; ++j) {
+        const int first = MP_FluidShareStart(job.x_begin, job.x_end, j, count) - d.margin;
+        const int from = MP_MaxI(cb, first), to = MP_MinI(ce, first + d.columns);
+        int64_t *window = d.windows + (size_t)j * d.columns * run;
+        for (int x = from; x < to; ++x) {
+            int64_t *sums = window + (size_t)(x - first) * run;
+            int64_t *target = d.sums + (size_t)x * run;
+            for (size_t i = 0; i < run; ++i) {
+                target[i] += sums[i];
+                sums[i] = 0;
+            }
+        }
+    }
+}
+
+namespace
+{
+// Columns per tile of the untransposing: a tile's rows walk its columns'
+// transposed cells one after the other, so both sides stay in cache.
+constexpr int kTileColumns = 64;
+
+struct UntransposeBlock : KernelJobBlock
+{
+    const float *from = nullptr;
+    float *to = nullptr;
+    int width = 0, height = 0, values = 1;
+};
+
+void untransposeRows(MP_Job job)
+{
+    const UntransposeBlock &b = job.blockAs<UntransposeBlock>();
+    const size_t H = (size_t)b.height, n = (size_t)b.values;
+    for (int x0 = 0; x0 < b.width; x0 += kTileColumns) {
+        const int x1 = MP_MinI(b.width, x0 + kTileColumns);
+        for (int y = job.y_begin; y < job.y_end; ++y) {
+            float *row = b.to + (size_t)y * b.width * n;
+            for (int x = x0; x < x1; ++x) {
+                const float *cell = b.from + ((size_t)x * H + (size_t)y) * n;
+                for (size_t c = 0; c < n; ++c)
+                    row[x * n + c] = cell[c];
+            }
+        }
+    }
+}
+} // namespace
+
+void MP_FluidUntransposeFloats(const float *from, float *to, int width, int height, int values)
+{
+    UntransposeBlock b;
+    b.from = from;
+    b.to = to;
+    b.width = width;
+    b.height = height;
+    b.values = values;
+    MP_Job job;
+    job.block = &b;
+    MP_RunBandsDefault(untransposeRows, job, height);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/kernels/common/MP_OpFrame.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <cstdint>
 
@@ -26,6 +27,39 @@ extern bool MP_FluidFastWalk;
 // on by default.
 extern bool MP_FluidTransposedWalk;
 
+// Where the particle jobs' integer deposits go. Alone: one job at a time,
+// plain adds. Atomic: jobs side by side, atomic adds. Window: jobs side by
+// side on transposed cells (an image column is a memory row), each with a
+// private window of image columns around its share of the pass (plain adds),
+// atomic adds only beyond it; the windows are added to the sums after each
+// pass. Integer sums: the result is the same in every case.
+enum class MP_FluidSink
+{
+    Alone,
+    Atomic,
+    Window
+};
+
+// The deposit target of the particle passes and the jobs' private windows.
+struct MP_FluidDeposits
+{
+    MP_FluidSink sink = MP_FluidSink::Alone;
+    int64_t *sums = nullptr;    // the target, `values` sums per cell
+    int values = 1;             // sums per cell
+    int64_t *windows = nullptr; // one window per job, `columns` x height cells each
+    int columns = 0;            // image columns per window
+    int margin = 0;             // columns a window reaches beyond its job's share on either side
+};
+
+// One job's window in a pass: image columns first .. first + columns - 1,
+// each `height` cells, column after column. Empty outside the Window sink.
+struct MP_FluidWindow
+{
+    int64_t *sums = nullptr;
+    int first = 0;
+    uint32_t columns = 0;
+};
+
 // Operation block of the fluid family, one per call on the driver's stack.
 // The frame's source is the image the field is built from, its target the
 // field; the operators add their own members.
@@ -38,7 +72,32 @@ struct FluidBlock : MP_OpBlock
     // kernel may refill before it waits for the running operation.
     float slope[2 * MP_FLUID_MAX_FIELD_ROWS + 1];
     float slopeAbs[2 * MP_FLUID_MAX_FIELD_ROWS + 1];
+    MP_FluidDeposits deposits; // particle operators
 };
+
+// Start of job j's share (of `count`) of first .. end - 1.
+int MP_FluidShareStart(int first, int end, int j, int count);
+
+// The sink of the particle passes over the columns of `width` x `height`
+// cells of `values` sums at `sums`: Alone at one thread; Window on
+// transposed cells when the windows' memory can be had (into `memory`),
+// passes of `passColumnsPerThread` columns per thread, windows reaching
+// `margin` columns beyond; Atomic otherwise. Windows start cleared.
+void MP_FluidPrepareDeposits(MP_FluidDeposits &deposits, MP_WorkBlock &memory, int64_t *sums, int values, int width,
+                             int height, bool transposed, int passColumnsPerThread, int margin);
+
+// The window of the job's share of the pass job.x_begin .. x_end - 1.
+MP_FluidWindow MP_FluidJobWindow(const MP_FluidDeposits &deposits, const MP_Job &job, int height);
+
+// Pass worker after the particle jobs of a pass (block: a FluidBlock with
+// Window deposits): the windows added to the transposed sums and cleared.
+// Job j takes the j-th share of the columns any window covers, so no two
+// jobs write one cell.
+void MP_JobFluidMergeWindows(MP_Job job);
+
+// `values` floats per cell from transposed cells (`from`, an image column per
+// memory row) into the image's layout (`to`), in row bands.
+void MP_FluidUntransposeFloats(const float *from, float *to, int width, int height, int values);
 
 // Field rows R = max(1, trunc(psf * 25 * ukm)), at most 500.
 int MP_FluidFieldRows(const MP_Params &params);

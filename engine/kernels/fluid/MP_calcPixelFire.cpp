@@ -36,48 +36,21 @@ constexpr int kWindowMargin = 64;
 // Flames a particle job gathers before it walks them.
 constexpr int kBatch = 64;
 
-// Where a flame's deposits go. Alone: one job at a time, plain adds to the
-// glow. Atomic: jobs side by side, atomic adds. Window: jobs side by side on
-// transposed cells, each with a private window of image columns around its
-// own (plain adds), atomic adds to the glow only beyond it; the windows are
-// added to the glow after each pass. Integer sums: the glow is the same in
-// every case.
-enum class Sink
-{
-    Alone,
-    Atomic,
-    Window
-};
-
-// A job's private window: image columns first .. first + columns - 1, each
-// column `height` cells of three sums, column after column.
-struct Window
-{
-    int64_t *sums = nullptr;
-    int first = 0;
-    uint32_t columns = 0;
-};
-
 struct FireBlock : FluidBlock
 {
     const uint16_t *field = nullptr; // F, for the starts (and the float walk)
     // The field's steering per pixel for the fixed-point walk: the velocity
     // change in 15-bit fixed point, x then y, two per cell.
     const int16_t *steer = nullptr;
-    // The glow in fixed point during the particle passes (three per cell),
-    // afterwards the same memory holds float glow: see the driver.
+    // The glow in fixed point during the particle passes (three per cell,
+    // also as deposits.sums), afterwards the same memory holds float glow:
+    // see the driver.
     int64_t *glow = nullptr;
     // Cell of pixel (x, y): y * rowStride + x * columnStride. Transposed,
     // a column of the image is a row of memory, so a rising flame walks
     // along memory instead of jumping a whole row per step.
     size_t rowStride = 0;
     size_t columnStride = 1;
-    Sink sink = Sink::Alone;
-    // Window sink: one window per job, windowColumns columns each, reaching
-    // windowMargin columns beyond the job's share on either side.
-    int64_t *windows = nullptr;
-    int windowColumns = 0;
-    int windowMargin = 0;
     const float *flame = nullptr; // A
     const float *aura = nullptr;  // B, null without an aura pass
     float glowScale = 1.0f;
@@ -140,8 +113,8 @@ struct Flame
 
 // One step of a flame; false when it has ended, its steps taken or the
 // image left.
-template <Sink S>
-inline __attribute__((always_inline)) bool stepFlame(const FireBlock &b, const Window &window, Flame &f)
+template <MP_FluidSink S>
+inline __attribute__((always_inline)) bool stepFlame(const FireBlock &b, const MP_FluidWindow &window, Flame &f)
 {
     if (f.left == 0)
         return false;
@@ -151,14 +124,14 @@ inline __attribute__((always_inline)) bool stepFlame(const FireBlock &b, const W
     if (cx >= (uint32_t)b.width || cy >= (uint32_t)b.height)
         return false;
     const size_t cell = (size_t)cy * b.rowStride + (size_t)cx * b.columnStride;
-    if constexpr (S == Sink::Window) {
+    if constexpr (S == MP_FluidSink::Window) {
         const uint32_t wx = cx - (uint32_t)window.first;
         if (wx < window.columns)
             f.t.add<false>(b, window.sums + ((size_t)wx * (size_t)b.height + cy) * 3);
         else
             f.t.add<true>(b, b.glow + cell * 3);
     } else {
-        f.t.add<S == Sink::Atomic>(b, b.glow + cell * 3);
+        f.t.add<S == MP_FluidSink::Atomic>(b, b.glow + cell * 3);
     }
     f.t.step(b.decay);
     f.vx += b.steer[cell * 2];
@@ -172,8 +145,8 @@ inline __attribute__((always_inline)) bool stepFlame(const FireBlock &b, const W
 // Walks a batch of flames two at a time: a step waits for the steering
 // under the flame's last position, so one flame's steps cannot overlap, but
 // two independent flames' can. The sums do not depend on the order.
-template <Sink S>
-void walkBatch(const FireBlock &b, const Window &window, const Flame *batch, int count)
+template <MP_FluidSink S>
+void walkBatch(const FireBlock &b, const MP_FluidWindow &window, const Flame *batch, int count)
 {
     int next = 0;
     Flame one{}, two{};
@@ -202,17 +175,17 @@ void walkBatch(const FireBlock &b, const Window &window, const Flame *batch, int
         }
 }
 
-void walkBatch(const FireBlock &b, const Window &window, const Flame *batch, int count)
+void walkBatch(const FireBlock &b, const MP_FluidWindow &window, const Flame *batch, int count)
 {
-    switch (b.sink) {
-    case Sink::Alone:
-        walkBatch<Sink::Alone>(b, window, batch, count);
+    switch (b.deposits.sink) {
+    case MP_FluidSink::Alone:
+        walkBatch<MP_FluidSink::Alone>(b, window, batch, count);
         break;
-    case Sink::Atomic:
-        walkBatch<Sink::Atomic>(b, window, batch, count);
+    case MP_FluidSink::Atomic:
+        walkBatch<MP_FluidSink::Atomic>(b, window, batch, count);
         break;
-    case Sink::Window:
-        walkBatch<Sink::Window>(b, window, batch, count);
+    case MP_FluidSink::Window:
+        walkBatch<MP_FluidSink::Window>(b, window, batch, count);
         break;
     }
 }
@@ -229,7 +202,7 @@ void walkFloat(const FireBlock &b, int x, int y, int n, float vx, float vy, Trai
         if (!(fx >= 0.0f && fy >= 0.0f && fx < (float)W && fy < (float)H))
             break;
         const size_t cell = (size_t)(int)fy * W + (size_t)(int)fx;
-        if (b.sink == Sink::Alone)
+        if (b.deposits.sink == MP_FluidSink::Alone)
             t.add<false>(b, b.glow + cell * 3);
         else
             t.add<true>(b, b.glow + cell * 3);
@@ -240,12 +213,6 @@ void walkFloat(const FireBlock &b, int x, int y, int n, float vx, float vy, Trai
         px += vx;
         py += vy;
     }
-}
-
-// Job j's columns of a pass: the j-th of `count` equal shares of it.
-inline int shareStart(int first, int end, int j, int count)
-{
-    return first + (int)((int64_t)(end - first) * j / count);
 }
 
 // The flames starting in the job's share of the pass's columns, every row.
@@ -261,14 +228,9 @@ void MP_calcPixelFire_Particles(MP_Job job)
     const float spread = sqrtf(sqrtf((float)W * (float)H));
     const bool small = W <= MP_FLUID_FIXED_WALK_SIDE && H <= MP_FLUID_FIXED_WALK_SIDE;
     const int count = job.band_count > 0 ? job.band_count : 1;
-    const int xb = shareStart(job.x_begin, job.x_end, job.band, count);
-    const int xe = shareStart(job.x_begin, job.x_end, job.band + 1, count);
-    Window window;
-    if (b.sink == Sink::Window) {
-        window.sums = b.windows + (size_t)job.band * b.windowColumns * H * 3;
-        window.first = xb - b.windowMargin;
-        window.columns = (uint32_t)b.windowColumns;
-    }
+    const int xb = MP_FluidShareStart(job.x_begin, job.x_end, job.band, count);
+    const int xe = MP_FluidShareStart(job.x_begin, job.x_end, job.band + 1, count);
+    const MP_FluidWindow window = MP_FluidJobWindow(b.deposits, job, H);
     const int32_t rise = fixedVelocity(-0.8f);
     Flame batch[kBatch];
     int queued = 0;
@@ -320,35 +282,6 @@ void MP_calcPixelFire_Particles(MP_Job job)
     walkBatch(b, window, batch, queued);
 }
 
-// After a pass: the windows' sums added to the glow and the windows cleared
-// for the next pass. Merge job j takes the j-th share of the columns any
-// window covers, so no two merge jobs write one cell.
-void MP_calcPixelFire_MergeWindows(MP_Job job)
-{
-    const FireBlock &b = job.blockAs<FireBlock>();
-    const int count = job.band_count > 0 ? job.band_count : 1;
-    const int lo = MP_MaxI(0, job.x_begin - b.windowMargin);
-    const int hi = MP_MinI(b.width, shareStart(job.x_begin, job.x_end, count - 1, count) - b.windowMargin +
-                                        b.windowColumns);
-    if (hi <= lo)
-        return;
-    const int cb = shareStart(lo, hi, job.band, count), ce = shareStart(lo, hi, job.band + 1, count);
-    const size_t run = (size_t)b.height * 3;
-    for (int j = 0; j < count; ++j) {
-        const int first = shareStart(job.x_begin, job.x_end, j, count) - b.windowMargin;
-        const int from = MP_MaxI(cb, first), to = MP_MinI(ce, first + b.windowColumns);
-        int64_t *window = b.windows + (size_t)j * b.windowColumns * run;
-        for (int x = from; x < to; ++x) {
-            int64_t *sums = window + (size_t)(x - first) * run;
-            int64_t *glow = b.glow + (size_t)x * run;
-            for (size_t i = 0; i < run; ++i) {
-                glow[i] += sums[i];
-                sums[i] = 0;
-            }
-        }
-    }
-}
-
 // I + gain A o per channel, o = (gain (A.r + A.g + A.b) + 1) / (I.r + I.g + I.b + 1).
 inline void addGlow(const float *image, const float *glow, float gain, float *effect)
 {
@@ -381,7 +314,7 @@ void MP_calcPixelFire_Rows(MP_Job job)
     }
 }
 
-// Columns per tile of the layout jobs: a tile's rows walk its columns'
+// Columns per tile of the steering job: a tile's rows walk its columns'
 // transposed cells one after the other, so both sides stay in cache.
 constexpr int kTileColumns = 64;
 
@@ -400,28 +333,6 @@ void MP_calcPixelFire_Steer(MP_Job job)
                 int16_t *to = steer + ((size_t)y * b.rowStride + (size_t)x * b.columnStride) * 2;
                 to[0] = (int16_t)lrintf(fc * (float)((int)f[0] - 32767));
                 to[1] = (int16_t)lrintf(fc * (float)((int)f[2] - 32767));
-            }
-        }
-    }
-}
-
-// Band job: rows y_begin .. y_end - 1 of the image-layout glow (the block's
-// flame) from the transposed one (band_data0), three floats a pixel.
-void MP_calcPixelFire_Untranspose(MP_Job job)
-{
-    const FireBlock &b = job.blockAs<FireBlock>();
-    const float *from = job.band_data0;
-    float *to = const_cast<float *>(b.flame);
-    const size_t H = (size_t)b.height;
-    for (int x0 = 0; x0 < b.width; x0 += kTileColumns) {
-        const int x1 = x0 + kTileColumns < b.width ? x0 + kTileColumns : b.width;
-        for (int y = job.y_begin; y < job.y_end; ++y) {
-            float *row = to + (size_t)y * b.width * 3;
-            for (int x = x0; x < x1; ++x) {
-                const float *cell = from + ((size_t)x * H + (size_t)y) * 3;
-                row[x * 3] = cell[0];
-                row[x * 3 + 1] = cell[1];
-                row[x * 3 + 2] = cell[2];
             }
         }
     }
@@ -515,25 +426,14 @@ int MP_calcPixelFire(int width, int height, uint16_t *source, uint16_t *destinat
     // Particle passes over the columns, each job of a pass on its share of
     // them. An abort leaves the destination as it was: nothing is written
     // before the composite.
-    const int count = MP_MaxI(1, MP_UI_GetThreadCount());
-    b.sink = count == 1 ? Sink::Alone : Sink::Atomic;
     MP_WorkBlock windows;
-    if (count > 1 && transposed) {
-        // Without the memory for the windows the atomic sink gives the same.
-        b.windowMargin = kWindowMargin;
-        b.windowColumns = (MP_FluidLargestPass(width, kPassColumnsPerThread) + count - 1) / count + 2 * kWindowMargin;
-        windows = MP_WorkBlock((size_t)count * b.windowColumns * height * 3 * sizeof(int64_t));
-        if (windows) {
-            std::memset(windows.data(), 0, (size_t)count * b.windowColumns * height * 3 * sizeof(int64_t));
-            b.windows = windows.as<int64_t>();
-            b.sink = Sink::Window;
-        }
-    }
+    MP_FluidPrepareDeposits(b.deposits, windows, b.glow, 3, width, height, transposed, kPassColumnsPerThread,
+                            kWindowMargin);
     MP_Job job;
     job.params = params;
     job.block = &b;
     if (!MP_FluidRunInterleavedPasses(MP_calcPixelFire_Particles, job, width, kPassColumnsPerThread, true,
-                                      b.sink == Sink::Window ? MP_calcPixelFire_MergeWindows : nullptr))
+                                      b.deposits.sink == MP_FluidSink::Window ? MP_JobFluidMergeWindows : nullptr))
         return MP_SUCCESS;
     windows.release();
     steer.release();
@@ -551,12 +451,8 @@ int MP_calcPixelFire(int width, int height, uint16_t *source, uint16_t *destinat
     float *flame = transposed ? floats + pixels * 3 : floats;
     float *blurred = transposed ? floats : floats + pixels * 3;
     b.flame = flame;
-    if (transposed) {
-        MP_Job layout;
-        layout.block = &b;
-        layout.band_data0 = floats;
-        MP_RunBandsDefault(MP_calcPixelFire_Untranspose, layout, height);
-    }
+    if (transposed)
+        MP_FluidUntransposeFloats(floats, flame, width, height, 3);
     if (auraRadius > 0) {
         if (auraRadius / 5 == 0) {
             // Five passes of radius 0: the blur leaves its target alone.
