@@ -21,10 +21,10 @@ constexpr int MP_FLUID_FIXED_WALK_SIDE = 32766;
 // the step loops are unrolled. Off, every step is tested; both give the same
 // pixels and sums. Process-wide, for tests and benchmarks; on by default.
 extern bool MP_FluidFastWalk;
-// Fire's fixed-point walk on transposed cells (an image column is a memory
-// row, so a rising flame walks along memory); off, on the image's own
-// layout. Both give the same glow. Process-wide, for tests and benchmarks;
-// on by default.
+// The particle walks of Fire (its fixed-point walk) and Smoke on transposed
+// cells (an image column is a memory row, so a rising particle walks along
+// memory); off, on the image's own layout. Both give the same result.
+// Process-wide, for tests and benchmarks; on by default.
 extern bool MP_FluidTransposedWalk;
 
 // Where the particle jobs' integer deposits go. Alone: one job at a time,

@@ -25,14 +25,30 @@ namespace
 constexpr int kGeometryRow = MP_SMOKE_GEOMETRY_ROW;
 constexpr int kComboRow = 8;
 
+// Particle passes take 64 columns per thread, windows reach 64 columns
+// beyond a job's share (see Fire: most smoke stays in its window, and the
+// windows are merged seldom).
+constexpr int kPassColumnsPerThread = 64;
+constexpr int kWindowMargin = 64;
+// Puffs a particle job gathers before it walks them.
+constexpr int kBatch = 64;
+
 struct SmokeBlock : FluidBlock
 {
-    const uint16_t *field = nullptr; // F
-    const float *swirl = nullptr;    // D0 .. D3 per pixel
-    // The density in fixed point during the particle passes; afterwards the
-    // same memory holds it as floats in its first half.
+    const uint16_t *field = nullptr; // F, image layout
+    // D0 .. D3 per cell. Cell of pixel (x, y): y * rowStride + x *
+    // columnStride; transposed, an image column is a memory row, so rising
+    // smoke walks along memory.
+    const float *swirl = nullptr;
+    size_t rowStride = 0;
+    size_t columnStride = 1;
+    // The density in fixed point per cell during the particle passes (also
+    // deposits.sums); afterwards floats in the image's layout.
     int64_t *density = nullptr;
     const float *densityF = nullptr;
+    const float *swirlTable = nullptr; // six per k = 0 .. W + H - 1
+    float cohesion = 0.0f;
+    float swirlStrength = 0.0f;
     float densityScale = 1.0f;
     float colour[3] = {0.1f, 0.1f, 0.1f}; // K
     float decay = 0.99f;
@@ -41,36 +57,99 @@ struct SmokeBlock : FluidBlock
     int steps = 0; // M
 };
 
-void walk(const SmokeBlock &b, int x, int y, float L)
+// A puff of smoke in flight: position, velocity, thickness s growing by ds,
+// weight w, the steps it still may take.
+struct Puff
 {
-    const int W = b.width, H = b.height;
-    const int n = (int)L;
-    const uint16_t *f = b.field + ((size_t)y * W + x) * 3;
-    float px = (float)x + 0.5f, py = (float)y + 0.5f;
-    float vh = (float)f[0] / 65535.0f - 0.5f + b.wind, vv = -0.8f;
-    float s = 0.0f, w = b.startWeight;
-    const float ds = 1.0f / L;
-    for (int k = 0; k < n; ++k) {
-        if (!(px >= 0.0f && py >= 0.0f && px < (float)W && py < (float)H))
-            break;
-        const size_t cell = (size_t)(int)py * W + (size_t)(int)px;
-        const int64_t v = (int64_t)llrintf(s * w * b.densityScale);
-        if (v != 0)
+    float px, py, vh, vv;
+    float s, ds, w;
+    int left;
+};
+
+// One step of a puff; false when it has ended, its steps taken or the image
+// left.
+template <MP_FluidSink S>
+inline __attribute__((always_inline)) bool stepPuff(const SmokeBlock &b, const MP_FluidWindow &window, Puff &p)
+{
+    if (p.left == 0)
+        return false;
+    if (!(p.px >= 0.0f && p.py >= 0.0f && p.px < (float)b.width && p.py < (float)b.height))
+        return false;
+    const uint32_t cx = (uint32_t)(int)p.px, cy = (uint32_t)(int)p.py;
+    const size_t cell = (size_t)cy * b.rowStride + (size_t)cx * b.columnStride;
+    const int64_t v = (int64_t)llrintf(p.s * p.w * b.densityScale);
+    if constexpr (S == MP_FluidSink::Alone) {
+        b.density[cell] += v;
+    } else {
+        const uint32_t wx = cx - (uint32_t)window.first;
+        if (S == MP_FluidSink::Window && wx < window.columns)
+            window.sums[(size_t)wx * (size_t)b.height + cy] += v;
+        else if (v != 0)
             std::atomic_ref<int64_t>(b.density[cell]).fetch_add(v, std::memory_order_relaxed);
-        const float q = s * s;
-        w *= b.decay;
-        s += ds;
-        const float *d = b.swirl + cell * 4;
-        vh = (q * q * d[2] + vh + d[0]) * 0.998f;
-        vv = (q * q * d[3] + vv + d[1]) * 0.998f - (1.0f - q) * 0.008f;
-        px += vh;
-        py += vv;
+    }
+    const float q = p.s * p.s;
+    p.w *= b.decay;
+    p.s += p.ds;
+    const float *d = b.swirl + cell * 4;
+    p.vh = (q * q * d[2] + p.vh + d[0]) * 0.998f;
+    p.vv = (q * q * d[3] + p.vv + d[1]) * 0.998f - (1.0f - q) * 0.008f;
+    p.px += p.vh;
+    p.py += p.vv;
+    --p.left;
+    return true;
+}
+
+// Walks a batch of puffs two at a time: a step waits for the swirl under
+// the puff's last position, so one puff's steps cannot overlap, but two
+// independent puffs' can. The sums do not depend on the order.
+template <MP_FluidSink S>
+void walkBatch(const SmokeBlock &b, const MP_FluidWindow &window, const Puff *batch, int count)
+{
+    int next = 0;
+    Puff one{}, two{};
+    bool liveOne = next < count, liveTwo = next + 1 < count;
+    if (liveOne)
+        one = batch[next++];
+    if (liveTwo)
+        two = batch[next++];
+    while (liveOne && liveTwo) {
+        if (!stepPuff<S>(b, window, one)) {
+            liveOne = next < count;
+            if (liveOne)
+                one = batch[next++];
+        }
+        if (!stepPuff<S>(b, window, two)) {
+            liveTwo = next < count;
+            if (liveTwo)
+                two = batch[next++];
+        }
+    }
+    if (liveOne)
+        while (stepPuff<S>(b, window, one)) {
+        }
+    if (liveTwo)
+        while (stepPuff<S>(b, window, two)) {
+        }
+}
+
+void walkBatch(const SmokeBlock &b, const MP_FluidWindow &window, const Puff *batch, int count)
+{
+    switch (b.deposits.sink) {
+    case MP_FluidSink::Alone:
+        walkBatch<MP_FluidSink::Alone>(b, window, batch, count);
+        break;
+    case MP_FluidSink::Atomic:
+        walkBatch<MP_FluidSink::Atomic>(b, window, batch, count);
+        break;
+    case MP_FluidSink::Window:
+        walkBatch<MP_FluidSink::Window>(b, window, batch, count);
+        break;
     }
 }
 
-// The smoke starting on the pass's columns: the image's even columns (so
-// that which columns start smoke does not follow the pass borders, which
-// follow the thread count) on the even rows 2 band, 2 band + 2 count, ...
+// The smoke starting in the job's share of the pass's columns, on the
+// image's even columns and even rows (so that which pixels start smoke does
+// not follow the pass borders, which follow the thread count).
 void MP_calcPixelSmoke_Particles(MP_Job job)
 {
     const SmokeBlock &b = job.blockAs<SmokeBlock>();
@@ -79,10 +158,14 @@ void MP_calcPixelSmoke_Particles(MP_Job job)
     if (b.steps == 0)
         return;
     const float spread = sqrtf(sqrtf((float)W * (float)H));
-    const int step = 2 * (job.band_count > 0 ? job.band_count : 1);
-    const int firstColumn = job.x_begin + (job.x_begin & 1);
-    for (int y = 2 * job.band; y < H; y += step) {
-        for (int x = firstColumn; x < job.x_end; x += 2) {
+    const int count = job.band_count > 0 ? job.band_count : 1;
+    const int xb = MP_FluidShareStart(job.x_begin, job.x_end, job.band, count);
+    const int xe = MP_FluidShareStart(job.x_begin, job.x_end, job.band + 1, count);
+    const MP_FluidWindow window = MP_FluidJobWindow(b.deposits, job, H);
+    Puff batch[kBatch];
+    int queued = 0;
+    for (int x = xb + (xb & 1); x < xe; x += 2) {
+        for (int y = 0; y < H; y += 2) {
             const uint16_t *f = b.field + ((size_t)y * W + x) * 3;
             const float g = (float)f[1] / 65535.0f - 0.5f;
             float L = (2.0f * std::fabs(g) - 0.001f) * spread * (float)W;
@@ -90,9 +173,23 @@ void MP_calcPixelSmoke_Particles(MP_Job job)
                 L *= MP_OpGeometryOpacity(x, y, kGeometryRow, b, params);
             if (!(L >= 1.0f))
                 continue;
-            walk(b, x, y, L < (float)b.steps ? L : (float)b.steps);
+            L = L < (float)b.steps ? L : (float)b.steps;
+            Puff &p = batch[queued++];
+            p.px = (float)x + 0.5f;
+            p.py = (float)y + 0.5f;
+            p.vh = (float)f[0] / 65535.0f - 0.5f + b.wind;
+            p.vv = -0.8f;
+            p.s = 0.0f;
+            p.ds = 1.0f / L;
+            p.w = b.startWeight;
+            p.left = (int)L;
+            if (queued == kBatch) {
+                walkBatch(b, window, batch, queued);
+                queued = 0;
+            }
         }
     }
+    walkBatch(b, window, batch, queued);
 }
 
 // Smoke colour over the source by density, then the layer method.
@@ -127,21 +224,33 @@ void swirlFrequencies(int reseeds, float e, float *f)
         f[i] = ((float)(MP_Random() % 32767) / 32767.0f + 1.5f) * k[i] * e;
 }
 
-// Per pixel D0, D1 = c (F.red, F.blue - 0.5) and the swirl D2, D3 from the
-// six waves, tabulated for k = 0 .. W + H - 1 and read at a = x - y + H and
+// Columns per tile of the swirl job: a tile's rows walk its columns'
+// transposed cells one after the other, so both sides stay in cache.
+constexpr int kTileColumns = 64;
+
+// Band job: per pixel of rows y_begin .. y_end - 1, in the block's cell
+// layout, D0, D1 = c (F.red, F.blue - 0.5) and the swirl D2, D3 from the six
+// waves, tabulated for k = 0 .. W + H - 1 and read at a = x - y + H and
 // b = x + y.
-void buildSwirl(float *swirl, const float *table, const uint16_t *field, int W, int H, float c, float h)
+void MP_calcPixelSmoke_Swirl(MP_Job job)
 {
-    for (int y = 0; y < H; ++y) {
-        for (int x = 0; x < W; ++x) {
-            const size_t at = (size_t)y * W + x;
-            const float *ta = table + (size_t)(x - y + H) * 6;
-            const float *tb = table + (size_t)(x + y) * 6;
-            float *d = swirl + at * 4;
-            d[0] = c * ((float)field[at * 3] / 65535.0f - 0.5f);
-            d[1] = c * ((float)field[at * 3 + 2] / 65535.0f - 0.5f);
-            d[2] = (ta[1] + tb[0] + ta[2]) * 0.333f * h * 1.4f;
-            d[3] = ((tb[4] + ta[3] + tb[5]) * 0.333f - 0.2f) * h * 1.4f;
+    const SmokeBlock &b = job.blockAs<SmokeBlock>();
+    const int W = b.width, H = b.height;
+    const float c = b.cohesion, h = b.swirlStrength;
+    float *swirl = const_cast<float *>(b.swirl);
+    for (int x0 = 0; x0 < W; x0 += kTileColumns) {
+        const int x1 = MP_MinI(W, x0 + kTileColumns);
+        for (int y = job.y_begin; y < job.y_end; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const size_t at = (size_t)y * W + x;
+                const float *ta = b.swirlTable + (size_t)(x - y + H) * 6;
+                const float *tb = b.swirlTable + (size_t)(x + y) * 6;
+                float *d = swirl + ((size_t)y * b.rowStride + (size_t)x * b.columnStride) * 4;
+                d[0] = c * ((float)b.field[at * 3] / 65535.0f - 0.5f);
+                d[1] = c * ((float)b.field[at * 3 + 2] / 65535.0f - 0.5f);
+                d[2] = (ta[1] + tb[0] + ta[2]) * 0.333f * h * 1.4f;
+                d[3] = ((tb[4] + ta[3] + tb[5]) * 0.333f - 0.2f) * h * 1.4f;
+            }
         }
     }
 }
@@ -165,8 +274,8 @@ int MP_calcPixelSmoke(int width, int height, uint16_t *source, uint16_t *destina
     const float dense = MP_OpSliderFraction(p, 2) * 1.2f;
     b.startWeight = dense * dense / sp * 2.0f * 0.006f + 0.001f;
     b.wind = (MP_OpSliderFraction(p, 3) * 2.0f - 1.0f) * 1.5f;
-    const float cohesion = (MP_OpSliderFraction(p, 4) + 0.1f) * 0.2f;
-    const float swirlStrength = MP_OpSliderFraction(p, 5) + 0.1f;
+    b.cohesion = (MP_OpSliderFraction(p, 4) + 0.1f) * 0.2f;
+    b.swirlStrength = MP_OpSliderFraction(p, 5) + 0.1f;
     const int reseeds = (int)(MP_OpSliderFraction(p, 6) * 100.0f + 9.0f);
     for (int c = 0; c < 3; ++c)
         b.colour[c] = p.p[7][2 + c];
@@ -205,7 +314,7 @@ int MP_calcPixelSmoke(int width, int height, uint16_t *source, uint16_t *destina
         return MP_OUTOFMEMORY;
 
     float f[6];
-    swirlFrequencies(reseeds, 3.14159265f * swirlStrength / (float)(width + height), f);
+    swirlFrequencies(reseeds, 3.14159265f * b.swirlStrength / (float)(width + height), f);
     float *t = table.as<float>();
     for (int k = 0; k < width + height; ++k) {
         const float kf = (float)k;
@@ -216,24 +325,44 @@ int MP_calcPixelSmoke(int width, int height, uint16_t *source, uint16_t *destina
         t[k * 6 + 4] = sinf(kf * f[4]);
         t[k * 6 + 5] = cosf(kf * f[5]);
     }
-    buildSwirl(swirl.as<float>(), t, field.as<uint16_t>(), width, height, cohesion, swirlStrength);
-    table.release();
-    std::memset(density.data(), 0, pixels * sizeof(int64_t));
+    const bool transposed = MP_FluidTransposedWalk;
+    b.rowStride = transposed ? 1 : (size_t)width;
+    b.columnStride = transposed ? (size_t)height : 1;
     b.field = field.as<uint16_t>();
     b.swirl = swirl.as<float>();
+    b.swirlTable = t;
+    MP_Job layout;
+    layout.block = &b;
+    MP_RunBandsDefault(MP_calcPixelSmoke_Swirl, layout, height);
+    table.release();
+    std::memset(density.data(), 0, pixels * sizeof(int64_t));
     b.density = density.as<int64_t>();
 
+    // Particle passes over the columns, each job of a pass on its share of
+    // them. An abort leaves the destination as it was: nothing is written
+    // before the composite.
+    MP_WorkBlock windows;
+    MP_FluidPrepareDeposits(b.deposits, windows, b.density, 1, width, height, transposed, kPassColumnsPerThread,
+                            kWindowMargin);
     MP_Job job;
     job.params = params;
     job.block = &b;
-    if (!MP_FluidRunInterleavedPasses(MP_calcPixelSmoke_Particles, job, width, 8, true))
+    if (!MP_FluidRunInterleavedPasses(MP_calcPixelSmoke_Particles, job, width, kPassColumnsPerThread, true,
+                                      b.deposits.sink == MP_FluidSink::Window ? MP_JobFluidMergeWindows : nullptr))
         return MP_SUCCESS;
+    windows.release();
     field.release();
     swirl.release();
     if (MP_UI_GetAbort() != 0)
         return MP_SUCCESS;
 
+    // The floats take the first half of the density memory; transposed,
+    // they are turned back into the second half.
     float *d = MP_FluidFixedToFloats(b.density, pixels, b.densityScale, 1.0);
+    if (transposed) {
+        MP_FluidUntransposeFloats(d, d + pixels, width, height, 1);
+        d += pixels;
+    }
     const int blurCode = MP_BlurFloatBuffer(2 * blur + 6, 3, width, height, d, d, 4, 4);
     if (blurCode != MP_SUCCESS)
         return blurCode;

@@ -1,10 +1,11 @@
 // The fluid operators: the flow field of a flat image, the glow of Kirlian
 // around an edge (its direction, the "Original" gain, thread-count
 // independence of the deposits), the streamline averages of the soft and
-// fluid variants, the flames of Fire (wind, small images, geometry), the
-// smoke's flat image and swirl variation, their
-// geometry handling, and failed allocations anywhere (the nested operators'
-// included) leaving the destination untouched.
+// fluid variants, the flames of Fire (wind, small images, geometry, the
+// brightest glow), the smoke's flat image and swirl variation, Fire's and
+// Smoke's sums at any thread count and cell layout, their geometry handling,
+// and failed allocations anywhere (the nested operators' included) leaving
+// the destination untouched.
 #include "engine/kernels/fluid/FluidKernels.h"
 
 #include "engine/kernels/common/MP_OpFrame.h"
@@ -391,35 +392,38 @@ TEST_F(FluidKernels, FailedAllocationsLeaveTheDestinationUntouched)
     }
 }
 
-// Fire on transposed cells or not, at one thread or several: every failed
-// allocation (the private windows' is none: the atomic sums stand in) leaves
-// the destination and the source as they were.
-TEST_F(FluidKernels, FireFailedAllocationsLeaveSourceAndDestination)
+// Fire and Smoke on transposed cells or not, at one thread or several:
+// every failed allocation (the private windows' is none: the atomic sums
+// stand in) leaves the destination and the source as they were.
+TEST_F(FluidKernels, ParticleFailedAllocationsLeaveSourceAndDestination)
 {
     const ImageRGB16 edge = edgeImage(30, 20, 15);
     const int threads = MP_UI_GetThreadCount();
-    for (int count : {1, 4})
-        for (bool transposed : {true, false}) {
-            MP_UI_SetThreadCount(count);
-            MP_FluidTransposedWalk = transposed;
-            ImageRGB16 source = edge;
-            int failures = 0;
-            for (int allowed = 0; allowed < 40; ++allowed) {
-                ImageRGB16 out = testsupport::MakeFlatRGB16(30, 20, 1, 2, 3);
-                auto params = fireDefaults();
-                MP_FreeWorkMemory();
-                g_allowed = allowed;
-                MP_SetWorkMemoryGate(countedGate);
-                const int code = MP_calcPixelFire(30, 20, source.data(), out.data(), 6, 6, params.get());
-                MP_SetWorkMemoryGate(nullptr);
-                EXPECT_EQ(source.pixels, edge.pixels) << count << transposed << allowed;
-                if (code == MP_SUCCESS)
-                    break;
-                ++failures;
-                EXPECT_EQ(out.pixels, testsupport::MakeFlatRGB16(30, 20, 1, 2, 3).pixels) << count << transposed;
+    for (bool smoke : {false, true})
+        for (int count : {1, 4})
+            for (bool transposed : {true, false}) {
+                MP_UI_SetThreadCount(count);
+                MP_FluidTransposedWalk = transposed;
+                ImageRGB16 source = edge;
+                int failures = 0;
+                for (int allowed = 0; allowed < 40; ++allowed) {
+                    ImageRGB16 out = testsupport::MakeFlatRGB16(30, 20, 1, 2, 3);
+                    auto params = smoke ? smokeDefaults() : fireDefaults();
+                    MP_FreeWorkMemory();
+                    g_allowed = allowed;
+                    MP_SetWorkMemoryGate(countedGate);
+                    const int code = (smoke ? MP_calcPixelSmoke : MP_calcPixelFire)(30, 20, source.data(), out.data(),
+                                                                                      6, 6, params.get());
+                    MP_SetWorkMemoryGate(nullptr);
+                    EXPECT_EQ(source.pixels, edge.pixels) << smoke << count << transposed << allowed;
+                    if (code == MP_SUCCESS)
+                        break;
+                    ++failures;
+                    EXPECT_EQ(out.pixels, testsupport::MakeFlatRGB16(30, 20, 1, 2, 3).pixels)
+                        << smoke << count << transposed;
+                }
+                EXPECT_GE(failures, 6) << smoke << count << transposed;
             }
-            EXPECT_GE(failures, 6) << count << transposed;
-        }
     MP_FluidTransposedWalk = true;
     MP_UI_SetThreadCount(threads);
 }
@@ -477,10 +481,11 @@ TEST_F(FluidKernels, FireFlamesRiseAndLeanWithTheWind)
     }
 }
 
-// The glow's sums do not depend on who adds them: one job, jobs side by side
-// on the image's layout, or on transposed cells with private windows (the
-// wind carries flames out of the windows, so their atomic path runs too).
-TEST_F(FluidKernels, FireGlowIsTheSameAtAnyThreadCountAndLayout)
+// Fire's glow and Smoke's density do not depend on who adds them: one job,
+// jobs side by side on the image's layout, or on transposed cells with
+// private windows (the wind carries particles out of the windows, so their
+// atomic path runs too).
+TEST_F(FluidKernels, ParticleSumsAreTheSameAtAnyThreadCountAndLayout)
 {
     // Wide enough for several passes at three threads.
     ImageRGB16 image = stripeImage(430, 61);
@@ -488,22 +493,24 @@ TEST_F(FluidKernels, FireGlowIsTheSameAtAnyThreadCountAndLayout)
         for (int x = 0; x < 430; ++x)
             image.at(x, y, 1) = (uint16_t)(image.at(x, y, 1) ^ (x * 37 % 4096));
     const int threads = MP_UI_GetThreadCount();
-    for (float wind : {0.5f, 1.0f}) {
-        auto params = fireDefaults();
-        params->p[4][0] = wind;
-        MP_UI_SetThreadCount(1);
-        const ImageRGB16 alone = run(MP_calcPixelFire, image, *params);
-        for (int count : {3, 8, 64})
-            for (bool transposed : {true, false}) {
-                MP_UI_SetThreadCount(count);
-                MP_FluidTransposedWalk = transposed;
-                EXPECT_EQ(run(MP_calcPixelFire, image, *params).pixels, alone.pixels)
-                    << wind << " " << count << " " << transposed;
-            }
-        MP_FluidTransposedWalk = true;
-        MP_UI_SetThreadCount(threads);
-        EXPECT_GT(maxDifference(alone, image), 1000) << wind;
-    }
+    for (bool smoke : {false, true})
+        for (float wind : {0.5f, 1.0f}) {
+            auto params = smoke ? smokeDefaults() : fireDefaults();
+            params->p[smoke ? 3 : 4][0] = wind;
+            const testsupport::KernelDriver driver = smoke ? MP_calcPixelSmoke : MP_calcPixelFire;
+            MP_UI_SetThreadCount(1);
+            const ImageRGB16 alone = run(driver, image, *params);
+            for (int count : {3, 8, 64})
+                for (bool transposed : {true, false}) {
+                    MP_UI_SetThreadCount(count);
+                    MP_FluidTransposedWalk = transposed;
+                    EXPECT_EQ(run(driver, image, *params).pixels, alone.pixels)
+                        << smoke << " " << wind << " " << count << " " << transposed;
+                }
+            MP_FluidTransposedWalk = true;
+            MP_UI_SetThreadCount(threads);
+            EXPECT_GT(maxDifference(alone, image), 1000) << smoke << " " << wind;
+        }
 }
 
 namespace
