@@ -4,7 +4,7 @@
 // alone, the soft Kirlian streamline average, and Fire at its defaults at one
 // and at all threads, its particle walk on transposed cells and on the image's
 // layout, against Fire with every flame suppressed (the driver less its
-// particle pass).
+// particle pass), and Smoke at its defaults at one and at all threads.
 // Baseline: a plain copy of the same buffer.
 #include "bench/BenchSupport.h"
 #include "engine/kernels/fluid/FlowField.h"
@@ -58,6 +58,17 @@ MP_Params fireRecord()
     p.p[7][2] = 0.7f;
     p.p[7][3] = 0.22f;
     p.p[7][4] = 0.05f;
+    p.p[8][1] = 100.0f;
+    return p;
+}
+
+MP_Params smokeRecord()
+{
+    MP_Params p = fluidRecord();
+    const float sliders[7] = {0.25f, 0.50f, 0.75f, 0.50f, 0.40f, 0.70f, 0.0f};
+    for (int k = 0; k < 7; ++k)
+        p.p[k][0] = sliders[k];
+    p.p[7][2] = p.p[7][3] = p.p[7][4] = 0.1f;
     p.p[8][1] = 100.0f;
     return p;
 }
@@ -124,6 +135,12 @@ void BM_FireWithoutFlames(benchmark::State &state)
     std::copy(none, none + 8, p.p[MP_FIRE_GEOMETRY_ROW]);
     RunDriverInPlace(state, MP_calcPixelFire, p, (int)state.range(0));
 }
+// range(0): threads.
+void BM_Smoke(benchmark::State &state)
+{
+    BenchEnsureEngine();
+    RunDriverInPlace(state, MP_calcPixelSmoke, smokeRecord(), (int)state.range(0));
+}
 } // namespace
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -137,4 +154,5 @@ BENCHMARK(BM_Fire)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_FireWithoutFlames)->Apply(BenchOneAndAllThreads)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Smoke)->Apply(BenchOneAndAllThreads)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

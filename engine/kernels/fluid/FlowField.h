@@ -75,6 +75,40 @@ struct FluidBlock : MP_OpBlock
     MP_FluidDeposits deposits; // particle operators
 };
 
+// Walks `count` particles of `batch` two at a time: `step(particle)` takes a
+// particle's next step and returns false once it has ended. A step waits for
+// the field under the particle's last position, so one particle's steps
+// cannot overlap, but two independent particles' can. For walks whose
+// deposits do not depend on their order (integer sums).
+template <class Particle, class Step> inline void MP_FluidWalkTwoAtATime(const Particle *batch, int count, Step step)
+{
+    int next = 0;
+    Particle one{}, two{};
+    bool liveOne = next < count, liveTwo = next + 1 < count;
+    if (liveOne)
+        one = batch[next++];
+    if (liveTwo)
+        two = batch[next++];
+    while (liveOne && liveTwo) {
+        if (!step(one)) {
+            liveOne = next < count;
+            if (liveOne)
+                one = batch[next++];
+        }
+        if (!step(two)) {
+            liveTwo = next < count;
+            if (liveTwo)
+                two = batch[next++];
+        }
+    }
+    if (liveOne)
+        while (step(one)) {
+        }
+    if (liveTwo)
+        while (step(two)) {
+        }
+}
+
 // Start of job j's share (of `count`) of first .. end - 1.
 int MP_FluidShareStart(int first, int end, int j, int count);
 

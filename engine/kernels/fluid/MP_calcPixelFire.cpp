@@ -142,37 +142,10 @@ inline __attribute__((always_inline)) bool stepFlame(const FireBlock &b, const M
     return true;
 }
 
-// Walks a batch of flames two at a time: a step waits for the steering
-// under the flame's last position, so one flame's steps cannot overlap, but
-// two independent flames' can. The sums do not depend on the order.
 template <MP_FluidSink S>
 void walkBatch(const FireBlock &b, const MP_FluidWindow &window, const Flame *batch, int count)
 {
-    int next = 0;
-    Flame one{}, two{};
-    bool liveOne = next < count, liveTwo = next + 1 < count;
-    if (liveOne)
-        one = batch[next++];
-    if (liveTwo)
-        two = batch[next++];
-    while (liveOne && liveTwo) {
-        if (!stepFlame<S>(b, window, one)) {
-            liveOne = next < count;
-            if (liveOne)
-                one = batch[next++];
-        }
-        if (!stepFlame<S>(b, window, two)) {
-            liveTwo = next < count;
-            if (liveTwo)
-                two = batch[next++];
-        }
-    }
-    if (liveOne)
-        while (stepFlame<S>(b, window, one)) {
-        }
-    if (liveTwo)
-        while (stepFlame<S>(b, window, two)) {
-        }
+    MP_FluidWalkTwoAtATime(batch, count, [&](Flame &p) { return stepFlame<S>(b, window, p); });
 }
 
 void walkBatch(const FireBlock &b, const MP_FluidWindow &window, const Flame *batch, int count)

@@ -99,37 +99,10 @@ inline __attribute__((always_inline)) bool stepPuff(const SmokeBlock &b, const M
     return true;
 }
 
-// Walks a batch of puffs two at a time: a step waits for the swirl under
-// the puff's last position, so one puff's steps cannot overlap, but two
-// independent puffs' can. The sums do not depend on the order.
 template <MP_FluidSink S>
 void walkBatch(const SmokeBlock &b, const MP_FluidWindow &window, const Puff *batch, int count)
 {
-    int next = 0;
-    Puff one{}, two{};
-    bool liveOne = next < count, liveTwo = next + 1 < count;
-    if (liveOne)
-        one = batch[next++];
-    if (liveTwo)
-        two = batch[next++];
-    while (liveOne && liveTwo) {
-        if (!stepPuff<S>(b, window, one)) {
-            liveOne = next < count;
-            if (liveOne)
-                one = batch[next++];
-        }
-        if (!stepPuff<S>(b, window, two)) {
-            liveTwo = next < count;
-            if (liveTwo)
-                two = batch[next++];
-        }
-    }
-    if (liveOne)
-        while (stepPuff<S>(b, window, one)) {
-        }
-    if (liveTwo)
-        while (stepPuff<S>(b, window, two)) {
-        }
+    MP_FluidWalkTwoAtATime(batch, count, [&](Puff &p) { return stepPuff<S>(b, window, p); });
 }
 
 void walkBatch(const SmokeBlock &b, const MP_FluidWindow &window, const Puff *batch, int count)
