@@ -135,9 +135,9 @@ int passEnd(int size, int k, int passes)
 }
 } // namespace
 
-int MP_FluidLargestPass(int size, int unitPerThread)
+int MP_FluidLargestPass(int size, int unitPerThread, int jobs)
 {
-    const int passes = passCount(size, unitPerThread, MP_MaxI(1, MP_UI_GetThreadCount()));
+    const int passes = passCount(size, unitPerThread, MP_MaxI(1, jobs));
     int first = 0, largest = 0;
     for (int k = 1; k <= passes; ++k) {
         const int end = passEnd(size, k, passes);
@@ -148,10 +148,10 @@ int MP_FluidLargestPass(int size, int unitPerThread)
 }
 
 bool MP_FluidRunInterleavedPasses(MP_JobWorker worker, MP_Job job, int size, int unitPerThread, bool alongColumns,
-                                  MP_JobWorker afterPass)
+                                  MP_JobWorker afterPass, int jobs)
 {
     MP_EngineOperationScope scope(0);
-    const int count = MP_MaxI(1, MP_UI_GetThreadCount());
+    const int count = MP_MaxI(1, jobs > 0 ? jobs : MP_UI_GetThreadCount());
     const int passes = passCount(size, unitPerThread, count);
     int first = 0;
     for (int k = 1; k <= passes; ++k) {
@@ -265,11 +265,12 @@ void MP_FluidPrepareDeposits(MP_FluidDeposits &deposits, MP_WorkBlock &memory, i
     deposits = MP_FluidDeposits();
     deposits.sums = sums;
     deposits.values = values;
+    deposits.jobs = count;
     deposits.sink = count == 1 ? MP_FluidSink::Alone : MP_FluidSink::Atomic;
     if (count == 1 || !transposed)
         return;
     // Without the memory for the windows the atomic sink gives the same.
-    const int columns = (MP_FluidLargestPass(width, passColumnsPerThread) + count - 1) / count + 2 * margin;
+    const int columns = (MP_FluidLargestPass(width, passColumnsPerThread, count) + count - 1) / count + 2 * margin;
     const size_t bytes = (size_t)count * columns * height * values * sizeof(int64_t);
     memory = MP_WorkBlock(bytes);
     if (!memory)

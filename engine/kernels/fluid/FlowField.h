@@ -47,6 +47,7 @@ struct MP_FluidDeposits
     int64_t *sums = nullptr;    // the target, `values` sums per cell
     int values = 1;             // sums per cell
     int64_t *windows = nullptr; // one window per job, `columns` x height cells each
+    int jobs = 1;               // jobs per pass, and windows there are
     int columns = 0;            // image columns per window
     int margin = 0;             // columns a window reaches beyond its job's share on either side
 };
@@ -113,7 +114,10 @@ template <class Particle, class Step> inline void MP_FluidWalkTwoAtATime(const P
 int MP_FluidShareStart(int first, int end, int j, int count);
 
 // The sink of the particle passes over the columns of `width` x `height`
-// cells of `values` sums at `sums`: Alone at one thread; Window on
+// cells of `values` sums at `sums`, for passes of deposits.jobs jobs (the
+// thread count, taken once here: hand it to the pass runner, so that a
+// count changed meanwhile cannot let several jobs add plainly or
+// outnumber the windows): Alone at one thread; Window on
 // transposed cells when the windows' memory can be had (into `memory`),
 // passes of `passColumnsPerThread` columns per thread, windows reaching
 // `margin` columns beyond; Atomic otherwise. Windows start cleared.
@@ -162,16 +166,17 @@ int MP_FluidBuildField(const uint16_t *image, int width, int height, int fieldRo
                        uint16_t *field, const MP_Params &params);
 
 // Interleaved passes: 0 .. size - 1 (rows, or columns with alongColumns) in
-// P = max(1, trunc(size / (unitPerThread * T))) passes (T the thread count),
+// P = max(1, trunc(size / (unitPerThread * T))) passes (T = `jobs`, or the
+// thread count for 0),
 // pass k ending at min(size, trunc(k / P * size)); each pass starts T jobs on
 // the same range, job j with band j and band_count T (how a job divides the
 // range is the worker's), waits, then does the same with `afterPass` if
 // given, and reports progress end / size. False, with the remaining passes
 // left out, when the abort flag is set before a pass.
 bool MP_FluidRunInterleavedPasses(MP_JobWorker worker, MP_Job job, int size, int unitPerThread, bool alongColumns,
-                                  MP_JobWorker afterPass = nullptr);
-// The longest range a pass of those covers at the current thread count.
-int MP_FluidLargestPass(int size, int unitPerThread);
+                                  MP_JobWorker afterPass = nullptr, int jobs = 0);
+// The longest range a pass of those covers with `jobs` jobs.
+int MP_FluidLargestPass(int size, int unitPerThread, int jobs);
 
 // Particle trails of the glow operators, weight w0 fading by e per step:
 // the steps until the weight falls below 0.0001 (0 when w0 already is), at

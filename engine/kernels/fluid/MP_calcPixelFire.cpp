@@ -406,7 +406,8 @@ int MP_calcPixelFire(int width, int height, uint16_t *source, uint16_t *destinat
     job.params = params;
     job.block = &b;
     if (!MP_FluidRunInterleavedPasses(MP_calcPixelFire_Particles, job, width, kPassColumnsPerThread, true,
-                                      b.deposits.sink == MP_FluidSink::Window ? MP_JobFluidMergeWindows : nullptr))
+                                      b.deposits.sink == MP_FluidSink::Window ? MP_JobFluidMergeWindows : nullptr,
+                                      b.deposits.jobs))
         return MP_SUCCESS;
     windows.release();
     steer.release();

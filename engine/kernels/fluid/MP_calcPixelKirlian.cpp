@@ -313,13 +313,14 @@ int MP_calcPixelKirlian(int width, int height, uint16_t *source, uint16_t *desti
     // Particle passes: every job of a pass walks the same rows, each on every
     // count-th column, so the trails of one pass start spread over the image.
     // A job alone adds plainly; the integer sums are the same either way.
-    b.shared = MP_UI_GetThreadCount() > 1;
+    const int jobs = MP_MaxI(1, MP_UI_GetThreadCount());
+    b.shared = jobs > 1;
     MP_Job job;
     job.params = params;
     job.block = &b;
     // An abort leaves the destination as it was: nothing is written before
     // the composite.
-    if (!MP_FluidRunInterleavedPasses(MP_calcPixelKirlian_Particles, job, height, 2, false))
+    if (!MP_FluidRunInterleavedPasses(MP_calcPixelKirlian_Particles, job, height, 2, false, nullptr, jobs))
         return MP_SUCCESS;
     field.release();
     if (MP_UI_GetAbort() != 0)

@@ -321,7 +321,8 @@ int MP_calcPixelSmoke(int width, int height, uint16_t *source, uint16_t *destina
     job.params = params;
     job.block = &b;
     if (!MP_FluidRunInterleavedPasses(MP_calcPixelSmoke_Particles, job, width, kPassColumnsPerThread, true,
-                                      b.deposits.sink == MP_FluidSink::Window ? MP_JobFluidMergeWindows : nullptr))
+                                      b.deposits.sink == MP_FluidSink::Window ? MP_JobFluidMergeWindows : nullptr,
+                                      b.deposits.jobs))
         return MP_SUCCESS;
     windows.release();
     field.release();
