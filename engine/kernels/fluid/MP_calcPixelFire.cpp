@@ -70,10 +70,10 @@ struct Trail
     float q[3], dq[3];
     float w;
 
-    template <bool Atomic> void add(const FireBlock &b, int64_t *at) const
+    template <bool Atomic> void add(float glowScale, int64_t *at) const
     {
         // glowScale is a power of two, so w * glowScale scales exactly.
-        const float s = w * b.glowScale;
+        const float s = w * glowScale;
         for (int c = 0; c < 3; ++c) {
             const int64_t v = (int64_t)llrintf(q[c] * s);
             if constexpr (Atomic) {
@@ -111,31 +111,43 @@ struct Flame
     Trail t;
 };
 
+// What a flame's steps read, copied out of the block so that it stays in
+// registers: the glow's 64-bit stores could alias the block's size and
+// pointer fields and force a reload per step.
+struct FlameWalk
+{
+    int64_t *glow;
+    const int16_t *steer;
+    size_t rowStride, columnStride;
+    uint32_t width, height;
+    float glowScale, decay;
+    MP_FluidWindow window;
+};
+
 // One step of a flame; false when it has ended, its steps taken or the
 // image left.
-template <MP_FluidSink S>
-inline __attribute__((always_inline)) bool stepFlame(const FireBlock &b, const MP_FluidWindow &window, Flame &f)
+template <MP_FluidSink S> inline __attribute__((always_inline)) bool stepFlame(const FlameWalk &k, Flame &f)
 {
     if (f.left == 0)
         return false;
     // Arithmetic shifts round toward minus infinity; a negative pixel turns
     // into a large unsigned one and fails the test.
     const uint32_t cx = (uint32_t)(f.px >> 15), cy = (uint32_t)(f.py >> 15);
-    if (cx >= (uint32_t)b.width || cy >= (uint32_t)b.height)
+    if (cx >= k.width || cy >= k.height)
         return false;
-    const size_t cell = (size_t)cy * b.rowStride + (size_t)cx * b.columnStride;
+    const size_t cell = (size_t)cy * k.rowStride + (size_t)cx * k.columnStride;
     if constexpr (S == MP_FluidSink::Window) {
-        const uint32_t wx = cx - (uint32_t)window.first;
-        if (wx < window.columns)
-            f.t.add<false>(b, window.sums + ((size_t)wx * (size_t)b.height + cy) * 3);
+        const uint32_t wx = cx - (uint32_t)k.window.first;
+        if (wx < k.window.columns)
+            f.t.add<false>(k.glowScale, k.window.sums + ((size_t)wx * (size_t)k.height + cy) * 3);
         else
-            f.t.add<true>(b, b.glow + cell * 3);
+            f.t.add<true>(k.glowScale, k.glow + cell * 3);
     } else {
-        f.t.add<S == MP_FluidSink::Atomic>(b, b.glow + cell * 3);
+        f.t.add<S == MP_FluidSink::Atomic>(k.glowScale, k.glow + cell * 3);
     }
-    f.t.step(b.decay);
-    f.vx += b.steer[cell * 2];
-    f.vy += b.steer[cell * 2 + 1];
+    f.t.step(k.decay);
+    f.vx += k.steer[cell * 2];
+    f.vy += k.steer[cell * 2 + 1];
     f.px += f.vx;
     f.py += f.vy;
     --f.left;
@@ -145,7 +157,9 @@ inline __attribute__((always_inline)) bool stepFlame(const FireBlock &b, const M
 template <MP_FluidSink S>
 void walkBatch(const FireBlock &b, const MP_FluidWindow &window, const Flame *batch, int count)
 {
-    MP_FluidWalkTwoAtATime(batch, count, [&](Flame &p) { return stepFlame<S>(b, window, p); });
+    const FlameWalk walk{b.glow, b.steer, b.rowStride, b.columnStride, (uint32_t)b.width, (uint32_t)b.height,
+                         b.glowScale, b.decay, window};
+    MP_FluidWalkTwoAtATime(batch, count, [walk](Flame &p) { return stepFlame<S>(walk, p); });
 }
 
 void walkBatch(const FireBlock &b, const MP_FluidWindow &window, const Flame *batch, int count)
@@ -176,9 +190,9 @@ void walkFloat(const FireBlock &b, int x, int y, int n, float vx, float vy, Trai
             break;
         const size_t cell = (size_t)(int)fy * W + (size_t)(int)fx;
         if (b.deposits.sink == MP_FluidSink::Alone)
-            t.add<false>(b, b.glow + cell * 3);
+            t.add<false>(b.glowScale, b.glow + cell * 3);
         else
-            t.add<true>(b, b.glow + cell * 3);
+            t.add<true>(b.glowScale, b.glow + cell * 3);
         t.step(b.decay);
         const uint16_t *f = b.field + cell * 3;
         vx += fc * (float)((int)f[0] - 32767);

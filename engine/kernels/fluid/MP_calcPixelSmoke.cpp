@@ -66,31 +66,43 @@ struct Puff
     int left;
 };
 
+// What a puff's steps read, copied out of the block so that it stays in
+// registers: the density's 64-bit stores could alias the block's size and
+// pointer fields and force a reload per step.
+struct PuffWalk
+{
+    int64_t *density;
+    const float *swirl;
+    size_t rowStride, columnStride;
+    int width, height;
+    float densityScale, decay;
+    MP_FluidWindow window;
+};
+
 // One step of a puff; false when it has ended, its steps taken or the image
 // left.
-template <MP_FluidSink S>
-inline __attribute__((always_inline)) bool stepPuff(const SmokeBlock &b, const MP_FluidWindow &window, Puff &p)
+template <MP_FluidSink S> inline __attribute__((always_inline)) bool stepPuff(const PuffWalk &k, Puff &p)
 {
     if (p.left == 0)
         return false;
-    if (!(p.px >= 0.0f && p.py >= 0.0f && p.px < (float)b.width && p.py < (float)b.height))
+    if (!(p.px >= 0.0f && p.py >= 0.0f && p.px < (float)k.width && p.py < (float)k.height))
         return false;
     const uint32_t cx = (uint32_t)(int)p.px, cy = (uint32_t)(int)p.py;
-    const size_t cell = (size_t)cy * b.rowStride + (size_t)cx * b.columnStride;
-    const int64_t v = (int64_t)llrintf(p.s * p.w * b.densityScale);
+    const size_t cell = (size_t)cy * k.rowStride + (size_t)cx * k.columnStride;
+    const int64_t v = (int64_t)llrintf(p.s * p.w * k.densityScale);
     if constexpr (S == MP_FluidSink::Alone) {
-        b.density[cell] += v;
+        k.density[cell] += v;
     } else {
-        const uint32_t wx = cx - (uint32_t)window.first;
-        if (S == MP_FluidSink::Window && wx < window.columns)
-            window.sums[(size_t)wx * (size_t)b.height + cy] += v;
+        const uint32_t wx = cx - (uint32_t)k.window.first;
+        if (S == MP_FluidSink::Window && wx < k.window.columns)
+            k.window.sums[(size_t)wx * (size_t)k.height + cy] += v;
         else if (v != 0)
-            std::atomic_ref<int64_t>(b.density[cell]).fetch_add(v, std::memory_order_relaxed);
+            std::atomic_ref<int64_t>(k.density[cell]).fetch_add(v, std::memory_order_relaxed);
     }
     const float q = p.s * p.s;
-    p.w *= b.decay;
+    p.w *= k.decay;
     p.s += p.ds;
-    const float *d = b.swirl + cell * 4;
+    const float *d = k.swirl + cell * 4;
     p.vh = (q * q * d[2] + p.vh + d[0]) * 0.998f;
     p.vv = (q * q * d[3] + p.vv + d[1]) * 0.998f - (1.0f - q) * 0.008f;
     p.px += p.vh;
@@ -102,7 +114,9 @@ inline __attribute__((always_inline)) bool stepPuff(const SmokeBlock &b, const M
 template <MP_FluidSink S>
 void walkBatch(const SmokeBlock &b, const MP_FluidWindow &window, const Puff *batch, int count)
 {
-    MP_FluidWalkTwoAtATime(batch, count, [&](Puff &p) { return stepPuff<S>(b, window, p); });
+    const PuffWalk walk{b.density, b.swirl, b.rowStride, b.columnStride, b.width, b.height, b.densityScale, b.decay,
+                        window};
+    MP_FluidWalkTwoAtATime(batch, count, [walk](Puff &p) { return stepPuff<S>(walk, p); });
 }
 
 void walkBatch(const SmokeBlock &b, const MP_FluidWindow &window, const Puff *batch, int count)
