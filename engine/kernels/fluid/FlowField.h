@@ -9,6 +9,7 @@
 #include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <cstdint>
+#include <type_traits>
 
 // Largest field row radius: the shared slope weight tables hold -500 .. 500.
 constexpr int MP_FLUID_MAX_FIELD_ROWS = 500;
@@ -108,6 +109,23 @@ template <class Particle, class Step> inline void MP_FluidWalkTwoAtATime(const P
     if (liveTwo)
         while (step(two)) {
         }
+}
+
+// Calls run(std::integral_constant<MP_FluidSink, S>()) for the sink S given
+// at run time, so that a walk is compiled once per sink.
+template <class Run> inline void MP_FluidWithSink(MP_FluidSink sink, Run run)
+{
+    switch (sink) {
+    case MP_FluidSink::Alone:
+        run(std::integral_constant<MP_FluidSink, MP_FluidSink::Alone>());
+        break;
+    case MP_FluidSink::Atomic:
+        run(std::integral_constant<MP_FluidSink, MP_FluidSink::Atomic>());
+        break;
+    case MP_FluidSink::Window:
+        run(std::integral_constant<MP_FluidSink, MP_FluidSink::Window>());
+        break;
+    }
 }
 
 // Start of job j's share (of `count`) of first .. end - 1.

@@ -154,27 +154,13 @@ template <MP_FluidSink S> inline __attribute__((always_inline)) bool stepFlame(c
     return true;
 }
 
-template <MP_FluidSink S>
 void walkBatch(const FireBlock &b, const MP_FluidWindow &window, const Flame *batch, int count)
 {
     const FlameWalk walk{b.glow, b.steer, b.rowStride, b.columnStride, (uint32_t)b.width, (uint32_t)b.height,
                          b.glowScale, b.decay, window};
-    MP_FluidWalkTwoAtATime(batch, count, [walk](Flame &p) { return stepFlame<S>(walk, p); });
-}
-
-void walkBatch(const FireBlock &b, const MP_FluidWindow &window, const Flame *batch, int count)
-{
-    switch (b.deposits.sink) {
-    case MP_FluidSink::Alone:
-        walkBatch<MP_FluidSink::Alone>(b, window, batch, count);
-        break;
-    case MP_FluidSink::Atomic:
-        walkBatch<MP_FluidSink::Atomic>(b, window, batch, count);
-        break;
-    case MP_FluidSink::Window:
-        walkBatch<MP_FluidSink::Window>(b, window, batch, count);
-        break;
-    }
+    MP_FluidWithSink(b.deposits.sink, [&](auto sink) {
+        MP_FluidWalkTwoAtATime(batch, count, [walk](Flame &p) { return stepFlame<decltype(sink)::value>(walk, p); });
+    });
 }
 
 // The same flame in float, for images beyond the fixed-point range, on the

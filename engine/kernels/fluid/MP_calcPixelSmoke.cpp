@@ -111,27 +111,13 @@ template <MP_FluidSink S> inline __attribute__((always_inline)) bool stepPuff(co
     return true;
 }
 
-template <MP_FluidSink S>
 void walkBatch(const SmokeBlock &b, const MP_FluidWindow &window, const Puff *batch, int count)
 {
     const PuffWalk walk{b.density, b.swirl, b.rowStride, b.columnStride, b.width, b.height, b.densityScale, b.decay,
                         window};
-    MP_FluidWalkTwoAtATime(batch, count, [walk](Puff &p) { return stepPuff<S>(walk, p); });
-}
-
-void walkBatch(const SmokeBlock &b, const MP_FluidWindow &window, const Puff *batch, int count)
-{
-    switch (b.deposits.sink) {
-    case MP_FluidSink::Alone:
-        walkBatch<MP_FluidSink::Alone>(b, window, batch, count);
-        break;
-    case MP_FluidSink::Atomic:
-        walkBatch<MP_FluidSink::Atomic>(b, window, batch, count);
-        break;
-    case MP_FluidSink::Window:
-        walkBatch<MP_FluidSink::Window>(b, window, batch, count);
-        break;
-    }
+    MP_FluidWithSink(b.deposits.sink, [&](auto sink) {
+        MP_FluidWalkTwoAtATime(batch, count, [walk](Puff &p) { return stepPuff<decltype(sink)::value>(walk, p); });
+    });
 }
 
 // The smoke starting in the job's share of the pass's columns, on the
