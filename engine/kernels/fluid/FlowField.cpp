@@ -321,6 +321,28 @@ void MP_JobFluidMergeWindows(MP_Job job)
     }
 }
 
+bool MP_FluidRunParticlePasses(MP_JobWorker worker, FluidBlock &block, const MP_Params *params, int64_t *sums,
+                               int values, bool transposed)
+{
+    // 64 columns per thread and window margins of 64: a job's share is wide
+    // enough that most of its particles stay in its window, and the windows
+    // are merged seldom enough not to cost much (8 columns a share made the
+    // merges dominate).
+    constexpr int kPassColumnsPerThread = 64;
+    constexpr int kWindowMargin = 64;
+    std::memset(sums, 0, (size_t)block.width * block.height * values * sizeof(int64_t));
+    MP_WorkBlock windows;
+    MP_FluidPrepareDeposits(block.deposits, windows, sums, values, block.width, block.height, transposed,
+                            kPassColumnsPerThread, kWindowMargin);
+    MP_Job job;
+    job.params = params;
+    job.block = &block;
+    return MP_FluidRunInterleavedPasses(worker, job, block.width, kPassColumnsPerThread, true,
+                                        block.deposits.sink == MP_FluidSink::Window ? MP_JobFluidMergeWindows
+                                                                                     : nullptr,
+                                        block.deposits.jobs);
+}
+
 namespace
 {
 // Columns per tile of the untransposing: a tile's rows walk its columns'

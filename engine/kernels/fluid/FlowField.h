@@ -151,6 +151,15 @@ MP_FluidWindow MP_FluidJobWindow(const MP_FluidDeposits &deposits, const MP_Job 
 // jobs write one cell.
 void MP_JobFluidMergeWindows(MP_Job job);
 
+// The particle passes of Fire and Smoke over the image's columns, `worker`
+// taking its job's share (MP_FluidShareStart) of a pass and adding into
+// block.deposits: `sums` (values per cell, W x H cells, cleared here) as
+// the target, the sink prepared for the thread count (windows on
+// transposed cells), passes of 64 columns per thread, windows 64 columns
+// beyond a share, merged after each pass. False when aborted.
+bool MP_FluidRunParticlePasses(MP_JobWorker worker, FluidBlock &block, const MP_Params *params, int64_t *sums,
+                               int values, bool transposed);
+
 // `values` floats per cell from transposed cells (`from`, an image column per
 // memory row) into the image's layout (`to`), in row bands.
 void MP_FluidUntransposeFloats(const float *from, float *to, int width, int height, int values);

@@ -25,14 +25,6 @@ namespace
 {
 constexpr int kGeometryRow = MP_FIRE_GEOMETRY_ROW;
 constexpr int kComboRow = 8;
-// Particle passes take 64 columns per thread: each job's share is wide
-// enough that most of its flames stay in its window, and the windows are
-// added to the glow seldom enough not to cost much.
-constexpr int kPassColumnsPerThread = 64;
-// Columns a job's private window reaches beyond its share on either side:
-// flames drift sideways only with the wind or a strong field, and what leaves
-// the window still arrives, atomically.
-constexpr int kWindowMargin = 64;
 // Flames a particle job gathers before it walks them.
 constexpr int kBatch = 64;
 
@@ -393,23 +385,12 @@ int MP_calcPixelFire(int width, int height, uint16_t *source, uint16_t *destinat
         layout.block = &b;
         MP_RunBandsDefault(MP_calcPixelFire_Steer, layout, height);
     }
-    std::memset(glow.data(), 0, pixels * 3 * sizeof(int64_t));
     b.glow = glow.as<int64_t>();
 
-    // Particle passes over the columns, each job of a pass on its share of
-    // them. An abort leaves the destination as it was: nothing is written
-    // before the composite.
-    MP_WorkBlock windows;
-    MP_FluidPrepareDeposits(b.deposits, windows, b.glow, 3, width, height, transposed, kPassColumnsPerThread,
-                            kWindowMargin);
-    MP_Job job;
-    job.params = params;
-    job.block = &b;
-    if (!MP_FluidRunInterleavedPasses(MP_calcPixelFire_Particles, job, width, kPassColumnsPerThread, true,
-                                      b.deposits.sink == MP_FluidSink::Window ? MP_JobFluidMergeWindows : nullptr,
-                                      b.deposits.jobs))
+    // An abort leaves the destination as it was: nothing is written before
+    // the composite.
+    if (!MP_FluidRunParticlePasses(MP_calcPixelFire_Particles, b, params, b.glow, 3, transposed))
         return MP_SUCCESS;
-    windows.release();
     steer.release();
     field.release();
     if (MP_UI_GetAbort() != 0)

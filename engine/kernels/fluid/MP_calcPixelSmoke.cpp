@@ -25,11 +25,6 @@ namespace
 constexpr int kGeometryRow = MP_SMOKE_GEOMETRY_ROW;
 constexpr int kComboRow = 8;
 
-// Particle passes take 64 columns per thread, windows reach 64 columns
-// beyond a job's share (see Fire: most smoke stays in its window, and the
-// windows are merged seldom).
-constexpr int kPassColumnsPerThread = 64;
-constexpr int kWindowMargin = 64;
 // Puffs a particle job gathers before it walks them.
 constexpr int kBatch = 64;
 
@@ -308,23 +303,12 @@ int MP_calcPixelSmoke(int width, int height, uint16_t *source, uint16_t *destina
     layout.block = &b;
     MP_RunBandsDefault(MP_calcPixelSmoke_Swirl, layout, height);
     table.release();
-    std::memset(density.data(), 0, pixels * sizeof(int64_t));
     b.density = density.as<int64_t>();
 
-    // Particle passes over the columns, each job of a pass on its share of
-    // them. An abort leaves the destination as it was: nothing is written
-    // before the composite.
-    MP_WorkBlock windows;
-    MP_FluidPrepareDeposits(b.deposits, windows, b.density, 1, width, height, transposed, kPassColumnsPerThread,
-                            kWindowMargin);
-    MP_Job job;
-    job.params = params;
-    job.block = &b;
-    if (!MP_FluidRunInterleavedPasses(MP_calcPixelSmoke_Particles, job, width, kPassColumnsPerThread, true,
-                                      b.deposits.sink == MP_FluidSink::Window ? MP_JobFluidMergeWindows : nullptr,
-                                      b.deposits.jobs))
+    // An abort leaves the destination as it was: nothing is written before
+    // the composite.
+    if (!MP_FluidRunParticlePasses(MP_calcPixelSmoke_Particles, b, params, b.density, 1, transposed))
         return MP_SUCCESS;
-    windows.release();
     field.release();
     swirl.release();
     if (MP_UI_GetAbort() != 0)
