@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace
@@ -45,30 +46,43 @@ struct KirlianBlock : FluidBlock
     float unrest = 0.0f;
 };
 
-void deposit(const KirlianBlock &b, size_t index, const float *q, float w)
-{
-    int64_t *cell = b.glow + index * 3;
-    for (int c = 0; c < 3; ++c) {
-        const int64_t v = (int64_t)llrintf(q[c] * w * b.glowScale);
-        if (!b.shared)
-            cell[c] += v;
-        else if (v != 0)
-            std::atomic_ref<int64_t>(cell[c]).fetch_add(v, std::memory_order_relaxed);
-    }
-}
-
-// One particle's start: position, velocity, colour, colour step, steps.
+// One particle's start: position, velocity, colour, colour step, steps; and
+// its deposits not yet added: a slow trail takes several steps in one cell,
+// and adding their sum once (the same integers) saves the shared adds.
 struct SParticle
 {
     float vx, vy;
     float q[3], dq[3];
     int steps;
+    size_t pending = SIZE_MAX; // cell of `sums`, SIZE_MAX for none
+    int64_t sums[3] = {0, 0, 0};
 };
+
+// Adds the particle's pending sums to the glow.
+void flush(const KirlianBlock &b, SParticle &s)
+{
+    if (s.pending == SIZE_MAX)
+        return;
+    int64_t *cell = b.glow + s.pending * 3;
+    for (int c = 0; c < 3; ++c) {
+        if (!b.shared)
+            cell[c] += s.sums[c];
+        else if (s.sums[c] != 0)
+            std::atomic_ref<int64_t>(cell[c]).fetch_add(s.sums[c], std::memory_order_relaxed);
+    }
+    s.pending = SIZE_MAX;
+}
 
 // The trail's step k: deposit, colour shift, fade.
 inline void depositStep(const KirlianBlock &b, size_t cell, SParticle &s, float &w)
 {
-    deposit(b, cell, s.q, w);
+    if (cell != s.pending) {
+        flush(b, s);
+        s.pending = cell;
+        s.sums[0] = s.sums[1] = s.sums[2] = 0;
+    }
+    for (int c = 0; c < 3; ++c)
+        s.sums[c] += (int64_t)llrintf(s.q[c] * w * b.glowScale);
     s.q[0] += s.dq[0];
     s.q[1] += s.dq[1];
     s.q[2] += s.dq[2];
@@ -179,6 +193,7 @@ void MP_calcPixelKirlian_Particles(MP_Job job)
                 walkFixed(b, x, y, s, turbulent);
             else
                 walkFloat(b, x, y, s, turbulent);
+            flush(b, s);
         }
     }
 }
