@@ -28,15 +28,23 @@ MP_Params fluidRecord()
     return p;
 }
 
-MP_Params kirlianRecord()
+// A particle operator's record: sliders 0 .. 6, the colour of row 7 and
+// the combo of row 8 at full opacity.
+MP_Params glowRecord(const float (&sliders)[7], float r, float g, float b)
 {
     MP_Params p = fluidRecord();
-    const float sliders[7] = {0.40f, 0.50f, 0.35f, 1.0f, 1.0f, 0.5f, 0.0f};
     for (int k = 0; k < 7; ++k)
         p.p[k][0] = sliders[k];
-    p.p[7][2] = p.p[7][3] = p.p[7][4] = 1.0f;
+    p.p[7][2] = r;
+    p.p[7][3] = g;
+    p.p[7][4] = b;
     p.p[8][1] = 100.0f;
     return p;
+}
+
+MP_Params kirlianRecord()
+{
+    return glowRecord({0.40f, 0.50f, 0.35f, 1.0f, 1.0f, 0.5f, 0.0f}, 1.0f, 1.0f, 1.0f);
 }
 
 MP_Params softKirlianRecord()
@@ -51,26 +59,12 @@ MP_Params softKirlianRecord()
 
 MP_Params fireRecord()
 {
-    MP_Params p = fluidRecord();
-    const float sliders[7] = {0.25f, 0.50f, 0.40f, 0.50f, 0.50f, 0.50f, 0.0f};
-    for (int k = 0; k < 7; ++k)
-        p.p[k][0] = sliders[k];
-    p.p[7][2] = 0.7f;
-    p.p[7][3] = 0.22f;
-    p.p[7][4] = 0.05f;
-    p.p[8][1] = 100.0f;
-    return p;
+    return glowRecord({0.25f, 0.50f, 0.40f, 0.50f, 0.50f, 0.50f, 0.0f}, 0.7f, 0.22f, 0.05f);
 }
 
 MP_Params smokeRecord()
 {
-    MP_Params p = fluidRecord();
-    const float sliders[7] = {0.25f, 0.50f, 0.75f, 0.50f, 0.40f, 0.70f, 0.0f};
-    for (int k = 0; k < 7; ++k)
-        p.p[k][0] = sliders[k];
-    p.p[7][2] = p.p[7][3] = p.p[7][4] = 0.1f;
-    p.p[8][1] = 100.0f;
-    return p;
+    return glowRecord({0.25f, 0.50f, 0.75f, 0.50f, 0.40f, 0.70f, 0.0f}, 0.1f, 0.1f, 0.1f);
 }
 
 void BM_PlainCopy(benchmark::State &state)

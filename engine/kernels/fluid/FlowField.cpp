@@ -11,6 +11,7 @@
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
+#include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -218,8 +219,10 @@ float MP_FluidGlowScale(int width, int height, float w0, float e)
     return (float)scale;
 }
 
-int MP_FluidLocalContrastCopy(int width, int height, uint16_t *source, uint16_t *target, int sourceBytesPerPixel,
-                              int targetBytesPerPixel, const MP_Params &params, MP_Params &record)
+namespace
+{
+int localContrastCopy(int width, int height, uint16_t *source, uint16_t *target, int sourceBytesPerPixel,
+                      int targetBytesPerPixel, const MP_Params &params, MP_Params &record)
 {
     std::memcpy(&record, &params, sizeof(MP_Params));
     record.p[0][0] = 0.2f;
@@ -238,6 +241,37 @@ int MP_FluidLocalContrastCopy(int width, int height, uint16_t *source, uint16_t 
     MP_ProgressOffset += MP_ProgressScale;
     MP_ProgressScale *= 9.0f;
     return code;
+}
+} // namespace
+
+int MP_FluidContrastField(int width, int height, uint16_t *source, int sourceBytesPerPixel,
+                          int targetBytesPerPixel, MP_Params *params, int geometryRow, int fieldRows, int blur,
+                          MP_WorkBlock &field)
+{
+    const size_t pixels = (size_t)width * (size_t)height;
+    MP_WorkBlock contrast(pixels * 3 * sizeof(uint16_t));
+    MP_WorkBlock record(sizeof(MP_Params));
+    if (!contrast || !record)
+        return MP_OUTOFMEMORY;
+    const int contrastCode = localContrastCopy(width, height, source, contrast.as<uint16_t>(), sourceBytesPerPixel,
+                                               targetBytesPerPixel, *params, *record.as<MP_Params>());
+    if (contrastCode != MP_SUCCESS)
+        return contrastCode;
+    MP_WorkBlock plane(pixels * sizeof(float));
+    if (!plane || !field.acquire(pixels * 3 * sizeof(uint16_t)))
+        return MP_OUTOFMEMORY;
+    if (MP_prepareGeometrySets(width, height, geometryRow, params) == MP_OUTOFMEMORY)
+        return MP_OUTOFMEMORY;
+    return MP_FluidBuildField(contrast.as<uint16_t>(), width, height, fieldRows, blur, plane.as<float>(),
+                              field.as<uint16_t>(), *params);
+}
+
+void MP_FluidTargetColour(const MP_Params &params, int row, float *tone)
+{
+    const float *t = &params.p[row][2];
+    const float norm = sqrtf(MP_MaxF(t[0] * t[0] + t[1] * t[1] + t[2] * t[2], 0.001f));
+    for (int c = 0; c < 3; ++c)
+        tone[c] = t[c] / norm;
 }
 
 float *MP_FluidFixedToFloats(int64_t *sums, size_t values, double scale, double factor)
@@ -345,10 +379,6 @@ bool MP_FluidRunParticlePasses(MP_JobWorker worker, FluidBlock &block, const MP_
 
 namespace
 {
-// Columns per tile of the untransposing: a tile's rows walk its columns'
-// transposed cells one after the other, so both sides stay in cache.
-constexpr int kTileColumns = 64;
-
 struct UntransposeBlock : KernelJobBlock
 {
     const float *from = nullptr;
@@ -360,8 +390,8 @@ void untransposeRows(MP_Job job)
 {
     const UntransposeBlock &b = job.blockAs<UntransposeBlock>();
     const size_t H = (size_t)b.height, n = (size_t)b.values;
-    for (int x0 = 0; x0 < b.width; x0 += kTileColumns) {
-        const int x1 = MP_MinI(b.width, x0 + kTileColumns);
+    for (int x0 = 0; x0 < b.width; x0 += MP_FLUID_TILE_COLUMNS) {
+        const int x1 = MP_MinI(b.width, x0 + MP_FLUID_TILE_COLUMNS);
         for (int y = job.y_begin; y < job.y_end; ++y) {
             float *row = b.to + (size_t)y * b.width * n;
             for (int x = x0; x < x1; ++x) {

@@ -216,14 +216,27 @@ int MP_FluidStepLimit(float w0, float e, int cap);
 // on the order in which concurrent jobs deposit.
 float MP_FluidGlowScale(int width, int height, float w0, float e);
 
-// The glow operators' local-contrast copy of `source` into `target` (W x H
-// RGB16): the local contrast run on `record`, a copy of `params` with radius
-// 0.2, strength 0, a constant mask curve of 1, the normal layer method at
-// full opacity and no geometry sets. It takes the first tenth of the
-// progress range and leaves the rest to the caller. The local contrast's
-// code.
-int MP_FluidLocalContrastCopy(int width, int height, uint16_t *source, uint16_t *target, int sourceBytesPerPixel,
-                              int targetBytesPerPixel, const MP_Params &params, MP_Params &record);
+// Columns per tile of the jobs that write or read transposed cells row by
+// row: a tile's rows walk its columns' transposed cells one after the
+// other, so both sides stay in cache.
+constexpr int MP_FLUID_TILE_COLUMNS = 64;
+
+// Fire's and Smoke's first stage: a local-contrast copy of `source` (the
+// local contrast on a private copy of `params` with radius 0.2, strength 0,
+// a constant mask curve of 1, the normal layer method at full opacity and no
+// geometry sets; it takes the first tenth of the progress range and leaves
+// the rest to the caller), the geometry sets of `geometryRow` prepared, and
+// the flow field of the copy (rows `fieldRows`, blur `blur`) into `field`,
+// taken here (W x H RGB16). The copy and the luminance plane are freed on
+// return. MP_SUCCESS, or the first failing step's code (a failed local
+// contrast's own: a field built from an unwritten copy would be garbage).
+int MP_FluidContrastField(int width, int height, uint16_t *source, int sourceBytesPerPixel,
+                          int targetBytesPerPixel, MP_Params *params, int geometryRow, int fieldRows, int blur,
+                          MP_WorkBlock &field);
+
+// The target colour of the glow operators: p[row][2 .. 4] as a unit vector
+// (divided by sqrt(max(sum of squares, 0.001))).
+void MP_FluidTargetColour(const MP_Params &params, int row, float *tone);
 
 // Turns `values` fixed-point sums into floats (sum / scale, times `factor`)
 // in the first half of their own memory and returns it. One thread, front to

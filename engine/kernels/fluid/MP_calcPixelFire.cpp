@@ -279,10 +279,6 @@ void MP_calcPixelFire_Rows(MP_Job job)
     }
 }
 
-// Columns per tile of the steering job: a tile's rows walk its columns'
-// transposed cells one after the other, so both sides stay in cache.
-constexpr int kTileColumns = 64;
-
 // Band job: the steering of rows y_begin .. y_end - 1 from the field, in the
 // block's cell layout.
 void MP_calcPixelFire_Steer(MP_Job job)
@@ -290,8 +286,8 @@ void MP_calcPixelFire_Steer(MP_Job job)
     const FireBlock &b = job.blockAs<FireBlock>();
     const float fc = b.cohesion / 65535.0f * 32768.0f;
     int16_t *steer = const_cast<int16_t *>(b.steer);
-    for (int x0 = 0; x0 < b.width; x0 += kTileColumns) {
-        const int x1 = x0 + kTileColumns < b.width ? x0 + kTileColumns : b.width;
+    for (int x0 = 0; x0 < b.width; x0 += MP_FLUID_TILE_COLUMNS) {
+        const int x1 = MP_MinI(b.width, x0 + MP_FLUID_TILE_COLUMNS);
         for (int y = job.y_begin; y < job.y_end; ++y) {
             const uint16_t *f = b.field + ((size_t)y * b.width + x0) * 3;
             for (int x = x0; x < x1; ++x, f += 3) {
@@ -334,40 +330,20 @@ int MP_calcPixelFire(int width, int height, uint16_t *source, uint16_t *destinat
     const float aura = MP_OpSliderFraction(p, 3);
     b.wind = (MP_OpSliderFraction(p, 4) * 2.0f - 1.0f) * 1.5f;
     b.cohesion = (MP_OpSliderFraction(p, 5) + 0.1f) * 0.1f;
-    const float *t = &p.p[7][2];
-    const float norm = sqrtf(MP_MaxF(t[0] * t[0] + t[1] * t[1] + t[2] * t[2], 0.001f));
-    for (int c = 0; c < 3; ++c)
-        b.tone[c] = t[c] / norm;
+    MP_FluidTargetColour(p, 7, b.tone);
     MP_OpReadCombo(b, p, kComboRow);
     const int auraRadius = (int)(sp * (float)(width + height) * 0.2f);
     b.steps = MP_FluidStepLimit(b.startWeight, b.decay, width);
     b.glowScale = MP_FluidGlowScale(width, height, b.startWeight, b.decay);
 
-    MP_WorkBlock contrast(pixels * 3 * sizeof(uint16_t));
-    MP_WorkBlock record(sizeof(MP_Params));
-    if (!contrast || !record)
-        return MP_OUTOFMEMORY;
-    const int contrastCode = MP_FluidLocalContrastCopy(width, height, source, contrast.as<uint16_t>(),
-                                                       sourceBytesPerPixel, destinationBytesPerPixel, p,
-                                                       *record.as<MP_Params>());
-    // Without its result the copy holds whatever the block held before; a
-    // field built from that would be garbage.
-    if (contrastCode != MP_SUCCESS)
-        return contrastCode;
-
-    MP_WorkBlock plane(pixels * sizeof(float));
-    MP_WorkBlock field(pixels * 3 * sizeof(uint16_t));
-    MP_WorkBlock glow(pixels * 3 * sizeof(int64_t));
-    if (!plane || !field || !glow)
-        return MP_OUTOFMEMORY;
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
-        return MP_OUTOFMEMORY;
-    const int fieldCode = MP_FluidBuildField(contrast.as<uint16_t>(), width, height, b.fieldRows, blur,
-                                             plane.as<float>(), field.as<uint16_t>(), p);
+    MP_WorkBlock field;
+    const int fieldCode = MP_FluidContrastField(width, height, source, sourceBytesPerPixel, destinationBytesPerPixel,
+                                                params, kGeometryRow, b.fieldRows, blur, field);
     if (fieldCode != MP_SUCCESS)
         return fieldCode;
-    contrast.release();
-    plane.release();
+    MP_WorkBlock glow(pixels * 3 * sizeof(int64_t));
+    if (!glow)
+        return MP_OUTOFMEMORY;
     b.field = field.as<uint16_t>();
 
     // The fixed-point walk steers by a compact copy of the field, in the

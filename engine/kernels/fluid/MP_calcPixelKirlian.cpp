@@ -284,10 +284,7 @@ int MP_calcPixelKirlian(int width, int height, uint16_t *source, uint16_t *desti
     b.basis = side * 5.0f;
     b.cohesion = MP_Sign(side) * (p.p[5][0] * 2.0f - 1.0f) * (-0.01f) * 5.0f;
     b.unrest = p.p[6][0] * 0.02f;
-    const float *t = &p.p[7][2];
-    const float norm = sqrtf(MP_MaxF(t[0] * t[0] + t[1] * t[1] + t[2] * t[2], 0.001f));
-    for (int c = 0; c < 3; ++c)
-        b.tone[c] = t[c] / norm;
+    MP_FluidTargetColour(p, 7, b.tone);
     MP_OpReadCombo(b, p, kComboRow);
     b.glowScale = MP_FluidGlowScale(width, height, b.startWeight, b.decay);
 

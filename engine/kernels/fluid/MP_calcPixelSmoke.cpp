@@ -192,10 +192,6 @@ void swirlFrequencies(int reseeds, float e, float *f)
         f[i] = ((float)(MP_Random() % 32767) / 32767.0f + 1.5f) * k[i] * e;
 }
 
-// Columns per tile of the swirl job: a tile's rows walk its columns'
-// transposed cells one after the other, so both sides stay in cache.
-constexpr int kTileColumns = 64;
-
 // Band job: per pixel of rows y_begin .. y_end - 1, in the block's cell
 // layout, D0, D1 = c (F.red, F.blue - 0.5) and the swirl D2, D3 from the six
 // waves, tabulated for k = 0 .. W + H - 1 and read at a = x - y + H and
@@ -206,8 +202,8 @@ void MP_calcPixelSmoke_Swirl(MP_Job job)
     const int W = b.width, H = b.height;
     const float c = b.cohesion, h = b.swirlStrength;
     float *swirl = const_cast<float *>(b.swirl);
-    for (int x0 = 0; x0 < W; x0 += kTileColumns) {
-        const int x1 = MP_MinI(W, x0 + kTileColumns);
+    for (int x0 = 0; x0 < W; x0 += MP_FLUID_TILE_COLUMNS) {
+        const int x1 = MP_MinI(W, x0 + MP_FLUID_TILE_COLUMNS);
         for (int y = job.y_begin; y < job.y_end; ++y) {
             for (int x = x0; x < x1; ++x) {
                 const size_t at = (size_t)y * W + x;
@@ -251,31 +247,14 @@ int MP_calcPixelSmoke(int width, int height, uint16_t *source, uint16_t *destina
     b.steps = MP_FluidStepLimit(b.startWeight, b.decay, width);
     b.densityScale = MP_FluidGlowScale(width, height, b.startWeight, b.decay);
 
-    MP_WorkBlock contrast(pixels * 3 * sizeof(uint16_t));
-    MP_WorkBlock record(sizeof(MP_Params));
-    if (!contrast || !record)
-        return MP_OUTOFMEMORY;
-    const int contrastCode = MP_FluidLocalContrastCopy(width, height, source, contrast.as<uint16_t>(),
-                                                       sourceBytesPerPixel, destinationBytesPerPixel, p,
-                                                       *record.as<MP_Params>());
-    // Without its result the copy holds whatever the block held before; a
-    // field built from that would be garbage.
-    if (contrastCode != MP_SUCCESS)
-        return contrastCode;
-
-    MP_WorkBlock plane(pixels * sizeof(float));
-    MP_WorkBlock field(pixels * 3 * sizeof(uint16_t));
-    MP_WorkBlock density(pixels * sizeof(int64_t));
-    if (!plane || !field || !density)
-        return MP_OUTOFMEMORY;
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
-        return MP_OUTOFMEMORY;
-    const int fieldCode = MP_FluidBuildField(contrast.as<uint16_t>(), width, height, b.fieldRows, blur,
-                                             plane.as<float>(), field.as<uint16_t>(), p);
+    MP_WorkBlock field;
+    const int fieldCode = MP_FluidContrastField(width, height, source, sourceBytesPerPixel, destinationBytesPerPixel,
+                                                params, kGeometryRow, b.fieldRows, blur, field);
     if (fieldCode != MP_SUCCESS)
         return fieldCode;
-    contrast.release();
-    plane.release();
+    MP_WorkBlock density(pixels * sizeof(int64_t));
+    if (!density)
+        return MP_OUTOFMEMORY;
     MP_WorkBlock swirl(pixels * 4 * sizeof(float));
     MP_WorkBlock table((size_t)(width + height) * 6 * sizeof(float));
     if (!swirl || !table)
