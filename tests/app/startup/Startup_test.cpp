@@ -159,6 +159,7 @@ TEST_F(ProgramStartTest, MainWindowAppearsAfterTheSplashTimeAndShutDownGoesInOrd
     ASSERT_TRUE(shown.hasMatch()) << errors.toStdString();
     EXPECT_GE(shown.captured(1).toInt(), 2500);
     EXPECT_EQ(shown.captured(2), "0") << "the splash closes when the window appears";
+    EXPECT_TRUE(errors.contains("dock: m_pHDROperatorDock, HDR Algorithmen\n")) << errors.toStdString();
 
     // The engine's buffers go before everything that might point into them;
     // the application object, holding the instance channel, goes last.
