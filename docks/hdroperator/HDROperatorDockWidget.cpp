@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidgetItem>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -106,6 +107,10 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString &title, QWidget *pare
     m_pSmoothingGroupBox->hide();
     m_pParameterGroupBox->hide();
     setFixedHeight(90);
+    // 90 pixels hold the title bar and the preset group; only the group's
+    // bottom margin may fall short by a few pixels of title-bar height,
+    // which must not bring up a scroll bar beside the one control shown.
+    m_pScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pSigmoidGroupBox->hide();
 
     // 16. The starting operator and values; the slots run, the parent hears

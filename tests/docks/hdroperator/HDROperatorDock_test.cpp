@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -324,6 +325,27 @@ TEST_F(HDROperatorDock, PresetsOfferedForTwoOneAndNoOperator)
         EXPECT_EQ(dock->m_pParameterStack->count(), dock->operatorCount());
         EXPECT_EQ(dock->height(), 90);
     }
+}
+
+TEST_F(HDROperatorDock, EveryIconTheDockNamesIsInTheProgramsTheme)
+{
+    const QString previousTheme = QIcon::themeName();
+    QIcon::setThemeName("silk");
+    testsupport::CScreenWidthScope screen(1920);
+    auto dock = MakeDock();
+    const QList<QPushButton *> buttons = dock->findChildren<QPushButton *>();
+    int withIcons = 0;
+    for (QPushButton *button : buttons)
+    {
+        // The compression presets are text buttons.
+        if (button == dock->m_pSigmoidDarkButton || button == dock->m_pSigmoidOptimalButton ||
+            button == dock->m_pSigmoidBrightButton)
+            continue;
+        EXPECT_FALSE(button->icon().isNull()) << button->toolTip().toStdString();
+        ++withIcons;
+    }
+    EXPECT_EQ(withIcons, 4 + 2 + 4 + 1 + 8 + 2) << "export, modes, sums, reset, gradients, depth map";
+    QIcon::setThemeName(previousTheme);
 }
 
 TEST_F(HDROperatorDock, ContextMenuOnlyOverAnEntryWithOneResetAction)
