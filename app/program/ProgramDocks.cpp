@@ -1,6 +1,6 @@
 #include "app/program/ProgramDocks.h"
 
-#include "app/mainwindow/MainWindowDocks.h"
+#include "mainwindow/MainWindowDocks.h"
 #include "docks/hdroperator/HDROperatorDockWidget.h"
 
 #include <QCoreApplication>
