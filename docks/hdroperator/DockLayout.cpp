@@ -2,6 +2,9 @@
 
 #include "engine/runtime/core/MP_DeviceSettings.h"
 
+#include <QGroupBox>
+#include <QVBoxLayout>
+
 namespace hdroperatordock
 {
 namespace
@@ -45,4 +48,12 @@ QString ToolTip(const QString &translated)
 }
 
 QIcon Icon(const char *name) { return QIcon::fromTheme(QString::fromLatin1(name), QIcon()); }
+
+QVBoxLayout *AppendGroup(QVBoxLayout *content, QGroupBox *group, Qt::Alignment alignment)
+{
+    content->addWidget(group);
+    auto *layout = new QVBoxLayout(group);
+    layout->setAlignment(alignment);
+    return layout;
+}
 } // namespace hdroperatordock

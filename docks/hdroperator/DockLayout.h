@@ -7,6 +7,9 @@
 #include <QIcon>
 #include <QString>
 
+class QGroupBox;
+class QVBoxLayout;
+
 namespace hdroperatordock
 {
 int ScreenClass();
@@ -24,4 +27,7 @@ int PresetGroupHeight();
 QString ToolTip(const QString &translated);
 // A theme icon by name, empty when the theme lacks it.
 QIcon Icon(const char *name);
+// Appends `group` to the dock's content layout and gives it a vertical
+// layout aligned as `alignment`, which it returns.
+QVBoxLayout *AppendGroup(QVBoxLayout *content, QGroupBox *group, Qt::Alignment alignment);
 } // namespace hdroperatordock

@@ -70,9 +70,7 @@ void HDROperatorDockWidget::createDeGhostGroup()
 {
     const int s = ScreenClass();
     m_pDeGhostGroupBox = new QGroupBox(tr("Geisterbildkorrektur"), this);
-    m_pContentLayout->addWidget(m_pDeGhostGroupBox);
-    auto *layout = new QVBoxLayout(m_pDeGhostGroupBox);
-    layout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    auto *layout = AppendGroup(m_pContentLayout, m_pDeGhostGroupBox, Qt::AlignHCenter | Qt::AlignTop);
     m_pDeGhostGroupBox->setCheckable(true);
     m_pDeGhostGroupBox->setChecked(true);
     m_pDeGhostGroupBox->setToolTip(ToolTip(tr("RAW DeGhost Groupbox")));
@@ -218,9 +216,7 @@ void HDROperatorDockWidget::createDeGhostGroup()
 void HDROperatorDockWidget::createDepthMapGroup()
 {
     m_pDepthMapGroupBox = new QGroupBox(tr("Tiefenkarte"), this);
-    m_pContentLayout->addWidget(m_pDepthMapGroupBox);
-    auto *layout = new QVBoxLayout(m_pDepthMapGroupBox);
-    layout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto *layout = AppendGroup(m_pContentLayout, m_pDepthMapGroupBox, Qt::AlignLeft | Qt::AlignVCenter);
 
     // 1. Invert.
     m_pDepthMapInvertCheckBox =
@@ -276,9 +272,7 @@ void HDROperatorDockWidget::createSigmoidGroup()
 {
     const int s = ScreenClass();
     m_pSigmoidGroupBox = new QGroupBox(tr("HDR-Dynamik"), this);
-    m_pContentLayout->addWidget(m_pSigmoidGroupBox);
-    auto *layout = new QVBoxLayout(m_pSigmoidGroupBox);
-    layout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto *layout = AppendGroup(m_pContentLayout, m_pSigmoidGroupBox, Qt::AlignLeft | Qt::AlignVCenter);
 
     // 1. Compression, starting in the middle of -100..100.
     HDRSlider *compression = MakeGroupSlider(

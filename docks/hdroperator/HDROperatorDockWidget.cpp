@@ -178,9 +178,7 @@ void HDROperatorDockWidget::createFusionGroup()
 {
     const int s = ScreenClass();
     m_pFusionGroupBox = new QGroupBox(tr("HDR Methode"), this);
-    m_pContentLayout->addWidget(m_pFusionGroupBox);
-    auto *layout = new QVBoxLayout(m_pFusionGroupBox);
-    layout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto *layout = AppendGroup(m_pContentLayout, m_pFusionGroupBox, Qt::AlignLeft | Qt::AlignVCenter);
     m_pFusionGroupBox->setToolTip(ToolTip(tr("tooltip HDRFusion Groupbox")));
 
     // 5.1 The two HDR modes; the 64-bit mode is the start.
@@ -249,9 +247,7 @@ void HDROperatorDockWidget::createFusionSumGroup()
     const int s = ScreenClass();
     const int height = BySize(36, 42);
     m_pFusionSumGroupBox = new QGroupBox(tr("Fusion HDR-Sums Groupbox"), this);
-    m_pContentLayout->addWidget(m_pFusionSumGroupBox);
-    auto *layout = new QVBoxLayout(m_pFusionSumGroupBox);
-    layout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto *layout = AppendGroup(m_pContentLayout, m_pFusionSumGroupBox, Qt::AlignLeft | Qt::AlignVCenter);
     m_pFusionSumGroupBox->setToolTip(ToolTip(tr("tooltip Fusion HDR-Sums Groupbox")));
 
     auto *row = new QHBoxLayout();
