@@ -5,6 +5,8 @@
 #include "gui/style/StyleApply.h"
 #include "gui/style/StyleSheets.h"
 #include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/DockFactory.h"
+#include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/PushButtons.h"
 
@@ -22,9 +24,10 @@ const char *const kMainStyleSheet = ":/styles/style_flat_zq.css";
 const char *const kIconTheme = "silk";
 } // namespace
 
-// What the main window answers through the services seam; the services whose
-// owners are not built keep the stand-in's answers.
-class HDRMainWindow::CServices : public CStandInMainWindowServices
+// What the main window answers through the services seam, to every window
+// and to the docks; the services whose owners are not built keep the
+// stand-in's answers.
+class HDRMainWindow::CServices : public CStandInDockHost
 {
 public:
     explicit CServices(HDRMainWindow &window) : m_Window(window) {}
@@ -90,6 +93,13 @@ HDRMainWindow::~HDRMainWindow()
     if (sendResultImageToAct)
         sendResultImageToAct->setMenu(nullptr);
     delete sendResultImageToMenu;
+}
+
+void HDRMainWindow::CreateDocks()
+{
+    m_pPostProcessingDock = CreateRegisteredDock(EDockKind::ePostProcessing, this);
+    if (m_pPostProcessingDock)
+        addDockWidget(Qt::RightDockWidgetArea, m_pPostProcessingDock);
 }
 
 void HDRMainWindow::receiveMessage(const QString &text)

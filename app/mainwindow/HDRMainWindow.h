@@ -16,6 +16,7 @@
 
 class HDROptionsWindow;
 class QAction;
+class QDockWidget;
 class QMenu;
 
 namespace GUI
@@ -276,7 +277,6 @@ private:
     void RefreshFontFamilyMenuTitle() {}
     void BuildStartPageHtml() {}
     void CreateToolBars() {}
-    void CreateDocks() {}
     void LoadShortcuts() {}
     void UpdateWindowTitle() {}
     void restoreDefaultWindowState() {}
@@ -284,10 +284,14 @@ private:
     void ResetDockStates() {}
     void StartDownloads() {}
 
+    // The docks whose factories the program registered, at their places.
+    void CreateDocks();
     void CreatePlexariComboBox();
     void CreateSendToMenu();
 
     HDROptionsWindow *m_pOptionsWindow = nullptr;
+    // The post-processing dock, on the right; null without its factory.
+    QDockWidget *m_pPostProcessingDock = nullptr;
     std::unique_ptr<CServices> m_pServices;
 
     int m_iOpenCLErrorFlag;

@@ -15,9 +15,11 @@
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Timer.h"
 #include "engine/runtime/start/MP_Engine.h"
+#include "gui/toolkit/DockFactory.h"
 #include "gui/toolkit/FileHelpers.h"
 #include "gui/toolkit/GlobalState.h"
 #include "platform/SettingsFolder.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 
 #include <FreeImage.h>
 #include <QDir>
@@ -144,6 +146,9 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
     // Every start renews the project file type, so a moved program still
     // opens its projects; a failed write is shown and start-up goes on.
     RegisterProjectFileType();
+    // The docks of the rooms above the main window, which it builds through
+    // these factories.
+    RegisterDockFactory(EDockKind::ePostProcessing, &CreatePostProcessingDock);
     auto *mainWindow = new HDRMainWindow(openCLError, joined, systemName);
     QObject::connect(application, &HDRApplication::messageAvailable, mainWindow, &HDRMainWindow::receiveMessage);
     QTimer::singleShot(kSplashMs, splash, &QWidget::close);
