@@ -1,22 +1,14 @@
 #include "postprocessing/dock/OperatorListWidgets.h"
 
+#include "postprocessing/dock/DockIcon.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QIcon>
 #include <QMenu>
 #include <QPushButton>
 
 #include <memory>
-
-namespace
-{
-QIcon ThemeIcon(const char *name)
-{
-    return name ? QIcon::fromTheme(QString::fromLatin1(name), QIcon()) : QIcon();
-}
-} // namespace
 
 HDRTonemappingListWidget::HDRTonemappingListWidget(QWidget *parent) : QListWidget(parent)
 {
@@ -27,7 +19,7 @@ HDRTonemappingListWidget::~HDRTonemappingListWidget() = default;
 
 QAction *HDRTonemappingListWidget::CreateAction(const char *iconName, const QString &text)
 {
-    auto *action = new QAction(ThemeIcon(iconName), text, this);
+    auto *action = new QAction(DockIcon(iconName), text, this);
     connect(action, &QAction::triggered, this, &HDRTonemappingListWidget::contextClick);
     return action;
 }
@@ -118,7 +110,7 @@ QMenu *HDRPostProcessListWidget::buildContextMenu(QListWidgetItem *item)
         if (entry.separatorBefore)
             menu->addSeparator();
         const bool checked = entry.button && entry.button->isChecked();
-        entry.action->setIcon(ThemeIcon(checked ? entry.active : entry.inactive));
+        entry.action->setIcon(DockIcon(checked ? entry.active : entry.inactive));
         menu->addAction(entry.action);
     }
     return menu;

@@ -10,6 +10,7 @@
 #include "gui/toolkit/LineEdit.h"
 #include "gui/toolkit/PushButtons.h"
 #include "gui/toolkit/TextHelpers.h"
+#include "postprocessing/dock/DockIcon.h"
 #include "postprocessing/dock/OperatorListWidgets.h"
 #include "postprocessing/dock/OperatorTypeColors.h"
 #include "postprocessing/dock/ScreenTier.h"
@@ -17,15 +18,12 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QScrollBar>
 
 #include <algorithm>
 
 namespace
 {
-QIcon ThemeIcon(const char *name) { return QIcon::fromTheme(QString::fromLatin1(name), QIcon()); }
-
 // An importance button: flat, checkable, its icon and tooltip.
 struct SImportanceButton
 {
@@ -113,7 +111,7 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
             this->*entry.member = button;
             row->addWidget(button);
             group->addCollapsibleWidget(button);
-            button->setIcon(ThemeIcon(entry.icon));
+            button->setIcon(DockIcon(entry.icon));
             button->setToolTip(RichToolTip(tr(entry.tooltip)));
             button->setFlat(true);
             button->setCheckable(true);
@@ -177,7 +175,7 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
     };
     const auto makeOuterButton = [this](const char *icon, const QString &tooltip) {
         auto *button = new GUI::CPushButton(this);
-        button->setIcon(ThemeIcon(icon));
+        button->setIcon(DockIcon(icon));
         button->setToolTip(RichToolTip(tooltip));
         return button;
     };
