@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation>Post-processing filters</translation>
+        <translation>Post-processing</translation>
     </message>
     <message>
         <source>gewählte Filter</source>
