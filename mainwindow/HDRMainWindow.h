@@ -16,6 +16,7 @@
 
 class HDROptionsWindow;
 class QAction;
+class QDockWidget;
 class QMenu;
 
 namespace GUI
