@@ -5,6 +5,7 @@
 // stages on (MP_UI_Set...Active) stay 0.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // What the pipeline fills in its copy of the selective painter's record
@@ -31,15 +32,36 @@ struct SSePa_CalcParams
     uint16_t *pTXT_Mask[16] = {};
 };
 
-// The colour module's record: its first four fields are the image, the
-// layers and settings follow when the colour module is built.
+// The colour module's calculation record: the image, then the layers by
+// number 0..9 in the order of the colour window's list (inactive layers hold
+// zeros). A plain record of fixed layout; the colour window keeps its own
+// copy with one further int, its calculation mode.
+constexpr int MP_CM_MAX_LAYERS = 10;
 struct SColorModuleCalcParams
 {
     int32_t iWidth = 0;
     int32_t iHeight = 0;
-    const uint16_t *pSource = nullptr;
-    uint16_t *pDestination = nullptr;
+    const uint16_t *pSource = nullptr; // RGB16, read by the first active layer
+    uint16_t *pDestination = nullptr;  // RGB16, written by every layer; may be the source
+    int32_t iActive[MP_CM_MAX_LAYERS] = {};
+    float fSrcHueMin[MP_CM_MAX_LAYERS] = {}; // hue window 0..1; min > max wraps through red
+    float fSrcHueMax[MP_CM_MAX_LAYERS] = {};
+    float fSrcSatMin[MP_CM_MAX_LAYERS] = {};
+    float fSrcSatMax[MP_CM_MAX_LAYERS] = {};
+    float fSrcVal[MP_CM_MAX_LAYERS] = {};      // value threshold
+    float fSrcSoftness[MP_CM_MAX_LAYERS] = {}; // 0..1
+    int32_t iInverted[MP_CM_MAX_LAYERS] = {};
+    float fDstHue[MP_CM_MAX_LAYERS] = {}; // where the centre of the hue window goes
+    float fDstSat[MP_CM_MAX_LAYERS] = {};
+    float fDstVal[MP_CM_MAX_LAYERS] = {};
+    float fDstSatContrast[MP_CM_MAX_LAYERS] = {}; // 0..1, 0.5 neutral
+    float fDstValContrast[MP_CM_MAX_LAYERS] = {}; // 0..1, 0.5 neutral
 };
+static_assert(offsetof(SColorModuleCalcParams, pSource) == 8);
+static_assert(offsetof(SColorModuleCalcParams, iActive) == 24);
+static_assert(offsetof(SColorModuleCalcParams, iInverted) == 24 + 7 * 40);
+static_assert(offsetof(SColorModuleCalcParams, fDstValContrast) == 24 + 12 * 40);
+static_assert(sizeof(SColorModuleCalcParams) == 24 + 13 * 40);
 
 // The stencil painter's used stencils: patch k is copied from the circle
 // around (x1, y1) to (x2, y2) with radius `radius` (all 0..1 of the image).

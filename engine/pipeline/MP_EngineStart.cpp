@@ -3,7 +3,9 @@
 #include "engine/pipeline/MP_EngineStart.h"
 
 #include "engine/kernels/artistic/ArtisticKernels.h"
+#include "engine/masks/MP_ColorModuleLayers.h"
 #include "engine/masks/MP_ColorModuleTables.h"
+#include "engine/masks/MP_MaskEngineEntries.h"
 #include "engine/masks/MP_StencilPreset.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/start/MP_Engine.h"
@@ -21,4 +23,9 @@ void MP_RegisterEngineStartHooks()
     });
     MP_RegisterStartHook(MP_StartHook::ColorWheel, MP_BuildColorWheelPicture);
     MP_RegisterStartHook(MP_StartHook::PickerBackground, MP_RenderPickerBackground);
+    // The pipeline's colour-module stage; its switch (MP_UI_SetColorModuleActive)
+    // stays off until the colour window fills the layers.
+    SMaskEngineEntries entries = MP_GetMaskEngineEntries();
+    entries.calcCMEffects = MP_CM_CalcCMEffects;
+    MP_SetMaskEngineEntries(entries);
 }
