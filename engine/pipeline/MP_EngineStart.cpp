@@ -3,6 +3,7 @@
 #include "engine/pipeline/MP_EngineStart.h"
 
 #include "engine/kernels/artistic/ArtisticKernels.h"
+#include "engine/masks/MP_AmbientLight.h"
 #include "engine/masks/MP_ColorModuleLayers.h"
 #include "engine/masks/MP_ColorModuleTables.h"
 #include "engine/masks/MP_MaskEngineEntries.h"
@@ -23,6 +24,7 @@ void MP_RegisterEngineStartHooks()
     });
     MP_RegisterStartHook(MP_StartHook::ColorWheel, MP_BuildColorWheelPicture);
     MP_RegisterStartHook(MP_StartHook::PickerBackground, MP_RenderPickerBackground);
+    MP_RegisterExitHook(MP_ExitHook::AutoAdaptBuffers, MP_UI_FreeAutoAdaptBuffers);
     // The pipeline's colour-module stage; its switch (MP_UI_SetColorModuleActive)
     // stays off until the colour window fills the layers.
     SMaskEngineEntries entries = MP_GetMaskEngineEntries();

@@ -1,0 +1,75 @@
+// The selective painter's ambient light on a 24-megapixel RGB16 frame: the
+// six-pass ("Konturiert") spread of a change at softness 0.25, buffers
+// prepared and released as a painter call does, against its six blurs alone
+// (the same kernels on the same buffer) and against a plain copy.
+#include "bench/BenchSupport.h"
+#include "engine/masks/MP_AmbientLight.h"
+#include "engine/runtime/blur/MP_BoxBlur.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QThread>
+
+#include <vector>
+
+namespace
+{
+constexpr int kPasses = 6;
+constexpr int kSoftness100 = 25;
+
+void BM_PlainCopy(benchmark::State &state)
+{
+    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
+}
+
+// range(0): threads.
+void BM_AmbientSixPasses(benchmark::State &state)
+{
+    BenchEnsureEngine();
+    CBenchThreads threads((int)state.range(0));
+    const std::vector<uint16_t> &before = BenchPhotoRGB16();
+    std::vector<uint16_t> result(before.size());
+    // One untimed call maps the work memory's pages, as in a session that
+    // has painted before.
+    MP_UpdateAutoAdaptBuffer(before.data(), kBenchWidth, kBenchHeight);
+    MP_CalcAutoAdaptToImage(result.data(), MP_GetAutoAdaptDifferenceBuffer(), MP_GetAutoAdaptBlurBuffer(),
+                            kBenchWidth, kBenchHeight, 0.5f, kPasses, kSoftness100);
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The effects' result: the frame darkened by a quarter.
+        for (size_t i = 0; i < before.size(); ++i)
+            result[i] = (uint16_t)(before[i] - before[i] / 4);
+        state.ResumeTiming();
+        MP_UpdateAutoAdaptBuffer(before.data(), kBenchWidth, kBenchHeight);
+        MP_CalcAutoAdaptToImage(result.data(), MP_GetAutoAdaptDifferenceBuffer(), MP_GetAutoAdaptBlurBuffer(),
+                                kBenchWidth, kBenchHeight, 0.5f, kPasses, kSoftness100);
+        benchmark::ClobberMemory();
+    }
+}
+
+// range(0): threads.
+void BM_SixBlursAlone(benchmark::State &state)
+{
+    BenchEnsureEngine();
+    CBenchThreads threads((int)state.range(0));
+    std::vector<uint16_t> image = BenchPhotoRGB16();
+    std::vector<uint16_t> temp(image.size(), 0);
+    const int step = kSoftness100 * kBenchHeight;
+    for (auto _ : state) {
+        for (int i = 1; i <= kPasses; ++i)
+            MP_MT_BlurRGB16Temp(step * i / kPasses / 100, 1, kBenchWidth, kBenchHeight, image.data(), image.data(), 6,
+                                6, temp.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void threadArgs(benchmark::internal::Benchmark *b)
+{
+    b->Arg(1)->Arg(QThread::idealThreadCount())->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+} // namespace
+
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AmbientSixPasses)->Apply(threadArgs);
+BENCHMARK(BM_SixBlursAlone)->Apply(threadArgs);
+BENCHMARK_MAIN();
