@@ -7,6 +7,7 @@
 #include "engine/masks/MP_ColorModuleLayers.h"
 #include "engine/masks/MP_ColorModuleTables.h"
 #include "engine/masks/MP_MaskEngineEntries.h"
+#include "engine/masks/MP_SPEffects.h"
 #include "engine/masks/MP_StencilPreset.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/start/MP_Engine.h"
@@ -25,9 +26,11 @@ void MP_RegisterEngineStartHooks()
     MP_RegisterStartHook(MP_StartHook::ColorWheel, MP_BuildColorWheelPicture);
     MP_RegisterStartHook(MP_StartHook::PickerBackground, MP_RenderPickerBackground);
     MP_RegisterExitHook(MP_ExitHook::AutoAdaptBuffers, MP_UI_FreeAutoAdaptBuffers);
-    // The pipeline's colour-module stage; its switch (MP_UI_SetColorModuleActive)
-    // stays off until the colour window fills the layers.
+    // The pipeline's painter and colour-module stages; their switches
+    // (MP_UI_SetSelectivePainterActive, MP_UI_SetColorModuleActive) stay off
+    // until the painter and the colour window exist.
     SMaskEngineEntries entries = MP_GetMaskEngineEntries();
+    entries.calcSPEffects = MP_CalcSPEffectsFrame;
     entries.calcCMEffects = MP_CM_CalcCMEffects;
     MP_SetMaskEngineEntries(entries);
 }
