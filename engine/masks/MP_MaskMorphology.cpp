@@ -5,6 +5,7 @@
 // end, so a call allocates nothing beyond the grow-only scratch plane.
 #include "engine/masks/MP_MaskOperations.h"
 
+#include "engine/runtime/core/MP_Lanes.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
@@ -25,47 +26,50 @@ struct SPassBlock : KernelJobBlock
     int height = 0;
 };
 
-// The nine values of a 3 x 3 window, named by position.
+// The nine values of a 3 x 3 window, named by position, for four
+// neighbouring pixels at once (MP_Lanes.h: every lane computes what a
+// pixel-by-pixel loop would). Border pixels fill all four lanes alike.
 struct SWindow
 {
-    int ul, u, ur, l, c, r, dl, d, dr;
+    MP_Int4 ul, u, ur, l, c, r, dl, d, dr;
 };
 
 // Soft erosion (Dilate false) or dilation of the window's centre. The sum is
 // at most 65535 x 97 < 2^23, so sum and weight are exact floats; a quotient
 // that is not whole lies at least 1 / 97 below the next integer, more than
 // half a float step at 65535, so the float division truncates exactly as the
-// integer one would, and it vectorises where integer division does not.
-template <bool Dilate> inline uint16_t softPixel(const SWindow &w)
+// integer one would, and it runs in lanes where integer division does not.
+template <bool Dilate> inline MP_Int4 softPixels(const SWindow &w)
 {
-    int sum = w.c, weight = 1;
-    const auto take = [&](int n, int k) {
-        const bool taken = Dilate ? n > w.c : n < w.c;
-        sum += taken ? n * k : 0;
-        weight += taken ? k : 0;
+    MP_Int4 sum = w.c, weight = MP_Int4{1, 1, 1, 1};
+    const auto take = [&](MP_Int4 n, int shift) {
+        const MP_Int4 taken = Dilate ? n > w.c : n < w.c; // all bits or none
+        sum += (n << shift) & taken;
+        weight += (1 << shift) & taken;
     };
-    take(w.u, 16);
-    take(w.l, 16);
-    take(w.r, 16);
-    take(w.d, 16);
-    take(w.ul, 8);
-    take(w.ur, 8);
-    take(w.dl, 8);
-    take(w.dr, 8);
-    return (uint16_t)(int)((float)sum / (float)weight);
+    take(w.u, 4); // weight 16
+    take(w.l, 4);
+    take(w.r, 4);
+    take(w.d, 4);
+    take(w.ul, 3); // weight 8
+    take(w.ur, 3);
+    take(w.dl, 3);
+    take(w.dr, 3);
+    return __builtin_convertvector(MP_ToFloat4(sum) / MP_ToFloat4(weight), MP_Int4);
 }
 
-inline void order(int &a, int &b)
+inline void order(MP_Int4 &a, MP_Int4 &b)
 {
-    const int lo = std::min(a, b);
-    b = std::max(a, b);
+    const MP_Int4 less = a < b;
+    const MP_Int4 lo = MP_Select4(less, a, b);
+    b = MP_Select4(less, b, a);
     a = lo;
 }
 
-// Median of nine by a fixed exchange network (no branches, so it vectorises).
-inline uint16_t medianPixel(const SWindow &w)
+// Median of nine by a fixed exchange network (no branches).
+inline MP_Int4 medianPixels(const SWindow &w)
 {
-    int p0 = w.ul, p1 = w.u, p2 = w.ur, p3 = w.l, p4 = w.c, p5 = w.r, p6 = w.dl, p7 = w.d, p8 = w.dr;
+    MP_Int4 p0 = w.ul, p1 = w.u, p2 = w.ur, p3 = w.l, p4 = w.c, p5 = w.r, p6 = w.dl, p7 = w.d, p8 = w.dr;
     order(p1, p2); order(p4, p5); order(p7, p8);
     order(p0, p1); order(p3, p4); order(p6, p7);
     order(p1, p2); order(p4, p5); order(p7, p8);
@@ -73,25 +77,41 @@ inline uint16_t medianPixel(const SWindow &w)
     order(p3, p6); order(p1, p4); order(p2, p5);
     order(p4, p7); order(p4, p2); order(p6, p4);
     order(p4, p2);
-    return (uint16_t)p4;
+    return p4;
 }
 
 struct SErode
 {
-    static uint16_t pixel(const SWindow &w) { return softPixel<false>(w); }
+    static MP_Int4 pixels(const SWindow &w) { return softPixels<false>(w); }
 };
 struct SDilate
 {
-    static uint16_t pixel(const SWindow &w) { return softPixel<true>(w); }
+    static MP_Int4 pixels(const SWindow &w) { return softPixels<true>(w); }
 };
 struct SMedian
 {
-    static uint16_t pixel(const SWindow &w) { return medianPixel(w); }
+    static MP_Int4 pixels(const SWindow &w) { return medianPixels(w); }
 };
 
-inline SWindow windowAt(const uint16_t *up, const uint16_t *mid, const uint16_t *down, int xl, int x, int xr)
+// One pixel with explicit neighbour columns (the borders), in all lanes.
+template <class Op>
+inline uint16_t onePixel(const uint16_t *up, const uint16_t *mid, const uint16_t *down, int xl, int x, int xr)
 {
-    return SWindow{up[xl], up[x], up[xr], mid[xl], mid[x], mid[xr], down[xl], down[x], down[xr]};
+    const auto all = [](int v) { return MP_Int4{v, v, v, v}; };
+    const SWindow w{all(up[xl]),  all(up[x]),  all(up[xr]),  all(mid[xl]), all(mid[x]),
+                    all(mid[xr]), all(down[xl]), all(down[x]), all(down[xr])};
+    return (uint16_t)Op::pixels(w)[0];
+}
+
+// Pixels x .. x + 3, all with both neighbour columns inside the row.
+template <class Op>
+inline void fourPixels(const uint16_t *up, const uint16_t *mid, const uint16_t *down, int x, uint16_t *out)
+{
+    const SWindow w{MP_LoadU16x4(up + x - 1),  MP_LoadU16x4(up + x),   MP_LoadU16x4(up + x + 1),
+                    MP_LoadU16x4(mid + x - 1), MP_LoadU16x4(mid + x),  MP_LoadU16x4(mid + x + 1),
+                    MP_LoadU16x4(down + x - 1), MP_LoadU16x4(down + x), MP_LoadU16x4(down + x + 1)};
+    const MP_U16x4 result = __builtin_convertvector(Op::pixels(w), MP_U16x4);
+    std::memcpy(out + x, &result, sizeof result);
 }
 
 // Rows [y_begin, y_end) of one pass; neighbours outside the mask repeat the
@@ -105,11 +125,14 @@ template <class Op> void passRows(MP_Job job)
         const uint16_t *mid = b.source + (size_t)y * w;
         const uint16_t *down = b.source + (size_t)std::min(y + 1, b.height - 1) * w;
         uint16_t *out = b.target + (size_t)y * w;
-        out[0] = Op::pixel(windowAt(up, mid, down, 0, 0, std::min(1, w - 1)));
-        for (int x = 1; x < w - 1; ++x)
-            out[x] = Op::pixel(windowAt(up, mid, down, x - 1, x, x + 1));
+        out[0] = onePixel<Op>(up, mid, down, 0, 0, std::min(1, w - 1));
+        int x = 1;
+        for (; x + 4 <= w - 1; x += 4)
+            fourPixels<Op>(up, mid, down, x, out);
+        for (; x < w - 1; ++x)
+            out[x] = onePixel<Op>(up, mid, down, x - 1, x, x + 1);
         if (w > 1)
-            out[w - 1] = Op::pixel(windowAt(up, mid, down, w - 2, w - 1, w - 1));
+            out[w - 1] = onePixel<Op>(up, mid, down, w - 2, w - 1, w - 1);
     }
 }
 
