@@ -7,6 +7,7 @@
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/start/MP_Engine.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/NothrowAllocations.h"
@@ -316,4 +317,27 @@ TEST_F(MaskAtPosition, DiagnosticLines)
     EXPECT_LT(blur, pick) << out;
     EXPECT_LT(pick, release) << out;
     EXPECT_NE(out.find(" ms \r\n", pick), std::string::npos) << out;
+}
+
+TEST_F(MaskAtPosition, EngineExitReleasesTheCacheWithOneLine)
+{
+    const int w = 16, h = 12;
+    const ImageRGB16 image = sweepImage(w, h, 2);
+    ASSERT_NE(MP_UI_AllocCreateMaskBuffer(w, h, image.data(), 2), nullptr);
+    MP_UI_SetDebugLevel(1);
+    ::testing::internal::CaptureStdout();
+    MP_UI_Exit();
+    const std::string exitOut = ::testing::internal::GetCapturedStdout();
+    ::testing::internal::CaptureStdout();
+    MP_UI_AllocCreateMaskBuffer(w, h, image.data(), 2);
+    const std::string again = ::testing::internal::GetCapturedStdout();
+    // The slot releases quietly; the exit prints the line once. The next
+    // request builds the buffer again.
+    const std::string line = "MP ---> MP_UI_ReleaseCreateMaskBuffer \r\n";
+    const size_t first = exitOut.find(line);
+    ASSERT_NE(first, std::string::npos) << exitOut;
+    EXPECT_EQ(exitOut.find(line, first + 1), std::string::npos) << exitOut;
+    EXPECT_NE(again.find("Blursize: 2"), std::string::npos) << again;
+    MP_UI_Init("", 8, 1920, 1080);
+    MP_UI_SetDebugLevel(0);
 }
