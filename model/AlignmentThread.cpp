@@ -5,6 +5,7 @@
 #include "engine/hdr/MP_DeGhost.h"
 #include "engine/hdr/MP_ExposureMatch.h"
 #include "engine/hdr/MP_WeightMaps.h"
+#include "engine/runtime/blur/MP_BoxBlurByParams.h"
 #include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/core/MP_GuiSettings.h"
 #include "engine/runtime/core/MP_MergeSettings.h"

@@ -4,14 +4,16 @@
 #include "app/program/ProgramMain.h"
 
 #include "app/application/HDRApplication.h"
+#include "app/desktop/DesktopClock.h"
 #include "app/desktop/DesktopFunctions.h"
 #include "app/filetype/FileTypeRegistration.h"
-#include "app/mainwindow/HDRMainWindow.h"
+#include "mainwindow/HDRMainWindow.h"
 #include "app/options/RuntimeOptions.h"
 #include "app/startup/StartupSteps.h"
 #include "engine/pipeline/MP_EngineStart.h"
 #include "engine/pipeline/OpenCLManager.h"
 #include "engine/pipeline/OpenCLStart.h"
+#include "engine/pipeline/postprocessing/CPostProcessing.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Timer.h"
 #include "engine/runtime/start/MP_Engine.h"
@@ -138,6 +140,8 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
     const QString systemName = QStringLiteral("Linux") + " (x64 Client)";
     std::cout << systemName.toStdString() << std::endl;
     StartEngine();
+    // User presets are stamped with the shell's clock.
+    CPostProcessing::SetClock(CurrentTimeStamp);
     const int openCLError = MP_StartOpenCL(MP_DefaultOpenCLStartOptions(programFolder));
     FreeImage_SetOutputMessage(FreeImageMessage);
     std::cout << "Argc: " << argc << " Argv: " << joined.toStdString() << std::endl;
