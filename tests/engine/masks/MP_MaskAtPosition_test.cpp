@@ -8,6 +8,7 @@
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/start/MP_Engine.h"
+#include "tests/engine/masks/MaskTestSupport.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/NothrowAllocations.h"
@@ -24,7 +25,7 @@
 
 namespace
 {
-using Mask = std::vector<uint16_t>;
+using masktest::Mask;
 using testsupport::ImageRGB16;
 
 enum { kColor = 1, kLuminance = 2, kDetail = 3 };
@@ -112,15 +113,6 @@ SReference referencePick(int type, int mode, int x, int y, int w, int h, const u
     return ref;
 }
 
-Mask noiseMask(size_t count, uint32_t seed)
-{
-    std::mt19937 rng(seed);
-    Mask m(count);
-    for (uint16_t &v : m)
-        v = (uint16_t)(rng() & 0xFFFF);
-    return m;
-}
-
 class MaskAtPosition : public ::testing::Test
 {
 protected:
@@ -148,7 +140,7 @@ TEST_F(MaskAtPosition, PicksMatchTheReferenceAtEveryThreshold)
             ASSERT_EQ(thresholdOf(c.type, c.tolerance), c.F);
         for (int commit : {1, 0}) {
             const int mode = commit == 1 ? 0 : 1;
-            Mask mask = noiseMask((size_t)w * h, 17);
+            Mask mask = masktest::NoiseMask(w, h, 17);
             const Mask start = mask;
             ASSERT_EQ(MP_UI_CreateMaskAtPos(c.type, commit, 60, 40, w, h, mask.data(), image.data(), c.tolerance),
                       MP_SUCCESS);
@@ -235,7 +227,7 @@ TEST_F(MaskAtPosition, FailuresChangeNothing)
 {
     const int w = 30, h = 20;
     const ImageRGB16 image = sweepImage(w, h, 2);
-    Mask mask = noiseMask((size_t)w * h, 4);
+    Mask mask = masktest::NoiseMask(w, h, 4);
     const Mask before = mask;
     EXPECT_EQ(MP_UI_CreateMaskAtPos(4, 1, 3, 3, w, h, mask.data(), image.data(), 0.5f), -99);
     EXPECT_EQ(MP_UI_CreateMaskAtPos(0, 1, 3, 3, w, h, mask.data(), image.data(), 0.5f), -99);
@@ -262,7 +254,7 @@ TEST_F(MaskAtPosition, SameResultAtEveryThreadCount)
 {
     const int w = 90, h = 70;
     const ImageRGB16 image = sweepImage(w, h, 6);
-    const Mask start = noiseMask((size_t)w * h, 9);
+    const Mask start = masktest::NoiseMask(w, h, 9);
     for (int type : {kColor, kLuminance, kDetail}) {
         EXPECT_TRUE(testsupport::SameAtThreadCounts([&] {
             // The analysis is rebuilt at each thread count.

@@ -7,6 +7,7 @@
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
+#include "tests/engine/masks/MaskTestSupport.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/NothrowAllocations.h"
@@ -22,16 +23,7 @@
 
 namespace
 {
-using Mask = std::vector<uint16_t>;
-
-Mask noiseMask(int width, int height, uint32_t seed)
-{
-    std::mt19937 rng(seed);
-    Mask m((size_t)width * height);
-    for (uint16_t &v : m)
-        v = (uint16_t)(rng() & 0xFFFF);
-    return m;
-}
+using masktest::Mask;
 
 // A few levels only, so that equal neighbours (taken by neither rule) occur.
 Mask blockyMask(int width, int height, uint32_t seed)
@@ -130,7 +122,7 @@ TEST_F(MaskOperations, PassesMatchTheReferenceAndLeaveConstantMasks)
     for (const Case &c : cases) {
         for (const auto &size : sizes) {
             const int w = size[0], h = size[1];
-            for (const Mask &start : {noiseMask(w, h, 7), blockyMask(w, h, 9)}) {
+            for (const Mask &start : {masktest::NoiseMask(w, h, 7), blockyMask(w, h, 9)}) {
                 Mask expected = start;
                 for (int passes = 1; passes <= 4; ++passes) {
                     expected = c.reference(expected, w, h);
@@ -146,7 +138,7 @@ TEST_F(MaskOperations, PassesMatchTheReferenceAndLeaveConstantMasks)
         ASSERT_EQ(c.op(5, 37, 23, flat.data()), MP_SUCCESS);
         EXPECT_EQ(flat, Mask(37 * 23, 12345)) << c.name;
         // No passes, nothing changes.
-        Mask noise = noiseMask(8, 8, 3);
+        Mask noise = masktest::NoiseMask(8, 8, 3);
         const Mask before = noise;
         EXPECT_EQ(c.op(0, 8, 8, noise.data()), MP_SUCCESS);
         EXPECT_EQ(c.op(-3, 8, 8, noise.data()), MP_SUCCESS);
@@ -159,7 +151,7 @@ TEST_F(MaskOperations, EvenPassesEndInTheMaskOddPassesCopyBack)
     // The scratch plane holds the last pass written there: after two passes
     // the first, after three the third (copied into the mask as well).
     const int w = 16, h = 12;
-    const Mask start = noiseMask(w, h, 11);
+    const Mask start = masktest::NoiseMask(w, h, 11);
     const Mask one = referenceSoftPass(start, w, h, false);
     const Mask two = referenceSoftPass(one, w, h, false);
     const Mask three = referenceSoftPass(two, w, h, false);
@@ -218,7 +210,7 @@ TEST_F(MaskOperations, PasteModes)
 
 TEST_F(MaskOperations, FailuresReturnTheirCodeAndLeaveTheMask)
 {
-    Mask mask = noiseMask(6, 5, 1);
+    Mask mask = masktest::NoiseMask(6, 5, 1);
     const Mask before = mask;
     for (PassOperation op : {MP_MT_CalcSPGrey16Erode, MP_MT_CalcSPGrey16Dilate, MP_MT_CalcGrey16Median}) {
         EXPECT_EQ(op(1, 6, 5, nullptr), MP_ZEROPOINTER);
@@ -324,7 +316,7 @@ TEST_F(MaskOperations, OverlayEntriesAndWindow)
 TEST_F(MaskOperations, SameResultAtEveryThreadCount)
 {
     const int w = 61, h = 47;
-    const Mask start = noiseMask(w, h, 21), other = noiseMask(w, h, 22);
+    const Mask start = masktest::NoiseMask(w, h, 21), other = masktest::NoiseMask(w, h, 22);
     const auto run = [&](const std::function<void(uint16_t *)> &op) {
         return [&, op] {
             Mask m = start;

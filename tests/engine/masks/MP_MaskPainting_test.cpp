@@ -6,6 +6,7 @@
 
 #include "engine/masks/MP_BrushStamp.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
+#include "tests/engine/masks/MaskTestSupport.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/NothrowAllocations.h"
@@ -18,7 +19,7 @@
 
 namespace
 {
-using Mask = std::vector<uint16_t>;
+using masktest::Mask;
 constexpr int N = MP_BRUSH_WINDOW;
 constexpr int C = MP_BRUSH_CENTRE;
 
@@ -33,15 +34,6 @@ void randomStamp(uint32_t seed)
     uint16_t *s = MP_UI_GetBrushStamp();
     for (int i = 0; i < N * N; ++i)
         s[i] = (uint16_t)(rng() % 5 == 0 ? rng() % 8 : rng() & 0xFFFF); // some cells too weak to paint
-}
-
-Mask noiseMask(int w, int h, uint32_t seed)
-{
-    std::mt19937 rng(seed);
-    Mask m((size_t)w * h);
-    for (uint16_t &v : m)
-        v = (uint16_t)(rng() & 0xFFFF);
-    return m;
 }
 
 // The smoothing written from the description: every box read from the
@@ -143,14 +135,14 @@ TEST_F(MaskPainting, SmoothingMatchesTheBoxMeanAndSkipsWeakCells)
     struct Case { int w, h, x, y; };
     for (const Case &c : {Case{60, 50, 20, 30}, Case{1500, 30, 1400, 10}, Case{9, 1, -300, 0}}) {
         randomStamp(3);
-        const Mask start = noiseMask(c.w, c.h, 8);
+        const Mask start = masktest::NoiseMask(c.w, c.h, 8);
         Mask mask = start;
         MP_UI_SmoothMaskAtPos(c.x, c.y, c.w, c.h, mask.data());
         EXPECT_EQ(mask, referenceSmooth(start, c.w, c.h, c.x, c.y, 4)) << c.w << "x" << c.h;
     }
     // Cells at 7 or less are left alone.
     fillStamp(7);
-    const Mask start = noiseMask(60, 50, 9);
+    const Mask start = masktest::NoiseMask(60, 50, 9);
     Mask mask = start;
     MP_UI_SmoothMaskAtPos(30, 25, 60, 50, mask.data());
     EXPECT_EQ(mask, start);
@@ -179,7 +171,7 @@ TEST_F(MaskPainting, SmoothingBoxGrowsWithTheImage)
 TEST_F(MaskPainting, SameResultAtEveryThreadCountAndNothingWithoutScratch)
 {
     const int w = 300, h = 200;
-    const Mask start = noiseMask(w, h, 4);
+    const Mask start = masktest::NoiseMask(w, h, 4);
     randomStamp(5);
     EXPECT_TRUE(testsupport::SameAtThreadCounts([&] {
         Mask m = start;
