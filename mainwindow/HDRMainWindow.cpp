@@ -1,14 +1,17 @@
 #include "mainwindow/HDRMainWindow.h"
 
 #include "mainwindow/HDROptionsWindow.h"
+#include "mainwindow/MainWindowDocks.h"
 #include "engine/runtime/core/MP_Timer.h"
 #include "gui/style/StyleApply.h"
 #include "gui/style/StyleSheets.h"
 #include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/PushButtons.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QIcon>
 #include <QMenu>
 
@@ -22,9 +25,10 @@ const char *const kMainStyleSheet = ":/styles/style_flat_zq.css";
 const char *const kIconTheme = "silk";
 } // namespace
 
-// What the main window answers through the services seam; the services whose
-// owners are not built keep the stand-in's answers.
-class HDRMainWindow::CServices : public CStandInMainWindowServices
+// What the main window answers through the services seam, to every window
+// and to the docks; the services whose owners are not built keep the
+// stand-in's answers.
+class HDRMainWindow::CServices : public CStandInDockHost
 {
 public:
     explicit CServices(HDRMainWindow &window) : m_Window(window) {}
@@ -90,6 +94,18 @@ HDRMainWindow::~HDRMainWindow()
     if (sendResultImageToAct)
         sendResultImageToAct->setMenu(nullptr);
     delete sendResultImageToMenu;
+}
+
+void HDRMainWindow::CreateDocks()
+{
+    // Shown where they are added: the display modes that show and hide the
+    // docks by task are not built yet.
+    for (const SMainWindowDock &entry : RegisteredMainWindowDocks())
+    {
+        QDockWidget *dock = entry.create(this);
+        dock->setObjectName(QString::fromLatin1(entry.objectName));
+        addDockWidget(entry.area, dock);
+    }
 }
 
 void HDRMainWindow::receiveMessage(const QString &text)
