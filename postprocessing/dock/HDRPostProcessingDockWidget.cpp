@@ -2,6 +2,7 @@
 
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 #include "engine/runtime/core/MP_Timer.h"
+#include "gui/toolkit/ColorModuleBlock.h"
 #include "gui/toolkit/DockHost.h"
 
 #include <QCoreApplication>
@@ -177,6 +178,9 @@ void HDRPostProcessingDockWidget::fillPostProcessingSettings(SPostProcessingSett
     settings.filmTypes.clear();
     settings.virtualDetail = SVirtualDetailSettings();
     settings.grain = SGrainSettings();
+    // The colour window's layers: the pipeline works on this copy and fills
+    // in its own image, so the window's block is never touched off this thread.
+    settings.mainWindow.colorModule = ColorModuleExternalBlock();
 }
 
 QDockWidget *CreatePostProcessingDock(QWidget *mainWindow)
