@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 bool HDRPostProcessingDockWidget::s_bPresetOpacityNoticeShown = false;
 
@@ -58,34 +59,7 @@ const SStackButton kStackButtons[] = {
      &_QListWidget::contextFilterAllDeactivate},
 };
 
-// The filter list's context signals and the category buttons they click.
-struct SCategoryContext
-{
-    void (HDRPostProcessListWidget::*contextSignal)();
-    QPushButton *(*button)(const HDRPostProcessingDockWidget &);
-};
-
-template <auto Member>
-QPushButton *CategoryButton(const HDRPostProcessingDockWidget &dock)
-{
-    return dock.*Member;
-}
-
-using Dock = HDRPostProcessingDockWidget;
-const SCategoryContext kCategoryContexts[] = {
-    {&HDRPostProcessListWidget::contextFilterAll, &CategoryButton<&Dock::m_pFilterAllButton>},
-    {&HDRPostProcessListWidget::contextFilterEnhance, &CategoryButton<&Dock::m_pEnhanceButton>},
-    {&HDRPostProcessListWidget::contextFilterGeometry, &CategoryButton<&Dock::m_pGeometryButton>},
-    {&HDRPostProcessListWidget::contextFilterExposure, &CategoryButton<&Dock::m_pExposureButton>},
-    {&HDRPostProcessListWidget::contextFilterColorize, &CategoryButton<&Dock::m_pColorizeButton>},
-    {&HDRPostProcessListWidget::contextFilterSmooth, &CategoryButton<&Dock::m_pSmoothButton>},
-    {&HDRPostProcessListWidget::contextFilterArtistic, &CategoryButton<&Dock::m_pArtisticButton>},
-    {&HDRPostProcessListWidget::contextFilterMask, &CategoryButton<&Dock::m_pMaskButton>},
-    {&HDRPostProcessListWidget::contextFilterPanorama, &CategoryButton<&Dock::m_pPanoramaButton>},
-    {&HDRPostProcessListWidget::contextFilterNone, &CategoryButton<&Dock::m_pFilterNoneButton>},
-};
-
-// Height of 30 stack rows: 17.9 pixels a row on the smallest desktops, 5
+// Height of `rows` stack rows: 17.9 pixels a row on the smallest desktops, 5
 // more per larger class, and the frame.
 int StackListHeight(int rows)
 {
@@ -146,24 +120,37 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
 
     // 5. The two choice lists add on a double click or their menu; the filter
     // list's menu works the category buttons, which are never shown.
-    for (HDRTonemappingListWidget *list : {m_pTonemappingList, static_cast<HDRTonemappingListWidget *>(m_pPostProcessList)})
+    for (HDRTonemappingListWidget *list :
+         {m_pTonemappingList, static_cast<HDRTonemappingListWidget *>(m_pPostProcessList)})
     {
         connect(list, &QListWidget::itemDoubleClicked, this, &HDRPostProcessingDockWidget::addNewOperator);
         connect(list, &HDRTonemappingListWidget::contextItemAdd, this, &HDRPostProcessingDockWidget::addNewOperator);
     }
     connect(m_pPostProcessGroup, &HDRCollapsible::collapse, this,
             &HDRPostProcessingDockWidget::removeFilterButtonMargins);
-    for (const SCategoryContext &entry : kCategoryContexts)
+    using FilterList = HDRPostProcessListWidget;
+    const std::pair<void (FilterList::*)(), QPushButton *> categoryContexts[] = {
+        {&FilterList::contextFilterAll, m_pFilterAllButton},
+        {&FilterList::contextFilterEnhance, m_pEnhanceButton},
+        {&FilterList::contextFilterGeometry, m_pGeometryButton},
+        {&FilterList::contextFilterExposure, m_pExposureButton},
+        {&FilterList::contextFilterColorize, m_pColorizeButton},
+        {&FilterList::contextFilterSmooth, m_pSmoothButton},
+        {&FilterList::contextFilterArtistic, m_pArtisticButton},
+        {&FilterList::contextFilterMask, m_pMaskButton},
+        {&FilterList::contextFilterPanorama, m_pPanoramaButton},
+        {&FilterList::contextFilterNone, m_pFilterNoneButton},
+    };
+    for (const auto &[contextSignal, button] : categoryContexts)
     {
-        QPushButton *button = entry.button(*this);
-        connect(m_pPostProcessList, entry.contextSignal, button, &QPushButton::click);
+        connect(m_pPostProcessList, contextSignal, button, &QPushButton::click);
         button->hide();
     }
 
     // 6. The stack list's requests, run inside its signal.
     _QListWidget *stack = m_pChoosenFilterList;
-    connect(stack, &_QListWidget::itemContextRemoveAllClicked, this,
-            &HDRPostProcessingDockWidget::removeAllOperators, Qt::DirectConnection);
+    connect(stack, &_QListWidget::itemContextRemoveAllClicked, this, &HDRPostProcessingDockWidget::removeAllOperators,
+            Qt::DirectConnection);
     connect(stack, &QListWidget::itemDoubleClicked, this, &HDRPostProcessingDockWidget::removeOperator,
             Qt::DirectConnection);
     connect(stack, &_QListWidget::itemContextRemoveClicked, this, &HDRPostProcessingDockWidget::removeOperator,
@@ -233,8 +220,7 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
     m_pCopyToOriginalButton->setFlat(true);
     m_pCopyToOriginalButton->setCheckable(false);
     m_pCopyToOriginalButton->setFixedHeight(wide ? 32 : 26);
-    connect(m_pCopyToOriginalButton, &QPushButton::clicked, this,
-            &HDRPostProcessingDockWidget::copyToOriginalClicked);
+    connect(m_pCopyToOriginalButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::copyToOriginalClicked);
 
     // 11. The selective painter's transfers.
     groupLayout->addSpacing(4);

@@ -306,8 +306,7 @@ TEST_F(FilterStack, ContextSignalsClickTheirHiddenButtons)
          dock.m_pStacklistUptothisButton},
         {dock.m_pChoosenFilterList, [](QListWidget *l) { emit static_cast<Stack *>(l)->contextFilterAllSingle(); },
          dock.m_pStacklistOnlythisButton},
-        {dock.m_pChoosenFilterList,
-         [](QListWidget *l) { emit static_cast<Stack *>(l)->contextFilterAllDeactivate(); },
+        {dock.m_pChoosenFilterList, [](QListWidget *l) { emit static_cast<Stack *>(l)->contextFilterAllDeactivate(); },
          dock.m_pStacklistAllInActiveButton},
     };
     dock.show();
@@ -333,9 +332,9 @@ TEST_F(FilterStack, AreaControlsReachTheirSlots)
     EXPECT_TRUE(dock.m_pRadiusDisplayButton->isCheckable());
     EXPECT_NE(logOf([&] { dock.m_pCopyToOriginalButton->click(); }).find("copyToOriginalClicked"), std::string::npos);
     EXPECT_EQ(dock.m_pCopyToOriginalButton->text(), QStringLiteral("  copy2original"));
-    EXPECT_NE(logOf([&] { dock.m_pSelectivePainterTransferMaskButton->click(); })
-                  .find("selectivePainterOpenTransferMask"),
-              std::string::npos);
+    EXPECT_NE(
+        logOf([&] { dock.m_pSelectivePainterTransferMaskButton->click(); }).find("selectivePainterOpenTransferMask"),
+        std::string::npos);
     // The intensity starts neutral, the page stack empty below the group.
     EXPECT_EQ(dock.m_pPPIntensitySlider->value(), 100);
     EXPECT_EQ(dock.m_pEffectsStackedWidget->count(), 0);

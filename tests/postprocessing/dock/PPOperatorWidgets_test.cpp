@@ -89,7 +89,8 @@ TEST(OperatorWidgets, ListsAndRecordsOutgrowTheirInlineRoom)
     // inline again where it fits and holds the same entries.
     SPPOperatorWidgets record;
     for (int i = 0; i < 300; ++i)
-        record.appendElement(EPPWidgetElement::eSLIDER, true, {reinterpret_cast<QWidget *>(0x1000 + 16 * i), nullptr, {}});
+        record.appendElement(EPPWidgetElement::eSLIDER, true,
+                             {reinterpret_cast<QWidget *>(0x1000 + 16 * i), nullptr, {}});
     EXPECT_FALSE(Holds(record, record.vecSliders));
     EXPECT_TRUE(Holds(record, record.vecPositionPickers));
     {
