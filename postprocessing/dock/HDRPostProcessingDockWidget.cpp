@@ -4,6 +4,7 @@
 #include "engine/runtime/core/MP_Timer.h"
 #include "gui/toolkit/ColorModuleBlock.h"
 #include "gui/toolkit/DockHost.h"
+#include "gui/toolkit/ParameterSlider.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
@@ -60,7 +61,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
         {"InitializeStencilPainter", nullptr},
         {"InitializeFocusPeakingArea", nullptr},
         {"InitializeWebAnimArea", nullptr},
-        {"InitializeFilterStack", nullptr},
+        {"InitializeFilterStack", &Dock::InitializeFilterStack},
         {"AddEffectsToStackedWidget", &Dock::ReadBuiltInDefinitions},
         {"Addons AddEffectsToStackedWidget", nullptr},
         {"AddEffectsToListWidgets", &Dock::AddEffectsToListWidgets},
@@ -173,6 +174,8 @@ void HDRPostProcessingDockWidget::fillPostProcessingSettings(SPostProcessingSett
     // Every area of the dock writes its own part; an area that is not built
     // leaves its part at the neutral values, never at a previous run's.
     settings.dock = SDockSettings();
+    if (m_pPPIntensitySlider)
+        settings.dock.fIntensity = m_pPPIntensitySlider->relativeValue();
     settings.lut = SLutSettings();
     settings.optimizer = SOptimizerSettings();
     settings.filmTypes.clear();

@@ -66,6 +66,7 @@ protected:
         }
         dock.m_vecOperatorItems.clear();
         dock.m_vecOperators.clear();
+        dock.m_vecOperatorWidgets.clear();
         dock.m_listKnownKernels.clear();
         dock.m_listCategoryNames.clear();
         dock.m_mapCategoryItems.clear();
