@@ -7,6 +7,7 @@
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/image/MP_Sampling.h"
 #include "engine/runtime/kernelkit/MP_LayerBlend.h"
+#include "tests/engine/masks/MaskTestSupport.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -50,17 +51,9 @@ struct Scene
             for (int k = 0; k < 3; ++k)
                 destination[(size_t)(i * 71 % (kW * kH)) * 3 + k] = v;
         }
-        // A ramp mask, zero in its first columns.
-        mask.resize(kW * kH);
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x)
-                mask[(size_t)y * kW + x] = (uint16_t)(x < 4 ? 0 : std::min(65535, x * 1900 + y * 700));
-        columns.resize(kW);
-        rows.resize(kH);
-        for (int i = 0; i < kW; ++i)
-            columns[i] = i;
-        for (int i = 0; i < kH; ++i)
-            rows[i] = i;
+        mask = masktest::RampMask(kW, kH);
+        columns = masktest::IdentityMap(kW);
+        rows = masktest::IdentityMap(kH);
         p.iWidth = kW;
         p.iHeight = kH;
         p.iMaskWidth = kW;
@@ -145,6 +138,16 @@ struct Scene
 
 // --- The slow reference ------------------------------------------------------
 
+// Calls fn(x, y, mask value, pixel of `out`) for every pixel of the region
+// whose mask value is not 0.
+template <class Fn> void ForEachPainted(const Scene &s, Pixels &out, Fn fn)
+{
+    for (int y = s.call.y0; y < s.call.y1; ++y)
+        for (int x = s.call.x0; x < s.call.x1; ++x)
+            if (const int m = s.mask[(size_t)y * kW + x])
+                fn(x, y, m, &out[((size_t)y * kW + x) * 3]);
+}
+
 const float kHues[8] = {0, 30, 60, 90, 120, 180, 240, 300};
 const float kWidths[8] = {0.45f, 0.55f, 0.6f, 0.55f, 0.45f, 0.6f, 0.45f, 0.6f};
 const float kAnchor[3][6] = {{1, 1, 0.1f, 0.1f, 0.1f, 1}, {0.1f, 1, 1, 1, 0.1f, 0.1f}, {0.1f, 0.1f, 0.1f, 1, 1, 1}};
@@ -159,24 +162,19 @@ void RefColorFilter(Scene &s, Pixels &out)
     for (int k = 0; k < 3; ++k)
         w[k] = ((1.0f - frac) * kAnchor[k][s0] + frac * kAnchor[k][s1]) * u + v;
     const int I = (int)(s.p.fCF_Intensity[layer] * 16384.0f);
-    for (int y = s.call.y0; y < s.call.y1; ++y)
-        for (int x = s.call.x0; x < s.call.x1; ++x) {
-            const int m = s.mask[(size_t)y * kW + x];
-            if (m == 0)
-                continue;
-            uint16_t *px = &out[((size_t)y * kW + x) * 3];
-            const float sf = (float)((I * m) >> 14) / 65535.0f;
-            const float R = px[0], G = px[1], B = px[2];
-            float F = R * w[0] + G * w[1] + B * w[2];
-            if (w[0] + w[1] + w[2] > 0.0f)
-                F /= w[0] + w[1] + w[2];
-            const float mu = (R + G + B) * 0.33333f;
-            float A = 1.0f - sf + std::min(F, 65535.0f) * sf / std::max(mu, 0.001f);
-            if (A < 0.0f)
-                A = 0.0f;
-            for (int k = 0; k < 3; ++k)
-                px[k] = (uint16_t)std::min(A * (float)px[k], 65535.0f);
-        }
+    ForEachPainted(s, out, [&](int x, int y, int m, uint16_t *px) {
+        const float sf = (float)((I * m) >> 14) / 65535.0f;
+        const float R = px[0], G = px[1], B = px[2];
+        float F = R * w[0] + G * w[1] + B * w[2];
+        if (w[0] + w[1] + w[2] > 0.0f)
+            F /= w[0] + w[1] + w[2];
+        const float mu = (R + G + B) * 0.33333f;
+        float A = 1.0f - sf + std::min(F, 65535.0f) * sf / std::max(mu, 0.001f);
+        if (A < 0.0f)
+            A = 0.0f;
+        for (int k = 0; k < 3; ++k)
+            px[k] = (uint16_t)std::min(A * (float)px[k], 65535.0f);
+    });
 }
 
 void RefColorize(Scene &s, Pixels &out)
@@ -193,38 +191,33 @@ void RefColorize(Scene &s, Pixels &out)
     const float colour[3] = {p.fCZ_Red[i], p.fCZ_Green[i], p.fCZ_Blue[i]};
     const float lum = p.fCZ_Luminance[i];
     const int I = (int)(p.fCZ_Intensity[i] * 16384.0f);
-    for (int y = s.call.y0; y < s.call.y1; ++y)
-        for (int x = s.call.x0; x < s.call.x1; ++x) {
-            const int m = s.mask[(size_t)y * kW + x];
-            if (m == 0)
-                continue;
-            uint16_t *px = &out[((size_t)y * kW + x) * 3];
-            const float sf = (float)((I * m) >> 14) / 65535.0f;
-            if (p.iCZ_LayerFX[i] < 1) {
-                const float X[3] = {(float)px[0], (float)px[1], (float)px[2]};
-                const float mu = (X[0] + X[1] + X[2]) * 0.33333f;
-                const float A = (1.0f - lum) * 65535.0f + mu * lum;
-                const float wm = 1.0f - std::pow(std::fabs(0.5f - mu / 65535.0f) * 2.0f, 2.0f);
-                for (int k = 0; k < 3; ++k) {
-                    const float T = curve[(int)(A * colour[k]) % 65536];
-                    const float n = (1.0f - sf) * X[k] + (((T - 32767.5f) * E + T) * wm + (1.0f - wm) * T) * sf;
-                    px[k] = (uint16_t)std::clamp(n, 0.0f, 65535.0f);
-                }
-            } else {
-                const float b[3] = {px[0] * kN, px[1] * kN, px[2] * kN};
-                const float mu = (b[0] + b[1] + b[2]) * 0.33333f;
-                const float A = (1.0f - lum + mu * lum) * 65535.0f;
-                const float wm = 1.0f - std::pow(std::fabs(0.5f - mu) * 2.0f, 2.0f);
-                float T[3], P[3];
-                for (int k = 0; k < 3; ++k) {
-                    const float t = curve[(int)(A * colour[k]) % 65536] / 65535.0f;
-                    T[k] = Clamp01(((t - 0.5f) * E + t) * wm + (1.0f - wm) * t);
-                }
-                MP_calcLayerMethod(P, b, T, p.iCZ_LayerFX[i]);
-                for (int k = 0; k < 3; ++k)
-                    px[k] = (uint16_t)(Clamp01((1.0f - sf) * b[k] + P[k] * sf) * 65535.0f);
+    ForEachPainted(s, out, [&](int x, int y, int m, uint16_t *px) {
+        const float sf = (float)((I * m) >> 14) / 65535.0f;
+        if (p.iCZ_LayerFX[i] < 1) {
+            const float X[3] = {(float)px[0], (float)px[1], (float)px[2]};
+            const float mu = (X[0] + X[1] + X[2]) * 0.33333f;
+            const float A = (1.0f - lum) * 65535.0f + mu * lum;
+            const float wm = 1.0f - std::pow(std::fabs(0.5f - mu / 65535.0f) * 2.0f, 2.0f);
+            for (int k = 0; k < 3; ++k) {
+                const float T = curve[(int)(A * colour[k]) % 65536];
+                const float n = (1.0f - sf) * X[k] + (((T - 32767.5f) * E + T) * wm + (1.0f - wm) * T) * sf;
+                px[k] = (uint16_t)std::clamp(n, 0.0f, 65535.0f);
             }
+        } else {
+            const float b[3] = {px[0] * kN, px[1] * kN, px[2] * kN};
+            const float mu = (b[0] + b[1] + b[2]) * 0.33333f;
+            const float A = (1.0f - lum + mu * lum) * 65535.0f;
+            const float wm = 1.0f - std::pow(std::fabs(0.5f - mu) * 2.0f, 2.0f);
+            float T[3], P[3];
+            for (int k = 0; k < 3; ++k) {
+                const float t = curve[(int)(A * colour[k]) % 65536] / 65535.0f;
+                T[k] = Clamp01(((t - 0.5f) * E + t) * wm + (1.0f - wm) * t);
+            }
+            MP_calcLayerMethod(P, b, T, p.iCZ_LayerFX[i]);
+            for (int k = 0; k < 3; ++k)
+                px[k] = (uint16_t)(Clamp01((1.0f - sf) * b[k] + P[k] * sf) * 65535.0f);
         }
+    });
 }
 
 struct RefCurves
@@ -288,41 +281,36 @@ void RefComposite(Scene &s, Pixels &out)
     if (q > 0)
         q *= 2;
     const int I = (int)(p.fCOM_Intensity[i] * 16384.0f);
-    for (int y = s.call.y0; y < s.call.y1; ++y)
-        for (int x = s.call.x0; x < s.call.x1; ++x) {
-            const int m = s.mask[(size_t)y * kW + x];
-            if (m == 0)
-                continue;
-            const float v = (((float)y / kH - 0.5f) * C / a + 0.5f - p.fCOM_ScrollV[i] * C / a * 0.5f) * kH;
-            const float u = (((float)x / kW - 0.5f) * C * a + 0.5f - p.fCOM_ScrollH[i] * C * a * 0.5f) * kW;
-            int X[3];
-            if (p.iCOM_Tiling[i])
-                MP_tex2D16intBilinearIntSeemless(u, v, kW, kH, s.picture.data(), X);
-            else if (u >= 0 && u <= kW - 1 && v >= 0 && v <= kH - 1)
-                MP_tex2D16intBilinearInt3(u, v, kW, kH, s.picture.data(), X);
-            else
-                continue;
-            for (int &c : X) {
-                const int h = 1023 - ((32768 - std::abs(32768 - c)) >> 5), hh = (h * h) >> 10;
-                c = ((((k * (c - 32768)) >> 10) + 32768) * (1023 - hh) + c * (hh + 1)) >> 10;
-            }
-            const int mu = (X[0] + X[1] + X[2]) / 3;
-            int L[3];
-            for (int c = 0; c < 3; ++c)
-                L[c] = curves.luminance[(int)curves.temperature[c][std::clamp(X[c] + ((q * (X[c] - mu)) >> 10), 0, 65535)]];
-            uint16_t *px = &out[((size_t)y * kW + x) * 3];
-            const int hi = (I * m) >> 16;
-            if (p.iCOM_LayerFX[i] < 1) {
-                for (int c = 0; c < 3; ++c)
-                    px[c] = (uint16_t)(((16383 - hi) * px[c] + hi * L[c]) >> 14);
-            } else {
-                const float b[3] = {px[0] * kN, px[1] * kN, px[2] * kN};
-                float e[3] = {L[0] / 65535.0f, L[1] / 65535.0f, L[2] / 65535.0f}, P[3];
-                MP_calcLayerMethod(P, b, e, p.iCOM_LayerFX[i]);
-                for (int c = 0; c < 3; ++c)
-                    px[c] = (uint16_t)((hi * (int)(Clamp01(P[c]) * 65535.0f) + (16383 - hi) * px[c]) >> 14);
-            }
+    ForEachPainted(s, out, [&](int x, int y, int m, uint16_t *px) {
+        const float v = (((float)y / kH - 0.5f) * C / a + 0.5f - p.fCOM_ScrollV[i] * C / a * 0.5f) * kH;
+        const float u = (((float)x / kW - 0.5f) * C * a + 0.5f - p.fCOM_ScrollH[i] * C * a * 0.5f) * kW;
+        int X[3];
+        if (p.iCOM_Tiling[i])
+            MP_tex2D16intBilinearIntSeemless(u, v, kW, kH, s.picture.data(), X);
+        else if (u >= 0 && u <= kW - 1 && v >= 0 && v <= kH - 1)
+            MP_tex2D16intBilinearInt3(u, v, kW, kH, s.picture.data(), X);
+        else
+            return;
+        for (int &c : X) {
+            const int h = 1023 - ((32768 - std::abs(32768 - c)) >> 5), hh = (h * h) >> 10;
+            c = ((((k * (c - 32768)) >> 10) + 32768) * (1023 - hh) + c * (hh + 1)) >> 10;
         }
+        const int mu = (X[0] + X[1] + X[2]) / 3;
+        int L[3];
+        for (int c = 0; c < 3; ++c)
+            L[c] = curves.luminance[(int)curves.temperature[c][std::clamp(X[c] + ((q * (X[c] - mu)) >> 10), 0, 65535)]];
+        const int hi = (I * m) >> 16;
+        if (p.iCOM_LayerFX[i] < 1) {
+            for (int c = 0; c < 3; ++c)
+                px[c] = (uint16_t)(((16383 - hi) * px[c] + hi * L[c]) >> 14);
+        } else {
+            const float b[3] = {px[0] * kN, px[1] * kN, px[2] * kN};
+            float e[3] = {L[0] / 65535.0f, L[1] / 65535.0f, L[2] / 65535.0f}, P[3];
+            MP_calcLayerMethod(P, b, e, p.iCOM_LayerFX[i]);
+            for (int c = 0; c < 3; ++c)
+                px[c] = (uint16_t)((hi * (int)(Clamp01(P[c]) * 65535.0f) + (16383 - hi) * px[c]) >> 14);
+        }
+    });
 }
 
 // --- Tests -------------------------------------------------------------------
