@@ -8,6 +8,7 @@
 #include "app/desktop/DesktopFunctions.h"
 #include "app/filetype/FileTypeRegistration.h"
 #include "mainwindow/HDRMainWindow.h"
+#include "mainwindow/ResultImageWriter.h"
 #include "app/options/RuntimeOptions.h"
 #include "app/startup/StartupSteps.h"
 #include "engine/pipeline/MP_EngineStart.h"
@@ -20,6 +21,7 @@
 #include "gui/toolkit/FileHelpers.h"
 #include "gui/toolkit/GlobalState.h"
 #include "platform/SettingsFolder.h"
+#include "tools/crop/CropWindow.h"
 
 #include <FreeImage.h>
 #include <QDir>
@@ -148,6 +150,8 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
     // Every start renews the project file type, so a moved program still
     // opens its projects; a failed write is shown and start-up goes on.
     RegisterProjectFileType();
+    // Saved results burn their subtitle in with the crop window's drawing.
+    SetResultSubtitlePainter(&CCropWindow::DrawSubtitle);
     auto *mainWindow = new HDRMainWindow(openCLError, joined, systemName);
     QObject::connect(application, &HDRApplication::messageAvailable, mainWindow, &HDRMainWindow::receiveMessage);
     QTimer::singleShot(kSplashMs, splash, &QWidget::close);
