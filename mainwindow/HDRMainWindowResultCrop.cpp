@@ -32,14 +32,26 @@ constexpr int kBoxPasses = 4;
 
 ResultSubtitlePainter g_subtitlePainter = nullptr;
 
+// The text's bounding box in crop pixels (inclusive); `found` false when the
+// subtitle left no pixel (blank text).
+struct STextBox
+{
+    int minX = 0;
+    int maxX = 0;
+    int minY = 0;
+    int maxY = 0;
+    bool found = false;
+};
+
 size_t RGB16Bytes(int width, int height)
 {
     return (size_t)width * (size_t)height * 3 * sizeof(uint16_t);
 }
 
-// Step 3: the subtitle drawn on a raster and sampled into `mask`. False when
-// there is no raster (or nothing to draw it with): then no text is burnt in.
-bool DrawTextMask(const SCropData &data, int cropWidth, int cropHeight, uint16_t *mask)
+// Step 3: the subtitle drawn on a raster and sampled into `mask`, with the
+// text's box found in the same pass (step 5's first part). False when there
+// is no raster (or nothing to draw it with): then no text is burnt in.
+bool DrawTextMask(const SCropData &data, int cropWidth, int cropHeight, uint16_t *mask, STextBox &box)
 {
     const double start = MP_TimerTicks();
     const SSubtitleRaster size = SubtitleRasterSize(cropWidth, cropHeight);
@@ -47,7 +59,13 @@ bool DrawTextMask(const SCropData &data, int cropWidth, int cropHeight, uint16_t
     std::cout << "QImage scaling Faktor: " << size.factor << " - " << rw << "," << rh << std::endl;
     if (!g_subtitlePainter)
         return false;
-    QImage raster(rw, rh, QImage::Format_RGB32);
+    // The raster's memory comes from the engine's work memory, whose pages
+    // are mapped already: a fresh 24-megapixel picture would pay a page
+    // fault per page on every save.
+    MP_WorkBlock memory;
+    if (!memory.acquire((size_t)rw * (size_t)rh * sizeof(uint32_t)))
+        return false;
+    QImage raster(memory.as<uchar>(), rw, rh, (qsizetype)rw * (qsizetype)sizeof(uint32_t), QImage::Format_RGB32);
     if (raster.isNull())
         return false;
     raster.fill(0xFF000000u);
@@ -55,8 +73,9 @@ bool DrawTextMask(const SCropData &data, int cropWidth, int cropHeight, uint16_t
         QPainter painter(&raster);
         g_subtitlePainter(painter, data);
     }
-    MP_MT_CaptionMaskFromRaster(reinterpret_cast<const uint32_t *>(raster.constBits()), rw, rh,
-                                (int)(raster.bytesPerLine() / 4), size.factor, mask, cropWidth, cropHeight);
+    box.found = MP_MT_CaptionMaskFromRaster(reinterpret_cast<const uint32_t *>(raster.constBits()), rw, rh,
+                                            (int)(raster.bytesPerLine() / 4), size.factor, mask, cropWidth,
+                                            cropHeight, &box.minX, &box.maxX, &box.minY, &box.maxY);
     std::cout << "CropData.strText=" << data.strText.toLatin1().constData() << std::endl;
     std::cout << MP_TimerElapsedMs(start) << " ms - Paint subtitle to QImage" << std::endl;
     return true;
@@ -87,24 +106,21 @@ void DarkenTextBackground(uint16_t *work, int cropWidth, int cropHeight, int min
 
 // Steps 5 and 6 on a crop whose mask holds text: shadow and box painted into
 // the working copy, then text and picture mixed into the crop buffer.
-void BurnInText(const SCropData &data, uint16_t *work, uint16_t *crop, int cropWidth, int cropHeight, int left,
-                int top)
+void BurnInText(const SCropData &data, const STextBox &box, uint16_t *work, uint16_t *crop, int cropWidth,
+                int cropHeight, int left, int top)
 {
+    std::cout << "Minimum rectangle of Text (" << box.minX + left << "," << box.minY + top << ")-("
+              << box.maxX + left << "," << box.maxY + top << ")" << std::endl;
     double start = MP_TimerTicks();
-    int minX = 0, maxX = 0, minY = 0, maxY = 0;
-    const bool found = MP_MT_FindTextBounds(crop, cropWidth, cropHeight, &minX, &maxX, &minY, &maxY);
-    std::cout << MP_TimerElapsedMs(start) << " ms - Find minimum rectangle of Text (" << minX + left << ","
-              << minY + top << ")-(" << maxX + left << "," << maxY + top << ")" << std::endl;
     // Without a text pixel there is nothing to shadow, and the box margin
     // would take a power of a negative height.
-    if (found) {
-        start = MP_TimerTicks();
-        MP_MT_CropScaleImage(work, crop, cropWidth, cropWidth, cropHeight, minX, maxX, minY, maxY, 0, cropWidth, 0,
-                             cropHeight);
+    if (box.found) {
+        MP_MT_CropScaleImage(work, crop, cropWidth, cropWidth, cropHeight, box.minX, box.maxX, box.minY, box.maxY, 0,
+                             cropWidth, 0, cropHeight);
         std::cout << MP_TimerElapsedMs(start) << " ms - Paint Text Shadows" << std::endl;
         if (data.bTextBackground) {
             start = MP_TimerTicks();
-            DarkenTextBackground(work, cropWidth, cropHeight, minX, maxX, minY, maxY);
+            DarkenTextBackground(work, cropWidth, cropHeight, box.minX, box.maxX, box.minY, box.maxY);
             std::cout << MP_TimerElapsedMs(start) << " ms - Paint Text Background" << std::endl;
         }
     }
@@ -133,13 +149,14 @@ void CropAndCaption(const uint16_t *image, int width, int height, const SCropDat
         return;
     }
     // 3.
-    const bool burnIn = caption && DrawTextMask(data, cw, ch, crop.as<uint16_t>());
+    STextBox box;
+    const bool burnIn = caption && DrawTextMask(data, cw, ch, crop.as<uint16_t>(), box);
     // 4.
     std::cout << "Crop Dimension: " << width << "," << height << " to " << cw << "," << ch << std::endl;
     // 5. to 7.
     if (burnIn) {
         MP_MT_CopyRGB16Region(image, width, x0, y0, work.as<uint16_t>(), cw, ch);
-        BurnInText(data, work.as<uint16_t>(), crop.as<uint16_t>(), cw, ch, x0, y0);
+        BurnInText(data, box, work.as<uint16_t>(), crop.as<uint16_t>(), cw, ch, x0, y0);
     } else {
         const double start = MP_TimerTicks();
         MP_MT_CopyRGB16Region(image, width, x0, y0, crop.as<uint16_t>(), cw, ch);

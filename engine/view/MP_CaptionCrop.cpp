@@ -61,49 +61,36 @@ void maskRows(MP_Job job)
     const CaptionBlock &b = job.blockAs<CaptionBlock>();
     const float stepX = (float)b.rasterWidth / (float)b.width;
     const float stepY = (float)b.rasterHeight / (float)b.height;
+    int minX = b.width, maxX = 0, minY = b.height, maxY = -1;
     for (int j = job.y_begin; j < job.y_end; ++j) {
         const int ry = b.factor == 1 ? j : std::min((int)(stepY * (float)j), b.rasterHeight - 1);
         const uint32_t *line = b.raster + (size_t)ry * b.rasterStride;
         uint16_t *out = b.destination + (size_t)j * b.width * 3;
+        int first = b.width, last = -1;
         for (int k = 0; k < b.width; ++k) {
             const int rx = b.factor == 1 ? k : std::min((int)(stepX * (float)k), b.rasterWidth - 1);
-            const uint16_t v = (line[rx] & 0x00FFFFFFu) != 0 ? kTextValue : 0;
+            const bool text = (line[rx] & 0x00FFFFFFu) != 0;
+            const uint16_t v = text ? kTextValue : 0;
             out[(size_t)k * 3] = v;
             out[(size_t)k * 3 + 1] = v;
             out[(size_t)k * 3 + 2] = v;
+            if (text) {
+                first = std::min(first, k);
+                last = k;
+            }
+        }
+        if (last >= 0) {
+            minX = std::min(minX, first);
+            maxX = std::max(maxX, last);
+            minY = std::min(minY, j);
+            maxY = j;
         }
     }
-}
-
-void boundsRows(MP_Job job)
-{
-    const CaptionBlock &b = job.blockAs<CaptionBlock>();
-    int minX = b.width, maxX = 0, minY = b.height, maxY = -1;
-    for (int j = job.y_begin; j < job.y_end; ++j) {
-        const uint16_t *row = b.source + (size_t)j * b.width * 3;
-        int first = -1, last = -1;
-        for (int k = 0; k < b.width; ++k)
-            if (row[(size_t)k * 3] != 0) {
-                first = k;
-                break;
-            }
-        if (first < 0)
-            continue;
-        for (int k = b.width - 1; k >= first; --k)
-            if (row[(size_t)k * 3] != 0) {
-                last = k;
-                break;
-            }
-        minX = std::min(minX, first);
-        maxX = std::max(maxX, last);
-        minY = std::min(minY, j);
-        maxY = std::max(maxY, j);
-    }
-    int *out = b.bounds[job.band];
-    out[0] = minX;
-    out[1] = maxX;
-    out[2] = minY;
-    out[3] = maxY;
+    int *bounds = b.bounds[job.band];
+    bounds[0] = minX;
+    bounds[1] = maxX;
+    bounds[2] = minY;
+    bounds[3] = maxY;
 }
 
 void darkenRows(MP_Job job)
@@ -151,60 +138,49 @@ void MP_MT_CopyRGB16Region(const uint16_t *source, int sourceWidth, int left, in
     runRows(copyRows, b, 0, cropHeight);
 }
 
-void MP_MT_CaptionMaskFromRaster(const uint32_t *raster, int rasterWidth, int rasterHeight, int rasterStride,
-                                 int factor, uint16_t *mask, int cropWidth, int cropHeight)
+bool MP_MT_CaptionMaskFromRaster(const uint32_t *raster, int rasterWidth, int rasterHeight, int rasterStride,
+                                 int factor, uint16_t *mask, int cropWidth, int cropHeight, int *minX, int *maxX,
+                                 int *minY, int *maxY)
 {
-    if (!raster || !mask || rasterWidth <= 0 || rasterHeight <= 0 || cropWidth <= 0)
-        return;
-    CaptionBlock b;
-    b.raster = raster;
-    b.rasterWidth = rasterWidth;
-    b.rasterHeight = rasterHeight;
-    b.rasterStride = rasterStride;
-    b.factor = factor;
-    b.destination = mask;
-    b.width = cropWidth;
-    b.height = cropHeight;
-    runRows(maskRows, b, 0, cropHeight);
-}
-
-bool MP_MT_FindTextBounds(const uint16_t *mask, int width, int height, int *minX, int *maxX, int *minY,
-                          int *maxY)
-{
-    int bounds[4] = {width, 0, height, 0};
+    int box[4] = {cropWidth, 0, cropHeight, -1};
     bool found = false;
-    if (mask && width > 0 && height > 0) {
+    if (raster && mask && rasterWidth > 0 && rasterHeight > 0 && cropWidth > 0 && cropHeight > 0) {
         // One row of bounds per band index; a band that is never started
         // keeps the empty box (minY > maxY).
         int perBand[MP_TASK_GROUPS][4];
         for (int *r : perBand) {
-            r[0] = width;
+            r[0] = cropWidth;
             r[1] = 0;
-            r[2] = height;
+            r[2] = cropHeight;
             r[3] = -1;
         }
         CaptionBlock b;
-        b.source = mask;
-        b.width = width;
-        b.height = height;
+        b.raster = raster;
+        b.rasterWidth = rasterWidth;
+        b.rasterHeight = rasterHeight;
+        b.rasterStride = rasterStride;
+        b.factor = factor;
+        b.destination = mask;
+        b.width = cropWidth;
+        b.height = cropHeight;
         b.bounds = perBand;
         MP_Job job;
         job.block = &b;
-        MP_RunBands(boundsRows, job, height, std::clamp(MP_UI_GetThreadCount(), 1, MP_TASK_GROUPS));
+        MP_RunBands(maskRows, job, cropHeight, std::clamp(MP_UI_GetThreadCount(), 1, MP_TASK_GROUPS));
         for (const int *r : perBand) {
             if (r[2] > r[3])
                 continue; // no text in that band
-            bounds[0] = found ? std::min(bounds[0], r[0]) : r[0];
-            bounds[1] = found ? std::max(bounds[1], r[1]) : r[1];
-            bounds[2] = found ? std::min(bounds[2], r[2]) : r[2];
-            bounds[3] = found ? std::max(bounds[3], r[3]) : r[3];
+            box[0] = std::min(box[0], r[0]);
+            box[1] = found ? std::max(box[1], r[1]) : r[1];
+            box[2] = std::min(box[2], r[2]);
+            box[3] = std::max(box[3], r[3]);
             found = true;
         }
     }
-    *minX = bounds[0];
-    *maxX = bounds[1];
-    *minY = bounds[2];
-    *maxY = bounds[3];
+    *minX = box[0];
+    *maxX = box[1];
+    *minY = box[2];
+    *maxY = box[3];
     return found;
 }
 

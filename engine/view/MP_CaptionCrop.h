@@ -13,19 +13,17 @@
 void MP_MT_CopyRGB16Region(const uint16_t *source, int sourceWidth, int left, int top, uint16_t *destination,
                            int cropWidth, int cropHeight);
 
-// The text mask: crop pixel (k, j) reads the raster (0xAARRGGBB, white text
-// on black, `rasterStride` pixels a row) at (k, j) when factor is 1, else at
-// ((int)(rw / cw * k), (int)(rh / ch * j)) in single precision; a raster
-// pixel with any non-zero red, green or blue byte makes the mask pixel 65535
-// in all three channels, any other pixel 0. Every mask pixel is written.
-void MP_MT_CaptionMaskFromRaster(const uint32_t *raster, int rasterWidth, int rasterHeight, int rasterStride,
-                                 int factor, uint16_t *mask, int cropWidth, int cropHeight);
-
-// The smallest box (inclusive) holding every mask pixel whose first channel
-// is non-zero. False, with the outputs set to the empty box minX = width,
-// maxX = 0, minY = height, maxY = 0, when there is none.
-bool MP_MT_FindTextBounds(const uint16_t *mask, int width, int height, int *minX, int *maxX, int *minY,
-                          int *maxY);
+// The text mask and its box: crop pixel (k, j) reads the raster
+// (0xAARRGGBB, white text on black, `rasterStride` pixels a row) at (k, j)
+// when factor is 1, else at ((int)(rw / cw * k), (int)(rh / ch * j)) in
+// single precision; a raster pixel with any non-zero red, green or blue byte
+// makes the mask pixel 65535 in all three channels, any other pixel 0. Every
+// mask pixel is written. The smallest box (inclusive) holding the text comes
+// back in the same pass; false, with the empty box minX = cropWidth,
+// maxX = 0, minY = cropHeight, maxY = -1, when there is no text.
+bool MP_MT_CaptionMaskFromRaster(const uint32_t *raster, int rasterWidth, int rasterHeight, int rasterStride,
+                                 int factor, uint16_t *mask, int cropWidth, int cropHeight, int *minX, int *maxX,
+                                 int *minY, int *maxY);
 
 // Multiplies every channel in columns left..right-1 and rows top..bottom-1
 // by 240 and shifts it right by 8 (15/16 of its value). Nothing for an

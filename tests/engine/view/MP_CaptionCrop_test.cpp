@@ -30,14 +30,16 @@ TEST(CaptionCrop, MaskSamplesTheRasterAtItsFactor)
     ImageARGB32 raster = MakeFlatARGB32(4, 3, 0xFF000000u);
     raster.at(1, 1) = 0xFFFFFFFFu;
     raster.at(3, 2) = 0xFF000001u;
-    struct Case { int factor, cropWidth, cropHeight; int textX, textY; const char *why; };
+    struct Case { int factor, cropWidth, cropHeight; int textX, textY; int minX, maxX, minY, maxY; const char *why; };
     const Case cases[] = {
-        {1, 4, 3, 1, 1, "factor 1 reads pixel for pixel"},
-        {2, 8, 6, 2, 2, "factor 2: each raster pixel decides 2 x 2 mask pixels"},
+        {1, 4, 3, 1, 1, 1, 3, 1, 2, "factor 1 reads pixel for pixel"},
+        {2, 8, 6, 2, 2, 2, 7, 2, 5, "factor 2: each raster pixel decides 2 x 2 mask pixels"},
     };
     for (const Case &c : cases) {
         ImageRGB16 mask(c.cropWidth, c.cropHeight, 3, 123);
-        MP_MT_CaptionMaskFromRaster(raster.data(), 4, 3, 4, c.factor, mask.data(), c.cropWidth, c.cropHeight);
+        int minX = -9, maxX = -9, minY = -9, maxY = -9;
+        EXPECT_TRUE(MP_MT_CaptionMaskFromRaster(raster.data(), 4, 3, 4, c.factor, mask.data(), c.cropWidth,
+                                                c.cropHeight, &minX, &maxX, &minY, &maxY));
         int text = 0;
         for (int y = 0; y < c.cropHeight; ++y)
             for (int x = 0; x < c.cropWidth; ++x) {
@@ -47,28 +49,37 @@ TEST(CaptionCrop, MaskSamplesTheRasterAtItsFactor)
         EXPECT_EQ(text, 2 * c.factor * c.factor) << c.why;
         EXPECT_EQ(mask.at(c.textX, c.textY, 1), 65535) << c.why;
         EXPECT_EQ(mask.at(c.cropWidth - 1, c.cropHeight - 1, 0), 65535) << c.why << ": any non-zero colour byte";
+        EXPECT_EQ(minX, c.minX) << c.why;
+        EXPECT_EQ(maxX, c.maxX) << c.why;
+        EXPECT_EQ(minY, c.minY) << c.why;
+        EXPECT_EQ(maxY, c.maxY) << c.why;
     }
 }
 
-TEST(CaptionCrop, TextBoundsAtEveryThreadCount)
+TEST(CaptionCrop, TextBoxAtEveryThreadCount)
 {
     EnsureEngineStarted();
-    ImageRGB16 mask(50, 70, 3, 0);
-    mask.at(7, 12, 0) = 65535;
-    mask.at(41, 55, 0) = 65535;
-    mask.at(30, 3, 1) = 65535; // only the first channel marks text
+    // Text far apart in rows, so that different bands see different parts.
+    ImageARGB32 raster = MakeFlatARGB32(50, 70, 0xFF000000u);
+    raster.at(7, 12) = 0xFFFFFFFFu;
+    raster.at(41, 55) = 0xFFFFFFFFu;
+    raster.at(30, 69) = 0xFF000000u; // alpha only: no text
     EXPECT_TRUE(SameAtThreadCounts([&] {
+        ImageRGB16 mask(50, 70, 3);
         int minX = -1, maxX = -1, minY = -1, maxY = -1;
-        EXPECT_TRUE(MP_MT_FindTextBounds(mask.data(), 50, 70, &minX, &maxX, &minY, &maxY));
+        EXPECT_TRUE(MP_MT_CaptionMaskFromRaster(raster.data(), 50, 70, 50, 1, mask.data(), 50, 70, &minX, &maxX,
+                                                &minY, &maxY));
         EXPECT_EQ(minX, 7);
         EXPECT_EQ(maxX, 41);
         EXPECT_EQ(minY, 12);
         EXPECT_EQ(maxY, 55);
         return std::vector<uint8_t>{(uint8_t)minX, (uint8_t)maxX, (uint8_t)minY, (uint8_t)maxY};
     }));
-    const ImageRGB16 empty(50, 70, 3, 0);
+    const ImageARGB32 blank = MakeFlatARGB32(50, 70, 0xFF000000u);
+    ImageRGB16 mask(50, 70, 3);
     int minX = -1, maxX = -1, minY = -1, maxY = -1;
-    EXPECT_FALSE(MP_MT_FindTextBounds(empty.data(), 50, 70, &minX, &maxX, &minY, &maxY));
+    EXPECT_FALSE(MP_MT_CaptionMaskFromRaster(blank.data(), 50, 70, 50, 1, mask.data(), 50, 70, &minX, &maxX, &minY,
+                                             &maxY));
     EXPECT_GT(minY, maxY) << "no text: the empty box";
 }
 
