@@ -109,9 +109,10 @@ void DarkenTextBackground(uint16_t *work, int cropWidth, int cropHeight, int min
 void BurnInText(const SCropData &data, const STextBox &box, uint16_t *work, uint16_t *crop, int cropWidth,
                 int cropHeight, int left, int top)
 {
-    std::cout << "Minimum rectangle of Text (" << box.minX + left << "," << box.minY + top << ")-("
-              << box.maxX + left << "," << box.maxY + top << ")" << std::endl;
+    // The box was found while the mask was made; its line keeps its place.
     double start = MP_TimerTicks();
+    std::cout << MP_TimerElapsedMs(start) << " ms - Find minimum rectangle of Text (" << box.minX + left << ","
+              << box.minY + top << ")-(" << box.maxX + left << "," << box.maxY + top << ")" << std::endl;
     // Without a text pixel there is nothing to shadow, and the box margin
     // would take a power of a negative height.
     if (box.found) {

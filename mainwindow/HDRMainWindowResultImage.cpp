@@ -24,6 +24,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -158,8 +159,8 @@ void AttachThumbnail(FIBITMAP *bitmap)
 
 void ReportOutOfMemory()
 {
-    ProgressSendMessage(kProgressStepWriting, HDRMainWindow::tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."),
-                        2, 1.0f);
+    ProgressSendMessage(kProgressStepWriting,
+                        HDRMainWindow::tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
 }
 
 void ReportFileError(const QString &path)
@@ -230,7 +231,8 @@ bool HDRMainWindow::WriteResultImage(const QString &path, const uint16_t *image,
     if (row->thumbnail)
         AttachThumbnail(bitmap.get());
     // 9.
-    const int flags = ResultImageSaveFlags(*row, ReadResultSaveOptions(IOptions::Get()), quality, MP_UI_GetGalleryMode());
+    const int flags =
+        ResultImageSaveFlags(*row, ReadResultSaveOptions(IOptions::Get()), quality, MP_UI_GetGalleryMode());
     // 10. and 11.
     const bool saved = Save(row->format, bitmap.get(), ResultImageFileName(path, *row), flags);
     if (saved)

@@ -22,12 +22,12 @@ enum class EResultPixels
 // Which options make a row's save flags.
 enum class EResultFlags
 {
-    eNone,     // FreeImage's default (0)
-    eTiff,     // TIFF compression
-    ePng,      // PNG compression and interlacing
+    eNone,       // FreeImage's default (0)
+    eTiff,       // TIFF compression
+    ePng,        // PNG compression and interlacing
     ePngGallery, // as ePng, but uncompressed while a gallery is made
-    eJpeg,     // quality and the two JPEG switches
-    eExr       // uncompressed half-float channels
+    eJpeg,       // quality and the two JPEG switches
+    eExr         // uncompressed half-float channels
 };
 
 struct SResultImageFormat

@@ -10,7 +10,14 @@
 
 TEST(ResultImageFormats, EndingsSelectOneRowAndTheNameWritten)
 {
-    struct Case { const char *path; FREE_IMAGE_FORMAT format; FREE_IMAGE_TYPE type; const char *written; const char *why; };
+    struct Case
+    {
+        const char *path;
+        FREE_IMAGE_FORMAT format;
+        FREE_IMAGE_TYPE type;
+        const char *written;
+        const char *why;
+    };
     const Case cases[] = {
         {"a.PNG", FIF_PNG, FIT_RGB16, "a.PNG", "compared lower-cased, the name keeps its case"},
         {"a.pn8", FIF_PNG, FIT_BITMAP, "a.png", "8-bit PNG under .png"},
@@ -47,7 +54,15 @@ TEST(ResultImageFormats, SaveFlagsFromTheOptions)
     const SResultImageFormat &exr = *FindResultImageFormat(QStringLiteral("a.exr"));
     const SResultImageFormat &jp2 = *FindResultImageFormat(QStringLiteral("a.jp2"));
     SResultSaveOptions o;
-    struct Case { const SResultImageFormat *row; int tiff, png; bool interlace; int gallery; int flags; const char *why; };
+    struct Case
+    {
+        const SResultImageFormat *row;
+        int tiff, png;
+        bool interlace;
+        int gallery;
+        int flags;
+        const char *why;
+    };
     const Case cases[] = {
         {&tif, 0, 0, false, 0, TIFF_NONE, "index 0 is uncompressed, not FreeImage's default"},
         {&tif, 1, 0, false, 0, TIFF_PACKBITS, ""},

@@ -7,7 +7,10 @@
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
+#include "app/options/RuntimeOptions.h"
 #include "gui/toolkit/Options.h"
+#include "model/Exposure.h"
+#include "model/ExposureSeries.h"
 #include "model/imagefiles/CropData.h"
 #include "model/imagefiles/FreeImagePaths.h"
 
@@ -25,6 +28,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -184,7 +188,14 @@ bool FailFirstRequests()
 TEST_F(ResultImageWriter, EndingsWriteTheirFormatsAndReadBack)
 {
     const ImageRGB16 image = MakeNoiseRGB16(23, 17, 9);
-    struct Case { const char *path; const char *written; FREE_IMAGE_FORMAT format; FREE_IMAGE_TYPE type; unsigned bpp; };
+    struct Case
+    {
+        const char *path;
+        const char *written;
+        FREE_IMAGE_FORMAT format;
+        FREE_IMAGE_TYPE type;
+        unsigned bpp;
+    };
     const Case cases[] = {
         {"a.PNG", "a.PNG", FIF_PNG, FIT_RGB16, 48},
         {"b.pn8", "b.png", FIF_PNG, FIT_BITMAP, 24},
@@ -238,7 +249,8 @@ TEST_F(ResultImageWriter, OtherEndingsAndFailures)
     EXPECT_FALSE(HDRMainWindow::WriteResultImage(missing, image.data(), 100, false, nullptr, 8, 6, QString(), nullptr));
     ASSERT_FALSE(m_Progress.m_messages.empty());
     const SProgressMessage &failure = m_Progress.m_messages.back();
-    EXPECT_EQ(failure.text, QStringLiteral("Dateifehler: ") + missing + QStringLiteral(" konnte nicht erstellt werden"));
+    EXPECT_EQ(failure.text,
+              QStringLiteral("Dateifehler: ") + missing + QStringLiteral(" konnte nicht erstellt werden"));
     EXPECT_EQ(failure.severity, 2);
     EXPECT_EQ(failure.step, 4);
 }
@@ -320,6 +332,37 @@ TEST_F(ResultImageWriter, FloatSourceRule)
         EXPECT_EQ(m_Saved[0].width, c.width) << c.why;
         EXPECT_NEAR(m_Saved[0].firstFloat, c.expected, 1e-6f) << c.why;
     }
+}
+
+TEST_F(ResultImageWriter, FusionOnlyFromASeriesOfTheImagesSize)
+{
+    RecordSaves();
+    const bool previewMode = RuntimeOptions::Instance().m_bPreviewMode;
+    RuntimeOptions::Instance().m_bPreviewMode = false;
+    // The series' one exposure is darker than the image handed in, so the
+    // saved floats tell which of the two they came from.
+    CExposureSeries series;
+    auto *exposure = new CExposure();
+    const size_t pixels = 10 * 8;
+    exposure->m_pImage = new uint16_t[pixels * 3];
+    std::fill(exposure->m_pImage, exposure->m_pImage + pixels * 3, (uint16_t)16384);
+    exposure->m_pLuminance = new uint16_t[pixels];
+    std::fill(exposure->m_pLuminance, exposure->m_pLuminance + pixels, (uint16_t)16384);
+    exposure->m_pWeightMap = new int16_t[pixels]();
+    series.m_vExposures.push_back(exposure);
+    series.m_iWidth = 10;
+    series.m_iHeight = 8;
+    const ImageRGB16 image = MakeFlatRGB16(10, 8, 32768, 32768, 32768);
+    ASSERT_TRUE(HDRMainWindow::WriteResultImage(PathOf("a.pfm"), image.data(), 100, true, nullptr, 10, 8, QString(),
+                                                nullptr));
+    EXPECT_NEAR(m_Saved.back().firstFloat, std::pow(16384.0f / 65535.0f, 2.2f), 1e-4f) << "merged from the series";
+    // A series of another size cannot stand behind this image: the 16-bit
+    // image is converted instead.
+    series.m_iWidth = 12;
+    ASSERT_TRUE(HDRMainWindow::WriteResultImage(PathOf("a.pfm"), image.data(), 100, true, nullptr, 10, 8, QString(),
+                                                nullptr));
+    EXPECT_NEAR(m_Saved.back().firstFloat, std::pow(32768.0f / 65535.0f, 2.2f), 1e-6f);
+    RuntimeOptions::Instance().m_bPreviewMode = previewMode;
 }
 
 TEST_F(ResultImageWriter, CropWithoutTextAndEmptyFrames)
