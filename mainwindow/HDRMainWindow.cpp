@@ -1,6 +1,7 @@
 #include "mainwindow/HDRMainWindow.h"
 
 #include "mainwindow/HDROptionsWindow.h"
+#include "mainwindow/MainWindowDocks.h"
 #include "engine/runtime/core/MP_Timer.h"
 #include "gui/style/StyleApply.h"
 #include "gui/style/StyleSheets.h"
@@ -9,6 +10,7 @@
 #include "gui/toolkit/PushButtons.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QIcon>
 #include <QMenu>
 
@@ -90,6 +92,18 @@ HDRMainWindow::~HDRMainWindow()
     if (sendResultImageToAct)
         sendResultImageToAct->setMenu(nullptr);
     delete sendResultImageToMenu;
+}
+
+void HDRMainWindow::CreateDocks()
+{
+    // Shown where they are added: the display modes that show and hide the
+    // docks by task are not built yet.
+    for (const SMainWindowDock &entry : RegisteredMainWindowDocks())
+    {
+        QDockWidget *dock = entry.create(this);
+        dock->setObjectName(QString::fromLatin1(entry.objectName));
+        addDockWidget(entry.area, dock);
+    }
 }
 
 void HDRMainWindow::receiveMessage(const QString &text)

@@ -281,6 +281,10 @@ public slots:
     void importAddonClicked();
     void removeAddonClicked();
     void infoAddonClicked();
+    // The HDR operator dock's two signals: the operator or a parameter
+    // changed, and a change that needs a new merge whatever changed.
+    void operatorUpdated();
+    void operatorUpdatedForced();
 
 private:
     class CServices;
@@ -296,7 +300,6 @@ private:
     void RefreshFontFamilyMenuTitle() {}
     void BuildStartPageHtml() {}
     void CreateToolBars() {}
-    void CreateDocks() {}
     void LoadShortcuts() {}
     void UpdateWindowTitle() {}
     void restoreDefaultWindowState() {}
@@ -304,6 +307,8 @@ private:
     void ResetDockStates() {}
     void StartDownloads() {}
 
+    // The docks registered by the program's start (MainWindowDocks.h).
+    void CreateDocks();
     void CreatePlexariComboBox();
     void CreateSendToMenu();
 
