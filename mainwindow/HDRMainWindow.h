@@ -19,6 +19,7 @@ class HDROptionsWindow;
 struct SCropData;
 struct SCropStageResult;
 class QAction;
+class QDockWidget;
 class QMenu;
 
 namespace GUI

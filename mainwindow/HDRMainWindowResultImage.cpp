@@ -5,6 +5,7 @@
 // caller also learns it from the result.
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/ResultImageFormats.h"
+#include "mainwindow/ResultImageReports.h"
 #include "mainwindow/ResultImageWriter.h"
 
 #include "app/options/RuntimeOptions.h"
@@ -57,27 +58,6 @@ bool Save(FREE_IMAGE_FORMAT format, FIBITMAP *bitmap, const QString &path, int f
 bool Debugging()
 {
     return MP_UI_GetDebugLevel() != 0;
-}
-
-// Step 3: the image whose metadata the new file gets; null when the source
-// is missing, unreadable or of a type FreeImage cannot read.
-Bitmap LoadMetadataSource(const QString &sourceImagePath)
-{
-    if (sourceImagePath.isEmpty())
-        return nullptr;
-    FREE_IMAGE_FORMAT format = FiGetFileTypeU(sourceImagePath, 0);
-    if (format == FIF_UNKNOWN)
-        format = FiGetFIFFromFilenameU(sourceImagePath);
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
-        return nullptr;
-    // Only the metadata is needed: a camera RAW file gives its embedded
-    // preview, every other format its header where the plug-in can skip
-    // the pixels.
-    const int flags = format == FIF_RAW ? RAW_PREVIEW : FIF_LOAD_NOPIXELS;
-    Bitmap source(FiLoadU(format, sourceImagePath, flags));
-    if (source && Debugging())
-        std::cout << "Load Master to CloneMetaData: " << sourceImagePath.toStdString() << std::endl;
-    return source;
 }
 
 Bitmap AllocateBitmap(const SResultImageFormat &row, int width, int height)
@@ -157,19 +137,6 @@ void AttachThumbnail(FIBITMAP *bitmap)
         FreeImage_SetThumbnail(bitmap, thumbnail.get());
 }
 
-void ReportOutOfMemory()
-{
-    ProgressSendMessage(kProgressStepWriting,
-                        HDRMainWindow::tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
-}
-
-void ReportFileError(const QString &path)
-{
-    ProgressMessageText(kProgressStepWriting,
-                        HDRMainWindow::tr("Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ') +
-                            HDRMainWindow::tr("konnte nicht erstellt werden"),
-                        2);
-}
 } // namespace
 
 void SetResultImageSaver(ResultImageSaver saver)
@@ -186,7 +153,7 @@ bool HDRMainWindow::WriteResultImage(const QString &path, const uint16_t *image,
     if (!row)
         return false;
     if (!image || width <= 0 || height <= 0) {
-        ReportFileError(path);
+        ReportSaveFileError(path);
         return false;
     }
     // 1.
@@ -202,11 +169,11 @@ bool HDRMainWindow::WriteResultImage(const QString &path, const uint16_t *image,
     else if (Debugging())
         std::cout << "CropData=NULL" << std::endl;
     // 3.
-    const Bitmap source = row->metadata ? LoadMetadataSource(sourceImagePath) : nullptr;
+    const Bitmap source(row->metadata ? LoadMetadataSource(sourceImagePath) : nullptr);
     // 4.
     const Bitmap bitmap = AllocateBitmap(*row, stage.width, stage.height);
     if (!bitmap) {
-        ReportOutOfMemory();
+        ReportSaveOutOfMemory();
         return false;
     }
     // 5.
@@ -214,7 +181,7 @@ bool HDRMainWindow::WriteResultImage(const QString &path, const uint16_t *image,
     if (row->pixels == EResultPixels::e32Bit) {
         if (!FillFloatBitmap(bitmap.get(), stage.image, stage.width, stage.height, cropData != nullptr,
                              allowFloatData, preparedFloat, series)) {
-            ReportOutOfMemory();
+            ReportSaveOutOfMemory();
             return false;
         }
     } else {
@@ -238,7 +205,7 @@ bool HDRMainWindow::WriteResultImage(const QString &path, const uint16_t *image,
     if (saved)
         ProgressSendMessage(kProgressStepWriting, tr("Speichern erfolgreich"), 0, 1.0f);
     else
-        ReportFileError(path);
+        ReportSaveFileError(path);
     // 12. The bitmaps and the crop stage's buffers go with their owners.
     return saved;
 }
