@@ -15,6 +15,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <initializer_list>
+
 void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
 {
     const int tier = dock::ScreenTier();
@@ -78,11 +81,11 @@ void HDRPostProcessingDockWidget::tonemappingMultipleButtonClicked()
     const int previous = MP_UI_GetTonemappingMultipleMode();
     // Exclusive buttons; a click on the checked one leaves it checked.
     QObject *source = sender();
-    for (GUI::CPushButton *button : {m_pTonemappingMultipleDaylightButton, m_pTonemappingMultipleDuskButton,
-                                     m_pTonemappingMultipleNightButton})
+    const std::initializer_list<GUI::CPushButton *> buttons = {
+        m_pTonemappingMultipleDaylightButton, m_pTonemappingMultipleDuskButton, m_pTonemappingMultipleNightButton};
+    if (std::find(buttons.begin(), buttons.end(), source) != buttons.end())
     {
-        if (source == m_pTonemappingMultipleDaylightButton || source == m_pTonemappingMultipleDuskButton ||
-            source == m_pTonemappingMultipleNightButton)
+        for (GUI::CPushButton *button : buttons)
             button->setChecked(button == source);
     }
     int mode = previous;
