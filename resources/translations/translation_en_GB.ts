@@ -43,16 +43,32 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
-        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
-        <translation>Not enough memory available to save.</translation>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>is being saved as an 8-bit .tif.</translation>
     </message>
     <message>
-        <source>Dateifehler:</source>
-        <translation>File error:</translation>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>is being saved as an 8-bit .png.</translation>
     </message>
     <message>
-        <source>konnte nicht erstellt werden</source>
-        <translation>could not be created</translation>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>is being saved as an 8-bit .jpg.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>is being saved as a 16-bit .tiff.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>is being saved as a 16-bit .png.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>is being saved as a 16-bit .jp2.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>is being saved as a 16-bit .ppm.</translation>
     </message>
     <message>
         <source>wird als HDR .hdr gespeichert.</source>
@@ -73,6 +89,22 @@
     <message>
         <source>Speichern erfolgreich</source>
         <translation>Saved successfully</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Not enough memory available for saving.</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>could not be created</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Not enough memory available for cropping the image.</translation>
     </message>
     <message>
         <source>HDR Algorithmen</source>
