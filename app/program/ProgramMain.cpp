@@ -146,8 +146,9 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
     RegisterProjectFileType();
     auto *mainWindow = new HDRMainWindow(openCLError, joined, systemName);
     QObject::connect(application, &HDRApplication::messageAvailable, mainWindow, &HDRMainWindow::receiveMessage);
-    QTimer::singleShot(kSplashMs, splash, &QWidget::close);
-    QTimer::singleShot(kSplashMs, mainWindow, &QWidget::show);
+    // Precise: a coarse timer may fire up to 5 % early, cutting the splash short.
+    QTimer::singleShot(kSplashMs, Qt::PreciseTimer, splash, &QWidget::close);
+    QTimer::singleShot(kSplashMs, Qt::PreciseTimer, mainWindow, &QWidget::show);
     std::cout << "_____________________________________________________________" << std::endl;
     std::cout << "Starting..." << std::endl;
     RestoreStartupLog();
