@@ -34,12 +34,33 @@ function(vornel_folder_library name)
     add_library(${name} STATIC ${_sources} ${_headers})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    vornel_qt_precompiled_headers(${name} "${_sources}" "${ARG_DEPS}")
   else()
     # A folder whose first source file has not arrived yet.
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
+endfunction()
+
+# A folder of Qt windows and widgets with enough files precompiles the Qt
+# headers its files use most: parsing them once pays for itself from about
+# eight files on. Only Qt's headers, never the project's (they would reach
+# every file of the folder past the rooms' layering).
+set(VORNEL_QT_PCH_MIN_FILES 8 CACHE STRING "Qt widget folders with at least this many files get a precompiled header")
+function(vornel_qt_precompiled_headers name sources deps)
+  list(LENGTH sources _count)
+  set(_widgets FALSE)
+  foreach(dep IN ITEMS Qt6::Widgets gui_toolkit gui_style)
+    if(dep IN_LIST deps)
+      set(_widgets TRUE)
+    endif()
+  endforeach()
+  if(NOT _widgets OR _count LESS VORNEL_QT_PCH_MIN_FILES)
+    return()
+  endif()
+  target_precompile_headers(${name} PRIVATE <QCoreApplication> <QColor> <QDir> <QHBoxLayout> <QIcon> <QLabel>
+    <QPainter> <QPixmap> <QSettings> <QString> <QStringList> <QVBoxLayout> <QWidget> <algorithm> <memory> <vector>)
 endfunction()
 
 # One test program per test folder; every *_test.cpp in it is part of it.
