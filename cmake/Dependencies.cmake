@@ -45,9 +45,10 @@ endfunction()
 
 # A folder of Qt windows and widgets with enough files precompiles the Qt
 # headers its files use most: parsing them once pays for itself from about
-# eight files on. Only Qt's headers, never the project's (they would reach
-# every file of the folder past the rooms' layering).
-set(VORNEL_QT_PCH_MIN_FILES 8 CACHE STRING "Qt widget folders with at least this many files get a precompiled header")
+# twelve files on (measured: 41 files compile in half the time, 8 a little
+# slower). Only Qt's headers, never the project's (they would reach every
+# file of the folder past the rooms' layering).
+set(VORNEL_QT_PCH_MIN_FILES 12)
 function(vornel_qt_precompiled_headers name sources deps)
   list(LENGTH sources _count)
   set(_widgets FALSE)
