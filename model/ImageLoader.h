@@ -6,7 +6,7 @@
 // loader was made, never the window, so any thread may own a loader.
 #pragma once
 
-#include "model/RAWLoadSettings.h"
+#include "model/imagefiles/RAWLoadSettings.h"
 
 #include <QString>
 #include <QThread>
