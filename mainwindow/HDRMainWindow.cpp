@@ -9,6 +9,7 @@
 #include "gui/toolkit/PushButtons.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QIcon>
 #include <QMenu>
 
@@ -36,6 +37,9 @@ public:
     QString homepageUrl() override { return m_Window.m_sHomepageUrl; }
     QRect mainWindowGeometry() override { return m_Window.geometry(); }
     bool isInfoActionChecked() override { return m_Window.showInfoAct && m_Window.showInfoAct->isChecked(); }
+    void ShowInfoDock(bool checked) override { m_Window.ShowInfoDock(checked); }
+    void showInfoClickedExternal(bool show) override { m_Window.showInfoClickedExternal(show); }
+    void hideInfoDock() override { m_Window.m_pInfoDockWidget->hide(); }
 
 private:
     HDRMainWindow &m_Window;
@@ -66,9 +70,12 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString &arguments, cons
     BuildStartPageHtml();
     CreateToolBars();
     CreateDocks();
+    CreateLayoutObjects();
     LoadShortcuts();
     UpdateWindowTitle();
     restoreDefaultWindowState();
+    // Only the user's resets count.
+    CountUsage("m_iWindowsResetted", -1);
     SaveOrRestoreWindowSettings(false);
     ResetDockStates();
     UpdateWindowTitle();
