@@ -256,7 +256,11 @@ void HDRMainWindow::restoreDefaultWindowState()
     addDockWidget(Qt::LeftDockWidgetArea, m_pExifDock);
     m_pExifDock->setFloating(true);
     m_pExifDock->setVisible(showExifAct->isChecked());
+    // A dock never shown has no layout minimum applied yet: resizing to
+    // (0, 0) alone would leave it 0 pixels high, and the histogram below it
+    // would be placed over it.
     m_pExifDock->resize(0, 0);
+    m_pExifDock->resize(m_pExifDock->size().expandedTo(m_pExifDock->minimumSizeHint()));
     addDockWidget(Qt::LeftDockWidgetArea, m_pHistogramDock);
     m_pHistogramDock->setFloating(true);
     m_pHistogramDock->setVisible(showHistogramAct->isChecked());

@@ -132,6 +132,7 @@ TEST_F(MainWindowLayout, FirstStartCentresTheWindowAndPlacesTheDocks)
     // Exif and histogram near the top-right corner, compare near the top-left.
     EXPECT_TRUE(window.m_pExifDock->isFloating());
     EXPECT_EQ(window.m_pExifDock->pos(), QPoint(p.x() + 1536 - window.m_pExifDock->width() - 40, p.y() + 120));
+    EXPECT_GT(window.m_pExifDock->height(), 0) << "its minimum size, or the histogram would cover it";
     EXPECT_TRUE(window.m_pHistogramDock->isFloating());
     EXPECT_EQ(window.m_pHistogramDock->pos(), QPoint(p.x() + 1536 - window.m_pHistogramDock->width() - 40,
                                                      p.y() + window.m_pExifDock->height() + 170));
