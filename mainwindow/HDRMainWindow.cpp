@@ -1,6 +1,7 @@
 #include "mainwindow/HDRMainWindow.h"
 
 #include "mainwindow/HDROptionsWindow.h"
+#include "mainwindow/MainWindowDocks.h"
 #include "engine/runtime/core/MP_Timer.h"
 #include "gui/style/StyleApply.h"
 #include "gui/style/StyleSheets.h"
@@ -97,6 +98,18 @@ HDRMainWindow::~HDRMainWindow()
     if (sendResultImageToAct)
         sendResultImageToAct->setMenu(nullptr);
     delete sendResultImageToMenu;
+}
+
+void HDRMainWindow::CreateDocks()
+{
+    // Added where they were registered; the layout then places them and
+    // the display modes show and hide them.
+    for (const SMainWindowDock &entry : RegisteredMainWindowDocks())
+    {
+        QDockWidget *dock = entry.create(this);
+        dock->setObjectName(QString::fromLatin1(entry.objectName));
+        addDockWidget(entry.area, dock);
+    }
 }
 
 void HDRMainWindow::receiveMessage(const QString &text)

@@ -359,6 +359,10 @@ public slots:
     void importAddonClicked();
     void removeAddonClicked();
     void infoAddonClicked();
+    // The HDR operator dock's two signals: the operator or a parameter
+    // changed, and a change that needs a new merge whatever changed.
+    void operatorUpdated();
+    void operatorUpdatedForced();
 
 private:
     class CServices;
@@ -374,7 +378,6 @@ private:
     void RefreshFontFamilyMenuTitle() {}
     void BuildStartPageHtml() {}
     void CreateToolBars() {}
-    void CreateDocks() {}
     void UpdateWindowTitle() {}
     void StartDownloads() {}
     void updateExposureDisplay(bool /*fit*/, bool /*enable*/, int /*index*/) {}
@@ -397,6 +400,8 @@ private:
     // Adds to a usage counter while the statistic store exists.
     static void CountUsage(const char *counter, int value);
 
+    // The docks registered by the program's start (MainWindowDocks.h).
+    void CreateDocks();
     void CreatePlexariComboBox();
     void CreateSendToMenu();
 

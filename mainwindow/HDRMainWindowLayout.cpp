@@ -214,7 +214,11 @@ void HDRMainWindow::CreateLayoutObjects()
 
     for (const SLayoutDock &row : kLayoutDocks)
     {
+        // A dock the program registered was made by CreateDocks under the
+        // same object name; the others are placeholders.
         QDockWidget *&dock = this->*row.member;
+        if (!dock)
+            dock = findChild<QDockWidget *>(QString::fromLatin1(row.objectName), Qt::FindDirectChildrenOnly);
         if (!dock)
         {
             const QString title = row.title ? Translate(row.title) : QString();

@@ -67,6 +67,8 @@ VORNEL_NOT_BUILT_SLOT(styleSheetActClicked)
 VORNEL_NOT_BUILT_SLOT(importAddonClicked)
 VORNEL_NOT_BUILT_SLOT(removeAddonClicked)
 VORNEL_NOT_BUILT_SLOT(infoAddonClicked)
+VORNEL_NOT_BUILT_SLOT(operatorUpdated)
+VORNEL_NOT_BUILT_SLOT(operatorUpdatedForced)
 
 #undef VORNEL_NOT_BUILT_SLOT
 

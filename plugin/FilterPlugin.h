@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 // Classifies the host's image into a pixel kind (0: not supported).
 EPixelKind ClassifyImage(const filterhost::SFilterRecord *record);
@@ -19,7 +20,8 @@ EPixelKind ClassifyImage(const filterhost::SFilterRecord *record);
 using WarningBoxFunction = void (*)(const char *text);
 void SetWarningBoxFunction(WarningBoxFunction function);
 
-constexpr int kPluginPathLength = 260;
+// The warning shown when the host cannot serve image chunks ("^1": the version).
+constexpr char kHostTooOldText[] = "This plug-in requires image editor functionality of version ^1 or later.";
 
 class CFilterPlugin
 {
@@ -40,9 +42,26 @@ public:
     int m_iExportFile = -1;
     int m_iImportFile = -1;
     std::unique_ptr<IConvertBuffer> m_pConverter;
-    char m_szExportImagePath[kPluginPathLength] = {};
-    char m_szImportImagePath[kPluginPathLength] = {};
-    char m_szHandOverFilePath[kPluginPathLength] = {};
+    // Full paths; never cut, whatever their length.
+    std::string m_strExportImagePath;
+    std::string m_strImportImagePath;
+    std::string m_strHandOverFilePath;
+
+    // The whole hand-over of the start selector: export image, hand-over
+    // file, the program's run, the processed image back into the host.
+    void Start();
+    // Writes Data.lif beside the export image.
+    int16_t WriteHandoverFile();
+    // Prepare: the image kind is checked, 32-bit coordinates are claimed.
+    int16_t Prepare();
+    // Empties the host's rectangles.
+    int16_t Finish();
+    // Stores the first non-zero code of a call in the host's result; true
+    // when `code` is 0.
+    bool Keep(int16_t code);
+    // Frees what a run held (paths, converter): the state itself lives in
+    // memory the host owns and never destroys.
+    void ReleaseRunState();
 
 private:
     // The converter of a transfer; the chunk width and the host channels.

@@ -27,12 +27,16 @@ void DefaultWarningBox(const char *text)
 
 WarningBoxFunction g_warningBox = &DefaultWarningBox;
 
-// The host lacks the procedure that serves image chunks.
-int16_t NoAdvanceState()
+// The host lacks the procedure that serves image chunks: a warning through
+// the host when it can show one.
+int16_t NoAdvanceState(const SFilterRecord &record)
 {
-    std::string text = "This plug-in requires image editor functionality of version ^1 or later.";
+    std::string text = kHostTooOldText;
     text.replace(text.find("^1"), 2, "3.0");
-    g_warningBox(text.c_str());
+    if (record.messageProc != nullptr)
+        record.messageProc(kMessageWarning, text.c_str());
+    else
+        g_warningBox(text.c_str());
     return kParameterError;
 }
 
@@ -150,7 +154,7 @@ void CFilterPlugin::SetHostRects(const SRect32 &rect, int16_t planes)
 int16_t CFilterPlugin::RequestChunk(const SRect32 &rect, int16_t planes)
 {
     if (m_pFilterRecord->advanceState == nullptr)
-        return NoAdvanceState();
+        return NoAdvanceState(*m_pFilterRecord);
     SetHostRects(rect, planes);
     return m_pFilterRecord->advanceState();
 }
@@ -161,7 +165,7 @@ int16_t CFilterPlugin::HandChunkToHost(const SRect32 &rect, int16_t planes, uint
     if (bytes == 0 || bytes > m_pConverter->GetTargetBufferSize())
         return kParameterError;
     if (m_pFilterRecord->advanceState == nullptr)
-        return NoAdvanceState();
+        return NoAdvanceState(*m_pFilterRecord);
     SetHostRects(rect, planes);
     if (const int16_t code = m_pFilterRecord->advanceState())
         return code;

@@ -10,13 +10,13 @@
 int CreateTempFileForWrite(const char *path)
 {
     Require(path != nullptr);
-    return ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    return ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
 }
 
 int OpenTempFileForRead(const char *path)
 {
     Require(path != nullptr);
-    return ::open(path, O_RDONLY | O_CLOEXEC);
+    return ::open(path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
 }
 
 bool WriteTempFile(int handle, const void *data, size_t count)

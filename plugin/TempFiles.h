@@ -5,7 +5,8 @@
 
 #include <cstddef>
 
-// A new or truncated file, readable and writable by the user only; -1 on failure.
+// A new or truncated file, readable and writable by the user only, never
+// opened through a symbolic link; -1 on failure.
 int CreateTempFileForWrite(const char *path);
 // -1 on failure.
 int OpenTempFileForRead(const char *path);

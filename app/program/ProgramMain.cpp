@@ -9,6 +9,7 @@
 #include "app/filetype/FileTypeRegistration.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "app/options/RuntimeOptions.h"
+#include "app/program/ProgramDocks.h"
 #include "app/startup/StartupSteps.h"
 #include "engine/pipeline/MP_EngineStart.h"
 #include "engine/pipeline/OpenCLManager.h"
@@ -70,6 +71,7 @@ void StartEngine()
 }
 
 // The splash is shown this long; the main window appears when it closes.
+// Precise timers: Qt's default coarse timer may fire up to 5 % early.
 constexpr int kSplashMs = 2500;
 
 void FreeImageMessage(FREE_IMAGE_FORMAT format, const char *message)
@@ -148,10 +150,11 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
     // Every start renews the project file type, so a moved program still
     // opens its projects; a failed write is shown and start-up goes on.
     RegisterProjectFileType();
+    RegisterProgramDocks();
     auto *mainWindow = new HDRMainWindow(openCLError, joined, systemName);
     QObject::connect(application, &HDRApplication::messageAvailable, mainWindow, &HDRMainWindow::receiveMessage);
-    QTimer::singleShot(kSplashMs, splash, &QWidget::close);
-    QTimer::singleShot(kSplashMs, mainWindow, &QWidget::show);
+    QTimer::singleShot(kSplashMs, Qt::PreciseTimer, splash, &QWidget::close);
+    QTimer::singleShot(kSplashMs, Qt::PreciseTimer, mainWindow, &QWidget::show);
     std::cout << "_____________________________________________________________" << std::endl;
     std::cout << "Starting..." << std::endl;
     RestoreStartupLog();

@@ -107,6 +107,12 @@ struct SBigDocumentData
     SRect32 maskRect32;
 };
 
+// Our host shows the plug-in's texts (the about text, warnings) through this
+// procedure; its result (the button pressed) is not used.
+constexpr int32_t kMessageAbout = 0;
+constexpr int32_t kMessageWarning = 1;
+using MessageProc = int32_t (*)(int32_t kind, const char *text);
+
 // Asks the host for the rectangles set in the record; 0 when the data is there.
 using AdvanceStateProc = int16_t (*)();
 // True when the user cancelled.
@@ -140,6 +146,7 @@ struct SFilterRecord
     void *sSPBasic = nullptr;
     int32_t depth = 0; // bits per sample: 8, 16 or 32
     SBigDocumentData *bigDocumentData = nullptr;
+    MessageProc messageProc = nullptr;
 };
 
 struct SPlatformData
@@ -151,6 +158,7 @@ struct SAboutRecord
 {
     void *platformData = nullptr; // SPlatformData
     void *sSPBasic = nullptr;
+    MessageProc messageProc = nullptr;
 };
 
 // The plug-in's entry point.

@@ -87,6 +87,11 @@ void CTestHost::ShortenOutputRows(int32_t bytes)
     m_outRowShortage = bytes;
 }
 
+void CTestHost::ServeNullData()
+{
+    m_nullData = true;
+}
+
 void CTestHost::RemoveAdvanceState()
 {
     m_record.advanceState = nullptr;
@@ -149,7 +154,7 @@ int16_t CTestHost::Serve()
     // The output rows start as the image's own, so that a plug-in that only
     // reads leaves the image as it was.
     m_outBuffer = m_inBuffer;
-    m_record.inData = m_inBuffer.data();
+    m_record.inData = m_nullData ? nullptr : m_inBuffer.data();
     m_record.inRowBytes = static_cast<int32_t>(rowBytes);
     m_record.outData = m_outBuffer.data();
     m_record.outRowBytes = static_cast<int32_t>(rowBytes) - m_outRowShortage;

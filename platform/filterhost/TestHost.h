@@ -59,6 +59,8 @@ public:
     void AbortAfter(int requests);
     void ShortenOutputRows(int32_t bytes);
     void RemoveAdvanceState();
+    // Serves requests with no input data (a host that lost its buffer).
+    void ServeNullData();
 
     // Loads a plug-in library and finds its entry point; null when it cannot.
     static PluginMainProc LoadPlugin(const std::string &path, void **library);
@@ -87,6 +89,7 @@ private:
     int16_t m_refuseCode = 0;
     int m_abortAfter = -1;
     int32_t m_outRowShortage = 0;
+    bool m_nullData = false;
 };
 
 } // namespace filterhost

@@ -9,6 +9,7 @@
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/PushButtons.h"
 #include "mainwindow/LayoutHooks.h"
+#include "mainwindow/MainWindowDocks.h"
 #include "platform/SettingsFolder.h"
 
 #include "tests/support/FakeMainWindowServices.h"
@@ -485,4 +486,23 @@ TEST_F(MainWindowLayout, OnlyTheUsersResetIsCountedAndResetsTheWelcomeWindow)
     EXPECT_EQ(store.m_iHistogramViewed, 1);
     EXPECT_EQ(store.m_iCompareWindowViewed, 1);
     window.m_pWelcomeWindow = nullptr;
+}
+
+TEST_F(MainWindowLayout, ARegisteredDockTakesThePlaceholdersPlace)
+{
+    RegisterMainWindowDock({"m_pPresetsDockWidget", Qt::RightDockWidgetArea, [](QWidget *parent) {
+                                return new QDockWidget(QStringLiteral("registered"), parent);
+                            }});
+    HDRMainWindow window(0, QString(), QString());
+    ClearMainWindowDocks();
+
+    EXPECT_EQ(window.m_pPresetsDockWidget->windowTitle(), QStringLiteral("registered"));
+    EXPECT_EQ(dynamic_cast<CPlaceholderDock *>(window.m_pPresetsDockWidget), nullptr);
+    EXPECT_EQ(window.findChildren<QDockWidget *>(QStringLiteral("m_pPresetsDockWidget")).size(), 1);
+    // Placed by the layout, hidden until a mode shows it, and wired.
+    EXPECT_EQ(window.dockWidgetArea(window.m_pPresetsDockWidget), Qt::LeftDockWidgetArea);
+    EXPECT_TRUE(window.m_pPresetsDockWidget->isHidden());
+    window.show();
+    window.m_pPresetsDockWidget->show();
+    EXPECT_TRUE(window.m_pPostProcessingDockWidget->isVisible()) << "mode 3";
 }

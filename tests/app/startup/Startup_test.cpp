@@ -162,6 +162,8 @@ TEST_F(ProgramStartTest, MainWindowAppearsAfterTheSplashTimeAndShutDownGoesInOrd
     // early: the window must not be up long before the splash time, no more.
     EXPECT_GE(shown.captured(1).toInt(), 2000);
     EXPECT_EQ(shown.captured(2), "0") << "the splash closes when the window appears";
+    // The title is translated for the start's language.
+    EXPECT_TRUE(errors.contains("dock: m_pHDROperatorDock, HDR ")) << errors.toStdString();
 
     // The engine's buffers go before everything that might point into them;
     // the application object, holding the instance channel, goes last.

@@ -1,0 +1,19 @@
+#include "app/program/ProgramDocks.h"
+
+#include "mainwindow/MainWindowDocks.h"
+#include "docks/hdroperator/HDROperatorDockWidget.h"
+
+#include <QCoreApplication>
+
+namespace
+{
+QDockWidget *CreateHDROperatorDock(QWidget *mainWindow)
+{
+    return new HDROperatorDockWidget(QCoreApplication::translate("HDRMainWindow", "HDR Algorithmen"), mainWindow);
+}
+} // namespace
+
+void RegisterProgramDocks()
+{
+    RegisterMainWindowDock({"m_pHDROperatorDock", Qt::RightDockWidgetArea, &CreateHDROperatorDock});
+}
