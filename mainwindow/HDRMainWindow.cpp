@@ -6,6 +6,7 @@
 #include "gui/style/StyleApply.h"
 #include "gui/style/StyleSheets.h"
 #include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/PushButtons.h"
 
@@ -24,9 +25,10 @@ const char *const kMainStyleSheet = ":/styles/style_flat_zq.css";
 const char *const kIconTheme = "silk";
 } // namespace
 
-// What the main window answers through the services seam; the services whose
-// owners are not built keep the stand-in's answers.
-class HDRMainWindow::CServices : public CStandInMainWindowServices
+// What the main window answers through the services seam, to every window
+// and to the docks; the services whose owners are not built keep the
+// stand-in's answers.
+class HDRMainWindow::CServices : public CStandInDockHost
 {
 public:
     explicit CServices(HDRMainWindow &window) : m_Window(window) {}
@@ -41,6 +43,7 @@ public:
     void ShowInfoDock(bool checked) override { m_Window.ShowInfoDock(checked); }
     void showInfoClickedExternal(bool show) override { m_Window.showInfoClickedExternal(show); }
     void hideInfoDock() override { m_Window.m_pInfoDockWidget->hide(); }
+    void highlightPostProcessingDockWidget() override { m_Window.highlightPostProcessingDockWidget(); }
 
 private:
     HDRMainWindow &m_Window;

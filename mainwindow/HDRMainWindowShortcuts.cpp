@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QDockWidget>
+#include <QMetaMethod>
 #include <QShortcut>
 
 namespace
@@ -64,12 +65,12 @@ struct SViewShortcut
 };
 
 const SViewShortcut kViewShortcuts[] = {
-    {"zoomIn", &HDRMainWindow::m_pZoomInShortcut, ETarget::eImageView, SLOT(zoomInClicked())},
-    {"zoomOut", &HDRMainWindow::m_pZoomOutShortcut, ETarget::eImageView, SLOT(zoomOutClicked())},
-    {"zoomFitToScreen", &HDRMainWindow::m_pFitToScreenShortcut, ETarget::eImageView, SLOT(fitToScreenClicked())},
-    {"zoomActualSize", &HDRMainWindow::m_pActualSizeShortcut, ETarget::eImageView, SLOT(actualSizeClicked())},
-    {"realtimeMode", &HDRMainWindow::m_pRealtimeModeShortcut, ETarget::eImageView, SLOT(realTimeModeClicked())},
-    {"magnifierLock", &HDRMainWindow::m_pMagnifierLockShortcut, ETarget::ePostProcessingDock, SLOT(OnRadarLock())},
+    {"zoomIn", &HDRMainWindow::m_pZoomInShortcut, ETarget::eImageView, "zoomInClicked()"},
+    {"zoomOut", &HDRMainWindow::m_pZoomOutShortcut, ETarget::eImageView, "zoomOutClicked()"},
+    {"zoomFitToScreen", &HDRMainWindow::m_pFitToScreenShortcut, ETarget::eImageView, "fitToScreenClicked()"},
+    {"zoomActualSize", &HDRMainWindow::m_pActualSizeShortcut, ETarget::eImageView, "actualSizeClicked()"},
+    {"realtimeMode", &HDRMainWindow::m_pRealtimeModeShortcut, ETarget::eImageView, "realTimeModeClicked()"},
+    {"magnifierLock", &HDRMainWindow::m_pMagnifierLockShortcut, ETarget::ePostProcessingDock, "OnRadarLock()"},
 };
 } // namespace
 
@@ -92,9 +93,11 @@ void HDRMainWindow::LoadShortcuts()
         this->*row.member = shortcut;
         QObject *target = row.target == ETarget::eImageView ? static_cast<QObject *>(m_pImagePreview)
                                                               : static_cast<QObject *>(m_pPostProcessingDockWidget);
-        // The image view is not built yet; its shortcuts then do nothing.
-        if (shortcut && target)
-            connect(shortcut, SIGNAL(activated()), target, row.slot);
+        // A target not built yet (no image view, a dock without the slot so
+        // far): the shortcut exists and does nothing.
+        const int slot = target ? target->metaObject()->indexOfSlot(row.slot) : -1;
+        if (shortcut && slot >= 0)
+            connect(shortcut, QMetaMethod::fromSignal(&QShortcut::activated), target, target->metaObject()->method(slot));
     }
 
     // Each tool window registers its own group; the overview comes last so

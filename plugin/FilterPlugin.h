@@ -21,7 +21,7 @@ using WarningBoxFunction = void (*)(const char *text);
 void SetWarningBoxFunction(WarningBoxFunction function);
 
 // The warning shown when the host cannot serve image chunks ("^1": the version).
-constexpr char kHostTooOldText[] = "This plug-in requires image editor functionality of version ^1 or later.";
+constexpr char kHostTooOldText[] = "This plug-in requires Adobe Photoshop\xC2\xAE ^1 or later functionality.";
 
 class CFilterPlugin
 {

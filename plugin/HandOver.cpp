@@ -23,8 +23,9 @@ namespace
 
 constexpr char kHandOverFileName[] = "Data.lif";
 constexpr char kProgramName[] = "vornel";
-// The host the main program is told it came from; it only shows the name.
-constexpr char kSourceApplication[] = "Host";
+// The host the main program is told it came from: the program's export
+// back to the calling application keys on this name.
+constexpr char kSourceApplication[] = "Photoshop";
 
 std::string WithoutTrailingSlash(std::string path)
 {

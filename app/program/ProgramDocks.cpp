@@ -2,6 +2,7 @@
 
 #include "mainwindow/MainWindowDocks.h"
 #include "docks/hdroperator/HDROperatorDockWidget.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 
 #include <QCoreApplication>
 
@@ -16,4 +17,5 @@ QDockWidget *CreateHDROperatorDock(QWidget *mainWindow)
 void RegisterProgramDocks()
 {
     RegisterMainWindowDock({"m_pHDROperatorDock", Qt::RightDockWidgetArea, &CreateHDROperatorDock});
+    RegisterMainWindowDock({"m_pPostProcessingDockWidget", Qt::RightDockWidgetArea, &CreatePostProcessingDock});
 }

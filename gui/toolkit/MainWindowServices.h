@@ -124,7 +124,9 @@ public:
 };
 
 // What answers before the main window exists.
-class CStandInMainWindowServices : public MainWindowServices
+// Derived virtually, so that a stand-in of a wider host (IDockHost) can take
+// these answers for the services part.
+class CStandInMainWindowServices : public virtual MainWindowServices
 {
 public:
     // The stored style of a first start: style code 2 ("StyleSheet 3"), flat

@@ -7,6 +7,7 @@
 #include "app/shellwindows/HDRWelcomeWindow.h"
 #include "app/statistic/HDRStatistic.h"
 #include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/PushButtons.h"
 #include "mainwindow/LayoutHooks.h"
 #include "mainwindow/MainWindowDocks.h"
@@ -313,7 +314,7 @@ TEST_F(MainWindowLayout, ADockTheUserShowsSelectsItsModeAndClicksWaitForTheProje
     window.highlightPostProcessingDockWidget();
     EXPECT_EQ(window.m_pPresetsDockWidget->windowTitle(), QStringLiteral(">> Voreinstellungen <<"));
     g_bProjectLoading = false;
-    window.highlightPostProcessingDockWidget();
+    IDockHost::Get().highlightPostProcessingDockWidget(); // as the dock reaches it
     EXPECT_EQ(window.m_pPostProcessingDockWidget->windowTitle(), QStringLiteral(">> Expertenmodus <<"));
     window.highlightPresetsDockWidget();
     EXPECT_EQ(window.m_pPresetsDockWidget->windowTitle(), QStringLiteral(">> Voreinstellungen <<"));

@@ -52,7 +52,7 @@ TEST_F(HandOverFiles, TheHandOverFileHasThirteenLines)
     CSimpleXmlWriter writer;
     ASSERT_TRUE(writer.Open(path.c_str()));
     writer.OpenElement("General", true);
-    writer.WriteTextElement("SourceApplication", "Host");
+    writer.WriteTextElement("SourceApplication", "Photoshop");
     writer.WriteTextElement("PluginType", "FILTER");
     writer.WriteIntElement("ImageCount", 1);
     writer.WriteTextElement("ImportPath", "/tmp/a b");
@@ -70,7 +70,7 @@ TEST_F(HandOverFiles, TheHandOverFileHasThirteenLines)
     std::ifstream in(path, std::ios::binary);
     std::stringstream all;
     all << in.rdbuf();
-    EXPECT_EQ(all.str(), "<?xml version=\"1.0\"?>\r\n<General>\r\n<SourceApplication>Host</SourceApplication>\r\n"
+    EXPECT_EQ(all.str(), "<?xml version=\"1.0\"?>\r\n<General>\r\n<SourceApplication>Photoshop</SourceApplication>\r\n"
                          "<PluginType>FILTER</PluginType>\r\n<ImageCount>1</ImageCount>\r\n"
                          "<ImportPath>/tmp/a b</ImportPath>\r\n<SourcePath>NA</SourcePath>\r\n<ImageList>\r\n"
                          "<Image0000>Vornel.ppm</Image0000>\r\n</ImageList>\r\n<ExportPath>/tmp/a b</ExportPath>\r\n"
