@@ -193,7 +193,9 @@ void CAlignmentThread::run()
         m_iResult |= WriteDataBlock(m_pData, (int64_t)m_iBytesPerPixel * m_iWidth * m_iHeight, m_strFile);
         break;
     case kTaskReadDataBlock:
-        ReadDataBlock(m_pData, (int64_t)m_iBytesPerPixel * m_iWidth * m_iHeight, m_strFile);
+        // A file that is missing, short or damaged is a failed read.
+        if (!ReadDataBlock(m_pData, (int64_t)m_iBytesPerPixel * m_iWidth * m_iHeight, m_strFile))
+            m_iResult |= 1;
         break;
     case kTaskLoadImage:
         NotBuilt("image load");

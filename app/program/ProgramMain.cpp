@@ -20,6 +20,8 @@
 #include "engine/runtime/start/MP_Engine.h"
 #include "gui/toolkit/FileHelpers.h"
 #include "gui/toolkit/GlobalState.h"
+#include "gui/toolkit/MainWindowServices.h"
+#include "model/DataBufferFiles.h"
 #include "platform/SettingsFolder.h"
 
 #include <FreeImage.h>
@@ -144,6 +146,7 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
     StartEngine();
     // User presets are stamped with the shell's clock.
     CPostProcessing::SetClock(CurrentTimeStamp);
+    SetDataBufferTransfers(&MT_SaveDataBuffer, &MT_LoadDataBuffer);
     const int openCLError = MP_StartOpenCL(MP_DefaultOpenCLStartOptions(programFolder));
     FreeImage_SetOutputMessage(FreeImageMessage);
     std::cout << "Argc: " << argc << " Argv: " << joined.toStdString() << std::endl;
