@@ -2,6 +2,7 @@
 
 #include "engine/runtime/core/MP_DeviceSettings.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QVBoxLayout>
 
@@ -45,6 +46,12 @@ int PresetGroupHeight()
 QString ToolTip(const QString &translated)
 {
     return QStringLiteral("<H4><p>") + translated + QStringLiteral("</p></H4><p></p>");
+}
+
+QString DefinitionText(const QString &source)
+{
+    const QByteArray key = source.toUtf8();
+    return QCoreApplication::translate("HDROperators.xml", key.constData());
 }
 
 QIcon Icon(const char *name) { return QIcon::fromTheme(QString::fromLatin1(name), QIcon()); }

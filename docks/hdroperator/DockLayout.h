@@ -25,6 +25,9 @@ int DockWidth();
 int PresetGroupHeight();
 // The translated text framed as every tooltip of the dock.
 QString ToolTip(const QString &translated);
+// The translation of a text of the operator definitions (context
+// "HDROperators.xml"), the text itself being the key.
+QString DefinitionText(const QString &source);
 // A theme icon by name, empty when the theme lacks it.
 QIcon Icon(const char *name);
 // Appends `group` to the dock's content layout and gives it a vertical

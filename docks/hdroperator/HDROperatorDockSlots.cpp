@@ -1,26 +1,10 @@
 // What the HDR operator dock does when the user acts, and its project state.
 // The dock is built and wired to these slots already; each slot does nothing
-// until its behaviour is built: operator selection, parameters, presets,
-// smoothing and fusion first, then de-ghosting, compression, the depth map,
-// the plug-in mode and the project state.
+// until its behaviour is built: de-ghosting, compression, the depth map, the
+// plug-in mode and the project state. Operator selection and parameters are
+// in HDROperatorDockOperator.cpp, presets, smoothing and fusion in
+// HDROperatorDockPresets.cpp.
 #include "docks/hdroperator/HDROperatorDockWidget.h"
-
-// --- Operator selection and parameters ---------------------------------------
-
-void HDROperatorDockWidget::resetParameters() {}
-void HDROperatorDockWidget::operatorSelected(int /*row*/) {}
-void HDROperatorDockWidget::parameterSliderValueChanged() {}
-void HDROperatorDockWidget::itemDoubleClicked(QListWidgetItem * /*item*/) {}
-void HDROperatorDockWidget::listItemEntered(QListWidgetItem * /*item*/) {}
-
-// --- Presets, smoothing and fusion -------------------------------------------
-
-void HDROperatorDockWidget::comboBoxIndexChanged(int /*index*/) {}
-void HDROperatorDockWidget::smoothingSelected(int /*index*/) {}
-void HDROperatorDockWidget::hdrFusionButtonClicked() {}
-void HDROperatorDockWidget::fusionMetricComboBoxIndexChanged(int /*index*/) {}
-void HDROperatorDockWidget::fusionComboBoxIndexChanged(int /*index*/) {}
-void HDROperatorDockWidget::hdrFusionSumButtonClicked() {}
 
 // --- De-ghosting ---------------------------------------------------------------
 

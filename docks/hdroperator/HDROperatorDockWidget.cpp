@@ -17,7 +17,6 @@
 #include "gui/toolkit/PushButtons.h"
 
 #include <QColor>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidgetItem>
@@ -34,15 +33,6 @@ HDROperatorDockWidget *g_pHDROperatorDock = nullptr;
 
 namespace
 {
-// Context of the texts that come from the operator definitions.
-const char *const kDefinitionsContext = "HDROperators.xml";
-
-QString DefinitionText(const QString &source)
-{
-    const QByteArray key = source.toUtf8();
-    return QCoreApplication::translate(kDefinitionsContext, key.constData());
-}
-
 // Connects `signal` of the dock to the parent's slot of the same name. The
 // parent is the main window, which this room may not include: the slots are
 // found by name, and a parent without them (a dock made on its own) is left

@@ -13,6 +13,7 @@
 #include "app/project/IProject.h"
 #include "gui/toolkit/DockWidget.h"
 #include "model/HDRInputState.h"
+#include "model/HDRMergeSettings.h"
 
 #include <QString>
 
@@ -56,8 +57,33 @@ public:
     bool SaveProject(QSettings *settings, const QString &dataPath) override;
     void LoadProject(QSettings *settings, const QString &dataPath) override;
 
+    // --- The merge operator (HDROperatorDockOperator.cpp) ------------------
+    // The kernel name of the current operator row; empty without one.
+    QString currentKernel() const;
+    // Zeroes the whole block, then writes the relative value of each slider
+    // of the current row into element 0 of its slot.
+    void currentParameters(float (&block)[kHDRParameterSets][kHDRParameterValues]) const;
+    // Kernel, parameter block and compression as one plain copy, for work
+    // that runs off the GUI thread. Call it on the GUI thread only.
+    HDRMergeSettings mergeSettings() const;
+    // The sliders of `row` back to their defaults, silently.
+    void resetOperatorParameters(int row);
     // Every operator row back to its defaults and the starting row selected.
+    // Emits nothing itself; its callers block the dock's signals around it.
     void resetParameters();
+
+    // --- Presets, smoothing and fusion (HDROperatorDockPresets.cpp) --------
+    // True unless the shown preset belongs to the current row and each of
+    // its sliders holds the preset's fraction exactly.
+    bool presetDiffers() const;
+    // Shows "HDR Preset Entropie weich", which applies it.
+    void ResetPreset();
+    // The smoothing steps for the current row, the one matching its
+    // smoothing slider selected; sends nothing.
+    void updateSmoothingBox();
+    // The mode buttons and the scenario controls from the fusion box.
+    void updateFusionButtons();
+
     // Redraws the compression curve into m_pSigmoidLabel.
     void drawSigmoidCurve();
     // The export buttons' sheets for the current style.
@@ -186,6 +212,13 @@ private:
     void createDeGhostGroup();
     void createDepthMapGroup();
     void createSigmoidGroup();
+
+    // The slider of `slot` in `row`; null where there is none or the row
+    // does not exist.
+    HDRSlider *parameterSlider(int row, int slot) const;
+    // After any change of operator or value: a preset that no longer holds
+    // gives way to entry 0, which applies preset 0.
+    void checkPresetInForce();
 };
 
 // The one HDR operator dock; null until its constructor has finished and

@@ -577,6 +577,14 @@
         <source>tooltip Glättung</source>
         <translation>Glättet die Übergänge zwischen den Belichtungen.</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRaverage</source>
+        <translation>Durchschnitt: gewichtet jede Belichtung danach, wie gut sie belichtet ist, und mischt sie gleichmäßig. Ruhig und frei von Artefakten.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRentropy</source>
+        <translation>Entropie: bevorzugt an jeder Stelle die Belichtung mit den meisten Details. Die Glättung macht die Übergänge zwischen ihnen weicher.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

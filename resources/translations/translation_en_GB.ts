@@ -805,6 +805,22 @@
         <source>HDR Preset DetailRevealLUM weich</source>
         <translation>Reveal detail (luminance) soft</translation>
     </message>
+    <message>
+        <source>individuell</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>very soft</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>smoothing</translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>
@@ -887,6 +903,14 @@
     <message>
         <source>tooltip Glättung</source>
         <translation>Smooths the transitions between the exposures.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRaverage</source>
+        <translation>Average: weights every exposure by how well it is exposed and blends them evenly. Calm and free of artefacts.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRentropy</source>
+        <translation>Entropy: favours, at each point, the exposure that shows the most detail. Smoothing softens the transitions between them.</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/ParameterSlider.h"
 #include "gui/toolkit/PushButtons.h"
+#include "gui/toolkit/SpinBoxes.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FakeMainWindowServices.h"
 #include "tests/support/GuiApplication.h"
@@ -25,9 +26,13 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
+#include <ostream>
+#include <vector>
 
 // Stands in for the main window: the two slots the dock connects to.
 class CRecordingParent : public QWidget
@@ -93,6 +98,53 @@ QByteArray Operator(const char *visible, const char *name, const QByteArray &par
     return QByteArray("<operator visible=\"") + visible + "\" version=\"0\" name=\"" + name +
            "\" kernel=\"MP_calcPixel" + name + "\" whiteopacity=\"" + whiteOpacity + "\">" + parameters +
            "</operator>";
+}
+
+// What the dock showed each time it sent operatorUpdated(): the current row
+// and the preset box's index. Tells apart "preset 0 applied before the
+// notification" from "after it".
+struct SUpdate
+{
+    int row;
+    int preset;
+    bool operator==(const SUpdate &) const = default;
+    friend std::ostream &operator<<(std::ostream &out, const SUpdate &u)
+    {
+        return out << "{row " << u.row << ", preset " << u.preset << "}";
+    }
+};
+
+struct SUpdateLog
+{
+    explicit SUpdateLog(HDROperatorDockWidget *dock)
+    {
+        QObject::connect(dock, &HDROperatorDockWidget::operatorUpdated, dock, [this, dock] {
+            updates.push_back({dock->m_pOperatorList->currentRow(), dock->m_pHDRPresetComboBox->currentIndex()});
+        });
+    }
+    std::vector<SUpdate> updates;
+};
+
+float Slot(const HDROperatorDockWidget &dock, int row, int slot)
+{
+    return dock.m_pParameterSliders[row][slot]->relativeValue();
+}
+
+int NonZero(const float (&block)[kHDRParameterSets][kHDRParameterValues])
+{
+    return static_cast<int>(std::count_if(&block[0][0], &block[0][0] + kHDRParameterSets * kHDRParameterValues,
+                                          [](float v) { return v != 0.0f; }));
+}
+
+// A left-button mouse event at `position`, delivered to `widget` itself.
+void SendMouse(QWidget *widget, QEvent::Type type, QPoint position)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
+                                      ? Qt::MouseButtons(Qt::LeftButton)
+                                      : Qt::MouseButtons(Qt::NoButton);
+    QMouseEvent event(type, position, widget->mapToGlobal(position), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
 }
 
 // The titles of the sliders on a page, top to bottom.
@@ -309,8 +361,10 @@ TEST_F(HDROperatorDock, PresetsOfferedForTwoOneAndNoOperator)
         int items;
         int currentIndex;
     } cases[] = {
+        // The start index 3 gives way to preset 0: row 1's defaults do not
+        // match it.
         {WriteDefinitions(Operator("1", "A", Parameter("1", 0, "a")) + Operator("1", "B", Parameter("1", 0, "b"))), 5,
-         3},
+         0},
         // The start index 3 does not exist: nothing is current.
         {WriteDefinitions(Operator("1", "A", Parameter("1", 0, "a"))), 1, -1},
         {WriteDefinitions(Operator("0", "A", Parameter("1", 0, "a"))), 0, -1},
@@ -378,6 +432,235 @@ TEST_F(HDROperatorDock, ContextMenuOnlyOverAnEntryWithOneResetAction)
     QApplication::sendEvent(list.viewport(), &entryEvent);
     EXPECT_EQ(menus.m_Runs.size(), 2);
     EXPECT_EQ(reset.count(), 1);
+}
+
+TEST_F(HDROperatorDock, StartsOnRowZeroWithPresetZeroAndHandsTheMergeItsBlock)
+{
+    testsupport::CScreenWidthScope screen(1920);
+    auto dock = MakeDock();
+    EXPECT_EQ(dock->m_pOperatorList->currentRow(), 0);
+    EXPECT_EQ(dock->m_pParameterStack->currentIndex(), 0);
+    EXPECT_EQ(dock->m_pHDRPresetComboBox->currentText(), "HDR Preset Durchschintt");
+    EXPECT_EQ(Slot(*dock, 0, 2), 0.2f) << "preset 0's \"Entrauschung\"";
+    EXPECT_EQ(dock->m_pParameterGroupBox->title(), "Durchschnitt");
+    EXPECT_EQ(m_pParent->m_iUpdated, 0);
+    EXPECT_EQ(m_pParent->m_iForced, 0);
+
+    const HDRMergeSettings average = dock->mergeSettings();
+    EXPECT_EQ(average.strKernel, "MP_calcPixelHDRaverage");
+    EXPECT_EQ(average.fParameters[2][0], 0.2f);
+    EXPECT_EQ(NonZero(average.fParameters), 1) << "2,815 zeros";
+    EXPECT_EQ(average.fCompression, dock->m_pSigmoidSlider->relativeValue());
+    // The caller's block is overwritten whole, not only where sliders are.
+    float block[kHDRParameterSets][kHDRParameterValues];
+    std::fill(&block[0][0], &block[0][0] + kHDRParameterSets * kHDRParameterValues, 7.0f);
+    dock->currentParameters(block);
+    EXPECT_EQ(NonZero(block), 1);
+
+    // Row 1 at its defaults. The box at entry 0 keeps the chosen row.
+    dock->m_pOperatorList->setCurrentRow(1);
+    EXPECT_EQ(m_pParent->m_iUpdated, 1);
+    EXPECT_EQ(dock->m_pHDRPresetComboBox->currentIndex(), 0);
+    EXPECT_EQ(dock->m_pParameterStack->currentIndex(), 1);
+    const HDRMergeSettings entropy = dock->mergeSettings();
+    EXPECT_EQ(entropy.strKernel, "MP_calcPixelFastHDRentropy");
+    EXPECT_EQ(entropy.fParameters[2][0], 0.0f);
+    EXPECT_EQ(entropy.fParameters[3][0], 0.5f) << "\"Nacht-Tag\" as its fraction, not its minutes";
+    EXPECT_EQ(entropy.fParameters[4][0], 0.5f);
+    EXPECT_EQ(NonZero(entropy.fParameters), 2);
+    EXPECT_EQ(dock->m_pParameterGroupBox->title(), "Entropie");
+    EXPECT_EQ(dock->m_pSmoothingGroupBox->title(), QString::fromUtf8("Entropie Glättung"));
+    EXPECT_EQ(dock->m_pSmoothingComboBox->count(), 5);
+    EXPECT_EQ(dock->m_pSmoothingComboBox->currentText(), "weich");
+}
+
+TEST_F(HDROperatorDock, PresetsSetTheirRowTheirSlidersAndTheSmoothingBox)
+{
+    testsupport::CScreenWidthScope screen(1920);
+    auto dock = MakeDock();
+    SUpdateLog log(dock.get());
+    GUI::CComboBox *presets = dock->m_pHDRPresetComboBox;
+    GUI::CComboBox *smoothing = dock->m_pSmoothingComboBox;
+
+    // "sehr weich": slots 0 and 1 have no slider, their values go unused.
+    presets->setCurrentIndex(4);
+    EXPECT_EQ(dock->m_pOperatorList->currentRow(), 1);
+    EXPECT_EQ(Slot(*dock, 1, 2), 0.1f);
+    EXPECT_EQ(Slot(*dock, 1, 3), 0.5f);
+    EXPECT_EQ(Slot(*dock, 1, 4), 0.5f);
+    EXPECT_EQ(smoothing->currentText(), "weich");
+    EXPECT_EQ(log.updates, (std::vector<SUpdate>{{1, 4}, {1, 4}})) << "the row change, then the preset";
+
+    // "weich" is 0.2, no smoothing step: "individuell". The row stays.
+    dock->ResetPreset();
+    EXPECT_EQ(presets->currentIndex(), 3);
+    EXPECT_EQ(Slot(*dock, 1, 4), 0.2f);
+    EXPECT_EQ(smoothing->currentText(), "individuell");
+    EXPECT_TRUE(smoothing->isEnabled());
+    EXPECT_EQ(log.updates.size(), 3u);
+
+    // Preset 0 sets row 0's value, whatever it was.
+    dock->m_pParameterSliders[0][2]->setRelativeValue(0.9f);
+    presets->setCurrentIndex(0);
+    EXPECT_EQ(dock->m_pOperatorList->currentRow(), 0);
+    EXPECT_EQ(Slot(*dock, 0, 2), 0.2f);
+    EXPECT_FALSE(smoothing->isEnabled());
+    EXPECT_EQ(smoothing->count(), 1);
+    EXPECT_EQ(smoothing->currentText(), "individuell");
+    EXPECT_EQ(dock->m_pSmoothingGroupBox->title(), QString::fromUtf8("Durchschnitt Glättung"));
+    EXPECT_EQ(log.updates.size(), 5u);
+    EXPECT_EQ(m_pParent->m_iForced, 0);
+}
+
+TEST_F(HDROperatorDock, SmoothingSetsItsLevelAndShowsNoPresetWithoutApplyingOne)
+{
+    testsupport::CScreenWidthScope screen(1920);
+    auto dock = MakeDock();
+    dock->ResetPreset();
+    ASSERT_EQ(dock->m_pOperatorList->currentRow(), 1);
+    dock->m_pParameterSliders[0][2]->setRelativeValue(0.7f);
+    SUpdateLog log(dock.get());
+
+    dock->m_pSmoothingComboBox->setCurrentIndex(2); // "normal"
+    EXPECT_EQ(Slot(*dock, 1, 4), 0.25f);
+    EXPECT_EQ(dock->m_pHDRPresetComboBox->currentIndex(), 0);
+    EXPECT_EQ(Slot(*dock, 0, 2), 0.7f) << "preset 0 was not applied";
+    EXPECT_EQ(log.updates, (std::vector<SUpdate>{{1, 0}}));
+
+    // "individuell" sets nothing and says nothing.
+    dock->m_pSmoothingComboBox->setCurrentIndex(0);
+    EXPECT_EQ(Slot(*dock, 1, 4), 0.25f);
+    EXPECT_EQ(log.updates.size(), 1u);
+}
+
+TEST_F(HDROperatorDock, UserChangeThatBreaksThePresetFallsBackToPresetZeroFirst)
+{
+    testsupport::CScreenWidthScope screen(1920);
+    auto dock = MakeDock();
+    dock->ResetPreset();
+    SUpdateLog log(dock.get());
+    HDRSlider *denoise = dock->m_pParameterSliders[1][2];
+
+    // A number entered by the user.
+    denoise->spinBox()->setValue(30);
+    EXPECT_EQ(log.updates, (std::vector<SUpdate>{{0, 0}, {0, 0}, {0, 0}}))
+        << "row 0 and preset 0 are in place before the slider's own notification";
+    EXPECT_EQ(Slot(*dock, 1, 2), 0.3f);
+    EXPECT_EQ(Slot(*dock, 0, 2), 0.2f);
+
+    // With the box already at entry 0 the row stays.
+    dock->m_pOperatorList->setCurrentRow(1);
+    log.updates.clear();
+    denoise->spinBox()->setValue(40);
+    EXPECT_EQ(log.updates, (std::vector<SUpdate>{{1, 0}}));
+    EXPECT_EQ(m_pParent->m_iUpdated, 2 + 3 + 1 + 1) << "reset preset, break it, row, slider";
+}
+
+TEST_F(HDROperatorDock, DoubleClickRestoresARowAndHoverExplainsTheOperator)
+{
+    testsupport::CScreenWidthScope screen(1920);
+    auto dock = MakeDock();
+    m_pParent->show();
+    _QListWidgetWithContextMenu *list = dock->m_pOperatorList;
+    list->show();
+    list->setCurrentRow(1);
+    for (int k = 2; k <= 4; ++k)
+        dock->m_pParameterSliders[1][k]->setRelativeValue(0.9f);
+    m_pParent->m_iUpdated = 0;
+
+    const QPoint onEntropy = list->visualItemRect(list->item(1)).center();
+    // Straight to the list: inside the 90-pixel dock it lies out of view.
+    SendMouse(list->viewport(), QEvent::MouseButtonPress, onEntropy);
+    SendMouse(list->viewport(), QEvent::MouseButtonRelease, onEntropy);
+    SendMouse(list->viewport(), QEvent::MouseButtonDblClick, onEntropy);
+    SendMouse(list->viewport(), QEvent::MouseButtonRelease, onEntropy);
+    EXPECT_EQ(Slot(*dock, 1, 2), 0.0f);
+    EXPECT_EQ(Slot(*dock, 1, 3), 0.5f);
+    EXPECT_EQ(Slot(*dock, 1, 4), 0.5f);
+    EXPECT_EQ(dock->m_pSmoothingComboBox->currentText(), "weich");
+    EXPECT_EQ(m_pParent->m_iUpdated, 1);
+
+    // The list as a whole explains the operator under the mouse.
+    SendMouse(list->viewport(), QEvent::MouseMove, onEntropy);
+    EXPECT_EQ(list->toolTip(), "<H4><p>tooltip MP_calcPixelFastHDRentropy</p></H4><p></p>");
+    EXPECT_TRUE(list->item(1)->toolTip().isEmpty());
+}
+
+TEST_F(HDROperatorDock, FusionModesAndSumButtons)
+{
+    testsupport::CScreenWidthScope screen(1920);
+    auto dock = MakeDock();
+
+    dock->m_pHDRMode2Button->click();
+    EXPECT_EQ(dock->m_pFusionComboBox->currentIndex(), 1);
+    EXPECT_FALSE(dock->m_pFusionMetricLabel->isHidden());
+    EXPECT_FALSE(dock->m_pFusionMetricComboBox->isHidden());
+    EXPECT_EQ(m_pParent->m_iForced, 1);
+    // The checked mode again: its check comes back, nothing is sent.
+    dock->m_pHDRMode2Button->click();
+    EXPECT_TRUE(dock->m_pHDRMode2Button->isChecked());
+    EXPECT_EQ(m_pParent->m_iForced, 1);
+    dock->m_pHDRMode1Button->click();
+    EXPECT_EQ(dock->m_pFusionComboBox->currentIndex(), 0);
+    EXPECT_TRUE(dock->m_pHDRMode1Button->isChecked());
+    EXPECT_FALSE(dock->m_pHDRMode2Button->isChecked());
+    EXPECT_TRUE(dock->m_pFusionMetricLabel->isHidden());
+    EXPECT_TRUE(dock->m_pFusionMetricComboBox->isHidden());
+    EXPECT_EQ(m_pParent->m_iForced, 2);
+    dock->m_pFusionMetricComboBox->setCurrentIndex(3);
+    EXPECT_EQ(m_pParent->m_iForced, 3);
+
+    // At most one sum; the sharpening button stands apart.
+    GUI::CPushButton *sum1 = dock->m_pFusionSum1Button, *sum2 = dock->m_pFusionSum2Button;
+    sum1->click();
+    dock->m_pFusionSharpButton->click();
+    EXPECT_TRUE(sum1->isChecked());
+    sum2->click();
+    EXPECT_FALSE(sum1->isChecked());
+    EXPECT_TRUE(sum2->isChecked());
+    EXPECT_TRUE(dock->m_pFusionSharpButton->isChecked());
+    sum2->click();
+    EXPECT_FALSE(sum1->isChecked() || sum2->isChecked() || dock->m_pFusionSum3Button->isChecked());
+    EXPECT_EQ(m_pParent->m_iForced, 3 + 4);
+    EXPECT_EQ(m_pParent->m_iUpdated, 0);
+}
+
+TEST_F(HDROperatorDock, WithoutOperatorsTheMergeGetsNoKernelAndAZeroBlock)
+{
+    testsupport::CScreenWidthScope screen(1920);
+    auto dock = MakeDock(m_Folder.filePath("missing.xml"));
+    ASSERT_EQ(dock->m_pOperatorList->currentRow(), -1);
+    const HDRMergeSettings merge = dock->mergeSettings();
+    EXPECT_TRUE(merge.strKernel.isEmpty());
+    EXPECT_EQ(NonZero(merge.fParameters), 0);
+    dock->updateSmoothingBox();
+    EXPECT_EQ(dock->m_pSmoothingGroupBox->title(), QString::fromUtf8(" Glättung"));
+    EXPECT_FALSE(dock->m_pSmoothingComboBox->isEnabled());
+}
+
+TEST_F(HDROperatorDock, CoarseSlidersBreakPresetsAndRowsWithoutSmoothingSliderGetNoSteps)
+{
+    testsupport::CScreenWidthScope screen(1920);
+    // Row 1's slot 4 has four steps, so it cannot hold 0.2 or 0.5; row 2 has
+    // no slider in slot 4.
+    QByteArray coarse;
+    for (int k = 0; k < 4; ++k)
+        coarse += Parameter("0", k, "hidden");
+    coarse += Parameter("1", 0, "coarse").replace("max=\"100\"", "max=\"3\"");
+    auto dock = MakeDock(WriteDefinitions(Operator("1", "A", Parameter("1", 0, "a")) + Operator("1", "B", coarse) +
+                                          Operator("1", "C", Parameter("1", 0, "c"))));
+    ASSERT_EQ(dock->operatorCount(), 3);
+    EXPECT_EQ(dock->m_pOperatorList->currentRow(), 0);
+
+    // The preset does not survive its own check: preset 0 takes over.
+    dock->m_pHDRPresetComboBox->setCurrentIndex(3);
+    EXPECT_EQ(dock->m_pHDRPresetComboBox->currentIndex(), 0);
+    EXPECT_EQ(dock->m_pOperatorList->currentRow(), 0);
+
+    dock->m_pOperatorList->setCurrentRow(2);
+    EXPECT_FALSE(dock->m_pSmoothingComboBox->isEnabled());
+    EXPECT_EQ(dock->m_pSmoothingComboBox->count(), 1);
+    EXPECT_EQ(dock->m_pSmoothingComboBox->currentText(), "individuell");
 }
 
 #include "HDROperatorDock_test.moc"
