@@ -3,6 +3,7 @@
 #include "engine/pipeline/MP_EngineStart.h"
 
 #include "engine/kernels/artistic/ArtisticKernels.h"
+#include "engine/masks/MP_SPStandardEffects.h"
 #include "engine/masks/MP_AmbientLight.h"
 #include "engine/masks/MP_ColorModuleLayers.h"
 #include "engine/masks/MP_ColorModuleTables.h"
@@ -31,6 +32,7 @@ void MP_RegisterEngineStartHooks()
     // until the painter and the colour window exist.
     SMaskEngineEntries entries = MP_GetMaskEngineEntries();
     entries.calcSPEffects = MP_CalcSPEffectsFrame;
+    MP_RegisterSPStandardEffects();
     entries.calcCMEffects = MP_CM_CalcCMEffects;
     MP_SetMaskEngineEntries(entries);
 }

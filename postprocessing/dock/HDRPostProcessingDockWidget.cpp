@@ -2,7 +2,9 @@
 
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 #include "engine/runtime/core/MP_Timer.h"
+#include "gui/toolkit/ColorModuleBlock.h"
 #include "gui/toolkit/DockHost.h"
+#include "gui/toolkit/ParameterSlider.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
@@ -59,7 +61,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
         {"InitializeStencilPainter", nullptr},
         {"InitializeFocusPeakingArea", nullptr},
         {"InitializeWebAnimArea", nullptr},
-        {"InitializeFilterStack", nullptr},
+        {"InitializeFilterStack", &Dock::InitializeFilterStack},
         {"AddEffectsToStackedWidget", &Dock::ReadBuiltInDefinitions},
         {"Addons AddEffectsToStackedWidget", nullptr},
         {"AddEffectsToListWidgets", &Dock::AddEffectsToListWidgets},
@@ -172,11 +174,16 @@ void HDRPostProcessingDockWidget::fillPostProcessingSettings(SPostProcessingSett
     // Every area of the dock writes its own part; an area that is not built
     // leaves its part at the neutral values, never at a previous run's.
     settings.dock = SDockSettings();
+    if (m_pPPIntensitySlider)
+        settings.dock.fIntensity = m_pPPIntensitySlider->relativeValue();
     settings.lut = SLutSettings();
     settings.optimizer = SOptimizerSettings();
     settings.filmTypes.clear();
     settings.virtualDetail = SVirtualDetailSettings();
     settings.grain = SGrainSettings();
+    // The colour window's layers: the pipeline works on this copy and fills
+    // in its own image, so the window's block is never touched off this thread.
+    settings.mainWindow.colorModule = ColorModuleExternalBlock();
 }
 
 QDockWidget *CreatePostProcessingDock(QWidget *mainWindow)

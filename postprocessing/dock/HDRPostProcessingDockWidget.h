@@ -8,6 +8,7 @@
 
 #include "engine/pipeline/postprocessing/PPOperator.h"
 #include "gui/toolkit/DockWidget.h"
+#include "postprocessing/dock/PPOperatorWidgets.h"
 
 #include <QList>
 #include <QMap>
@@ -21,12 +22,17 @@
 class CPostProcessing;
 class HDRCollapsible;
 class HDRPostProcessListWidget;
+class HDRSlider;
 class HDRTonemappingListWidget;
+class QCheckBox;
+class QComboBox;
 class QDockWidget;
 class QDomDocument;
+class QGroupBox;
 class QHBoxLayout;
 class QListWidgetItem;
 class QPushButton;
+class QStackedWidget;
 class _QListWidget;
 struct SPostProcessingSettings;
 
@@ -89,6 +95,27 @@ public:
     // All seven categories on (Panorama unchanged), as a click on all-on.
     void ResetAllFilterButtons();
 
+    // --- Filter stack ---------------------------------------------------------
+    // The "gewählte Filter" group (stack list, its hidden buttons, intensity,
+    // panorama, radius display, copy to the source, the selective painter's
+    // transfers), the wiring of the three operator lists, and the empty page
+    // stack below the group.
+    void InitializeFilterStack();
+    // Once per program run, the first time the intensity leaves 100 % while
+    // the user wants information boxes: the intensity stays as set for every
+    // later preset.
+    void showPresetOpacityNotice();
+    static bool s_bPresetOpacityNoticeShown;
+
+    // --- Shared combo lists ---------------------------------------------------
+    // Append the 99 rows of the blend modes (item data: the engine's layer
+    // method) or the 146 rows of the protection masks (item data: the mask
+    // kind; the list then shows 80 rows at once) to any window's combo, texts
+    // translated in this dock's context. Positions, separators counted, are
+    // stored in projects: the order is fixed. A null combo is ignored.
+    static void fillBlendModeComboBox(QComboBox *combo);
+    static void fillSharpenProtectComboBox(QComboBox *combo);
+
     // The operator stack being edited (the selected preset tile's; not owned);
     // null until one is set.
     CPostProcessing *currentPostProcessing = nullptr;
@@ -130,10 +157,28 @@ public:
     GUI::CPushButton *m_pImportance2Button = nullptr;
     GUI::CPushButton *m_pImportance3Button = nullptr;
 
-    // The stack section (null until its builder has run).
-    HDRCollapsible *m_pChoosenFilterGroupBox = nullptr;
+    // The stack section (null until its builder has run). The four stack
+    // buttons are hidden: the stack list's context menu clicks them.
+    QGroupBox *m_pChoosenFilterGroupBox = nullptr;
+    GUI::CPushButton *m_pStacklistAllActiveButton = nullptr;
+    GUI::CPushButton *m_pStacklistUptothisButton = nullptr;
+    GUI::CPushButton *m_pStacklistOnlythisButton = nullptr;
+    GUI::CPushButton *m_pStacklistAllInActiveButton = nullptr;
     _QListWidget *m_pChoosenFilterList = nullptr;
     int m_iMaxStackRows = 30;
+    // Global intensity of the whole stack, 0..200 %, 100 neutral.
+    HDRSlider *m_pPPIntensitySlider = nullptr;
+    QCheckBox *m_pPanoramaModeCheckBox = nullptr;
+    GUI::CPushButton *m_pRadiusDisplayButton = nullptr;
+    GUI::CPushButton *m_pCopyToOriginalButton = nullptr;
+    GUI::CPushButton *m_pSelectivePainterTransferImageButton = nullptr;
+    GUI::CPushButton *m_pSelectivePainterTransferMaskButton = nullptr;
+    // The parameter pages, page i for definition i.
+    QStackedWidget *m_pEffectsStackedWidget = nullptr;
+    // The widgets of page i, record i (one per filed definition).
+    CPPOperatorWidgetArray m_vecOperatorWidgets;
+    // One entry per stack row, true while the row is checked.
+    QVarLengthArray<bool, 256> m_vecStackActiveFlags;
 
 public slots:
     void updateFilterList();
@@ -143,6 +188,30 @@ public slots:
     void filterButtonClicked();
     // The hovered item's translated tooltip on the list that reports it.
     void listItemEntered(QListWidgetItem *item);
+
+    // The filter stack's controls.
+    void PPIntensityChanged();
+    // The four stack buttons: all rows on, rows up to the last selected one,
+    // only the selected rows, all rows off; the operators follow.
+    void choosenFilterButtonClicked();
+
+    // Reached from the filter stack, built with the stack editing, the
+    // dock's view switches and the selective painter; until then each logs
+    // that it is not built.
+    void addNewOperator(QListWidgetItem *item);
+    void removeOperator(QListWidgetItem *item);
+    void removeAllOperators();
+    void copyOperator(QListWidgetItem *item);
+    void resetOperator(QListWidgetItem *item);
+    void operatorItemChanged(QListWidgetItem *item);
+    void selectOperator(int row);
+    void operatorOrderChanged();
+    void copyToOriginalClicked();
+    void panoramaModeClicked();
+    void radiusDisplayClicked();
+    void removeFilterButtonMargins();
+    void selectivePainterOpenTransferImage();
+    void selectivePainterOpenTransferMask();
 
 private:
     // The construction steps after Clear Data, in their fixed order.

@@ -51,6 +51,8 @@ int HDRPostProcessingDockWidget::FileOperatorDefinition(const SPPOperator &defin
     item->setBackground(g_OperatorTypeColors[record.eType]);
     m_vecOperatorItems.append(item);
     m_vecOperators.append(record);
+    // The page's widgets are filed into this record as the page is built.
+    m_vecOperatorWidgets.emplace_back();
 
     const QString category = QLatin1String(kTypeWords[record.eType]);
     if (!m_listCategoryNames.contains(category))

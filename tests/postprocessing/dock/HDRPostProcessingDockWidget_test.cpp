@@ -6,7 +6,9 @@
 
 #include "engine/pipeline/MP_KernelInfo.h"
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
+#include "engine/pipeline/postprocessing/PostProcessingSettings.h"
 #include "gui/toolkit/Collapsible.h"
+#include "gui/toolkit/ColorModuleBlock.h"
 #include "gui/toolkit/LineEdit.h"
 #include "gui/toolkit/PushButtons.h"
 #include "postprocessing/dock/OperatorListWidgets.h"
@@ -64,6 +66,7 @@ protected:
         }
         dock.m_vecOperatorItems.clear();
         dock.m_vecOperators.clear();
+        dock.m_vecOperatorWidgets.clear();
         dock.m_listKnownKernels.clear();
         dock.m_listCategoryNames.clear();
         dock.m_mapCategoryItems.clear();
@@ -471,5 +474,26 @@ TEST_F(PostProcessingDock, RecalculationNeedsAStackAndTheEditRoadWrapsIt)
     EXPECT_TRUE(stack.m_bRecalcCurrent);
     EXPECT_FALSE(stack.m_bModified) << "the pending flag is the main window's";
     m_pDock->currentPostProcessing = nullptr;
+}
+
+TEST_F(PostProcessingDock, SnapshotTakesTheColourWindowsBlockOrNoLayer)
+{
+    // An earlier run's block must not survive a snapshot without a provider.
+    SPostProcessingSettings settings;
+    settings.mainWindow.colorModule.iActive[4] = 1;
+    m_pDock->fillPostProcessingSettings(settings);
+    EXPECT_EQ(settings.mainWindow.colorModule.iActive[4], 0);
+
+    SColorModuleCalcParams block;
+    block.iActive[2] = 1;
+    block.fDstHue[2] = 0.25f;
+    SetColorModuleBlockProvider([&block] { return block; });
+    m_pDock->fillPostProcessingSettings(settings);
+    SetColorModuleBlockProvider(nullptr);
+    const SColorModuleCalcParams &copied = settings.mainWindow.colorModule;
+    EXPECT_EQ(copied.iActive[2], 1);
+    EXPECT_EQ(copied.fDstHue[2], 0.25f);
+    EXPECT_EQ(copied.iWidth, 0) << "the pipeline fills in its own image";
+    EXPECT_EQ(copied.pSource, nullptr);
 }
 } // namespace
