@@ -47,52 +47,12 @@
         <translation>Exposure series</translation>
     </message>
     <message>
-        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
-        <translation>Not enough memory available to save.</translation>
-    </message>
-    <message>
-        <source>Dateifehler:</source>
-        <translation>File error:</translation>
-    </message>
-    <message>
-        <source>konnte nicht erstellt werden</source>
-        <translation>could not be created</translation>
-    </message>
-    <message>
-        <source>wird als HDR .hdr gespeichert.</source>
-        <translation>is being saved as HDR .hdr.</translation>
-    </message>
-    <message>
-        <source>wird als OpenEXR .exr gespeichert.</source>
-        <translation>is being saved as OpenEXR .exr.</translation>
-    </message>
-    <message>
-        <source>wird als 32-Bit .tif32 gespeichert.</source>
-        <translation>is being saved as 32-bit .tif32.</translation>
-    </message>
-    <message>
-        <source>wird als 32-Bit .pfm gespeichert.</source>
-        <translation>is being saved as 32-bit .pfm.</translation>
-    </message>
-    <message>
-        <source>Speichern erfolgreich</source>
-        <translation>Saved successfully</translation>
-    </message>
-    <message>
-        <source>HDR Algorithmen</source>
-        <translation>HDR algorithms</translation>
-    </message>
-    <message>
         <source>Exif-Informationen</source>
         <translation>Exif information</translation>
     </message>
     <message>
         <source>HDR-Histogramm</source>
         <translation>HDR histogram</translation>
-    </message>
-    <message>
-        <source>Expertenmodus</source>
-        <translation>Expert mode</translation>
     </message>
     <message>
         <source>Voreinstellungen</source>
@@ -121,6 +81,78 @@
     <message>
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Frame colour: grey card</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>is being saved as an 8-bit .tif.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>is being saved as an 8-bit .png.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>is being saved as an 8-bit .jpg.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>is being saved as a 16-bit .tiff.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>is being saved as a 16-bit .png.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>is being saved as a 16-bit .jp2.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>is being saved as a 16-bit .ppm.</translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>is being saved as HDR .hdr.</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>is being saved as OpenEXR .exr.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>is being saved as 32-bit .tif32.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>is being saved as 32-bit .pfm.</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Saved successfully</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Not enough memory available for saving.</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>could not be created</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Not enough memory available for cropping the image.</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR algorithms</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expert mode</translation>
     </message>
 </context>
 <context>
