@@ -17,5 +17,5 @@ QDockWidget *CreateHDROperatorDock(QWidget *mainWindow)
 void RegisterProgramDocks()
 {
     RegisterMainWindowDock({"m_pHDROperatorDock", Qt::RightDockWidgetArea, &CreateHDROperatorDock});
-    RegisterMainWindowDock({"m_pPostProcessingDock", Qt::RightDockWidgetArea, &CreatePostProcessingDock});
+    RegisterMainWindowDock({"m_pPostProcessingDockWidget", Qt::RightDockWidgetArea, &CreatePostProcessingDock});
 }
