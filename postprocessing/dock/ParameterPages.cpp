@@ -25,6 +25,9 @@
 #include <algorithm>
 #include <iostream>
 
+// Keys of the fixed buttons' tooltips, translated in the dock's context.
+#define DOCK_KEY(text) QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", text)
+
 namespace
 {
 // The statistics block's lines: the reading, the filing with its page, and
@@ -133,7 +136,7 @@ private:
         const int height = m_bWide ? 32 : 24;
         if (parameter.shown)
         {
-            QPushButton *browser = MakeButton(m_pPage, "HDRBrowser", "Tooltip LayerMode Browser Button");
+            QPushButton *browser = MakeButton(m_pPage, "HDRBrowser", DOCK_KEY("Tooltip LayerMode Browser Button"));
             browser->setFixedSize(32, m_bWide ? 32 : 26);
             browser->setFlat(true);
             browser->setCheckable(false);
@@ -149,7 +152,7 @@ private:
             combo->setMaxVisibleItems(combo->count());
             combo->setFixedSize(m_iTier * 45 / 60 + 136, height);
             combo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-            opacity->setToolTip(RichToolTip(DockText("Tooltip LayerEffekt SpinBox")));
+            opacity->setToolTip(RichToolTip(DockText(DOCK_KEY("Tooltip LayerEffekt SpinBox"))));
             opacity->setFixedSize(m_iTier * 13 / 60 + 55, height);
             opacity->setDecimals(0);
             opacity->setRange(0.0, 100.0);
@@ -182,6 +185,7 @@ private:
             picker->ResetToDefaults(false);
             picker->widget()->setEnabled(parameter.shown);
         }
+        ConnectPicker(picker);
         if (parameter.shown)
         {
             // Edit, copy, paste, delete and preset, as the record keeps them;
@@ -194,11 +198,11 @@ private:
                 Qt::Alignment alignment;
             };
             static const SGeometryButton kButtons[5] = {
-                {"GeometryEdit", "Tooltip GeometryButton Select", 52, Qt::AlignLeft},
-                {"GeometryCopy", "Tooltip GeometryButtonCopy Select", 32, Qt::AlignRight},
-                {"GeometryPaste", "Tooltip GeometryButtonPaste Select", 32, Qt::AlignLeft},
-                {"GeometryDelete", "Tooltip GeometryButtonClear Select", 40, Qt::AlignRight},
-                {"GeometryPreset", "Tooltip GeometryButtonPreset Select", 32, Qt::AlignHCenter},
+                {"GeometryEdit", DOCK_KEY("Tooltip GeometryButton Select"), 52, Qt::AlignLeft},
+                {"GeometryCopy", DOCK_KEY("Tooltip GeometryButtonCopy Select"), 32, Qt::AlignRight},
+                {"GeometryPaste", DOCK_KEY("Tooltip GeometryButtonPaste Select"), 32, Qt::AlignLeft},
+                {"GeometryDelete", DOCK_KEY("Tooltip GeometryButtonClear Select"), 40, Qt::AlignRight},
+                {"GeometryPreset", DOCK_KEY("Tooltip GeometryButtonPreset Select"), 32, Qt::AlignHCenter},
             };
             for (int i = 0; i < 5; ++i)
             {
@@ -230,13 +234,13 @@ private:
             const char *icon = m_iTier >= 150   ? "TextureSelect_150"
                                : m_iTier >= 100 ? "TextureSelect_100"
                                                 : "TextureSelect_050";
-            button = MakeButton(m_pPage, icon, "Tooltip SliderButton Texture Select");
+            button = MakeButton(m_pPage, icon, DOCK_KEY("Tooltip SliderButton Texture Select"));
             button->setFixedHeight(m_bWide ? 48 : 40);
             QObject::connect(button, &QPushButton::clicked, m_pDock, &Dock::textureButtonPressed);
         }
         else
         {
-            button = MakeButton(m_pPage, "Play", "Tooltip SliderButton Realtime Preview");
+            button = MakeButton(m_pPage, "Play", DOCK_KEY("Tooltip SliderButton Realtime Preview"));
             button->setFixedSize(buttonWidth, m_bWide ? 22 : 18);
             QObject::connect(button, &QPushButton::clicked, m_pDock, &Dock::sliderButtonPressed);
         }
@@ -308,6 +312,7 @@ private:
                 break;
             }
         }
+        ConnectPicker(picker);
         widgets.appendElement(element, parameter.shown, {picker ? picker->widget() : nullptr, nullptr, {}});
     }
 
@@ -320,8 +325,15 @@ private:
         widget->setFixedWidth(m_iTier + 230);
         widget->setToolTip(DefinitionToolTip(parameter.tooltip));
         m_pLayout->addWidget(widget);
-        QObject::connect(widget, SIGNAL(valueUpdated()), m_pDock, SLOT(parameterValueChanged()));
         return picker;
+    }
+
+    // After the defaults are set: a preset chosen at start is no user's
+    // change.
+    void ConnectPicker(IPositionPicker *picker)
+    {
+        if (picker)
+            QObject::connect(picker->widget(), SIGNAL(valueUpdated()), m_pDock, SLOT(parameterValueChanged()));
     }
 
     HDRPostProcessingDockWidget *m_pDock;

@@ -147,13 +147,14 @@ TEST_F(ParameterPages, AnAddOnCannotRepeatAKernelInAnotherLetterCase)
 
 TEST_F(ParameterPages, PagesShowTheirRowsByKindAndTheLabelOnlyWithoutShownParameters)
 {
-    Read(Operator("MP_calcPixelOnlyHidden", QString::fromLatin1(kHiddenCombo) + kHiddenGeometry) +
+    const std::string log = Read(Operator("MP_calcPixelOnlyHidden", QString::fromLatin1(kHiddenCombo) + kHiddenGeometry) +
          Operator("MP_calcPixelHiddenSliders", "<slider visible=\"0\" version=\"0\" min=\"0\" max=\"10\"/>"
                                                "<slider visible=\"1\" version=\"9\" min=\"0\" max=\"10\"/>") +
          Operator("MP_calcPixelMixed", "<color visible=\"1\" version=\"0\" r=\"1\" g=\"0\" b=\"0\"/>"
                                        "<slider visible=\"1\" version=\"0\" name=\"Breite\" min=\"1\" max=\"100\"/>"
                                        "<geometry visible=\"1\" version=\"0\"/>"
-                                       "<combo visible=\"1\" version=\"0\"/>",
+                                       "<combo visible=\"1\" version=\"0\"/>"
+                                       "<spline visible=\"0\" version=\"0\" category=\"0\" default=\"2\"/>",
                   "Eigenes"));
     HDRPostProcessingDockWidget &dock = *m_pDock;
     const int first = m_iBuiltInDefinitions;
@@ -172,13 +173,14 @@ TEST_F(ParameterPages, PagesShowTheirRowsByKindAndTheLabelOnlyWithoutShownParame
     EXPECT_EQ(NoParametersLabel(Page(first + 1)), nullptr);
     EXPECT_EQ(dock.m_vecOperatorWidgets[first + 1].vecSliders.size(), 2);
 
-    // Combo, geometry (its hidden picker, then its buttons), slider, colour.
+    // Combo, geometry (its hidden picker, then its buttons), slider, curve,
+    // colour.
     const SPPOperatorWidgets &mixed = dock.m_vecOperatorWidgets[first + 2];
     EXPECT_EQ(NoParametersLabel(Page(first + 2)), nullptr);
     const QList<QWidget *> rows = RowWidgets(Page(first + 2));
     const QList<QWidget *> expected = {mixed.vecOpacitySpinBoxes[0], mixed.vecGeometryPickers[0],
                                        mixed.vecGeometryDeleteButtons[0], mixed.vecSliders[0],
-                                       mixed.vecColorPickers[0]};
+                                       mixed.vecSplinePickers[0], mixed.vecColorPickers[0]};
     EXPECT_EQ(rows, expected);
     EXPECT_TRUE(mixed.vecGeometryPickers[0]->isHidden());
     EXPECT_TRUE(mixed.vecGeometryPickers[0]->isEnabled());
@@ -186,6 +188,13 @@ TEST_F(ParameterPages, PagesShowTheirRowsByKindAndTheLabelOnlyWithoutShownParame
     EXPECT_EQ(dock.m_listCategoryNames.last(), QStringLiteral("Eigenes"));
     EXPECT_EQ(dock.m_vecOperators[first + 2].eType, eTYPE_MASK);
     // The colour picker starts at the definition's colour.
+    // The curve starts at its preset, chosen while the page is built, which
+    // is no change of a parameter.
+    const auto *curve = qobject_cast<HDRPositionPicker *>(mixed.vecSplinePickers[0]);
+    ASSERT_NE(curve, nullptr);
+    EXPECT_FLOAT_EQ(curve->defaultPoints()[1].y, 0.27f);
+    EXPECT_FALSE(curve->isEnabled());
+    EXPECT_EQ(log.find("parameterValueChanged"), std::string::npos);
     const auto *colour = qobject_cast<HDRPositionPicker *>(mixed.vecColorPickers[0]);
     ASSERT_NE(colour, nullptr);
     EXPECT_FLOAT_EQ(colour->points()[1].x, 1.0f);
