@@ -168,14 +168,8 @@ void HDRPositionPicker::SetColor(float red, float green, float blue)
 
 void HDRPositionPicker::SetColorRGB(int red, int green, int blue)
 {
-    if (m_iType != ePickerColor)
-        return;
-    float x = 0.0f;
-    float y = 0.0f;
-    MP_ColorWheelRGBToPos(red / 255.0f, green / 255.0f, blue / 255.0f, &x, &y);
-    m_aPoints[0] = {x, y};
-    m_aPoints[1] = {red / 255.0f, green / 255.0f};
-    m_aPoints[2].x = blue / 255.0f;
+    if (m_iType == ePickerColor)
+        StoreColor(m_aPoints, red, green, blue);
 }
 
 void HDRPositionPicker::SetDefaultColor(float red, float green, float blue)
@@ -186,14 +180,19 @@ void HDRPositionPicker::SetDefaultColor(float red, float green, float blue)
 
 void HDRPositionPicker::SetDefaultColorRGB(int red, int green, int blue)
 {
-    if (m_iType != ePickerColor)
-        return;
+    if (m_iType == ePickerColor)
+        StoreColor(m_aDefaultPoints, red, green, blue);
+}
+
+void HDRPositionPicker::StoreColor(SPickerPoint *points, int red, int green, int blue)
+{
+    // The levels exactly, and the wheel position the search finds nearest.
     float x = 0.0f;
     float y = 0.0f;
     MP_ColorWheelRGBToPos(red / 255.0f, green / 255.0f, blue / 255.0f, &x, &y);
-    m_aDefaultPoints[0] = {x, y};
-    m_aDefaultPoints[1] = {red / 255.0f, green / 255.0f};
-    m_aDefaultPoints[2].x = blue / 255.0f;
+    points[0] = {x, y};
+    points[1] = {red / 255.0f, green / 255.0f};
+    points[2].x = blue / 255.0f;
 }
 
 void HDRPositionPicker::ChoosePreset(int category, int index)

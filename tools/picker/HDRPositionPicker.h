@@ -102,6 +102,8 @@ private:
     // Sets the curve to preset row index - 1 of its category when index
     // is 1..11 and not the one shown, repaints and reports the change.
     void ChoosePreset(int category, int index);
+    // Points 0 to 2 of `points` for a colour given in levels 0..255.
+    static void StoreColor(SPickerPoint *points, int red, int green, int blue);
 
     bool m_bShownOnce = false;
     int m_iType = -1;
