@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HDRAboutWindow</name>
     <message>
         <source>About Groupbox Version</source>
@@ -17,7 +94,7 @@
     </message>
     <message>
         <source>NEUTRAL About copyright text &amp; links</source>
-        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © die Entwickler von Vornel.&lt;/p&gt;&lt;p&gt;Startseite: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © die Entwickler von Vornel.&lt;/p&gt;&lt;p&gt;Startseite: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About credits Liste NEUTRAL</source>
@@ -38,6 +115,426 @@
     <message>
         <source>Über dieses Programm</source>
         <translation>Über dieses Programm</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <source>Varianten-Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taste [Entf] zum Entfernen einer Variante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Komprimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser komprimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRApplication</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expertenmodus</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HomepageURL NEUTRAL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der &apos;plexari&apos;-Produktfamilie für die Übertragung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekte...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fontsize...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defaultfont</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vornel plexari Einzelbild laden...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History anzeigen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbild in die Zwischenablage...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;plexari&apos;-Produktfamilie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung vornel...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neutral Homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updateprüfung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Über dieses Programm...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rawformat Window...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StyleSheet 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StyleSheet 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StyleSheet 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fontsize 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fontsize 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addon importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -554,6 +1051,190 @@
         <source>HDR Preset DetailRevealLUM weich</source>
         <translation>Details hervorheben (Luminanz) weich</translation>
     </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradientengröße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradientenuntergrenze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Methode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Szenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diskrete Fusion (standard)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Integrale Fusion (Ultra HDR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Presets</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>
@@ -585,34 +1266,65 @@
         <source>tooltip MP_calcPixelFastHDRentropy</source>
         <translation>Entropie: bevorzugt an jeder Stelle die Belichtung mit den meisten Details. Die Glättung macht die Übergänge zwischen ihnen weicher.</translation>
     </message>
-</context>
-<context>
-    <name>Program</name>
     <message>
-        <source>VERSION_NAME VORNEL</source>
-        <translation>Vornel Qel</translation>
+        <source>Durchschnitt</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>VERSION_NAME_NEUTRAL VORNEL</source>
-        <translation>Vornel Qel</translation>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>VORNEL VERSION_PRO</source>
-        <translation>Pro</translation>
+        <source>niedrig</source>
+        <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>SplashScreen</name>
     <message>
-        <source>Initialisiere System</source>
-        <translation>Initialisiere System</translation>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
     <message>
-        <source>Expertenmodus</source>
-        <translation>Expertenmodus</translation>
+        <source>Halo-Anpassung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1582,10 +2294,473 @@
     </message>
 </context>
 <context>
+    <name>HDRProgressThread</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Fortfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRSlider</name>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistic Window Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistic Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HDRTonemappingListWidget</name>
     <message>
         <source>hinzufügen</source>
         <translation>hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>VERSION_NAME VORNEL</source>
+        <translation>Vornel Qel</translation>
+    </message>
+    <message>
+        <source>VERSION_NAME_NEUTRAL VORNEL</source>
+        <translation>Vornel Qel</translation>
+    </message>
+    <message>
+        <source>VORNEL VERSION_PRO</source>
+        <translation>Pro</translation>
+    </message>
+    <message>
+        <source>V7.21.03822</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Initialisiere System</source>
+        <translation>Initialisiere System</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Statistik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmstarts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelbilder eingeladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vom Plugin importierte Bilddateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesicherte Wiederherstellungspunkte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geladene Wiederherstellungspunkte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addons importiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addons entfernt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Echtzeit Animationsmodus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen importiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen exportiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset-Combiner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset-Gallery erstellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panoramaviewer geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergleichsfenster geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbmodul geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlaufs-Browser geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benchmark geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eingangsbilddaten zugeschnitten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRegistryHelper</name>
+    <message>
+        <source>Vornel Plexari Projektdatei</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1637,6 +2812,13 @@
     <message>
         <source>alle entfernen</source>
         <translation>alle entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation type="unfinished">zurücksetzen</translation>
     </message>
 </context>
 </TS>
