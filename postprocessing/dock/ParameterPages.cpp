@@ -25,9 +25,6 @@
 #include <algorithm>
 #include <iostream>
 
-// Keys of the fixed buttons' tooltips, translated in the dock's context.
-#define DOCK_KEY(text) QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", text)
-
 namespace
 {
 // The statistics block's lines: the reading, the filing with its page, and
@@ -136,7 +133,9 @@ private:
         const int height = m_bWide ? 32 : 24;
         if (parameter.shown)
         {
-            QPushButton *browser = MakeButton(m_pPage, "HDRBrowser", DOCK_KEY("Tooltip LayerMode Browser Button"));
+            QPushButton *browser =
+                MakeButton(m_pPage, "HDRBrowser",
+                           QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip LayerMode Browser Button"));
             browser->setFixedSize(32, m_bWide ? 32 : 26);
             browser->setFlat(true);
             browser->setCheckable(false);
@@ -152,7 +151,8 @@ private:
             combo->setMaxVisibleItems(combo->count());
             combo->setFixedSize(m_iTier * 45 / 60 + 136, height);
             combo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-            opacity->setToolTip(RichToolTip(DockText(DOCK_KEY("Tooltip LayerEffekt SpinBox"))));
+            opacity->setToolTip(RichToolTip(
+                DockText(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip LayerEffekt SpinBox"))));
             opacity->setFixedSize(m_iTier * 13 / 60 + 55, height);
             opacity->setDecimals(0);
             opacity->setRange(0.0, 100.0);
@@ -198,11 +198,21 @@ private:
                 Qt::Alignment alignment;
             };
             static const SGeometryButton kButtons[5] = {
-                {"GeometryEdit", DOCK_KEY("Tooltip GeometryButton Select"), 52, Qt::AlignLeft},
-                {"GeometryCopy", DOCK_KEY("Tooltip GeometryButtonCopy Select"), 32, Qt::AlignRight},
-                {"GeometryPaste", DOCK_KEY("Tooltip GeometryButtonPaste Select"), 32, Qt::AlignLeft},
-                {"GeometryDelete", DOCK_KEY("Tooltip GeometryButtonClear Select"), 40, Qt::AlignRight},
-                {"GeometryPreset", DOCK_KEY("Tooltip GeometryButtonPreset Select"), 32, Qt::AlignHCenter},
+                {"GeometryEdit",
+                 QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButton Select"), 52,
+                 Qt::AlignLeft},
+                {"GeometryCopy",
+                 QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButtonCopy Select"), 32,
+                 Qt::AlignRight},
+                {"GeometryPaste",
+                 QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButtonPaste Select"), 32,
+                 Qt::AlignLeft},
+                {"GeometryDelete",
+                 QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButtonClear Select"), 40,
+                 Qt::AlignRight},
+                {"GeometryPreset",
+                 QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButtonPreset Select"), 32,
+                 Qt::AlignHCenter},
             };
             for (int i = 0; i < 5; ++i)
             {
@@ -234,13 +244,15 @@ private:
             const char *icon = m_iTier >= 150   ? "TextureSelect_150"
                                : m_iTier >= 100 ? "TextureSelect_100"
                                                 : "TextureSelect_050";
-            button = MakeButton(m_pPage, icon, DOCK_KEY("Tooltip SliderButton Texture Select"));
+            button = MakeButton(
+                m_pPage, icon, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip SliderButton Texture Select"));
             button->setFixedHeight(m_bWide ? 48 : 40);
             QObject::connect(button, &QPushButton::clicked, m_pDock, &Dock::textureButtonPressed);
         }
         else
         {
-            button = MakeButton(m_pPage, "Play", DOCK_KEY("Tooltip SliderButton Realtime Preview"));
+            button = MakeButton(
+                m_pPage, "Play", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip SliderButton Realtime Preview"));
             button->setFixedSize(buttonWidth, m_bWide ? 22 : 18);
             QObject::connect(button, &QPushButton::clicked, m_pDock, &Dock::sliderButtonPressed);
         }
