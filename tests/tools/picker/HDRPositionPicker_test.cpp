@@ -10,14 +10,14 @@
 
 namespace
 {
-class PositionPicker : public ::testing::Test
+class HDRPositionPickerValue : public ::testing::Test
 {
 protected:
     void SetUp() override { testsupport::EnsureGuiApplication(); }
 };
 } // namespace
 
-TEST_F(PositionPicker, ChoosingAPresetAppliesItsRowOnceAndMakesItTheDefault)
+TEST_F(HDRPositionPickerValue, ChoosingAPresetAppliesItsRowOnceAndMakesItTheDefault)
 {
     HDRPositionPicker curve(ePickerSpline, QStringLiteral("Kurve"), nullptr, 1);
     QSignalSpy updates(&curve, &HDRPositionPicker::valueUpdated);
@@ -47,7 +47,7 @@ TEST_F(PositionPicker, ChoosingAPresetAppliesItsRowOnceAndMakesItTheDefault)
     EXPECT_FLOAT_EQ(curve.points()[3].y, 0.75f);
 }
 
-TEST_F(PositionPicker, DetectsAPresetWithinItsTolerance)
+TEST_F(HDRPositionPickerValue, DetectsAPresetWithinItsTolerance)
 {
     const struct
     {
@@ -71,7 +71,7 @@ TEST_F(PositionPicker, DetectsAPresetWithinItsTolerance)
     }
 }
 
-TEST_F(PositionPicker, QuadsReadAndWriteFourPointsOfOneSet)
+TEST_F(HDRPositionPickerValue, QuadsReadAndWriteFourPointsOfOneSet)
 {
     HDRPositionPicker geometry(ePickerGeometry, QString(), nullptr);
     geometry.SetPointQuad(1, 2, 3, 4, 5, 6, 7, 8, 31);
@@ -90,7 +90,7 @@ TEST_F(PositionPicker, QuadsReadAndWriteFourPointsOfOneSet)
     EXPECT_EQ(y3, 8.0f);
 }
 
-TEST_F(PositionPicker, ColoursAreStoredAsLevelsAndEveryKindResetsToItsDefault)
+TEST_F(HDRPositionPickerValue, ColoursAreStoredAsLevelsAndEveryKindResetsToItsDefault)
 {
     HDRPositionPicker colour(ePickerColor, QString(), nullptr);
     colour.SetColor(1.0f, 1.0f, 1.0f);
