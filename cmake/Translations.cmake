@@ -1,8 +1,9 @@
 # The translation files from the sources, by script:
 #   cmake -DSOURCE_DIR=<checkout> -DLUPDATE=<lupdate> -DWORK_DIR=<folder> -DMODE=check|update -P Translations.cmake
 # update: refreshes resources/translations/*.ts from every source room and
-#   from the texts of the HDR operator definitions (a resource lupdate cannot
-#   read, listed in a generated file that is never compiled).
+#   from the texts of the operator definitions (resources lupdate cannot read,
+#   listed in a generated file that is never compiled): the HDR operators'
+#   names, tooltips and slider ends, the post-processing operators' names.
 # check: the same on a copy of the English file; fails naming every text that
 #   has no English translation, so each change keeps the file complete.
 cmake_minimum_required(VERSION 3.25)
@@ -24,7 +25,7 @@ file(GLOB_RECURSE _sources ${_globs})
 set(_generated ${WORK_DIR}/HDROperatorTexts.cpp)
 file(READ ${SOURCE_DIR}/resources/operators/HDROperators.xml _xml)
 string(REGEX MATCHALL "(name|tooltip|low|high|kernel)=\"[^\"]*\"" _attributes "${_xml}")
-set(_texts "// Generated for lupdate only: the texts of HDROperators.xml.\n")
+set(_texts "// Generated for lupdate only: the texts of the operator definitions.\n")
 foreach(attribute IN LISTS _attributes)
   string(REGEX REPLACE "^([a-z]+)=\"(.*)\"$" "\\1" _kind "${attribute}")
   string(REGEX REPLACE "^([a-z]+)=\"(.*)\"$" "\\2" _value "${attribute}")
@@ -38,6 +39,16 @@ foreach(attribute IN LISTS _attributes)
   string(REPLACE "&amp;" "&" _value "${_value}")
   string(REPLACE "\\" "\\\\" _value "${_value}")
   string(APPEND _texts "QT_TRANSLATE_NOOP(\"HDROperators.xml\", \"${_value}\");\n")
+endforeach()
+# The post-processing operators' names, in the context the dock reads them.
+file(READ ${SOURCE_DIR}/resources/operators/PPOperators.xml _xml)
+string(REGEX MATCHALL "<operator [^>]*" _operators "${_xml}")
+foreach(operator IN LISTS _operators)
+  if(operator MATCHES " name=\"([^\"]*)\"")
+    set(_value "${CMAKE_MATCH_1}")
+    string(REPLACE "&amp;" "&" _value "${_value}")
+    string(APPEND _texts "QT_TRANSLATE_NOOP(\"PPOperators.xml\", \"${_value}\");\n")
+  endif()
 endforeach()
 file(WRITE ${_generated} "${_texts}")
 

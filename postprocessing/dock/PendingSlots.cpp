@@ -39,5 +39,6 @@ VORNEL_NOT_BUILT_SLOT(layermodeTypBrowserButtonClicked)
 VORNEL_NOT_BUILT_SLOT(geometryButtonPressed)
 VORNEL_NOT_BUILT_SLOT(textureButtonPressed)
 VORNEL_NOT_BUILT_SLOT(sliderButtonPressed)
+VORNEL_NOT_BUILT_SLOT(filmTypeTypBrowserButtonClicked)
 
 void HDRPostProcessingDockWidget::selectOperator(int) { LogNotBuilt("selectOperator"); }

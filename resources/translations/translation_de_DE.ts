@@ -2497,6 +2497,1021 @@
     </message>
 </context>
 <context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Iter Tonemapping Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewegungsunschärfe reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Gap Fill)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton Kantenverstärker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Min-Max)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Farbe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Flächen glätten)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details restaurieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask Entrauschen Luminance (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask Entrauschen Artifacts (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD iter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (UHD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (U2HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Chrominance (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Chrominance (UHD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Chrominance (U2HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask Schärfen Luminance (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (UHD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (U2HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfen Chrominance (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfen HD Gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (soften)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Varianz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Iterativ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verwacklungen reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verwacklungen reduzieren (Farbe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>adaptive Bildschärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erosion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dilatation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doppler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artefakte reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dither (Floyd Steinberg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spiegelung links-rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spiegelung oben-unten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streckung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizont ausrichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verwirbeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motiv verkleinern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chromatische Verschiebung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trapez entzerren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perspektive korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufloesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Airbag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glasscheibe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeitsverlauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luminanz Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentrum belichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normalisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percentile justieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeit ebnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogramm Abgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Randschatten ausgleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichttuner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn (HSV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn (HSL)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analoges_Korn (HSV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analoges_Korn (HSL)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradationskurve (logarithm.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonwerte justieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtung einstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>_Highlight Recover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Contrast (Mask)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Contour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klarheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiche Kontur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Staub)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Projektion)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Vignette)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Stoffe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Leinen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Risse)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Stein)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Papier)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Metalle)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Wellen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Puzzle)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veiling Glare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Tonung)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Licht)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Doppelbelichtung)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halftone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarz-Weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alterung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C64 Farben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chromatische Korrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbverlauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foto-Reflektor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtöne anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtöne belichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbschema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licht/Schatten färben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normalisieren (RGB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gewogene Farbkanäle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>graue Tinte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RGB Transformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbwert kalibrieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RGB Transformation (autom.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pastellfarben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbdynamik (Smart)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkanäle mischen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation type="unfinished">Farbfilter</translation>
+    </message>
+    <message>
+        <source>Originalbild einblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatischer lokaler Weißabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkanal Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton hinzumischen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tageszeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jahreszeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>manueller RGB-Punkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkanal Sigmoid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation (logarithm.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotostil: Buttercream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotostil: Dragan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotostil: Holga</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotostil: Orton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotostil: Lomo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotostil: Lith-Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotostil: Infrarot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotostil: High-Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotostil: Low-Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotostil: Cross-Entwicklung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotostil: Indian Summer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chrominanz ausgleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flaggen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motive (Fußball)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motive (Halloween)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkanal Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gerichtete Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>horizontale Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vertikale Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kreis-Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neon Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gauss-Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gauss-Weichzeichnung (Farbe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensives Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licht-Bokeh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kirlian Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kirlian Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verflüssigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildleuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>künstlerischer Kantenverstärker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unter Wasser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mandelbrot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feuer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rauch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wachsbild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemälde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buntstiftzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comic-Stil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kaleidoskop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abstrakte Malerei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ornament</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foto Mosaik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foto Themen-Mosaik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bubble-Tea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luftblasen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seifenblasen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin City Invers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave Distort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiches Relief</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blitz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sternenhimmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linsenreflexion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtschein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regenbogen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polarlicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Glow)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtrahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsfehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtfenster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Laser)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Spot)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Feuerwerk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Filmrahmen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polygonize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posterize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop-Art</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Psychedelic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solarize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kreidezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinselzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barock Gemälde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinselstriche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinselstriche (Aquarell)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME VORNEL</source>
