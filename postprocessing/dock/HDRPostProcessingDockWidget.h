@@ -73,12 +73,14 @@ public:
     // Files one definition into the tables, as the definition reader does for
     // every shown definition: its kernel name, a list item (translated name,
     // id, category colour) and the record at the same index, and the item
-    // under its category. Returns the new index, or -1 when a definition with
-    // that kernel name (in any letter case) is already filed or the category
-    // is unknown.
-    int FileOperatorDefinition(const SPPOperator &definition);
-    // Files the shown definitions (visible "1", version 3 at most) of one
-    // definition document: names, categories and the panorama flag.
+    // under its group: `typeWord` as written in the definition, or the
+    // category's own word when empty. Returns the new index, or -1 when a
+    // definition with that kernel name (in any letter case) is already filed
+    // or the category is unknown.
+    int FileOperatorDefinition(const SPPOperator &definition, const QString &typeWord = QString());
+    // Files the shown definitions of one definition document (built-in or an
+    // add-on's) and builds a parameter page for each, then writes the
+    // reading's statistics to standard output.
     void AddEffectsToStackedWidget(const QDomDocument &document);
     // Appends the filed items to the two choice lists: categories in the order
     // of first sight, each sorted by name (caseInsensitiveLessThan).
@@ -300,6 +302,13 @@ public slots:
     void removeFilterButtonMargins();
     void selectivePainterOpenTransferImage();
     void selectivePainterOpenTransferMask();
+    // The controls of the parameter pages.
+    void parameterValueChanged();
+    void opactiySpinBoxValueChanged();
+    void layermodeTypBrowserButtonClicked();
+    void geometryButtonPressed();
+    void textureButtonPressed();
+    void sliderButtonPressed();
 
     // Grey conversion.
     void farbfilterButtonClicked();
