@@ -1,5 +1,7 @@
 #include "mainwindow/HDRImageExport.h"
 
+#include "mainwindow/ResultImageReports.h"
+
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
@@ -18,43 +20,13 @@ namespace
 // Progress step code of the writers' messages.
 constexpr int kSaveStep = 4;
 constexpr int kSeverityInfo = 0;
-constexpr int kSeverityError = 2;
 constexpr int kTiffLzw = 0x4000;
 constexpr int kTiffNone = 0x0800;
 constexpr int kExrNone = 2;
-constexpr int kRawPreview = 1;
 
 QString Tr(const char *text)
 {
     return QCoreApplication::translate("HDRMainWindow", text);
-}
-
-void OutOfMemoryMessage()
-{
-    ProgressSendMessage(kSaveStep, Tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), kSeverityError, 1.0f);
-}
-
-void FileErrorMessage(const QString &path)
-{
-    ProgressMessageText(kSaveStep, Tr("Dateifehler:") + " " + path + " " + Tr("konnte nicht erstellt werden"),
-                        kSeverityError);
-}
-
-// The master's metadata source: its format by content, else by name, loaded
-// when readable (a RAW file by its embedded preview). Null when it cannot be.
-FIBITMAP *LoadMaster(const QString &masterPath)
-{
-    if (masterPath.isEmpty())
-        return nullptr;
-    FREE_IMAGE_FORMAT format = FiGetFileTypeU(masterPath, 0);
-    if (format == FIF_UNKNOWN)
-        format = FiGetFIFFromFilenameU(masterPath);
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
-        return nullptr;
-    FIBITMAP *master = FiLoadU(format, masterPath, format == FIF_RAW ? kRawPreview : 0);
-    if (master != nullptr && MP_UI_GetDebugLevel() != 0)
-        std::cout << "Load Master to CloneMetaData: " << masterPath.toStdString() << std::endl;
-    return master;
 }
 
 // The master's resolution in whole dots per inch; 0 when it has none.
@@ -79,21 +51,21 @@ bool HDRFileFormatForPath(const QString &path, SHDRFileFormat &format)
     format.path = path;
     if (EndsWith(lower, ".hdr")) {
         format.format = FIF_HDR;
-        format.sentence = Tr("wird als HDR .hdr gespeichert.");
+        format.sentence = Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "wird als HDR .hdr gespeichert."));
     } else if (EndsWith(lower, ".exr")) {
         format.format = FIF_EXR;
         format.flags = kExrNone;
-        format.sentence = Tr("wird als OpenEXR .exr gespeichert.");
+        format.sentence = Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "wird als OpenEXR .exr gespeichert."));
     } else if (EndsWith(lower, ".tif32")) {
         format.format = FIF_TIFF;
         format.flags = kTiffLzw;
-        format.sentence = Tr("wird als 32-Bit .tif32 gespeichert.");
+        format.sentence = Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .tif32 gespeichert."));
         // Only the ending names the format: a folder called "x.tif32" stays.
         if (path.endsWith(QLatin1String(".tif32")))
             format.path = path.left(path.size() - 6) + QStringLiteral(".tif");
     } else if (EndsWith(lower, ".pfm")) {
         format.format = FIF_PFM;
-        format.sentence = Tr("wird als 32-Bit .pfm gespeichert.");
+        format.sentence = Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .pfm gespeichert."));
     } else {
         return false;
     }
@@ -109,7 +81,7 @@ bool WriteHDRImage(const QString &path, FIBITMAP *image)
         return false;
     // 3.
     if (image == nullptr) {
-        OutOfMemoryMessage();
+        ReportSaveOutOfMemory();
         return false;
     }
     // 4., 5.
@@ -118,9 +90,9 @@ bool WriteHDRImage(const QString &path, FIBITMAP *image)
     // 6., 7.
     const bool saved = FiSaveU(format.format, image, format.path, format.flags);
     if (saved)
-        ProgressSendMessage(kSaveStep, Tr("Speichern erfolgreich"), kSeverityInfo, 1.0f);
+        ProgressSendMessage(kSaveStep, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Speichern erfolgreich")), kSeverityInfo, 1.0f);
     else
-        FileErrorMessage(path);
+        ReportSaveFileError(path);
     return saved;
 }
 
@@ -143,13 +115,13 @@ bool WriteExposureImage(const QString &path, const uint16_t *image, const uint16
     const bool alpha = withAlpha && luminance != nullptr && weight != nullptr;
 
     // 2.
-    FIBITMAP *master = LoadMaster(masterPath);
+    FIBITMAP *master = LoadMetadataSource(masterPath);
     // 3.
     FIBITMAP *bitmap = eightBit ? FreeImage_AllocateT(FIT_BITMAP, width, height, 32)
                                 : FreeImage_AllocateT(FIT_RGBA16, width, height);
     bool saved = false;
     if (bitmap == nullptr) {
-        OutOfMemoryMessage();
+        ReportSaveOutOfMemory();
     } else {
         // 4. Bitmaps store their rows bottom up.
         for (int i = 0; i < height; ++i) {
@@ -179,7 +151,7 @@ bool WriteExposureImage(const QString &path, const uint16_t *image, const uint16
         saved = FiSaveU(FIF_TIFF, bitmap, path, kTiffNone);
         FreeImage_Unload(bitmap);
         if (!saved)
-            FileErrorMessage(path);
+            ReportSaveFileError(path);
     }
     // 6.
     if (master != nullptr)

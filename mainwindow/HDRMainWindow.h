@@ -12,9 +12,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 
 class HDROptionsWindow;
+struct SCropData;
+struct SCropStageResult;
 class QAction;
 class QDockWidget;
 class QMenu;
@@ -92,6 +95,23 @@ public:
     void RestoreSelectedExternal();
 
     HDROptionsWindow *optionsWindow() const { return m_pOptionsWindow; }
+
+    // --- Result images (HDRMainWindowResultImage.cpp, ...ResultCrop.cpp) ---
+    // Writes the RGB16 `image` in the format its path's ending chooses
+    // (ResultImageFormats.h), after cropping, captioning and scaling it by
+    // `cropData` when given. `quality` 1..99 is the JPEG quality (any other
+    // value: the options' slider); `allowFloatData` says that high-dynamic-
+    // range data stands behind the image (`preparedFloat`, same size, or the
+    // current series' merge) for the 32-bit formats; `sourceImagePath` names
+    // the image whose metadata the file gets. Reports on progress step 4 and
+    // returns true only when the file was written.
+    static bool WriteResultImage(const QString &path, const uint16_t *image, int quality, bool allowFloatData,
+                                 const float *preparedFloat, int width, int height, const QString &sourceImagePath,
+                                 const SCropData *cropData);
+    // The writer's crop, caption and scale stage: `result` receives the image
+    // to write (the input when it could not crop) and keeps its buffers.
+    static void ApplyCropDataToResult(const uint16_t *image, int width, int height, const SCropData &cropData,
+                                      SCropStageResult &result);
 
     // --- Actions, buttons and menus ------------------------------------------
     GUI::CPushButton *logoButton = nullptr;

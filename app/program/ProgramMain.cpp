@@ -8,6 +8,7 @@
 #include "app/desktop/DesktopFunctions.h"
 #include "app/filetype/FileTypeRegistration.h"
 #include "mainwindow/HDRMainWindow.h"
+#include "mainwindow/ResultImageWriter.h"
 #include "app/options/RuntimeOptions.h"
 #include "app/program/ProgramDocks.h"
 #include "app/startup/StartupSteps.h"
@@ -25,6 +26,7 @@
 #include "model/DataBufferFiles.h"
 #include "model/RAWDevelopmentWindowStandIn.h"
 #include "platform/SettingsFolder.h"
+#include "tools/crop/CropWindow.h"
 
 #include <FreeImage.h>
 #include <QDir>
@@ -159,6 +161,8 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
     // opens its projects; a failed write is shown and start-up goes on.
     RegisterProjectFileType();
     RegisterProgramDocks();
+    // Saved results burn their subtitle in with the crop window's drawing.
+    SetResultSubtitlePainter(&CCropWindow::DrawSubtitle);
     auto *mainWindow = new HDRMainWindow(openCLError, joined, systemName);
     QObject::connect(application, &HDRApplication::messageAvailable, mainWindow, &HDRMainWindow::receiveMessage);
     QTimer::singleShot(kSplashMs, Qt::PreciseTimer, splash, &QWidget::close);

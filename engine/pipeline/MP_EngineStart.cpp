@@ -3,6 +3,7 @@
 #include "engine/pipeline/MP_EngineStart.h"
 
 #include "engine/kernels/artistic/ArtisticKernels.h"
+#include "engine/masks/MP_SPColourEffects.h"
 #include "engine/masks/MP_SPStandardEffects.h"
 #include "engine/masks/MP_AmbientLight.h"
 #include "engine/masks/MP_ColorModuleLayers.h"
@@ -33,6 +34,7 @@ void MP_RegisterEngineStartHooks()
     SMaskEngineEntries entries = MP_GetMaskEngineEntries();
     entries.calcSPEffects = MP_CalcSPEffectsFrame;
     MP_RegisterSPStandardEffects();
+    MP_RegisterSPColourEffects();
     entries.calcCMEffects = MP_CM_CalcCMEffects;
     MP_SetMaskEngineEntries(entries);
 }

@@ -53,18 +53,18 @@ int CalcCropPixelRect(const SCropData *crop, int width, int height, int *left, i
         crop = &whole;
     width = std::max(width, 1);
     height = std::max(height, 1);
-    const SClampedRectF &r = crop->m_RelativeRect;
+    const SClampedRectF &r = crop->rectCrop;
     // 1. An inverted or empty rectangle still keeps one pixel.
-    int l = clampToInt((float)width * r.left, 0, width - 1);
-    int rt = clampToInt((float)width * r.right, 1, width);
-    int t = clampToInt((float)height * r.top, 0, height - 1);
-    int b = clampToInt((float)height * r.bottom, 1, height);
+    int l = clampToInt((float)width * r.Left(), 0, width - 1);
+    int rt = clampToInt((float)width * r.Right(), 1, width);
+    int t = clampToInt((float)height * r.Top(), 0, height - 1);
+    int b = clampToInt((float)height * r.Bottom(), 1, height);
     if (rt <= l)
         rt = l + 1;
     if (b <= t)
         b = t + 1;
     // 2.
-    const float a = crop->m_fAspectRatio;
+    const float a = crop->fAspectRatio;
     if (a > 0.0f) {
         const float dw = (float)(rt - l);
         const float dh = (float)(b - t);
@@ -105,4 +105,10 @@ int CalcCropPixelRect(const SCropData *crop, int width, int height, int *left, i
 void CalcCroppedSize(const SCropData *crop, int seriesWidth, int seriesHeight, int *cropWidth, int *cropHeight)
 {
     CalcCropPixelRect(crop, seriesWidth, seriesHeight, nullptr, nullptr, nullptr, nullptr, cropWidth, cropHeight);
+}
+
+bool RelativeCropIsEmpty(const SCropData &crop)
+{
+    const SClampedRectF &r = crop.rectCrop;
+    return !(r.Right() > r.Left()) || !(r.Bottom() > r.Top());
 }

@@ -33,5 +33,6 @@ VORNEL_NOT_BUILT_SLOT(radiusDisplayClicked)
 VORNEL_NOT_BUILT_SLOT(removeFilterButtonMargins)
 VORNEL_NOT_BUILT_SLOT(selectivePainterOpenTransferImage)
 VORNEL_NOT_BUILT_SLOT(selectivePainterOpenTransferMask)
+VORNEL_NOT_BUILT_SLOT(filmTypeTypBrowserButtonClicked)
 
 void HDRPostProcessingDockWidget::selectOperator(int) { LogNotBuilt("selectOperator"); }

@@ -6,6 +6,7 @@
 #include "engine/masks/MP_SPStandardEffects.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Tables.h"
+#include "tests/engine/masks/MaskTestSupport.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -47,17 +48,9 @@ struct Scene
         // Some dark and flat pixels, where the formulas have their edges.
         for (int i = 0; i < 12; ++i)
             destination[(size_t)(i * 53 % (kW * kH)) * 3 + i % 3] = (uint16_t)(i * 3);
-        // A ramp mask, zero in its first columns.
-        mask.resize(kW * kH);
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x)
-                mask[(size_t)y * kW + x] = (uint16_t)(x < 4 ? 0 : std::min(65535, x * 1900 + y * 700));
-        columns.resize(kW);
-        rows.resize(kH);
-        for (int i = 0; i < kW; ++i)
-            columns[i] = i;
-        for (int i = 0; i < kH; ++i)
-            rows[i] = i;
+        mask = masktest::RampMask(kW, kH);
+        columns = masktest::IdentityMap(kW);
+        rows = masktest::IdentityMap(kH);
         p.iWidth = kW;
         p.iHeight = kH;
         p.iMaskWidth = kW;
