@@ -31,3 +31,11 @@ void CStandInDockHost::setFilmTypeOnAllPresets(int) { LogNotBuilt("setFilmTypeOn
 void CStandInDockHost::setGreyScaleOnAllPresets(float, float) { LogNotBuilt("setGreyScaleOnAllPresets"); }
 
 void CStandInDockHost::highlightPostProcessingDockWidget() { LogNotBuilt("highlightPostProcessingDockWidget"); }
+
+void CStandInDockHost::setStructureDetectionOnAllPresets(int, float, float, float, float, float, bool, int, int, int,
+                                                         int)
+{
+    LogNotBuilt("setStructureDetectionOnAllPresets");
+}
+
+bool CStandInDockHost::isPostProcessingMode() { return false; }

@@ -32,11 +32,19 @@ public:
     // tile first, so the tiles' previews show it too.
     virtual void setFilmTypeOnAllPresets(int filmType) = 0;
     virtual void setGreyScaleOnAllPresets(float color, float saturation) = 0;
+    // The structure assistant's settings: type 0..10, smoothing and the four
+    // strengths (relative), the show flag and the four class colours
+    // (0xRRGGBB).
+    virtual void setStructureDetectionOnAllPresets(int type, float smooth, float value1, float value2, float value3,
+                                                   float value4, bool show, int colour1, int colour2, int colour3,
+                                                   int colour4) = 0;
 
     // --- Dock modes ---------------------------------------------------------
     // Shows the presets and post-processing docks, raises the latter and
     // highlights its title (the user is working in it).
     virtual void highlightPostProcessingDockWidget() = 0;
+    // Whether the main window's post-processing mode action is checked.
+    virtual bool isPostProcessingMode() = 0;
 };
 
 // Before a host is installed, and behind a host that serves no docks: the
@@ -50,5 +58,10 @@ public:
     void ResetPresetPreviewStates(bool highlight) override;
     void setFilmTypeOnAllPresets(int filmType) override;
     void setGreyScaleOnAllPresets(float color, float saturation) override;
+    void setStructureDetectionOnAllPresets(int type, float smooth, float value1, float value2, float value3,
+                                           float value4, bool show, int colour1, int colour2, int colour3,
+                                           int colour4) override;
     void highlightPostProcessingDockWidget() override;
+    // False: without a main window there is no post-processing mode.
+    bool isPostProcessingMode() override;
 };

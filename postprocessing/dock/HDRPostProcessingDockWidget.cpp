@@ -13,6 +13,9 @@
 #include <QListWidgetItem>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 #include <iostream>
 
 HDRPostProcessingDockWidget *g_pPostProcessingDock = nullptr;
@@ -39,7 +42,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
     using Dock = HDRPostProcessingDockWidget;
     static const SConstructionStep kSteps[] = {
         {"Clear Data", &Dock::ClearData},
-        {"SetupOptimizerTrends", nullptr},
+        {"SetupOptimizerTrends", &Dock::SetupStartTrends},
         {"InitializeEditingMode", nullptr},
         {"InitializeExportArea", nullptr},
         {"InitializeVideoSplitArea", nullptr}, // builds nothing, also once built
@@ -50,8 +53,8 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
         {"InitializeGreyConversion", &Dock::InitializeGreyConversion},
         {"InitializeFilmtypes", &Dock::InitializeFilmtypes},
         {"InitializeMultipleTonemapping", &Dock::InitializeMultipleTonemapping},
-        {"InitializeStructureDetection", nullptr},
-        {"InitializeOptimizerArea", nullptr},
+        {"InitializeStructureDetection", &Dock::InitializeStructureDetection},
+        {"InitializeOptimizerArea", &Dock::InitializeOptimizerArea},
         {"InitializeColorTones", &Dock::InitializeColorTones},
         {"InitializeVirtualDetailArea", nullptr},
         {"InitializeGrainEngine", nullptr},
@@ -116,6 +119,9 @@ void HDRPostProcessingDockWidget::ClearData()
     m_pTitleBarWidget->setFixedWidth(width() - kTitleBarInset);
     m_pTitleBarWidget->setLayout(m_pTitleBarLayout);
     setTitleBarWidget(m_pTitleBarWidget);
+    // d. Every type's strengths start full.
+    for (auto &values : m_afStructureRecoverValues)
+        std::fill(std::begin(values), std::end(values), 1.0f);
     // e. Sections stack from the top, centred, each at its own fixed size.
     m_pContentLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
@@ -123,6 +129,16 @@ void HDRPostProcessingDockWidget::ClearData()
     m_pContentLayout->setContentsMargins(9, 11, 7, 11);
     // f. Code reached from the later steps may use the global pointer.
     g_pPostProcessingDock = this;
+    // g. Until the pipeline measures, every optimizer's estimate is neutral.
+    for (SOptimizerControl &control : m_aOptimizer)
+        control.m_fEstimate = 0.5f;
+}
+
+void HDRPostProcessingDockWidget::SetupStartTrends()
+{
+    SetupOptimizerTrends();
+    for (SOptimizerControl &control : m_aOptimizer)
+        control.m_fTrend = control.m_fLearnedTrend;
 }
 
 void HDRPostProcessingDockWidget::ReadBuiltInDefinitions()
@@ -177,7 +193,7 @@ void HDRPostProcessingDockWidget::fillPostProcessingSettings(SPostProcessingSett
     if (m_pPPIntensitySlider)
         settings.dock.fIntensity = m_pPPIntensitySlider->relativeValue();
     settings.lut = SLutSettings();
-    settings.optimizer = SOptimizerSettings();
+    fillOptimizerSettings(settings);
     fillFilmTypeSettings(settings);
     settings.virtualDetail = SVirtualDetailSettings();
     settings.grain = SGrainSettings();

@@ -21,6 +21,7 @@
 #include <functional>
 
 class CPostProcessing;
+class OptimizerTrendStore;
 class HDRCollapsible;
 class HDRPostProcessListWidget;
 class HDRSlider;
@@ -36,6 +37,7 @@ class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
 class _QListWidget;
+struct SPostProcessingResult;
 struct SPostProcessingSettings;
 
 namespace GUI
@@ -44,6 +46,21 @@ class CComboBox;
 class CLineEdit;
 class CPushButton;
 } // namespace GUI
+
+// One automatic optimizer of the optimizer area: its button (active while
+// checked) and slider, which shows clamp(estimate + trend, 0, 1).
+struct SOptimizerControl
+{
+    GUI::CPushButton *m_pButton = nullptr;
+    HDRSlider *m_pSlider = nullptr;
+    float m_fEstimate = 0.5f;     // the pipeline's last measurement
+    float m_fTrend = 0.0f;        // the user's offset from it
+    float m_fLearnedTrend = 0.0f; // learned from earlier saves
+    // Snapshot for batch processing.
+    bool m_bSavedChecked = false;
+    float m_fSavedTrend = 0.0f;
+    float m_fSavedLearnedTrend = 0.0f;
+};
 
 class HDRPostProcessingDockWidget : public HDRDockWidget
 {
@@ -270,6 +287,82 @@ public:
     HDRSlider *m_pColorTonesSaturationSlider = nullptr;
     HDRSlider *m_pColorTonesOpacitySlider = nullptr;
 
+    // --- Structure assistant ----------------------------------------------------
+    // The hidden "Struktur-Assistent" group: eleven image types, each with up
+    // to four classes of structure whose strengths go to every preset tile.
+    void InitializeStructureDetection();
+    // Shows type `type` (0..10) without pushing or recomputing; any other
+    // value only unchecks every type button.
+    void setStructureDetectionType(int type);
+    // Index of the last checked type button, 0 when none is checked.
+    int structureDetectionType() const;
+    // Sets the smoothing and the four strengths (relative) without slots.
+    void setStructureDetectionValues(float smooth, float value1, float value2, float value3, float value4);
+    // Hands the complete structure settings to every preset tile.
+    void pushStructureDetection();
+    QGroupBox *m_pStructureGroupBox = nullptr;
+    GUI::CPushButton *m_apStructureTypButton[11] = {};
+    GUI::CPushButton *m_pStructureShowButton = nullptr;
+    GUI::CPushButton *m_pStructureToZeroButton = nullptr;
+    GUI::CPushButton *m_pStructureToFullButton = nullptr;
+    QWidget *m_pStructureSeparatorTop = nullptr;
+    QWidget *m_pStructureSeparatorBottom = nullptr;
+    HDRSlider *m_pStructureSmoothSlider = nullptr;
+    HDRSlider *m_apStructureValueSlider[4] = {};
+    int m_aiStructureClassRgb[4] = {0xffffff, 0xffffff, 0xffffff, 0xffffff};
+    // The last four strengths of every type, brought back when it is chosen.
+    float m_afStructureRecoverValues[11][4] = {};
+
+    // --- Optimizer assistant ------------------------------------------------------
+    // The "Optimierungs-Assistent" group; the five optimizers start on or
+    // off by the option "automatics/m_pResetPPOptimizerCheckBox".
+    void InitializeOptimizerArea();
+    // The pipeline's measurements, one per optimizer (DeNoise, Gamma,
+    // Contrast, Color, Sharpen); nothing before the area is built.
+    void setOptimizerDeNoiseValue(float estimate);
+    void setOptimizerGammaValue(float estimate);
+    void setOptimizerContrastValue(float estimate);
+    void setOptimizerColorValue(float estimate);
+    void setOptimizerSharpenValue(float estimate);
+    // The measurements a run brought back, on the GUI thread.
+    void applyPostProcessingResult(const SPostProcessingResult &result);
+    bool isOptimizerDeNoiseChecked() const;
+    bool isAnyOtherOptimizerChecked() const;
+    // Learning: the trend learned for one optimizer name; all five learned
+    // again; a record per active optimizer at a save; everything forgotten.
+    float readOptimizerTrend(const QString &name) const;
+    void SetupOptimizerTrends();
+    void updateOptimizerTrends();
+    void resetOptimizerTrends();
+    void updateOptimizerArea();
+    void updateOptimizerAllButtons();
+    void updateOptimizerResetButton();
+    // Groove stops: dark, with a light band from the estimate `e` to the
+    // value `v` (lighter when the value lies above).
+    static QString optimizerGradient(float e, float v);
+    void activateAllOptimizers();
+    void deactivateAllOptimizers();
+    void saveOptimizerState();
+    void restoreOptimizerState();
+    // The optimizer area's part of the pipeline's snapshot.
+    void fillOptimizerSettings(SPostProcessingSettings &settings) const;
+    // The optimizer file's place and clock; the settings folder's
+    // optimizer.ini and the wall clock unless a test replaces them.
+    OptimizerTrendStore optimizerTrendStore() const;
+    QString m_strOptimizerFilePath;
+    std::function<uint32_t()> m_OptimizerClock;
+    QGroupBox *m_pOptimizeGroupBox = nullptr;
+    GUI::CPushButton *m_pOptimizeResetButton = nullptr;
+    QPushButton *m_pOptimizeAllActiveButton = nullptr;
+    QPushButton *m_pOptimizeAllInActiveButton = nullptr;
+    GUI::CPushButton *m_pOptimizeTypBrowserButton = nullptr;
+    GUI::CComboBox *m_pOptimizeTypComboBox = nullptr;
+    HDRSlider *m_pOptimizeOpacitySlider = nullptr;
+    QWidget *m_pOptimizeProtectLabel = nullptr;
+    GUI::CComboBox *m_pOptimizeProtectComboBox = nullptr;
+    QWidget *m_pOptimizeProtectSpacer = nullptr;
+    SOptimizerControl m_aOptimizer[5];
+
 public slots:
     void updateFilterList();
     void updateFilterTMList();
@@ -334,10 +427,38 @@ public slots:
     void colortonesButtonClicked();
     void ColorTonesChanged();
 
+    // Structure assistant.
+    void structureTypButtonClicked();
+    void structureTypToZeroButtonClicked();
+    void structureTypToFullButtonClicked();
+    void structureSliderChanged();
+
+    // Optimizer assistant.
+    void optimizeDenoiseButtonClicked();
+    void optimizeGammaButtonClicked();
+    void optimizeContrastButtonClicked();
+    void optimizeColorButtonClicked();
+    void optimizeSharpenButtonClicked();
+    void optimizeDenoiseSliderChanged();
+    void optimizeGammaSliderChanged();
+    void optimizeContrastSliderChanged();
+    void optimizeColorSliderChanged();
+    void optimizeSharpenSliderChanged();
+    void optimizeOpacitySliderChanged();
+    void optimizerProtectComboBoxChanged(int index);
+    void optimizeResetButtonClicked();
+    void optimizeAllActiveButtonClicked();
+    void optimizeAllInActiveButtonClicked();
+    void optimizeTypComboBoxChanged(int index);
+    // The optimize-type browser; built with the variant browser.
+    void optimizeTypBrowserButtonClicked();
+
 private:
     // The construction steps after Clear Data, in their fixed order.
     void ClearData();
     void ReadBuiltInDefinitions();
+    // The learned trends, and every optimizer's trend starts at its own.
+    void SetupStartTrends();
     void SetDynamicStyleSheets();
 
     QWidget *m_pTitleBarWidget = nullptr;

@@ -40,5 +40,6 @@ VORNEL_NOT_BUILT_SLOT(geometryButtonPressed)
 VORNEL_NOT_BUILT_SLOT(textureButtonPressed)
 VORNEL_NOT_BUILT_SLOT(sliderButtonPressed)
 VORNEL_NOT_BUILT_SLOT(filmTypeTypBrowserButtonClicked)
+VORNEL_NOT_BUILT_SLOT(optimizeTypBrowserButtonClicked)
 
 void HDRPostProcessingDockWidget::selectOperator(int) { LogNotBuilt("selectOperator"); }

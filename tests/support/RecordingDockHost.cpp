@@ -42,11 +42,32 @@ void CRecordingDockHost::setFilmTypeOnAllPresets(int filmType)
     Record(QStringLiteral("setFilmTypeOnAllPresets(%1)").arg(filmType));
 }
 
+namespace
+{
+// Four decimals, trailing zeros dropped.
+QString Short(float value)
+{
+    QString text = QString::number(value, 'f', 4);
+    if (text.contains(QLatin1Char('.')))
+        text.remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    return text;
+}
+} // namespace
+
 void CRecordingDockHost::setGreyScaleOnAllPresets(float color, float saturation)
 {
-    Record(QStringLiteral("setGreyScaleOnAllPresets(%1,%2)")
-               .arg(QString::number(color, 'f', 4).remove(QRegularExpression(QStringLiteral("\\.?0+$"))),
-                    QString::number(saturation, 'f', 4).remove(QRegularExpression(QStringLiteral("\\.?0+$")))));
+    Record(QStringLiteral("setGreyScaleOnAllPresets(%1,%2)").arg(Short(color), Short(saturation)));
+}
+
+void CRecordingDockHost::setStructureDetectionOnAllPresets(int type, float smooth, float value1, float value2,
+                                                           float value3, float value4, bool show, int colour1,
+                                                           int colour2, int colour3, int colour4)
+{
+    QStringList parts{QString::number(type), Short(smooth), Short(value1), Short(value2), Short(value3),
+                      Short(value4), QString::number(show ? 1 : 0)};
+    for (int colour : {colour1, colour2, colour3, colour4})
+        parts << QStringLiteral("%1").arg(colour, 6, 16, QLatin1Char('0'));
+    Record(QStringLiteral("setStructureDetectionOnAllPresets(%1)").arg(parts.join(QLatin1Char(','))));
 }
 
 void CRecordingDockHost::highlightPostProcessingDockWidget()

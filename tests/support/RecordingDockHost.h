@@ -39,7 +39,14 @@ public:
     // "setGreyScaleOnAllPresets(0,0.3333)" (four decimals, zeros dropped).
     void setFilmTypeOnAllPresets(int filmType) override;
     void setGreyScaleOnAllPresets(float color, float saturation) override;
+    // "setStructureDetectionOnAllPresets(3,0.25,1,1,1,1,0,dfbf1f,1f1fdf,dfdfdf,df1fdf)".
+    void setStructureDetectionOnAllPresets(int type, float smooth, float value1, float value2, float value3,
+                                           float value4, bool show, int colour1, int colour2, int colour3,
+                                           int colour4) override;
     void highlightPostProcessingDockWidget() override;
+    // Answers m_bPostProcessingMode; not recorded.
+    bool isPostProcessingMode() override { return m_bPostProcessingMode; }
+    bool m_bPostProcessingMode = true;
 
     struct SCall
     {

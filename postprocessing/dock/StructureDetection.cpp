@@ -1,0 +1,334 @@
+// The dock's structure assistant ("Struktur-Assistent"): eleven image types,
+// each dividing the image into up to four classes of structure whose
+// strengths the user sets. The settings go to the operator stacks of every
+// preset tile, so each preset carries the same structure settings. The group
+// is built hidden; the batch window and project loading drive it through
+// setStructureDetectionType and setStructureDetectionValues.
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
+
+#include "gui/toolkit/DockHost.h"
+#include "gui/toolkit/MainWindowServices.h"
+#include "gui/toolkit/ParameterSlider.h"
+#include "gui/toolkit/PushButtons.h"
+#include "gui/toolkit/TextHelpers.h"
+#include "postprocessing/dock/DockIcon.h"
+#include "postprocessing/dock/ScreenTier.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace
+{
+constexpr int kTypeCount = 11;
+
+struct SClass
+{
+    const char *caption;
+    const char *colour; // shown at the groove's end
+};
+
+struct SStructureType
+{
+    const char *icon;
+    const char *tooltip;
+    SClass classes[4];
+    int rgb[4];
+};
+
+#define TR(text) QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", text)
+const SStructureType kTypes[kTypeCount] = {
+    {nullptr, TR("tooltip Struktur Typ keiner"), {{TR("leer"), ""}, {TR("leer"), ""}, {TR("leer"), ""}, {TR("leer"), ""}},
+     {0xffffff, 0xffffff, 0xffffff, 0xffffff}},
+    {"StrukturTyp_01_Wiese", TR("tooltip Struktur Typ Landschaft"),
+     {{TR("organisch"), "#7fdf7f"}, {TR("blauer Himmel"), "#7f7fdf"}, {TR("Wolken/Nebel"), "#dfdfdf"},
+      {TR("andere"), "#df7fdf"}},
+     {0x1fdf1f, 0x1f1fdf, 0xdfdfdf, 0xdf1fdf}},
+    {"StrukturTyp_02_Altstadt", TR("tooltip Struktur Typ Altstadt"),
+     {{TR("Himmel"), "#7f7fdf"}, {TR("Holz/Steine"), "#dfaf7f"}, {TR("Beton/Wolken"), "#dfdfdf"},
+      {TR("andere"), "#df7fdf"}},
+     {0x1f1fdf, 0xdfaf1f, 0xdfdfdf, 0xdf1fdf}},
+    {"StrukturTyp_03_Strand", TR("tooltip Struktur Typ Strand"),
+     {{TR("Sand"), "#dfbf7f"}, {TR("Wasser/Himmel"), "#7f7fdf"}, {TR("Wolken/Gischt"), "#dfdfdf"},
+      {TR("andere"), "#df7fdf"}},
+     {0xdfbf1f, 0x1f1fdf, 0xdfdfdf, 0xdf1fdf}},
+    {"StrukturTyp_04_Blume", TR("tooltip Struktur Typ Blumen"),
+     {{TR("Himmel"), "#7f7fdf"}, {TR("Blüten"), "#df7f7f"}, {TR("organisch"), "#7fdf7f"}, {TR("andere"), "#df7fdf"}},
+     {0x1f1fdf, 0xdf1f1f, 0x1fdf1f, 0xdf1fdf}},
+    {"StrukturTyp_05_Wald", TR("tooltip Struktur Typ Wald"),
+     {{TR("grünes Laub"), "#7fdf7f"}, {TR("Herbstlaub"), "#df9f7f"}, {TR("Himmel/Wolken"), "#7f7fdf"},
+      {TR("andere"), "#df7fdf"}},
+     {0x1fdf1f, 0xdf5f1f, 0x1f1fdf, 0xdf1fdf}},
+    {"StrukturTyp_06_Wuste", TR("tooltip Struktur Typ Wüste"),
+     {{TR("Sand/Steine"), "#dfaf7f"}, {TR("organisch"), "#7fdf7f"}, {TR("Himmel/Wolken"), "#7f7fdf"},
+      {TR("andere"), "#df7fdf"}},
+     {0xdf8f1f, 0x1fdf1f, 0x1f1fdf, 0xdf1fdf}},
+    {"StrukturTyp_07_Schneeberg", TR("tooltip Struktur Typ Schneeberge"),
+     {{TR("Schnee/Wolken"), "#dfdfdf"}, {TR("blauer Himmel"), "#7f7fdf"}, {TR("organisch"), "#7fdf7f"},
+      {TR("andere"), "#df7fdf"}},
+     {0xdfdfdf, 0x1f1fdf, 0x1fdf1f, 0xdf1fdf}},
+    {"StrukturTyp_08_Sharpness", TR("tooltip Struktur Typ Schärfe"),
+     {{TR("hohe Schärfe"), "#df7f7f"}, {TR("mittlere Schärfe"), "#7fdf7f"}, {TR("geringe Schärfe"), "#7f7fdf"},
+      {TR("leer"), "#dfdfdf"}},
+     {0xdf1f1f, 0x1fdf1f, 0x1f1fdf, 0x0f0f0f}},
+    {"StrukturTyp_09_Luminanz", TR("tooltip Struktur Typ Helligkeit"),
+     {{TR("Lichter"), "#dfdf7f"}, {TR("Mitteltöne"), "#bfbfbf"}, {TR("Schatten"), "#7f7fdf"}, {TR("leer"), "#dfdfdf"}},
+     {0xdfdf7f, 0xbfbfbf, 0x1f1f7f, 0x0f0f0f}},
+    {"StrukturTyp_10_Saturation", TR("tooltip Struktur Typ Farbe"),
+     {{TR("kräftige Farbe"), "#df7f7f"}, {TR("normale Farbe"), "#afaf5f"}, {TR("gringe Farbe"), "#afafaf"},
+      {TR("leer"), "#dfdfdf"}},
+     {0xdf1f1f, 0xdfdf7f, 0xafafaf, 0x0f0f0f}},
+};
+#undef TR
+
+// Types 8 to 10 sort into three classes only.
+bool HasFourthClass(int type) { return type >= 1 && type <= 7; }
+} // namespace
+
+void HDRPostProcessingDockWidget::InitializeStructureDetection()
+{
+    const bool wide = dock::WideScreen();
+    m_pStructureGroupBox = new QGroupBox(tr("Struktur-Assistent"), this);
+    m_pStructureGroupBox->setToolTip(RichToolTip(tr("tooltip Struktur-Assistent")));
+    m_pStructureGroupBox->setMinimumWidth(dock::ScreenTier() + 254);
+    m_pStructureGroupBox->setMaximumWidth(dock::ScreenTier() + 254);
+    m_pContentLayout->addWidget(m_pStructureGroupBox);
+    auto *column = new QVBoxLayout(m_pStructureGroupBox);
+
+    auto makeButton = [this](const char *icon, const QString &tooltip) {
+        auto *button = new GUI::CPushButton(this);
+        if (icon)
+            button->setIcon(DockIcon(icon));
+        button->setToolTip(RichToolTip(tooltip));
+        return button;
+    };
+    for (int t = 0; t < kTypeCount; ++t)
+    {
+        GUI::CPushButton *button = makeButton(kTypes[t].icon, tr(kTypes[t].tooltip));
+        if (t == 0)
+        {
+            button->setText(QStringLiteral("-"));
+            button->setFixedSize(20, wide ? 28 : 22);
+        }
+        else
+        {
+            button->setFixedHeight(wide ? 32 : 22);
+        }
+        button->setCheckable(true);
+        button->setChecked(t == 0);
+        m_apStructureTypButton[t] = button;
+        connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::structureTypButtonClicked);
+    }
+    m_pStructureShowButton = makeButton("StructureShowDetection", tr("tooltip Struktur anzeigen"));
+    m_pStructureShowButton->setFixedSize(20, wide ? 28 : 22);
+    m_pStructureShowButton->setCheckable(true);
+    m_pStructureShowButton->setEnabled(false);
+    connect(m_pStructureShowButton, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::structureTypButtonClicked);
+    m_pStructureToZeroButton = makeButton("StrukturSetValue", tr("tooltip Struktur Typ Zero"));
+    m_pStructureToFullButton = makeButton("StrukturSetValue", tr("tooltip Struktur Typ Full"));
+    for (GUI::CPushButton *button : {m_pStructureToZeroButton, m_pStructureToFullButton})
+    {
+        button->setFixedSize(20, wide ? 24 : 18);
+        button->setEnabled(false);
+    }
+    connect(m_pStructureToZeroButton, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::structureTypToZeroButtonClicked);
+    connect(m_pStructureToFullButton, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::structureTypToFullButtonClicked);
+
+    auto *row1 = new QHBoxLayout();
+    row1->setAlignment(Qt::AlignVCenter);
+    for (int t = 0; t <= 5; ++t)
+        row1->addWidget(m_apStructureTypButton[t]);
+    row1->addWidget(m_pStructureShowButton);
+    column->addLayout(row1);
+    auto *row2 = new QHBoxLayout();
+    row2->setAlignment(Qt::AlignVCenter);
+    row2->addWidget(m_pStructureToZeroButton);
+    for (int t = 6; t <= 10; ++t)
+        row2->addWidget(m_apStructureTypButton[t]);
+    row2->addWidget(m_pStructureToFullButton);
+    column->addLayout(row2);
+
+    const QString separatorSheet =
+        MainWindowServices::Get().ReplaceStyleTokens(QStringLiteral("border: 1px solid #STYLE_BORDERCOLOR+1;"));
+    auto makeSeparator = [&] {
+        auto *line = new QWidget(this);
+        line->setFixedHeight(2);
+        line->setStyleSheet(separatorSheet);
+        line->hide();
+        return line;
+    };
+    auto makeSlider = [this](const QString &caption, const QString &gradient, const QString &tooltip) {
+        auto *slider = new HDRSlider(this, caption, tr("0%"), tr("100%"), QStringLiteral("%"), 0, 100, 10, 1, false,
+                                     gradient, false, 1);
+        slider->setToolTip(RichToolTip(tooltip));
+        slider->innerSlider()->SetKeyInterval(400);
+        slider->hide();
+        connect(slider, &HDRSlider::valueUpdated, this, &HDRPostProcessingDockWidget::structureSliderChanged);
+        return slider;
+    };
+    m_pStructureSeparatorTop = makeSeparator();
+    column->addWidget(m_pStructureSeparatorTop);
+    for (HDRSlider *&slider : m_apStructureValueSlider)
+    {
+        slider = makeSlider(QStringLiteral(" "), QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"),
+                            tr("tooltip Struktur Slider"));
+        slider->setRelativeValue(1.0f);
+        column->addWidget(slider);
+    }
+    m_pStructureSeparatorBottom = makeSeparator();
+    column->addWidget(m_pStructureSeparatorBottom);
+    m_pStructureSmoothSlider =
+        makeSlider(tr("Glättung"),
+                   QStringLiteral("stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, "
+                                  "stop:0.26 #3f3f3f, stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, "
+                                  "stop:0.68 #3f3f3f, stop:0.82 #bfbfbf, stop:1 #3f3f3f"),
+                   tr("tooltip Struktur Glättung Slider"));
+    m_pStructureSmoothSlider->setRelativeValue(0.25f);
+    m_pStructureSmoothSlider->setDefaultRelative(0.25f);
+    column->addWidget(m_pStructureSmoothSlider);
+
+    m_pStructureGroupBox->hide();
+}
+
+void HDRPostProcessingDockWidget::setStructureDetectionType(int type)
+{
+    for (GUI::CPushButton *button : m_apStructureTypButton)
+        button->setChecked(false);
+    if (type < 0 || type >= kTypeCount)
+        return;
+    const bool some = type != 0;
+    if (!some)
+        m_pStructureShowButton->setChecked(false);
+    for (GUI::CPushButton *button : {m_pStructureShowButton, m_pStructureToZeroButton, m_pStructureToFullButton})
+        button->setEnabled(some);
+    m_apStructureTypButton[type]->setChecked(true);
+    for (QWidget *widget : {static_cast<QWidget *>(m_pStructureSeparatorTop),
+                            static_cast<QWidget *>(m_pStructureSeparatorBottom),
+                            static_cast<QWidget *>(m_pStructureSmoothSlider)})
+        widget->setVisible(some);
+    const SStructureType &entry = kTypes[type];
+    for (int c = 0; c < 4; ++c)
+    {
+        HDRSlider *slider = m_apStructureValueSlider[c];
+        slider->setVisible(some && (c < 3 || HasFourthClass(type)));
+        slider->setText(tr(entry.classes[c].caption));
+        // Without a type the grooves keep their look.
+        if (some)
+            slider->setGradient(QStringLiteral("stop:0 #3f3f3f, stop:1 ") +
+                                QLatin1String(entry.classes[c].colour));
+        m_aiStructureClassRgb[c] = entry.rgb[c];
+    }
+}
+
+int HDRPostProcessingDockWidget::structureDetectionType() const
+{
+    int type = 0;
+    for (int t = 0; t < kTypeCount; ++t)
+    {
+        if (m_apStructureTypButton[t] && m_apStructureTypButton[t]->isChecked())
+            type = t;
+    }
+    return type;
+}
+
+void HDRPostProcessingDockWidget::setStructureDetectionValues(float smooth, float value1, float value2, float value3,
+                                                              float value4)
+{
+    // HDRSlider::setRelativeValue emits nothing, so no slot runs.
+    m_pStructureSmoothSlider->setRelativeValue(smooth);
+    const float values[4] = {value1, value2, value3, value4};
+    for (int c = 0; c < 4; ++c)
+        m_apStructureValueSlider[c]->setRelativeValue(values[c]);
+}
+
+void HDRPostProcessingDockWidget::pushStructureDetection()
+{
+    IDockHost::Get().setStructureDetectionOnAllPresets(
+        structureDetectionType(), m_pStructureSmoothSlider->relativeValue(),
+        m_apStructureValueSlider[0]->relativeValue(), m_apStructureValueSlider[1]->relativeValue(),
+        m_apStructureValueSlider[2]->relativeValue(), m_apStructureValueSlider[3]->relativeValue(),
+        m_pStructureShowButton->isChecked(), m_aiStructureClassRgb[0], m_aiStructureClassRgb[1],
+        m_aiStructureClassRgb[2], m_aiStructureClassRgb[3]);
+}
+
+void HDRPostProcessingDockWidget::structureTypButtonClicked()
+{
+    QObject *source = sender();
+    int previous = structureDetectionType();
+    for (int t = 0; t < kTypeCount; ++t)
+    {
+        if (m_apStructureTypButton[t]->isChecked() && m_apStructureTypButton[t] != source)
+            previous = t;
+    }
+    if (source != m_pStructureShowButton)
+    {
+        int current = 0;
+        for (int t = 0; t < kTypeCount; ++t)
+        {
+            if (m_apStructureTypButton[t] == source)
+                current = t;
+        }
+        for (int c = 0; c < 4; ++c)
+            m_afStructureRecoverValues[previous][c] = m_apStructureValueSlider[c]->relativeValue();
+        for (int c = 0; c < 4; ++c)
+            m_apStructureValueSlider[c]->setRelativeValue(m_afStructureRecoverValues[current][c]);
+        setStructureDetectionType(current);
+    }
+    pushStructureDetection();
+    // While the classes are shown the preset tiles are left alone.
+    const bool show = m_pStructureShowButton->isChecked();
+    IDockHost &host = IDockHost::Get();
+    if (!show)
+        host.WaitForPresetPreviews();
+    RequestRecalculation();
+    if (!show)
+        host.ResetPresetPreviewStates(true);
+}
+
+namespace
+{
+// Sets the four strengths to `target` unless each is already there; true
+// when anything changed.
+bool SetAllStrengths(HDRSlider *const (&sliders)[4], float target, bool atLeast)
+{
+    bool done = true;
+    for (HDRSlider *slider : sliders)
+    {
+        const float value = slider->relativeValue();
+        done = done && (atLeast ? value >= target : value == target);
+    }
+    if (done)
+        return false;
+    for (HDRSlider *slider : sliders)
+        slider->setRelativeValue(target);
+    return true;
+}
+} // namespace
+
+void HDRPostProcessingDockWidget::structureTypToZeroButtonClicked()
+{
+    if (!SetAllStrengths(m_apStructureValueSlider, 0.0f, false))
+        return;
+    pushStructureDetection();
+    RunEdit([] {});
+}
+
+void HDRPostProcessingDockWidget::structureTypToFullButtonClicked()
+{
+    if (!SetAllStrengths(m_apStructureValueSlider, 1.0f, true))
+        return;
+    pushStructureDetection();
+    RunEdit([] {});
+}
+
+void HDRPostProcessingDockWidget::structureSliderChanged()
+{
+    const int type = structureDetectionType();
+    for (int c = 0; c < 4; ++c)
+        m_afStructureRecoverValues[type][c] = m_apStructureValueSlider[c]->relativeValue();
+    pushStructureDetection();
+    RunEdit([] {});
+}
