@@ -33,7 +33,6 @@
 
 namespace
 {
-#define TR(text) QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", text)
 struct SOptimizerRow
 {
     const char *icon;
@@ -48,28 +47,27 @@ struct SOptimizerRow
 
 using Dock = HDRPostProcessingDockWidget;
 const SOptimizerRow kRows[5] = {
-    {"OptimizerEntrauschen", TR("optimale Entrauschung"), TR("tooltip Entrauschen Optimal"), TR("schwächer"),
-     TR("stärker"), TR("tooltip Entrauschen Slider"), &Dock::optimizeDenoiseButtonClicked,
+    {"OptimizerEntrauschen", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "optimale Entrauschung"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Entrauschen Optimal"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "schwächer"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "stärker"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Entrauschen Slider"), &Dock::optimizeDenoiseButtonClicked,
      &Dock::optimizeDenoiseSliderChanged},
-    {"OptimizerTonwert", TR("optimaler Tonwert"), TR("tooltip Gamma Optimal"), TR("dunkel"), TR("hell"),
-     TR("tooltip Gamma Slider"), &Dock::optimizeGammaButtonClicked, &Dock::optimizeGammaSliderChanged},
-    {"OptimizerKlarheity", TR("optimale Klarheit"), TR("tooltip Klarheit Optimal"), TR("schwach"), TR("stark"),
-     TR("tooltip Klarheit Slider"), &Dock::optimizeContrastButtonClicked, &Dock::optimizeContrastSliderChanged},
-    {"OptimizerColor", TR("optimale Dynamik"), TR("tooltip Farbdynamik Optimal"), TR("gering"), TR("hoch"),
-     TR("tooltip Farbdynamik Slider"), &Dock::optimizeColorButtonClicked, &Dock::optimizeColorSliderChanged},
-    {"OptimizerScharf", TR("optimale Schärfe"), TR("tooltip Schärfen Optimal"), TR("gering"), TR("hoch"),
-     TR("tooltip Schärfen Slider"), &Dock::optimizeSharpenButtonClicked, &Dock::optimizeSharpenSliderChanged},
+    {"OptimizerTonwert", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "optimaler Tonwert"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Gamma Optimal"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "dunkel"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "hell"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Gamma Slider"), &Dock::optimizeGammaButtonClicked, &Dock::optimizeGammaSliderChanged},
+    {"OptimizerKlarheity", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "optimale Klarheit"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Klarheit Optimal"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "schwach"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "stark"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Klarheit Slider"), &Dock::optimizeContrastButtonClicked, &Dock::optimizeContrastSliderChanged},
+    {"OptimizerColor", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "optimale Dynamik"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Farbdynamik Optimal"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "gering"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "hoch"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Farbdynamik Slider"), &Dock::optimizeColorButtonClicked, &Dock::optimizeColorSliderChanged},
+    {"OptimizerScharf", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "optimale Schärfe"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Schärfen Optimal"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "gering"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "hoch"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Schärfen Slider"), &Dock::optimizeSharpenButtonClicked, &Dock::optimizeSharpenSliderChanged},
 };
 
 const char *const kTypes[12] = {
-    TR("Optimierungstyp: natürlich"),      TR("Optimierungstyp: natürlich kühl"),
-    TR("Optimierungstyp: natürlich warm"), TR("Optimierungstyp: weich"),
-    TR("Optimierungstyp: fein"),           TR("Optimierungstyp: brillant"),
-    TR("Optimierungstyp: intensiv"),       TR("Optimierungstyp: gedeckte Farben"),
-    TR("Optimierungstyp: Farbenfroh"),     TR("Optimierungstyp: High Key"),
-    TR("Optimierungstyp: Low Key"),        TR("Optimierungstyp: Low Key Farbenfroh"),
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: natürlich"),      QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: natürlich kühl"),
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: natürlich warm"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: weich"),
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: fein"),           QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: brillant"),
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: intensiv"),       QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: gedeckte Farben"),
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: Farbenfroh"),     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: High Key"),
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: Low Key"),        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: Low Key Farbenfroh"),
 };
-#undef TR
 
 enum EOptimizer
 {

@@ -1275,6 +1275,38 @@
         <source>HDR Presets</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>
@@ -2590,6 +2622,390 @@
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich kühl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Farbenfroh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key Farbenfroh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimizer: Bereiche schützen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeProtect Combobox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Trends löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Trends gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>organisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blauer Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wolken/Nebel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>andere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holz/Steine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beton/Wolken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wasser/Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wolken/Gischt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blüten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grünes Laub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herbstlaub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Himmel/Wolken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sand/Steine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schnee/Wolken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hohe Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mittlere Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geringe Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kräftige Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normale Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gringe Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur-Assistent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
