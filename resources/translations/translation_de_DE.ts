@@ -536,6 +536,46 @@
         <source>wird als 16-Bit .ppm gespeichert.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -2291,6 +2331,934 @@
     <message>
         <source>ShProt: Himmelblau + Oben stark schützen</source>
         <translation>Himmelblau + Oben stark schützen</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtonungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Intensity Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Brightness Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Contrast Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Saturation Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Compression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Compression Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Whitepoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Whitepoint Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Blackpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Blackpoint Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT balance white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance white Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT balance black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance black Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT balance red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance red Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT balance green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance green Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT balance blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance blue Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT balance colortemp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance colortemp Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT balance hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance hue Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT balance Light red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Light red Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT balance Light green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Light green Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT balance Light blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Light blue Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT balance Light colortemp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Light colortemp Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT balance light hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance light hue Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT balance Shadow red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Shadow red Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT balance Shadow green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Shadow green Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT balance Shadow blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Shadow blue Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT balance Shadow colortemp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Shadow colortemp Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT balance shadow hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance shadow hue Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT colortone red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone red Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT colortone red Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone red Saturation Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT colortone red Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone red Brightness Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT colortone red Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone red Contrast Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT colortone yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance yellow Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT colortone yellow Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone yellow Saturation Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT colortone yellow Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone yellow Brightness Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT colortone yellow Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone yellow Contrast Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT colortone green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone green Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT colortone green Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone green Saturation Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT colortone green Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone green Brightness Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT colortone green Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone green Contrast Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT colortone cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone cyan Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT colortone cyan Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone cyan Saturation Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT colortone cyan Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone cyan Brightness Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT colortone cyan Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone cyan Contrast Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT colortone blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone blue Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT colortone blue Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone blue Saturation Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT colortone blue Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone blue Brightness Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT colortone blue Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone blue Contrast Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT colortone purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone purple Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT colortone purple Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone purple Saturation Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT colortone purple Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone purple Brightness Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT colortone purple Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone purple Contrast Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT protect lights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect lights Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT protect mintones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect midtones Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT protect shadows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect shadows Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT protect saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect saturation Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT protect skin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect skin Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT protect sky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect sky Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT protect organic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect sky organic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT from Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT from Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Active Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Creaste new Lut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CreateLutFromImageDifference Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT from HaldImage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT from file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Prev Image Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Image Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Next Image Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size17 Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size25 Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size32 Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size64 Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type1 Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type2 Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type3 Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Browser Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Styles Combobox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT nichts ausgewählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT AddDatabase Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT DelDatabase Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Save Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Export Hald</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Save Hald Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Layermethod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Layer Browser Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Layermethod Combobox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Parameter Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT parameter Areas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT parameter button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Balance Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT balance Areas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Colortone Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT colortone Areas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Palette Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Palette Sättigung Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Palette Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Palette Helligkeit Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Palette Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Palette Kontrast Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Colortone Colorspace Combobox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colortone Colorspace HSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colortone Colorspace HSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Protect Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT protect Areas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Balance Lichter Überschrift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Balance Schatten Überschrift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT SetDatabaseFolder Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>NEUTRAL About copyright text &amp; links</source>
-        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © the Vornel developers.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © the Vornel developers.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About credits Liste NEUTRAL</source>
@@ -301,8 +301,8 @@
         <translation>https://vornel.invalid/</translation>
     </message>
     <message>
-        <source>Wählen Sie eine Anwendung der 'plexari'-Produktfamilie für die Übertragung.</source>
-        <translation>Choose an application of the 'plexari' family to send the image to.</translation>
+        <source>Wählen Sie eine Anwendung der &apos;plexari&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Choose an application of the &apos;plexari&apos; family to send the image to.</translation>
     </message>
     <message>
         <source>Datei</source>
@@ -397,8 +397,8 @@
         <translation>Copy result image to clipboard</translation>
     </message>
     <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'plexari'-Produktfamilie.</source>
-        <translation>Sends the current image to the chosen application of the 'plexari' family.</translation>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;plexari&apos;-Produktfamilie.</source>
+        <translation>Sends the current image to the chosen application of the &apos;plexari&apos; family.</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
@@ -2591,6 +2591,674 @@
     <message>
         <source>tooltip Farbtonungen Groupbox</source>
         <translation>Tint the whole image in one colour</translation>
+    </message>
+    <message>
+        <source>LUT Intensity</source>
+        <translation>LUT Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Intensity Slider</source>
+        <translation>tooltip LUT Intensity Slider</translation>
+    </message>
+    <message>
+        <source>LUT Brightness</source>
+        <translation>LUT Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Brightness Slider</source>
+        <translation>tooltip LUT Brightness Slider</translation>
+    </message>
+    <message>
+        <source>LUT Contrast</source>
+        <translation>LUT Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Contrast Slider</source>
+        <translation>tooltip LUT Contrast Slider</translation>
+    </message>
+    <message>
+        <source>LUT Saturation</source>
+        <translation>LUT Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Saturation Slider</source>
+        <translation>tooltip LUT Saturation Slider</translation>
+    </message>
+    <message>
+        <source>LUT Compression</source>
+        <translation>LUT Compression</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Compression Slider</source>
+        <translation>tooltip LUT Compression Slider</translation>
+    </message>
+    <message>
+        <source>LUT Whitepoint</source>
+        <translation>LUT Whitepoint</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Whitepoint Slider</source>
+        <translation>tooltip LUT Whitepoint Slider</translation>
+    </message>
+    <message>
+        <source>LUT Blackpoint</source>
+        <translation>LUT Blackpoint</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Blackpoint Slider</source>
+        <translation>tooltip LUT Blackpoint Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance white</source>
+        <translation>LUT balance white</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance white Slider</source>
+        <translation>tooltip LUT balance white Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance black</source>
+        <translation>LUT balance black</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance black Slider</source>
+        <translation>tooltip LUT balance black Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance red</source>
+        <translation>LUT balance red</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance red Slider</source>
+        <translation>tooltip LUT balance red Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance green</source>
+        <translation>LUT balance green</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance green Slider</source>
+        <translation>tooltip LUT balance green Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance blue</source>
+        <translation>LUT balance blue</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance blue Slider</source>
+        <translation>tooltip LUT balance blue Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance colortemp</source>
+        <translation>LUT balance colortemp</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance colortemp Slider</source>
+        <translation>tooltip LUT balance colortemp Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance hue</source>
+        <translation>LUT balance hue</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance hue Slider</source>
+        <translation>tooltip LUT balance hue Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance Light red</source>
+        <translation>LUT balance Light red</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Light red Slider</source>
+        <translation>tooltip LUT balance Light red Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance Light green</source>
+        <translation>LUT balance Light green</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Light green Slider</source>
+        <translation>tooltip LUT balance Light green Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance Light blue</source>
+        <translation>LUT balance Light blue</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Light blue Slider</source>
+        <translation>tooltip LUT balance Light blue Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance Light colortemp</source>
+        <translation>LUT balance Light colortemp</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Light colortemp Slider</source>
+        <translation>tooltip LUT balance Light colortemp Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance light hue</source>
+        <translation>LUT balance light hue</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance light hue Slider</source>
+        <translation>tooltip LUT balance light hue Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance Shadow red</source>
+        <translation>LUT balance Shadow red</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Shadow red Slider</source>
+        <translation>tooltip LUT balance Shadow red Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance Shadow green</source>
+        <translation>LUT balance Shadow green</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Shadow green Slider</source>
+        <translation>tooltip LUT balance Shadow green Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance Shadow blue</source>
+        <translation>LUT balance Shadow blue</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Shadow blue Slider</source>
+        <translation>tooltip LUT balance Shadow blue Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance Shadow colortemp</source>
+        <translation>LUT balance Shadow colortemp</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Shadow colortemp Slider</source>
+        <translation>tooltip LUT balance Shadow colortemp Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance shadow hue</source>
+        <translation>LUT balance shadow hue</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance shadow hue Slider</source>
+        <translation>tooltip LUT balance shadow hue Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone red</source>
+        <translation>LUT colortone red</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone red Slider</source>
+        <translation>tooltip LUT colortone red Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone red Saturation</source>
+        <translation>LUT colortone red Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone red Saturation Slider</source>
+        <translation>tooltip LUT colortone red Saturation Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone red Brightness</source>
+        <translation>LUT colortone red Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone red Brightness Slider</source>
+        <translation>tooltip LUT colortone red Brightness Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone red Contrast</source>
+        <translation>LUT colortone red Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone red Contrast Slider</source>
+        <translation>tooltip LUT colortone red Contrast Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone yellow</source>
+        <translation>LUT colortone yellow</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance yellow Slider</source>
+        <translation>tooltip LUT balance yellow Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone yellow Saturation</source>
+        <translation>LUT colortone yellow Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone yellow Saturation Slider</source>
+        <translation>tooltip LUT colortone yellow Saturation Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone yellow Brightness</source>
+        <translation>LUT colortone yellow Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone yellow Brightness Slider</source>
+        <translation>tooltip LUT colortone yellow Brightness Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone yellow Contrast</source>
+        <translation>LUT colortone yellow Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone yellow Contrast Slider</source>
+        <translation>tooltip LUT colortone yellow Contrast Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone green</source>
+        <translation>LUT colortone green</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone green Slider</source>
+        <translation>tooltip LUT colortone green Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone green Saturation</source>
+        <translation>LUT colortone green Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone green Saturation Slider</source>
+        <translation>tooltip LUT colortone green Saturation Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone green Brightness</source>
+        <translation>LUT colortone green Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone green Brightness Slider</source>
+        <translation>tooltip LUT colortone green Brightness Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone green Contrast</source>
+        <translation>LUT colortone green Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone green Contrast Slider</source>
+        <translation>tooltip LUT colortone green Contrast Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone cyan</source>
+        <translation>LUT colortone cyan</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone cyan Slider</source>
+        <translation>tooltip LUT colortone cyan Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone cyan Saturation</source>
+        <translation>LUT colortone cyan Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone cyan Saturation Slider</source>
+        <translation>tooltip LUT colortone cyan Saturation Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone cyan Brightness</source>
+        <translation>LUT colortone cyan Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone cyan Brightness Slider</source>
+        <translation>tooltip LUT colortone cyan Brightness Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone cyan Contrast</source>
+        <translation>LUT colortone cyan Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone cyan Contrast Slider</source>
+        <translation>tooltip LUT colortone cyan Contrast Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone blue</source>
+        <translation>LUT colortone blue</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone blue Slider</source>
+        <translation>tooltip LUT colortone blue Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone blue Saturation</source>
+        <translation>LUT colortone blue Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone blue Saturation Slider</source>
+        <translation>tooltip LUT colortone blue Saturation Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone blue Brightness</source>
+        <translation>LUT colortone blue Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone blue Brightness Slider</source>
+        <translation>tooltip LUT colortone blue Brightness Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone blue Contrast</source>
+        <translation>LUT colortone blue Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone blue Contrast Slider</source>
+        <translation>tooltip LUT colortone blue Contrast Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone purple</source>
+        <translation>LUT colortone purple</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone purple Slider</source>
+        <translation>tooltip LUT colortone purple Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone purple Saturation</source>
+        <translation>LUT colortone purple Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone purple Saturation Slider</source>
+        <translation>tooltip LUT colortone purple Saturation Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone purple Brightness</source>
+        <translation>LUT colortone purple Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone purple Brightness Slider</source>
+        <translation>tooltip LUT colortone purple Brightness Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone purple Contrast</source>
+        <translation>LUT colortone purple Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone purple Contrast Slider</source>
+        <translation>tooltip LUT colortone purple Contrast Slider</translation>
+    </message>
+    <message>
+        <source>LUT protect lights</source>
+        <translation>LUT protect lights</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect lights Slider</source>
+        <translation>tooltip LUT protect lights Slider</translation>
+    </message>
+    <message>
+        <source>LUT protect mintones</source>
+        <translation>LUT protect mintones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect midtones Slider</source>
+        <translation>tooltip LUT protect midtones Slider</translation>
+    </message>
+    <message>
+        <source>LUT protect shadows</source>
+        <translation>LUT protect shadows</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect shadows Slider</source>
+        <translation>tooltip LUT protect shadows Slider</translation>
+    </message>
+    <message>
+        <source>LUT protect saturation</source>
+        <translation>LUT protect saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect saturation Slider</source>
+        <translation>tooltip LUT protect saturation Slider</translation>
+    </message>
+    <message>
+        <source>LUT protect skin</source>
+        <translation>LUT protect skin</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect skin Slider</source>
+        <translation>tooltip LUT protect skin Slider</translation>
+    </message>
+    <message>
+        <source>LUT protect sky</source>
+        <translation>LUT protect sky</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect sky Slider</source>
+        <translation>tooltip LUT protect sky Slider</translation>
+    </message>
+    <message>
+        <source>LUT protect organic</source>
+        <translation>LUT protect organic</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect sky organic</source>
+        <translation>tooltip LUT protect sky organic</translation>
+    </message>
+    <message>
+        <source>LUT Title</source>
+        <translation>LUT Title</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Area</source>
+        <translation>tooltip LUT Area</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Button</source>
+        <translation>tooltip LUT Reset Button</translation>
+    </message>
+    <message>
+        <source>LUT from Image</source>
+        <translation>LUT from Image</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from Image</source>
+        <translation>tooltip LUT from Image</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Active Button</source>
+        <translation>tooltip LUT Active Button</translation>
+    </message>
+    <message>
+        <source>tooltip Creaste new Lut</source>
+        <translation>tooltip Creaste new Lut</translation>
+    </message>
+    <message>
+        <source>tooltip CreateLutFromImageDifference Button</source>
+        <translation>tooltip CreateLutFromImageDifference Button</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from HaldImage</source>
+        <translation>tooltip LUT from HaldImage</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from file</source>
+        <translation>tooltip LUT from file</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Prev Image Button</source>
+        <translation>tooltip LUT Prev Image Button</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Image Label</source>
+        <translation>tooltip LUT Image Label</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Next Image Button</source>
+        <translation>tooltip LUT Next Image Button</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size17 Button</source>
+        <translation>tooltip LUT Size17 Button</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size25 Button</source>
+        <translation>tooltip LUT Size25 Button</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size32 Button</source>
+        <translation>tooltip LUT Size32 Button</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size64 Button</source>
+        <translation>tooltip LUT Size64 Button</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type1 Button</source>
+        <translation>tooltip LUT Type1 Button</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type2 Button</source>
+        <translation>tooltip LUT Type2 Button</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type3 Button</source>
+        <translation>tooltip LUT Type3 Button</translation>
+    </message>
+    <message>
+        <source>LUT Database</source>
+        <translation>LUT Database</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Browser Button</source>
+        <translation>tooltip LUT Browser Button</translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Styles Combobox</source>
+        <translation>Tooltip LUT Styles Combobox</translation>
+    </message>
+    <message>
+        <source>LUT nichts ausgewählt</source>
+        <translation>LUT nichts ausgewählt</translation>
+    </message>
+    <message>
+        <source>tooltip LUT AddDatabase Button</source>
+        <translation>tooltip LUT AddDatabase Button</translation>
+    </message>
+    <message>
+        <source>tooltip LUT DelDatabase Button</source>
+        <translation>tooltip LUT DelDatabase Button</translation>
+    </message>
+    <message>
+        <source>LUT Export</source>
+        <translation>LUT Export</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Save Button</source>
+        <translation>tooltip LUT Save Button</translation>
+    </message>
+    <message>
+        <source>LUT Export Hald</source>
+        <translation>LUT Export Hald</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Save Hald Button</source>
+        <translation>tooltip LUT Save Hald Button</translation>
+    </message>
+    <message>
+        <source>LUT Layermethod</source>
+        <translation>LUT Layermethod</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Layer Browser Button</source>
+        <translation>tooltip LUT Layer Browser Button</translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Layermethod Combobox</source>
+        <translation>Tooltip LUT Layermethod Combobox</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Parameter Button</source>
+        <translation>tooltip LUT Reset Parameter Button</translation>
+    </message>
+    <message>
+        <source>LUT parameter Areas</source>
+        <translation>LUT parameter Areas</translation>
+    </message>
+    <message>
+        <source>tooltip LUT parameter button</source>
+        <translation>tooltip LUT parameter button</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Balance Button</source>
+        <translation>tooltip LUT Reset Balance Button</translation>
+    </message>
+    <message>
+        <source>LUT balance Areas</source>
+        <translation>LUT balance Areas</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance button</source>
+        <translation>tooltip LUT balance button</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Colortone Button</source>
+        <translation>tooltip LUT Reset Colortone Button</translation>
+    </message>
+    <message>
+        <source>LUT colortone Areas</source>
+        <translation>LUT colortone Areas</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone button</source>
+        <translation>tooltip LUT colortone button</translation>
+    </message>
+    <message>
+        <source>LUT Palette Sättigung</source>
+        <translation>LUT Palette Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Palette Sättigung Button</source>
+        <translation>tooltip LUT Palette Sättigung Button</translation>
+    </message>
+    <message>
+        <source>LUT Palette Helligkeit</source>
+        <translation>LUT Palette Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Palette Helligkeit Button</source>
+        <translation>tooltip LUT Palette Helligkeit Button</translation>
+    </message>
+    <message>
+        <source>LUT Palette Kontrast</source>
+        <translation>LUT Palette Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Palette Kontrast Button</source>
+        <translation>tooltip LUT Palette Kontrast Button</translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Colortone Colorspace Combobox</source>
+        <translation>Tooltip LUT Colortone Colorspace Combobox</translation>
+    </message>
+    <message>
+        <source>Colortone Colorspace HSL</source>
+        <translation>Colortone Colorspace HSL</translation>
+    </message>
+    <message>
+        <source>Colortone Colorspace HSV</source>
+        <translation>Colortone Colorspace HSV</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Protect Button</source>
+        <translation>tooltip LUT Reset Protect Button</translation>
+    </message>
+    <message>
+        <source>LUT protect Areas</source>
+        <translation>LUT protect Areas</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect button</source>
+        <translation>tooltip LUT protect button</translation>
+    </message>
+    <message>
+        <source>LUT Balance Lichter Überschrift</source>
+        <translation>LUT Balance Lichter Überschrift</translation>
+    </message>
+    <message>
+        <source>LUT Balance Schatten Überschrift</source>
+        <translation>LUT Balance Schatten Überschrift</translation>
+    </message>
+    <message>
+        <source>tooltip LUT SetDatabaseFolder Button</source>
+        <translation>tooltip LUT SetDatabaseFolder Button</translation>
     </message>
 </context>
 <context>
