@@ -20,6 +20,8 @@ target_compile_definitions(OpenCLHeaders INTERFACE CL_TARGET_OPENCL_VERSION=120)
 find_package(GTest REQUIRED)
 find_package(benchmark QUIET)
 find_package(Threads REQUIRED)
+# Exposure data chunks are inflated straight into their destination.
+find_package(ZLIB REQUIRED)
 
 # One static library per source folder; every .cpp in the folder belongs to it.
 # New files are picked up without editing the list, so parallel work on a

@@ -7,10 +7,12 @@
 #include "engine/runtime/core/MP_Timer.h"
 #include "gui/toolkit/ProgressService.h"
 #include "model/Exposure.h"
+#include "platform/RegularFile.h"
 
 #include <FreeImage.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -40,9 +42,11 @@ QString CLoadThread::tr(const char *text)
 
 void CLoadThread::run()
 {
-    // 1. By content first, by name second.
+    // 1. By content first, by name second. Something other than a regular
+    // file (a FIFO or a device named "x.jpg") is no image by its name either.
     FREE_IMAGE_FORMAT format = FiGetFileTypeU(m_strFilePath, 0);
-    if (format == FIF_UNKNOWN)
+    const bool special = QFileInfo::exists(m_strFilePath) && !platform::IsRegularFile(m_strFilePath);
+    if (format == FIF_UNKNOWN && !special)
         format = FiGetFIFFromFilenameU(m_strFilePath);
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) {
         ProgressMessageText(kLoadStep,

@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <iostream>
@@ -43,13 +45,26 @@ QString JoinProgramArguments(const QStringList &arguments)
     return arguments.mid(1).join(' ');
 }
 
-void WritePluginIni(const QString &programFolder)
+bool WritePluginIni(const QString &programFolder)
 {
+    const bool control = std::any_of(programFolder.cbegin(), programFolder.cend(),
+                                     [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (control) {
+        std::printf("plugin.ini not written: the program folder's name holds a line break or another control "
+                    "character\n");
+        return false;
+    }
+    const QString path = platform::SettingsFilePath("plugin.ini");
+    if (path.isEmpty())
+        return false;
     QDir().mkpath(platform::SettingsFolder());
-    QFile file(platform::SettingsFilePath("plugin.ini"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return; // the host plug-in then keeps the last path it knew
+    // Written beside the file and renamed into place: the host plug-in keeps
+    // the last path it knew when the write fails.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
     file.write(("ApplicationPath=" + programFolder + "\nMaxImages=1\n").toUtf8());
+    return file.commit();
 }
 
 QString InstallerLocale(const QString &languageSwitch)
@@ -101,7 +116,10 @@ bool OpenInBrowser(const QUrl &address)
 
 void RegisterProductData(const QString &programFolder)
 {
-    QSettings product(QDir::homePath() + "/ProjectData/Vornel Qel.ini", QSettings::IniFormat);
+    const QString home = platform::HomeFolder();
+    if (home.isEmpty())
+        return;
+    QSettings product(QDir(home).absoluteFilePath("ProjectData/Vornel Qel.ini"), QSettings::IniFormat);
     product.setValue("Path", programFolder);
     // The installed programs are the executable plain files of the folder;
     // the check program and an uninstaller are not the product.

@@ -148,9 +148,11 @@ MP_EngineSettings g_settings;
 MP_EngineSettings g_savedSettings;
 int g_savedSharpen[2] = {50, 53};
 
+// NaN fails every comparison and would pass a plain clamp unchanged; here it
+// becomes `low`. Values reach the setters from project and settings files.
 template <class T> T clampValue(T x, T low, T high)
 {
-    return x < low ? low : (x > high ? high : x);
+    return !(x >= low) ? low : (x > high ? high : x);
 }
 
 bool validMode(int mode)
