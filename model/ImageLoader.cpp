@@ -40,7 +40,7 @@ QString CLoadThread::tr(const char *text)
     return QCoreApplication::translate("CLoadThread", text);
 }
 
-void CLoadThread::run()
+void CLoadThread::RunTask()
 {
     // 1. By content first, by name second. Something other than a regular
     // file (a FIFO or a device named "x.jpg") is no image by its name either.
@@ -126,7 +126,7 @@ void CImageLoader::Run()
         // Every thread of the group is waited for and counted, also one that
         // ended before its turn, so the step reaches its end with the last.
         for (CLoadThread *thread : group) {
-            thread->wait();
+            thread->Join();
             ProgressMessage(kLoadStep, (float)finishedCount() / count);
         }
         // A thread the system refused to start never finishes: its file
@@ -148,7 +148,7 @@ void CImageLoader::Run()
 void CImageLoader::Clear()
 {
     for (CLoadThread *thread : m_vThreads) {
-        thread->wait();
+        thread->Join();
         delete thread;
     }
     m_vThreads.clear();

@@ -114,12 +114,19 @@ bool OpenInBrowser(const QUrl &address)
     return QDesktopServices::openUrl(address);
 }
 
+QString ProductDataFilePath()
+{
+    // An empty HOME made Qt's home the file-system root.
+    const QString home = platform::HomeFolder();
+    return home.isEmpty() ? QString() : QDir(home).absoluteFilePath("ProjectData/Vornel Qel.ini");
+}
+
 void RegisterProductData(const QString &programFolder)
 {
-    const QString home = platform::HomeFolder();
-    if (home.isEmpty())
+    const QString path = ProductDataFilePath();
+    if (path.isEmpty())
         return;
-    QSettings product(QDir(home).absoluteFilePath("ProjectData/Vornel Qel.ini"), QSettings::IniFormat);
+    QSettings product(path, QSettings::IniFormat);
     product.setValue("Path", programFolder);
     // The installed programs are the executable plain files of the folder;
     // the check program and an uninstaller are not the product.

@@ -35,8 +35,11 @@ bool OpenStartPage(const QString &programFolder, StartPageOpener open);
 // The desktop's web browser.
 bool OpenInBrowser(const QUrl &address);
 
+// The product data file: "ProjectData/Vornel Qel.ini" in the home folder
+// (platform::HomeFolder, as the settings folder); empty without a home folder.
+QString ProductDataFilePath();
 // Records the program in the product data file read by the family's other
-// programs ("ProjectData" in the home folder); nothing without a home folder.
+// programs; nothing without a home folder.
 void RegisterProductData(const QString &programFolder);
 
 // Sends everything written to the standard output (C and C++ streams) into

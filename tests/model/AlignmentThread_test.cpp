@@ -70,7 +70,7 @@ public:
     CLoggingThread(SLog &log, int number, int threads) : m_Log(log), m_iNumber(number), m_iThreads(threads) {}
 
 protected:
-    void run() override
+    void RunTask() override
     {
         m_Log.Start(m_iNumber);
         const int roundStart = m_iNumber / m_Log.roundSize * m_Log.roundSize;
