@@ -80,8 +80,11 @@ QString InstallerLocale(const QString &languageSwitch)
 
 void WriteLanguageIni(const QString &locale)
 {
+    const QString path = platform::SettingsFilePath("language.ini");
+    if (path.isEmpty())
+        return;
     QDir().mkpath(platform::SettingsFolder());
-    QSettings settings(platform::SettingsFilePath("language.ini"), QSettings::IniFormat);
+    QSettings settings(path, QSettings::IniFormat);
     settings.setValue("locale", locale);
 }
 
@@ -93,7 +96,11 @@ bool OpenStartPage(const QString &programFolder, StartPageOpener open)
     const QString page = QSettings(linkFile, QSettings::IniFormat).value("openbrowserpage").toString();
     if (page.isEmpty())
         return false;
-    QSettings oem(platform::SettingsFilePath("oem.ini"), QSettings::IniFormat);
+    // Without a home folder the starts cannot be counted: no page is opened.
+    const QString counter = platform::SettingsFilePath("oem.ini");
+    if (counter.isEmpty())
+        return false;
+    QSettings oem(counter, QSettings::IniFormat);
     const unsigned starts = oem.value("loaded").toUInt() + 1;
     oem.setValue("loaded", starts);
     oem.sync();
@@ -152,6 +159,8 @@ void RegisterProductData(const QString &programFolder)
 
 bool RedirectStartupLog()
 {
+    if (platform::SettingsFolder().isEmpty())
+        return false;
     QDir().mkpath(platform::SettingsFolder());
     const QByteArray path = QFile::encodeName(platform::SettingsFilePath("startup.log"));
     const int log = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

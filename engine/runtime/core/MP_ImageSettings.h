@@ -34,6 +34,7 @@ int MP_UI_GetImageSizeDivisor();
 void MP_LimitImageSize(int width, int height, int *outWidth, int *outHeight);
 
 // --- Luminance weights (normalised to sum 1 when the sum is positive) ------
+// Weights that are not all finite are ignored (the current ones stay).
 void MP_UI_SetLuminanceWeights(float red, float green, float blue);
 void MP_UI_GetLuminanceWeights(float *red, float *green, float *blue); // null outputs skipped
 

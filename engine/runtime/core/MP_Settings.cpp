@@ -361,6 +361,9 @@ void MP_LimitImageSize(int width, int height, int *outWidth, int *outHeight)
 
 void MP_UI_SetLuminanceWeights(float red, float green, float blue)
 {
+    // Weights from a damaged options file: the current ones stay.
+    if (!std::isfinite(red) || !std::isfinite(green) || !std::isfinite(blue))
+        return;
     const float sum = red + green + blue;
     if (sum > 0.0f) {
         red /= sum;
