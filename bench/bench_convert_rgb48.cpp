@@ -4,7 +4,7 @@
 // that follow each conversion are measured from the image (the options'
 // default), so their cost is included.
 #include "bench/BenchSupport.h"
-#include "model/ConvertToRGB48.h"
+#include "model/imagefiles/ConvertToRGB48.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>

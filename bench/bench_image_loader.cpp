@@ -2,8 +2,8 @@
 // loop of the one-file loader over the same files, and the series loading of
 // one such JPEG (load, scale, exposure, preparation, merge) against its bare
 // decode. Reports image pixels per second.
-#include "app/mainwindow/imagefiles/FreeImagePaths.h"
-#include "app/mainwindow/imagefiles/ImageFileLoad.h"
+#include "model/imagefiles/FreeImagePaths.h"
+#include "model/imagefiles/ImageFileLoad.h"
 #include "bench/BenchSupport.h"
 #include "gui/toolkit/Options.h"
 #include "model/ExposureSeries.h"

@@ -4,7 +4,7 @@
 // the same window and replicated edges on one thread: the blur runs on one
 // alignment thread per exposure.
 #include "bench/BenchSupport.h"
-#include "engine/hdr/MP_WeightMaps.h"
+#include "engine/runtime/blur/MP_BoxBlurByParams.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 
 #include <benchmark/benchmark.h>

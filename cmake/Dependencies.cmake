@@ -40,6 +40,7 @@ function(vornel_folder_library name)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
+  vornel_set_room(${name})
 endfunction()
 
 # One test program per test folder; every *_test.cpp in it is part of it.
@@ -55,34 +56,52 @@ function(vornel_folder_tests name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
 endfunction()
 
-# Fails the configuration when a room of the engine runtime links an engine
-# library that is not a room below it. `rooms` lists the rooms bottom-up; each
-# is the target engine_runtime_<room>. Runs once the whole tree is read, so a
-# dependency added anywhere is seen.
-function(vornel_check_runtime_layering rooms)
-  # A deferred call reads variables when it runs, in the top directory: hand
-  # the list over through a global property.
-  set_property(GLOBAL PROPERTY VORNEL_LAYERING_ROOMS "${rooms}")
-  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _vornel_check_runtime_layering)
+# Fails the configuration when a library links a room that its room may not
+# use (cmake/Rooms.cmake). Every folder library records its room; the check
+# runs once the whole tree is read, so a dependency added anywhere is seen.
+include(${CMAKE_CURRENT_LIST_DIR}/Rooms.cmake)
+
+function(vornel_set_room target)
+  file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  vornel_room_of("${_rel}" _room)
+  if(NOT _room STREQUAL "")
+    set_property(TARGET ${target} PROPERTY VORNEL_ROOM "${_room}")
+    set_property(GLOBAL APPEND PROPERTY VORNEL_ROOM_TARGETS ${target})
+  endif()
 endfunction()
 
-function(_vornel_check_runtime_layering)
-  get_property(rooms GLOBAL PROPERTY VORNEL_LAYERING_ROOMS)
-  set(_below "")
-  foreach(room IN LISTS rooms)
-    set(_target engine_runtime_${room})
-    get_target_property(_type ${_target} TYPE)
+function(vornel_check_layering)
+  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _vornel_check_layering)
+endfunction()
+
+function(_vornel_check_layering)
+  get_property(_targets GLOBAL PROPERTY VORNEL_ROOM_TARGETS)
+  set(_failures "")
+  foreach(target IN LISTS _targets)
+    get_target_property(_room ${target} VORNEL_ROOM)
+    get_target_property(_type ${target} TYPE)
     if(_type STREQUAL "INTERFACE_LIBRARY")
-      get_target_property(_deps ${_target} INTERFACE_LINK_LIBRARIES)
+      get_target_property(_deps ${target} INTERFACE_LINK_LIBRARIES)
     else()
-      get_target_property(_deps ${_target} LINK_LIBRARIES)
+      get_target_property(_deps ${target} LINK_LIBRARIES)
     endif()
     foreach(dep IN LISTS _deps)
-      if(dep MATCHES "^engine_" AND NOT dep IN_LIST _below)
-        message(FATAL_ERROR "Engine runtime layering: ${_target} links ${dep}, which is not a runtime room below it "
-                            "(rooms bottom-up: ${rooms}). Move the code to the room that owns it or register a hook.")
+      if(NOT TARGET ${dep})
+        continue()
+      endif()
+      get_target_property(_depRoom ${dep} VORNEL_ROOM)
+      if(NOT _depRoom)
+        continue() # a library from outside the program
+      endif()
+      vornel_room_may_use("${_room}" "${_depRoom}" _ok)
+      if(NOT _ok)
+        list(APPEND _failures "${target} (room ${_room}) links ${dep} (room ${_depRoom})")
       endif()
     endforeach()
-    list(APPEND _below ${_target})
   endforeach()
+  if(_failures)
+    list(JOIN _failures "\n  " _text)
+    message(FATAL_ERROR "Layering: a library links a room it may not use (cmake/Rooms.cmake). Move the code to "
+                        "the lowest room that uses it, or reach the room above through a seam registered at start:\n  ${_text}")
+  endif()
 endfunction()

@@ -5,6 +5,7 @@
 #include "engine/hdr/MP_DeGhost.h"
 #include "engine/hdr/MP_ExposureMatch.h"
 #include "engine/hdr/MP_WeightMaps.h"
+#include "engine/runtime/blur/MP_BoxBlurByParams.h"
 #include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/core/MP_GuiSettings.h"
 #include "engine/runtime/core/MP_MergeSettings.h"
@@ -192,7 +193,9 @@ void CAlignmentThread::RunTask()
         m_iResult |= WriteDataBlock(m_pData, (int64_t)m_iBytesPerPixel * m_iWidth * m_iHeight, m_strFile);
         break;
     case kTaskReadDataBlock:
-        ReadDataBlock(m_pData, (int64_t)m_iBytesPerPixel * m_iWidth * m_iHeight, m_strFile);
+        // A file that is missing, short or damaged is a failed read.
+        if (!ReadDataBlock(m_pData, (int64_t)m_iBytesPerPixel * m_iWidth * m_iHeight, m_strFile))
+            m_iResult |= 1;
         break;
     case kTaskLoadImage:
         NotBuilt("image load");

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "model/IExposure.h"
-#include "model/RAWLoadSettings.h"
+#include "model/imagefiles/RAWLoadSettings.h"
 
 #include <QMap>
 #include <QPixmap>

@@ -3,7 +3,7 @@
 #include "app/options/RuntimeOptions.h"
 #include "engine/runtime/image/MP_ImageStats.h"
 #include "engine/runtime/image/MP_Resize.h"
-#include "model/ConvertToRGB48.h"
+#include "model/imagefiles/ConvertToRGB48.h"
 
 #include <FreeImage.h>
 

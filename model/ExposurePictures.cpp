@@ -33,25 +33,6 @@ void scaleInto(const uint16_t *image, int imageWidth, int imageHeight, QImage &p
 }
 } // namespace
 
-bool FitImageSizeToBox(int &width, int &height, int imageWidth, int imageHeight)
-{
-    const bool requested = width > 0 || height > 0;
-    if (width > 0 && height > 0 && width <= imageWidth && height <= imageHeight) {
-        // Exact integer arithmetic: a floating-point ratio can land a hair
-        // below a whole number and cut a pixel off.
-        const int64_t boxWidth = width;
-        const int64_t boxHeight = height;
-        if (boxWidth * imageHeight >= imageWidth * boxHeight)
-            width = static_cast<int>(boxHeight * imageWidth / imageHeight);
-        else
-            height = static_cast<int>(boxWidth * imageHeight / imageWidth);
-    } else {
-        width = imageWidth;
-        height = imageHeight;
-    }
-    return requested;
-}
-
 QImage DisplayBufferImage(int width, int height)
 {
     if (width <= 0 || height <= 0)

@@ -10,15 +10,10 @@
 
 #include <cstdint>
 
+#include "engine/runtime/image/MP_Resize.h" // FitImageSizeToBox
+
 // The colour the image view paints around the picture (red, green, blue).
 extern unsigned char g_aBorderColor[3];
-
-// Fits a box (width x height, in and out) to the proportions of an image.
-// When both box sides are positive and neither exceeds the image, the side
-// that limits stays and the other is cut to the image's proportions;
-// otherwise the box becomes the image size (pictures are never enlarged).
-// Returns whether a box was asked for (width > 0 or height > 0).
-bool FitImageSizeToBox(int &width, int &height, int imageWidth, int imageHeight);
 
 // The whole image scaled (nearest neighbour) into a picture of the given
 // size, limited by MP_LimitImageSize, through the display gamma when the

@@ -13,7 +13,7 @@
 #include "engine/runtime/image/MP_Resize.h"
 #include "engine/view/MP_Estimators.h"
 #include "model/ColourSpaceMatrices.h"
-#include "model/ConvertToRGB48.h"
+#include "model/imagefiles/ConvertToRGB48.h"
 
 #include <FreeImage.h>
 

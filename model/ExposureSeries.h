@@ -13,7 +13,7 @@
 #include "app/project/IProject.h"
 #include "model/HDRInputState.h"
 #include "model/IExposure.h"
-#include "model/RAWLoadSettings.h"
+#include "model/imagefiles/RAWLoadSettings.h"
 #include "model/RawModuleData.h"
 #include "model/SExp.h"
 #include "model/SeriesScratchBuffer.h"

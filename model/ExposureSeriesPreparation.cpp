@@ -13,7 +13,7 @@
 #include "gui/toolkit/Options.h"
 #include "gui/toolkit/ProgressService.h"
 #include "model/AlignmentThread.h"
-#include "model/ConvertToRGB48.h"
+#include "model/imagefiles/ConvertToRGB48.h"
 #include "model/Exposure.h"
 
 #include <QCoreApplication>

@@ -14,7 +14,7 @@
 #include "engine/runtime/image/MP_Copy.h"
 #include "engine/runtime/image/MP_ImageStats.h"
 #include "engine/runtime/kernelkit/MP_Grey16Planes.h"
-#include "model/ConvertToRGB48.h"
+#include "model/imagefiles/ConvertToRGB48.h"
 #include "model/RAWDevelopmentSteps.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "model/ImageLoader.h"
 
-#include "app/mainwindow/imagefiles/ExifOrientation.h"
-#include "app/mainwindow/imagefiles/FreeImagePaths.h"
-#include "app/mainwindow/imagefiles/ImageFileLoad.h"
+#include "model/imagefiles/ExifOrientation.h"
+#include "model/imagefiles/FreeImagePaths.h"
+#include "model/imagefiles/ImageFileLoad.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Timer.h"
 #include "gui/toolkit/ProgressService.h"

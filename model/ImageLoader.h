@@ -7,7 +7,7 @@
 #pragma once
 
 #include "model/JoinableThread.h"
-#include "model/RAWLoadSettings.h"
+#include "model/imagefiles/RAWLoadSettings.h"
 
 #include <QString>
 #include <QThread>

@@ -3,7 +3,7 @@
 #include "model/LoadRescale.h"
 
 #include "gui/toolkit/MainWindowServices.h"
-#include "model/RAWLoadSettings.h"
+#include "model/imagefiles/RAWLoadSettings.h"
 
 #include <FreeImage.h>
 

@@ -4,20 +4,27 @@
 #include "app/program/ProgramMain.h"
 
 #include "app/application/HDRApplication.h"
+#include "app/desktop/DesktopClock.h"
 #include "app/desktop/DesktopFunctions.h"
 #include "app/filetype/FileTypeRegistration.h"
-#include "app/mainwindow/HDRMainWindow.h"
+#include "mainwindow/HDRMainWindow.h"
+#include "mainwindow/ResultImageWriter.h"
 #include "app/options/RuntimeOptions.h"
+#include "app/program/ProgramDocks.h"
 #include "app/startup/StartupSteps.h"
 #include "engine/pipeline/MP_EngineStart.h"
 #include "engine/pipeline/OpenCLManager.h"
 #include "engine/pipeline/OpenCLStart.h"
+#include "engine/pipeline/postprocessing/CPostProcessing.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Timer.h"
 #include "engine/runtime/start/MP_Engine.h"
 #include "gui/toolkit/FileHelpers.h"
 #include "gui/toolkit/GlobalState.h"
+#include "gui/toolkit/MainWindowServices.h"
+#include "model/DataBufferFiles.h"
 #include "platform/SettingsFolder.h"
+#include "tools/crop/CropWindow.h"
 
 #include <FreeImage.h>
 #include <QDir>
@@ -68,6 +75,7 @@ void StartEngine()
 }
 
 // The splash is shown this long; the main window appears when it closes.
+// Precise timers: Qt's default coarse timer may fire up to 5 % early.
 constexpr int kSplashMs = 2500;
 
 void FreeImageMessage(FREE_IMAGE_FORMAT format, const char *message)
@@ -138,16 +146,22 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
     const QString systemName = QStringLiteral("Linux") + " (x64 Client)";
     std::cout << systemName.toStdString() << std::endl;
     StartEngine();
+    // User presets are stamped with the shell's clock.
+    CPostProcessing::SetClock(CurrentTimeStamp);
+    SetDataBufferTransfers(&MT_SaveDataBuffer, &MT_LoadDataBuffer);
     const int openCLError = MP_StartOpenCL(MP_DefaultOpenCLStartOptions(programFolder));
     FreeImage_SetOutputMessage(FreeImageMessage);
     std::cout << "Argc: " << argc << " Argv: " << joined.toStdString() << std::endl;
     // Every start renews the project file type, so a moved program still
     // opens its projects; a failed write is shown and start-up goes on.
     RegisterProjectFileType();
+    RegisterProgramDocks();
+    // Saved results burn their subtitle in with the crop window's drawing.
+    SetResultSubtitlePainter(&CCropWindow::DrawSubtitle);
     auto *mainWindow = new HDRMainWindow(openCLError, joined, systemName);
     QObject::connect(application, &HDRApplication::messageAvailable, mainWindow, &HDRMainWindow::receiveMessage);
-    QTimer::singleShot(kSplashMs, splash, &QWidget::close);
-    QTimer::singleShot(kSplashMs, mainWindow, &QWidget::show);
+    QTimer::singleShot(kSplashMs, Qt::PreciseTimer, splash, &QWidget::close);
+    QTimer::singleShot(kSplashMs, Qt::PreciseTimer, mainWindow, &QWidget::show);
     std::cout << "_____________________________________________________________" << std::endl;
     std::cout << "Starting..." << std::endl;
     RestoreStartupLog();

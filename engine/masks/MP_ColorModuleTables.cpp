@@ -22,7 +22,7 @@ void hsvPlanes(MP_Job job)
         for (int g = 0; g < 128; ++g) {
             for (int b = 0; b < 128; ++b) {
                 float h, s, v;
-                MP_RGBtoHSV((float)r * step, (float)g * step, (float)b * step, &h, &s, &v);
+                MP_RGBtoHSVInline((float)r * step, (float)g * step, (float)b * step, h, s, v);
                 uint16_t *cell = MP_CMHSVTable + ((size_t)(r * 128 + g) * 128 + b) * 3;
                 cell[0] = (uint16_t)(h * 65535.0f);
                 cell[1] = (uint16_t)(s * 65535.0f);

@@ -5,41 +5,131 @@
 // stages on (MP_UI_Set...Active) stay 0.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
-// What the pipeline fills in its copy of the selective painter's record
-// before the effects run; the painter's masks, buffers and effect settings
-// follow these fields when the painter is built.
+// The selective painter's calculation record, a structure of arrays filled
+// by the painter before every calculation (pointers null, flags and values 0
+// and texture indices -1 where it writes nothing). A mask counts for an
+// effect only when its pointer is set, its active flag is exactly 1 and its
+// intensity is above 0. The pipeline's copy replaces the position, the size
+// and the images by its own.
+constexpr int MP_SP_STD_SLOTS = 15;
+constexpr int MP_SP_CF_LAYERS = 8;
+constexpr int MP_SP_CZ_LAYERS = 8;
+constexpr int MP_SP_COM_SLOTS = 8;
+constexpr int MP_SP_TXT_SLOTS = 16;
 struct SSePa_CalcParams
 {
-    int32_t iPositionX = -1; // -1: no brush position (the whole image)
+    int32_t iPositionX = -1; // brush centre in mask pixels; -1: the whole image
     int32_t iPositionY = -1;
+    float fBrushSize = 0.0f; // the recomputed square reaches trunc(size * 707) mask pixels
     int32_t iWidth = 0;
     int32_t iHeight = 0;
-    const uint16_t *pSeriesImage = nullptr; // the exposure series' merged image
+    const uint16_t *pSeriesImage = nullptr; // RGB16, the image before post-processing
     const uint16_t *pSource = nullptr;      // RGB16
     uint16_t *pDestination = nullptr;       // RGB16, may be the source
-    // The painter's masks, Grey16 planes of iMaskWidth x iMaskHeight (null
-    // when absent), by family, and the RGB16 image of each composite mask.
+    // Every mask (Grey16) and composite image (RGB16) is iMaskWidth x iMaskHeight.
     int32_t iMaskWidth = 0;
     int32_t iMaskHeight = 0;
-    uint16_t *pSTD_Mask[15] = {};
-    uint16_t *pCF_Mask[8] = {};
-    uint16_t *pCZ_Mask[8] = {};
-    uint16_t *pCOM_Mask[8] = {};
-    uint16_t *pCOM_Image[8] = {};
-    uint16_t *pTXT_Mask[16] = {};
+    // Standard family: the slot decides the effect.
+    uint16_t *pSTD_Mask[MP_SP_STD_SLOTS] = {};
+    int32_t iSTD_Active[MP_SP_STD_SLOTS] = {};
+    float fSTD_Intensity[MP_SP_STD_SLOTS] = {}; // 0..1
+    int32_t iSTD_SmartMode[MP_SP_STD_SLOTS] = {};
+    // Colour filter family.
+    uint16_t *pCF_Mask[MP_SP_CF_LAYERS] = {};
+    int32_t iCF_Active[MP_SP_CF_LAYERS] = {};
+    float fCF_Intensity[MP_SP_CF_LAYERS] = {};
+    // Colorize family.
+    uint16_t *pCZ_Mask[MP_SP_CZ_LAYERS] = {};
+    int32_t iCZ_Active[MP_SP_CZ_LAYERS] = {};
+    float fCZ_Intensity[MP_SP_CZ_LAYERS] = {};
+    int32_t iCZ_LayerFX[MP_SP_CZ_LAYERS] = {};
+    float fCZ_Red[MP_SP_CZ_LAYERS] = {}; // destination colour 0..1
+    float fCZ_Green[MP_SP_CZ_LAYERS] = {};
+    float fCZ_Blue[MP_SP_CZ_LAYERS] = {};
+    float fCZ_Luminance[MP_SP_CZ_LAYERS] = {};
+    float fCZ_Brightness[MP_SP_CZ_LAYERS] = {};
+    float fCZ_Contrast[MP_SP_CZ_LAYERS] = {};
+    // Composite family.
+    uint16_t *pCOM_Mask[MP_SP_COM_SLOTS] = {};
+    uint16_t *pCOM_Image[MP_SP_COM_SLOTS] = {};
+    int32_t iCOM_Active[MP_SP_COM_SLOTS] = {};
+    float fCOM_Intensity[MP_SP_COM_SLOTS] = {};
+    float fCOM_Zoom[MP_SP_COM_SLOTS] = {};    // 0.5..1.5
+    float fCOM_ScrollH[MP_SP_COM_SLOTS] = {}; // -1..1
+    float fCOM_ScrollV[MP_SP_COM_SLOTS] = {};
+    int32_t iCOM_Tiling[MP_SP_COM_SLOTS] = {};
+    float fCOM_Luminance[MP_SP_COM_SLOTS] = {}; // 0.1..1.9
+    float fCOM_Contrast[MP_SP_COM_SLOTS] = {};
+    float fCOM_Saturation[MP_SP_COM_SLOTS] = {};
+    float fCOM_Temperature[MP_SP_COM_SLOTS] = {};
+    int32_t iCOM_AutoAspect[MP_SP_COM_SLOTS] = {};
+    float fCOM_Aspect[MP_SP_COM_SLOTS] = {}; // 0.1..1.9
+    int32_t iCOM_OriginalWidth[MP_SP_COM_SLOTS] = {};
+    int32_t iCOM_OriginalHeight[MP_SP_COM_SLOTS] = {};
+    int32_t iCOM_LayerFX[MP_SP_COM_SLOTS] = {};
+    // Texture family.
+    uint16_t *pTXT_Mask[MP_SP_TXT_SLOTS] = {};
+    int32_t iTXT_Active[MP_SP_TXT_SLOTS] = {};
+    float fTXT_Intensity[MP_SP_TXT_SLOTS] = {};
+    int32_t iTXT_TextureIdx[MP_SP_TXT_SLOTS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    int32_t iTXT_Quality[MP_SP_TXT_SLOTS] = {}; // 0..4
+    float fTXT_Unused[MP_SP_TXT_SLOTS] = {};    // cleared by the painter, read by no effect
+    float fTXT_Scale[MP_SP_TXT_SLOTS] = {};     // 1..20
+    float fTXT_ScaleH[MP_SP_TXT_SLOTS] = {};    // -1..1, as the seven below
+    float fTXT_ScaleV[MP_SP_TXT_SLOTS] = {};
+    float fTXT_PerspectiveH[MP_SP_TXT_SLOTS] = {};
+    float fTXT_PerspectiveV[MP_SP_TXT_SLOTS] = {};
+    float fTXT_OffsetH[MP_SP_TXT_SLOTS] = {};
+    float fTXT_OffsetV[MP_SP_TXT_SLOTS] = {};
+    float fTXT_Luminance[MP_SP_TXT_SLOTS] = {}; // 0..2
+    float fTXT_Contrast[MP_SP_TXT_SLOTS] = {};  // -1..1
+    float fTXT_GammaR[MP_SP_TXT_SLOTS] = {};    // 0..1
+    float fTXT_GammaG[MP_SP_TXT_SLOTS] = {};
+    float fTXT_GammaB[MP_SP_TXT_SLOTS] = {};
+    float fTXT_ColorSource[MP_SP_TXT_SLOTS] = {};    // 0..1
+    float fTXT_Specularity[MP_SP_TXT_SLOTS] = {};    // 1..256
+    float fTXT_ImageStructure[MP_SP_TXT_SLOTS] = {}; // 0..2
+    float fTXT_DistortH[MP_SP_TXT_SLOTS] = {};       // -1..1
+    float fTXT_DistortV[MP_SP_TXT_SLOTS] = {};
+    int32_t iTXT_LayerFX[MP_SP_TXT_SLOTS] = {};
 };
+static_assert(offsetof(SSePa_CalcParams, fBrushSize) == 8);
+static_assert(offsetof(SSePa_CalcParams, pSeriesImage) == 24);
+static_assert(offsetof(SSePa_CalcParams, pSTD_Mask) == 56);
 
-// The colour module's record: its first four fields are the image, the
-// layers and settings follow when the colour module is built.
+// The colour module's calculation record: the image, then the layers by
+// number 0..9 in the order of the colour window's list (inactive layers hold
+// zeros). A plain record of fixed layout; the colour window keeps its own
+// copy with one further int, its calculation mode.
+constexpr int MP_CM_MAX_LAYERS = 10;
 struct SColorModuleCalcParams
 {
     int32_t iWidth = 0;
     int32_t iHeight = 0;
-    const uint16_t *pSource = nullptr;
-    uint16_t *pDestination = nullptr;
+    const uint16_t *pSource = nullptr; // RGB16, read by the first active layer
+    uint16_t *pDestination = nullptr;  // RGB16, written by every layer; may be the source
+    int32_t iActive[MP_CM_MAX_LAYERS] = {};
+    float fSrcHueMin[MP_CM_MAX_LAYERS] = {}; // hue window 0..1; min > max wraps through red
+    float fSrcHueMax[MP_CM_MAX_LAYERS] = {};
+    float fSrcSatMin[MP_CM_MAX_LAYERS] = {};
+    float fSrcSatMax[MP_CM_MAX_LAYERS] = {};
+    float fSrcVal[MP_CM_MAX_LAYERS] = {};      // value threshold
+    float fSrcSoftness[MP_CM_MAX_LAYERS] = {}; // 0..1
+    int32_t iInverted[MP_CM_MAX_LAYERS] = {};
+    float fDstHue[MP_CM_MAX_LAYERS] = {}; // where the centre of the hue window goes
+    float fDstSat[MP_CM_MAX_LAYERS] = {};
+    float fDstVal[MP_CM_MAX_LAYERS] = {};
+    float fDstSatContrast[MP_CM_MAX_LAYERS] = {}; // 0..1, 0.5 neutral
+    float fDstValContrast[MP_CM_MAX_LAYERS] = {}; // 0..1, 0.5 neutral
 };
+static_assert(offsetof(SColorModuleCalcParams, pSource) == 8);
+static_assert(offsetof(SColorModuleCalcParams, iActive) == 24);
+static_assert(offsetof(SColorModuleCalcParams, iInverted) == 24 + 7 * 40);
+static_assert(offsetof(SColorModuleCalcParams, fDstValContrast) == 24 + 12 * 40);
+static_assert(sizeof(SColorModuleCalcParams) == 24 + 13 * 40);
 
 // The stencil painter's used stencils: patch k is copied from the circle
 // around (x1, y1) to (x2, y2) with radius `radius` (all 0..1 of the image).

@@ -3,7 +3,13 @@
 #include "engine/pipeline/MP_EngineStart.h"
 
 #include "engine/kernels/artistic/ArtisticKernels.h"
+#include "engine/masks/MP_SPColourEffects.h"
+#include "engine/masks/MP_SPStandardEffects.h"
+#include "engine/masks/MP_AmbientLight.h"
+#include "engine/masks/MP_ColorModuleLayers.h"
 #include "engine/masks/MP_ColorModuleTables.h"
+#include "engine/masks/MP_MaskEngineEntries.h"
+#include "engine/masks/MP_SPEffects.h"
 #include "engine/masks/MP_StencilPreset.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/start/MP_Engine.h"
@@ -21,4 +27,14 @@ void MP_RegisterEngineStartHooks()
     });
     MP_RegisterStartHook(MP_StartHook::ColorWheel, MP_BuildColorWheelPicture);
     MP_RegisterStartHook(MP_StartHook::PickerBackground, MP_RenderPickerBackground);
+    MP_RegisterExitHook(MP_ExitHook::AutoAdaptBuffers, MP_UI_FreeAutoAdaptBuffers);
+    // The pipeline's painter and colour-module stages; their switches
+    // (MP_UI_SetSelectivePainterActive, MP_UI_SetColorModuleActive) stay off
+    // until the painter and the colour window exist.
+    SMaskEngineEntries entries = MP_GetMaskEngineEntries();
+    entries.calcSPEffects = MP_CalcSPEffectsFrame;
+    MP_RegisterSPStandardEffects();
+    MP_RegisterSPColourEffects();
+    entries.calcCMEffects = MP_CM_CalcCMEffects;
+    MP_SetMaskEngineEntries(entries);
 }

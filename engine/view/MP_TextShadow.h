@@ -15,3 +15,12 @@
 void MP_MT_PaintTextShadow(uint16_t *image, const uint16_t *mask, int imageWidth, int maskWidth, int maskHeight,
                            int textMinX, int textMaxX, int textMinY, int textMaxY, int regionLeft, int regionRight,
                            int regionTop, int regionBottom);
+
+// The same pass under the name the result writer's crop stage knows it by.
+inline void MP_MT_CropScaleImage(uint16_t *image, const uint16_t *mask, int imageWidth, int maskWidth, int maskHeight,
+                                 int textMinX, int textMaxX, int textMinY, int textMaxY, int regionLeft,
+                                 int regionRight, int regionTop, int regionBottom)
+{
+    MP_MT_PaintTextShadow(image, mask, imageWidth, maskWidth, maskHeight, textMinX, textMaxX, textMinY, textMaxY,
+                          regionLeft, regionRight, regionTop, regionBottom);
+}

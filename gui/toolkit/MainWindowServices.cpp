@@ -27,6 +27,9 @@ void LogNotBuilt(const char *service)
 {
     std::printf("MainWindowServices::%s(): not built\r\n", service);
 }
+
+std::atomic<DataBufferTransfer> g_saveDataBuffer{nullptr};
+std::atomic<DataBufferTransfer> g_loadDataBuffer{nullptr};
 // The save mode the main window starts with.
 constexpr int kInitialSaveMode = 8;
 } // namespace
@@ -111,16 +114,26 @@ QPixmap CStandInMainWindowServices::CreatePixmapThreadSafe(const QImage *image)
     return pixmap;
 }
 
-int CStandInMainWindowServices::MT_SaveDataBuffer(int, const QString *, void *const *, const int *, const int *,
-                                                  const int *)
+void SetDataBufferTransfers(DataBufferTransfer save, DataBufferTransfer load)
 {
+    g_saveDataBuffer.store(save);
+    g_loadDataBuffer.store(load);
+}
+
+int CStandInMainWindowServices::MT_SaveDataBuffer(int count, const QString *paths, void *const *buffers,
+                                                  const int *widths, const int *heights, const int *bytesPerPixel)
+{
+    if (const DataBufferTransfer save = g_saveDataBuffer.load())
+        return save(count, paths, buffers, widths, heights, bytesPerPixel);
     LogNotBuilt("MT_SaveDataBuffer");
     return MP_ZEROPOINTER;
 }
 
-int CStandInMainWindowServices::MT_LoadDataBuffer(int, const QString *, void *const *, const int *, const int *,
-                                                  const int *)
+int CStandInMainWindowServices::MT_LoadDataBuffer(int count, const QString *paths, void *const *buffers,
+                                                  const int *widths, const int *heights, const int *bytesPerPixel)
 {
+    if (const DataBufferTransfer load = g_loadDataBuffer.load())
+        return load(count, paths, buffers, widths, heights, bytesPerPixel);
     LogNotBuilt("MT_LoadDataBuffer");
     return MP_ZEROPOINTER;
 }

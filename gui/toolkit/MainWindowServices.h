@@ -85,7 +85,7 @@ public:
     // --- Data files -----------------------------------------------------
     // Write (read) every entry with a non-null buffer to (from) its data
     // file, one worker per file, and wait for all of them. -2 when an array
-    // is null; otherwise the status of the last file (save) or 0 (load).
+    // is null; otherwise 0, or 1 when any file failed.
     virtual int MT_SaveDataBuffer(int count, const QString *paths, void *const *buffers, const int *widths,
                                   const int *heights, const int *bytesPerPixel) = 0;
     virtual int MT_LoadDataBuffer(int count, const QString *paths, void *const *buffers, const int *widths,
@@ -124,7 +124,17 @@ public:
 };
 
 // What answers before the main window exists.
-class CStandInMainWindowServices : public MainWindowServices
+// Derived virtually, so that a stand-in of a wider host (IDockHost) can take
+// these answers for the services part.
+// The data-buffer transfers live in the exposure model, above this room: the
+// program's start (and tests) hand them in here, so a data-buffer batch
+// works before the main window exists and the window's services forward to
+// the same functions. Without them the services answer -2 ("not built").
+using DataBufferTransfer = int (*)(int count, const QString *paths, void *const *buffers, const int *widths,
+                                   const int *heights, const int *bytesPerPixel);
+void SetDataBufferTransfers(DataBufferTransfer save, DataBufferTransfer load);
+
+class CStandInMainWindowServices : public virtual MainWindowServices
 {
 public:
     // The stored style of a first start: style code 2 ("StyleSheet 3"), flat

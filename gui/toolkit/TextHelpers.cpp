@@ -15,6 +15,13 @@ QString TranslateKey(const QString &context, const QString &key)
     return QCoreApplication::translate(contextText.constData(), keyText.constData());
 }
 
+QString RichToolTip(const QString &text)
+{
+    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
+}
+
+bool caseInsensitiveLessThan(const QString &a, const QString &b) { return a.toLower() < b.toLower(); }
+
 QString TranslateList(const QString &context, const QString &list, const QString &separator,
                       const QString &joiner)
 {

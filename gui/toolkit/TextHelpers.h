@@ -14,6 +14,13 @@ QString TranslateKey(const QString &context, const QString &key);
 // empty.
 QString TranslateList(const QString &context, const QString &list, const QString &separator,
                       const QString &joiner);
+// The rich tooltip of the windows and docks: `text` (already translated)
+// as a small headline, "<H4><p>" + text + "</p></H4><p></p>".
+QString RichToolTip(const QString &text);
+// Name order of the operator lists and other name lists: true when `a`
+// lower-cased orders before `b` lower-cased by UTF-16 code units (not by
+// locale), so texts that differ only in letter case order as equal.
+bool caseInsensitiveLessThan(const QString &a, const QString &b);
 // "512 MB", "1.5 GB": mebibytes below 1000, else gibibytes, one decimal at
 // most.
 QString FormatMemorySize(quint64 bytes);

@@ -1,7 +1,12 @@
 #include "postprocessing/dock/StackListWidget.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QIcon>
+#include <QMenu>
+
+#include <memory>
 
 QList<int> g_StackReorderIndices;
 
@@ -122,4 +127,70 @@ void _QListWidget::contextClick()
         emit itemContextRemoveClicked(m_pContextItem);
     else if (action == m_pRemoveAllAct)
         emit itemContextRemoveAllClicked();
+}
+
+QMenu *_QListWidget::buildContextMenu(QListWidgetItem *item)
+{
+    m_pContextItem = item;
+    auto *menu = new QMenu(this);
+    // 1. Switch the row on or off.
+    if (item)
+    {
+        menu->addAction(item->checkState() == Qt::Checked ? m_pDeactivateAct : m_pActivateAct);
+        menu->addSeparator();
+    }
+    // 2. The stack's on/off switches; the two that need a row only over one.
+    menu->addAction(m_pFilterAllActivateAct);
+    if (item)
+    {
+        menu->addAction(m_pFilterAllToggleAct);
+        menu->addAction(m_pFilterAllSingleAct);
+    }
+    menu->addAction(m_pFilterAllDeactivateAct);
+    if (item)
+    {
+        // 3. The row's own entries; a move only where the row can go.
+        menu->addSeparator();
+        menu->addAction(m_pCopyAct);
+        menu->addAction(m_pResetAct);
+        menu->addSeparator();
+        const int row = this->row(item);
+        bool moveAdded = false;
+        if (row > 0 && count() > 1)
+        {
+            menu->addAction(m_pMoveTopAct);
+            moveAdded = true;
+        }
+        if (row < count() - 1)
+        {
+            menu->addAction(m_pMoveBottomAct);
+            moveAdded = true;
+        }
+        if (moveAdded)
+            menu->addSeparator();
+        menu->addAction(m_pRemoveAct);
+    }
+    else
+    {
+        // 4.
+        menu->addSeparator();
+    }
+    // 5.
+    menu->addAction(m_pRemoveAllAct);
+    return menu;
+}
+
+void _QListWidget::contextMenuEvent(QContextMenuEvent *event)
+{
+    const std::unique_ptr<QMenu> menu(buildContextMenu(itemAt(event->pos())));
+    menu->exec(event->globalPos());
+    // The scroll area's own handling leaves the event unaccepted.
+    QAbstractScrollArea::contextMenuEvent(event);
+}
+
+void _QListWidget::dropEvent(QDropEvent *event)
+{
+    QListWidgetItem **snapshot = SnapshotItems();
+    QListWidget::dropEvent(event);
+    CommitReorder(snapshot);
 }

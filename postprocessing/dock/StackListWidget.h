@@ -11,6 +11,7 @@
 #include <QListWidget>
 
 class QAction;
+class QMenu;
 
 // For every row of the stack list after its latest reordering, the row the
 // same item had before. The dock reads it on orderChanged() to reorder its
@@ -33,6 +34,11 @@ public:
     // from it.
     void CommitReorder(QListWidgetItem **snapshot);
 
+    // The menu for a request over `item` (null: over empty space), owned by
+    // the caller; the context-menu event runs it and tests read it.
+    // Remembers `item` as the row the actions act on.
+    QMenu *buildContextMenu(QListWidgetItem *item);
+
 signals:
     void orderChanged();
     void contextFilterAllActivate();
@@ -45,6 +51,11 @@ signals:
     void itemContextRemoveAllClicked();
 
 protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    // The list moves the dropped row itself; the move is then reported like
+    // a context move.
+    void dropEvent(QDropEvent *event) override;
+
     // The context menu offers these; each one's triggered() reaches
     // contextClick().
     QAction *m_pActivateAct = nullptr;

@@ -1,7 +1,7 @@
 // Loading files into the series: one exposure from the first image, the
 // rest released with the two messages, files that are not images, empty
 // entries in the progress count, the user's scaling and a missing reserve.
-#include "app/mainwindow/imagefiles/FreeImagePaths.h"
+#include "model/imagefiles/FreeImagePaths.h"
 #include "model/Exposure.h"
 #include "model/ImageLoader.h"
 #include "tests/model/SeriesTestSupport.h"

@@ -2,6 +2,7 @@
 // exposures, removal, the accessors, the merge-input snapshot, the memory
 // reserve and the per-thread current series.
 #include "model/ExposureSeries.h"
+#include "engine/pipeline/postprocessing/CPostProcessing.h"
 
 #include "app/project/IProject.h"
 #include "engine/runtime/core/MP_RunState.h"
@@ -476,6 +477,17 @@ TEST(ExposureSeriesThreads, EachThreadHasItsCurrentSeries)
             EXPECT_EQ(g_pCurrentExposureSeries, &document);
             EXPECT_EQ(IProject::RegisteredCount(), registered + 1);
         }
+        EXPECT_EQ(g_pCurrentExposureSeries, &document);
+
+        // A stack developed with a series on the GUI thread makes it current;
+        // on a batch thread it does not.
+        CExposureSeries other(CExposureSeries::ERole::eBatch);
+        CPostProcessing stack;
+        std::thread([&] { stack.SetExposureSeries(&other); }).join();
+        EXPECT_EQ(g_pCurrentExposureSeries, &document);
+        stack.SetExposureSeries(&other);
+        EXPECT_EQ(g_pCurrentExposureSeries, &other);
+        stack.SetExposureSeries(&document);
         EXPECT_EQ(g_pCurrentExposureSeries, &document);
     }
     EXPECT_EQ(g_pCurrentExposureSeries, nullptr);

@@ -2,13 +2,13 @@
 // or an image should be, a compressed chunk that inflates a thousand-fold,
 // and a TIFF of 32-bit integers. Each must fail at once, change nothing and
 // allocate no more than the file's own size.
-#include "app/mainwindow/imagefiles/FreeImagePaths.h"
-#include "app/mainwindow/imagefiles/ImageFileLoad.h"
+#include "model/imagefiles/FreeImagePaths.h"
+#include "model/imagefiles/ImageFileLoad.h"
 #include "engine/runtime/core/MP_GuiSettings.h"
 #include "model/ExposureDataFiles.h"
 #include "model/ExposureFileFormat.h"
 #include "model/ImageLoader.h"
-#include "model/RAWLoadSettings.h"
+#include "model/imagefiles/RAWLoadSettings.h"
 #include "tests/model/ExposureFixtures.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // The parallel image loader: groups of the worker limit each waited for as a
 // whole, results in the order the files were added whatever order the
 // threads finish in, check mode, and the settings copy the threads read.
-#include "app/mainwindow/imagefiles/FreeImagePaths.h"
+#include "model/imagefiles/FreeImagePaths.h"
 #include "model/ImageLoader.h"
 #include "tests/model/ExposureFixtures.h"
 

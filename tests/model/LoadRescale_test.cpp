@@ -1,7 +1,7 @@
 // Load rescaling, thumbnail size and the filter-mode test.
 #include "model/LoadRescale.h"
 
-#include "model/RAWLoadSettings.h"
+#include "model/imagefiles/RAWLoadSettings.h"
 #include "tests/support/FakeMainWindowServices.h"
 
 #include <FreeImage.h>

@@ -3,7 +3,7 @@
 // and abort flags), and the ends of the model's worker threads. The checks
 // here are plain; the point is the ThreadSanitizer build (test.sh --tsan),
 // where every unordered access between these threads is a report.
-#include "app/mainwindow/imagefiles/FreeImagePaths.h"
+#include "model/imagefiles/FreeImagePaths.h"
 #include "engine/pipeline/MP_KernelDispatch.h"
 #include "engine/pipeline/MP_KernelParams.h"
 #include "engine/pipeline/KernelRegistry.h"

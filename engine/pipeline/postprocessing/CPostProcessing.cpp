@@ -2,15 +2,18 @@
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 
 #include "engine/runtime/core/MP_Math.h"
-#include "model/CurrentExposureSeries.h"
 
 #include <QCoreApplication>
 #include <QThread>
+
+#include <atomic>
 
 namespace
 {
 
 constexpr char kUserCategory[] = "user";
+
+std::atomic<CPostProcessing::CurrentSeriesHook> g_currentSeriesHook{nullptr};
 
 // Blend methods with an icon class of their own (the channel-limited ones).
 constexpr int kLayerMethodClasses[][2] = {{0, 0}, {37, 2}, {38, 3}, {39, 4}};
@@ -83,8 +86,14 @@ void CPostProcessing::SetFilmType(int filmType)
 void CPostProcessing::SetExposureSeries(CExposureSeries *series)
 {
     m_pExposureSeries = series;
-    if (OnGuiThread())
-        g_pCurrentExposureSeries = series;
+    const CurrentSeriesHook hook = g_currentSeriesHook.load();
+    if (hook != nullptr && OnGuiThread())
+        hook(series);
+}
+
+void CPostProcessing::SetCurrentSeriesHook(CurrentSeriesHook hook)
+{
+    g_currentSeriesHook.store(hook);
 }
 
 void CPostProcessing::SetStructureDetection(int type, float smooth, float value1, float value2, float value3,

@@ -33,10 +33,14 @@ public:
     void SetGreyScaleColor(float hue);
     void SetGreyScaleSaturation(float saturation);
     void SetFilmType(int filmType);
-    // Also makes the series the GUI's current series, but only when called on
-    // the GUI thread: a batch thread's series never becomes the one the
-    // windows show.
+    // Also makes the series the GUI's current series (through the hook the
+    // exposure model installs), but only when called on the GUI thread: a
+    // batch thread's series never becomes the one the windows show.
     void SetExposureSeries(CExposureSeries *series);
+    // Told of the series that SetExposureSeries hands over on the GUI thread.
+    // The pipeline keeps no current series of its own and runs without a hook.
+    using CurrentSeriesHook = void (*)(CExposureSeries *series);
+    static void SetCurrentSeriesHook(CurrentSeriesHook hook);
     void SetStructureDetection(int type, float smooth, float value1, float value2, float value3, float value4,
                                bool showStructure, uint32_t colour1, uint32_t colour2, uint32_t colour3,
                                uint32_t colour4);
@@ -76,6 +80,12 @@ public:
     // presets are read; it is read by every LoadPreset.
     using KnownKernelCheck = std::function<bool(const QString &kernel)>;
     static void SetKnownKernelCheck(KnownKernelCheck check);
+
+    // The clock that stamps presets saved as user presets, in whole seconds
+    // since 1970 (unsigned 32-bit, as the files store it). The shell installs
+    // its clock at start; without one the system clock is read. Tests pin it.
+    using ClockFunction = uint32_t (*)();
+    static void SetClock(ClockFunction clock);
 
     // Develops the post-processing image slot that `preview` selects
     // (PostProcessingImage.h) in place: optimizer, film type, every active

@@ -1,10 +1,10 @@
 // The two process-wide working images of post-processing, full size and
 // preview, developed in place by CPostProcessing::Process. A caller fills a
 // slot, processes it and takes the result, on one thread at a time (the GUI
-// thread, or the batch thread for batch work).
+// thread, or the batch thread for batch work). Pictures of the slots are
+// made above the engine (model/PostProcessingPictures.h).
 #pragma once
 
-#include <QPixmap>
 #include <QSize>
 
 #include <cstdint>
@@ -20,7 +20,7 @@ struct PostProcessingImage
 PostProcessingImage &PostProcessingImageSlot(bool preview);
 
 // Copies or scales `source` into the slot at the size fitted into `boxSize`
-// (FitImageSizeToBox: never enlarged; an empty or too large box keeps the
+// (FitImageSizeToBox, MP_Resize.h: never enlarged; an empty or too large box keeps the
 // source size). Pixels of the same size are reused. False for a null or empty
 // source (the slot stays as it was) and when the pixels cannot be allocated:
 // the slot is then empty and Process does nothing, and the caller on the GUI
@@ -32,12 +32,3 @@ void FreePostProcessingImages();
 // The full-size slot's pixels and size.
 uint16_t *GetPostProcessingImage();
 QSize GetPostProcessingImageSize();
-
-// The slot's image at its own size. With `withFrameColour` the image view's
-// frame colour becomes the picture's mean border colour, otherwise
-// (46, 46, 46). GUI thread only.
-QPixmap GetPostProcessingPixmap(bool withFrameColour, bool preview);
-// The full-size image scaled to width x height with the channel display
-// toggles (see CreatePixmapRGB48). GUI thread only.
-QPixmap GetPostProcessingScaledPixmap(int width, int height, bool showLuminance, bool showRed, bool showGreen,
-                                      bool showBlue, bool cumulative);

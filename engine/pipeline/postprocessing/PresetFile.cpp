@@ -3,11 +3,11 @@
 // values are stored as thousandths in the Qt settings array "pfValues".
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 
-#include "app/desktop/DesktopClock.h"
 #include "engine/runtime/core/MP_Params.h"
 #include "platform/RegularFile.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +20,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iostream>
 
@@ -43,6 +44,14 @@ constexpr const char *kHeaderKeys[] = {"timestamp", "displayname", "category", "
 
 QMutex g_knownKernelLock;
 CPostProcessing::KnownKernelCheck g_knownKernel;
+std::atomic<CPostProcessing::ClockFunction> g_clock{nullptr};
+
+uint32_t PresetTimeStamp()
+{
+    if (const CPostProcessing::ClockFunction clock = g_clock.load())
+        return clock();
+    return static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
+}
 
 bool IsKnownKernel(const QString &kernel)
 {
@@ -241,6 +250,11 @@ bool ReplaceFile(const QString &path, const QString &stagedPath)
 
 } // namespace
 
+void CPostProcessing::SetClock(ClockFunction clock)
+{
+    g_clock.store(clock);
+}
+
 void CPostProcessing::SetKnownKernelCheck(KnownKernelCheck check)
 {
     QMutexLocker lock(&g_knownKernelLock);
@@ -385,7 +399,7 @@ bool CPostProcessing::SavePreset(bool asUser)
 
         // 2., 3. The record keeps its own category and time stamp.
         const bool convert = asUser && m_strCategory != QLatin1String(kUserCategory);
-        settings.setValue(QStringLiteral("TimeStamp"), convert ? CurrentTimeStamp() : m_uiTimeStamp);
+        settings.setValue(QStringLiteral("TimeStamp"), convert ? PresetTimeStamp() : m_uiTimeStamp);
         settings.setValue(QStringLiteral("DisplayName"), m_strDisplayName);
         settings.setValue(QStringLiteral("Category"), convert ? QString::fromLatin1(kUserCategory) : m_strCategory);
         settings.setValue(QStringLiteral("SearchTag"), m_strSearchTag);

@@ -7,48 +7,12 @@
 
 void MP_RGBtoHSV(float r, float g, float b, float *h, float *s, float *v)
 {
-    // Sort the channels so that r is the largest; K tracks the hue offset of
-    // the sector the swaps moved us from.
-    float k = 0.0f;
-    if (b > g) {
-        std::swap(g, b);
-        k = -1.0f;
-    }
-    if (g > r) {
-        std::swap(r, g);
-        k = -1.0f / 3.0f - k;
-    }
-    const float chroma = r - (g < b ? g : b);
-    // The 1e-20 keeps grey and black free of a division by zero.
-    *h = fabsf(k + (g - b) / (6.0f * chroma + 1e-20f));
-    *s = chroma / (r + 1e-20f);
-    *v = r;
+    MP_RGBtoHSVInline(r, g, b, *h, *s, *v);
 }
 
 void MP_HSVtoRGB(float h, float s, float v, float *r, float *g, float *b)
 {
-    if (s == 0.0f) {
-        *r = *g = *b = v;
-        return;
-    }
-    const float h6 = h * 6.0f;
-    const float sector = floorf(h6);
-    const float f = h6 - sector;
-    const float p = v * (1.0f - s);
-    const float q = v * (1.0f - s * f);
-    const float t = v * (1.0f - s * (1.0f - f));
-    // Hue 1 (sector 6) is the same colour as hue 0; hues outside 0..1 wrap.
-    int i = (int)sector % 6;
-    if (i < 0)
-        i += 6;
-    switch (i) {
-    case 0: *r = v; *g = t; *b = p; break;
-    case 1: *r = q; *g = v; *b = p; break;
-    case 2: *r = p; *g = v; *b = t; break;
-    case 3: *r = p; *g = q; *b = v; break;
-    case 4: *r = t; *g = p; *b = v; break;
-    default: *r = v; *g = p; *b = q; break;
-    }
+    MP_HSVtoRGBInline(h, s, v, *r, *g, *b);
 }
 
 void MP_RGBtoHSL(float r, float g, float b, float *h, float *s, float *l)

@@ -305,6 +305,30 @@ int MP_RunBandsDefault(MP_JobWorker worker, const MP_Job &templateJob, int rows)
     return MP_RunBands(worker, templateJob, rows, MP_UI_GetThreadCount(), 0);
 }
 
+int MP_RunInterleavedRows(MP_JobWorker worker, MP_Job templateJob, int rows, int jobCount, int group)
+{
+    const MP_EngineOperationScope operation(group);
+    if (jobCount < 1)
+        jobCount = 1;
+    TaskBatch batch;
+    const int first = templateJob.y_begin;
+    const int started = rows < jobCount ? (rows > 0 ? rows : 0) : jobCount;
+    templateJob.y_end = first + rows;
+    templateJob.band_count = jobCount;
+    for (int j = 0; j < started; ++j) {
+        templateJob.y_begin = first + j;
+        templateJob.band = j;
+        startInto(batch, worker, templateJob);
+    }
+    waitFor(batch);
+    return started;
+}
+
+int MP_RunInterleavedRowsDefault(MP_JobWorker worker, const MP_Job &templateJob, int rows)
+{
+    return MP_RunInterleavedRows(worker, templateJob, rows, MP_UI_GetThreadCount(), 0);
+}
+
 MP_EngineOperationScope::MP_EngineOperationScope(int group) : m_iGroup(group)
 {
     TaskGroup &g = groupAt(group);

@@ -28,6 +28,18 @@ int MP_RunBands(MP_JobWorker worker, MP_Job templateJob, int rows, int bandCount
 // Band count of the common case: the engine thread count.
 int MP_RunBandsDefault(MP_JobWorker worker, const MP_Job &templateJob, int rows);
 
+// The second pattern, interleaved rows: job j of `jobCount` takes the rows
+// first + j, first + j + jobCount, ... below first + rows, so every job gets an
+// even share of an image whose costly rows cluster in one part. Each job has
+// y_begin = first + j, y_end = first + rows, band = j and band_count =
+// jobCount, so its loop is
+//   for (int y = job.y_begin; y < job.y_end; y += job.band_count)
+// Jobs without a row are not started. Returns the number of jobs started.
+int MP_RunInterleavedRows(MP_JobWorker worker, MP_Job templateJob, int rows, int jobCount, int group = 0);
+
+// Job count of the common case: the engine thread count.
+int MP_RunInterleavedRowsDefault(MP_JobWorker worker, const MP_Job &templateJob, int rows);
+
 // One engine operation at a time on task group 0. The engine's tables,
 // parameter blocks, job templates and scratch buffer are process-wide, so a
 // second operation entering group 0 (a batch, preview or loader thread) waits

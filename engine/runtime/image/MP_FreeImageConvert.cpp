@@ -85,6 +85,27 @@ void rgbfRowsJob(MP_Job job)
     }
 }
 
+void toBitmapRowsJob(MP_Job job)
+{
+    const ConvertBlock &b = job.blockAs<ConvertBlock>();
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        const uint16_t *in = b.source16 + (size_t)y * b.width * 3;
+        uint8_t *out = scanLineOf(b, y);
+        for (int x = 0; x < b.width; ++x, in += 3, out += b.bytesPerPixel) {
+            out[FI_RGBA_RED] = (uint8_t)(in[0] >> 8);
+            out[FI_RGBA_GREEN] = (uint8_t)(in[1] >> 8);
+            out[FI_RGBA_BLUE] = (uint8_t)(in[2] >> 8);
+        }
+    }
+}
+
+void toRgb16RowsJob(MP_Job job)
+{
+    const ConvertBlock &b = job.blockAs<ConvertBlock>();
+    for (int y = job.y_begin; y < job.y_end; ++y)
+        std::memcpy(scanLineOf(b, y), b.source16 + (size_t)y * b.width * 3, (size_t)b.width * 6);
+}
+
 void toRgbfRowsJob(MP_Job job)
 {
     const ConvertBlock &b = job.blockAs<ConvertBlock>();
@@ -245,4 +266,38 @@ int MP_MT_FloatToFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const fl
     g_convertBlock.sourceF = source;
     runRows(toRgbfRowsJob, height);
     return MP_SUCCESS;
+}
+
+namespace
+{
+// A slice of engine rows into a bitmap checked like every conversion here.
+int fillRows(MP_JobWorker worker, int width, int height, FIBITMAP *bitmap, const uint16_t *source, int firstRow,
+             int endRow, FREE_IMAGE_TYPE type, unsigned bits)
+{
+    const int code = prepare(width, height, bitmap, bitmap ? FreeImage_GetPitch(bitmap) : 0, source, type, bits, bits);
+    if (code != MP_SUCCESS)
+        return code;
+    firstRow = firstRow < 0 ? 0 : firstRow;
+    endRow = endRow > height ? height : endRow;
+    if (endRow <= firstRow)
+        return MP_SUCCESS;
+    g_convertBlock.source16 = source;
+    MP_Job job;
+    job.block = &g_convertBlock;
+    job.y_begin = firstRow;
+    MP_RunBandsDefault(worker, job, endRow - firstRow);
+    return MP_SUCCESS;
+}
+} // namespace
+
+int MP_MT_RGB16toFreeImageBitmap(int width, int height, FIBITMAP *bitmap, const uint16_t *source, int firstRow,
+                                 int endRow)
+{
+    return fillRows(toBitmapRowsJob, width, height, bitmap, source, firstRow, endRow, FIT_BITMAP, 24);
+}
+
+int MP_MT_RGB16toFreeImageRGB16(int width, int height, FIBITMAP *bitmap, const uint16_t *source, int firstRow,
+                                int endRow)
+{
+    return fillRows(toRgb16RowsJob, width, height, bitmap, source, firstRow, endRow, FIT_RGB16, 48);
 }

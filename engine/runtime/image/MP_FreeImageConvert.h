@@ -22,6 +22,14 @@ int MP_MT_FreeImageBitmapToRGB16(int width, int height, FIBITMAP *bitmap, int pi
 // above 1, else 0. Clears negative components in the bitmap itself; values
 // that are not finite take no part in the minimum and maximum.
 int MP_MT_FreeImageRGBFtoRGB16(int width, int height, FIBITMAP *bitmap, int pitch, uint16_t *destination);
+// RGB16 -> 24-bit FIT_BITMAP by the high byte of each channel (stored blue,
+// green, red), engine rows [firstRow, endRow) only, so that a writer can
+// report progress between slices; rows outside 0..height are skipped.
+int MP_MT_RGB16toFreeImageBitmap(int width, int height, FIBITMAP *bitmap, const uint16_t *source, int firstRow,
+                                 int endRow);
+// RGB16 -> FIT_RGB16 copied unchanged, engine rows [firstRow, endRow).
+int MP_MT_RGB16toFreeImageRGB16(int width, int height, FIBITMAP *bitmap, const uint16_t *source, int firstRow,
+                                int endRow);
 // RGB16 -> FIT_RGBF as (v / 65535)^gamma.
 int MP_MT_RGB16toFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const uint16_t *source);
 // Float RGB -> FIT_RGBF as v^gamma.

@@ -337,3 +337,22 @@ bool MP_MT_CropScale(int W, int H, int dstStride, int srcWidth, int srcHeight, f
 {
     return runBilinear(Region{W, H, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination}, 1, true);
 }
+
+bool FitImageSizeToBox(int &width, int &height, int imageWidth, int imageHeight)
+{
+    const bool requested = width > 0 || height > 0;
+    if (width > 0 && height > 0 && width <= imageWidth && height <= imageHeight) {
+        // Exact integer arithmetic: a floating-point ratio can land a hair
+        // below a whole number and cut a pixel off.
+        const int64_t boxWidth = width;
+        const int64_t boxHeight = height;
+        if (boxWidth * imageHeight >= imageWidth * boxHeight)
+            width = static_cast<int>(boxHeight * imageWidth / imageHeight);
+        else
+            height = static_cast<int>(boxWidth * imageHeight / imageWidth);
+    } else {
+        width = imageWidth;
+        height = imageHeight;
+    }
+    return requested;
+}

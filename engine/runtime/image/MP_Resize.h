@@ -46,3 +46,10 @@ void MP_MT_ResizeArea(int W, int H, int dstStride, int srcWidth, int srcHeight, 
 // result depends on the resampled plane can report the failure.
 bool MP_MT_CropScale(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1,
                      float y1, const uint16_t *source, uint16_t *destination);
+
+// Fits a box (width x height, in and out) to the proportions of an image.
+// When both box sides are positive and neither exceeds the image, the side
+// that limits stays and the other is cut to the image's proportions;
+// otherwise the box becomes the image size (pictures are never enlarged).
+// Returns whether a box was asked for (width > 0 or height > 0).
+bool FitImageSizeToBox(int &width, int &height, int imageWidth, int imageHeight);

@@ -6,13 +6,15 @@
 // the main window has received it. Every shut-down step is written as
 // "shut-down: <step>" to the standard error, which the start log never takes;
 // a message box is answered with its first button and written as
-// "dialog: <title>".
+// "dialog: <title>". The main window's docks are written as "dock: <object
+// name>, <title>" once the loop runs.
 #include "app/application/HDRApplication.h"
 #include "app/program/ProgramMain.h"
 #include "gui/toolkit/DialogRunner.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QMessageBox>
@@ -60,6 +62,9 @@ CAnsweringRunner s_runner;
 void EventLoopRunning(QWidget *mainWindow)
 {
     std::fprintf(stderr, "event loop running, main window visible: %d\n", mainWindow->isVisible() ? 1 : 0);
+    for (QDockWidget *dock : mainWindow->findChildren<QDockWidget *>())
+        std::fprintf(stderr, "dock: %s, %s\n", dock->objectName().toUtf8().constData(),
+                     dock->windowTitle().toUtf8().constData());
     if (qEnvironmentVariableIsEmpty("VORNEL_PROBE_UNTIL_MESSAGE"))
     {
         mainWindow->installEventFilter(&s_watcher);

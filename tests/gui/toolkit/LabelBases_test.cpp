@@ -1,6 +1,8 @@
-// The image label bases, the section frames, the scroll area and the layout
-// factories: position mapping against the contents rectangle, border
-// clamping, the draw rectangles and style sheets set at show time only.
+// The image label bases, the section frames, the scroll area, the layout
+// factories and the label that reports presses: position mapping against the
+// contents rectangle, border clamping, the draw rectangles and style sheets
+// set at show time only.
+#include "gui/toolkit/ClickableLabel.h"
 #include "gui/toolkit/LabelBases.h"
 #include "gui/toolkit/LayoutFactories.h"
 #include "gui/toolkit/SectionFrames.h"
@@ -12,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPixmap>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -141,4 +144,17 @@ TEST_F(LabelBases, LayoutFactoriesGiveBareLayouts)
     auto *grid = static_cast<QGridLayout *>(layouts[2].get());
     EXPECT_EQ(grid->horizontalSpacing(), 0);
     EXPECT_EQ(grid->verticalSpacing(), 0);
+}
+
+TEST_F(LabelBases, ClickableLabelReportsEachPressOnce)
+{
+    _QLabel label;
+    label.resize(40, 20);
+    int clicks = 0;
+    QObject::connect(&label, &_QLabel::clicked, [&clicks] { ++clicks; });
+    QTest::mousePress(&label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseRelease(&label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(clicks, 1) << "the release is no second click";
+    QTest::mousePress(&label, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(clicks, 2) << "any button";
 }

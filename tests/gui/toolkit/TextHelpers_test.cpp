@@ -99,3 +99,22 @@ TEST(TextHelpers, TranslatesKeysAndListsInTheirContext)
 
     QCoreApplication::removeTranslator(&translator);
 }
+
+TEST(TextHelpers, CaseInsensitiveLessThanIgnoresLetterCaseOnly)
+{
+    const struct
+    {
+        const char *a, *b;
+        bool less;
+        const char *why;
+    } cases[] = {
+        {"apple", "Banana", true, "plain code-unit order would put B first"},
+        {"Banana", "apple", false, "the reverse"},
+        {"B", "b", false, "equal after lower-casing"},
+        {"b", "B", false, "equal after lower-casing, either way"},
+        {"Maske", "Maske - Details", true, "a prefix orders first"},
+        {"", "a", true, "the empty text first"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(caseInsensitiveLessThan(QString::fromLatin1(c.a), QString::fromLatin1(c.b)), c.less) << c.why;
+}

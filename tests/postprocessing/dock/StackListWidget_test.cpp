@@ -3,13 +3,18 @@
 // one signal; a move reports the new order once, with the old row of every
 // new row, and a move that changes nothing reports nothing.
 #include "postprocessing/dock/StackListWidget.h"
+#include "postprocessing/dock/RadarLabel.h"
 #include "tests/support/GuiApplication.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDropEvent>
+#include <QMenu>
 #include <QMetaMethod>
+#include <QMimeData>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <map>
 #include <memory>
@@ -47,6 +52,14 @@ public:
             }
         }
         ADD_FAILURE() << "no action " << text.toStdString();
+    }
+    // A drop that arrives with no drag of this list running: in the
+    // internal-move mode the list takes nothing from it.
+    void DropFromOutside(const QPoint &target)
+    {
+        QMimeData data;
+        QDropEvent drop(QPointF(target), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        dropEvent(&drop);
     }
     QStringList Order() const
     {
@@ -187,4 +200,85 @@ TEST_F(StackList, RowMissingFromTheSnapshotCountsAsChanged)
     list.CommitReorder(snapshot);
     EXPECT_EQ(g_StackReorderIndices, QList<int>({0, 1, -1}));
     EXPECT_EQ(log.Fired(), QStringList{"orderChanged:1"});
+}
+
+namespace
+{
+// Action texts in menu order, "|" for a separator.
+QStringList Entries(const QMenu &menu)
+{
+    QStringList entries;
+    for (const QAction *action : menu.actions())
+        entries << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    return entries;
+}
+} // namespace
+
+TEST_F(StackList, MenuOffersWhatTheRowAllows)
+{
+    const QStringList switches = {"m_pFilterAllActivateAct", "m_pFilterAllToggleAct", "m_pFilterAllSingleAct",
+                                  "m_pFilterAllDeactivateAct"};
+    const QStringList rowStart =
+        QStringList{"aktivieren", "|"} + switches + QStringList{"|", "kopieren", "zurücksetzen", "|"};
+    const struct
+    {
+        int rows, row;
+        QStringList entries;
+        const char *why;
+    } cases[] = {
+        {3, 0, rowStart + QStringList{"zum Listenende", "|", "entfernen", "alle entfernen"}, "first row: no way up"},
+        {3, 2, rowStart + QStringList{"zum Listenanfang", "|", "entfernen", "alle entfernen"}, "last row: no way down"},
+        {3, 1, rowStart + QStringList{"zum Listenanfang", "zum Listenende", "|", "entfernen", "alle entfernen"},
+         "middle row: both"},
+        {1, 0, rowStart + QStringList{"entfernen", "alle entfernen"}, "only row: one separator before removing"},
+        {2, -1, {"m_pFilterAllActivateAct", "m_pFilterAllDeactivateAct", "|", "alle entfernen"}, "empty space"},
+    };
+    for (const auto &c : cases)
+    {
+        CTestStackList list(c.rows);
+        const std::unique_ptr<QMenu> menu(list.buildContextMenu(c.row >= 0 ? list.item(c.row) : nullptr));
+        EXPECT_EQ(Entries(*menu), c.entries) << c.why;
+    }
+
+    // The switch follows the row's check state; partly checked counts as off.
+    CTestStackList list(1);
+    const std::pair<Qt::CheckState, const char *> offers[] = {
+        {Qt::Checked, "deaktivieren"}, {Qt::PartiallyChecked, "aktivieren"}, {Qt::Unchecked, "aktivieren"}};
+    for (const auto &[state, offered] : offers)
+    {
+        list.item(0)->setCheckState(state);
+        const std::unique_ptr<QMenu> menu(list.buildContextMenu(list.item(0)));
+        EXPECT_EQ(menu->actions().at(0)->text(), QString::fromLatin1(offered));
+    }
+}
+
+TEST_F(StackList, DropReportsAMoveOnceAndAStillDropNever)
+{
+    // The test platform runs no drag, so the list's own move never happens
+    // on a drop here: the drop leaves every row in place.
+    CTestStackList list(4);
+    list.setDragDropMode(QAbstractItemView::InternalMove);
+    SSignalLog log(list);
+    g_StackReorderIndices = {7};
+    list.DropFromOutside(list.visualItemRect(list.item(0)).center());
+    EXPECT_EQ(list.Order(), QStringList({"op0", "op1", "op2", "op3"}));
+    EXPECT_EQ(g_StackReorderIndices, QList<int>({0, 1, 2, 3}));
+    EXPECT_TRUE(log.Fired().isEmpty());
+
+    // What a drop of row 2 onto the top leaves between snapshot and commit.
+    QListWidgetItem **snapshot = list.SnapshotItems();
+    list.model()->moveRow(QModelIndex(), 2, QModelIndex(), 0);
+    list.CommitReorder(snapshot);
+    EXPECT_EQ(list.Order(), QStringList({"op2", "op0", "op1", "op3"}));
+    EXPECT_EQ(g_StackReorderIndices, QList<int>({2, 0, 1, 3}));
+    EXPECT_EQ(log.Fired(), QStringList{"orderChanged:1"});
+}
+
+TEST_F(StackList, RadarLabelReportsEveryPress)
+{
+    _QRadarLabel label;
+    QSignalSpy clicked(&label, &_QRadarLabel::clicked);
+    QTest::mousePress(&label, Qt::LeftButton);
+    QTest::mousePress(&label, Qt::RightButton);
+    EXPECT_EQ(clicked.count(), 2);
 }

@@ -1,7 +1,7 @@
 // The record: initial values, names through translation, parameter keys, the
 // layer state behind the operator icons, value copies and the current series.
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
-#include "model/CurrentExposureSeries.h"
+
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -132,17 +133,23 @@ TEST(CPostProcessing, CopiesDoNotShareOperators)
 
 TEST(CPostProcessing, OnlyTheGuiThreadSetsTheCurrentSeries)
 {
+    static std::vector<CExposureSeries *> told;
+    told.clear();
+    CPostProcessing::SetCurrentSeriesHook([](CExposureSeries *series) { told.push_back(series); });
     auto *guiSeries = reinterpret_cast<CExposureSeries *>(0x1000);
     auto *batchSeries = reinterpret_cast<CExposureSeries *>(0x2000);
     CPostProcessing shown;
     shown.SetExposureSeries(guiSeries);
-    EXPECT_EQ(g_pCurrentExposureSeries, guiSeries);
 
     CPostProcessing batch;
     std::thread([&] { batch.SetExposureSeries(batchSeries); }).join();
+    CPostProcessing::SetCurrentSeriesHook(nullptr);
     EXPECT_EQ(batch.m_pExposureSeries, batchSeries);
-    EXPECT_EQ(g_pCurrentExposureSeries, guiSeries);
-    g_pCurrentExposureSeries = nullptr;
+    EXPECT_EQ(told, std::vector<CExposureSeries *>{guiSeries}) << "a batch thread's series is never handed on";
+
+    // Without a hook (a headless run) the series is only stored.
+    shown.SetExposureSeries(batchSeries);
+    EXPECT_EQ(shown.m_pExposureSeries, batchSeries);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The post-processing image slots: fitted sizes, reuse of the pixels, the
-// out-of-memory path that keeps the program alive, and the pictures.
+// out-of-memory path that keeps the program alive.
 #include "engine/pipeline/postprocessing/PostProcessingImage.h"
-#include "model/ExposurePictures.h"
 #include "tests/support/NothrowAllocations.h"
 #include "tests/support/TestImages.h"
 
@@ -88,43 +87,6 @@ TEST_F(PostProcessingImageSlots, FailuresLeaveNoHalfFilledSlot)
     testalloc::FailNothrowArrays failing;
     EXPECT_FALSE(SetPostProcessingImage(m_source.data(), m_sourceSize, {0, 0}, false));
     EXPECT_EQ(GetPostProcessingImage(), nullptr);
-}
-
-TEST_F(PostProcessingImageSlots, PixmapsSetTheFrameColour)
-{
-    ImageRGB16 flat(64, 48, 3);
-    for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 64; ++x) {
-            flat.at(x, y, 0) = 0x12FF;
-            flat.at(x, y, 1) = 0x3400;
-            flat.at(x, y, 2) = 0x56AB;
-        }
-    ASSERT_TRUE(SetPostProcessingImage(flat.data(), {64, 48}, {0, 0}, true));
-
-    const QPixmap framed = GetPostProcessingPixmap(true, true);
-    EXPECT_EQ(framed.size(), QSize(64, 48));
-    EXPECT_EQ(g_aBorderColor[0], 0x12);
-    EXPECT_EQ(g_aBorderColor[1], 0x34);
-    EXPECT_EQ(g_aBorderColor[2], 0x56);
-    EXPECT_EQ(framed.toImage().pixel(10, 10), 0xFF123456u);
-
-    GetPostProcessingPixmap(false, true);
-    EXPECT_EQ(g_aBorderColor[0], 46);
-    EXPECT_EQ(g_aBorderColor[1], 46);
-    EXPECT_EQ(g_aBorderColor[2], 46);
-    // An empty slot gives no picture.
-    EXPECT_TRUE(GetPostProcessingPixmap(false, false).isNull());
-}
-
-TEST_F(PostProcessingImageSlots, ScaledPixmapsShowOnlyTheChosenChannels)
-{
-    ImageRGB16 flat(64, 48, 3, 0x8000);
-    ASSERT_TRUE(SetPostProcessingImage(flat.data(), {64, 48}, {0, 0}, false));
-    const QImage all = GetPostProcessingScaledPixmap(32, 24, true, true, true, true, false).toImage();
-    EXPECT_EQ(all.size(), QSize(32, 24));
-    EXPECT_EQ(all.pixel(5, 5), 0xFF808080u);
-    const QImage green = GetPostProcessingScaledPixmap(32, 24, false, false, true, false, false).toImage();
-    EXPECT_EQ(green.pixel(5, 5), 0xFF008000u);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 // parameter kinds, case of the keys, unknown kernels, oversized operators)
 // and what the writer stores (thousandths, empty arrays, user conversion,
 // failures reported).
-#include "app/desktop/DesktopClock.h"
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 #include "engine/runtime/core/MP_Params.h"
 
@@ -381,15 +380,15 @@ TEST_F(PresetFile, SavingAsUserConvertsOnlyTheFile)
     record.m_strCategory = QStringLiteral("portrait");
     record.m_uiTimeStamp = 1000u;
     record.SetFilePath(Path("system.ini"));
-    const uint32_t before = CurrentTimeStamp();
-    ASSERT_TRUE(record.SavePreset(true));
-    const uint32_t after = CurrentTimeStamp();
+    CPostProcessing::SetClock([] { return 1700000000u; });
+    const bool saved = record.SavePreset(true);
+    CPostProcessing::SetClock(nullptr);
+    ASSERT_TRUE(saved);
 
     QSettings file(record.m_strFilePath, QSettings::IniFormat);
     EXPECT_EQ(file.value("Category").toString(), QStringLiteral("user"));
     const uint32_t written = file.value("TimeStamp").toUInt();
-    EXPECT_GE(written, before);
-    EXPECT_LE(written, after);
+    EXPECT_EQ(written, 1700000000u); // the installed clock's stamp
     EXPECT_EQ(record.m_strCategory, QStringLiteral("portrait"));
     EXPECT_EQ(record.m_uiTimeStamp, 1000u);
 

@@ -50,6 +50,48 @@ TEST(BandPattern, EveryRowExactlyOnceWhateverTheBandCount)
     }
 }
 
+namespace
+{
+// Job j must see exactly the rows congruent to j modulo the job count.
+std::atomic<int> g_wrongPhase{0};
+void countInterleavedRows(MP_Job job)
+{
+    const CountBlock &block = job.blockAs<CountBlock>();
+    for (int y = job.y_begin; y < job.y_end; y += job.band_count) {
+        if ((y - 2) % job.band_count != job.band)
+            g_wrongPhase.fetch_add(1);
+        (*block.rowHits)[y].fetch_add(1);
+    }
+}
+} // namespace
+
+TEST(BandPattern, InterleavedRowsGiveEveryRowToTheJobOfItsPhase)
+{
+    struct Case { int rows; int jobs; int expectedJobs; };
+    const Case cases[] = {
+        {3, 8, 3},   // fewer rows than jobs: jobs without a row are not started
+        {1, 4, 1},
+        {100, 7, 7},
+        {1000, 64, 64},
+        {0, 4, 0},
+        {5, 0, 1},   // a job count below 1 counts as one job
+    };
+    for (const Case &c : cases) {
+        // Two rows before the first one shared: the phase counts from there.
+        std::vector<std::atomic<int>> hits(c.rows + 2);
+        g_block.rowHits = &hits;
+        g_wrongPhase = 0;
+        MP_Job job;
+        job.block = &g_block;
+        job.y_begin = 2;
+        const int started = MP_RunInterleavedRows(countInterleavedRows, job, c.rows, c.jobs);
+        EXPECT_EQ(started, c.expectedJobs) << c.rows << " rows, " << c.jobs << " jobs";
+        EXPECT_EQ(g_wrongPhase.load(), 0) << c.rows << " rows, " << c.jobs << " jobs";
+        for (int y = 0; y < c.rows + 2; ++y)
+            ASSERT_EQ(hits[y].load(), y < 2 ? 0 : 1) << "row " << y << " of " << c.rows << " in " << c.jobs << " jobs";
+    }
+}
+
 TEST(TaskGroups, MoreJobsThanInlineRoomAreAllWaitedFor)
 {
     g_jobsRun = 0;

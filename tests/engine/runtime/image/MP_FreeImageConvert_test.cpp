@@ -1,6 +1,7 @@
 #include "engine/runtime/image/MP_FreeImageConvert.h"
 
 #include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/TestImages.h"
@@ -13,6 +14,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 
 using namespace testsupport;
 
@@ -169,4 +171,31 @@ TEST_F(FreeImageConvert, ToFloatBitmapsAppliesTheGamma)
     MP_MT_FloatToFreeImageRGBF(3, 2, bmp.get(), f.data());
     EXPECT_EQ(floatLine(bmp.get(), 1)[7], std::pow(2.0f, 2.2f));
     EXPECT_EQ(floatLine(bmp.get(), 0)[7], std::pow(0.25f, 2.2f));
+}
+
+TEST_F(FreeImageConvert, FillsFromRGB16InRowSlices)
+{
+    // Filled in three slices (as the writer does between progress reports):
+    // the result is the whole picture, rows flipped, 8-bit by the high byte.
+    const ImageRGB16 engine = MakeNoiseRGB16(29, 17, 5);
+    Bitmap eight(FreeImage_Allocate(29, 17, 24));
+    Bitmap sixteen(FreeImage_AllocateT(FIT_RGB16, 29, 17));
+    for (const auto &[first, end] : {std::pair{-3, 6}, std::pair{6, 12}, std::pair{12, 40}}) {
+        EXPECT_EQ(MP_MT_RGB16toFreeImageBitmap(29, 17, eight.get(), engine.data(), first, end), MP_SUCCESS);
+        EXPECT_EQ(MP_MT_RGB16toFreeImageRGB16(29, 17, sixteen.get(), engine.data(), first, end), MP_SUCCESS);
+    }
+    for (int y = 0; y < 17; ++y) {
+        const BYTE *line8 = FreeImage_GetScanLine(eight.get(), 16 - y);
+        const uint16_t *line16 = reinterpret_cast<const uint16_t *>(FreeImage_GetScanLine(sixteen.get(), 16 - y));
+        for (int x = 0; x < 29; ++x) {
+            ASSERT_EQ(line8[x * 3 + FI_RGBA_RED], engine.at(x, y, 0) >> 8) << x << ", " << y;
+            ASSERT_EQ(line8[x * 3 + FI_RGBA_GREEN], engine.at(x, y, 1) >> 8);
+            ASSERT_EQ(line8[x * 3 + FI_RGBA_BLUE], engine.at(x, y, 2) >> 8);
+            for (int c = 0; c < 3; ++c)
+                ASSERT_EQ(line16[x * 3 + c], engine.at(x, y, c));
+        }
+    }
+    // A bitmap of the wrong kind is refused and left alone.
+    EXPECT_EQ(MP_MT_RGB16toFreeImageBitmap(29, 17, sixteen.get(), engine.data(), 0, 17), MP_WRONGFORMAT);
+    EXPECT_EQ(MP_MT_RGB16toFreeImageRGB16(29, 17, eight.get(), engine.data(), 0, 17), MP_WRONGFORMAT);
 }

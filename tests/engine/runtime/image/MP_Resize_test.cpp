@@ -27,6 +27,36 @@ ImageRGB16 planeImage(int width, int height)
         }
     return img;
 }
+TEST(FitImageSizeToBox, KeepsTheLimitingSideAndNeverEnlarges)
+{
+    const struct
+    {
+        int boxWidth, boxHeight;
+        int width, height;
+        bool requested;
+        const char *why;
+    } cases[] = {
+        {1000, 1000, 1000, 750, true, "the width limits"},
+        {1000, 500, 666, 500, true, "the height limits; 666.67 is cut"},
+        {400, 400, 400, 300, true, ""},
+        {4000, 3000, 4000, 3000, true, "the image's own size"},
+        {1200, 900, 1200, 900, true, "exact proportions are kept to the pixel"},
+        {0, 0, 4000, 3000, false, "no box"},
+        {0, 500, 4000, 3000, true, "one side missing"},
+        {5000, 100, 4000, 3000, true, "wider than the image"},
+        {100, -1, 4000, 3000, true, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.boxWidth << " x " << c.boxHeight << " " << c.why);
+        int width = c.boxWidth;
+        int height = c.boxHeight;
+        EXPECT_EQ(FitImageSizeToBox(width, height, 4000, 3000), c.requested);
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(height, c.height);
+    }
+}
+
+
 } // namespace
 
 TEST(Resize, SameSizeRectangleCopiesThosePixels)

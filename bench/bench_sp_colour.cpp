@@ -1,0 +1,95 @@
+// The selective painter's colorize and composite over a full mask on a 24 MP
+// photo, through the effect frame (curve fills included), plain and with a
+// layer blend method, against a plain RGB16 copy of the image.
+#include "bench/BenchSupport.h"
+#include "engine/masks/MP_MaskEngineEntries.h"
+#include "engine/masks/MP_SPColourEffects.h"
+#include "engine/runtime/image/MP_Copy.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace
+{
+
+struct Photo
+{
+    std::vector<uint16_t> destination, mask, picture;
+    SSePa_CalcParams p;
+
+    Photo()
+    {
+        BenchEnsureEngine();
+        MP_RegisterSPColourEffects();
+        const std::vector<uint16_t> &photo = BenchPhotoRGB16();
+        destination.resize(photo.size());
+        mask.assign(size_t(kBenchWidth) * kBenchHeight, 65535);
+        // The photo upside down stands in for the composite picture.
+        picture.assign(photo.rbegin(), photo.rend());
+        p.iWidth = kBenchWidth;
+        p.iHeight = kBenchHeight;
+        p.iMaskWidth = kBenchWidth;
+        p.iMaskHeight = kBenchHeight;
+        p.pSeriesImage = photo.data();
+        p.pSource = photo.data();
+        p.pDestination = destination.data();
+    }
+};
+
+void BM_PlainCopy(benchmark::State &state)
+{
+    BenchEnsureEngine();
+    const std::vector<uint16_t> &photo = BenchPhotoRGB16();
+    std::vector<uint16_t> destination(photo.size());
+    for (auto _ : state)
+        MP_MT_CopyRGB16(photo.data(), destination.data(), kBenchWidth, kBenchHeight);
+}
+
+void BM_Colorize(benchmark::State &state)
+{
+    Photo photo;
+    SSePa_CalcParams &p = photo.p;
+    p.pCZ_Mask[0] = photo.mask.data();
+    p.iCZ_Active[0] = 1;
+    p.fCZ_Intensity[0] = 0.7f;
+    p.iCZ_LayerFX[0] = static_cast<int>(state.range(0));
+    p.fCZ_Red[0] = 0.9f;
+    p.fCZ_Green[0] = 0.5f;
+    p.fCZ_Blue[0] = 0.2f;
+    p.fCZ_Luminance[0] = 0.7f;
+    p.fCZ_Brightness[0] = 0.4f;
+    p.fCZ_Contrast[0] = 0.6f;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MP_CalcSPEffectsFrame(&p, MP_SP_FAMILY_COLORIZE));
+}
+
+void BM_Composite(benchmark::State &state)
+{
+    Photo photo;
+    SSePa_CalcParams &p = photo.p;
+    p.pCOM_Mask[0] = photo.mask.data();
+    p.pCOM_Image[0] = photo.picture.data();
+    p.iCOM_Active[0] = 1;
+    p.fCOM_Intensity[0] = 0.7f;
+    p.fCOM_Zoom[0] = 0.9f;
+    p.fCOM_ScrollH[0] = 0.1f;
+    p.iCOM_Tiling[0] = 1;
+    p.fCOM_Luminance[0] = 1.2f;
+    p.fCOM_Contrast[0] = 0.6f;
+    p.fCOM_Saturation[0] = 0.6f;
+    p.fCOM_Temperature[0] = 0.5f;
+    p.fCOM_Aspect[0] = 1.0f;
+    p.iCOM_LayerFX[0] = static_cast<int>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MP_CalcSPEffectsFrame(&p, MP_SP_FAMILY_COMPOSITE));
+}
+
+// Argument: the layer method (0 plain, 5 a blend method).
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Colorize)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Composite)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,45 @@
+// The brush stamp's workspace, shared by the stamp's preparation and its two
+// shapes. Static storage sized for the largest brush: a stamp allocates
+// nothing, and the pages are first touched when a brush is used.
+#pragma once
+
+#include "engine/masks/MP_BrushStamp.h"
+
+#include <cstdint>
+
+constexpr int MP_BRUSH_CELLS = MP_BRUSH_WINDOW * MP_BRUSH_WINDOW;
+// Region growing takes at most this many points into one generation.
+constexpr int MP_BRUSH_LIST_SIZE = 11311;
+
+// Region map cells.
+constexpr uint8_t MP_REGION_FREE = 0;
+constexpr uint8_t MP_REGION_OUTSIDE = 1; // beyond the brush circle
+constexpr uint8_t MP_REGION_REACHED = 2;
+
+// Every member is left without an initialiser so that the whole block lives
+// in zero-filled storage instead of the program file.
+struct SBrushWorkspace
+{
+    uint16_t window[MP_BRUSH_CELLS * 3]; // RGB16 copy of the image around the brush
+    uint16_t edges[MP_BRUSH_CELLS];      // edge strength per cell
+    uint8_t region[MP_BRUSH_CELLS];      // region growing's map
+    uint16_t listX[2][MP_BRUSH_LIST_SIZE];
+    uint16_t listY[2][MP_BRUSH_LIST_SIZE];
+    uint16_t attenuation[65536];         // energy a ray loses per edge step above the threshold
+    uint16_t temporary[MP_BRUSH_CELLS * 3]; // the blurs' temporary image
+};
+extern SBrushWorkspace MP_BrushWorkspace;
+
+// What the shapes need of one call.
+struct SBrushShape
+{
+    int R = 1;         // radius in pixels
+    int Q = 1;         // max(1, R^2)
+    int T = 65536;     // edge threshold; 65536 means no edge detection
+    float opacity = 0; // 0..1
+};
+
+// Step 6: the paraboloid grown from the centre until edges reach T.
+void MP_GrowBrushRegion(const SBrushShape &shape);
+// Step 7: rays from the centre, banded, merged into the stamp by maximum.
+void MP_CastBrushRays(const SBrushShape &shape);

@@ -1,0 +1,24 @@
+// Registration of the colour families with the effect frame, and the table
+// fill their curves share.
+#include "engine/masks/MP_SPColourEffects.h"
+#include "engine/masks/MP_SPLayerRows.h"
+
+#include "engine/runtime/core/MP_Tables.h"
+#include "engine/runtime/core/MP_Tasks.h"
+
+#include <algorithm>
+
+void MP_SPFillTable(MP_JobWorker worker, const KernelJobBlock &block, int jobs)
+{
+    MP_Job job;
+    job.block = &block;
+    MP_RunBands(worker, job, MP_LUT_SIZE, std::max(jobs, 1));
+}
+
+void MP_RegisterSPColourEffects()
+{
+    MP_SetSPEffectHook(ESPHook::ColorFilter, MP_CalcSPEffects_ColorFilterLayer);
+    MP_SetSPEffectHook(ESPHook::Colorize, MP_CalcSPEffects_Colorize);
+    MP_SetSPEffectHook(ESPHook::CompositeTable, MP_CalcSPCompositeTable);
+    MP_SetSPEffectHook(ESPHook::Composite, MP_CalcSPComposite);
+}

@@ -1,0 +1,29 @@
+#include "gui/toolkit/DockHost.h"
+
+#include <cstdio>
+
+namespace
+{
+void LogNotBuilt(const char *service)
+{
+    std::printf("IDockHost::%s(): not built\r\n", service);
+}
+} // namespace
+
+IDockHost::~IDockHost() = default;
+
+IDockHost &IDockHost::Get()
+{
+    if (auto *host = dynamic_cast<IDockHost *>(&MainWindowServices::Get()))
+        return *host;
+    static CStandInDockHost standIn;
+    return standIn;
+}
+
+void CStandInDockHost::updateCurrentPostProcessing() { LogNotBuilt("updateCurrentPostProcessing"); }
+
+void CStandInDockHost::WaitForPresetPreviews() { LogNotBuilt("WaitForPresetPreviews"); }
+
+void CStandInDockHost::ResetPresetPreviewStates(bool) { LogNotBuilt("ResetPresetPreviewStates"); }
+
+void CStandInDockHost::highlightPostProcessingDockWidget() { LogNotBuilt("highlightPostProcessingDockWidget"); }

@@ -1,0 +1,48 @@
+// What the docks built above the main window (the post-processing dock and
+// the ones after it) ask of the main window, beyond the services every
+// window uses. The main window answers both through one installed object;
+// a dock reaches it only through IDockHost::Get(), never through the main
+// window's header, and tests install a recording host in its place.
+#pragma once
+
+#include "gui/toolkit/MainWindowServices.h"
+
+class IDockHost : public virtual MainWindowServices
+{
+public:
+    ~IDockHost() override;
+
+    // The installed services when they serve docks too (the main window, a
+    // test's host), else a stand-in whose dock services log "not built".
+    static IDockHost &Get();
+
+    // --- The post-processing result ----------------------------------------
+    // Re-runs the post-processing of the dock's current stack on the current
+    // image and refreshes the view and the selected preset tile.
+    virtual void updateCurrentPostProcessing() = 0;
+
+    // --- The presets dock's preview tiles -----------------------------------
+    // Stops the preview timer and waits (2000 ms at most) until no preview
+    // computation runs, so an edit never races a tile's run.
+    virtual void WaitForPresetPreviews() = 0;
+    // Waits the same way, re-highlights the selected tile and marks every
+    // tile for recalculation; the dock's edits pass true.
+    virtual void ResetPresetPreviewStates(bool highlight) = 0;
+
+    // --- Dock modes ---------------------------------------------------------
+    // Shows the presets and post-processing docks, raises the latter and
+    // highlights its title (the user is working in it).
+    virtual void highlightPostProcessingDockWidget() = 0;
+};
+
+// Before a host is installed, and behind a host that serves no docks: the
+// services of CStandInMainWindowServices, and dock services that log
+// "IDockHost::<service>(): not built".
+class CStandInDockHost : public IDockHost, public CStandInMainWindowServices
+{
+public:
+    void updateCurrentPostProcessing() override;
+    void WaitForPresetPreviews() override;
+    void ResetPresetPreviewStates(bool highlight) override;
+    void highlightPostProcessingDockWidget() override;
+};

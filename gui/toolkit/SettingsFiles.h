@@ -1,0 +1,16 @@
+// Settings files that hold user work, written so that a failed save keeps
+// the previous file: the writer works on a copy of the old file beside it
+// (keys it does not rewrite stay, as with a settings file opened in place),
+// and the copy replaces the file only once it was written without error.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QSettings;
+
+// Runs `write` on an INI settings object of the copy, syncs it and moves
+// it over `path`. False, with `path` untouched, when the copy could not be
+// made, written or moved (a read-only folder, a full disc).
+bool WriteSettingsFile(const QString &path, const std::function<void(QSettings &)> &write);

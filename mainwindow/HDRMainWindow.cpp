@@ -1,0 +1,181 @@
+#include "mainwindow/HDRMainWindow.h"
+
+#include "mainwindow/HDROptionsWindow.h"
+#include "mainwindow/MainWindowDocks.h"
+#include "engine/runtime/core/MP_Timer.h"
+#include "gui/style/StyleApply.h"
+#include "gui/style/StyleSheets.h"
+#include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/DockHost.h"
+#include "gui/toolkit/MainWindowServices.h"
+#include "gui/toolkit/PushButtons.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QIcon>
+#include <QMenu>
+
+#include <iostream>
+
+namespace
+{
+// The one sheet applied to the main window; every child inherits it.
+const char *const kMainStyleSheet = ":/styles/style_flat_zq.css";
+// The icon theme every action, menu and button takes its icons from.
+const char *const kIconTheme = "silk";
+} // namespace
+
+// What the main window answers through the services seam, to every window
+// and to the docks; the services whose owners are not built keep the
+// stand-in's answers.
+class HDRMainWindow::CServices : public CStandInDockHost
+{
+public:
+    explicit CServices(HDRMainWindow &window) : m_Window(window) {}
+
+    QString ReplaceStyleTokens(const QString &styleSheet) override { return m_Window.ReplaceStyleTokens(styleSheet); }
+    void SetGreenColoredButtonStyle(QWidget *widget) override { m_Window.SetGreenColoredButtonStyle(widget); }
+    void SetGreenGradientButtonStyle(QWidget *widget) override { m_Window.SetGreenGradientButtonStyle(widget); }
+    void SetRedGradientButtonStyle(QWidget *widget) override { m_Window.SetRedGradientButtonStyle(widget); }
+    QString homepageUrl() override { return m_Window.m_sHomepageUrl; }
+    QRect mainWindowGeometry() override { return m_Window.geometry(); }
+    bool isInfoActionChecked() override { return m_Window.showInfoAct && m_Window.showInfoAct->isChecked(); }
+
+private:
+    HDRMainWindow &m_Window;
+};
+
+HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString &arguments, const QString &systemName)
+    : m_iOpenCLErrorFlag(openCLErrorFlag), m_strArguments(arguments), m_strSystemName(systemName)
+{
+    ReadOpenCLVersion();
+    LoadAllProductSeriesIniInformation();
+    LoadAllLinkIniInformation();
+    LoadAddons();
+    CreateCursors();
+
+    // The style of a first start until the stored one is read here; the main
+    // sheet comes before any child exists, so every child inherits it.
+    SetStyleState(SStyleState());
+    ReadStoredStyle();
+    const double styleStart = MP_TimerTicks();
+    LoadStyleSheet();
+    QIcon::setThemeName(QString::fromLatin1(kIconTheme));
+    std::cout << MP_TimerElapsedMs(styleStart) << " ms - setStyleSheetFromCSS" << std::endl;
+
+    m_pOptionsWindow = new HDROptionsWindow(this);
+    CreateActions();
+    CreateMenus();
+    RefreshFontFamilyMenuTitle();
+    BuildStartPageHtml();
+    CreateToolBars();
+    CreateDocks();
+    LoadShortcuts();
+    UpdateWindowTitle();
+    restoreDefaultWindowState();
+    SaveOrRestoreWindowSettings(false);
+    ResetDockStates();
+    UpdateWindowTitle();
+
+    // From here on the toolkit and the shell reach this window.
+    m_pServices = std::make_unique<CServices>(*this);
+    MainWindowServices::Install(m_pServices.get());
+    StartDownloads();
+}
+
+HDRMainWindow::~HDRMainWindow()
+{
+    if (&MainWindowServices::Get() == m_pServices.get())
+        MainWindowServices::Install(nullptr);
+    // Made without a parent (the tool bar would take the box, but none is
+    // built yet); a parent, once given, deletes it with the window.
+    if (plexariComboBox && !plexariComboBox->parent())
+        delete plexariComboBox;
+    if (sendResultImageToAct)
+        sendResultImageToAct->setMenu(nullptr);
+    delete sendResultImageToMenu;
+}
+
+void HDRMainWindow::CreateDocks()
+{
+    // Shown where they are added: the display modes that show and hide the
+    // docks by task are not built yet.
+    for (const SMainWindowDock &entry : RegisteredMainWindowDocks())
+    {
+        QDockWidget *dock = entry.create(this);
+        dock->setObjectName(QString::fromLatin1(entry.objectName));
+        addDockWidget(entry.area, dock);
+    }
+}
+
+void HDRMainWindow::receiveMessage(const QString &text)
+{
+    std::cout << "Message received: " << text.toStdString() << std::endl;
+}
+
+SStyleState HDRMainWindow::StyleState() const
+{
+    SStyleState state;
+    state.code = m_iStyleCode;
+    state.color = m_iStyleColor;
+    state.roundCorners = m_bStyleBorder;
+    state.fontSizeIndex = m_iStyleFontSize;
+    state.fontFamily = m_strStyleFontFamily;
+    return state;
+}
+
+void HDRMainWindow::SetStyleState(const SStyleState &state)
+{
+    m_iStyleCode = state.code;
+    m_iStyleColor = state.color;
+    m_bStyleBorder = state.roundCorners;
+    m_iStyleFontSize = state.fontSizeIndex;
+    m_strStyleFontFamily = state.fontFamily;
+}
+
+QString HDRMainWindow::ReplaceStyleTokens(const QString &text) const
+{
+    return ::ReplaceStyleTokens(StyleState(), text);
+}
+
+QString HDRMainWindow::ReplaceStyleColorTokens(const QString &text, int r, int g, int b, bool roundCorners, int groups)
+{
+    return ::ReplaceStyleColorTokens(text, r, g, b, roundCorners, groups);
+}
+
+void HDRMainWindow::LoadStyleSheet()
+{
+    // A sheet that cannot be read leaves the current one; nothing to report.
+    (void)LoadResolvedStyleSheet(StyleState(), this, QString::fromLatin1(kMainStyleSheet));
+}
+
+void HDRMainWindow::RestyleSendToMenu()
+{
+    SetResolvedStyleSheet(StyleState(), sendResultImageToMenu, SendToMenuSheet());
+}
+
+void HDRMainWindow::SetRedGradientButtonStyle(QWidget *widget) const
+{
+    SetResolvedStyleSheet(StyleState(), widget, GradientButtonSheet(EGradientButton::eRed));
+}
+
+void HDRMainWindow::SetGreenGradientButtonStyle(QWidget *widget) const
+{
+    SetResolvedStyleSheet(StyleState(), widget, GradientButtonSheet(EGradientButton::eGreen));
+}
+
+void HDRMainWindow::SetColoredButtonStyle(QWidget *widget, int checkedR, int checkedG, int checkedB, int hoverR,
+                                          int hoverG, int hoverB, int hoverCheckedR, int hoverCheckedG,
+                                          int hoverCheckedB, int normalR, int normalG, int normalB) const
+{
+    const SColoredButtonFaces faces{{checkedR, checkedG, checkedB},
+                                    {hoverR, hoverG, hoverB},
+                                    {hoverCheckedR, hoverCheckedG, hoverCheckedB},
+                                    {normalR, normalG, normalB}};
+    SetResolvedStyleSheet(StyleState(), widget, ColoredButtonSheet(faces));
+}
+
+void HDRMainWindow::SetGreenColoredButtonStyle(QWidget *widget) const
+{
+    SetGreenColoredButtonSheet(StyleState(), widget);
+}

@@ -1,0 +1,101 @@
+// The other installed products of the family, read from their registration
+// files, and the link file that names the window title's suffix.
+#include "mainwindow/HDRMainWindow.h"
+
+#include "platform/SettingsFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <algorithm>
+#include <iostream>
+#include <vector>
+
+namespace
+{
+struct SProductRegistration
+{
+    QString application;
+    QString path;
+    QString displayName;
+    int family = 0;
+    int version = 0;
+};
+
+// Products carry numbers 0..4 within their family; this program's own
+// registration is family 1, product 3.
+constexpr int kHighestProductNumber = 4;
+constexpr int kOwnFamily = 1;
+constexpr int kOwnProduct = 3;
+
+int IntValue(const QSettings &settings, const char *key)
+{
+    bool ok = false;
+    const int value = settings.value(QLatin1String(key)).toInt(&ok);
+    return ok ? value : 0;
+}
+} // namespace
+
+void HDRMainWindow::LoadAllProductSeriesIniInformation()
+{
+    // Without a home folder there is no product data (an empty path would
+    // list the working folder).
+    const QString home = platform::HomeFolder();
+    const QDir folder(home + QStringLiteral("/ProjectData/"));
+    const QStringList files =
+        home.isEmpty() ? QStringList() : folder.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
+
+    std::vector<SProductRegistration> registrations;
+    int highestFamily = 0;
+    for (const QString &file : files)
+    {
+        const QSettings settings(folder.filePath(file), QSettings::IniFormat);
+        SProductRegistration entry;
+        entry.application = settings.value(QStringLiteral("Application")).toString();
+        entry.path = settings.value(QStringLiteral("Path")).toString();
+        entry.displayName = settings.value(QStringLiteral("Display_Name")).toString();
+        entry.family = IntValue(settings, "Version_Family");
+        entry.version = IntValue(settings, "Version_Version");
+        highestFamily = std::max(highestFamily, entry.family);
+        registrations.push_back(entry);
+    }
+
+    // By family upwards, within a family from the highest product down;
+    // equal pairs keep the files' name order.
+    for (int family = 0; family <= highestFamily; ++family)
+        for (int version = kHighestProductNumber; version >= 0; --version)
+            for (const SProductRegistration &entry : registrations)
+            {
+                if (entry.family != family || entry.version != version)
+                    continue;
+                if (family == kOwnFamily && version == kOwnProduct)
+                    continue;
+                if (entry.displayName.contains(QStringLiteral("Video"), Qt::CaseInsensitive))
+                    continue;
+                if (!QFileInfo::exists(entry.path + "/" + entry.displayName + ".exe"))
+                    continue;
+                m_slPlexariNames.append(entry.displayName);
+                m_slPlexariApplications.append(entry.application);
+            }
+
+    const std::string rule(61, '_');
+    std::cout << rule << "\n" << "Looking for other installed products" << "\n";
+    for (const QString &name : m_slPlexariNames)
+        std::cout << name.toStdString() << "\n";
+    std::cout << rule << std::endl;
+}
+
+void HDRMainWindow::LoadAllLinkIniInformation()
+{
+    m_sCaptionSuffix.clear();
+    const QString linkFile = QDir::currentPath() + QStringLiteral("/settings/link_vornel.ini");
+    if (QFileInfo::exists(linkFile))
+    {
+        const QSettings settings(linkFile, QSettings::IniFormat);
+        const QString caption = settings.value(QStringLiteral("captiontext")).toString();
+        if (!caption.isEmpty())
+            m_sCaptionSuffix = QStringLiteral(" - ") + caption;
+    }
+    m_sHomepageUrl = tr("HomepageURL NEUTRAL");
+}

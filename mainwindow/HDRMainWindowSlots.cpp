@@ -1,0 +1,91 @@
+// Slots of the actions whose owners are not built yet: each logs one line
+// naming itself, so a trigger can already be followed to its slot.
+#include "mainwindow/HDRMainWindow.h"
+
+#include <cstdio>
+
+namespace
+{
+void LogNotBuilt(const char *slot)
+{
+    std::printf("HDRMainWindow::%s(): not built\n", slot);
+    std::fflush(stdout);
+}
+} // namespace
+
+#define VORNEL_NOT_BUILT_SLOT(name)                                                                                    \
+    void HDRMainWindow::name() { LogNotBuilt(#name); }
+
+VORNEL_NOT_BUILT_SLOT(dravikLogo)
+VORNEL_NOT_BUILT_SLOT(newProjectFromAction)
+VORNEL_NOT_BUILT_SLOT(openProjectFromAction)
+VORNEL_NOT_BUILT_SLOT(exampleProject)
+VORNEL_NOT_BUILT_SLOT(saveProject)
+VORNEL_NOT_BUILT_SLOT(saveProjectAs)
+VORNEL_NOT_BUILT_SLOT(loadImageFromAction)
+VORNEL_NOT_BUILT_SLOT(exposureSeriesBrowse)
+VORNEL_NOT_BUILT_SLOT(historyShow)
+VORNEL_NOT_BUILT_SLOT(saveResultImage)
+VORNEL_NOT_BUILT_SLOT(printResultImage)
+VORNEL_NOT_BUILT_SLOT(clipboardResultImage)
+VORNEL_NOT_BUILT_SLOT(sendResultImageToPlexari)
+VORNEL_NOT_BUILT_SLOT(sendResultImageToAction)
+VORNEL_NOT_BUILT_SLOT(sendResultImageToNo1Action)
+VORNEL_NOT_BUILT_SLOT(sendResultImageToNo2Action)
+VORNEL_NOT_BUILT_SLOT(sendResultImageToNo3Action)
+VORNEL_NOT_BUILT_SLOT(sendResultImageToNo4Action)
+VORNEL_NOT_BUILT_SLOT(sendResultImageToNo5Action)
+VORNEL_NOT_BUILT_SLOT(sendResultImageToNo6Action)
+VORNEL_NOT_BUILT_SLOT(sendResultImageToNo7Action)
+VORNEL_NOT_BUILT_SLOT(sendResultImageToNo8Action)
+VORNEL_NOT_BUILT_SLOT(sendResultImageToNo9Action)
+VORNEL_NOT_BUILT_SLOT(sendResultImageToNo10Action)
+VORNEL_NOT_BUILT_SLOT(sendResultImageToNo11Action)
+VORNEL_NOT_BUILT_SLOT(sendResultImageToNo12Action)
+VORNEL_NOT_BUILT_SLOT(createExposureSeries)
+VORNEL_NOT_BUILT_SLOT(setUndo)
+VORNEL_NOT_BUILT_SLOT(getUndo)
+VORNEL_NOT_BUILT_SLOT(OnTimelineWindowAct)
+VORNEL_NOT_BUILT_SLOT(sequencePlayer)
+VORNEL_NOT_BUILT_SLOT(panoramaView)
+VORNEL_NOT_BUILT_SLOT(OnCompareWindowAct)
+VORNEL_NOT_BUILT_SLOT(exit)
+VORNEL_NOT_BUILT_SLOT(rawModule)
+VORNEL_NOT_BUILT_SLOT(postProcessing)
+VORNEL_NOT_BUILT_SLOT(rawDevelopmentActionClicked)
+VORNEL_NOT_BUILT_SLOT(resetWindowState)
+VORNEL_NOT_BUILT_SLOT(properties)
+VORNEL_NOT_BUILT_SLOT(resetInterfaceSettings)
+VORNEL_NOT_BUILT_SLOT(resetGfxCalcSettings)
+VORNEL_NOT_BUILT_SLOT(batchProcessing)
+VORNEL_NOT_BUILT_SLOT(homepage)
+VORNEL_NOT_BUILT_SLOT(statistic)
+VORNEL_NOT_BUILT_SLOT(benchmark)
+VORNEL_NOT_BUILT_SLOT(updateCheckOnMenu)
+VORNEL_NOT_BUILT_SLOT(about)
+VORNEL_NOT_BUILT_SLOT(shortcut)
+VORNEL_NOT_BUILT_SLOT(rawformat)
+VORNEL_NOT_BUILT_SLOT(showInfoClicked)
+VORNEL_NOT_BUILT_SLOT(showExifClicked)
+VORNEL_NOT_BUILT_SLOT(showHistogramClicked)
+VORNEL_NOT_BUILT_SLOT(showFullscreenClicked)
+VORNEL_NOT_BUILT_SLOT(styleSheetActClicked)
+VORNEL_NOT_BUILT_SLOT(importAddonClicked)
+VORNEL_NOT_BUILT_SLOT(removeAddonClicked)
+VORNEL_NOT_BUILT_SLOT(infoAddonClicked)
+VORNEL_NOT_BUILT_SLOT(operatorUpdated)
+VORNEL_NOT_BUILT_SLOT(operatorUpdatedForced)
+
+#undef VORNEL_NOT_BUILT_SLOT
+
+void HDRMainWindow::SelectedPlexariComboBoxChanged(int index)
+{
+    std::printf("HDRMainWindow::SelectedPlexariComboBoxChanged(%d): not built\n", index);
+    std::fflush(stdout);
+}
+
+void HDRMainWindow::frameColorClicked(bool checked)
+{
+    std::printf("HDRMainWindow::frameColorClicked(%s): not built\n", checked ? "true" : "false");
+    std::fflush(stdout);
+}

@@ -1,0 +1,22 @@
+#include "mainwindow/HDROptionsWindow.h"
+
+#include "gui/toolkit/Options.h"
+
+namespace
+{
+// The options keys of the twelve editor names, in slot order; the first four
+// keep the names they had when the slots were fixed products.
+const char *const kEditorNameKeys[HDROptionsWindow::kExternalEditorCount] = {
+    "external/editorname",   "external/editorname_cs6", "external/editorname_lr4", "external/editorname_ele11",
+    "external/editorname5",  "external/editorname6",    "external/editorname7",    "external/editorname8",
+    "external/editorname9",  "external/editorname10",   "external/editorname11",   "external/editorname12"};
+} // namespace
+
+HDROptionsWindow::HDROptionsWindow(QObject *parent) : QObject(parent) {}
+
+QString HDROptionsWindow::externalEditorName(int slot) const
+{
+    if (slot < 0 || slot >= kExternalEditorCount)
+        return QString();
+    return IOptions::Get().String(QString::fromLatin1(kEditorNameKeys[slot]));
+}

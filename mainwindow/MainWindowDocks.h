@@ -1,0 +1,29 @@
+// The docks the main window adds while it builds itself. Their rooms lie
+// above the main window's, which therefore never includes their headers:
+// the program's start registers a maker for each dock before it builds the
+// main window, and the main window's dock step calls them in registration
+// order.
+#pragma once
+
+#include <Qt>
+
+#include <vector>
+
+class QDockWidget;
+class QWidget;
+
+struct SMainWindowDock
+{
+    // The dock's object name (the key of the window's saved dock layout).
+    const char *objectName;
+    Qt::DockWidgetArea area;
+    // Makes the dock with the main window as its parent.
+    QDockWidget *(*create)(QWidget *mainWindow);
+};
+
+// Adds `dock` to the registered docks; a second registration of the same
+// object name replaces the first.
+void RegisterMainWindowDock(const SMainWindowDock &dock);
+const std::vector<SMainWindowDock> &RegisteredMainWindowDocks();
+// Forgets every registration (tests).
+void ClearMainWindowDocks();

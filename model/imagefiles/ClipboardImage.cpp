@@ -1,0 +1,21 @@
+// Clipboard copy of the central view's picture.
+#include "model/imagefiles/ClipboardImage.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+
+void clipboardResultImage(const QLabel *previewLabel)
+{
+    if (!previewLabel)
+        return;
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    const QPixmap pixmap = previewLabel->pixmap();
+    // An empty view would otherwise wipe whatever the user had copied.
+    if (pixmap.isNull())
+        return;
+    clipboard->setPixmap(pixmap, QClipboard::Clipboard);
+}

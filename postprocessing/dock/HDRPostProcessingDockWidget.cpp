@@ -1,0 +1,193 @@
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
+
+#include "engine/pipeline/postprocessing/CPostProcessing.h"
+#include "engine/runtime/core/MP_Timer.h"
+#include "gui/toolkit/ColorModuleBlock.h"
+#include "gui/toolkit/DockHost.h"
+#include "gui/toolkit/ParameterSlider.h"
+
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QListWidgetItem>
+#include <QVBoxLayout>
+
+#include <iostream>
+
+HDRPostProcessingDockWidget *g_pPostProcessingDock = nullptr;
+
+namespace
+{
+// The construction steps in their fixed order, each timed and logged as
+// " <ms> ms - <label>". A step without work belongs to an area whose builder
+// does not exist yet: it only logs its line, so the log keeps its shape.
+struct SConstructionStep
+{
+    const char *label;
+    void (HDRPostProcessingDockWidget::*work)();
+};
+
+// Title bar widget: as wide as the dock less the frame on both sides.
+constexpr int kTitleBarInset = 10;
+} // namespace
+
+HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, QWidget *parent,
+                                                         Qt::WindowFlags flags)
+    : HDRDockWidget(title, parent, flags)
+{
+    using Dock = HDRPostProcessingDockWidget;
+    static const SConstructionStep kSteps[] = {
+        {"Clear Data", &Dock::ClearData},
+        {"SetupOptimizerTrends", nullptr},
+        {"InitializeEditingMode", nullptr},
+        {"InitializeExportArea", nullptr},
+        {"InitializeVideoSplitArea", nullptr}, // builds nothing, also once built
+        {"InitializeRadarLabel", nullptr},
+        {"InitializeExpertInfoArea", nullptr},
+        {"InitializeSCAArea", nullptr},
+        {"InitializeTonemappingPostprocessList", &Dock::InitializeTonemappingPostprocessList},
+        {"InitializeGreyConversion", nullptr},
+        {"InitializeFilmtypes", nullptr},
+        {"InitializeMultipleTonemapping", nullptr},
+        {"InitializeStructureDetection", nullptr},
+        {"InitializeOptimizerArea", nullptr},
+        {"InitializeColorTones", nullptr},
+        {"InitializeVirtualDetailArea", nullptr},
+        {"InitializeGrainEngine", nullptr},
+        {"InitializeSelectivePainter", nullptr},
+        {"InitializeColorModule", nullptr},
+        {"InitializeLUTArea", nullptr},
+        {"InitializeStencilPainter", nullptr},
+        {"InitializeFocusPeakingArea", nullptr},
+        {"InitializeWebAnimArea", nullptr},
+        {"InitializeFilterStack", &Dock::InitializeFilterStack},
+        {"AddEffectsToStackedWidget", &Dock::ReadBuiltInDefinitions},
+        {"Addons AddEffectsToStackedWidget", nullptr},
+        {"AddEffectsToListWidgets", &Dock::AddEffectsToListWidgets},
+        {"RecalcExpertInfoArea", nullptr},
+        {"updateListHeader", &Dock::updateListHeader},
+        {"SetDynamicStyleSheets", &Dock::SetDynamicStyleSheets},
+        {"ResetAllFilterButtons", &Dock::ResetAllFilterButtons},
+        {"SetupDockWidgetByMode", nullptr},
+    };
+    static_assert(std::size(kSteps) == 32);
+
+    for (const SConstructionStep &step : kSteps)
+    {
+        const double start = MP_TimerTicks();
+        if (step.work)
+            (this->*step.work)();
+        std::cout << ' ' << static_cast<int>(MP_TimerElapsedMs(start)) << " ms - " << step.label << std::endl;
+        // Sized to its visible rows before the filters are reset; not timed.
+        if (step.work == &Dock::updateListHeader)
+            updateFilterTMList();
+    }
+}
+
+HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
+{
+    // Items in a list are deleted by their list; one that no list took (a
+    // second item of the same name in a category) has no other owner.
+    for (QListWidgetItem *item : m_vecOperatorItems)
+    {
+        if (!item->listWidget())
+            delete item;
+    }
+    // Holds the category buttons (children of the dock) but no widget holds
+    // it.
+    delete m_pFilterButtonLayout;
+    // The preset reader must not ask a dock that is gone.
+    if (m_bKnownKernelCheckInstalled)
+        CPostProcessing::SetKnownKernelCheck(nullptr);
+    if (g_pPostProcessingDock == this)
+        g_pPostProcessingDock = nullptr;
+}
+
+void HDRPostProcessingDockWidget::infoText(QString &text) { text = m_strInfoText; }
+
+void HDRPostProcessingDockWidget::ClearData()
+{
+    // a.
+    m_listKnownKernels.clear();
+    m_listCategoryNames.clear();
+    // b. The title bar takes the editing-mode and export buttons.
+    m_pTitleBarWidget = new QWidget();
+    m_pTitleBarWidget->setFixedWidth(width() - kTitleBarInset);
+    m_pTitleBarWidget->setLayout(m_pTitleBarLayout);
+    setTitleBarWidget(m_pTitleBarWidget);
+    // e. Sections stack from the top, centred, each at its own fixed size.
+    m_pContentLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
+    m_pContentLayout->setSpacing(5);
+    m_pContentLayout->setContentsMargins(9, 11, 7, 11);
+    // f. Code reached from the later steps may use the global pointer.
+    g_pPostProcessingDock = this;
+}
+
+void HDRPostProcessingDockWidget::ReadBuiltInDefinitions()
+{
+    QFile file(QStringLiteral(":/operators/PPOperators.xml"));
+    QDomDocument document;
+    if (file.open(QIODevice::ReadOnly))
+    {
+        QString message;
+        int line = 0;
+        int column = 0;
+        if (!document.setContent(&file, &message, &line, &column))
+        {
+            std::cout << "ERROR in PPOperators.xml: " << message.toStdString() << " at line " << line << " column "
+                      << column << std::endl;
+        }
+        file.close();
+    }
+    // Read also when opening or parsing failed: whatever the document holds.
+    AddEffectsToStackedWidget(document);
+}
+
+void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
+{
+    // The style-dependent sheets of the LUT and export areas; neither area is
+    // built yet, so there is nothing to restyle.
+}
+
+void HDRPostProcessingDockWidget::RequestRecalculation()
+{
+    if (!currentPostProcessing)
+        return;
+    currentPostProcessing->m_bRecalc = true;
+    currentPostProcessing->m_bRecalcCurrent = true;
+    IDockHost::Get().updateCurrentPostProcessing();
+}
+
+void HDRPostProcessingDockWidget::RunEdit(const std::function<void()> &change)
+{
+    IDockHost &host = IDockHost::Get();
+    host.WaitForPresetPreviews();
+    change();
+    RequestRecalculation();
+    host.ResetPresetPreviewStates(true);
+}
+
+void HDRPostProcessingDockWidget::fillPostProcessingSettings(SPostProcessingSettings &settings) const
+{
+    // Every area of the dock writes its own part; an area that is not built
+    // leaves its part at the neutral values, never at a previous run's.
+    settings.dock = SDockSettings();
+    if (m_pPPIntensitySlider)
+        settings.dock.fIntensity = m_pPPIntensitySlider->relativeValue();
+    settings.lut = SLutSettings();
+    settings.optimizer = SOptimizerSettings();
+    settings.filmTypes.clear();
+    settings.virtualDetail = SVirtualDetailSettings();
+    settings.grain = SGrainSettings();
+    // The colour window's layers: the pipeline works on this copy and fills
+    // in its own image, so the window's block is never touched off this thread.
+    settings.mainWindow.colorModule = ColorModuleExternalBlock();
+}
+
+QDockWidget *CreatePostProcessingDock(QWidget *mainWindow)
+{
+    return new HDRPostProcessingDockWidget(QCoreApplication::translate("HDRMainWindow", "Expertenmodus"),
+                                           mainWindow);
+}

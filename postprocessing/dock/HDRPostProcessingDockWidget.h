@@ -1,0 +1,231 @@
+// The post-processing dock: the column of sections beside the image view in
+// which the user picks operators, stacks them and develops the result. One
+// instance exists, made by the main window and reachable through
+// g_pPostProcessingDock. It reaches the main window and the presets dock
+// only through IDockHost. Each area of the dock has its own source file
+// (named after its builder); this file's class is the frame they share.
+#pragma once
+
+#include "engine/pipeline/postprocessing/PPOperator.h"
+#include "gui/toolkit/DockWidget.h"
+#include "postprocessing/dock/PPOperatorWidgets.h"
+
+#include <QList>
+#include <QMap>
+#include <QStringList>
+#include <QVarLengthArray>
+#include <QVector>
+
+#include <cstdint>
+#include <functional>
+
+class CPostProcessing;
+class HDRCollapsible;
+class HDRPostProcessListWidget;
+class HDRSlider;
+class HDRTonemappingListWidget;
+class QCheckBox;
+class QComboBox;
+class QDockWidget;
+class QDomDocument;
+class QGroupBox;
+class QHBoxLayout;
+class QListWidgetItem;
+class QPushButton;
+class QStackedWidget;
+class _QListWidget;
+struct SPostProcessingSettings;
+
+namespace GUI
+{
+class CLineEdit;
+class CPushButton;
+} // namespace GUI
+
+class HDRPostProcessingDockWidget : public HDRDockWidget
+{
+    Q_OBJECT
+
+public:
+    HDRPostProcessingDockWidget(const QString &title, QWidget *parent = nullptr,
+                                Qt::WindowFlags flags = Qt::WindowFlags());
+    ~HDRPostProcessingDockWidget() override;
+
+    void infoText(QString &text) override;
+
+    // --- Recalculation --------------------------------------------------------
+    // The request every change of the result ends in: raise both change flags
+    // of the current stack and have the main window recompute it. Without a
+    // current stack nothing is recomputed.
+    void RequestRecalculation();
+    // The edit road of the slots that change the stack's result: wait for the
+    // preset previews, make the change, the request, then have the preset
+    // tiles recomputed.
+    void RunEdit(const std::function<void()> &change);
+    // Fills the dock's parts of the pipeline's snapshot, area by area, on the
+    // GUI thread before a run starts.
+    void fillPostProcessingSettings(SPostProcessingSettings &settings) const;
+
+    // --- Operator definitions -------------------------------------------------
+    // Files one definition into the tables, as the definition reader does for
+    // every shown definition: its kernel name, a list item (translated name,
+    // id, category colour) and the record at the same index, and the item
+    // under its category. Returns the new index, or -1 when a definition with
+    // that kernel name (in any letter case) is already filed or the category
+    // is unknown.
+    int FileOperatorDefinition(const SPPOperator &definition);
+    // Files the shown definitions (visible "1", version 3 at most) of one
+    // definition document: names, categories and the panorama flag.
+    void AddEffectsToStackedWidget(const QDomDocument &document);
+    // Appends the filed items to the two choice lists: categories in the order
+    // of first sight, each sorted by name (caseInsensitiveLessThan).
+    void AddEffectsToListWidgets();
+    // Index of the definition whose item carries `id`; 0 (the first) when
+    // none does.
+    int FindOperatorIndexById(uint32_t id) const;
+    // Whether a definition provides `kernel`, letter case ignored. The preset
+    // reader refuses presets naming any other kernel.
+    bool isKnownKernel(const QString &kernel) const;
+
+    // --- Tone-mapping and filter lists ----------------------------------------
+    void InitializeTonemappingPostprocessList();
+    // The visible/total counts in the two list titles, the active/total count
+    // in the stack's title and the stack list's height.
+    void updateListHeader();
+    // All seven categories on (Panorama unchanged), as a click on all-on.
+    void ResetAllFilterButtons();
+
+    // --- Filter stack ---------------------------------------------------------
+    // The "gewählte Filter" group (stack list, its hidden buttons, intensity,
+    // panorama, radius display, copy to the source, the selective painter's
+    // transfers), the wiring of the three operator lists, and the empty page
+    // stack below the group.
+    void InitializeFilterStack();
+    // Once per program run, the first time the intensity leaves 100 % while
+    // the user wants information boxes: the intensity stays as set for every
+    // later preset.
+    void showPresetOpacityNotice();
+    static bool s_bPresetOpacityNoticeShown;
+
+    // --- Shared combo lists ---------------------------------------------------
+    // Append the 99 rows of the blend modes (item data: the engine's layer
+    // method) or the 146 rows of the protection masks (item data: the mask
+    // kind; the list then shows 80 rows at once) to any window's combo, texts
+    // translated in this dock's context. Positions, separators counted, are
+    // stored in projects: the order is fixed. A null combo is ignored.
+    static void fillBlendModeComboBox(QComboBox *combo);
+    static void fillSharpenProtectComboBox(QComboBox *combo);
+
+    // The operator stack being edited (the selected preset tile's; not owned);
+    // null until one is set.
+    CPostProcessing *currentPostProcessing = nullptr;
+
+    // Operator definitions, one entry per filed definition at the same index in
+    // every table.
+    QVarLengthArray<QListWidgetItem *, 256> m_vecOperatorItems;
+    QVector<SPPOperator> m_vecOperators;
+    QStringList m_listKnownKernels;
+    // Type words ("mask", "enhance", ...) in the order of first sight, and
+    // the items of each in filing order.
+    QStringList m_listCategoryNames;
+    QMap<QString, QList<QListWidgetItem *>> m_mapCategoryItems;
+
+    // The tone-mapping and filter list sections.
+    HDRCollapsible *m_pToneMappingGroup = nullptr;
+    HDRCollapsible *m_pPostProcessGroup = nullptr;
+    HDRTonemappingListWidget *m_pTonemappingList = nullptr;
+    HDRPostProcessListWidget *m_pPostProcessList = nullptr;
+    // The ten category buttons' row; no widget holds it (the filter is worked
+    // through the filter list's context menu).
+    QHBoxLayout *m_pFilterButtonLayout = nullptr;
+    GUI::CPushButton *m_pFilterAllButton = nullptr;
+    QPushButton *m_pMaskButton = nullptr;
+    QPushButton *m_pEnhanceButton = nullptr;
+    QPushButton *m_pGeometryButton = nullptr;
+    QPushButton *m_pExposureButton = nullptr;
+    QPushButton *m_pColorizeButton = nullptr;
+    QPushButton *m_pSmoothButton = nullptr;
+    QPushButton *m_pArtisticButton = nullptr;
+    QPushButton *m_pPanoramaButton = nullptr;
+    GUI::CPushButton *m_pFilterNoneButton = nullptr;
+    GUI::CLineEdit *m_pSearchLineEdit = nullptr;
+    GUI::CPushButton *m_pTMImportanceAllButton = nullptr;
+    GUI::CPushButton *m_pTMImportance1Button = nullptr;
+    GUI::CPushButton *m_pTMImportance2Button = nullptr;
+    GUI::CPushButton *m_pImportanceAllButton = nullptr;
+    GUI::CPushButton *m_pImportance1Button = nullptr;
+    GUI::CPushButton *m_pImportance2Button = nullptr;
+    GUI::CPushButton *m_pImportance3Button = nullptr;
+
+    // The stack section (null until its builder has run). The four stack
+    // buttons are hidden: the stack list's context menu clicks them.
+    QGroupBox *m_pChoosenFilterGroupBox = nullptr;
+    GUI::CPushButton *m_pStacklistAllActiveButton = nullptr;
+    GUI::CPushButton *m_pStacklistUptothisButton = nullptr;
+    GUI::CPushButton *m_pStacklistOnlythisButton = nullptr;
+    GUI::CPushButton *m_pStacklistAllInActiveButton = nullptr;
+    _QListWidget *m_pChoosenFilterList = nullptr;
+    int m_iMaxStackRows = 30;
+    // Global intensity of the whole stack, 0..200 %, 100 neutral.
+    HDRSlider *m_pPPIntensitySlider = nullptr;
+    QCheckBox *m_pPanoramaModeCheckBox = nullptr;
+    GUI::CPushButton *m_pRadiusDisplayButton = nullptr;
+    GUI::CPushButton *m_pCopyToOriginalButton = nullptr;
+    GUI::CPushButton *m_pSelectivePainterTransferImageButton = nullptr;
+    GUI::CPushButton *m_pSelectivePainterTransferMaskButton = nullptr;
+    // The parameter pages, page i for definition i.
+    QStackedWidget *m_pEffectsStackedWidget = nullptr;
+    // The widgets of page i, record i (one per filed definition).
+    CPPOperatorWidgetArray m_vecOperatorWidgets;
+    // One entry per stack row, true while the row is checked.
+    QVarLengthArray<bool, 256> m_vecStackActiveFlags;
+
+public slots:
+    void updateFilterList();
+    void updateFilterTMList();
+    void filterTMImportanceButtonClicked();
+    void filterImportanceButtonClicked();
+    void filterButtonClicked();
+    // The hovered item's translated tooltip on the list that reports it.
+    void listItemEntered(QListWidgetItem *item);
+
+    // The filter stack's controls.
+    void PPIntensityChanged();
+    // The four stack buttons: all rows on, rows up to the last selected one,
+    // only the selected rows, all rows off; the operators follow.
+    void choosenFilterButtonClicked();
+
+    // Reached from the filter stack, built with the stack editing, the
+    // dock's view switches and the selective painter; until then each logs
+    // that it is not built.
+    void addNewOperator(QListWidgetItem *item);
+    void removeOperator(QListWidgetItem *item);
+    void removeAllOperators();
+    void copyOperator(QListWidgetItem *item);
+    void resetOperator(QListWidgetItem *item);
+    void operatorItemChanged(QListWidgetItem *item);
+    void selectOperator(int row);
+    void operatorOrderChanged();
+    void copyToOriginalClicked();
+    void panoramaModeClicked();
+    void radiusDisplayClicked();
+    void removeFilterButtonMargins();
+    void selectivePainterOpenTransferImage();
+    void selectivePainterOpenTransferMask();
+
+private:
+    // The construction steps after Clear Data, in their fixed order.
+    void ClearData();
+    void ReadBuiltInDefinitions();
+    void SetDynamicStyleSheets();
+
+    QWidget *m_pTitleBarWidget = nullptr;
+    QString m_strInfoText;
+    bool m_bKnownKernelCheckInstalled = false;
+};
+
+// The one dock; null before it is made and after it is destroyed.
+extern HDRPostProcessingDockWidget *g_pPostProcessingDock;
+
+// The main window's factory for the dock (title "Expertenmodus").
+QDockWidget *CreatePostProcessingDock(QWidget *mainWindow);

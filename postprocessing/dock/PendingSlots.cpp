@@ -1,0 +1,37 @@
+// Slots that the filter stack area already wires but whose work belongs to
+// areas not built yet (stack editing, the view switches, the selective
+// painter's transfers): each logs one line naming itself, so a click can
+// already be followed to its slot. An area that lands takes its lines out.
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
+
+#include <cstdio>
+
+namespace
+{
+void LogNotBuilt(const char *slot)
+{
+    std::printf("HDRPostProcessingDockWidget::%s(): not built\n", slot);
+    std::fflush(stdout);
+}
+} // namespace
+
+#define VORNEL_NOT_BUILT_SLOT(name)                                                                                    \
+    void HDRPostProcessingDockWidget::name() { LogNotBuilt(#name); }
+#define VORNEL_NOT_BUILT_ITEM_SLOT(name)                                                                               \
+    void HDRPostProcessingDockWidget::name(QListWidgetItem *) { LogNotBuilt(#name); }
+
+VORNEL_NOT_BUILT_ITEM_SLOT(addNewOperator)
+VORNEL_NOT_BUILT_ITEM_SLOT(removeOperator)
+VORNEL_NOT_BUILT_SLOT(removeAllOperators)
+VORNEL_NOT_BUILT_ITEM_SLOT(copyOperator)
+VORNEL_NOT_BUILT_ITEM_SLOT(resetOperator)
+VORNEL_NOT_BUILT_ITEM_SLOT(operatorItemChanged)
+VORNEL_NOT_BUILT_SLOT(operatorOrderChanged)
+VORNEL_NOT_BUILT_SLOT(copyToOriginalClicked)
+VORNEL_NOT_BUILT_SLOT(panoramaModeClicked)
+VORNEL_NOT_BUILT_SLOT(radiusDisplayClicked)
+VORNEL_NOT_BUILT_SLOT(removeFilterButtonMargins)
+VORNEL_NOT_BUILT_SLOT(selectivePainterOpenTransferImage)
+VORNEL_NOT_BUILT_SLOT(selectivePainterOpenTransferMask)
+
+void HDRPostProcessingDockWidget::selectOperator(int) { LogNotBuilt("selectOperator"); }

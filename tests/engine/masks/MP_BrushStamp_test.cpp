@@ -1,0 +1,239 @@
+// The brush stamp: the two shapes against values worked out by hand and a
+// slow reference of the rays, edges stopping the brush, the window beyond
+// the image, softening, the attenuation table's reuse and the largest brush
+// at several thread counts.
+#include "engine/masks/MP_BrushStamp.h"
+
+#include "engine/runtime/blur/MP_BoxBlur.h"
+#include "tests/support/EngineChecks.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TestImages.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace
+{
+using Stamp = std::vector<uint16_t>;
+using testsupport::ImageRGB16;
+constexpr int N = MP_BRUSH_WINDOW;
+constexpr int C = MP_BRUSH_CENTRE;
+enum { kRays = 1, kRegion = 2 };
+
+Stamp currentStamp()
+{
+    const uint16_t *s = MP_UI_GetBrushStamp();
+    return Stamp(s, s + N * N);
+}
+
+uint16_t cell(const Stamp &s, int dx, int dy)
+{
+    return s[(size_t)(C + dy) * N + C + dx];
+}
+
+int nonZeroCells(const Stamp &s)
+{
+    return (int)std::count_if(s.begin(), s.end(), [](uint16_t v) { return v != 0; });
+}
+
+// Rays without edge detection, written from the description: each ray falls
+// linearly from o x 65535, marking its cell and four neighbours by maximum.
+Stamp referenceRays(int R, float o)
+{
+    Stamp s((size_t)N * N, 0);
+    const int rays = (int)((float)R * 6.2831855f), W = (int)(o * 16384.0f);
+    const auto mark = [&](int cx, int cy, int v) {
+        for (auto [x, y] : {std::pair{cx, cy}, {cx, cy - 1}, {cx - 1, cy}, {cx + 1, cy}, {cx, cy + 1}})
+            s[(size_t)y * N + x] = (uint16_t)std::max<int>(s[(size_t)y * N + x], v);
+    };
+    for (int i = 0; i < rays; ++i) {
+        const float theta = (float)i / (float)rays * 3.1415927f * 2.0f;
+        const int dx = -(int)(std::sin(theta) * (float)R), dy = -(int)(std::cos(theta) * (float)R);
+        const float L = std::sqrt((float)(dx * dx + dy * dy));
+        int E = 65535;
+        if (L == 0.0f) {
+            mark(C, C, (E * W) >> 14);
+            continue;
+        }
+        const int sx = (int)((float)dx / L * 65536.0f), sy = (int)((float)dy / L * 65536.0f);
+        const int D = (int)(65536.0f / L);
+        int px = C << 16, py = C << 16;
+        do {
+            mark(px >> 16, py >> 16, (E * W) >> 14);
+            E -= D;
+            px += sx;
+            py += sy;
+        } while (E > 0);
+    }
+    return s;
+}
+
+class BrushStamp : public ::testing::Test
+{
+protected:
+    void SetUp() override { testsupport::EnsureEngineStarted(); }
+    // A flat grey image: no edges anywhere.
+    const ImageRGB16 m_flat = testsupport::MakeFlatRGB16(64, 48, 30000, 30000, 30000);
+};
+} // namespace
+
+TEST_F(BrushStamp, SmallestBrushes)
+{
+    // Size 0 gives R = 1 and Q = 1. Region growing: the centre only. Ray
+    // casting: 6 rays of length 1 or 0, each marking the centre and its
+    // four neighbours with (65535 x 8192) >> 14 before it runs dry.
+    MP_UI_CreateBrushStamp(kRegion, 30, 20, 64, 48, m_flat.data(), 0.0f, 0.5f, 0.0f, 0.0f);
+    Stamp s = currentStamp();
+    EXPECT_EQ(cell(s, 0, 0), 32767);
+    EXPECT_EQ(nonZeroCells(s), 1);
+
+    MP_UI_CreateBrushStamp(kRays, 30, 20, 64, 48, m_flat.data(), 0.0f, 0.5f, 0.0f, 0.0f);
+    s = currentStamp();
+    for (auto [dx, dy] : {std::pair{0, 0}, {0, -1}, {-1, 0}, {1, 0}, {0, 1}})
+        EXPECT_EQ(cell(s, dx, dy), 32767) << dx << "," << dy;
+    EXPECT_EQ(nonZeroCells(s), 5);
+}
+
+TEST_F(BrushStamp, RegionGrowingFillsTheParaboloidWithoutEdges)
+{
+    // s 0.0142: R = 10, Q = 100, u = 655.35; (Q - 9) u = 59636.85.
+    MP_UI_CreateBrushStamp(kRegion, 30, 20, 64, 48, m_flat.data(), 0.0142f, 1.0f, 0.0f, 0.0f);
+    Stamp s = currentStamp();
+    EXPECT_EQ(cell(s, 0, 0), 65535);
+    EXPECT_EQ(cell(s, 3, 0), 59636);
+    EXPECT_EQ(cell(s, 0, -3), 59636);
+    EXPECT_EQ(cell(s, 10, 0), 0); // on the circle: Q - R^2 = 0
+    EXPECT_EQ(cell(s, 11, 0), 0); // beyond it
+
+    // Every cell of a larger brush from the formula.
+    MP_UI_CreateBrushStamp(kRegion, 30, 20, 64, 48, m_flat.data(), 0.05f, 0.8f, 0.0f, 0.0f);
+    s = currentStamp();
+    const int R = (int)(0.05f * 705.0f), Q = R * R;
+    const float u = 0.8f * 65535.0f * (1.0f / (float)Q);
+    int inside = 0;
+    for (int dy = -R - 2; dy <= R + 2; ++dy)
+        for (int dx = -R - 2; dx <= R + 2; ++dx) {
+            const int d2 = dx * dx + dy * dy;
+            const int expected = dx == 0 && dy == 0 ? (int)(0.8f * 65535.0f)
+                                 : d2 > Q          ? 0
+                                                   : (int)((float)(Q - d2) * u);
+            ASSERT_EQ(cell(s, dx, dy), expected) << dx << "," << dy;
+            inside += expected != 0;
+        }
+    EXPECT_EQ(nonZeroCells(s), inside); // nothing beyond the circle's square
+}
+
+TEST_F(BrushStamp, RaysFormAConeWithoutEdges)
+{
+    for (float size : {0.0142f, 0.1f, 0.4f}) {
+        MP_UI_CreateBrushStamp(kRays, 30, 20, 64, 48, m_flat.data(), size, 0.7f, 0.0f, 0.0f);
+        EXPECT_EQ(currentStamp(), referenceRays((int)(size * 705.0f), 0.7f)) << size;
+    }
+}
+
+TEST_F(BrushStamp, EdgesStopTheBrush)
+{
+    // Dark left of column 40, bright from it; the brush sits 8 pixels left
+    // of the edge with radius 35.
+    ImageRGB16 image(80, 60, 3);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x)
+            for (int c = 0; c < 3; ++c)
+                image.at(x, y, c) = x < 40 ? 5000 : 60000;
+    const float size = 35.0f / 705.0f;
+    // Region growing with full edge detection stays on the dark side.
+    MP_UI_CreateBrushStamp(kRegion, 32, 30, 80, 60, image.data(), size, 1.0f, 1.0f, 0.0f);
+    Stamp s = currentStamp();
+    EXPECT_GT(cell(s, -20, 0), 0);
+    for (int dx = 12; dx <= 34; ++dx)
+        EXPECT_EQ(cell(s, dx, 0), 0) << dx;
+    // Without edge detection it crosses.
+    MP_UI_CreateBrushStamp(kRegion, 32, 30, 80, 60, image.data(), size, 1.0f, 0.0f, 0.0f);
+    EXPECT_GT(cell(currentStamp(), 20, 0), 0);
+    // Rays lose their energy at the edge: beyond it the brush is weaker
+    // than without edge detection, on the dark side it is the same.
+    MP_UI_CreateBrushStamp(kRays, 32, 30, 80, 60, image.data(), size, 1.0f, 1.0f, 0.0f);
+    const Stamp detected = currentStamp();
+    MP_UI_CreateBrushStamp(kRays, 32, 30, 80, 60, image.data(), size, 1.0f, 0.0f, 0.0f);
+    const Stamp plain = currentStamp();
+    EXPECT_LT(cell(detected, 15, 0), cell(plain, 15, 0) / 2);
+    EXPECT_EQ(cell(detected, -15, 0), cell(plain, -15, 0));
+}
+
+TEST_F(BrushStamp, WindowRepeatsTheBorderOutsideTheImage)
+{
+    const ImageRGB16 image = testsupport::MakeNoiseRGB16(20, 10, 4);
+    // A small brush: no pre-blur, so the window is the plain copy.
+    for (auto [x, y] : {std::pair{-500, 300}, {10, 5}, {2000, -3}}) {
+        MP_UI_CreateBrushStamp(kRegion, x, y, 20, 10, image.data(), 0.0f, 1.0f, 0.0f, 0.0f);
+        const uint16_t *window = MP_GetBrushWindowCopy();
+        for (int r = 0; r < N; r += 7)
+            for (int c = 0; c < N; c += 5)
+                for (int k = 0; k < 3; ++k) {
+                    const int ix = std::clamp(x + c - C, 0, 19), iy = std::clamp(y + r - C, 0, 9);
+                    ASSERT_EQ(window[((size_t)r * N + c) * 3 + k], image.at(ix, iy, k)) << x << "," << y;
+                }
+    }
+}
+
+TEST_F(BrushStamp, SofteningBlursByRadiusAndSoftness)
+{
+    // b = int(h^1.5 x R x 0.1): R 10 and h 1 give 1 (one pass of radius 1),
+    // R 40 and h 1 give 4 (two passes).
+    for (auto [size, passes, radius] : {std::tuple{0.0142f, 1, 1}, {40.5f / 705.0f, 2, 4}}) {
+        MP_UI_CreateBrushStamp(kRegion, 30, 20, 64, 48, m_flat.data(), size, 1.0f, 0.0f, 0.0f);
+        Stamp expected = currentStamp(), temporary((size_t)N * N);
+        ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeTemp(radius, passes, N, N, expected.data(), expected.data(), 2,
+                                                              2, temporary.data()),
+                  0);
+        MP_UI_CreateBrushStamp(kRegion, 30, 20, 64, 48, m_flat.data(), size, 1.0f, 0.0f, 1.0f);
+        EXPECT_EQ(currentStamp(), expected) << size;
+    }
+    // Softness too small for a pixel of blur leaves the shape.
+    MP_UI_CreateBrushStamp(kRegion, 30, 20, 64, 48, m_flat.data(), 0.0142f, 1.0f, 0.0f, 0.0f);
+    const Stamp sharp = currentStamp();
+    MP_UI_CreateBrushStamp(kRegion, 30, 20, 64, 48, m_flat.data(), 0.0142f, 1.0f, 0.0f, 0.9f);
+    EXPECT_EQ(currentStamp(), sharp);
+}
+
+TEST_F(BrushStamp, AttenuationTableIsBuiltOncePerEdgeSetting)
+{
+    MP_UI_CreateBrushStamp(kRays, 30, 20, 64, 48, m_flat.data(), 0.05f, 1.0f, 0.37f, 0.0f);
+    const int builds = MP_GetBrushAttenuationBuilds();
+    MP_UI_CreateBrushStamp(kRays, 31, 20, 64, 48, m_flat.data(), 0.05f, 1.0f, 0.37f, 0.0f);
+    MP_UI_CreateBrushStamp(kRegion, 32, 20, 64, 48, m_flat.data(), 0.2f, 0.5f, 0.37f, 0.3f);
+    EXPECT_EQ(MP_GetBrushAttenuationBuilds(), builds);
+    MP_UI_CreateBrushStamp(kRays, 30, 20, 64, 48, m_flat.data(), 0.05f, 1.0f, 0.6f, 0.0f);
+    EXPECT_EQ(MP_GetBrushAttenuationBuilds(), builds + 1);
+}
+
+TEST_F(BrushStamp, LargestBrushIsTheSameAtEveryThreadCount)
+{
+    // R 705 reaches the window border; rays of truncated loss take a few
+    // steps past their length there (the sanitizer build checks the reads
+    // and writes). Near a corner the window repeats the border pixels.
+    const ImageRGB16 image = testsupport::MakeNoiseRGB16(1500, 1100, 12);
+    for (int type : {kRays, kRegion})
+        for (auto [x, y] : {std::pair{750, 550}, {3, 1090}}) {
+            EXPECT_TRUE(testsupport::SameAtThreadCounts([&] {
+                MP_UI_CreateBrushStamp(type, x, y, 1500, 1100, image.data(), 1.0f, 1.0f, 0.5f, 1.0f);
+                return testsupport::BytesOf(currentStamp());
+            })) << type << " at " << x << "," << y;
+        }
+    // Without edges the rays reach the brush's rim.
+    MP_UI_CreateBrushStamp(kRays, 30, 20, 64, 48, m_flat.data(), 1.0f, 1.0f, 0.0f, 0.0f);
+    EXPECT_GT(cell(currentStamp(), 700, 0), 0);
+}
+
+TEST_F(BrushStamp, ScaleToImageSize)
+{
+    struct Case { float value; int width, height; float expected; };
+    for (const Case &c : {Case{1.0f, 6000, 4000, 1.0f}, Case{1.0f, 3000, 2000, 0.5f}, Case{0.4f, 12000, 8000, 0.4f},
+                          Case{1.0f, 0, 0, 0.0f}})
+        EXPECT_FLOAT_EQ(MP_UI_ScaleToImageSize(c.value, c.width, c.height), c.expected) << c.width;
+}

@@ -1,0 +1,334 @@
+// The main window's actions: every action's icon, text, state and the slot
+// its signal reaches; the frame and histogram actions; the family combo box
+// and its remembered choice; the editor menu; sizes by desktop width.
+#include "mainwindow/HDRMainWindow.h"
+#include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/MainWindowServices.h"
+#include "gui/toolkit/Options.h"
+#include "gui/toolkit/PushButtons.h"
+
+#include "tests/support/GuiApplication.h"
+#include "tests/support/ScreenWidth.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QSettings>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+class MainWindowActions : public ::testing::Test
+{
+protected:
+    bool m_bApplication = (testsupport::EnsureGuiApplication(), true);
+    testsupport::CScreenWidthScope m_Screen{1920};
+};
+
+// Runs `trigger` and returns what it wrote to standard output.
+template <typename Trigger> std::string CaptureOutput(Trigger trigger)
+{
+    ::testing::internal::CaptureStdout();
+    trigger();
+    return ::testing::internal::GetCapturedStdout();
+}
+
+struct SExpectedAction
+{
+    QAction *HDRMainWindow::*member;
+    const char *icon;
+    const char *text;
+    bool checkable;
+    bool enabled;
+    const char *slot;
+};
+
+QString Hint(const char *text) { return QStringLiteral("<H4><p>") + QString::fromUtf8(text) + "</p></H4><p></p>"; }
+
+// The actions as the window must offer them (all start unchecked except the
+// frame action, which has its own test). Texts are the German sources: the
+// tests load no translation.
+const SExpectedAction kExpected[] = {
+    {&HDRMainWindow::newProjectAct, "newProject", "Startseite", false, true, "newProjectFromAction"},
+    {&HDRMainWindow::openProjectAct, "openProject", "Projekt öffnen...", false, true, "openProjectFromAction"},
+    {&HDRMainWindow::exampleProject1Act, "Example1", "Beispiel laden", false, true, "exampleProject"},
+    {&HDRMainWindow::exampleProject2Act, "Example2", "Beispiel laden", false, true, "exampleProject"},
+    {&HDRMainWindow::exampleProject3Act, "Example3", "Beispiel laden", false, true, "exampleProject"},
+    {&HDRMainWindow::saveProjectAct, "saveProject", "Projekt speichern", false, false, "saveProject"},
+    {&HDRMainWindow::saveProjectAsAct, "saveProjectAs", "Projekt speichern unter...", false, false, "saveProjectAs"},
+    {&HDRMainWindow::loadImageAct, "loadImage", "vornel plexari Einzelbild laden...", false, true, "loadImageFromAction"},
+    {&HDRMainWindow::exposureSeriesBrowseAct, "batchbrowser", "Bilddaten-Browser...", false, true, "exposureSeriesBrowse"},
+    {&HDRMainWindow::historyShowAct, "History", "History anzeigen...", false, true, "historyShow"},
+    {&HDRMainWindow::saveResultImageAct, "saveResultImage", "Ergebnisbild speichern...", false, false, "saveResultImage"},
+    {&HDRMainWindow::printResultImageAct, "ErgebnisbildDrucken", "Ergebnisbild drucken...", false, false, "printResultImage"},
+    {&HDRMainWindow::clipboardResultImageAct, "Clipboard", "Ergebnisbild in die Zwischenablage...", false, false, "clipboardResultImage"},
+    {&HDRMainWindow::sendResultImageToPlexariAct, "sendResultImageToPlexari", nullptr, false, false, "sendResultImageToPlexari"},
+    {&HDRMainWindow::sendResultImageToAct, "sendResultImageTo_menu", "Ergebnisbild extern öffnen", false, false, "sendResultImageToAction"},
+    {&HDRMainWindow::sendResultImageToNo1Act, "sendResultImageTo_menu", "", false, true, "sendResultImageToNo1Action"},
+    {&HDRMainWindow::sendResultImageToNo2Act, "sendResultImageTo_menu", "", false, true, "sendResultImageToNo2Action"},
+    {&HDRMainWindow::sendResultImageToNo3Act, "sendResultImageTo_menu", "", false, true, "sendResultImageToNo3Action"},
+    {&HDRMainWindow::sendResultImageToNo4Act, "sendResultImageTo_menu", "", false, true, "sendResultImageToNo4Action"},
+    {&HDRMainWindow::sendResultImageToNo5Act, "sendResultImageTo_menu", "", false, true, "sendResultImageToNo5Action"},
+    {&HDRMainWindow::sendResultImageToNo6Act, "sendResultImageTo_menu", "", false, true, "sendResultImageToNo6Action"},
+    {&HDRMainWindow::sendResultImageToNo7Act, "sendResultImageTo_menu", "", false, true, "sendResultImageToNo7Action"},
+    {&HDRMainWindow::sendResultImageToNo8Act, "sendResultImageTo_menu", "", false, true, "sendResultImageToNo8Action"},
+    {&HDRMainWindow::sendResultImageToNo9Act, "sendResultImageTo_menu", "", false, true, "sendResultImageToNo9Action"},
+    {&HDRMainWindow::sendResultImageToNo10Act, "sendResultImageTo_menu", "", false, true, "sendResultImageToNo10Action"},
+    {&HDRMainWindow::sendResultImageToNo11Act, "sendResultImageTo_menu", "", false, true, "sendResultImageToNo11Action"},
+    {&HDRMainWindow::sendResultImageToNo12Act, "sendResultImageTo_menu", "", false, true, "sendResultImageToNo12Action"},
+    {&HDRMainWindow::createExposureSeriesAct, "BelichtungsreiheErzeugen", "Belichtungsreihe erzeugen...", false, false, "createExposureSeries"},
+    {&HDRMainWindow::setUndoAct, "UndoSpeichern", "Undopunkt setzen", false, false, "setUndo"},
+    {&HDRMainWindow::getUndoAct, "UndoLaden", "Undopunkt holen", false, false, "getUndo"},
+    {&HDRMainWindow::timelineWindowAct, "Timeline", "Timeline", true, false, "OnTimelineWindowAct"},
+    {&HDRMainWindow::sequencePlayerAct, "SequencePlayer", "Bildsequenz Player", false, false, "sequencePlayer"},
+    {&HDRMainWindow::panoramaViewAct, "panorama", "Panorama Viewer", false, true, "panoramaView"},
+    {&HDRMainWindow::compareWindowAct, "CompareWindow", "Compare Window", true, true, "OnCompareWindowAct"},
+    {&HDRMainWindow::exitAct, "ProgramQuit", "Beenden", false, true, "exit"},
+    {&HDRMainWindow::rawModuleAct, "RAWadjust", "Raw Adjust Window", false, false, "rawModule"},
+    {&HDRMainWindow::postProcessingAct, "postProcessing", "Tonemapping/Post-Processing", true, false, "postProcessing"},
+    {&HDRMainWindow::rawDevelopmentAct, "rawdevelopment", "RAW-Entwicklung vornel...", false, true, "rawDevelopmentActionClicked"},
+    {&HDRMainWindow::restoreDefaultWindowStateAct, "ResetWindowPositions", "Fenster zurücksetzen", false, true, "resetWindowState"},
+    {&HDRMainWindow::propertiesAct, "properties", "Einstellungen...", false, true, "properties"},
+    {&HDRMainWindow::resetInterfaceSettingsAct, "GlobalReset_Interface", "Interface", false, true, "resetInterfaceSettings"},
+    {&HDRMainWindow::resetGfxCalcSettingsAct, "GlobalReset_Calc", "Berechnungseinstellungen", false, true, "resetGfxCalcSettings"},
+    {&HDRMainWindow::batchProcessingAct, "batch", "Stapelverarbeitung...", false, true, "batchProcessing"},
+    {&HDRMainWindow::homepageAct, "Web", "Neutral Homepage", false, true, "homepage"},
+    {&HDRMainWindow::statisticAct, "Statistic", "Statistik", false, true, "statistic"},
+    {&HDRMainWindow::benchmarkAct, "Benchmark", "Benchmark", false, true, "benchmark"},
+    {&HDRMainWindow::updateCheckAct, "UpdateCheck", "Updateprüfung", false, true, "updateCheckOnMenu"},
+    {&HDRMainWindow::aboutAct, "About", "Über dieses Programm...", false, true, "about"},
+    {&HDRMainWindow::shortcutAct, "ShortCutWindow", "Shortcut Window...", false, true, "shortcut"},
+    {&HDRMainWindow::rawformatAct, "RawFormatWindow", "Rawformat Window...", false, true, "rawformat"},
+    {&HDRMainWindow::showInfoAct, "help", "Informationsfenster", true, false, "showInfoClicked"},
+    {&HDRMainWindow::showExifAct, "showExifInfo", "Exif", true, false, "showExifClicked"},
+    {&HDRMainWindow::showHistogramAct, "histogramm", "Histogramm", true, false, "showHistogramClicked"},
+    {&HDRMainWindow::showFullscreenAct, "HideInterface", "Interface ein/ausblenden", true, false, "showFullscreenClicked"},
+    {&HDRMainWindow::showHistogramMenuAct, "histogramm", "Histogramm", true, false, "showHistogramClicked"},
+    {&HDRMainWindow::styleSheet1Act, "StyleSheet1", "StyleSheet 1", true, true, "styleSheetActClicked"},
+    {&HDRMainWindow::styleSheet2Act, "StyleSheet2", "StyleSheet 2", true, true, "styleSheetActClicked"},
+    {&HDRMainWindow::styleSheet3Act, "StyleSheet3", "StyleSheet 3", true, true, "styleSheetActClicked"},
+    {&HDRMainWindow::styleSheet4Act, "StyleSheet4", "StyleSheet 4", true, true, "styleSheetActClicked"},
+    {&HDRMainWindow::styleSheet5Act, "StyleSheet5", "StyleSheet 5", true, true, "styleSheetActClicked"},
+    {&HDRMainWindow::styleSheet6Act, "StyleSheet6", "StyleSheet 6", true, true, "styleSheetActClicked"},
+    {&HDRMainWindow::styleSheet7Act, "StyleSheet7", "StyleSheet 7", true, true, "styleSheetActClicked"},
+    {&HDRMainWindow::styleSheetFreeAct, "StyleSheetFree", "StyleSheet free", true, true, "styleSheetActClicked"},
+    {&HDRMainWindow::fontSize1Act, "FontSize1", "Fontsize 1", true, true, "styleSheetActClicked"},
+    {&HDRMainWindow::fontSize2Act, "FontSize2", "Fontsize 2", true, true, "styleSheetActClicked"},
+    {&HDRMainWindow::fontSize3Act, "FontSize3", "Fontsize 3", true, true, "styleSheetActClicked"},
+    {&HDRMainWindow::fontSize4Act, "FontSize4", "Fontsize 4", true, true, "styleSheetActClicked"},
+    {&HDRMainWindow::fontSize5Act, "FontSize5", "Fontsize 5", true, true, "styleSheetActClicked"},
+    {&HDRMainWindow::importAddonAct, "AddonImport", "Addon importieren", false, true, "importAddonClicked"},
+    {&HDRMainWindow::removeAddonAct, "AddonRemove", "Addon entfernen", false, true, "removeAddonClicked"},
+    {&HDRMainWindow::infoAddonAct, "AddonInfo", "Addon Informationen", false, true, "infoAddonClicked"},
+};
+
+TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
+{
+    HDRMainWindow window(0, QString(), QString());
+    for (const SExpectedAction &expected : kExpected)
+    {
+        SCOPED_TRACE(expected.slot);
+        SCOPED_TRACE(expected.icon);
+        QAction *action = window.*expected.member;
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->parent(), &window);
+        EXPECT_EQ(action->icon().name(), QString::fromLatin1(expected.icon));
+        EXPECT_FALSE(action->icon().pixmap(16, 16).isNull());
+        const QString text =
+            expected.text ? QString::fromUtf8(expected.text)
+                          : Hint("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'plexari'-Produktfamilie.");
+        EXPECT_EQ(action->text(), text);
+        EXPECT_EQ(action->isCheckable(), expected.checkable);
+        EXPECT_FALSE(action->isChecked());
+        EXPECT_EQ(action->isEnabled(), expected.enabled);
+        EXPECT_TRUE(action->objectName().isEmpty());
+
+        // Signals of disabled actions are blocked by trigger(): reach the
+        // connection through the signal itself.
+        const std::string output = CaptureOutput([action] { emit action->triggered(false); });
+        EXPECT_EQ(output, "HDRMainWindow::" + std::string(expected.slot) + "(): not built\n");
+    }
+}
+
+TEST_F(MainWindowActions, FrameActionReportsEveryCheckChangeAndHistogramActionsAreSeparate)
+{
+    HDRMainWindow window(0, QString(), QString());
+    QAction *frame = window.frameColorAct;
+    EXPECT_EQ(frame->icon().name(), QStringLiteral("FrameColor"));
+    EXPECT_FALSE(frame->icon().pixmap(16, 16).isNull());
+    EXPECT_TRUE(frame->isCheckable());
+    EXPECT_TRUE(frame->isChecked());
+    EXPECT_FALSE(frame->isEnabled());
+    EXPECT_TRUE(frame->text().isEmpty());
+    EXPECT_EQ(CaptureOutput([frame] { frame->setChecked(false); }),
+              "HDRMainWindow::frameColorClicked(false): not built\n");
+    EXPECT_EQ(CaptureOutput([frame] { frame->setChecked(true); }),
+              "HDRMainWindow::frameColorClicked(true): not built\n");
+
+    window.showHistogramAct->setChecked(true);
+    EXPECT_FALSE(window.showHistogramMenuAct->isChecked());
+}
+
+TEST_F(MainWindowActions, LogoAndFamilyBoxTakeTheirSizeFromTheDesktopWidth)
+{
+    const struct
+    {
+        int screenWidth;
+        int logoHeight;
+        int boxHeight;
+    } cases[] = {{3839, 38, 24}, {3840, 46, 32}};
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.screenWidth);
+        testsupport::CScreenWidthScope screen(c.screenWidth);
+        HDRMainWindow window(0, QString(), QString());
+        EXPECT_EQ(window.logoButton->size(), QSize(68, c.logoHeight));
+        EXPECT_EQ(window.plexariComboBox->height(), c.boxHeight);
+        EXPECT_EQ(window.plexariComboBox->minimumHeight(), c.boxHeight);
+        EXPECT_EQ(window.logoButton->icon().name(), QStringLiteral("NeutralLogo"));
+        EXPECT_TRUE(window.logoButton->text().isEmpty());
+        EXPECT_EQ(CaptureOutput([&window] { window.logoButton->click(); }),
+                  "HDRMainWindow::dravikLogo(): not built\n");
+    }
+}
+
+TEST_F(MainWindowActions, WithoutFamilyProductsTheBoxIsEmptyAndEditorsHaveNoNames)
+{
+    HDRMainWindow window(0, QString(), QString());
+    ASSERT_NE(window.plexariComboBox, nullptr);
+    EXPECT_EQ(window.plexariComboBox->count(), 0);
+    EXPECT_EQ(window.plexariComboBox->maxVisibleItems(), 30);
+    EXPECT_TRUE(window.plexariComboBox->toolTip().startsWith(QStringLiteral("<H4><p>")));
+
+    ASSERT_NE(window.sendResultImageToMenu, nullptr);
+    EXPECT_EQ(window.sendResultImageToAct->menu(), window.sendResultImageToMenu);
+    const QList<QAction *> editors = window.sendResultImageToMenu->actions();
+    ASSERT_EQ(editors.size(), 12);
+    EXPECT_EQ(editors.front(), window.sendResultImageToNo1Act);
+    EXPECT_EQ(editors.back(), window.sendResultImageToNo12Act);
+    for (QAction *editor : editors)
+        EXPECT_TRUE(editor->text().isEmpty());
+}
+
+TEST_F(MainWindowActions, WindowAnswersTheServicesOnlyWhileItExists)
+{
+    {
+        HDRMainWindow window(0, QString(), QString());
+        window.setGeometry(10, 20, 640, 480);
+        EXPECT_EQ(MainWindowServices::Get().mainWindowGeometry(), window.geometry());
+        window.showInfoAct->setChecked(true);
+        EXPECT_TRUE(MainWindowServices::Get().isInfoActionChecked());
+    }
+    // The stand-in again, not a pointer to the destroyed window.
+    EXPECT_TRUE(MainWindowServices::Get().mainWindowGeometry().isEmpty());
+    EXPECT_FALSE(MainWindowServices::Get().isInfoActionChecked());
+}
+
+class CEditorNames : public IOptions
+{
+public:
+    QVariant Value(const QString &key) const override
+    {
+        if (key == QLatin1String("external/editorname"))
+            return QStringLiteral("First editor");
+        if (key == QLatin1String("external/editorname12"))
+            return QStringLiteral("Twelfth editor");
+        return QVariant();
+    }
+};
+
+TEST_F(MainWindowActions, EditorActionsAreNamedFromTheOptions)
+{
+    CEditorNames names;
+    IOptions::Install(&names);
+    {
+        HDRMainWindow window(0, QString(), QString());
+        EXPECT_EQ(window.sendResultImageToNo1Act->text(), QStringLiteral("First editor"));
+        EXPECT_TRUE(window.sendResultImageToNo2Act->text().isEmpty());
+        EXPECT_EQ(window.sendResultImageToNo12Act->text(), QStringLiteral("Twelfth editor"));
+    }
+    IOptions::Install(nullptr);
+}
+
+// Registration files of other family products in the home folder's
+// "ProjectData", with the program files they name.
+class MainWindowFamilyProducts : public MainWindowActions
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkpath(m_strFolder));
+        ASSERT_TRUE(QDir().mkpath(m_strPrograms));
+    }
+    void TearDown() override
+    {
+        QDir(m_strFolder).removeRecursively();
+        QDir(m_strPrograms).removeRecursively();
+        QFile::remove(QDir::homePath() + QStringLiteral("/Vornel Qel/selectedexternal.ini"));
+    }
+    void Register(const QString &file, const QString &name, int family, int version, bool installed = true)
+    {
+        QSettings ini(m_strFolder + file, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Application"), name + QStringLiteral("App"));
+        ini.setValue(QStringLiteral("Path"), m_strPrograms);
+        ini.setValue(QStringLiteral("Display_Name"), name);
+        ini.setValue(QStringLiteral("Version_Family"), family);
+        ini.setValue(QStringLiteral("Version_Version"), version);
+        if (installed)
+        {
+            QFile program(m_strPrograms + "/" + name + ".exe");
+            ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+        }
+    }
+    static void Remember(const QString &name)
+    {
+        QSettings ini(QDir::homePath() + QStringLiteral("/Vornel Qel/selectedexternal.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Selected"), name);
+    }
+
+    QString m_strFolder = QDir::homePath() + QStringLiteral("/ProjectData/");
+    QString m_strPrograms = QDir::homePath() + QStringLiteral("/programs");
+};
+
+TEST_F(MainWindowFamilyProducts, ListsInstalledProductsByFamilyThenHighestProduct)
+{
+    Register(QStringLiteral("a.ini"), QStringLiteral("Alpha"), 1, 1);
+    Register(QStringLiteral("b.ini"), QStringLiteral("Beta"), 0, 2);
+    Register(QStringLiteral("c.ini"), QStringLiteral("Gamma"), 1, 4);
+    Register(QStringLiteral("d.ini"), QStringLiteral("Own"), 1, 3);
+    Register(QStringLiteral("e.ini"), QStringLiteral("Some VIDEO tool"), 0, 1);
+    Register(QStringLiteral("f.ini"), QStringLiteral("Absent"), 0, 0, false);
+    Register(QStringLiteral("g.ini"), QStringLiteral("Outside"), 0, 5);
+
+    HDRMainWindow window(0, QString(), QString());
+    const QStringList expected{QStringLiteral("Beta"), QStringLiteral("Gamma"), QStringLiteral("Alpha")};
+    EXPECT_EQ(window.m_slPlexariNames, expected);
+    EXPECT_EQ(window.m_slPlexariApplications,
+              (QStringList{QStringLiteral("BetaApp"), QStringLiteral("GammaApp"), QStringLiteral("AlphaApp")}));
+    ASSERT_EQ(window.plexariComboBox->count(), 3);
+    EXPECT_EQ(window.plexariComboBox->itemText(1), QStringLiteral("Gamma"));
+    EXPECT_EQ(window.plexariComboBox->currentIndex(), 0);
+}
+
+TEST_F(MainWindowFamilyProducts, RestoredChoiceIsSelectedWithoutReachingTheChangeSlot)
+{
+    Register(QStringLiteral("a.ini"), QStringLiteral("Alpha"), 0, 2);
+    Register(QStringLiteral("b.ini"), QStringLiteral("Beta"), 0, 1);
+    Remember(QStringLiteral("Beta"));
+
+    std::unique_ptr<HDRMainWindow> window;
+    const std::string output =
+        CaptureOutput([&window] { window = std::make_unique<HDRMainWindow>(0, QString(), QString()); });
+    EXPECT_EQ(window->plexariComboBox->currentIndex(), 1);
+    EXPECT_EQ(output.find("SelectedPlexariComboBoxChanged"), std::string::npos);
+
+    // Afterwards a change of choice reaches it.
+    EXPECT_EQ(CaptureOutput([&window] { window->plexariComboBox->setCurrentIndex(0); }),
+              "HDRMainWindow::SelectedPlexariComboBoxChanged(0): not built\n");
+}
+} // namespace

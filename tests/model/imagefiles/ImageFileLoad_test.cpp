@@ -1,0 +1,226 @@
+// Opening files by content and by extension through the Qt file callbacks,
+// the two loaders into engine buffers (argument codes, the no-rescale path,
+// the mask's channel mean) and the JPEG that arrives upright exactly once.
+#include "model/imagefiles/ExifOrientation.h"
+#include "model/imagefiles/FreeImagePaths.h"
+#include "model/imagefiles/ImageFileLoad.h"
+#include "model/imagefiles/RAWLoadSettings.h"
+#include "tests/model/imagefiles/ImageFilesTestSupport.h"
+#include "tests/support/ProgressRecorder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+
+using namespace imagefilestest;
+
+namespace
+{
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool savePng(FIBITMAP *bitmap, const QString &path)
+{
+    const bool ok = FiSaveU(FIF_PNG, bitmap, path, 0);
+    FreeImage_Unload(bitmap);
+    return ok;
+}
+
+bool contains(const std::vector<float> &values, float v)
+{
+    return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+// A JPEG of `bitmap` with an EXIF block saying "turn me": an APP1 segment
+// with a one-entry first directory (Orientation = orientation) placed right
+// after the start-of-image marker.
+QByteArray jpegWithOrientation(FIBITMAP *bitmap, int orientation)
+{
+    FIMEMORY *memory = FreeImage_OpenMemory();
+    FreeImage_SaveToMemory(FIF_JPEG, bitmap, memory, JPEG_QUALITYSUPERB);
+    BYTE *data = nullptr;
+    DWORD size = 0;
+    FreeImage_AcquireMemory(memory, &data, &size);
+    const QByteArray plain(reinterpret_cast<const char *>(data), (int)size);
+    FreeImage_CloseMemory(memory);
+
+    const unsigned char tiff[] = {'M', 'M', 0, 42, 0, 0, 0, 8,                          // header, first IFD at 8
+                                  0, 1,                                                 // one entry
+                                  0x01, 0x12, 0, 3, 0, 0, 0, 1, 0, (unsigned char)orientation, 0, 0, // SHORT
+                                  0, 0, 0, 0};                                          // no next IFD
+    QByteArray app1("\xFF\xE1", 2);
+    const int length = 2 + 6 + (int)sizeof(tiff);
+    app1.append(char(length >> 8)).append(char(length & 0xFF));
+    app1.append("Exif\0\0", 6);
+    app1.append(reinterpret_cast<const char *>(tiff), (int)sizeof(tiff));
+    return plain.left(2) + app1 + plain.mid(2);
+}
+
+class ImageFileLoadTest : public ImageFilesTest
+{
+};
+} // namespace
+
+TEST_F(ImageFileLoadTest, OpensByContentThenByExtensionElseNothing)
+{
+    // A PNG named .jpg is read as what it is.
+    ASSERT_TRUE(savePng(MakeMarkedBitmap(5, 3, 0, 0), path("png-inside.jpg")));
+    // Wireless bitmaps carry no signature: only the extension names them.
+    ASSERT_TRUE(writeBytes(path("plain.wbmp"), QByteArray("\x00\x00\x08\x02\xF0\x0F", 6)));
+    ASSERT_TRUE(writeBytes(path("noise.xyz"), QByteArray("neither content nor name")));
+    ASSERT_EQ(FiGetFileTypeU(path("plain.wbmp"), 0), FIF_UNKNOWN) << "the case needs content FreeImage cannot name";
+
+    struct Case { const char *name; int width, height; const char *why; };
+    const Case cases[] = {
+        {"png-inside.jpg", 5, 3, "content wins over the extension"},
+        {"plain.wbmp", 8, 2, "the extension when the content is unknown"},
+        {"noise.xyz", 0, 0, "neither: null"},
+        {"missing.png", 0, 0, "no file: null"},
+    };
+    SRAWLoadSettings settings;
+    for (const Case &c : cases) {
+        float luminance = 0.5f;
+        FIBITMAP *bitmap = LoadImageToFiBitmap(path(c.name), &luminance, settings);
+        EXPECT_EQ(luminance, -1.0f) << c.why;
+        if (c.width == 0) {
+            EXPECT_EQ(bitmap, nullptr) << c.why;
+            continue;
+        }
+        ASSERT_NE(bitmap, nullptr) << c.why;
+        EXPECT_EQ((int)FreeImage_GetWidth(bitmap), c.width) << c.why;
+        EXPECT_EQ((int)FreeImage_GetHeight(bitmap), c.height) << c.why;
+        FreeImage_Unload(bitmap);
+    }
+}
+
+TEST_F(ImageFileLoadTest, PathsWithUmlautsAreReadAndWritten)
+{
+    ASSERT_TRUE(QDir(m_Dir.path()).mkdir(QStringLiteral("Bilder äöü")));
+    const QString file = path(QStringLiteral("Bilder äöü/grün ß.png"));
+    ASSERT_TRUE(savePng(MakeMarkedBitmap(7, 4, 1, 1), file));
+    EXPECT_EQ(FiGetFIFFromFilenameU(file), FIF_PNG);
+    int w = 0, h = 0;
+    ReadImageFileSize(file, &w, &h);
+    EXPECT_EQ(w, 7);
+    EXPECT_EQ(h, 4);
+    ReadImageFileSize(file, nullptr, nullptr);
+}
+
+TEST_F(ImageFileLoadTest, FailedSaveKeepsTheEarlierFile)
+{
+    const QString file = path("kept.png");
+    ASSERT_TRUE(savePng(MakeMarkedBitmap(6, 6, 0, 0), file));
+    // JPEG cannot hold float pixels: the writer fails half-way.
+    FIBITMAP *floats = FreeImage_AllocateT(FIT_RGBF, 4, 4);
+    EXPECT_FALSE(FiSaveU(FIF_JPEG, floats, file, 0));
+    FreeImage_Unload(floats);
+    int w = 0, h = 0;
+    ReadImageFileSize(file, &w, &h);
+    EXPECT_EQ(w, 6) << "the earlier image is still there";
+    EXPECT_FALSE(FiSaveU(FIF_PNG, nullptr, file, 0));
+}
+
+TEST_F(ImageFileLoadTest, ArgumentCodesComeInTheirOrder)
+{
+    struct Case { bool destination; int width, height; const char *path; int expected; const char *why; };
+    const Case cases[] = {
+        {false, 0, 100, "", -2, "null destination first, before the size"},
+        {true, 0, 100, "", -7, "then the size"},
+        {true, 100, 0, "x.png", -7, "height below 1"},
+        {true, 10, 10, "", -8, "then the path"},
+        {true, 10, 10, "missing.png", -1, "a file that does not load"},
+    };
+    for (const Case &c : cases) {
+        std::vector<uint16_t> buffer(10 * 10 * 3, 4242);
+        const QString p = *c.path ? path(c.path) : QString();
+        uint16_t *dest = c.destination ? buffer.data() : nullptr;
+        EXPECT_EQ(LoadImageWithProgress(p, c.width, c.height, dest, nullptr, nullptr, false), c.expected) << c.why;
+        EXPECT_EQ(LoadImageToMask(p, c.width, c.height, dest), c.expected) << c.why;
+        EXPECT_TRUE(std::all_of(buffer.begin(), buffer.end(), [](uint16_t v) { return v == 4242; }))
+            << c.why << ": a failure writes nothing";
+    }
+}
+
+TEST_F(ImageFileLoadTest, FileOfTheAskedSizeIsConvertedWithoutRescaling)
+{
+    const QString file = path("flat.png");
+    ASSERT_TRUE(savePng(MakeFlatRGB16Bitmap(6, 4, 1000, 20000, 60000), file));
+    struct Case { int width, height; bool rescaled; };
+    for (const Case &c : {Case{6, 4, false}, Case{3, 2, true}}) {
+        testsupport::ProgressRecorder recorder;
+        std::vector<uint16_t> rgb((size_t)c.width * c.height * 3, 0);
+        int fileW = 0, fileH = 0;
+        ASSERT_EQ(LoadImageWithProgress(file, c.width, c.height, rgb.data(), &fileW, &fileH, true), 0);
+        EXPECT_EQ(fileW, 6);
+        EXPECT_EQ(fileH, 4);
+        const std::vector<float> reports = recorder.progressValues();
+        EXPECT_EQ(contains(reports, 0.9f), c.rescaled) << c.width << "x" << c.height;
+        ASSERT_FALSE(reports.empty());
+        EXPECT_EQ(reports.back(), 1.0f);
+        for (size_t i = 0; i < rgb.size(); i += 3) {
+            EXPECT_NEAR(rgb[i], 1000, c.rescaled ? 2 : 0);
+            EXPECT_NEAR(rgb[i + 1], 20000, c.rescaled ? 2 : 0);
+            EXPECT_NEAR(rgb[i + 2], 60000, c.rescaled ? 2 : 0);
+        }
+    }
+}
+
+TEST_F(ImageFileLoadTest, MaskTakesTheTruncatedChannelMean)
+{
+    struct Case { uint16_t r, g, b, expected; const char *why; };
+    const Case cases[] = {
+        {1, 1, 2, 1, "4 / 3 truncates to 1"},
+        {65535, 65535, 65534, 65534, "no rounding up and no overflow at the top"},
+    };
+    for (const Case &c : cases) {
+        const QString file = path(QStringLiteral("mask%1.png").arg(c.expected));
+        ASSERT_TRUE(savePng(MakeFlatRGB16Bitmap(5, 5, c.r, c.g, c.b), file));
+        std::vector<uint16_t> mask(25, 7);
+        testsupport::ProgressRecorder recorder;
+        ASSERT_EQ(LoadImageToMask(file, 5, 5, mask.data()), 0) << c.why;
+        for (uint16_t v : mask)
+            EXPECT_EQ(v, c.expected) << c.why;
+        EXPECT_TRUE(contains(recorder.progressValues(), 0.9f)) << "rescaled even at the same size";
+    }
+}
+
+TEST_F(ImageFileLoadTest, JpegWithOrientationSixIsUprightExactlyOnce)
+{
+    // Stored 32 x 16 with a white block at the top left; orientation 6 says
+    // the picture must turn clockwise, which puts the block top right.
+    FIBITMAP *stored = FreeImage_Allocate(32, 16, 24);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            BYTE *line = FreeImage_GetScanLine(stored, 15 - y);
+            line[x * 3] = line[x * 3 + 1] = line[x * 3 + 2] = 255;
+        }
+    const QString file = path("turned.jpg");
+    ASSERT_TRUE(writeBytes(file, jpegWithOrientation(stored, 6)));
+    FreeImage_Unload(stored);
+
+    SRAWLoadSettings settings;
+    settings.m_pOrientationCheckBox = true;
+    FIBITMAP *loaded = LoadImageToFiBitmap(file, nullptr, settings);
+    ASSERT_NE(loaded, nullptr);
+    FIBITMAP *upright = ApplyExifOrientation(loaded, settings);
+    EXPECT_EQ(upright, loaded) << "turned while loading, not again";
+    EXPECT_EQ(FreeImage_GetWidth(upright), 16u);
+    EXPECT_EQ(FreeImage_GetHeight(upright), 32u);
+    const auto [x, y] = BrightestPixel(upright);
+    EXPECT_GE(x, 8) << "block at the top right";
+    EXPECT_LT(y, 8) << "block at the top right";
+    EXPECT_EQ(ExifOrientationOf(upright), 1);
+
+    // Its metadata written into a new JPEG says upright too.
+    const QString copy = path("copy.jpg");
+    ASSERT_TRUE(FiSaveU(FIF_JPEG, upright, copy, 0));
+    FreeImage_Unload(upright);
+    FIBITMAP *reread = LoadImageToFiBitmap(copy, nullptr, settings);
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(reread), 16u) << "the copy is not turned a second time";
+    FreeImage_Unload(reread);
+}

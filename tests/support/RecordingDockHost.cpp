@@ -1,0 +1,50 @@
+#include "tests/support/RecordingDockHost.h"
+
+#include "engine/runtime/core/MP_GuiSettings.h"
+
+namespace testsupport
+{
+SDockEngineFlags SDockEngineFlags::Now()
+{
+    SDockEngineFlags flags;
+    flags.iStencilActive = MP_UI_GetStencilActive();
+    flags.iSelectivePainterActive = MP_UI_GetSelectivePainterActive();
+    flags.iColorModuleActive = MP_UI_GetColorModuleActive();
+    flags.iModuleWindowOpen = MP_UI_GetModuleWindowOpen();
+    flags.iDialogOpen = MP_UI_GetDialogOpen();
+    return flags;
+}
+
+CRecordingDockHost::CRecordingDockHost() { MainWindowServices::Install(this); }
+
+CRecordingDockHost::~CRecordingDockHost()
+{
+    if (&MainWindowServices::Get() == this)
+        MainWindowServices::Install(nullptr);
+}
+
+void CRecordingDockHost::Record(const QString &name) { m_Calls.append({name, SDockEngineFlags::Now()}); }
+
+void CRecordingDockHost::updateCurrentPostProcessing() { Record(QStringLiteral("updateCurrentPostProcessing")); }
+
+void CRecordingDockHost::WaitForPresetPreviews() { Record(QStringLiteral("WaitForPresetPreviews")); }
+
+void CRecordingDockHost::ResetPresetPreviewStates(bool highlight)
+{
+    Record(highlight ? QStringLiteral("ResetPresetPreviewStates(true)")
+                     : QStringLiteral("ResetPresetPreviewStates(false)"));
+}
+
+void CRecordingDockHost::highlightPostProcessingDockWidget()
+{
+    Record(QStringLiteral("highlightPostProcessingDockWidget"));
+}
+
+QStringList CRecordingDockHost::Names() const
+{
+    QStringList names;
+    for (const SCall &call : m_Calls)
+        names << call.name;
+    return names;
+}
+} // namespace testsupport

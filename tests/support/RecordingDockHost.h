@@ -1,0 +1,56 @@
+// A recording host for the docks: installs itself for its lifetime in
+// place of the main window, answers the window services like the program's
+// stand-in, and logs every dock service call in order together with the
+// engine's module flags at the moment of the call, so a test sees both the
+// order of a dock's calls and what the dock had switched around them.
+#pragma once
+
+#include "gui/toolkit/DockHost.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace testsupport
+{
+// The process-wide engine flags the docks switch while they prepare windows.
+struct SDockEngineFlags
+{
+    int iStencilActive = 0;
+    int iSelectivePainterActive = 0;
+    int iColorModuleActive = 0;
+    int iModuleWindowOpen = 0;
+    int iDialogOpen = 0;
+
+    static SDockEngineFlags Now();
+    bool operator==(const SDockEngineFlags &other) const = default;
+};
+
+class CRecordingDockHost : public CStandInDockHost
+{
+public:
+    CRecordingDockHost();
+    ~CRecordingDockHost() override;
+
+    void updateCurrentPostProcessing() override;
+    void WaitForPresetPreviews() override;
+    void ResetPresetPreviewStates(bool highlight) override;
+    void highlightPostProcessingDockWidget() override;
+
+    struct SCall
+    {
+        // The service's name; ResetPresetPreviewStates adds "(true)" or
+        // "(false)".
+        QString name;
+        SDockEngineFlags flags;
+    };
+    QVector<SCall> m_Calls;
+
+    // The names of the calls so far, in order.
+    QStringList Names() const;
+    void Clear() { m_Calls.clear(); }
+
+private:
+    void Record(const QString &name);
+};
+} // namespace testsupport
