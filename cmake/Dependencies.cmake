@@ -18,6 +18,8 @@ target_include_directories(OpenCLHeaders INTERFACE ${OPENCL_INCLUDE_DIR})
 target_compile_definitions(OpenCLHeaders INTERFACE CL_TARGET_OPENCL_VERSION=120)
 
 find_package(GTest REQUIRED)
+option(VORNEL_TEST_PCH "Test programs share precompiled GoogleTest, standard and Qt headers" ON)
+set(VORNEL_TEST_OPTIMIZATION -Og CACHE STRING "Optimisation flags of the test programs' own code")
 find_package(benchmark QUIET)
 find_package(Threads REQUIRED)
 # Exposure data chunks are inflated straight into their destination.
@@ -34,6 +36,7 @@ function(vornel_folder_library name)
     add_library(${name} STATIC ${_sources} ${_headers})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    vornel_qt_precompiled_headers(${name} "${_sources}" "${ARG_DEPS}")
   else()
     # A folder whose first source file has not arrived yet.
     add_library(${name} INTERFACE)
@@ -43,17 +46,123 @@ function(vornel_folder_library name)
   vornel_set_room(${name})
 endfunction()
 
+# A folder of Qt windows and widgets with enough files precompiles the Qt
+# headers its files use most: parsing them once pays for itself from about
+# twelve files on (measured: 41 files compile in half the time, 8 a little
+# slower). Only Qt's headers, never the project's (they would reach every
+# file of the folder past the rooms' layering).
+set(VORNEL_QT_PCH_MIN_FILES 12)
+function(vornel_qt_precompiled_headers name sources deps)
+  list(LENGTH sources _count)
+  set(_widgets FALSE)
+  foreach(dep IN ITEMS Qt6::Widgets gui_toolkit gui_style)
+    if(dep IN_LIST deps)
+      set(_widgets TRUE)
+    endif()
+  endforeach()
+  if(NOT _widgets OR _count LESS VORNEL_QT_PCH_MIN_FILES)
+    return()
+  endif()
+  target_precompile_headers(${name} PRIVATE <QCoreApplication> <QColor> <QDir> <QHBoxLayout> <QIcon> <QLabel>
+    <QPainter> <QPixmap> <QSettings> <QString> <QStringList> <QVBoxLayout> <QWidget> <algorithm> <memory> <vector>)
+endfunction()
+
 # One test program per test folder; every *_test.cpp in it is part of it.
+#   SPLIT <gtest filter>...  runs the program once per filter and once for
+#                            the tests no filter names (programs with several
+#                            slow parts, so that they spread over the cores)
+#   COST <seconds>           the run's expected length: ctest starts long runs
+#                            first on a machine without a run history
 function(vornel_folder_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "DEPS;SPLIT" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(NOT _sources)
     return()
   endif()
   add_executable(${name} ${_sources})
   target_link_libraries(${name} PRIVATE test_support ${ARG_DEPS})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+  set(_kind core)
+  if(test_support_gui IN_LIST ARG_DEPS)
+    set(_kind gui)
+  endif()
+  vornel_test_program_settings(${name} ${_kind})
+  vornel_add_test_runs(${name} SPLIT ${ARG_SPLIT} COST ${ARG_COST})
+endfunction()
+
+# Test programs compile with the debugging optimisation level: their code is
+# glue around the engine, which keeps its own level (the libraries and the
+# benchmarks are built as the program is). On x86-64 without fast-math or
+# contraction every level gives the same floating-point results. They reuse
+# one precompiled header of GoogleTest and the standard library, GUI tests one
+# that adds Qt's widget headers (see vornel_test_precompiled_headers).
+function(vornel_test_program_settings name kind)
+  target_compile_options(${name} PRIVATE ${VORNEL_TEST_OPTIMIZATION})
+  if(VORNEL_TEST_PCH)
+    target_precompile_headers(${name} REUSE_FROM vornel_test_pch_${kind})
+  endif()
+endfunction()
+
+# The owners of the test programs' precompiled headers: small test programs
+# without tests, built with the test programs' flags so that the headers fit
+# every test program of their kind. Only system headers: a project header in
+# them would reach every test past the rooms' layering.
+function(vornel_test_precompiled_headers)
+  if(NOT VORNEL_TEST_PCH)
+    return()
+  endif()
+  set(_core <gtest/gtest.h> <gmock/gmock.h> <algorithm> <array> <atomic> <cmath> <cstdint> <cstdlib> <cstring>
+    <functional> <limits> <memory> <numeric> <random> <string> <thread> <vector>)
+  set(_gui ${_core} <QApplication> <QDialog> <QDir> <QFile> <QImage> <QKeyEvent> <QLabel> <QMouseEvent> <QPainter>
+    <QPixmap> <QPushButton> <QSettings> <QString> <QStringList> <QTemporaryDir> <QVBoxLayout> <QWidget>)
+  set(_anchor ${CMAKE_CURRENT_BINARY_DIR}/vornel_test_pch_anchor.cpp)
+  file(CONFIGURE OUTPUT ${_anchor} CONTENT "// Owner of a precompiled header; holds no tests.\n")
+  foreach(kind core gui)
+    add_executable(vornel_test_pch_${kind} ${_anchor})
+    set(_support test_support)
+    if(kind STREQUAL "gui")
+      set(_support test_support_gui)
+    endif()
+    target_link_libraries(vornel_test_pch_${kind} PRIVATE ${_support})
+    target_compile_options(vornel_test_pch_${kind} PRIVATE ${VORNEL_TEST_OPTIMIZATION})
+    target_precompile_headers(vornel_test_pch_${kind} PRIVATE ${_${kind}})
+  endforeach()
+endfunction()
+
+# Registers a test program with ctest: one run of the whole program (or one
+# per SPLIT filter and one for the rest), not one process per test, so that
+# what a program sets up once (engine start, tables, device programs) is done
+# once. gtest's own report goes to the log; each run also writes gtest's XML
+# summary to test-results/, which scripts/test.sh counts.
+function(vornel_add_test_runs name)
+  cmake_parse_arguments(ARG "" "COST;TIMEOUT" "SPLIT" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 1200)
+  endif()
+  set(_runs "")
+  set(_filters "")
+  foreach(filter IN LISTS ARG_SPLIT)
+    string(REGEX REPLACE "[^A-Za-z0-9_.]+" "" _label "${filter}")
+    string(REGEX REPLACE "^[.]+|[.]+$" "" _label "${_label}")
+    list(APPEND _runs "${name}.${_label}" "${filter}")
+    list(APPEND _filters "${filter}")
+  endforeach()
+  if(_filters)
+    list(JOIN _filters ":" _rest)
+    list(APPEND _runs "${name}.rest" "-${_rest}")
+  else()
+    list(APPEND _runs "${name}" "*")
+  endif()
+  while(_runs)
+    list(POP_FRONT _runs _test _filter)
+    add_test(NAME ${_test} COMMAND ${name} "--gtest_filter=${_filter}"
+      "--gtest_output=xml:${CMAKE_BINARY_DIR}/test-results/${_test}.xml")
+    # A run that selects no test is a failure, as is a build without tests.
+    set_tests_properties(${_test} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ARG_TIMEOUT}
+      FAIL_REGULAR_EXPRESSION "\\[==========\\] 0 tests from")
+    if(ARG_COST)
+      set_tests_properties(${_test} PROPERTIES COST ${ARG_COST})
+    endif()
+  endwhile()
 endfunction()
 
 # Fails the configuration when a library links a room that its room may not

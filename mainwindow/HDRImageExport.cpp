@@ -51,21 +51,21 @@ bool HDRFileFormatForPath(const QString &path, SHDRFileFormat &format)
     format.path = path;
     if (EndsWith(lower, ".hdr")) {
         format.format = FIF_HDR;
-        format.sentence = Tr("wird als HDR .hdr gespeichert.");
+        format.sentence = Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "wird als HDR .hdr gespeichert."));
     } else if (EndsWith(lower, ".exr")) {
         format.format = FIF_EXR;
         format.flags = kExrNone;
-        format.sentence = Tr("wird als OpenEXR .exr gespeichert.");
+        format.sentence = Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "wird als OpenEXR .exr gespeichert."));
     } else if (EndsWith(lower, ".tif32")) {
         format.format = FIF_TIFF;
         format.flags = kTiffLzw;
-        format.sentence = Tr("wird als 32-Bit .tif32 gespeichert.");
+        format.sentence = Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .tif32 gespeichert."));
         // Only the ending names the format: a folder called "x.tif32" stays.
         if (path.endsWith(QLatin1String(".tif32")))
             format.path = path.left(path.size() - 6) + QStringLiteral(".tif");
     } else if (EndsWith(lower, ".pfm")) {
         format.format = FIF_PFM;
-        format.sentence = Tr("wird als 32-Bit .pfm gespeichert.");
+        format.sentence = Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .pfm gespeichert."));
     } else {
         return false;
     }
@@ -90,7 +90,7 @@ bool WriteHDRImage(const QString &path, FIBITMAP *image)
     // 6., 7.
     const bool saved = FiSaveU(format.format, image, format.path, format.flags);
     if (saved)
-        ProgressSendMessage(kSaveStep, Tr("Speichern erfolgreich"), kSeverityInfo, 1.0f);
+        ProgressSendMessage(kSaveStep, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Speichern erfolgreich")), kSeverityInfo, 1.0f);
     else
         ReportSaveFileError(path);
     return saved;

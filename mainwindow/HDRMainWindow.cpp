@@ -40,6 +40,10 @@ public:
     QString homepageUrl() override { return m_Window.m_sHomepageUrl; }
     QRect mainWindowGeometry() override { return m_Window.geometry(); }
     bool isInfoActionChecked() override { return m_Window.showInfoAct && m_Window.showInfoAct->isChecked(); }
+    void ShowInfoDock(bool checked) override { m_Window.ShowInfoDock(checked); }
+    void showInfoClickedExternal(bool show) override { m_Window.showInfoClickedExternal(show); }
+    void hideInfoDock() override { m_Window.m_pInfoDockWidget->hide(); }
+    void highlightPostProcessingDockWidget() override { m_Window.highlightPostProcessingDockWidget(); }
 
 private:
     HDRMainWindow &m_Window;
@@ -70,9 +74,12 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString &arguments, cons
     BuildStartPageHtml();
     CreateToolBars();
     CreateDocks();
+    CreateLayoutObjects();
     LoadShortcuts();
     UpdateWindowTitle();
     restoreDefaultWindowState();
+    // Only the user's resets count.
+    CountUsage("m_iWindowsResetted", -1);
     SaveOrRestoreWindowSettings(false);
     ResetDockStates();
     UpdateWindowTitle();
@@ -98,8 +105,8 @@ HDRMainWindow::~HDRMainWindow()
 
 void HDRMainWindow::CreateDocks()
 {
-    // Shown where they are added: the display modes that show and hide the
-    // docks by task are not built yet.
+    // Added where they were registered; the layout then places them and
+    // the display modes show and hide them.
     for (const SMainWindowDock &entry : RegisteredMainWindowDocks())
     {
         QDockWidget *dock = entry.create(this);

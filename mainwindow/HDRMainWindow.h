@@ -9,18 +9,27 @@
 #include "gui/style/StyleResolver.h"
 
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <memory>
 
+class CPostProcessing;
 class HDROptionsWindow;
+class HDRWelcomeWindow;
+class IShortcutClient;
 struct SCropData;
 struct SCropStageResult;
 class QAction;
+class QCloseEvent;
 class QDockWidget;
 class QMenu;
+class QShortcut;
+class QToolBar;
+class QWidgetAction;
+class ShortcutMap;
 
 namespace GUI
 {
@@ -217,6 +226,94 @@ public:
     QString m_sCaptionSuffix;
     QString m_sHomepageUrl;
 
+    // --- Docks, tool bars and the image view (window layout) ----------------
+    // Made by the window's construction; a dock whose room is not built yet
+    // is a placeholder under the dock's object name and title.
+    QDockWidget *m_pExposureSeriesDock = nullptr;
+    QDockWidget *m_pHDROperatorDock = nullptr;
+    QDockWidget *m_pPresetsDockWidget = nullptr;
+    QDockWidget *m_pPostProcessingDockWidget = nullptr;
+    QDockWidget *m_pExifDock = nullptr;
+    QDockWidget *m_pHistogramDock = nullptr;
+    QDockWidget *m_pInfoDockWidget = nullptr;
+    // The start panel, shown only while the information action is disabled.
+    QDockWidget *m_pInfoDockWidgetStart = nullptr;
+    QDockWidget *m_pCompareDock = nullptr;  // object name "compare_window"
+    QDockWidget *m_pTimelineDock = nullptr; // object name "timeline_window"
+    QToolBar *toolBar = nullptr;
+    QToolBar *toolBarImage = nullptr;
+    // The central image view; null until it is built.
+    QWidget *m_pImagePreview = nullptr;
+    // The welcome window; null until it is built.
+    HDRWelcomeWindow *m_pWelcomeWindow = nullptr;
+    // The operator stack the post-processing works on (not owned).
+    CPostProcessing *m_pCurrentPostProcessing = nullptr;
+
+    // The windows that register their own shortcuts, in the order they are
+    // served: the geometry painter, the stencil painter, the history viewer,
+    // the RAW adjust window, the selective painter, the colour adjustment
+    // window, the HDR algorithm browser, the crop window and the
+    // super-resolution compare window. Null while a window is not built;
+    // the overview is served after all of them.
+    enum EShortcutClient
+    {
+        eGeometryPainterShortcuts,
+        eStencilPainterShortcuts,
+        eHistoryViewerShortcuts,
+        eRawModuleShortcuts,
+        eSelectivePainterShortcuts,
+        eColorModuleShortcuts,
+        eAlgorithmBrowserShortcuts,
+        eCropWindowShortcuts,
+        eSRCompareWindowShortcuts,
+        kShortcutClientCount
+    };
+    IShortcutClient *m_apShortcutClients[kShortcutClientCount] = {};
+    IShortcutClient *m_pShortcutOverview = nullptr;
+
+    // The view shortcuts of the group "Other"; null when the file gives no
+    // sequence.
+    QShortcut *m_pZoomInShortcut = nullptr;
+    QShortcut *m_pZoomOutShortcut = nullptr;
+    QShortcut *m_pFitToScreenShortcut = nullptr;
+    QShortcut *m_pActualSizeShortcut = nullptr;
+    QShortcut *m_pRealtimeModeShortcut = nullptr;
+    QShortcut *m_pMagnifierLockShortcut = nullptr;
+
+    // window.ini: save writes the thirteen keys, restore applies those
+    // present (a dock size only when both of its keys are present).
+    void SaveOrRestoreWindowSettings(bool save);
+    // The start-screen state: every editing and optional dock hidden, the
+    // information docks and the main tool bar left as they are.
+    void ResetDockStates();
+    // Display modes 1 to 4 (any other hides the four editing docks).
+    void ShowDocksForMode(int mode);
+    // After an image (false, false) or a project (true, its "PostProcessing"
+    // value) has been loaded.
+    void SwitchToEditMode(bool fromProject, bool projectInPostProcessing);
+    // Refills the main tool bar for edit mode or start mode.
+    void UpdateImageToolBar(bool editMode);
+    // The timeline action and dock follow whether the timeline has entries.
+    void SyncTimelineAction();
+    // Sets the information action without its signals; the dock follows.
+    void ShowInfoDock(bool checked);
+    // Reads settings/shortcuts.ini beside the program once.
+    void LoadShortcuts();
+
+public slots:
+    // The default layout (counted as a reset of the windows).
+    void restoreDefaultWindowState();
+    // A dock that became visible selects its display mode.
+    void dockVisibilityChanged(bool visible);
+    void highlightPresetsDockWidget();
+    void highlightPostProcessingDockWidget();
+    void OnCompareWindowClosed();
+    void OnTimelineWindowClosed();
+    void showInfoClickedExternal(bool show);
+    void infoDockClosed();
+    void exifDockClosed();
+    void histogramDockClosed();
+
 public slots:
     // The arguments of a later start, handed over by the application object.
     void receiveMessage(const QString &text);
@@ -301,12 +398,27 @@ private:
     void RefreshFontFamilyMenuTitle() {}
     void BuildStartPageHtml() {}
     void CreateToolBars() {}
-    void LoadShortcuts() {}
     void UpdateWindowTitle() {}
-    void restoreDefaultWindowState() {}
-    void SaveOrRestoreWindowSettings(bool /*save*/) {}
-    void ResetDockStates() {}
     void StartDownloads() {}
+    void updateExposureDisplay(bool /*fit*/, bool /*enable*/, int /*index*/) {}
+    void LoadSystemTextures() {}
+
+protected:
+    // Saves the layout before the window goes.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // The docks and tool bars of the layout that the construction has not
+    // made, wired and hidden (the start panel shown), the tool bar in start
+    // mode.
+    void CreateLayoutObjects();
+    // The ten widgets whose visibility full screen remembers, in the order
+    // of m_abFullscreenVisible.
+    static constexpr int kFullscreenWidgetCount = 10;
+    void FullscreenWidgets(QWidget *widgets[kFullscreenWidgetCount]) const;
+    void SetFullscreenActionsEnabled(bool enabled);
+    // Adds to a usage counter while the statistic store exists.
+    static void CountUsage(const char *counter, int value);
 
     // The docks registered by the program's start (MainWindowDocks.h).
     void CreateDocks();
@@ -319,6 +431,19 @@ private:
     int m_iOpenCLErrorFlag;
     QString m_strArguments;
     QString m_strSystemName;
+
+    // Full screen: the geometry and maximised state before it, and whether
+    // each of the ten widgets was visible.
+    QRect m_FullscreenGeometry;
+    bool m_bFullscreenWasMaximized = false;
+    bool m_abFullscreenVisible[kFullscreenWidgetCount] = {};
+    // Carry the logo button and the family box into the main tool bar; made
+    // at its first filling.
+    QWidgetAction *m_pLogoAction = nullptr;
+    QWidgetAction *m_pPlexariAction = nullptr;
+    // Lives only while LoadShortcuts runs.
+    ShortcutMap *m_pShortcutMap = nullptr;
+    bool m_bSystemTexturesLoaded = false;
 
     // The style as stored (the defaults of a first start until it is read).
     int m_iStyleCode;

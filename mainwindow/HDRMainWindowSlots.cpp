@@ -45,15 +45,12 @@ VORNEL_NOT_BUILT_SLOT(sendResultImageToNo12Action)
 VORNEL_NOT_BUILT_SLOT(createExposureSeries)
 VORNEL_NOT_BUILT_SLOT(setUndo)
 VORNEL_NOT_BUILT_SLOT(getUndo)
-VORNEL_NOT_BUILT_SLOT(OnTimelineWindowAct)
 VORNEL_NOT_BUILT_SLOT(sequencePlayer)
 VORNEL_NOT_BUILT_SLOT(panoramaView)
-VORNEL_NOT_BUILT_SLOT(OnCompareWindowAct)
 VORNEL_NOT_BUILT_SLOT(exit)
 VORNEL_NOT_BUILT_SLOT(rawModule)
 VORNEL_NOT_BUILT_SLOT(postProcessing)
 VORNEL_NOT_BUILT_SLOT(rawDevelopmentActionClicked)
-VORNEL_NOT_BUILT_SLOT(resetWindowState)
 VORNEL_NOT_BUILT_SLOT(properties)
 VORNEL_NOT_BUILT_SLOT(resetInterfaceSettings)
 VORNEL_NOT_BUILT_SLOT(resetGfxCalcSettings)
@@ -65,10 +62,7 @@ VORNEL_NOT_BUILT_SLOT(updateCheckOnMenu)
 VORNEL_NOT_BUILT_SLOT(about)
 VORNEL_NOT_BUILT_SLOT(shortcut)
 VORNEL_NOT_BUILT_SLOT(rawformat)
-VORNEL_NOT_BUILT_SLOT(showInfoClicked)
 VORNEL_NOT_BUILT_SLOT(showExifClicked)
-VORNEL_NOT_BUILT_SLOT(showHistogramClicked)
-VORNEL_NOT_BUILT_SLOT(showFullscreenClicked)
 VORNEL_NOT_BUILT_SLOT(styleSheetActClicked)
 VORNEL_NOT_BUILT_SLOT(importAddonClicked)
 VORNEL_NOT_BUILT_SLOT(removeAddonClicked)
@@ -81,11 +75,5 @@ VORNEL_NOT_BUILT_SLOT(operatorUpdatedForced)
 void HDRMainWindow::SelectedPlexariComboBoxChanged(int index)
 {
     std::printf("HDRMainWindow::SelectedPlexariComboBoxChanged(%d): not built\n", index);
-    std::fflush(stdout);
-}
-
-void HDRMainWindow::frameColorClicked(bool checked)
-{
-    std::printf("HDRMainWindow::frameColorClicked(%s): not built\n", checked ? "true" : "false");
     std::fflush(stdout);
 }

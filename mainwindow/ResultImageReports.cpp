@@ -22,15 +22,15 @@ QString Tr(const char *text)
 
 void ReportSaveOutOfMemory()
 {
-    ProgressSendMessage(kProgressStepWriting, Tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."),
+    ProgressSendMessage(kProgressStepWriting, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Nicht genug Arbeitsspeicher zum Speichern verfügbar.")),
                         kSeverityError, 1.0f);
 }
 
 void ReportSaveFileError(const QString &path)
 {
     ProgressMessageText(kProgressStepWriting,
-                        Tr("Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ') +
-                            Tr("konnte nicht erstellt werden"),
+                        Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Dateifehler:")) + QLatin1Char(' ') + path + QLatin1Char(' ') +
+                            Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "konnte nicht erstellt werden")),
                         kSeverityError);
 }
 

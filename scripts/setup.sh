@@ -55,9 +55,16 @@ export CCACHE_BASEDIR="$VORNEL_ROOT"
 export CCACHE_NOHASHDIR=1
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 
+# "12 min 5 s" from a number of seconds.
+vornel_duration() {
+  echo "$(($1 / 60)) min $(($1 % 60)) s"
+}
+
 JOBS="${VORNEL_JOBS:-$(nproc)}"
+build_start=$SECONDS
 cmake -S "$VORNEL_ROOT" -B "$VORNEL_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${CMAKE_FLAGS[@]}" >/dev/null
 cmake --build "$VORNEL_BUILD_DIR" -j "$JOBS"
+echo "Build: $(vornel_duration $((SECONDS - build_start))) on $JOBS jobs"
 if [ "$VORNEL_BUILD_KIND" = asan ]; then
   export VORNEL_FUZZ_BUILD_DIR="$VORNEL_ROOT/build-fuzz"
   CC=clang CXX=clang++ cmake -S "$VORNEL_ROOT" -B "$VORNEL_FUZZ_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -14,9 +14,36 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$VORNEL_ROOT/scripts/lsan.supp
 # Tests that drive impossible allocation sizes expect a null result, not a stop.
 # Qt and glib are not built with the checker: see tsan.supp.
 export TSAN_OPTIONS="${TSAN_OPTIONS:-allocator_may_return_null=1 suppressions=$VORNEL_ROOT/scripts/tsan.supp}"
+
+# Every test program run writes gtest's XML summary to test-results/ (see
+# vornel_add_test_runs); this adds up the test cases of all runs.
+count_test_cases() {
+  local results=("$VORNEL_BUILD_DIR"/test-results/*.xml)
+  if [ ! -e "${results[0]}" ]; then
+    echo "Test cases: no gtest summaries in $VORNEL_BUILD_DIR/test-results"
+    return
+  fi
+  awk -v runs="${#results[@]}" '
+    function attr(name,   m) {
+      if (!match($0, " " name "=\"[0-9]+\"")) return 0
+      m = substr($0, RSTART, RLENGTH)
+      gsub(/[^0-9]/, "", m)
+      return m + 0
+    }
+    /<testsuite / { t += attr("tests"); f += attr("failures") + attr("errors"); s += attr("skipped"); d += attr("disabled") }
+    END { printf "Test cases: %d in %d program runs: %d passed, %d skipped, %d disabled, %d failed\n",
+                 t, runs, t - f - s - d, s, d, f }' "${results[@]}"
+}
+
 cd "$VORNEL_BUILD_DIR"
+rm -rf test-results
+tests_start=$SECONDS
 # --no-tests=error: a build that produced no tests is a failure, not a pass.
-ctest --output-on-failure --no-tests=error -j "$(nproc)" --timeout 900
+ctest_status=0
+ctest --output-on-failure --no-tests=error -j "$(nproc)" --timeout 900 || ctest_status=$?
+echo "Tests: $(vornel_duration $((SECONDS - tests_start))) on $(nproc) cores"
+count_test_cases
+[ "$ctest_status" -eq 0 ] || exit "$ctest_status"
 
 if [ -n "${VORNEL_FUZZ_BUILD_DIR:-}" ]; then
   # A bounded run of the record fuzzer from the kept corpus. New inputs go to

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/browser/VariantBrowserModel.h"
+#include "app/shortcuts/ShortcutMap.h"
 #include "gui/toolkit/InfoDialog.h"
 
 #include <QStringList>
@@ -22,7 +23,7 @@ namespace GUI
 class CPushButton;
 }
 
-class HDRAlgorithmBrowser : public HDRInfoDialog
+class HDRAlgorithmBrowser : public HDRInfoDialog, public IShortcutClient
 {
     Q_OBJECT
 
@@ -39,6 +40,7 @@ public:
     // One shortcut per browser action from the map's "HDRAlgorithmBrowser"
     // group; nothing without a map.
     void setupShortcuts(ShortcutMap *map);
+    void SetUpShortcuts(ShortcutMap *map) override { setupShortcuts(map); }
 
     // -1 after a show (closed without a choice), -2 after resetSelection,
     // else the chosen slot.

@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindowDocks.h"
 #include "docks/hdroperator/HDROperatorDockWidget.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
+#include "tools/picker/HDRPositionPicker.h"
 
 #include <QCoreApplication>
 
@@ -16,6 +17,9 @@ QDockWidget *CreateHDROperatorDock(QWidget *mainWindow)
 
 void RegisterProgramDocks()
 {
+    // The post-processing dock's parameter pages make their pickers through
+    // the toolkit's seam.
+    SetPositionPickerMaker(&MakeHDRPositionPicker);
     RegisterMainWindowDock({"m_pHDROperatorDock", Qt::RightDockWidgetArea, &CreateHDROperatorDock});
-    RegisterMainWindowDock({"m_pPostProcessingDock", Qt::RightDockWidgetArea, &CreatePostProcessingDock});
+    RegisterMainWindowDock({"m_pPostProcessingDockWidget", Qt::RightDockWidgetArea, &CreatePostProcessingDock});
 }

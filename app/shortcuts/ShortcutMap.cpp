@@ -186,3 +186,5 @@ void ShortcutMap::Clear()
 {
     m_Groups.clear();
 }
+
+IShortcutClient::~IShortcutClient() = default;

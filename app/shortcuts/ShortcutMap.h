@@ -71,3 +71,13 @@ private:
     QString m_strGroup;
     std::vector<std::unique_ptr<ShortcutGroup>> m_Groups;
 };
+
+// A window that registers its own shortcuts when the main window loads them:
+// the tool windows, each from its own group, and the overview, which is
+// served last and lists everything recorded before it.
+class IShortcutClient
+{
+public:
+    virtual ~IShortcutClient();
+    virtual void SetUpShortcuts(ShortcutMap *map) = 0;
+};

@@ -26,4 +26,8 @@ void CStandInDockHost::WaitForPresetPreviews() { LogNotBuilt("WaitForPresetPrevi
 
 void CStandInDockHost::ResetPresetPreviewStates(bool) { LogNotBuilt("ResetPresetPreviewStates"); }
 
+void CStandInDockHost::setFilmTypeOnAllPresets(int) { LogNotBuilt("setFilmTypeOnAllPresets"); }
+
+void CStandInDockHost::setGreyScaleOnAllPresets(float, float) { LogNotBuilt("setGreyScaleOnAllPresets"); }
+
 void CStandInDockHost::highlightPostProcessingDockWidget() { LogNotBuilt("highlightPostProcessingDockWidget"); }

@@ -28,6 +28,10 @@ public:
     // Waits the same way, re-highlights the selected tile and marks every
     // tile for recalculation; the dock's edits pass true.
     virtual void ResetPresetPreviewStates(bool highlight) = 0;
+    // Hand a dock-wide value to the operator stack of every preset tile, last
+    // tile first, so the tiles' previews show it too.
+    virtual void setFilmTypeOnAllPresets(int filmType) = 0;
+    virtual void setGreyScaleOnAllPresets(float color, float saturation) = 0;
 
     // --- Dock modes ---------------------------------------------------------
     // Shows the presets and post-processing docks, raises the latter and
@@ -44,5 +48,7 @@ public:
     void updateCurrentPostProcessing() override;
     void WaitForPresetPreviews() override;
     void ResetPresetPreviewStates(bool highlight) override;
+    void setFilmTypeOnAllPresets(int filmType) override;
+    void setGreyScaleOnAllPresets(float color, float saturation) override;
     void highlightPostProcessingDockWidget() override;
 };

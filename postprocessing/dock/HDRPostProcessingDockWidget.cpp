@@ -47,12 +47,12 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
         {"InitializeExpertInfoArea", nullptr},
         {"InitializeSCAArea", nullptr},
         {"InitializeTonemappingPostprocessList", &Dock::InitializeTonemappingPostprocessList},
-        {"InitializeGreyConversion", nullptr},
-        {"InitializeFilmtypes", nullptr},
-        {"InitializeMultipleTonemapping", nullptr},
+        {"InitializeGreyConversion", &Dock::InitializeGreyConversion},
+        {"InitializeFilmtypes", &Dock::InitializeFilmtypes},
+        {"InitializeMultipleTonemapping", &Dock::InitializeMultipleTonemapping},
         {"InitializeStructureDetection", nullptr},
         {"InitializeOptimizerArea", nullptr},
-        {"InitializeColorTones", nullptr},
+        {"InitializeColorTones", &Dock::InitializeColorTones},
         {"InitializeVirtualDetailArea", nullptr},
         {"InitializeGrainEngine", nullptr},
         {"InitializeSelectivePainter", nullptr},
@@ -178,7 +178,7 @@ void HDRPostProcessingDockWidget::fillPostProcessingSettings(SPostProcessingSett
         settings.dock.fIntensity = m_pPPIntensitySlider->relativeValue();
     settings.lut = SLutSettings();
     settings.optimizer = SOptimizerSettings();
-    settings.filmTypes.clear();
+    fillFilmTypeSettings(settings);
     settings.virtualDetail = SVirtualDetailSettings();
     settings.grain = SGrainSettings();
     // The colour window's layers: the pipeline works on this copy and fills

@@ -8,6 +8,7 @@
 
 #include "engine/pipeline/postprocessing/PPOperator.h"
 #include "gui/toolkit/DockWidget.h"
+#include "postprocessing/dock/FilmTypeFile.h"
 #include "postprocessing/dock/PPOperatorWidgets.h"
 
 #include <QList>
@@ -30,6 +31,7 @@ class QDockWidget;
 class QDomDocument;
 class QGroupBox;
 class QHBoxLayout;
+class QIODevice;
 class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
@@ -38,6 +40,7 @@ struct SPostProcessingSettings;
 
 namespace GUI
 {
+class CComboBox;
 class CLineEdit;
 class CPushButton;
 } // namespace GUI
@@ -70,12 +73,14 @@ public:
     // Files one definition into the tables, as the definition reader does for
     // every shown definition: its kernel name, a list item (translated name,
     // id, category colour) and the record at the same index, and the item
-    // under its category. Returns the new index, or -1 when a definition with
-    // that kernel name (in any letter case) is already filed or the category
-    // is unknown.
-    int FileOperatorDefinition(const SPPOperator &definition);
-    // Files the shown definitions (visible "1", version 3 at most) of one
-    // definition document: names, categories and the panorama flag.
+    // under its group: `typeWord` as written in the definition, or the
+    // category's own word when empty. Returns the new index, or -1 when a
+    // definition with that kernel name (in any letter case) is already filed
+    // or the category is unknown.
+    int FileOperatorDefinition(const SPPOperator &definition, const QString &typeWord = QString());
+    // Files the shown definitions of one definition document (built-in or an
+    // add-on's) and builds a parameter page for each, then writes the
+    // reading's statistics to standard output.
     void AddEffectsToStackedWidget(const QDomDocument &document);
     // Appends the filed items to the two choice lists: categories in the order
     // of first sight, each sorted by name (caseInsensitiveLessThan).
@@ -180,6 +185,91 @@ public:
     // One entry per stack row, true while the row is checked.
     QVarLengthArray<bool, 256> m_vecStackActiveFlags;
 
+    // --- Grey conversion ------------------------------------------------------
+    // The hidden "Grauwandlung" group: eight colour filters and a reset that
+    // set the hue and strength sliders, whose relative values are the stacks'
+    // grey-scale colour and saturation.
+    void InitializeGreyConversion();
+    // The reset is enabled unless the filter is neutral (hue 180, strength 0).
+    void updateGreyScaleResetButton();
+    QGroupBox *m_pGreyScaleGroupBox = nullptr;
+    GUI::CPushButton *m_pFarbfilterResetButton = nullptr;
+    GUI::CPushButton *m_pFarbfilterWeissButton = nullptr;
+    GUI::CPushButton *m_pFarbfilterRotButton = nullptr;
+    GUI::CPushButton *m_pFarbfilterOrangeButton = nullptr;
+    GUI::CPushButton *m_pFarbfilterGelbButton = nullptr;
+    GUI::CPushButton *m_pFarbfilterGrunButton = nullptr;
+    GUI::CPushButton *m_pFarbfilterCyanButton = nullptr;
+    GUI::CPushButton *m_pFarbfilterBlauButton = nullptr;
+    GUI::CPushButton *m_pFarbfilterViolettButton = nullptr;
+    HDRSlider *m_pGreyScaleColorSlider = nullptr;
+    HDRSlider *m_pGreyScaleIntensitySlider = nullptr;
+
+    // --- Film type -------------------------------------------------------------
+    // The "Filmtyp" group, and the film-type table read from the film-type
+    // file beside the program.
+    void InitializeFilmtypes();
+    // Reads the film types of `device` into the combo and the table; returns
+    // the number of film types (separators take no row).
+    int ReadFilmTypes(QIODevice &device);
+    // The item data of the combo's current row: the film-type index, 0 for
+    // none (and for a separator).
+    int filmType() const;
+    // Applies the chosen film type to the controls, the preset tiles and the
+    // current stack, without recomputing.
+    void handleFilmTypIndexChanged();
+    // The order flag from the pre button; recomputes only with a film type.
+    void SetFilmTypPrePost();
+    // The film type, its two sliders and the table, into the snapshot.
+    void fillFilmTypeSettings(SPostProcessingSettings &settings) const;
+    QGroupBox *m_pFilmTypGroupBox = nullptr;
+    GUI::CPushButton *m_pFilmTypResetButton = nullptr;
+    GUI::CPushButton *m_pFilmTypBrowserButton = nullptr;
+    GUI::CComboBox *m_pFilmTypComboBox = nullptr;
+    GUI::CPushButton *m_pFilmTypPreButton = nullptr;
+    GUI::CPushButton *m_pFilmTypPostButton = nullptr;
+    HDRSlider *m_pFilmTypIntensitySlider = nullptr;
+    HDRSlider *m_pFilmTypGrainingSlider = nullptr;
+    SFilmType m_FilmTypes[kMaxFilmTypes] = {};
+    int m_iFilmTypeCount = 0;
+
+    // --- Light effect ------------------------------------------------------------
+    // The hidden "Lichtwirkung" group: the engine's light-effect mode
+    // (additional tone-mapping runs) and its tone-mapping edge protection.
+    void InitializeMultipleTonemapping();
+    // The engine's mode on the three buttons (any other value: daylight).
+    void updateMultipleTonemappingButtons();
+    QGroupBox *m_pTonemappingMultipleGroupBox = nullptr;
+    GUI::CPushButton *m_pTonemappingMultipleDaylightButton = nullptr;
+    GUI::CPushButton *m_pTonemappingMultipleDuskButton = nullptr;
+    GUI::CPushButton *m_pTonemappingMultipleNightButton = nullptr;
+    HDRSlider *m_pTonemappingEdgeProtectSlider = nullptr;
+
+    // --- Colour tones --------------------------------------------------------------
+    // The hidden "Farbtonungen" group: eight tone presets, a reset and the
+    // tone's hue, saturation and opacity.
+    void InitializeColorTones();
+    // The tone colour at the hue slider's position, each channel 0.1..1; a
+    // null pointer is skipped.
+    void colorTonesColor(float *red, float *green, float *blue) const;
+    // The saturation groove from a near-grey to the tone colour.
+    void updateColorTonesGradient();
+    // Sliders shown and reset enabled exactly while a tone is checked.
+    void updateColorTonesControls();
+    QGroupBox *m_pColorTonesGroupBox = nullptr;
+    GUI::CPushButton *m_pColorTonesResetButton = nullptr;
+    GUI::CPushButton *m_pColorTonesButton1 = nullptr;
+    GUI::CPushButton *m_pColorTonesButton2 = nullptr;
+    GUI::CPushButton *m_pColorTonesButton3 = nullptr;
+    GUI::CPushButton *m_pColorTonesButton4 = nullptr;
+    GUI::CPushButton *m_pColorTonesButton5 = nullptr;
+    GUI::CPushButton *m_pColorTonesButton6 = nullptr;
+    GUI::CPushButton *m_pColorTonesButton7 = nullptr;
+    GUI::CPushButton *m_pColorTonesButton8 = nullptr;
+    HDRSlider *m_pColorTonesHueSlider = nullptr;
+    HDRSlider *m_pColorTonesSaturationSlider = nullptr;
+    HDRSlider *m_pColorTonesOpacitySlider = nullptr;
+
 public slots:
     void updateFilterList();
     void updateFilterTMList();
@@ -212,6 +302,37 @@ public slots:
     void removeFilterButtonMargins();
     void selectivePainterOpenTransferImage();
     void selectivePainterOpenTransferMask();
+    // The controls of the parameter pages.
+    void parameterValueChanged();
+    void opactiySpinBoxValueChanged();
+    void layermodeTypBrowserButtonClicked();
+    void geometryButtonPressed();
+    void textureButtonPressed();
+    void sliderButtonPressed();
+
+    // Grey conversion.
+    void farbfilterButtonClicked();
+    void greyScaleColorSliderChanged();
+    void greyScaleIntensitySliderChanged();
+    void GreyScaleChanged();
+
+    // Film type.
+    void filmTypIndexChanged();
+    void filmTypResetButtonClicked();
+    void filmTypPreButtonClicked();
+    void filmTypPostButtonClicked();
+    void filmTypIntensitySliderChanged();
+    void filmTypGrainingSliderChanged();
+    // The film-type browser; built with the variant browser.
+    void filmTypeTypBrowserButtonClicked();
+
+    // Light effect.
+    void tonemappingMultipleButtonClicked();
+    void tonemappingEdgeProtectSliderClicked();
+
+    // Colour tones.
+    void colortonesButtonClicked();
+    void ColorTonesChanged();
 
 private:
     // The construction steps after Clear Data, in their fixed order.

@@ -8,7 +8,6 @@
 #include "postprocessing/dock/OperatorTypeColors.h"
 
 #include <QCoreApplication>
-#include <QDomDocument>
 #include <QListWidgetItem>
 
 #include <algorithm>
@@ -20,21 +19,9 @@ const char *const kTypeWords[] = {"tonemapping", "enhance", "geometry", "exposur
                                   "color",       "smooth",  "artwork",  "mask"};
 constexpr int kTypeCount = static_cast<int>(std::size(kTypeWords));
 
-// Definitions newer than this reader are left out.
-constexpr int kNewestDefinitionVersion = 3;
-
-int TypeOfWord(const QString &word)
-{
-    for (int type = 0; type < kTypeCount; ++type)
-    {
-        if (word == QLatin1String(kTypeWords[type]))
-            return type;
-    }
-    return -1;
-}
 } // namespace
 
-int HDRPostProcessingDockWidget::FileOperatorDefinition(const SPPOperator &definition)
+int HDRPostProcessingDockWidget::FileOperatorDefinition(const SPPOperator &definition, const QString &typeWord)
 {
     if (definition.eType < 0 || definition.eType >= kTypeCount || definition.strKernel.isEmpty())
         return -1;
@@ -54,7 +41,9 @@ int HDRPostProcessingDockWidget::FileOperatorDefinition(const SPPOperator &defin
     // The page's widgets are filed into this record as the page is built.
     m_vecOperatorWidgets.emplace_back();
 
-    const QString category = QLatin1String(kTypeWords[record.eType]);
+    // The word as written keys the group, so every distinct word is a group
+    // of its own.
+    const QString category = typeWord.isEmpty() ? QString::fromLatin1(kTypeWords[record.eType]) : typeWord;
     if (!m_listCategoryNames.contains(category))
         m_listCategoryNames.append(category);
     m_mapCategoryItems[category].append(item);
@@ -67,33 +56,6 @@ int HDRPostProcessingDockWidget::FileOperatorDefinition(const SPPOperator &defin
         m_bKnownKernelCheckInstalled = true;
     }
     return static_cast<int>(m_vecOperators.size()) - 1;
-}
-
-void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const QDomDocument &document)
-{
-    // What the lists need of each shown definition; its parameter elements
-    // are not read here.
-    const QDomNodeList operators = document.elementsByTagName(QStringLiteral("operator"));
-    for (int i = 0; i < operators.size(); ++i)
-    {
-        const QDomElement element = operators.at(i).toElement();
-        if (element.attribute(QStringLiteral("visible")) != QLatin1String("1"))
-            continue;
-        bool versionRead = false;
-        const int version = element.attribute(QStringLiteral("version")).toInt(&versionRead);
-        if (!versionRead || version > kNewestDefinitionVersion)
-            continue;
-        const int type = TypeOfWord(element.attribute(QStringLiteral("type")));
-        if (type < 0)
-            continue;
-        SPPOperator definition;
-        definition.strKernel = element.attribute(QStringLiteral("kernel"));
-        const QByteArray name = element.attribute(QStringLiteral("name")).toUtf8();
-        definition.strName = QCoreApplication::translate("PPOperators.xml", name.constData());
-        definition.eType = type;
-        definition.bPano = element.attribute(QStringLiteral("pano")) == QLatin1String("1");
-        FileOperatorDefinition(definition);
-    }
 }
 
 void HDRPostProcessingDockWidget::AddEffectsToListWidgets()

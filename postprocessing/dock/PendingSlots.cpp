@@ -1,6 +1,6 @@
-// Slots that the filter stack area already wires but whose work belongs to
-// areas not built yet (stack editing, the view switches, the selective
-// painter's transfers): each logs one line naming itself, so a click can
+// Slots that the filter stack area and the parameter pages already wire but
+// whose work belongs to areas not built yet (stack editing, parameter
+// editing, the view switches, the selective painter's transfers): each logs one line naming itself, so a click can
 // already be followed to its slot. An area that lands takes its lines out.
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 
@@ -33,5 +33,12 @@ VORNEL_NOT_BUILT_SLOT(radiusDisplayClicked)
 VORNEL_NOT_BUILT_SLOT(removeFilterButtonMargins)
 VORNEL_NOT_BUILT_SLOT(selectivePainterOpenTransferImage)
 VORNEL_NOT_BUILT_SLOT(selectivePainterOpenTransferMask)
+VORNEL_NOT_BUILT_SLOT(parameterValueChanged)
+VORNEL_NOT_BUILT_SLOT(opactiySpinBoxValueChanged)
+VORNEL_NOT_BUILT_SLOT(layermodeTypBrowserButtonClicked)
+VORNEL_NOT_BUILT_SLOT(geometryButtonPressed)
+VORNEL_NOT_BUILT_SLOT(textureButtonPressed)
+VORNEL_NOT_BUILT_SLOT(sliderButtonPressed)
+VORNEL_NOT_BUILT_SLOT(filmTypeTypBrowserButtonClicked)
 
 void HDRPostProcessingDockWidget::selectOperator(int) { LogNotBuilt("selectOperator"); }

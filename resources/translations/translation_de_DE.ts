@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HDRAboutWindow</name>
     <message>
         <source>About Groupbox Version</source>
@@ -17,7 +94,7 @@
     </message>
     <message>
         <source>NEUTRAL About copyright text &amp; links</source>
-        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © die Entwickler von Vornel.&lt;/p&gt;&lt;p&gt;Startseite: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © die Entwickler von Vornel.&lt;/p&gt;&lt;p&gt;Startseite: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About credits Liste NEUTRAL</source>
@@ -38,6 +115,426 @@
     <message>
         <source>Über dieses Programm</source>
         <translation>Über dieses Programm</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <source>Varianten-Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taste [Entf] zum Entfernen einer Variante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Komprimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser komprimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRApplication</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expertenmodus</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HomepageURL NEUTRAL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der &apos;plexari&apos;-Produktfamilie für die Übertragung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekte...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fontsize...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defaultfont</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vornel plexari Einzelbild laden...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History anzeigen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbild in die Zwischenablage...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;plexari&apos;-Produktfamilie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung vornel...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neutral Homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updateprüfung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Über dieses Programm...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rawformat Window...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StyleSheet 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StyleSheet 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StyleSheet 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fontsize 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fontsize 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addon importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -554,6 +1051,190 @@
         <source>HDR Preset DetailRevealLUM weich</source>
         <translation>Details hervorheben (Luminanz) weich</translation>
     </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradientengröße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradientenuntergrenze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Methode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Szenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diskrete Fusion (standard)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Integrale Fusion (Ultra HDR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Presets</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>
@@ -585,34 +1266,65 @@
         <source>tooltip MP_calcPixelFastHDRentropy</source>
         <translation>Entropie: bevorzugt an jeder Stelle die Belichtung mit den meisten Details. Die Glättung macht die Übergänge zwischen ihnen weicher.</translation>
     </message>
-</context>
-<context>
-    <name>Program</name>
     <message>
-        <source>VERSION_NAME VORNEL</source>
-        <translation>Vornel Qel</translation>
+        <source>Durchschnitt</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>VERSION_NAME_NEUTRAL VORNEL</source>
-        <translation>Vornel Qel</translation>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>VORNEL VERSION_PRO</source>
-        <translation>Pro</translation>
+        <source>niedrig</source>
+        <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>SplashScreen</name>
     <message>
-        <source>Initialisiere System</source>
-        <translation>Initialisiere System</translation>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
     <message>
-        <source>Expertenmodus</source>
-        <translation>Expertenmodus</translation>
+        <source>Halo-Anpassung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1582,10 +2294,1488 @@
     </message>
 </context>
 <context>
+    <name>HDRProgressThread</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Fortfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRSlider</name>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistic Window Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistic Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HDRTonemappingListWidget</name>
     <message>
         <source>hinzufügen</source>
         <translation>hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Iter Tonemapping Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewegungsunschärfe reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Gap Fill)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton Kantenverstärker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Min-Max)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Farbe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Flächen glätten)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details restaurieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask Entrauschen Luminance (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask Entrauschen Artifacts (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD iter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (UHD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (U2HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Chrominance (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Chrominance (UHD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Chrominance (U2HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask Schärfen Luminance (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (UHD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (U2HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfen Chrominance (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfen HD Gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (soften)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Varianz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Iterativ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verwacklungen reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verwacklungen reduzieren (Farbe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>adaptive Bildschärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erosion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dilatation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doppler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artefakte reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dither (Floyd Steinberg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spiegelung links-rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spiegelung oben-unten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streckung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizont ausrichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verwirbeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motiv verkleinern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chromatische Verschiebung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trapez entzerren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perspektive korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufloesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Airbag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glasscheibe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeitsverlauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luminanz Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentrum belichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normalisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percentile justieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeit ebnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogramm Abgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Randschatten ausgleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichttuner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn (HSV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn (HSL)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analoges_Korn (HSV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analoges_Korn (HSL)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradationskurve (logarithm.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonwerte justieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtung einstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>_Highlight Recover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Contrast (Mask)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Contour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klarheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiche Kontur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Staub)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Projektion)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Vignette)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Stoffe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Leinen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Risse)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Stein)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Papier)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Metalle)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Wellen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Puzzle)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veiling Glare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Tonung)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Licht)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Doppelbelichtung)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halftone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarz-Weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alterung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C64 Farben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chromatische Korrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbverlauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foto-Reflektor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtöne anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtöne belichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbschema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licht/Schatten färben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normalisieren (RGB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gewogene Farbkanäle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>graue Tinte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RGB Transformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbwert kalibrieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RGB Transformation (autom.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pastellfarben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbdynamik (Smart)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkanäle mischen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation type="unfinished">Farbfilter</translation>
+    </message>
+    <message>
+        <source>Originalbild einblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatischer lokaler Weißabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkanal Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton hinzumischen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tageszeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jahreszeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>manueller RGB-Punkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkanal Sigmoid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation (logarithm.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotostil: Buttercream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotostil: Dragan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotostil: Holga</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotostil: Orton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotostil: Lomo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotostil: Lith-Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotostil: Infrarot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotostil: High-Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotostil: Low-Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotostil: Cross-Entwicklung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotostil: Indian Summer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chrominanz ausgleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flaggen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motive (Fußball)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motive (Halloween)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkanal Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gerichtete Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>horizontale Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vertikale Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kreis-Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neon Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gauss-Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gauss-Weichzeichnung (Farbe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensives Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licht-Bokeh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kirlian Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kirlian Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verflüssigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildleuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>künstlerischer Kantenverstärker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unter Wasser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mandelbrot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feuer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rauch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wachsbild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemälde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buntstiftzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comic-Stil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kaleidoskop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abstrakte Malerei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ornament</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foto Mosaik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foto Themen-Mosaik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bubble-Tea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luftblasen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seifenblasen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin City Invers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave Distort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiches Relief</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blitz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sternenhimmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linsenreflexion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtschein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regenbogen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polarlicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Glow)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtrahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsfehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtfenster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Laser)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Spot)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Feuerwerk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Filmrahmen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polygonize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posterize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop-Art</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Psychedelic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solarize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kreidezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinselzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barock Gemälde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinselstriche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinselstriche (Aquarell)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>VERSION_NAME VORNEL</source>
+        <translation>Vornel Qel</translation>
+    </message>
+    <message>
+        <source>VERSION_NAME_NEUTRAL VORNEL</source>
+        <translation>Vornel Qel</translation>
+    </message>
+    <message>
+        <source>VORNEL VERSION_PRO</source>
+        <translation>Pro</translation>
+    </message>
+    <message>
+        <source>V7.21.03822</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Initialisiere System</source>
+        <translation>Initialisiere System</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Statistik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmstarts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelbilder eingeladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vom Plugin importierte Bilddateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesicherte Wiederherstellungspunkte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geladene Wiederherstellungspunkte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addons importiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addons entfernt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Echtzeit Animationsmodus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen importiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen exportiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset-Combiner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset-Gallery erstellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panoramaviewer geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergleichsfenster geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbmodul geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlaufs-Browser geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benchmark geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eingangsbilddaten zugeschnitten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRegistryHelper</name>
+    <message>
+        <source>Vornel Plexari Projektdatei</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1637,6 +3827,13 @@
     <message>
         <source>alle entfernen</source>
         <translation>alle entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation type="unfinished">zurücksetzen</translation>
     </message>
 </context>
 </TS>

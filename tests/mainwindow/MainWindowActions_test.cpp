@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QSettings>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -127,6 +129,9 @@ const SExpectedAction kExpected[] = {
     {&HDRMainWindow::infoAddonAct, "AddonInfo", "Addon Informationen", false, true, "infoAddonClicked"},
 };
 
+const std::string kLayoutSlots[] = {"OnTimelineWindowAct", "OnCompareWindowAct", "resetWindowState",
+                                    "showInfoClicked",     "showHistogramClicked", "showFullscreenClicked"};
+
 TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
 {
     HDRMainWindow window(0, QString(), QString());
@@ -148,6 +153,14 @@ TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
         EXPECT_EQ(action->isEnabled(), expected.enabled);
         EXPECT_TRUE(action->objectName().isEmpty());
 
+        // The window layout's slots work (their own tests): here only the
+        // connection is checked.
+        const std::string slot = expected.slot;
+        if (std::find(std::begin(kLayoutSlots), std::end(kLayoutSlots), slot) != std::end(kLayoutSlots))
+        {
+            EXPECT_TRUE(QObject::disconnect(action, SIGNAL(triggered()), &window, ("1" + slot + "()").c_str()));
+            continue;
+        }
         // Signals of disabled actions are blocked by trigger(): reach the
         // connection through the signal itself.
         const std::string output = CaptureOutput([action] { emit action->triggered(false); });
@@ -162,13 +175,14 @@ TEST_F(MainWindowActions, FrameActionReportsEveryCheckChangeAndHistogramActionsA
     EXPECT_EQ(frame->icon().name(), QStringLiteral("FrameColor"));
     EXPECT_FALSE(frame->icon().pixmap(16, 16).isNull());
     EXPECT_TRUE(frame->isCheckable());
-    EXPECT_TRUE(frame->isChecked());
+    // Made checked; the default layout turns it off (toggled, so the text
+    // follows) and no window.ini turns it on again.
+    EXPECT_FALSE(frame->isChecked());
+    EXPECT_EQ(frame->text(), QStringLiteral("Rahmenfarbe: Graukarte"));
     EXPECT_FALSE(frame->isEnabled());
-    EXPECT_TRUE(frame->text().isEmpty());
-    EXPECT_EQ(CaptureOutput([frame] { frame->setChecked(false); }),
-              "HDRMainWindow::frameColorClicked(false): not built\n");
-    EXPECT_EQ(CaptureOutput([frame] { frame->setChecked(true); }),
-              "HDRMainWindow::frameColorClicked(true): not built\n");
+    // Every change of the check state names the frame colour.
+    frame->setChecked(true);
+    EXPECT_EQ(frame->text(), QStringLiteral("Rahmenfarbe: Ambient"));
 
     window.showHistogramAct->setChecked(true);
     EXPECT_FALSE(window.showHistogramMenuAct->isChecked());

@@ -4,12 +4,14 @@
 #include "engine/pipeline/KernelRegistry.h"
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_Textures.h"
+#include "postprocessing/dock/OperatorXmlReader.h"
 
 #include <QDomDocument>
 #include <QFile>
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -228,6 +230,37 @@ TEST(OperatorDefinitions, ParameterElementsHoldReadableValues)
             }
         }
     }
+}
+
+// What the dock's reader makes of the file: every offered operator, once,
+// with its own id, none refused for its parameters and none a tone mapper.
+TEST(OperatorDefinitions, TheReaderOffersExactlyTheOfferedOperators)
+{
+    const QDomDocument document = loadDefinitions();
+    const SOperatorXmlReading reading = ReadOperatorXml(document);
+    EXPECT_EQ(reading.operatorsSeen, document.elementsByTagName("operator").size());
+
+    QStringList expected;
+    const QDomNodeList operators = document.elementsByTagName("operator");
+    for (int i = 0; i < operators.size(); ++i)
+    {
+        const QString kernel = operators.at(i).toElement().attribute("kernel");
+        bool offered = true;
+        for (const SHiddenOperator &hidden : kNotOffered)
+            offered = offered && kernel != QLatin1String(hidden.kernel);
+        if (offered)
+            expected << kernel;
+    }
+    QStringList read;
+    QSet<uint32_t> ids;
+    for (const SOperatorXmlDefinition &definition : reading.definitions)
+    {
+        read << definition.record.strKernel;
+        ids.insert(definition.record.uiID);
+        EXPECT_NE(definition.record.eType, eTYPE_TONEMAPPING) << definition.record.strKernel.toStdString();
+    }
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(ids.size(), read.size()) << "operator ids collide";
 }
 
 TEST(OperatorDefinitions, OfferedOperatorsAreShownAndTheOthersKeepTheirVersion)

@@ -54,13 +54,18 @@ int NothrowArrayAllocations()
     return g_count.load();
 }
 
+// A test that set a work-memory gate of its own may have left none behind
+// (the tests of a program share one process): counting or failing puts the
+// counting gate back first.
 void ResetNothrowArrayCount()
 {
+    MP_SetWorkMemoryGate(takeAllocation);
     g_count.store(0);
 }
 
 FailNothrowArrays::FailNothrowArrays(int allowed)
 {
+    MP_SetWorkMemoryGate(takeAllocation);
     g_allowed.store(allowed);
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/runtime/core/MP_GuiSettings.h"
 
+#include <QRegularExpression>
+
 namespace testsupport
 {
 SDockEngineFlags SDockEngineFlags::Now()
@@ -33,6 +35,18 @@ void CRecordingDockHost::ResetPresetPreviewStates(bool highlight)
 {
     Record(highlight ? QStringLiteral("ResetPresetPreviewStates(true)")
                      : QStringLiteral("ResetPresetPreviewStates(false)"));
+}
+
+void CRecordingDockHost::setFilmTypeOnAllPresets(int filmType)
+{
+    Record(QStringLiteral("setFilmTypeOnAllPresets(%1)").arg(filmType));
+}
+
+void CRecordingDockHost::setGreyScaleOnAllPresets(float color, float saturation)
+{
+    Record(QStringLiteral("setGreyScaleOnAllPresets(%1,%2)")
+               .arg(QString::number(color, 'f', 4).remove(QRegularExpression(QStringLiteral("\\.?0+$"))),
+                    QString::number(saturation, 'f', 4).remove(QRegularExpression(QStringLiteral("\\.?0+$")))));
 }
 
 void CRecordingDockHost::highlightPostProcessingDockWidget()

@@ -35,6 +35,10 @@ public:
     void updateCurrentPostProcessing() override;
     void WaitForPresetPreviews() override;
     void ResetPresetPreviewStates(bool highlight) override;
+    // Recorded with their values: "setFilmTypeOnAllPresets(3)",
+    // "setGreyScaleOnAllPresets(0,0.3333)" (four decimals, zeros dropped).
+    void setFilmTypeOnAllPresets(int filmType) override;
+    void setGreyScaleOnAllPresets(float color, float saturation) override;
     void highlightPostProcessingDockWidget() override;
 
     struct SCall

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
 #include "tests/engine/masks/MaskTestSupport.h"
@@ -233,8 +234,12 @@ TEST_F(MaskOperations, FailuresReturnTheirCodeAndLeaveTheMask)
         testalloc::FailNothrowArrays fail(0);
         for (PassOperation op : {MP_MT_CalcSPGrey16Erode, MP_MT_CalcSPGrey16Dilate, MP_MT_CalcGrey16Median})
             EXPECT_EQ(op(2, 6, 5, mask.data()), MP_OUTOFMEMORY);
-        // The blur's own failure reaches the caller.
+        // The blur's own failure reaches the caller. Its buffers come from
+        // the work memory, which earlier tests of this process may have
+        // filled already: its gate refuses them whatever is kept.
+        MP_SetWorkMemoryGate([] { return false; });
         EXPECT_EQ(MP_UI_SmoothMask(1, 6, 5, mask.data()), MP_OUTOFMEMORY);
+        MP_SetWorkMemoryGate(nullptr);
     }
     EXPECT_EQ(mask, before);
 }

@@ -1,5 +1,6 @@
 #include "tests/engine/pipeline/OpenCLTestDevice.h"
 
+#include "engine/pipeline/KernelRegistry.h"
 #include "engine/pipeline/OpenCLManager.h"
 #include "engine/pipeline/OpenCLProgramSource.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
@@ -9,7 +10,9 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -287,6 +290,9 @@ void OpenCLManagerSuite::SetUp()
     if (!s_ready)
         GTEST_SKIP() << s_why;
     MP_ResetEngineSettings();
+    // A test that measured the kernel speeds earlier in this program may have
+    // sent kernels to the processor; here every kernel starts on the device.
+    std::fill(std::begin(MP_KernelForceCPU), std::end(MP_KernelForceCPU), 0);
     MP_UI_SetDebugLevel(0);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, s_limit);

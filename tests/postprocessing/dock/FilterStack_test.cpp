@@ -335,9 +335,9 @@ TEST_F(FilterStack, AreaControlsReachTheirSlots)
     EXPECT_NE(
         logOf([&] { dock.m_pSelectivePainterTransferMaskButton->click(); }).find("selectivePainterOpenTransferMask"),
         std::string::npos);
-    // The intensity starts neutral, the page stack empty below the group.
+    // The intensity starts neutral, one page below the group per definition.
     EXPECT_EQ(dock.m_pPPIntensitySlider->value(), 100);
-    EXPECT_EQ(dock.m_pEffectsStackedWidget->count(), 0);
+    EXPECT_EQ(dock.m_pEffectsStackedWidget->count(), dock.m_vecOperators.size());
     EXPECT_EQ(dock.m_vecOperatorWidgets.size(), dock.m_vecOperators.size()) << "one record per definition";
 }
 } // namespace

@@ -1,0 +1,69 @@
+#include "mainwindow/LayoutHooks.h"
+
+#include <QCloseEvent>
+
+#include <cstdio>
+
+namespace
+{
+class CNoLayoutDock : public ILayoutDock
+{
+};
+
+// No image view yet: every button reads unchecked and nothing happens.
+class CNoImageView : public ILayoutImageView
+{
+public:
+    bool IsAdditionalFunctionsChecked() override { return false; }
+    void SetAdditionalFunctionsChecked(bool) override {}
+    bool IsFitToScreenChecked() override { return false; }
+    void ToggleFitToScreen() override {}
+    void ClickActualSize() override {}
+    void SetPreviewModeButtonVisible(bool) override {}
+    void SetRefreshNeeded(bool) override {}
+};
+} // namespace
+
+ILayoutDock::~ILayoutDock() = default;
+
+ILayoutDock &ILayoutDock::Of(QWidget *dock)
+{
+    static CNoLayoutDock none;
+    auto *hooks = dynamic_cast<ILayoutDock *>(dock);
+    return hooks ? *hooks : none;
+}
+
+ILayoutImageView::~ILayoutImageView() = default;
+
+ILayoutImageView &ILayoutImageView::Of(QWidget *view)
+{
+    static CNoImageView none;
+    auto *hooks = dynamic_cast<ILayoutImageView *>(view);
+    return hooks ? *hooks : none;
+}
+
+CPlaceholderDock::CPlaceholderDock(const QString &title, const QString &objectName, bool closable, QWidget *parent)
+    : HDRDockWidget(title, parent)
+{
+    setObjectName(objectName);
+    // The information docks sit at the bottom and the start panel at the
+    // top; a placeholder goes wherever its dock will.
+    setAllowedAreas(Qt::AllDockWidgetAreas);
+    if (closable)
+        setFeatures(features() | QDockWidget::DockWidgetClosable);
+}
+
+void CPlaceholderDock::infoText(QString & /*text*/) {}
+
+void CPlaceholderDock::OnRadarLock()
+{
+    std::printf("%s::OnRadarLock(): not built\n", qPrintable(objectName()));
+    std::fflush(stdout);
+}
+
+void CPlaceholderDock::closeEvent(QCloseEvent *event)
+{
+    HDRDockWidget::closeEvent(event);
+    emit closeClicked();
+    emit SigClosed();
+}

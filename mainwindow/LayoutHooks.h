@@ -1,0 +1,85 @@
+// What the window's layout asks of the docks and of the image view it
+// arranges. They live in rooms above the main window, which never includes
+// their headers: each implements the part of ILayoutDock that concerns it
+// (the defaults do nothing) and the image view implements ILayoutImageView;
+// the main window finds both with a cast. A dock whose room is not built yet
+// is a CPlaceholderDock, made under the dock's object name and title.
+#pragma once
+
+#include "gui/toolkit/DockWidget.h"
+
+class CExposure;
+
+class ILayoutDock
+{
+public:
+    virtual ~ILayoutDock();
+
+    // HDR operator dock: every operator slider back to its default; the
+    // current series' dynamic range into the label "Dynamik:".
+    virtual void resetParameters() {}
+    virtual void setDynamicRange() {}
+    // Exposure dock: its image list scrolled to the top.
+    virtual void ScrollToTop() {}
+    // Exif dock: the exposure's EXIF groups and file name (null: none).
+    virtual void SetExposure(CExposure * /*exposure*/) {}
+    // Information docks: on re-applies the size rules, off frees the size.
+    virtual void SetSizeConstraints(bool /*on*/) {}
+    // Compare dock: its size rule, with adjustSize when asked.
+    virtual void UpdateDockSize(bool /*adjust*/) {}
+    // Timeline dock: the number of undo entries; adjustSize while floating
+    // when asked.
+    virtual int EntryCount() { return 0; }
+    virtual void AdjustFloatingSize(bool /*adjust*/) {}
+
+    // The hooks of `dock`, or ones that do nothing when it has none (or is
+    // null).
+    static ILayoutDock &Of(QWidget *dock);
+};
+
+class ILayoutImageView
+{
+public:
+    virtual ~ILayoutImageView();
+
+    // The button "Zusatzfunktionen ein-/ausblenden" (checkable).
+    virtual bool IsAdditionalFunctionsChecked() = 0;
+    virtual void SetAdditionalFunctionsChecked(bool checked) = 0;
+    // The fit-to-screen button "ZoomFit2Screen": its check state, and a
+    // toggle as a click would make it.
+    virtual bool IsFitToScreenChecked() = 0;
+    virtual void ToggleFitToScreen() = 0;
+    // Clicks the 1:1 button "Zoom1to1".
+    virtual void ClickActualSize() = 0;
+    virtual void SetPreviewModeButtonVisible(bool visible) = 0;
+    virtual void SetRefreshNeeded(bool needed) = 0;
+
+    // The hooks of `view`, or ones that do nothing (buttons unchecked) when
+    // there is no image view yet.
+    static ILayoutImageView &Of(QWidget *view);
+};
+
+// The stand-in of a dock not built yet: the dock's title, object name and
+// signals, placeable in every dock area. Its close button emits both close
+// signals the docks use; the slot of the view shortcut logs "not built".
+class CPlaceholderDock : public HDRDockWidget, public ILayoutDock
+{
+    Q_OBJECT
+
+public:
+    // `closable`: the dock has a close button (the optional docks).
+    CPlaceholderDock(const QString &title, const QString &objectName, bool closable, QWidget *parent);
+
+    void infoText(QString &text) override;
+
+signals:
+    void closeClicked();
+    void SigClosed();
+
+public slots:
+    // The magnifier lock of the post-processing dock.
+    void OnRadarLock();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+};

@@ -1,0 +1,62 @@
+// A dock built at the smallest desktop class with a recording host in place
+// of the main window and an operator stack of its own as the current one.
+#pragma once
+
+#include "engine/pipeline/postprocessing/CPostProcessing.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
+#include "tests/support/GuiApplication.h"
+#include "tests/support/RecordingDockHost.h"
+#include "tests/support/ScreenWidth.h"
+
+#include <gtest/gtest.h>
+
+#include <QIcon>
+
+#include <functional>
+#include <memory>
+
+// The recording host, with a look at the dock's state at the moment the
+// dock waits for the preset previews.
+class CWaitWatchingHost : public testsupport::CRecordingDockHost
+{
+public:
+    void WaitForPresetPreviews() override
+    {
+        if (onWait)
+            onWait();
+        CRecordingDockHost::WaitForPresetPreviews();
+    }
+    std::function<void()> onWait;
+};
+
+class DockArea : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::EnsureGuiApplication();
+        QIcon::setThemeName(QStringLiteral("silk"));
+        ::testing::internal::CaptureStdout();
+        m_pDock = std::make_unique<HDRPostProcessingDockWidget>(QStringLiteral("Expertenmodus"));
+        ::testing::internal::GetCapturedStdout();
+        m_pDock->currentPostProcessing = &m_Stack;
+        m_Host.Clear();
+    }
+    void TearDown() override
+    {
+        m_pDock.reset();
+        CPostProcessing::SetKnownKernelCheck(nullptr);
+    }
+
+    // The recomputation request of a current stack, as the host sees it.
+    static QStringList Edit(const QStringList &before = {})
+    {
+        return before + QStringList({"WaitForPresetPreviews", "updateCurrentPostProcessing",
+                                     "ResetPresetPreviewStates(true)"});
+    }
+
+    testsupport::CScreenWidthScope m_Screen{1920};
+    CWaitWatchingHost m_Host;
+    CPostProcessing m_Stack;
+    std::unique_ptr<HDRPostProcessingDockWidget> m_pDock;
+};

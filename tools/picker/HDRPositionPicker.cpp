@@ -1,0 +1,286 @@
+#include "tools/picker/HDRPositionPicker.h"
+
+#include "engine/view/MP_ColorWheel.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+// Six curve points of a preset: x and y of each.
+struct SCurveRow
+{
+    float x[6];
+    float y[6];
+};
+
+#define EVEN_X {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f}
+
+const SCurveRow kCurveRows[2][kCurvePresetRows] = {
+    // Gradation curves.
+    {
+        {EVEN_X, {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f}},    // linear
+        {EVEN_X, {0.0f, 0.27f, 0.52f, 0.74f, 0.9f, 1.0f}}, // over exposed
+        {EVEN_X, {0.0f, 0.08f, 0.2f, 0.39f, 0.7f, 1.0f}},  // under exposed
+        {EVEN_X, {0.0f, 0.26f, 0.45f, 0.55f, 0.75f, 1.0f}}, // compress
+        {EVEN_X, {0.0f, 0.1f, 0.35f, 0.65f, 0.9f, 1.0f}},  // expand
+        {EVEN_X, {0.0f, 0.4f, 0.49f, 0.51f, 0.6f, 1.0f}},  // compress intense
+        {EVEN_X, {0.2f, 0.0f, 0.3f, 0.7f, 1.0f, 0.8f}},    // overexpand
+        {EVEN_X, {0.0f, 0.2f, 0.4f, 0.65f, 0.88f, 1.0f}},  // bright light
+        {EVEN_X, {0.0f, 0.12f, 0.35f, 0.6f, 0.8f, 1.0f}},  // deep shadow
+        {{0.0f, 0.2f, 0.27f, 0.73f, 0.8f, 1.0f}, {0.0f, 0.16f, 0.33f, 0.67f, 0.84f, 1.0f}}, // artwork
+        {EVEN_X, {1.0f, 0.8f, 0.6f, 0.4f, 0.2f, 0.0f}},    // inverted
+    },
+    // Effect curves.
+    {
+        {EVEN_X, {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f}},     // flat
+        {EVEN_X, {0.0f, 0.02f, 0.04f, 0.2f, 0.8f, 1.0f}},   // lights
+        {EVEN_X, {0.0f, 0.15f, 0.85f, 0.85f, 0.15f, 0.0f}}, // midtones
+        {EVEN_X, {1.0f, 0.8f, 0.2f, 0.04f, 0.02f, 0.0f}},   // shadows
+        {{0.0f, 0.15f, 0.3f, 0.7f, 0.85f, 1.0f}, {1.0f, 0.8f, 0.3f, 0.3f, 0.8f, 1.0f}}, // extremes
+        {EVEN_X, {0.0f, 0.1f, 0.35f, 0.65f, 0.9f, 1.0f}},   // constant low
+        {EVEN_X, {1.0f, 0.9f, 0.65f, 0.35f, 0.1f, 0.0f}},   // cut extremes
+        {EVEN_X, {1.0f, 1.0f, 1.0f, 1.0f, 0.8f, 0.0f}},     // protect light
+        {EVEN_X, {0.0f, 0.8f, 1.0f, 1.0f, 1.0f, 1.0f}},     // protect shadow
+        {EVEN_X, {0.0f, 0.8f, 1.0f, 1.0f, 0.8f, 0.0f}},     // protect light & shadow
+        {EVEN_X, {0.5f, 0.9f, 1.0f, 1.0f, 0.9f, 0.5f}},     // centered
+    },
+};
+#undef EVEN_X
+
+// The tables as full 128-point values, made once.
+struct SCurvePresets
+{
+    SPickerPoint rows[2][kCurvePresetRows][kPickerPoints];
+
+    SCurvePresets()
+    {
+        for (int category = 0; category < 2; ++category)
+        {
+            for (int row = 0; row < kCurvePresetRows; ++row)
+            {
+                for (int k = 0; k < 6; ++k)
+                    rows[category][row][k] = {kCurveRows[category][row].x[k], kCurveRows[category][row].y[k]};
+            }
+        }
+    }
+};
+
+const SCurvePresets &Presets()
+{
+    static const SCurvePresets presets;
+    return presets;
+}
+
+constexpr float kPresetTolerance = 0.05f;
+
+int Level(float channel) { return static_cast<int>(std::floor(channel * 255.0f)); }
+} // namespace
+
+const SPickerPoint *CurvePreset(int category, int row)
+{
+    if (category < 0 || category > 1 || row < 0 || row >= kCurvePresetRows)
+        return nullptr;
+    return Presets().rows[category][row];
+}
+
+HDRPositionPicker::HDRPositionPicker(int type, const QString &title, QWidget *parent, int curveCategory)
+    : QWidget(parent)
+    , m_iType(type)
+{
+    // The title only; the controls and the picture of each kind are built on
+    // this value once the picker's drawing is wired.
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pTitleLabel = new QLabel(this);
+    // Titles come from definition files, add-ons included: never rich text.
+    m_pTitleLabel->setTextFormat(Qt::PlainText);
+    m_pTitleLabel->setText(title);
+    layout->addWidget(m_pTitleLabel);
+    if (type == ePickerSpline)
+        m_iPresetCategory = curveCategory == 1 ? 1 : 0;
+}
+
+void HDRPositionPicker::SetPoint(float x, float y, unsigned index)
+{
+    if (m_iType == ePickerColor)
+    {
+        float red = 0.0f;
+        float green = 0.0f;
+        float blue = 0.0f;
+        MP_ColorWheelPosToRGB(x, y, &red, &green, &blue);
+        m_aPoints[0] = {x, y};
+        m_aPoints[1] = {Level(red) / 255.0f, Level(green) / 255.0f};
+        m_aPoints[2].x = Level(blue) / 255.0f;
+        return;
+    }
+    if (index < kPickerPoints)
+        m_aPoints[index] = {x, y};
+}
+
+void HDRPositionPicker::SetDefaultPoint(float x, float y, unsigned index)
+{
+    if (index < kPickerPoints)
+        m_aDefaultPoints[index] = {x, y};
+}
+
+void HDRPositionPicker::GetPoints(float *values) const { std::memcpy(values, m_aPoints, sizeof(m_aPoints)); }
+
+void HDRPositionPicker::GetDefaultPoints(float *values) const
+{
+    std::memcpy(values, m_aDefaultPoints, sizeof(m_aDefaultPoints));
+}
+
+void HDRPositionPicker::GetPointQuad(float *x0, float *y0, float *x1, float *y1, float *x2, float *y2, float *x3,
+                                     float *y3, int quad) const
+{
+    if (quad < 0 || quad >= kPickerPoints / 4)
+        return;
+    float *const outputs[8] = {x0, y0, x1, y1, x2, y2, x3, y3};
+    for (int k = 0; k < 4; ++k)
+    {
+        const SPickerPoint &point = m_aPoints[4 * quad + k];
+        if (outputs[2 * k])
+            *outputs[2 * k] = point.x;
+        if (outputs[2 * k + 1])
+            *outputs[2 * k + 1] = point.y;
+    }
+}
+
+void HDRPositionPicker::SetPointQuad(float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3,
+                                     int quad)
+{
+    if (quad < 0 || quad >= kPickerPoints / 4)
+        return;
+    const float values[8] = {x0, y0, x1, y1, x2, y2, x3, y3};
+    for (int k = 0; k < 4; ++k)
+        SetPoint(values[2 * k], values[2 * k + 1], static_cast<unsigned>(4 * quad + k));
+}
+
+void HDRPositionPicker::SetColor(float red, float green, float blue)
+{
+    if (m_iType == ePickerColor)
+        SetColorRGB(Level(red), Level(green), Level(blue));
+}
+
+void HDRPositionPicker::SetColorRGB(int red, int green, int blue)
+{
+    if (m_iType == ePickerColor)
+        StoreColor(m_aPoints, red, green, blue);
+}
+
+void HDRPositionPicker::SetDefaultColor(float red, float green, float blue)
+{
+    if (m_iType == ePickerColor)
+        SetDefaultColorRGB(Level(red), Level(green), Level(blue));
+}
+
+void HDRPositionPicker::SetDefaultColorRGB(int red, int green, int blue)
+{
+    if (m_iType == ePickerColor)
+        StoreColor(m_aDefaultPoints, red, green, blue);
+}
+
+void HDRPositionPicker::StoreColor(SPickerPoint *points, int red, int green, int blue)
+{
+    // The levels exactly, and the wheel position the search finds nearest.
+    float x = 0.0f;
+    float y = 0.0f;
+    MP_ColorWheelRGBToPos(red / 255.0f, green / 255.0f, blue / 255.0f, &x, &y);
+    points[0] = {x, y};
+    points[1] = {red / 255.0f, green / 255.0f};
+    points[2].x = blue / 255.0f;
+}
+
+void HDRPositionPicker::ChoosePreset(int category, int index)
+{
+    if (index == m_iShownPresetIndex)
+        return;
+    m_iShownPresetIndex = index;
+    const SPickerPoint *preset = CurvePreset(category, index - 1);
+    // "custom" keeps the curve as it is.
+    if (!preset)
+        return;
+    for (int k = 0; k < kPickerPoints; ++k)
+        SetPoint(preset[k].x, preset[k].y, static_cast<unsigned>(k));
+    UpdatePreview();
+    emit valueUpdated();
+}
+
+void HDRPositionPicker::SetPresetSelection(int category, int index)
+{
+    if (m_iType == ePickerSpline)
+        ChoosePreset(category, index);
+    m_iPresetCategory = category;
+    m_iPresetIndex = index;
+    // A preset chosen here is the curve's default.
+    std::memcpy(m_aDefaultPoints, m_aPoints, sizeof(m_aPoints));
+}
+
+int HDRPositionPicker::DetectPreset()
+{
+    if (m_iType != ePickerSpline)
+        return m_iShownPresetIndex;
+    int detected = 0;
+    for (int row = 0; row < kCurvePresetRows && detected == 0; ++row)
+    {
+        const SPickerPoint *preset = CurvePreset(m_iPresetCategory, row);
+        if (!preset)
+            break;
+        bool matches = true;
+        for (int k = 0; k < kPickerPoints && matches; ++k)
+        {
+            matches = std::fabs(m_aPoints[k].x - preset[k].x) <= kPresetTolerance &&
+                      std::fabs(m_aPoints[k].y - preset[k].y) <= kPresetTolerance;
+        }
+        if (matches)
+            detected = row + 1;
+    }
+    // Shown without applying: the curve stays as it is.
+    m_iShownPresetIndex = detected;
+    return detected;
+}
+
+void HDRPositionPicker::ResetToDefaults(bool repaint)
+{
+    switch (m_iType)
+    {
+    case ePickerPosition:
+        SetPoint(m_aDefaultPoints[0].x, m_aDefaultPoints[0].y, 0);
+        break;
+    case ePickerLine:
+    case ePickerTriangle:
+        for (unsigned k = 0; k < (m_iType == ePickerLine ? 2u : 3u); ++k)
+            SetPoint(m_aDefaultPoints[k].x, m_aDefaultPoints[k].y, k);
+        break;
+    case ePickerSpline:
+        SetPresetSelection(m_iPresetCategory, m_iPresetIndex);
+        return;
+    case ePickerColor:
+        SetColorRGB(static_cast<int>(m_aDefaultPoints[1].x * 255.0f), static_cast<int>(m_aDefaultPoints[1].y * 255.0f),
+                    static_cast<int>(m_aDefaultPoints[2].x * 255.0f));
+        break;
+    case ePickerGeometry:
+        for (unsigned k = 0; k < kPickerPoints; ++k)
+            SetPoint(m_aDefaultPoints[k].x, m_aDefaultPoints[k].y, k);
+        break;
+    default:
+        break;
+    }
+    if (repaint)
+        UpdatePreview();
+}
+
+void HDRPositionPicker::UpdatePreview()
+{
+    // The picture is drawn by the engine's picker renderer once the
+    // picker's picture label exists; until then there is nothing to draw on.
+}
+
+IPositionPicker *MakeHDRPositionPicker(int type, const QString &title, QWidget *parent, int curveCategory)
+{
+    return new HDRPositionPicker(type, title, parent, curveCategory);
+}
