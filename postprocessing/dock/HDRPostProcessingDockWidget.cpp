@@ -60,7 +60,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
         {"InitializeGrainEngine", nullptr},
         {"InitializeSelectivePainter", nullptr},
         {"InitializeColorModule", nullptr},
-        {"InitializeLUTArea", nullptr},
+        {"InitializeLUTArea", &Dock::InitializeLUTArea},
         {"InitializeStencilPainter", nullptr},
         {"InitializeFocusPeakingArea", nullptr},
         {"InitializeWebAnimArea", nullptr},
@@ -192,7 +192,7 @@ void HDRPostProcessingDockWidget::fillPostProcessingSettings(SPostProcessingSett
     settings.dock = SDockSettings();
     if (m_pPPIntensitySlider)
         settings.dock.fIntensity = m_pPPIntensitySlider->relativeValue();
-    settings.lut = SLutSettings();
+    fillLutSettings(settings);
     fillOptimizerSettings(settings);
     fillFilmTypeSettings(settings);
     settings.virtualDetail = SVirtualDetailSettings();

@@ -3008,6 +3008,674 @@
         <source>tooltip Struktur Glättung Slider</source>
         <translation>Smoothing of the structure classes</translation>
     </message>
+    <message>
+        <source>LUT Intensity</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Intensity Slider</source>
+        <translation>Sets the look's intensity.</translation>
+    </message>
+    <message>
+        <source>LUT Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Brightness Slider</source>
+        <translation>Sets the look's brightness.</translation>
+    </message>
+    <message>
+        <source>LUT Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Contrast Slider</source>
+        <translation>Sets the look's contrast.</translation>
+    </message>
+    <message>
+        <source>LUT Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Saturation Slider</source>
+        <translation>Sets the look's saturation.</translation>
+    </message>
+    <message>
+        <source>LUT Compression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Compression Slider</source>
+        <translation>Sets the look's compression.</translation>
+    </message>
+    <message>
+        <source>LUT Whitepoint</source>
+        <translation>White point</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Whitepoint Slider</source>
+        <translation>Sets the look's white point.</translation>
+    </message>
+    <message>
+        <source>LUT Blackpoint</source>
+        <translation>Black point</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Blackpoint Slider</source>
+        <translation>Sets the look's black point.</translation>
+    </message>
+    <message>
+        <source>LUT balance white</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance white Slider</source>
+        <translation>Sets the look's white.</translation>
+    </message>
+    <message>
+        <source>LUT balance black</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance black Slider</source>
+        <translation>Sets the look's black.</translation>
+    </message>
+    <message>
+        <source>LUT balance red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance red Slider</source>
+        <translation>Sets the look's red.</translation>
+    </message>
+    <message>
+        <source>LUT balance green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance green Slider</source>
+        <translation>Sets the look's green.</translation>
+    </message>
+    <message>
+        <source>LUT balance blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance blue Slider</source>
+        <translation>Sets the look's blue.</translation>
+    </message>
+    <message>
+        <source>LUT balance colortemp</source>
+        <translation>Colour temperature</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance colortemp Slider</source>
+        <translation>Sets the look's colour temperature.</translation>
+    </message>
+    <message>
+        <source>LUT balance hue</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance hue Slider</source>
+        <translation>Sets the look's hue.</translation>
+    </message>
+    <message>
+        <source>LUT balance Light red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Light red Slider</source>
+        <translation>Sets the look's red.</translation>
+    </message>
+    <message>
+        <source>LUT balance Light green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Light green Slider</source>
+        <translation>Sets the look's green.</translation>
+    </message>
+    <message>
+        <source>LUT balance Light blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Light blue Slider</source>
+        <translation>Sets the look's blue.</translation>
+    </message>
+    <message>
+        <source>LUT balance Light colortemp</source>
+        <translation>Colour temperature</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Light colortemp Slider</source>
+        <translation>Sets the look's colour temperature.</translation>
+    </message>
+    <message>
+        <source>LUT balance light hue</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance light hue Slider</source>
+        <translation>Sets the look's hue.</translation>
+    </message>
+    <message>
+        <source>LUT balance Shadow red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Shadow red Slider</source>
+        <translation>Sets the look's red.</translation>
+    </message>
+    <message>
+        <source>LUT balance Shadow green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Shadow green Slider</source>
+        <translation>Sets the look's green.</translation>
+    </message>
+    <message>
+        <source>LUT balance Shadow blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Shadow blue Slider</source>
+        <translation>Sets the look's blue.</translation>
+    </message>
+    <message>
+        <source>LUT balance Shadow colortemp</source>
+        <translation>Colour temperature</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Shadow colortemp Slider</source>
+        <translation>Sets the look's colour temperature.</translation>
+    </message>
+    <message>
+        <source>LUT balance shadow hue</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance shadow hue Slider</source>
+        <translation>Sets the look's hue.</translation>
+    </message>
+    <message>
+        <source>LUT colortone red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone red Slider</source>
+        <translation>Sets the look's red.</translation>
+    </message>
+    <message>
+        <source>LUT colortone red Saturation</source>
+        <translation>Red saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone red Saturation Slider</source>
+        <translation>Sets the look's red saturation.</translation>
+    </message>
+    <message>
+        <source>LUT colortone red Brightness</source>
+        <translation>Red brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone red Brightness Slider</source>
+        <translation>Sets the look's red brightness.</translation>
+    </message>
+    <message>
+        <source>LUT colortone red Contrast</source>
+        <translation>Red contrast</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone red Contrast Slider</source>
+        <translation>Sets the look's red contrast.</translation>
+    </message>
+    <message>
+        <source>LUT colortone yellow</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance yellow Slider</source>
+        <translation>Changes the yellow hue of the look.</translation>
+    </message>
+    <message>
+        <source>LUT colortone yellow Saturation</source>
+        <translation>Yellow saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone yellow Saturation Slider</source>
+        <translation>Sets the look's yellow saturation.</translation>
+    </message>
+    <message>
+        <source>LUT colortone yellow Brightness</source>
+        <translation>Yellow brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone yellow Brightness Slider</source>
+        <translation>Sets the look's yellow brightness.</translation>
+    </message>
+    <message>
+        <source>LUT colortone yellow Contrast</source>
+        <translation>Yellow contrast</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone yellow Contrast Slider</source>
+        <translation>Sets the look's yellow contrast.</translation>
+    </message>
+    <message>
+        <source>LUT colortone green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone green Slider</source>
+        <translation>Sets the look's green.</translation>
+    </message>
+    <message>
+        <source>LUT colortone green Saturation</source>
+        <translation>Green saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone green Saturation Slider</source>
+        <translation>Sets the look's green saturation.</translation>
+    </message>
+    <message>
+        <source>LUT colortone green Brightness</source>
+        <translation>Green brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone green Brightness Slider</source>
+        <translation>Sets the look's green brightness.</translation>
+    </message>
+    <message>
+        <source>LUT colortone green Contrast</source>
+        <translation>Green contrast</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone green Contrast Slider</source>
+        <translation>Sets the look's green contrast.</translation>
+    </message>
+    <message>
+        <source>LUT colortone cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone cyan Slider</source>
+        <translation>Sets the look's cyan.</translation>
+    </message>
+    <message>
+        <source>LUT colortone cyan Saturation</source>
+        <translation>Cyan saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone cyan Saturation Slider</source>
+        <translation>Sets the look's cyan saturation.</translation>
+    </message>
+    <message>
+        <source>LUT colortone cyan Brightness</source>
+        <translation>Cyan brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone cyan Brightness Slider</source>
+        <translation>Sets the look's cyan brightness.</translation>
+    </message>
+    <message>
+        <source>LUT colortone cyan Contrast</source>
+        <translation>Cyan contrast</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone cyan Contrast Slider</source>
+        <translation>Sets the look's cyan contrast.</translation>
+    </message>
+    <message>
+        <source>LUT colortone blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone blue Slider</source>
+        <translation>Sets the look's blue.</translation>
+    </message>
+    <message>
+        <source>LUT colortone blue Saturation</source>
+        <translation>Blue saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone blue Saturation Slider</source>
+        <translation>Sets the look's blue saturation.</translation>
+    </message>
+    <message>
+        <source>LUT colortone blue Brightness</source>
+        <translation>Blue brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone blue Brightness Slider</source>
+        <translation>Sets the look's blue brightness.</translation>
+    </message>
+    <message>
+        <source>LUT colortone blue Contrast</source>
+        <translation>Blue contrast</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone blue Contrast Slider</source>
+        <translation>Sets the look's blue contrast.</translation>
+    </message>
+    <message>
+        <source>LUT colortone purple</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone purple Slider</source>
+        <translation>Sets the look's purple.</translation>
+    </message>
+    <message>
+        <source>LUT colortone purple Saturation</source>
+        <translation>Purple saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone purple Saturation Slider</source>
+        <translation>Sets the look's purple saturation.</translation>
+    </message>
+    <message>
+        <source>LUT colortone purple Brightness</source>
+        <translation>Purple brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone purple Brightness Slider</source>
+        <translation>Sets the look's purple brightness.</translation>
+    </message>
+    <message>
+        <source>LUT colortone purple Contrast</source>
+        <translation>Purple contrast</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone purple Contrast Slider</source>
+        <translation>Sets the look's purple contrast.</translation>
+    </message>
+    <message>
+        <source>LUT protect lights</source>
+        <translation>Protect highlights</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect lights Slider</source>
+        <translation>How much the look spares: highlights.</translation>
+    </message>
+    <message>
+        <source>LUT protect mintones</source>
+        <translation>Protect midtones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect midtones Slider</source>
+        <translation>How much midtones keep their colour.</translation>
+    </message>
+    <message>
+        <source>LUT protect shadows</source>
+        <translation>Protect shadows</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect shadows Slider</source>
+        <translation>How much the look spares: shadows.</translation>
+    </message>
+    <message>
+        <source>LUT protect saturation</source>
+        <translation>Protect saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect saturation Slider</source>
+        <translation>How much the look spares: saturation.</translation>
+    </message>
+    <message>
+        <source>LUT protect skin</source>
+        <translation>Protect skin</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect skin Slider</source>
+        <translation>How much the look spares: skin.</translation>
+    </message>
+    <message>
+        <source>LUT protect sky</source>
+        <translation>Protect sky</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect sky Slider</source>
+        <translation>How much the look spares: sky.</translation>
+    </message>
+    <message>
+        <source>LUT protect organic</source>
+        <translation>Protect greens</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect sky organic</source>
+        <translation>How much greens keep their colour.</translation>
+    </message>
+    <message>
+        <source>LUT Title</source>
+        <translation>LUT look</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Area</source>
+        <translation>A colour look from a 3D LUT, with its strength, balance, colour tones and protection.</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Button</source>
+        <translation>Remove the look and reset every control of this area.</translation>
+    </message>
+    <message>
+        <source>LUT from Image</source>
+        <translation>From image</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from Image</source>
+        <translation>Create a look from a reference image.</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Active Button</source>
+        <translation>Switch the look on or off.</translation>
+    </message>
+    <message>
+        <source>tooltip Creaste new Lut</source>
+        <translation>tooltip Creaste new Lut</translation>
+    </message>
+    <message>
+        <source>tooltip CreateLutFromImageDifference Button</source>
+        <translation>tooltip CreateLutFromImageDifference Button</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from HaldImage</source>
+        <translation>Load a look from a Hald image.</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from file</source>
+        <translation>Load a look from a .cube file.</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Prev Image Button</source>
+        <translation>The previous reference image.</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Image Label</source>
+        <translation>The reference image of the look.</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Next Image Button</source>
+        <translation>The next reference image.</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size17 Button</source>
+        <translation>Look with 17 points per axis.</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size25 Button</source>
+        <translation>Look with 25 points per axis.</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size32 Button</source>
+        <translation>Look with 32 points per axis.</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size64 Button</source>
+        <translation>Look with 64 points per axis.</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type1 Button</source>
+        <translation>Look type 1.</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type2 Button</source>
+        <translation>Look type 2.</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type3 Button</source>
+        <translation>Look type 3.</translation>
+    </message>
+    <message>
+        <source>LUT Database</source>
+        <translation>Look database</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Browser Button</source>
+        <translation>Compare the looks of the database on the image.</translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Styles Combobox</source>
+        <translation>The looks of the database.</translation>
+    </message>
+    <message>
+        <source>LUT nichts ausgewählt</source>
+        <translation>Nothing selected</translation>
+    </message>
+    <message>
+        <source>tooltip LUT AddDatabase Button</source>
+        <translation>Add the current look to the database.</translation>
+    </message>
+    <message>
+        <source>tooltip LUT DelDatabase Button</source>
+        <translation>Remove the chosen look from the database.</translation>
+    </message>
+    <message>
+        <source>LUT Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Save Button</source>
+        <translation>Save the look as a .cube file.</translation>
+    </message>
+    <message>
+        <source>LUT Export Hald</source>
+        <translation>Export Hald</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Save Hald Button</source>
+        <translation>Save the look as a Hald image.</translation>
+    </message>
+    <message>
+        <source>LUT Layermethod</source>
+        <translation>Blend mode</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Layer Browser Button</source>
+        <translation>Compare the blend modes on the image.</translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Layermethod Combobox</source>
+        <translation>How the look is blended with the image.</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Parameter Button</source>
+        <translation>Reset the look controls.</translation>
+    </message>
+    <message>
+        <source>LUT parameter Areas</source>
+        <translation>Look</translation>
+    </message>
+    <message>
+        <source>tooltip LUT parameter button</source>
+        <translation>Show or hide the look controls.</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Balance Button</source>
+        <translation>Reset the balance.</translation>
+    </message>
+    <message>
+        <source>LUT balance Areas</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance button</source>
+        <translation>Show or hide the balance.</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Colortone Button</source>
+        <translation>Reset the colour tones.</translation>
+    </message>
+    <message>
+        <source>LUT colortone Areas</source>
+        <translation>Colour tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone button</source>
+        <translation>Show or hide the colour tones.</translation>
+    </message>
+    <message>
+        <source>LUT Palette Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Palette Sättigung Button</source>
+        <translation>Show the saturation controls of the colour tones.</translation>
+    </message>
+    <message>
+        <source>LUT Palette Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Palette Helligkeit Button</source>
+        <translation>Show the brightness controls of the colour tones.</translation>
+    </message>
+    <message>
+        <source>LUT Palette Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Palette Kontrast Button</source>
+        <translation>Show the contrast controls of the colour tones.</translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Colortone Colorspace Combobox</source>
+        <translation>The colour space the colour tones are changed in.</translation>
+    </message>
+    <message>
+        <source>Colortone Colorspace HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>Colortone Colorspace HSV</source>
+        <translation>HSV</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Protect Button</source>
+        <translation>Reset the protection.</translation>
+    </message>
+    <message>
+        <source>LUT protect Areas</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect button</source>
+        <translation>Show or hide the protection.</translation>
+    </message>
+    <message>
+        <source>LUT Balance Lichter Überschrift</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>LUT Balance Schatten Überschrift</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>tooltip LUT SetDatabaseFolder Button</source>
+        <translation>Choose the folder of the look database.</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
