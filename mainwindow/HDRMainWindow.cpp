@@ -2,13 +2,16 @@
 
 #include "mainwindow/HDROptionsWindow.h"
 #include "mainwindow/MainWindowDocks.h"
+#include "engine/pipeline/postprocessing/CPostProcessing.h"
 #include "engine/runtime/core/MP_Timer.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "gui/style/StyleApply.h"
 #include "gui/style/StyleSheets.h"
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/PushButtons.h"
+#include "model/ExposureSeries.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -44,6 +47,10 @@ public:
     void showInfoClickedExternal(bool show) override { m_Window.showInfoClickedExternal(show); }
     void hideInfoDock() override { m_Window.m_pInfoDockWidget->hide(); }
     void highlightPostProcessingDockWidget() override { m_Window.highlightPostProcessingDockWidget(); }
+    bool isPostProcessingMode() override
+    {
+        return m_Window.postProcessingAct && m_Window.postProcessingAct->isChecked();
+    }
 
 private:
     HDRMainWindow &m_Window;
@@ -87,13 +94,29 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString &arguments, cons
     // From here on the toolkit and the shell reach this window.
     m_pServices = std::make_unique<CServices>(*this);
     MainWindowServices::Install(m_pServices.get());
+    InstallProtectionMasks();
     StartDownloads();
+}
+
+void HDRMainWindow::InstallProtectionMasks()
+{
+    // The post-processing stages protect regions through the exposure
+    // series' masks, which they cannot reach themselves. A mask counts as
+    // built when the optimizer buffers hold the image's size afterwards.
+    CPostProcessing::SetMaskByKindFunction([](CExposureSeries &series, uint16_t *image, int width, int height,
+                                              int fullWidth, int fullHeight, int kind) {
+        if (kind < 1 || !image || width <= 0 || height <= 0)
+            return false;
+        series.CalcMaskByKind(image, width, height, fullWidth, fullHeight, 0, kind, 0.0f);
+        return MP_UI_GetOptimizerBufferWidth() == width && MP_UI_GetOptimizerBufferHeight() == height;
+    });
 }
 
 HDRMainWindow::~HDRMainWindow()
 {
     if (&MainWindowServices::Get() == m_pServices.get())
         MainWindowServices::Install(nullptr);
+    CPostProcessing::SetMaskByKindFunction({});
     // Made without a parent (the tool bar would take the box, but none is
     // built yet); a parent, once given, deletes it with the window.
     if (plexariComboBox && !plexariComboBox->parent())

@@ -400,6 +400,8 @@ private:
     void CreateToolBars() {}
     void UpdateWindowTitle() {}
     void StartDownloads() {}
+    // The exposure series' protection masks for the post-processing stages.
+    void InstallProtectionMasks();
     void updateExposureDisplay(bool /*fit*/, bool /*enable*/, int /*index*/) {}
     void LoadSystemTextures() {}
 
