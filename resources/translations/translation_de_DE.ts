@@ -536,6 +536,46 @@
         <source>wird als 16-Bit .ppm gespeichert.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -2292,6 +2332,266 @@
         <source>ShProt: Himmelblau + Oben stark schützen</source>
         <translation>Himmelblau + Oben stark schützen</translation>
     </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtonungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -3508,6 +3808,1306 @@
     </message>
     <message>
         <source>Pinselstriche (Aquarell)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grenzwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artefakte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>200</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verwacklung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rauschreduktion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-fach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bogenminuten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>halbiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beugung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trapez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strecken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>anziehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abstoßen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verzerrung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brechung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtquelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ränder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geringer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50% grau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>33%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>67%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basisfarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtschärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>idx1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>idx7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tiefe Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>helle Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkle Mitteltöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>helle Mitteltöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkle Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>helle Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-10 EV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 EV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Justieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-1 ev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 ev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iteration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perspektive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prägung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>links drehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rechts drehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tief</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gefärbt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hauttöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bleichung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detailtiefe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detailgröße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rot-Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rot-Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grün-Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Rotanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Grünanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Blauanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 Uhr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 Uhr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Januar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dezember</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunkelrot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hellrot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunkelgrün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hellgrün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunkelblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hellblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grünwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blauwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kohäsion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unruhe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>matt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leuchtend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfegrenze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wassertiefe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FarbOffset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FarbStreuung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FarbTwirl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flammen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hitze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LEER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linienhärte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solarisierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abstufungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ecken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausdehnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluktuation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anziehung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausschnitte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>horizontal Frequenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vertikal Frequenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>horizontal Amplitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vertikal Amplitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wellenreflektion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtonung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teilung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Himmelschärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zunehmend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neumond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hcoh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bogen links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bogen rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umranden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auflösen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbabstand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eckig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
