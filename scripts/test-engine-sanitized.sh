@@ -23,9 +23,13 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$VORNEL_ROOT/scripts/lsan.supp
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 # PoCL keeps its program cache in the build folder, as in test.sh.
 export POCL_CACHE_DIR="$BUILD/pocl-cache"
+passed=0
 for test in tests/engine/kernels/engine_kernels_contract_tests tests/fuzz/record_fuzz_replay_tests; do
   echo "Sanitized: $test"
   log="$scratch/$(basename "$test").log"
   "$BUILD/$test" >"$log" 2>&1 || { tail -n 80 "$log"; exit 1; }
   grep -E "^\[  PASSED  \]" "$log"
+  passed=$((passed + $(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' "$log" | head -n 1)))
 done
+# The whole run's closing line, counted from gtest's own summaries.
+echo "Sanitized: $passed passed, 0 failed"
