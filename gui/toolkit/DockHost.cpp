@@ -30,4 +30,6 @@ void CStandInDockHost::setFilmTypeOnAllPresets(int) { LogNotBuilt("setFilmTypeOn
 
 void CStandInDockHost::setGreyScaleOnAllPresets(float, float) { LogNotBuilt("setGreyScaleOnAllPresets"); }
 
+void CStandInDockHost::setCalculationFlags(bool, bool) { LogNotBuilt("setCalculationFlags"); }
+
 void CStandInDockHost::highlightPostProcessingDockWidget() { LogNotBuilt("highlightPostProcessingDockWidget"); }

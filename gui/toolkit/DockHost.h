@@ -32,6 +32,11 @@ public:
     // tile first, so the tiles' previews show it too.
     virtual void setFilmTypeOnAllPresets(int filmType) = 0;
     virtual void setGreyScaleOnAllPresets(float color, float saturation) = 0;
+    // --- The options window -------------------------------------------------
+    // Sets the options window's two luminance check boxes ("luminance/auto",
+    // "luminance/perpixel") and refreshes what depends on them; the options
+    // interface itself is read-only for docks.
+    virtual void setCalculationFlags(bool automatic, bool perPixel) = 0;
 
     // --- Dock modes ---------------------------------------------------------
     // Shows the presets and post-processing docks, raises the latter and
@@ -50,5 +55,6 @@ public:
     void ResetPresetPreviewStates(bool highlight) override;
     void setFilmTypeOnAllPresets(int filmType) override;
     void setGreyScaleOnAllPresets(float color, float saturation) override;
+    void setCalculationFlags(bool automatic, bool perPixel) override;
     void highlightPostProcessingDockWidget() override;
 };

@@ -45,7 +45,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
         {"InitializeVideoSplitArea", nullptr}, // builds nothing, also once built
         {"InitializeRadarLabel", nullptr},
         {"InitializeExpertInfoArea", nullptr},
-        {"InitializeSCAArea", nullptr},
+        {"InitializeSCAArea", &Dock::InitializeSCAArea},
         {"InitializeTonemappingPostprocessList", &Dock::InitializeTonemappingPostprocessList},
         {"InitializeGreyConversion", &Dock::InitializeGreyConversion},
         {"InitializeFilmtypes", &Dock::InitializeFilmtypes},
@@ -53,8 +53,8 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
         {"InitializeStructureDetection", nullptr},
         {"InitializeOptimizerArea", nullptr},
         {"InitializeColorTones", &Dock::InitializeColorTones},
-        {"InitializeVirtualDetailArea", nullptr},
-        {"InitializeGrainEngine", nullptr},
+        {"InitializeVirtualDetailArea", &Dock::InitializeVirtualDetailArea},
+        {"InitializeGrainEngine", &Dock::InitializeGrainEngine},
         {"InitializeSelectivePainter", nullptr},
         {"InitializeColorModule", nullptr},
         {"InitializeLUTArea", nullptr},
@@ -179,8 +179,9 @@ void HDRPostProcessingDockWidget::fillPostProcessingSettings(SPostProcessingSett
     settings.lut = SLutSettings();
     settings.optimizer = SOptimizerSettings();
     fillFilmTypeSettings(settings);
-    settings.virtualDetail = SVirtualDetailSettings();
-    settings.grain = SGrainSettings();
+    fillSmartColorSpaceSettings(settings);
+    fillVirtualDetailSettings(settings);
+    fillGrainSettings(settings);
     // The colour window's layers: the pipeline works on this copy and fills
     // in its own image, so the window's block is never touched off this thread.
     settings.mainWindow.colorModule = ColorModuleExternalBlock();

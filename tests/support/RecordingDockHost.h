@@ -39,6 +39,8 @@ public:
     // "setGreyScaleOnAllPresets(0,0.3333)" (four decimals, zeros dropped).
     void setFilmTypeOnAllPresets(int filmType) override;
     void setGreyScaleOnAllPresets(float color, float saturation) override;
+    // "setCalculationFlags(1,0)".
+    void setCalculationFlags(bool automatic, bool perPixel) override;
     void highlightPostProcessingDockWidget() override;
 
     struct SCall
