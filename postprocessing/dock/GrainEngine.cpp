@@ -166,9 +166,9 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
     // 2. Colour space.
     {
         QHBoxLayout *row = makeRow();
-        const char *const spaces[3][3] = {{"RGB", QT_TR_NOOP("Tooltip GrainSpace RGB"), "Space_RGB"},
-                                          {"HSV", QT_TR_NOOP("Tooltip GrainSpace HSV"), "Space_HSV"},
-                                          {"HSL", QT_TR_NOOP("Tooltip GrainSpace HSL"), "Space_HSL"}};
+        const char *const spaces[3][3] = {{QT_TR_NOOP("RGB"), QT_TR_NOOP("Tooltip GrainSpace RGB"), "Space_RGB"},
+                                          {QT_TR_NOOP("HSV"), QT_TR_NOOP("Tooltip GrainSpace HSV"), "Space_HSV"},
+                                          {QT_TR_NOOP("HSL"), QT_TR_NOOP("Tooltip GrainSpace HSL"), "Space_HSL"}};
         for (int i = 0; i < 3; ++i)
         {
             GUI::CPushButton *button = makeButton(tr(spaces[i][0]), tr(spaces[i][1]), spaces[i][2]);

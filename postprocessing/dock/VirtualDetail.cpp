@@ -27,7 +27,6 @@ namespace
 {
 using Dock = HDRPostProcessingDockWidget;
 
-#define VD_TR(text) QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", text)
 
 // Category i (1..8) owns bit i-1 of the mask.
 struct SCategory
@@ -38,14 +37,14 @@ struct SCategory
 };
 
 const SCategory kCategories[8] = {
-    {&Dock::m_pVirtualDetailCat1Button, VD_TR("VD Type01 Portrait"), "VD_mat01_Portrait"},
-    {&Dock::m_pVirtualDetailCat2Button, VD_TR("VD Type02 Landscape"), "VD_mat02_landscape"},
-    {&Dock::m_pVirtualDetailCat3Button, VD_TR("VD Type03 Technic"), "VD_mat03_technic"},
-    {&Dock::m_pVirtualDetailCat4Button, VD_TR("VD Type04 Animal"), "VD_mat04_animal"},
-    {&Dock::m_pVirtualDetailCat5Button, VD_TR("VD Type05 Architecture"), "VD_mat05_architecture"},
-    {&Dock::m_pVirtualDetailCat6Button, VD_TR("VD Type06 Flower"), "VD_mat06_flower"},
-    {&Dock::m_pVirtualDetailCat7Button, VD_TR("VD Type07 Mountain"), "VD_mat07_mountain"},
-    {&Dock::m_pVirtualDetailCat8Button, VD_TR("VD Type08 Dokument"), "VD_mat08_document"},
+    {&Dock::m_pVirtualDetailCat1Button, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Type01 Portrait"), "VD_mat01_Portrait"},
+    {&Dock::m_pVirtualDetailCat2Button, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Type02 Landscape"), "VD_mat02_landscape"},
+    {&Dock::m_pVirtualDetailCat3Button, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Type03 Technic"), "VD_mat03_technic"},
+    {&Dock::m_pVirtualDetailCat4Button, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Type04 Animal"), "VD_mat04_animal"},
+    {&Dock::m_pVirtualDetailCat5Button, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Type05 Architecture"), "VD_mat05_architecture"},
+    {&Dock::m_pVirtualDetailCat6Button, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Type06 Flower"), "VD_mat06_flower"},
+    {&Dock::m_pVirtualDetailCat7Button, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Type07 Mountain"), "VD_mat07_mountain"},
+    {&Dock::m_pVirtualDetailCat8Button, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Type08 Dokument"), "VD_mat08_document"},
 };
 
 // The two rows of category buttons, by category number.
@@ -68,14 +67,14 @@ struct SSliderSetup
 
 // Same order as kValueSliders.
 const SSliderSetup kSliderSetups[8] = {
-    {VD_TR("Stärke"), 200, "stop:0 #0f0f0f, stop:1.0 #efefef", VD_TR("tooltip VirtualDetail Strength Slider")},
-    {VD_TR("Grau"), 100, "stop:0 #4f4f4f, stop:1.0 #afafaf", VD_TR("tooltip VirtualDetail Grey Slider")},
-    {VD_TR("Rot"), 100, "stop:0 #4f2f2f, stop:1.0 #bf7f7f", VD_TR("tooltip VirtualDetail Red Slider")},
-    {VD_TR("Gelb"), 100, "stop:0 #4f4f2f, stop:1.0 #bfbf7f", VD_TR("tooltip VirtualDetail Yellow Slider")},
-    {VD_TR("Grün"), 100, "stop:0 #2f4f2f, stop:1.0 #7fbf7f", VD_TR("tooltip VirtualDetail Green Slider")},
-    {VD_TR("Cyan"), 100, "stop:0 #2f4f4f, stop:1.0 #7fbfbf", VD_TR("tooltip VirtualDetail Cyan Slider")},
-    {VD_TR("Blau"), 100, "stop:0 #2f2f4f, stop:1.0 #7f7fbf", VD_TR("tooltip VirtualDetail Blue Slider")},
-    {VD_TR("Violett"), 100, "stop:0 #4f2f4f, stop:1.0 #bf7fbf", VD_TR("tooltip VirtualDetail Purple Slider")},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Stärke"), 200, "stop:0 #0f0f0f, stop:1.0 #efefef", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip VirtualDetail Strength Slider")},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Grau"), 100, "stop:0 #4f4f4f, stop:1.0 #afafaf", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip VirtualDetail Grey Slider")},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Rot"), 100, "stop:0 #4f2f2f, stop:1.0 #bf7f7f", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip VirtualDetail Red Slider")},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Gelb"), 100, "stop:0 #4f4f2f, stop:1.0 #bfbf7f", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip VirtualDetail Yellow Slider")},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Grün"), 100, "stop:0 #2f4f2f, stop:1.0 #7fbf7f", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip VirtualDetail Green Slider")},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Cyan"), 100, "stop:0 #2f4f4f, stop:1.0 #7fbfbf", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip VirtualDetail Cyan Slider")},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blau"), 100, "stop:0 #2f2f4f, stop:1.0 #7f7fbf", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip VirtualDetail Blue Slider")},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Violett"), 100, "stop:0 #4f2f4f, stop:1.0 #bf7fbf", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip VirtualDetail Purple Slider")},
 };
 
 // A preset: its item key, the categories it checks (bit i-1 = category i)
@@ -88,34 +87,33 @@ struct SPreset
 };
 
 const SPreset kPresets[25] = {
-    {VD_TR("VD Preset: Benutzer"), 0, {}},
-    {VD_TR("VD Preset: Landschaft - Gering"), 2, {0.5f, 0.25f, 0.25f, 0.25f, 0.25f, 0, 0, 0.25f}},
-    {VD_TR("VD Preset: Landschaft - Stark"), 2, {0.5f, 0.4f, 0.4f, 0.5f, 0.5f, 0, 0, 0.5f}},
-    {VD_TR("VD Preset: Landschaft - Intensiv"), 2, {0.5f, 0.6f, 0.75f, 0.8f, 0.75f, 0, 0, 0.75f}},
-    {VD_TR("VD Preset: Landschaft - Berge"), 64, {0.6f, 0.5f, 0.5f, 0.4f, 0.35f, 0.25f, 0.25f, 0.5f}},
-    {VD_TR("VD Preset: Landschaft - Blumen"), 32, {0.5f, 0.25f, 0.55f, 0.45f, 0.25f, 0, 0, 0.55f}},
-    {VD_TR("VD Preset: Landschaft - Tropisch"), 2 | 32, {0.45f, 0.2f, 0.4f, 0.6f, 0.6f, 0.1f, 0.1f, 0.25f}},
-    {VD_TR("VD Preset: Architektur - Gering"), 16, {0.5f, 0.25f, 0.25f, 0.25f, 0.1f, 0.1f, 0.1f, 0.1f}},
-    {VD_TR("VD Preset: Architektur - Stark"), 16, {0.5f, 0.5f, 0.4f, 0.4f, 0.2f, 0.2f, 0.2f, 0.2f}},
-    {VD_TR("VD Preset: Architektur - Intensiv"), 16, {0.5f, 0.7f, 0.6f, 0.6f, 0.3f, 0.3f, 0.3f, 0.3f}},
-    {VD_TR("VD Preset: Architektur - vorwiegend Beton"), 16, {0.5f, 0.6f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f}},
-    {VD_TR("VD Preset: Architektur - vorwiegend Holz"), 16, {0.5f, 0.2f, 0.6f, 0.6f, 0.1f, 0.1f, 0.1f, 0.1f}},
-    {VD_TR("VD Preset: Portrait - Gering"), 1, {0.5f, 0.1f, 0.3f, 0.2f, 0, 0, 0, 0.15f}},
-    {VD_TR("VD Preset: Portrait - Stark"), 1, {0.5f, 0.15f, 0.5f, 0.4f, 0, 0, 0, 0.2f}},
-    {VD_TR("VD Preset: Portrait - Intensiv"), 1, {0.5f, 0.25f, 0.65f, 0.5f, 0, 0, 0, 0.3f}},
-    {VD_TR("VD Preset: Portrait - Haustiere"), 8, {0.5f, 0.25f, 0.5f, 0.4f, 0.35f, 0, 0, 0.1f}},
-    {VD_TR("VD Preset: Portrait - Wildtiere"), 8, {0.5f, 0.5f, 0.65f, 0.5f, 0.05f, 0.1f, 0.1f, 0.15f}},
-    {VD_TR("VD Preset: Technologie - Gering"), 4, {0.5f, 0.3f, 0.1f, 0.1f, 0.1f, 0.2f, 0.2f, 0.15f}},
-    {VD_TR("VD Preset: Technologie - Stark"), 4, {0.5f, 0.5f, 0.2f, 0.2f, 0.2f, 0.4f, 0.4f, 0.3f}},
-    {VD_TR("VD Preset: Technologie - Intensiv"), 4, {0.5f, 0.65f, 0.3f, 0.3f, 0.3f, 0.55f, 0.55f, 0.45f}},
-    {VD_TR("VD Preset: Dokumente - Gering"), 128, {0.5f, 0.4f, 0.1f, 0.05f, 0.05f, 0.05f, 0.1f, 0.15f}},
-    {VD_TR("VD Preset: Dokumente - Stark"), 128, {0.5f, 0.6f, 0.25f, 0.1f, 0.1f, 0.1f, 0.2f, 0.25f}},
-    {VD_TR("VD Preset: Dokumente - Intensiv"), 128, {0.5f, 0.75f, 0.4f, 0.2f, 0.2f, 0.2f, 0.3f, 0.35f}},
-    {VD_TR("VD Preset: Dokumente - vergilbtes Papier"), 128, {0.5f, 0.65f, 0.15f, 0.9f, 0, 0.1f, 0.1f, 0.15f}},
-    {VD_TR("VD Preset: Dokumente - altes Dokument"), 128, {0.5f, 0.85f, 0.75f, 0.7f, 0, 0, 0, 0}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Preset: Benutzer"), 0, {}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Preset: Landschaft - Gering"), 2, {0.5f, 0.25f, 0.25f, 0.25f, 0.25f, 0, 0, 0.25f}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Preset: Landschaft - Stark"), 2, {0.5f, 0.4f, 0.4f, 0.5f, 0.5f, 0, 0, 0.5f}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Preset: Landschaft - Intensiv"), 2, {0.5f, 0.6f, 0.75f, 0.8f, 0.75f, 0, 0, 0.75f}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Preset: Landschaft - Berge"), 64, {0.6f, 0.5f, 0.5f, 0.4f, 0.35f, 0.25f, 0.25f, 0.5f}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Preset: Landschaft - Blumen"), 32, {0.5f, 0.25f, 0.55f, 0.45f, 0.25f, 0, 0, 0.55f}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Preset: Landschaft - Tropisch"), 2 | 32, {0.45f, 0.2f, 0.4f, 0.6f, 0.6f, 0.1f, 0.1f, 0.25f}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Preset: Architektur - Gering"), 16, {0.5f, 0.25f, 0.25f, 0.25f, 0.1f, 0.1f, 0.1f, 0.1f}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Preset: Architektur - Stark"), 16, {0.5f, 0.5f, 0.4f, 0.4f, 0.2f, 0.2f, 0.2f, 0.2f}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Preset: Architektur - Intensiv"), 16, {0.5f, 0.7f, 0.6f, 0.6f, 0.3f, 0.3f, 0.3f, 0.3f}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Preset: Architektur - vorwiegend Beton"), 16, {0.5f, 0.6f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Preset: Architektur - vorwiegend Holz"), 16, {0.5f, 0.2f, 0.6f, 0.6f, 0.1f, 0.1f, 0.1f, 0.1f}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Preset: Portrait - Gering"), 1, {0.5f, 0.1f, 0.3f, 0.2f, 0, 0, 0, 0.15f}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Preset: Portrait - Stark"), 1, {0.5f, 0.15f, 0.5f, 0.4f, 0, 0, 0, 0.2f}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Preset: Portrait - Intensiv"), 1, {0.5f, 0.25f, 0.65f, 0.5f, 0, 0, 0, 0.3f}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Preset: Portrait - Haustiere"), 8, {0.5f, 0.25f, 0.5f, 0.4f, 0.35f, 0, 0, 0.1f}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Preset: Portrait - Wildtiere"), 8, {0.5f, 0.5f, 0.65f, 0.5f, 0.05f, 0.1f, 0.1f, 0.15f}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Preset: Technologie - Gering"), 4, {0.5f, 0.3f, 0.1f, 0.1f, 0.1f, 0.2f, 0.2f, 0.15f}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Preset: Technologie - Stark"), 4, {0.5f, 0.5f, 0.2f, 0.2f, 0.2f, 0.4f, 0.4f, 0.3f}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Preset: Technologie - Intensiv"), 4, {0.5f, 0.65f, 0.3f, 0.3f, 0.3f, 0.55f, 0.55f, 0.45f}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Preset: Dokumente - Gering"), 128, {0.5f, 0.4f, 0.1f, 0.05f, 0.05f, 0.05f, 0.1f, 0.15f}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Preset: Dokumente - Stark"), 128, {0.5f, 0.6f, 0.25f, 0.1f, 0.1f, 0.1f, 0.2f, 0.25f}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Preset: Dokumente - Intensiv"), 128, {0.5f, 0.75f, 0.4f, 0.2f, 0.2f, 0.2f, 0.3f, 0.35f}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Preset: Dokumente - vergilbtes Papier"), 128, {0.5f, 0.65f, 0.15f, 0.9f, 0, 0.1f, 0.1f, 0.15f}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VD Preset: Dokumente - altes Dokument"), 128, {0.5f, 0.85f, 0.75f, 0.7f, 0, 0, 0, 0}},
 };
 
-#undef VD_TR
 
 QLabel *Spacer(QWidget *parent)
 {

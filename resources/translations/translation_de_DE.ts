@@ -536,6 +536,46 @@
         <source>wird als 16-Bit .ppm gespeichert.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -2291,6 +2331,666 @@
     <message>
         <source>ShProt: Himmelblau + Oben stark schützen</source>
         <translation>Himmelblau + Oben stark schützen</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtonungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Natural Grain Engine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GrainQuality ComboBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrainQuality 1 - körnig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrainQuality 2 - ausgewogen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrainQuality 3 - fein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GrainSpace RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GrainSpace HSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GrainSpace HSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Iso Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Size Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iso Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iteration Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natürliches Filmkorn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GrainAnalogProtect Combobox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GrainFraktalProtect Combobox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inaktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildmittelwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supersampling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supersampling Konturenschutz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>intelligenter Farbraum (SCA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip intelligenter Farbraum (SCA) Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip SCA ComboBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SCA anzeigen an/aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip VirtualDetail Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip VirtualDetail ComboBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip VD Material Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD: Bereiche schützen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip VirtualDetailProtect Combobox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD: Farbtone maskieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Type01 Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Type02 Landscape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Type03 Technic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Type04 Animal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Type05 Architecture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Type06 Flower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Type07 Mountain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Type08 Dokument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Strength Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Grey Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Red Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Yellow Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Green Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Cyan Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Blue Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Purple Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Preset: Benutzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Intensiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Berge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Blumen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Tropisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - Gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - Stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - Intensiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - vorwiegend Beton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - vorwiegend Holz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Intensiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Haustiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Wildtiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Preset: Technologie - Gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Preset: Technologie - Stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Preset: Technologie - Intensiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - Gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - Stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - Intensiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - vergilbtes Papier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - altes Dokument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
