@@ -22,7 +22,9 @@
 #include "gui/toolkit/FileHelpers.h"
 #include "gui/toolkit/GlobalState.h"
 #include "gui/toolkit/MainWindowServices.h"
+#include "gui/toolkit/RAWDevelopmentWindow.h"
 #include "model/DataBufferFiles.h"
+#include "model/RAWDevelopmentWindowStandIn.h"
 #include "platform/SettingsFolder.h"
 #include "tools/crop/CropWindow.h"
 
@@ -149,6 +151,9 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
     // User presets are stamped with the shell's clock.
     CPostProcessing::SetClock(CurrentTimeStamp);
     SetDataBufferTransfers(&MT_SaveDataBuffer, &MT_LoadDataBuffer);
+    // Until the RAW development window is built, its de-ghosting controls
+    // are the series' settings record.
+    SetRAWDevelopmentWindowStandIn(&ProgramRAWLoadSettingsWindow());
     const int openCLError = MP_StartOpenCL(MP_DefaultOpenCLStartOptions(programFolder));
     FreeImage_SetOutputMessage(FreeImageMessage);
     std::cout << "Argc: " << argc << " Argv: " << joined.toStdString() << std::endl;

@@ -21,6 +21,7 @@
 #include <vector>
 
 class HDRSlider;
+class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -30,6 +31,7 @@ class QStackedWidget;
 class _QLabel;
 class _QListWidgetWithContextMenu;
 class gradientQLabel;
+struct SDeGhostControls;
 struct SHDROperatorDocument;
 
 namespace GUI
@@ -84,8 +86,31 @@ public:
     // The mode buttons and the scenario controls from the fusion box.
     void updateFusionButtons();
 
+    // --- De-ghosting (HDROperatorDockDeGhost.cpp) --------------------------
+    // Copies the RAW development window's de-ghosting controls into the
+    // dock (the gradient buttons come out unchecked); no run, no re-merge,
+    // no signal.
+    void SetDeGhostValuesFromRAWDevelopment();
+    void syncDeGhostControls() { SetDeGhostValuesFromRAWDevelopment(); }
+    // The local method box is enabled exactly when the local check box and
+    // the group are both checked.
+    void updateDeGhostLocalEnabled();
+    // The dock's de-ghosting controls as the RAW development window holds
+    // them.
+    SDeGhostControls deGhostControls() const;
+
+    // --- Compression, depth map, plug-in mode (HDROperatorDockDynamic.cpp)
     // Redraws the compression curve into m_pSigmoidLabel.
     void drawSigmoidCurve();
+    // Searches the compression for which the merged image's mean settles:
+    // each pass sets the slider to (1 - mean)^power and re-merges through
+    // operatorUpdatedForced(). Returns the passes run (2..10).
+    int optimizeDynamic(float power);
+    // Rewrites the dynamic-range read-out from the series' range.
+    void setDynamicRange();
+    // Shows the export button of `source` (the host application's name)
+    // and, for the plug-in type "FILTER", the cancel button.
+    void setPluginMode(const QString &source, const QString &type);
     // The export buttons' sheets for the current style.
     void updateStyle();
     // The page stack's transparent background for the current style.
@@ -219,6 +244,42 @@ private:
     // After any change of operator or value: a preset that no longer holds
     // gives way to entry 0, which applies preset 0.
     void checkPresetInForce();
+
+    // The eight gradient buttons in numeric order.
+    std::array<GUI::CPushButton *, 8> deGhostGradientButtons() const;
+    // The de-ghosting widgets whose notifications a copy or a load blocks.
+    std::vector<QObject *> deGhostSignalSources() const;
+    void blockDeGhostSignals(bool block);
+    // The dock's de-ghosting state into the RAW development window.
+    void copyDeGhostControlsToRAWDevelopment();
+    // The window takes the state, then the series is de-ghosted again.
+    void deGhostChangedRecalculate();
+    // The stored de-ghosting widgets in the project's key order; exactly
+    // one pointer is set in each.
+    struct SDeGhostEntry
+    {
+        QString name;
+        QGroupBox *group;
+        QAbstractButton *check;
+        GUI::CComboBox *combo;
+        HDRSlider *slider;
+    };
+    std::vector<SDeGhostEntry> deGhostEntries() const;
+
+    // What the gradient preview was last drawn from.
+    struct SGradientPreviewKey
+    {
+        int width = 0;
+        int height = 0;
+        float falloff = -1.0f;
+        float minimum = -1.0f;
+        bool operator==(const SGradientPreviewKey &other) const
+        {
+            return width == other.width && height == other.height && falloff == other.falloff &&
+                   minimum == other.minimum;
+        }
+    };
+    SGradientPreviewKey m_GradientPreviewKey;
 };
 
 // The one HDR operator dock; null until its constructor has finished and

@@ -110,6 +110,10 @@ struct MP_LutLook
 
 void MP_prepareLutLook(const MP_LutLookArgs &args, MP_LutLook &look);
 
+// MP_calcLUTtoLUTCalc with the look's values in their argument order: the
+// pipeline, the exports and the database all adjust a table through here.
+void MP_calcLUTtoLUTCalcLook(int lutSize, const float *lutIn, float *lutOut, const MP_LutLookArgs &a);
+
 // One grid point: `identity` is the point's own colour (r, g, b) / (N - 1),
 // `entry` the input table's entry there; writes the output entry, each
 // channel in 0..1 (a NaN that out-of-range input could produce becomes 0).

@@ -8,6 +8,7 @@
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_Timer.h"
 #include "engine/view/MP_LutBlock.h"
+#include "engine/view/MP_LutLook.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -101,4 +102,19 @@ void MP_calcLUTtoLUTCalc(int lutSize, const float *lutIn, float *lutOut, float i
     MP_RunBandsDefault(jobLutLook, job, lutSize);
     if (MP_UI_GetDebugLevel() != 0)
         std::printf("%11.4f ms MP_calcLUTtoLUTCalc \r\n", MP_TimerElapsedMs(start));
+}
+
+void MP_calcLUTtoLUTCalcLook(int lutSize, const float *lutIn, float *lutOut, const MP_LutLookArgs &a)
+{
+    const auto &bal = a.balance;
+    const auto &tone = a.tone;
+    MP_calcLUTtoLUTCalc(
+        lutSize, lutIn, lutOut, a.intensity, a.brightness, a.contrast, a.saturation, a.compression, a.whitePoint,
+        a.blackPoint, a.shadowsBalance, a.lightsBalance, bal[0][0], bal[0][1], bal[0][2], bal[0][3], bal[0][4],
+        bal[1][0], bal[1][1], bal[1][2], bal[1][3], bal[1][4], bal[2][0], bal[2][1], bal[2][2], bal[2][3],
+        bal[2][4], a.colortoneSpace, tone[0][0], tone[0][1], tone[0][2], tone[0][3], tone[1][0], tone[1][1],
+        tone[1][2], tone[1][3], tone[2][0], tone[2][1], tone[2][2], tone[2][3], tone[3][0], tone[3][1], tone[3][2],
+        tone[3][3], tone[4][0], tone[4][1], tone[4][2], tone[4][3], tone[5][0], tone[5][1], tone[5][2],
+        tone[5][3], a.protect[0], a.protect[1], a.protect[2], a.protect[3], a.protect[4], a.protect[5],
+        a.protect[6]);
 }

@@ -1,5 +1,7 @@
 #include "gui/toolkit/MainWindowServices.h"
 
+#include "gui/toolkit/RAWDevelopmentWindow.h"
+
 #include "gui/style/StyleApply.h"
 #include "gui/style/StyleSheets.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
@@ -170,3 +172,27 @@ SThreadSafePixmap::SThreadSafePixmap(const QImage *image)
     : m_Pixmap(MainWindowServices::Get().CreatePixmapThreadSafe(image))
 {
 }
+
+IRAWDevelopmentWindow &MainWindowServices::rawDevelopmentWindow() { return RAWDevelopmentWindowStandIn(); }
+
+void MainWindowServices::CalcDeGhosting(bool) { LogNotBuilt("CalcDeGhosting"); }
+
+void MainWindowServices::ClearWeightMaps(bool) { LogNotBuilt("ClearWeightMaps"); }
+
+void MainWindowServices::ForceOperatorUpdate() { LogNotBuilt("ForceOperatorUpdate"); }
+
+bool MainWindowServices::hasImageView() { return false; }
+
+void MainWindowServices::StoreViewState() { LogNotBuilt("StoreViewState"); }
+
+void MainWindowServices::RestoreViewState() { LogNotBuilt("RestoreViewState"); }
+
+bool MainWindowServices::isPreviewModeButtonVisible() { return false; }
+
+void MainWindowServices::togglePreviewModeButton() { LogNotBuilt("togglePreviewModeButton"); }
+
+void MainWindowServices::SaveDepthMapDialog() { LogNotBuilt("SaveDepthMapDialog"); }
+
+void MainWindowServices::exportToSourceApplication() { LogNotBuilt("exportToSourceApplication"); }
+
+void MainWindowServices::exit() { LogNotBuilt("exit"); }

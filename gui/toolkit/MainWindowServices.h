@@ -16,6 +16,7 @@
 #include <QString>
 
 class HDRStatistic;
+class IRAWDevelopmentWindow;
 struct SSePa_CalcParams;
 class QImage;
 class QWidget;
@@ -121,6 +122,35 @@ public:
     virtual void FitPreviewOnce() = 0;
     // Refreshes the compare dock unless the post-processing dock is visible.
     virtual void RefreshCompareDock() = 0;
+
+    // --- The operator dock's de-ghosting, series and view ----------------
+    // Not pure: each answers as described until the main window overrides
+    // it, so services installed by tests need not know them.
+    // The RAW development window; the registered stand-in
+    // (RAWDevelopmentWindow.h) while that window is not built.
+    virtual IRAWDevelopmentWindow &rawDevelopmentWindow();
+    // With `force`: clears the series' weight maps, de-ghosts the series
+    // with the RAW window's controls and re-merges; without a series
+    // nothing. Not built: logged, nothing done.
+    virtual void CalcDeGhosting(bool force);
+    // Clears the series' weight maps and (with `force`) re-merges.
+    virtual void ClearWeightMaps(bool force);
+    // Re-merges the series with the operator dock's current values.
+    virtual void ForceOperatorUpdate();
+    // The image view: whether it exists, its scroll and zoom state kept
+    // around a change of the image, its preview-mode button (visible,
+    // toggled as by a click).
+    virtual bool hasImageView();
+    virtual void StoreViewState();
+    virtual void RestoreViewState();
+    virtual bool isPreviewModeButtonVisible();
+    virtual void togglePreviewModeButton();
+    // Asks for a file and saves the series' depth map there.
+    virtual void SaveDepthMapDialog();
+    // The plug-in hand-over: the result back to the application it came
+    // from, and leaving the program.
+    virtual void exportToSourceApplication();
+    virtual void exit();
 };
 
 // What answers before the main window exists.

@@ -40,6 +40,8 @@ struct SRAWLoadSettings
     bool m_pOptimizeExposureCheckBox = true;
     bool m_pDeGhostGroupBox = false;
     bool m_pDeGhostLocalCheckBox = true;
+    int m_pDeGhostLocalComboBox = 2;        // scene type of the local variant
+    bool m_pDeGhostPanoramaCheckBox = false;
     float m_pDeGhostSlider = 49.0f / 99.0f;
     float m_pDeGhostGradientSlider = 49.0f / 99.0f;
     float m_pDeGhostGradientMinimumSlider = 0.0f;

@@ -57,7 +57,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
         {"InitializeGrainEngine", &Dock::InitializeGrainEngine},
         {"InitializeSelectivePainter", nullptr},
         {"InitializeColorModule", nullptr},
-        {"InitializeLUTArea", nullptr},
+        {"InitializeLUTArea", &Dock::InitializeLUTArea},
         {"InitializeStencilPainter", nullptr},
         {"InitializeFocusPeakingArea", nullptr},
         {"InitializeWebAnimArea", nullptr},
@@ -176,7 +176,7 @@ void HDRPostProcessingDockWidget::fillPostProcessingSettings(SPostProcessingSett
     settings.dock = SDockSettings();
     if (m_pPPIntensitySlider)
         settings.dock.fIntensity = m_pPPIntensitySlider->relativeValue();
-    settings.lut = SLutSettings();
+    fillLutSettings(settings);
     settings.optimizer = SOptimizerSettings();
     fillFilmTypeSettings(settings);
     fillSmartColorSpaceSettings(settings);

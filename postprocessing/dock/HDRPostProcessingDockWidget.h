@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/pipeline/postprocessing/PPOperator.h"
+#include "engine/view/MP_LutLook.h"
 #include "gui/toolkit/DockWidget.h"
 #include "postprocessing/dock/FilmTypeFile.h"
 #include "postprocessing/dock/PPOperatorWidgets.h"
@@ -19,6 +20,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class CPostProcessing;
 class HDRCollapsible;
@@ -32,6 +35,7 @@ class QDomDocument;
 class QGroupBox;
 class QHBoxLayout;
 class QIODevice;
+class QLabel;
 class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
@@ -373,6 +377,220 @@ public:
     GUI::CComboBox *m_pGrainFraktalProtectComboBox = nullptr;
     HDRSlider *m_pGrainFraktalISOSlider = nullptr;
     HDRSlider *m_pGrainFraktalIterationSlider = nullptr;
+    // --- LUT look ------------------------------------------------------------------
+    // The LUT group: loading and making a look, the database, the layer
+    // method and the 55 adjustment sliders of its four sections. The pipeline
+    // applies the adjusted table after the operator stack.
+    void InitializeLUTArea();
+    // Shows, hides and enables the area's controls from the LUT state.
+    void updateLutArea();
+    // No LUT, both tables zero, every control of the look at its default;
+    // starts no recomputation.
+    void clearLut();
+    // The LUT's own part of the pipeline's snapshot.
+    void fillLutSettings(SPostProcessingSettings &settings) const;
+    // The 56 adjustment values of the sliders and the colour-space choice.
+    MP_LutLookArgs lutLookArgs() const;
+    // Callers that change the current table say so, so the snapshot copies
+    // it anew.
+    void lutTableChanged() { ++m_iLUTTableVersion; }
+
+    int lutSize() const { return m_iLUTSize; }
+    float *lutData() { return m_afLUT; }
+    float *lutCalcData() { return m_afLUTCalc; }
+    bool isLutActive() const;
+    int selectedLutSize() const;
+    int lutLayerMode() const;
+    int lutColortoneColorspace() const;
+    float lutIntensity() const;
+    float lutBrightness() const;
+    float lutContrast() const;
+    float lutSaturation() const;
+    float lutCompression() const;
+    float lutWhitepoint() const;
+    float lutBlackpoint() const;
+    float lutBalanceLights() const;
+    float lutBalanceShadows() const;
+    float lutBalanceRed() const;
+    float lutBalanceGreen() const;
+    float lutBalanceBlue() const;
+    float lutBalanceColortemp() const;
+    float lutBalanceHue() const;
+    float lutBalanceLightRed() const;
+    float lutBalanceLightGreen() const;
+    float lutBalanceLightBlue() const;
+    float lutBalanceLightColortemp() const;
+    float lutBalanceLightHue() const;
+    float lutBalanceShadowRed() const;
+    float lutBalanceShadowGreen() const;
+    float lutBalanceShadowBlue() const;
+    float lutBalanceShadowColortemp() const;
+    float lutBalanceShadowHue() const;
+    float lutColortoneRed() const;
+    float lutColortoneRedS() const;
+    float lutColortoneRedV() const;
+    float lutColortoneRedC() const;
+    float lutColortoneYellow() const;
+    float lutColortoneYellowS() const;
+    float lutColortoneYellowV() const;
+    float lutColortoneYellowC() const;
+    float lutColortoneGreen() const;
+    float lutColortoneGreenS() const;
+    float lutColortoneGreenV() const;
+    float lutColortoneGreenC() const;
+    float lutColortoneCyan() const;
+    float lutColortoneCyanS() const;
+    float lutColortoneCyanV() const;
+    float lutColortoneCyanC() const;
+    float lutColortoneBlue() const;
+    float lutColortoneBlueS() const;
+    float lutColortoneBlueV() const;
+    float lutColortoneBlueC() const;
+    float lutColortonePurple() const;
+    float lutColortonePurpleS() const;
+    float lutColortonePurpleV() const;
+    float lutColortonePurpleC() const;
+    float lutProtectLights() const;
+    float lutProtectMidtones() const;
+    float lutProtectShadows() const;
+    float lutProtectSaturation() const;
+    float lutProtectSkin() const;
+    float lutProtectSky() const;
+    float lutProtectOrganic() const;
+
+    // The database folder, stored in lutdatabasepath.ini in the settings
+    // folder and read anew on every call.
+    static QString defaultLutDatabasePath();
+    static QString lutDatabasePath();
+    static void setLutDatabasePath(const QString &folder);
+    QString lutDatabaseFilePath(int index) const;
+    // Makes the last item named `name` current without loading it.
+    void selectLutDatabaseEntry(const QString &name);
+
+    static constexpr int kMaxLutSize = 64;
+    static constexpr int kLutFloats = kMaxLutSize * kMaxLutSize * kMaxLutSize * 3;
+    int m_iLUTSize = 0;
+    QString m_sLUTTitle;
+    QString m_sLUTImagePath;
+    // Current and adjusted table, packed for the grid size in use.
+    float m_afLUT[kLutFloats] = {};
+    float m_afLUTCalc[kLutFloats] = {};
+
+    QGroupBox *m_pLUTGroupBox = nullptr;
+    GUI::CPushButton *m_pLUTResetButton = nullptr;
+    GUI::CPushButton *m_pLUTCreateNewButton = nullptr;
+    GUI::CPushButton *m_pLUTLoadFromImageButton = nullptr;
+    GUI::CPushButton *m_pLUTLoadFromFileButton = nullptr;
+    GUI::CPushButton *m_pLUTLoadFromHaldImageButton = nullptr;
+    GUI::CPushButton *m_pLUTCreateFromImageDifferenceButton = nullptr;
+    GUI::CPushButton *m_pLUTActiveButton = nullptr;
+    GUI::CPushButton *m_pLUTPrevImageButton = nullptr;
+    _QLabel *m_pLUTImageLabel = nullptr;
+    GUI::CPushButton *m_pLUTNextImageButton = nullptr;
+    GUI::CPushButton *m_pLUTSize17Button = nullptr;
+    GUI::CPushButton *m_pLUTSize25Button = nullptr;
+    GUI::CPushButton *m_pLUTSize32Button = nullptr;
+    GUI::CPushButton *m_pLUTSize64Button = nullptr;
+    QLabel *m_pLUTTypeSpacerLabel = nullptr;
+    GUI::CPushButton *m_pLUTType1Button = nullptr;
+    GUI::CPushButton *m_pLUTType2Button = nullptr;
+    GUI::CPushButton *m_pLUTType3Button = nullptr;
+    QLabel *m_pLUTLayerSpacerLabel = nullptr;
+    QLabel *m_pLUTLayerLabel = nullptr;
+    GUI::CPushButton *m_pLUTLayerBrowserButton = nullptr;
+    GUI::CComboBox *m_pLUTLayerComboBox = nullptr;
+    QLabel *m_pLUTDatabaseSpacerLabel = nullptr;
+    QLabel *m_pLUTDatabaseLabel = nullptr;
+    GUI::CPushButton *m_pLUTBrowserButton = nullptr;
+    GUI::CComboBox *m_pLUTDatabaseComboBox = nullptr;
+    GUI::CPushButton *m_pLUTAddDatabaseButton = nullptr;
+    GUI::CPushButton *m_pLUTDelDatabaseButton = nullptr;
+    GUI::CPushButton *m_pLUTSetDatabaseFolderButton = nullptr;
+    // The four slider sections: spacer, reset, toggle, then their rows.
+    QLabel *m_pLUTParameterSpacerLabel = nullptr;
+    GUI::CPushButton *m_pLUTResetParameterButton = nullptr;
+    GUI::CPushButton *m_pLUTParameterButton = nullptr;
+    QLabel *m_pLUTParameterGapLabel = nullptr;
+    QLabel *m_pLUTBalanceSpacerLabel = nullptr;
+    GUI::CPushButton *m_pLUTResetBalanceButton = nullptr;
+    GUI::CPushButton *m_pLUTBalanceButton = nullptr;
+    QLabel *m_pLUTBalanceGap1Label = nullptr;
+    QLabel *m_pLUTBalanceGap2Label = nullptr;
+    QLabel *m_pLUTBalanceShadowSpacerLabel = nullptr;
+    QLabel *m_pLUTBalanceShadowHeadingLabel = nullptr;
+    QLabel *m_pLUTBalanceShadowGapLabel = nullptr;
+    QLabel *m_pLUTBalanceLightSpacerLabel = nullptr;
+    QLabel *m_pLUTBalanceLightHeadingLabel = nullptr;
+    QLabel *m_pLUTBalanceLightGapLabel = nullptr;
+    QLabel *m_pLUTColortoneSpacerLabel = nullptr;
+    GUI::CPushButton *m_pLUTResetColortoneButton = nullptr;
+    GUI::CPushButton *m_pLUTColortoneButton = nullptr;
+    GUI::CPushButton *m_pLUTColortoneSaturationButton = nullptr;
+    GUI::CPushButton *m_pLUTColortoneBrightnessButton = nullptr;
+    GUI::CPushButton *m_pLUTColortoneContrastButton = nullptr;
+    GUI::CComboBox *m_pLUTColortoneColorspaceComboBox = nullptr;
+    QLabel *m_pLUTColortoneGapLabels[6] = {};
+    QLabel *m_pLUTProtectSpacerLabel = nullptr;
+    GUI::CPushButton *m_pLUTResetProtectButton = nullptr;
+    GUI::CPushButton *m_pLUTProtectButton = nullptr;
+    QLabel *m_pLUTProtectGapLabel = nullptr;
+    HDRSlider *m_pLUTIntensitySlider = nullptr;
+    HDRSlider *m_pLUTBrightnessSlider = nullptr;
+    HDRSlider *m_pLUTContrastSlider = nullptr;
+    HDRSlider *m_pLUTSaturationSlider = nullptr;
+    HDRSlider *m_pLUTCompressionSlider = nullptr;
+    HDRSlider *m_pLUTWhitepointSlider = nullptr;
+    HDRSlider *m_pLUTBlackpointSlider = nullptr;
+    HDRSlider *m_pLUTBalanceLightsSlider = nullptr;
+    HDRSlider *m_pLUTBalanceShadowsSlider = nullptr;
+    HDRSlider *m_pLUTBalanceRedSlider = nullptr;
+    HDRSlider *m_pLUTBalanceGreenSlider = nullptr;
+    HDRSlider *m_pLUTBalanceBlueSlider = nullptr;
+    HDRSlider *m_pLUTBalanceColortempSlider = nullptr;
+    HDRSlider *m_pLUTBalanceHueSlider = nullptr;
+    HDRSlider *m_pLUTBalanceLightRedSlider = nullptr;
+    HDRSlider *m_pLUTBalanceLightGreenSlider = nullptr;
+    HDRSlider *m_pLUTBalanceLightBlueSlider = nullptr;
+    HDRSlider *m_pLUTBalanceLightColortempSlider = nullptr;
+    HDRSlider *m_pLUTBalanceLightHueSlider = nullptr;
+    HDRSlider *m_pLUTBalanceShadowRedSlider = nullptr;
+    HDRSlider *m_pLUTBalanceShadowGreenSlider = nullptr;
+    HDRSlider *m_pLUTBalanceShadowBlueSlider = nullptr;
+    HDRSlider *m_pLUTBalanceShadowColortempSlider = nullptr;
+    HDRSlider *m_pLUTBalanceShadowHueSlider = nullptr;
+    HDRSlider *m_pLUTColortoneRedSlider = nullptr;
+    HDRSlider *m_pLUTColortoneRedSSlider = nullptr;
+    HDRSlider *m_pLUTColortoneRedVSlider = nullptr;
+    HDRSlider *m_pLUTColortoneRedCSlider = nullptr;
+    HDRSlider *m_pLUTColortoneYellowSlider = nullptr;
+    HDRSlider *m_pLUTColortoneYellowSSlider = nullptr;
+    HDRSlider *m_pLUTColortoneYellowVSlider = nullptr;
+    HDRSlider *m_pLUTColortoneYellowCSlider = nullptr;
+    HDRSlider *m_pLUTColortoneGreenSlider = nullptr;
+    HDRSlider *m_pLUTColortoneGreenSSlider = nullptr;
+    HDRSlider *m_pLUTColortoneGreenVSlider = nullptr;
+    HDRSlider *m_pLUTColortoneGreenCSlider = nullptr;
+    HDRSlider *m_pLUTColortoneCyanSlider = nullptr;
+    HDRSlider *m_pLUTColortoneCyanSSlider = nullptr;
+    HDRSlider *m_pLUTColortoneCyanVSlider = nullptr;
+    HDRSlider *m_pLUTColortoneCyanCSlider = nullptr;
+    HDRSlider *m_pLUTColortoneBlueSlider = nullptr;
+    HDRSlider *m_pLUTColortoneBlueSSlider = nullptr;
+    HDRSlider *m_pLUTColortoneBlueVSlider = nullptr;
+    HDRSlider *m_pLUTColortoneBlueCSlider = nullptr;
+    HDRSlider *m_pLUTColortonePurpleSlider = nullptr;
+    HDRSlider *m_pLUTColortonePurpleSSlider = nullptr;
+    HDRSlider *m_pLUTColortonePurpleVSlider = nullptr;
+    HDRSlider *m_pLUTColortonePurpleCSlider = nullptr;
+    HDRSlider *m_pLUTProtectLightsSlider = nullptr;
+    HDRSlider *m_pLUTProtectMidtonesSlider = nullptr;
+    HDRSlider *m_pLUTProtectShadowsSlider = nullptr;
+    HDRSlider *m_pLUTProtectSaturationSlider = nullptr;
+    HDRSlider *m_pLUTProtectSkinSlider = nullptr;
+    HDRSlider *m_pLUTProtectSkySlider = nullptr;
+    HDRSlider *m_pLUTProtectOrganicSlider = nullptr;
+    GUI::CPushButton *m_pLUTSaveButton = nullptr;
+    GUI::CPushButton *m_pLUTSaveHaldButton = nullptr;
 
 public slots:
     void updateFilterList();
@@ -468,8 +686,64 @@ public slots:
     void GrainFraktalRandomButtonClicked();
     void GrainFraktalISOSliderChanged();
     void GrainFraktalIterationSliderChanged();
+    // LUT look: value slots (one behaviour), section toggles, resets.
+    void lutActiveButtonClicked();
+    void lutIntensitySliderChanged();
+    void lutBrightnessSliderChanged();
+    void lutContrastSliderChanged();
+    void lutSaturationSliderChanged();
+    void lutCompressionSliderChanged();
+    void lutWhitepointSliderChanged();
+    void lutBlackpointSliderChanged();
+    void lutBalanceSliderChanged();
+    void lutColortoneSliderChanged();
+    void lutProtectLightsSliderChanged();
+    void lutProtectShadowsSliderChanged();
+    void lutProtectSaturationSliderChanged();
+    void lutProtectSkinSliderChanged();
+    void lutProtectSkySliderChanged();
+    void lutProtectOrganicSliderChanged();
+    void lutLayerComboBoxChanged(int index);
+    void lutColortoneColorspaceComboBoxChanged(int index);
+    void lutParameterButtonClicked();
+    void lutBalanceButtonClicked();
+    void lutColortoneButtonClicked();
+    void lutColortoneShowButtonClicked();
+    void lutProtectButtonClicked();
+    void lutResetButtonClicked();
+    void lutResetParameterButtonClicked();
+    void lutResetBalanceButtonClicked();
+    void lutResetColortoneButtonClicked();
+    void lutResetProtectButtonClicked();
+    // Loading, making, browsing and exporting looks; built with the LUT
+    // files, the looks from images and the database's slots.
+    void lutLoadFromImageButtonClicked();
+    void lutCreateFromImageDifferenceButtonClicked();
+    void lutLoadFromFileButtonClicked();
+    void lutLoadFromHaldImageButtonClicked();
+    void lutCreateNewButtonClicked();
+    void lutPrevImageButtonClicked();
+    void lutNextImageButtonClicked();
+    void lutSizeButtonClicked();
+    void lutTypeButtonClicked();
+    void lutBrowserButtonClicked();
+    void lutComboBoxChanged(int index);
+    void lutAddDatabaseButtonClicked();
+    void lutDelDatabaseButtonClicked();
+    void lutSetDatabaseFolderButtonClicked();
+    void lutSaveButtonClicked();
+    void lutSaveHaldButtonClicked();
+    void lutLayerBrowserButtonClicked();
 
 private:
+    // The value slots' common work: the rules, then the edit road.
+    void lutValueChanged();
+    // The section resets: the change, then the rules and the edit road.
+    void lutSectionReset(const std::function<void()> &change);
+    int m_iLUTTableVersion = 0;
+    mutable int m_iLUTSharedVersion = -1;
+    mutable std::shared_ptr<const std::vector<float>> m_pLUTShared;
+
     // The construction steps after Clear Data, in their fixed order.
     void ClearData();
     void ReadBuiltInDefinitions();

@@ -1,6 +1,6 @@
 // Slots that the filter stack area and the parameter pages already wire but
 // whose work belongs to areas not built yet (stack editing, parameter
-// editing, the view switches, the selective painter's transfers): each logs one line naming itself, so a click can
+// editing, the view switches, the selective painter's transfers, the LUT look's files, images and database): each logs one line naming itself, so a click can
 // already be followed to its slot. An area that lands takes its lines out.
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 
@@ -40,5 +40,22 @@ VORNEL_NOT_BUILT_SLOT(geometryButtonPressed)
 VORNEL_NOT_BUILT_SLOT(textureButtonPressed)
 VORNEL_NOT_BUILT_SLOT(sliderButtonPressed)
 VORNEL_NOT_BUILT_SLOT(filmTypeTypBrowserButtonClicked)
+VORNEL_NOT_BUILT_SLOT(lutLoadFromImageButtonClicked)
+VORNEL_NOT_BUILT_SLOT(lutCreateFromImageDifferenceButtonClicked)
+VORNEL_NOT_BUILT_SLOT(lutLoadFromFileButtonClicked)
+VORNEL_NOT_BUILT_SLOT(lutLoadFromHaldImageButtonClicked)
+VORNEL_NOT_BUILT_SLOT(lutCreateNewButtonClicked)
+VORNEL_NOT_BUILT_SLOT(lutPrevImageButtonClicked)
+VORNEL_NOT_BUILT_SLOT(lutNextImageButtonClicked)
+VORNEL_NOT_BUILT_SLOT(lutSizeButtonClicked)
+VORNEL_NOT_BUILT_SLOT(lutTypeButtonClicked)
+VORNEL_NOT_BUILT_SLOT(lutBrowserButtonClicked)
+VORNEL_NOT_BUILT_SLOT(lutAddDatabaseButtonClicked)
+VORNEL_NOT_BUILT_SLOT(lutDelDatabaseButtonClicked)
+VORNEL_NOT_BUILT_SLOT(lutSetDatabaseFolderButtonClicked)
+VORNEL_NOT_BUILT_SLOT(lutSaveButtonClicked)
+VORNEL_NOT_BUILT_SLOT(lutSaveHaldButtonClicked)
+VORNEL_NOT_BUILT_SLOT(lutLayerBrowserButtonClicked)
 
 void HDRPostProcessingDockWidget::selectOperator(int) { LogNotBuilt("selectOperator"); }
+void HDRPostProcessingDockWidget::lutComboBoxChanged(int) { LogNotBuilt("lutComboBoxChanged"); }

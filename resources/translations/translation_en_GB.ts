@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>NEUTRAL About copyright text &amp; links</source>
-        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © the Vornel developers.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © the Vornel developers.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About credits Liste NEUTRAL</source>
@@ -301,8 +301,8 @@
         <translation>https://vornel.invalid/</translation>
     </message>
     <message>
-        <source>Wählen Sie eine Anwendung der &apos;plexari&apos;-Produktfamilie für die Übertragung.</source>
-        <translation>Choose an application of the &apos;plexari&apos; family to send the image to.</translation>
+        <source>Wählen Sie eine Anwendung der 'plexari'-Produktfamilie für die Übertragung.</source>
+        <translation>Choose an application of the 'plexari' family to send the image to.</translation>
     </message>
     <message>
         <source>Datei</source>
@@ -397,8 +397,8 @@
         <translation>Copy result image to clipboard</translation>
     </message>
     <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;plexari&apos;-Produktfamilie.</source>
-        <translation>Sends the current image to the chosen application of the &apos;plexari&apos; family.</translation>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'plexari'-Produktfamilie.</source>
+        <translation>Sends the current image to the chosen application of the 'plexari' family.</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
@@ -1275,6 +1275,38 @@
         <source>Glättung</source>
         <translation>smoothing</translation>
     </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation>Switch on automatic ghost removal?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation>Switch off automatic ghost removal?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation>Do you really want to delete the current weights and switch on automatic ghost removal?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation>Do you really want to delete the current weights and switch off ghost removal?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation>HDR dynamics optimisation</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>The HDR dynamics optimisation is best run in preview mode. Switch preview mode on while it runs?</translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>
@@ -1422,7 +1454,7 @@
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation>Opacity of the effect&apos;s layer</translation>
+        <translation>Opacity of the effect's layer</translation>
     </message>
     <message>
         <source>Tooltip GeometryButton Select</source>
@@ -2992,6 +3024,674 @@
         <source>HSL</source>
         <translation>HSL</translation>
     </message>
+    <message>
+        <source>LUT Intensity</source>
+        <translation>LUT Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Intensity Slider</source>
+        <translation>tooltip LUT Intensity Slider</translation>
+    </message>
+    <message>
+        <source>LUT Brightness</source>
+        <translation>LUT Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Brightness Slider</source>
+        <translation>tooltip LUT Brightness Slider</translation>
+    </message>
+    <message>
+        <source>LUT Contrast</source>
+        <translation>LUT Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Contrast Slider</source>
+        <translation>tooltip LUT Contrast Slider</translation>
+    </message>
+    <message>
+        <source>LUT Saturation</source>
+        <translation>LUT Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Saturation Slider</source>
+        <translation>tooltip LUT Saturation Slider</translation>
+    </message>
+    <message>
+        <source>LUT Compression</source>
+        <translation>LUT Compression</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Compression Slider</source>
+        <translation>tooltip LUT Compression Slider</translation>
+    </message>
+    <message>
+        <source>LUT Whitepoint</source>
+        <translation>LUT Whitepoint</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Whitepoint Slider</source>
+        <translation>tooltip LUT Whitepoint Slider</translation>
+    </message>
+    <message>
+        <source>LUT Blackpoint</source>
+        <translation>LUT Blackpoint</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Blackpoint Slider</source>
+        <translation>tooltip LUT Blackpoint Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance white</source>
+        <translation>LUT balance white</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance white Slider</source>
+        <translation>tooltip LUT balance white Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance black</source>
+        <translation>LUT balance black</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance black Slider</source>
+        <translation>tooltip LUT balance black Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance red</source>
+        <translation>LUT balance red</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance red Slider</source>
+        <translation>tooltip LUT balance red Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance green</source>
+        <translation>LUT balance green</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance green Slider</source>
+        <translation>tooltip LUT balance green Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance blue</source>
+        <translation>LUT balance blue</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance blue Slider</source>
+        <translation>tooltip LUT balance blue Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance colortemp</source>
+        <translation>LUT balance colortemp</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance colortemp Slider</source>
+        <translation>tooltip LUT balance colortemp Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance hue</source>
+        <translation>LUT balance hue</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance hue Slider</source>
+        <translation>tooltip LUT balance hue Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance Light red</source>
+        <translation>LUT balance Light red</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Light red Slider</source>
+        <translation>tooltip LUT balance Light red Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance Light green</source>
+        <translation>LUT balance Light green</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Light green Slider</source>
+        <translation>tooltip LUT balance Light green Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance Light blue</source>
+        <translation>LUT balance Light blue</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Light blue Slider</source>
+        <translation>tooltip LUT balance Light blue Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance Light colortemp</source>
+        <translation>LUT balance Light colortemp</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Light colortemp Slider</source>
+        <translation>tooltip LUT balance Light colortemp Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance light hue</source>
+        <translation>LUT balance light hue</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance light hue Slider</source>
+        <translation>tooltip LUT balance light hue Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance Shadow red</source>
+        <translation>LUT balance Shadow red</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Shadow red Slider</source>
+        <translation>tooltip LUT balance Shadow red Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance Shadow green</source>
+        <translation>LUT balance Shadow green</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Shadow green Slider</source>
+        <translation>tooltip LUT balance Shadow green Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance Shadow blue</source>
+        <translation>LUT balance Shadow blue</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Shadow blue Slider</source>
+        <translation>tooltip LUT balance Shadow blue Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance Shadow colortemp</source>
+        <translation>LUT balance Shadow colortemp</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Shadow colortemp Slider</source>
+        <translation>tooltip LUT balance Shadow colortemp Slider</translation>
+    </message>
+    <message>
+        <source>LUT balance shadow hue</source>
+        <translation>LUT balance shadow hue</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance shadow hue Slider</source>
+        <translation>tooltip LUT balance shadow hue Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone red</source>
+        <translation>LUT colortone red</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone red Slider</source>
+        <translation>tooltip LUT colortone red Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone red Saturation</source>
+        <translation>LUT colortone red Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone red Saturation Slider</source>
+        <translation>tooltip LUT colortone red Saturation Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone red Brightness</source>
+        <translation>LUT colortone red Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone red Brightness Slider</source>
+        <translation>tooltip LUT colortone red Brightness Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone red Contrast</source>
+        <translation>LUT colortone red Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone red Contrast Slider</source>
+        <translation>tooltip LUT colortone red Contrast Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone yellow</source>
+        <translation>LUT colortone yellow</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance yellow Slider</source>
+        <translation>tooltip LUT balance yellow Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone yellow Saturation</source>
+        <translation>LUT colortone yellow Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone yellow Saturation Slider</source>
+        <translation>tooltip LUT colortone yellow Saturation Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone yellow Brightness</source>
+        <translation>LUT colortone yellow Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone yellow Brightness Slider</source>
+        <translation>tooltip LUT colortone yellow Brightness Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone yellow Contrast</source>
+        <translation>LUT colortone yellow Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone yellow Contrast Slider</source>
+        <translation>tooltip LUT colortone yellow Contrast Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone green</source>
+        <translation>LUT colortone green</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone green Slider</source>
+        <translation>tooltip LUT colortone green Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone green Saturation</source>
+        <translation>LUT colortone green Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone green Saturation Slider</source>
+        <translation>tooltip LUT colortone green Saturation Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone green Brightness</source>
+        <translation>LUT colortone green Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone green Brightness Slider</source>
+        <translation>tooltip LUT colortone green Brightness Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone green Contrast</source>
+        <translation>LUT colortone green Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone green Contrast Slider</source>
+        <translation>tooltip LUT colortone green Contrast Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone cyan</source>
+        <translation>LUT colortone cyan</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone cyan Slider</source>
+        <translation>tooltip LUT colortone cyan Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone cyan Saturation</source>
+        <translation>LUT colortone cyan Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone cyan Saturation Slider</source>
+        <translation>tooltip LUT colortone cyan Saturation Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone cyan Brightness</source>
+        <translation>LUT colortone cyan Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone cyan Brightness Slider</source>
+        <translation>tooltip LUT colortone cyan Brightness Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone cyan Contrast</source>
+        <translation>LUT colortone cyan Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone cyan Contrast Slider</source>
+        <translation>tooltip LUT colortone cyan Contrast Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone blue</source>
+        <translation>LUT colortone blue</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone blue Slider</source>
+        <translation>tooltip LUT colortone blue Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone blue Saturation</source>
+        <translation>LUT colortone blue Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone blue Saturation Slider</source>
+        <translation>tooltip LUT colortone blue Saturation Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone blue Brightness</source>
+        <translation>LUT colortone blue Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone blue Brightness Slider</source>
+        <translation>tooltip LUT colortone blue Brightness Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone blue Contrast</source>
+        <translation>LUT colortone blue Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone blue Contrast Slider</source>
+        <translation>tooltip LUT colortone blue Contrast Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone purple</source>
+        <translation>LUT colortone purple</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone purple Slider</source>
+        <translation>tooltip LUT colortone purple Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone purple Saturation</source>
+        <translation>LUT colortone purple Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone purple Saturation Slider</source>
+        <translation>tooltip LUT colortone purple Saturation Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone purple Brightness</source>
+        <translation>LUT colortone purple Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone purple Brightness Slider</source>
+        <translation>tooltip LUT colortone purple Brightness Slider</translation>
+    </message>
+    <message>
+        <source>LUT colortone purple Contrast</source>
+        <translation>LUT colortone purple Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone purple Contrast Slider</source>
+        <translation>tooltip LUT colortone purple Contrast Slider</translation>
+    </message>
+    <message>
+        <source>LUT protect lights</source>
+        <translation>LUT protect lights</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect lights Slider</source>
+        <translation>tooltip LUT protect lights Slider</translation>
+    </message>
+    <message>
+        <source>LUT protect mintones</source>
+        <translation>LUT protect mintones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect midtones Slider</source>
+        <translation>tooltip LUT protect midtones Slider</translation>
+    </message>
+    <message>
+        <source>LUT protect shadows</source>
+        <translation>LUT protect shadows</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect shadows Slider</source>
+        <translation>tooltip LUT protect shadows Slider</translation>
+    </message>
+    <message>
+        <source>LUT protect saturation</source>
+        <translation>LUT protect saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect saturation Slider</source>
+        <translation>tooltip LUT protect saturation Slider</translation>
+    </message>
+    <message>
+        <source>LUT protect skin</source>
+        <translation>LUT protect skin</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect skin Slider</source>
+        <translation>tooltip LUT protect skin Slider</translation>
+    </message>
+    <message>
+        <source>LUT protect sky</source>
+        <translation>LUT protect sky</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect sky Slider</source>
+        <translation>tooltip LUT protect sky Slider</translation>
+    </message>
+    <message>
+        <source>LUT protect organic</source>
+        <translation>LUT protect organic</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect sky organic</source>
+        <translation>tooltip LUT protect sky organic</translation>
+    </message>
+    <message>
+        <source>LUT Title</source>
+        <translation>LUT Title</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Area</source>
+        <translation>tooltip LUT Area</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Button</source>
+        <translation>tooltip LUT Reset Button</translation>
+    </message>
+    <message>
+        <source>LUT from Image</source>
+        <translation>LUT from Image</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from Image</source>
+        <translation>tooltip LUT from Image</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Active Button</source>
+        <translation>tooltip LUT Active Button</translation>
+    </message>
+    <message>
+        <source>tooltip Creaste new Lut</source>
+        <translation>tooltip Creaste new Lut</translation>
+    </message>
+    <message>
+        <source>tooltip CreateLutFromImageDifference Button</source>
+        <translation>tooltip CreateLutFromImageDifference Button</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from HaldImage</source>
+        <translation>tooltip LUT from HaldImage</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from file</source>
+        <translation>tooltip LUT from file</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Prev Image Button</source>
+        <translation>tooltip LUT Prev Image Button</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Image Label</source>
+        <translation>tooltip LUT Image Label</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Next Image Button</source>
+        <translation>tooltip LUT Next Image Button</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size17 Button</source>
+        <translation>tooltip LUT Size17 Button</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size25 Button</source>
+        <translation>tooltip LUT Size25 Button</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size32 Button</source>
+        <translation>tooltip LUT Size32 Button</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size64 Button</source>
+        <translation>tooltip LUT Size64 Button</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type1 Button</source>
+        <translation>tooltip LUT Type1 Button</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type2 Button</source>
+        <translation>tooltip LUT Type2 Button</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type3 Button</source>
+        <translation>tooltip LUT Type3 Button</translation>
+    </message>
+    <message>
+        <source>LUT Database</source>
+        <translation>LUT Database</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Browser Button</source>
+        <translation>tooltip LUT Browser Button</translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Styles Combobox</source>
+        <translation>Tooltip LUT Styles Combobox</translation>
+    </message>
+    <message>
+        <source>LUT nichts ausgewählt</source>
+        <translation>LUT nichts ausgewählt</translation>
+    </message>
+    <message>
+        <source>tooltip LUT AddDatabase Button</source>
+        <translation>tooltip LUT AddDatabase Button</translation>
+    </message>
+    <message>
+        <source>tooltip LUT DelDatabase Button</source>
+        <translation>tooltip LUT DelDatabase Button</translation>
+    </message>
+    <message>
+        <source>LUT Export</source>
+        <translation>LUT Export</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Save Button</source>
+        <translation>tooltip LUT Save Button</translation>
+    </message>
+    <message>
+        <source>LUT Export Hald</source>
+        <translation>LUT Export Hald</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Save Hald Button</source>
+        <translation>tooltip LUT Save Hald Button</translation>
+    </message>
+    <message>
+        <source>LUT Layermethod</source>
+        <translation>LUT Layermethod</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Layer Browser Button</source>
+        <translation>tooltip LUT Layer Browser Button</translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Layermethod Combobox</source>
+        <translation>Tooltip LUT Layermethod Combobox</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Parameter Button</source>
+        <translation>tooltip LUT Reset Parameter Button</translation>
+    </message>
+    <message>
+        <source>LUT parameter Areas</source>
+        <translation>LUT parameter Areas</translation>
+    </message>
+    <message>
+        <source>tooltip LUT parameter button</source>
+        <translation>tooltip LUT parameter button</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Balance Button</source>
+        <translation>tooltip LUT Reset Balance Button</translation>
+    </message>
+    <message>
+        <source>LUT balance Areas</source>
+        <translation>LUT balance Areas</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance button</source>
+        <translation>tooltip LUT balance button</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Colortone Button</source>
+        <translation>tooltip LUT Reset Colortone Button</translation>
+    </message>
+    <message>
+        <source>LUT colortone Areas</source>
+        <translation>LUT colortone Areas</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone button</source>
+        <translation>tooltip LUT colortone button</translation>
+    </message>
+    <message>
+        <source>LUT Palette Sättigung</source>
+        <translation>LUT Palette Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Palette Sättigung Button</source>
+        <translation>tooltip LUT Palette Sättigung Button</translation>
+    </message>
+    <message>
+        <source>LUT Palette Helligkeit</source>
+        <translation>LUT Palette Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Palette Helligkeit Button</source>
+        <translation>tooltip LUT Palette Helligkeit Button</translation>
+    </message>
+    <message>
+        <source>LUT Palette Kontrast</source>
+        <translation>LUT Palette Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Palette Kontrast Button</source>
+        <translation>tooltip LUT Palette Kontrast Button</translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Colortone Colorspace Combobox</source>
+        <translation>Tooltip LUT Colortone Colorspace Combobox</translation>
+    </message>
+    <message>
+        <source>Colortone Colorspace HSL</source>
+        <translation>Colortone Colorspace HSL</translation>
+    </message>
+    <message>
+        <source>Colortone Colorspace HSV</source>
+        <translation>Colortone Colorspace HSV</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Protect Button</source>
+        <translation>tooltip LUT Reset Protect Button</translation>
+    </message>
+    <message>
+        <source>LUT protect Areas</source>
+        <translation>LUT protect Areas</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect button</source>
+        <translation>tooltip LUT protect button</translation>
+    </message>
+    <message>
+        <source>LUT Balance Lichter Überschrift</source>
+        <translation>LUT Balance Lichter Überschrift</translation>
+    </message>
+    <message>
+        <source>LUT Balance Schatten Überschrift</source>
+        <translation>LUT Balance Schatten Überschrift</translation>
+    </message>
+    <message>
+        <source>tooltip LUT SetDatabaseFolder Button</source>
+        <translation>tooltip LUT SetDatabaseFolder Button</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -4209,6 +4909,1306 @@
     <message>
         <source>Pinselstriche (Aquarell)</source>
         <translation>Brush strokes (watercolour)</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Highlight compression</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Macro detail</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Micro detail</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Grenzwert</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Smooth mask</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation>Add luminance</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Invert mask</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Show mask</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>Artefakte</source>
+        <translation>Artefacts</translation>
+    </message>
+    <message>
+        <source>200</source>
+        <translation>200</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>Konturen</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>few</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>many</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Sky colour</translation>
+    </message>
+    <message>
+        <source>Verwacklung</source>
+        <translation>Shake</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Lum.</source>
+        <translation>Lum.</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Fineness</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>Rauschreduktion</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>Farbkorrektur</source>
+        <translation>Colour correction</translation>
+    </message>
+    <message>
+        <source>Korrektur</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Scatter</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Dither</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>narrow</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>wide</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>2-fach</source>
+        <translation>2×</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <source>Bogenminuten</source>
+        <translation>Arc minutes</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>halbiert</source>
+        <translation>halved</translation>
+    </message>
+    <message>
+        <source>Beugung</source>
+        <translation>Diffraction</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>Barrel</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>Pincushion</translation>
+    </message>
+    <message>
+        <source>Trapez</source>
+        <translation>Keystone</translation>
+    </message>
+    <message>
+        <source>Strecken</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>anziehen</source>
+        <translation>attract</translation>
+    </message>
+    <message>
+        <source>abstoßen</source>
+        <translation>repel</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Randomness</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>Verzerrung</source>
+        <translation>Distortion</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>coarse</translation>
+    </message>
+    <message>
+        <source>Brechung</source>
+        <translation>Refraction</translation>
+    </message>
+    <message>
+        <source>Lichtquelle</source>
+        <translation>Light source</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Ränder</source>
+        <translation>Edges</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma correction</translation>
+    </message>
+    <message>
+        <source>geringer</source>
+        <translation>lower</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>stronger</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Clip highlights</translation>
+    </message>
+    <message>
+        <source>50% grau</source>
+        <translation>50% grey</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Clip shadows</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Adjust highlights</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>darker</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>brighter</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Adjust shadows</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Black point</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>White point</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>33%</source>
+        <translation>33%</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>67%</source>
+        <translation>67%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Spread</translation>
+    </message>
+    <message>
+        <source>Basisfarbe</source>
+        <translation>Base colour</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Red share</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Yellow share</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Green share</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Cyan share</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Blue share</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Violet share</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>Lichtschärfe</source>
+        <translation>Light sharpness</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>idx1</source>
+        <translation>idx1</translation>
+    </message>
+    <message>
+        <source>idx7</source>
+        <translation>idx7</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Desaturation</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>coloured</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>colourless</translation>
+    </message>
+    <message>
+        <source>tiefe Schatten</source>
+        <translation>Deep shadows</translation>
+    </message>
+    <message>
+        <source>helle Schatten</source>
+        <translation>Bright shadows</translation>
+    </message>
+    <message>
+        <source>dunkle Mitteltöne</source>
+        <translation>Dark midtones</translation>
+    </message>
+    <message>
+        <source>helle Mitteltöne</source>
+        <translation>Bright midtones</translation>
+    </message>
+    <message>
+        <source>dunkle Lichter</source>
+        <translation>Dark highlights</translation>
+    </message>
+    <message>
+        <source>helle Lichter</source>
+        <translation>Bright highlights</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>-10 EV</source>
+        <translation>-10 EV</translation>
+    </message>
+    <message>
+        <source>10 EV</source>
+        <translation>10 EV</translation>
+    </message>
+    <message>
+        <source>Justieren</source>
+        <translation>Adjust</translation>
+    </message>
+    <message>
+        <source>-1 ev</source>
+        <translation>-1 EV</translation>
+    </message>
+    <message>
+        <source>1 ev</source>
+        <translation>1 EV</translation>
+    </message>
+    <message>
+        <source>Iteration</source>
+        <translation>Iteration</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation>short</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>long</translation>
+    </message>
+    <message>
+        <source>Perspektive</source>
+        <translation>Perspective</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation>Rounding</translation>
+    </message>
+    <message>
+        <source>Prägung</source>
+        <translation>Embossing</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>links drehen</source>
+        <translation>turn left</translation>
+    </message>
+    <message>
+        <source>rechts drehen</source>
+        <translation>turn right</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tief</source>
+        <translation>deep</translation>
+    </message>
+    <message>
+        <source>bleichen</source>
+        <translation>bleach</translation>
+    </message>
+    <message>
+        <source>Alter</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>original</source>
+        <translation>original</translation>
+    </message>
+    <message>
+        <source>alt</source>
+        <translation>old</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation>Diffraction green</translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation>Diffraction blue</translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation>Diffraction red</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Sky blue</translation>
+    </message>
+    <message>
+        <source>blau</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>gefärbt</source>
+        <translation>coloured</translation>
+    </message>
+    <message>
+        <source>Hauttöne</source>
+        <translation>Skin tones</translation>
+    </message>
+    <message>
+        <source>Haut</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation>Colour highlights</translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation>Colour shadows</translation>
+    </message>
+    <message>
+        <source>Schatten rot</source>
+        <translation>Shadows red</translation>
+    </message>
+    <message>
+        <source>Lichter rot</source>
+        <translation>Highlights red</translation>
+    </message>
+    <message>
+        <source>Schatten grün</source>
+        <translation>Shadows green</translation>
+    </message>
+    <message>
+        <source>Lichter grün</source>
+        <translation>Highlights green</translation>
+    </message>
+    <message>
+        <source>Schatten blau</source>
+        <translation>Shadows blue</translation>
+    </message>
+    <message>
+        <source>Lichter blau</source>
+        <translation>Highlights blue</translation>
+    </message>
+    <message>
+        <source>Bleichung</source>
+        <translation>Bleaching</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Detailtiefe</source>
+        <translation>Detail depth</translation>
+    </message>
+    <message>
+        <source>Detailgröße</source>
+        <translation>Detail size</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Dynamics</translation>
+    </message>
+    <message>
+        <source>Rot-Grün</source>
+        <translation>Red-green</translation>
+    </message>
+    <message>
+        <source>Rot-Blau</source>
+        <translation>Red-blue</translation>
+    </message>
+    <message>
+        <source>Grün-Blau</source>
+        <translation>Green-blue</translation>
+    </message>
+    <message>
+        <source>invers</source>
+        <translation>inverse</translation>
+    </message>
+    <message>
+        <source>Gamma Rotanteil</source>
+        <translation>Gamma red</translation>
+    </message>
+    <message>
+        <source>Gamma Grünanteil</source>
+        <translation>Gamma green</translation>
+    </message>
+    <message>
+        <source>Gamma Blauanteil</source>
+        <translation>Gamma blue</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>cold</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>0 Uhr</source>
+        <translation>0:00</translation>
+    </message>
+    <message>
+        <source>24 Uhr</source>
+        <translation>24:00</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Januar</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Dezember</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation>Cyan-red</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-green</translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation>Yellow-blue</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Royal blue</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>Dunkelrot</source>
+        <translation>Dark red</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>Hellrot</source>
+        <translation>Light red</translation>
+    </message>
+    <message>
+        <source>Dunkelgrün</source>
+        <translation>Dark green</translation>
+    </message>
+    <message>
+        <source>Hellgrün</source>
+        <translation>Light green</translation>
+    </message>
+    <message>
+        <source>Dunkelblau</source>
+        <translation>Dark blue</translation>
+    </message>
+    <message>
+        <source>Hellblau</source>
+        <translation>Light blue</translation>
+    </message>
+    <message>
+        <source>Rotwert</source>
+        <translation>Red value</translation>
+    </message>
+    <message>
+        <source>Grünwert</source>
+        <translation>Green value</translation>
+    </message>
+    <message>
+        <source>Blauwert</source>
+        <translation>Blue value</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Bleichen</source>
+        <translation>Bleach</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Kohäsion</source>
+        <translation>Cohesion</translation>
+    </message>
+    <message>
+        <source>Unruhe</source>
+        <translation>Unrest</translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>matt</source>
+        <translation>matt</translation>
+    </message>
+    <message>
+        <source>leuchtend</source>
+        <translation>vivid</translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Schärfegrenze</source>
+        <translation>Sharpness limit</translation>
+    </message>
+    <message>
+        <source>Wassertiefe</source>
+        <translation>Water depth</translation>
+    </message>
+    <message>
+        <source>0m</source>
+        <translation>0 m</translation>
+    </message>
+    <message>
+        <source>50m</source>
+        <translation>50 m</translation>
+    </message>
+    <message>
+        <source>FarbOffset</source>
+        <translation>Colour offset</translation>
+    </message>
+    <message>
+        <source>FarbStreuung</source>
+        <translation>Colour scatter</translation>
+    </message>
+    <message>
+        <source>FarbTwirl</source>
+        <translation>Colour twirl</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Flammen</source>
+        <translation>Flames</translation>
+    </message>
+    <message>
+        <source>Hitze</source>
+        <translation>Heat</translation>
+    </message>
+    <message>
+        <source>heiß</source>
+        <translation>hot</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>LEER</source>
+        <translation>EMPTY</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Swirl</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>solide</source>
+        <translation>solid</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Line width</translation>
+    </message>
+    <message>
+        <source>Linienhärte</source>
+        <translation>Line hardness</translation>
+    </message>
+    <message>
+        <source>Solarisierung</source>
+        <translation>Solarisation</translation>
+    </message>
+    <message>
+        <source>Abstufungen</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>Ecken</source>
+        <translation>Corners</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>Ausdehnung</source>
+        <translation>Extent</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Rays</translation>
+    </message>
+    <message>
+        <source>Fluktuation</source>
+        <translation>Fluctuation</translation>
+    </message>
+    <message>
+        <source>Anziehung</source>
+        <translation>Attraction</translation>
+    </message>
+    <message>
+        <source>Ausschnitte</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>Tonung</source>
+        <translation>Toning</translation>
+    </message>
+    <message>
+        <source>Emitter</source>
+        <translation>Emitter</translation>
+    </message>
+    <message>
+        <source>horizontal Frequenz</source>
+        <translation>Horizontal frequency</translation>
+    </message>
+    <message>
+        <source>vertikal Frequenz</source>
+        <translation>Vertical frequency</translation>
+    </message>
+    <message>
+        <source>horizontal Amplitude</source>
+        <translation>Horizontal amplitude</translation>
+    </message>
+    <message>
+        <source>vertikal Amplitude</source>
+        <translation>Vertical amplitude</translation>
+    </message>
+    <message>
+        <source>Wellenreflektion</source>
+        <translation>Wave reflection</translation>
+    </message>
+    <message>
+        <source>Farbtonung</source>
+        <translation>Colour toning</translation>
+    </message>
+    <message>
+        <source>Energie</source>
+        <translation>Energy</translation>
+    </message>
+    <message>
+        <source>Teilung</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Himmelschärfe</source>
+        <translation>Sky sharpness</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>zunehmend</source>
+        <translation>increasing</translation>
+    </message>
+    <message>
+        <source>Neumond</source>
+        <translation>New moon</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Diamond</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>hcoh</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>Bogen links</source>
+        <translation>Arc left</translation>
+    </message>
+    <message>
+        <source>Bogen rechts</source>
+        <translation>Arc right</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Variante</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>flat</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>Umranden</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>Auflösen</source>
+        <translation>Dissolve</translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation>Border colour</translation>
+    </message>
+    <message>
+        <source>Blenden</source>
+        <translation>Blend</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Farbabstand</source>
+        <translation>Colour distance</translation>
+    </message>
+    <message>
+        <source>eckig</source>
+        <translation>angular</translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <translation>round</translation>
+    </message>
+    <message>
+        <source>Schichten</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_PreSmoothing.h"
 #include "engine/view/MP_Lut3D.h"
+#include "engine/view/MP_LutLook.h"
 
 #include <algorithm>
 
@@ -136,17 +137,6 @@ void CPostProcessing::ApplyLUT(const SPostProcessingSettings &settings, bool pre
     if (!adjusted.acquire(floats * sizeof(float)))
         return;
     float *out = adjusted.as<float>();
-    const MP_LutLookArgs &a = lut.look;
-    const auto &bal = a.balance;
-    const auto &tone = a.tone;
-    MP_calcLUTtoLUTCalc(
-        lut.iSize, lut.data->data(), out, a.intensity, a.brightness, a.contrast, a.saturation, a.compression,
-        a.whitePoint, a.blackPoint, a.shadowsBalance, a.lightsBalance, bal[0][0], bal[0][1], bal[0][2], bal[0][3],
-        bal[0][4], bal[1][0], bal[1][1], bal[1][2], bal[1][3], bal[1][4], bal[2][0], bal[2][1], bal[2][2],
-        bal[2][3], bal[2][4], a.colortoneSpace, tone[0][0], tone[0][1], tone[0][2], tone[0][3], tone[1][0],
-        tone[1][1], tone[1][2], tone[1][3], tone[2][0], tone[2][1], tone[2][2], tone[2][3], tone[3][0], tone[3][1],
-        tone[3][2], tone[3][3], tone[4][0], tone[4][1], tone[4][2], tone[4][3], tone[5][0], tone[5][1], tone[5][2],
-        tone[5][3], a.protect[0], a.protect[1], a.protect[2], a.protect[3], a.protect[4], a.protect[5],
-        a.protect[6]);
+    MP_calcLUTtoLUTCalcLook(lut.iSize, lut.data->data(), out, lut.look);
     MP_calcLUTtoImage(width, height, lut.iSize, out, lut.iLayerMode, buffer);
 }

@@ -1,0 +1,49 @@
+// What the HDR operator dock shares with the RAW development window: the
+// eight de-ghosting controls, which both show and each copies from the
+// other. The window is reached only through MainWindowServices; until it is
+// built a stand-in holds the controls at the window's defaults.
+#pragma once
+
+// Sliders are relative positions 0..1 of the window's sliders.
+struct SDeGhostControls
+{
+    bool group = false;                   // automatic ghost removal
+    bool local = true;                    // the local variant
+    int method = 2;                       // scene type of the local variant ("Menschen/Tiere")
+    float intensity = 0.5f;               // 100 on 0..200
+    float sharpness = 49.0f / 99.0f;      // 50 on 1..100
+    bool panorama = false;                // wrap around the left and right edges
+    float gradient = 49.0f / 99.0f;       // gradient size, 50 on 1..100
+    float gradientMinimum = 0.0f;         // 0 on 0..100
+};
+
+bool operator==(const SDeGhostControls &a, const SDeGhostControls &b);
+
+class IRAWDevelopmentWindow
+{
+public:
+    virtual ~IRAWDevelopmentWindow();
+
+    // The window's de-ghosting controls.
+    virtual SDeGhostControls deGhostControls() const = 0;
+    // Takes over the operator dock's de-ghosting state.
+    virtual void syncDeGhostControls(const SDeGhostControls &controls) = 0;
+};
+
+// Holds the controls and nothing else.
+class CStandInRAWDevelopmentWindow : public IRAWDevelopmentWindow
+{
+public:
+    SDeGhostControls deGhostControls() const override { return m_Controls; }
+    void syncDeGhostControls(const SDeGhostControls &controls) override { m_Controls = controls; }
+
+private:
+    SDeGhostControls m_Controls;
+};
+
+// The stand-in that MainWindowServices hands out while no RAW development
+// window answers. The exposure model keeps the series' settings record in
+// step with it, so the program's start hands that one in here; null brings
+// back the plain stand-in. Not owned.
+void SetRAWDevelopmentWindowStandIn(IRAWDevelopmentWindow *window);
+IRAWDevelopmentWindow &RAWDevelopmentWindowStandIn();
