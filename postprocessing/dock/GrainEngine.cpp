@@ -59,16 +59,18 @@ int LastChecked(const Dock *dock, const ButtonMember (&group)[N])
 }
 
 // The group behaves as exclusive: the clicked button ends checked, the others
-// not. Returns whether the click changed the choice.
+// not. Only a click that changed the choice recomputes.
 template <size_t N>
-bool ClickInGroup(Dock *dock, QObject *sender, const ButtonMember (&group)[N])
+void ClickInGroup(Dock *dock, QObject *sender, const ButtonMember (&group)[N])
 {
     const auto *clicked = qobject_cast<const GUI::CPushButton *>(sender);
     // The button has already toggled: checked now means it was not before.
     const bool changed = clicked && clicked->isChecked();
     for (ButtonMember member : group)
         (dock->*member)->setChecked(dock->*member == clicked);
-    return changed;
+    dock->updateGrainArea();
+    if (changed)
+        dock->RequestRecalculation();
 }
 
 struct SGrainSlider
@@ -409,13 +411,7 @@ void HDRPostProcessingDockWidget::GrainAnalogProtectComboBoxChanged(int) { Grain
 
 void HDRPostProcessingDockWidget::GrainFraktalProtectComboBoxChanged(int) { GrainQualityComboBoxClicked(); }
 
-void HDRPostProcessingDockWidget::GrainSpaceButtonClicked()
-{
-    const bool changed = ClickInGroup(this, sender(), kSpaceButtons);
-    updateGrainArea();
-    if (changed)
-        RequestRecalculation();
-}
+void HDRPostProcessingDockWidget::GrainSpaceButtonClicked() { ClickInGroup(this, sender(), kSpaceButtons); }
 
 void HDRPostProcessingDockWidget::GrainAnalogResetButtonClicked()
 {
@@ -436,21 +432,9 @@ void HDRPostProcessingDockWidget::GrainAnalogRandomButtonClicked()
     GrainQualityComboBoxClicked();
 }
 
-void HDRPostProcessingDockWidget::GrainAnalogFormButtonClicked()
-{
-    const bool changed = ClickInGroup(this, sender(), kFormButtons);
-    updateGrainArea();
-    if (changed)
-        RequestRecalculation();
-}
+void HDRPostProcessingDockWidget::GrainAnalogFormButtonClicked() { ClickInGroup(this, sender(), kFormButtons); }
 
-void HDRPostProcessingDockWidget::GrainAnalogMaskButtonClicked()
-{
-    const bool changed = ClickInGroup(this, sender(), kMaskButtons);
-    updateGrainArea();
-    if (changed)
-        RequestRecalculation();
-}
+void HDRPostProcessingDockWidget::GrainAnalogMaskButtonClicked() { ClickInGroup(this, sender(), kMaskButtons); }
 
 void HDRPostProcessingDockWidget::GrainAnalogISOSliderChanged() { GrainQualityComboBoxClicked(); }
 
