@@ -22,6 +22,8 @@ option(VORNEL_TEST_PCH "Test programs share precompiled GoogleTest, standard and
 set(VORNEL_TEST_OPTIMIZATION -Og CACHE STRING "Optimisation flags of the test programs' own code")
 find_package(benchmark QUIET)
 find_package(Threads REQUIRED)
+# Exposure data chunks are inflated straight into their destination.
+find_package(ZLIB REQUIRED)
 
 # One static library per source folder; every .cpp in the folder belongs to it.
 # New files are picked up without editing the list, so parallel work on a

@@ -2,6 +2,8 @@
 // files, and the link file that names the window title's suffix.
 #include "mainwindow/HDRMainWindow.h"
 
+#include "platform/SettingsFolder.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -37,9 +39,12 @@ int IntValue(const QSettings &settings, const char *key)
 
 void HDRMainWindow::LoadAllProductSeriesIniInformation()
 {
-    const QDir folder(QDir::homePath() + QStringLiteral("/ProjectData/"));
+    // Without a home folder there is no product data (an empty path would
+    // list the working folder).
+    const QString home = platform::HomeFolder();
+    const QDir folder(home + QStringLiteral("/ProjectData/"));
     const QStringList files =
-        folder.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
+        home.isEmpty() ? QStringList() : folder.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
 
     std::vector<SProductRegistration> registrations;
     int highestFamily = 0;

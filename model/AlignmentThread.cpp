@@ -24,7 +24,7 @@ std::atomic<AlignmentStepFunction> s_alignmentStep{nullptr};
 
 void SetAlignmentStepFunction(AlignmentStepFunction step) { s_alignmentStep.store(step); }
 
-CAlignmentThread::CAlignmentThread() : QThread(nullptr)
+CAlignmentThread::CAlignmentThread()
 {
 }
 
@@ -106,7 +106,7 @@ void CAlignmentThread::BlurWeightMap()
         MP_BoxBlurByParams(m_iWidth, m_iHeight, m_pMap, m_pMap, 2, 2, m_pParams);
 }
 
-void CAlignmentThread::run()
+void CAlignmentThread::RunTask()
 {
     // A geometry change the exposure refused is a failure the series must
     // see, or it would change its other exposures and leave this one.
@@ -260,14 +260,14 @@ void CAlignmentThreadPool::RunAll()
         }
         // 4.
         for (CAlignmentThread *thread : m_vecThreads)
-            thread->wait();
+            thread->Join();
     }
 }
 
 void CAlignmentThreadPool::Clear()
 {
     for (CAlignmentThread *thread : m_vecThreads) {
-        thread->wait();
+        thread->Join();
         delete thread;
     }
     m_vecThreads.clear();

@@ -9,7 +9,7 @@
 #pragma once
 
 #include <QString>
-#include <QThread>
+#include "model/JoinableThread.h"
 #include <QVector>
 
 #include <cstdint>
@@ -48,7 +48,7 @@ enum EAlignmentTask : int
     kTaskReadDataBlock = 33,
 };
 
-class CAlignmentThread : public QThread
+class CAlignmentThread : public CJoinableThread
 {
 public:
     CAlignmentThread();
@@ -118,7 +118,7 @@ public:
 
 protected:
     // Performs the task of m_iTask once.
-    void run() override;
+    void RunTask() override;
 
 private:
     // One translation pass (kind 1), rotation (25) or zoom (26).

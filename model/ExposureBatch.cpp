@@ -69,8 +69,11 @@ bool CExposureBatch::PreProcess(FIBITMAP *&bitmap, float previewLuminance)
         FreeImage_GetHeight(bitmap) < kSmallestSide || FreeImage_GetWidth(bitmap) != m_iWidth ||
         FreeImage_GetHeight(bitmap) != m_iHeight || !Allocate())
         return false;
-    // 3.
-    ConvertToRGB48(bitmap, m_pImage, true);
+    // 3. A bitmap the conversion refuses leaves the image unwritten.
+    if (!ConvertToRGB48(bitmap, m_pImage, true)) {
+        ReleaseImages();
+        return false;
+    }
     // 4.
     MatchRawLuminance(previewLuminance);
     // 5. The preview is made in both modes: Prepare measures it, and with

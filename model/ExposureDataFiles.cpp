@@ -8,6 +8,7 @@
 #include "gui/toolkit/Options.h"
 #include "model/AlignmentThread.h"
 #include "model/Exposure.h"
+#include "platform/RegularFile.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -16,6 +17,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+
+#include <zlib.h>
 
 namespace
 {
@@ -39,12 +42,34 @@ int64_t CompressedLimit(int64_t remaining)
     return remaining + remaining / 1000 + 1024;
 }
 
+// Inflates qCompress's zlib stream (after its four length bytes) straight
+// into `out`, which takes exactly `expected` bytes. qUncompress would grow its
+// own buffer for as long as the stream goes on, so a small file could make it
+// allocate gigabytes before the length is compared; here a stream that holds
+// more (or less) than expected is refused once `out` is full.
+bool InflateInto(const QByteArray &packed, uint8_t *out, int64_t expected)
+{
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return false;
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(packed.constData() + 4));
+    stream.avail_in = uInt(packed.size() - 4);
+    stream.next_out = out;
+    stream.avail_out = uInt(expected);
+    const int result = inflate(&stream, Z_FINISH);
+    const bool complete = result == Z_STREAM_END && int64_t(stream.total_out) == expected;
+    inflateEnd(&stream);
+    return complete;
+}
+
 // Reads one chunk into `out`; the number of bytes it gave, 0 for a chunk
-// that is missing, empty, does not decompress or holds more than `remaining`.
+// that is missing, empty, not a regular file, does not decompress or holds
+// more than `remaining`. A compressed chunk that fails may have written part
+// of its bytes.
 int64_t ReadChunk(const QString &name, uint8_t *out, int64_t remaining, bool compressed)
 {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!platform::OpenRegularFile(file, name))
         return 0;
     const int64_t size = file.size();
     if (size <= 0)
@@ -65,11 +90,7 @@ int64_t ReadChunk(const QString &name, uint8_t *out, int64_t remaining, bool com
     const int64_t expected = (int64_t(head[0]) << 24) | (int64_t(head[1]) << 16) | (int64_t(head[2]) << 8) | head[3];
     if (expected <= 0 || expected > remaining)
         return 0;
-    const QByteArray plain = qUncompress(packed);
-    if (plain.size() != expected)
-        return 0;
-    std::memcpy(out, plain.constData(), size_t(expected));
-    return expected;
+    return InflateInto(packed, out, expected) ? expected : 0;
 }
 } // namespace
 

@@ -27,8 +27,9 @@ int WriteDataChunk(const uint8_t *data, int64_t offset, int64_t length, const QS
 // chunk failed (the others are still written).
 int WriteDataBlock(const uint8_t *data, int64_t length, const QString &path);
 // Fills `length` bytes of `buffer` from the chunk files of `path`. Stops with
-// false at a chunk that is missing, empty, does not decompress or holds more
-// than remains; it never writes past `length`.
+// false at a chunk that is missing, empty, not a regular file (a FIFO would
+// block), does not decompress or holds more than remains; it never writes
+// past `length` and never allocates more than the compressed chunk's size.
 bool ReadDataBlock(uint8_t *buffer, int64_t length, const QString &path);
 
 // The storage transform of a width x height RGB16 image in place and its

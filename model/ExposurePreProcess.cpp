@@ -205,10 +205,14 @@ bool CExposure::PreProcess(FIBITMAP *&bitmap, float previewLuminance)
         bitmap = nullptr;
         return false;
     }
-    // 3.
-    ConvertToRGB48(bitmap, m_pImage, true);
+    // 3. A bitmap the conversion refuses leaves the image unwritten.
+    const bool converted = ConvertToRGB48(bitmap, m_pImage, true);
     FreeImage_Unload(bitmap);
     bitmap = nullptr;
+    if (!converted) {
+        ReleaseImages();
+        return false;
+    }
     // 4.
     MatchRawLuminance(previewLuminance);
     const SRAWLoadSettings &raw = m_RAWSettings;

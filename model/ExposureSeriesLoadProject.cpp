@@ -19,6 +19,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -44,6 +45,14 @@ void LogThreadEstimate(int width, int height, int buffers)
         std::printf("Using up to %d threads at 32BIT\r\n", MP_EstimateMaxThreadBuffers(width, height, buffers));
 }
 
+// A number from the file; NaN and infinities (a damaged or hand-made file)
+// read as 0, like a missing key, so that no merge weight becomes NaN.
+float FiniteValue(const QSettings &settings, const QString &key)
+{
+    const float value = settings.value(key).toFloat();
+    return std::isfinite(value) ? value : 0.0f;
+}
+
 void ReadExposureKeys(const QSettings &settings, CExposure &exposure, int index)
 {
     const QString group = QString::asprintf("Exposure%04i/", index);
@@ -54,9 +63,9 @@ void ReadExposureKeys(const QSettings &settings, CExposure &exposure, int index)
     exposure.m_bDark = settings.value(group + "Dark").toBool();
     exposure.m_bFlat = settings.value(group + "Flat").toBool();
     exposure.m_bSynthetic = settings.value(group + "Synthetic").toBool();
-    exposure.m_fGlobalWeight = settings.value(group + "GlobalWeight").toFloat();
-    exposure.m_fExposureValue = settings.value(group + "ExposureValue").toFloat();
-    exposure.m_fAvgLuminance = settings.value(group + "AvgLuminance").toFloat();
+    exposure.m_fGlobalWeight = FiniteValue(settings, group + "GlobalWeight");
+    exposure.m_fExposureValue = FiniteValue(settings, group + "ExposureValue");
+    exposure.m_fAvgLuminance = FiniteValue(settings, group + "AvgLuminance");
 }
 } // namespace
 
@@ -89,6 +98,7 @@ void CExposureSeries::LoadProject(QSettings *settings, const QString &dataPath)
         m_iPreviewWidth = (unsigned)previewWidth;
         m_iPreviewHeight = (unsigned)previewHeight;
     }
+    // The engine limits the scale to 0..1 (NaN to 0).
     MP_UI_SetPreviewScale(settings->value("ExposureSeries/ScalingFactor").toFloat());
     // 3.
     double start = MP_TimerTicks();

@@ -7,10 +7,12 @@
 #include "engine/runtime/core/MP_Timer.h"
 #include "gui/toolkit/ProgressService.h"
 #include "model/Exposure.h"
+#include "platform/RegularFile.h"
 
 #include <FreeImage.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,11 +40,13 @@ QString CLoadThread::tr(const char *text)
     return QCoreApplication::translate("CLoadThread", text);
 }
 
-void CLoadThread::run()
+void CLoadThread::RunTask()
 {
-    // 1. By content first, by name second.
+    // 1. By content first, by name second. Something other than a regular
+    // file (a FIFO or a device named "x.jpg") is no image by its name either.
     FREE_IMAGE_FORMAT format = FiGetFileTypeU(m_strFilePath, 0);
-    if (format == FIF_UNKNOWN)
+    const bool special = QFileInfo::exists(m_strFilePath) && !platform::IsRegularFile(m_strFilePath);
+    if (format == FIF_UNKNOWN && !special)
         format = FiGetFIFFromFilenameU(m_strFilePath);
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) {
         ProgressMessageText(kLoadStep,
@@ -122,7 +126,7 @@ void CImageLoader::Run()
         // Every thread of the group is waited for and counted, also one that
         // ended before its turn, so the step reaches its end with the last.
         for (CLoadThread *thread : group) {
-            thread->wait();
+            thread->Join();
             ProgressMessage(kLoadStep, (float)finishedCount() / count);
         }
         // A thread the system refused to start never finishes: its file
@@ -144,7 +148,7 @@ void CImageLoader::Run()
 void CImageLoader::Clear()
 {
     for (CLoadThread *thread : m_vThreads) {
-        thread->wait();
+        thread->Join();
         delete thread;
     }
     m_vThreads.clear();

@@ -6,6 +6,7 @@
 // loader was made, never the window, so any thread may own a loader.
 #pragma once
 
+#include "model/JoinableThread.h"
 #include "model/imagefiles/RAWLoadSettings.h"
 
 #include <QString>
@@ -15,7 +16,7 @@
 
 struct FIBITMAP;
 
-class CLoadThread : public QThread
+class CLoadThread : public CJoinableThread
 {
 public:
     // What a check-mode thread answers for a readable image. Not a bitmap:
@@ -35,7 +36,7 @@ public:
     float m_fPreviewLuminance = -1.0f;
 
 protected:
-    void run() override;
+    void RunTask() override;
 
     const SRAWLoadSettings m_Settings;
 };

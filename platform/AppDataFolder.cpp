@@ -1,5 +1,7 @@
 #include "platform/AppDataFolder.h"
 
+#include "platform/SettingsFolder.h"
+
 #include <QDir>
 
 namespace platform
@@ -11,7 +13,7 @@ QString AppDataFolder()
     const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
     if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
         return QDir::cleanPath(xdg);
-    const QString home = qEnvironmentVariable("HOME");
+    const QString home = HomeFolder();
     if (home.isEmpty() || !QDir::isAbsolutePath(home))
         return QString();
     return QDir::cleanPath(home + QStringLiteral("/.local/share"));

@@ -9,11 +9,7 @@
 namespace platform
 {
 
-namespace
-{
-// The home folder: HOME when it is set and not empty (tests point it at a
-// temporary folder), else the account's home from the system. An empty HOME
-// must never make the settings folder a folder at the file-system root.
+// Tests point HOME at a temporary folder.
 QString HomeFolder()
 {
     const QString home = qEnvironmentVariable("HOME");
@@ -24,7 +20,6 @@ QString HomeFolder()
         return QString::fromLocal8Bit(account->pw_dir);
     return {};
 }
-} // namespace
 
 QString SettingsFolder()
 {

@@ -7,6 +7,11 @@
 namespace platform
 {
 
+// The home folder: HOME when it is set and not empty, else the account's home
+// from the system; empty when neither is known. Every file the program keeps
+// below the home folder starts here, so that an empty HOME never puts one at
+// the file-system root.
+QString HomeFolder();
 // Absolute path of the settings folder; it need not exist yet. The home folder
 // is HOME, or the account's home when HOME is empty or unset; without either
 // it logs a warning and returns an empty string (no settings folder).

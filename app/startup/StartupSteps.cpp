@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <iostream>
@@ -43,13 +45,26 @@ QString JoinProgramArguments(const QStringList &arguments)
     return arguments.mid(1).join(' ');
 }
 
-void WritePluginIni(const QString &programFolder)
+bool WritePluginIni(const QString &programFolder)
 {
+    const bool control = std::any_of(programFolder.cbegin(), programFolder.cend(),
+                                     [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (control) {
+        std::printf("plugin.ini not written: the program folder's name holds a line break or another control "
+                    "character\n");
+        return false;
+    }
+    const QString path = platform::SettingsFilePath("plugin.ini");
+    if (path.isEmpty())
+        return false;
     QDir().mkpath(platform::SettingsFolder());
-    QFile file(platform::SettingsFilePath("plugin.ini"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return; // the host plug-in then keeps the last path it knew
+    // Written beside the file and renamed into place: the host plug-in keeps
+    // the last path it knew when the write fails.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
     file.write(("ApplicationPath=" + programFolder + "\nMaxImages=1\n").toUtf8());
+    return file.commit();
 }
 
 QString InstallerLocale(const QString &languageSwitch)
@@ -65,8 +80,11 @@ QString InstallerLocale(const QString &languageSwitch)
 
 void WriteLanguageIni(const QString &locale)
 {
+    const QString path = platform::SettingsFilePath("language.ini");
+    if (path.isEmpty())
+        return;
     QDir().mkpath(platform::SettingsFolder());
-    QSettings settings(platform::SettingsFilePath("language.ini"), QSettings::IniFormat);
+    QSettings settings(path, QSettings::IniFormat);
     settings.setValue("locale", locale);
 }
 
@@ -78,7 +96,11 @@ bool OpenStartPage(const QString &programFolder, StartPageOpener open)
     const QString page = QSettings(linkFile, QSettings::IniFormat).value("openbrowserpage").toString();
     if (page.isEmpty())
         return false;
-    QSettings oem(platform::SettingsFilePath("oem.ini"), QSettings::IniFormat);
+    // Without a home folder the starts cannot be counted: no page is opened.
+    const QString counter = platform::SettingsFilePath("oem.ini");
+    if (counter.isEmpty())
+        return false;
+    QSettings oem(counter, QSettings::IniFormat);
     const unsigned starts = oem.value("loaded").toUInt() + 1;
     oem.setValue("loaded", starts);
     oem.sync();
@@ -99,9 +121,19 @@ bool OpenInBrowser(const QUrl &address)
     return QDesktopServices::openUrl(address);
 }
 
+QString ProductDataFilePath()
+{
+    // An empty HOME made Qt's home the file-system root.
+    const QString home = platform::HomeFolder();
+    return home.isEmpty() ? QString() : QDir(home).absoluteFilePath("ProjectData/Vornel Qel.ini");
+}
+
 void RegisterProductData(const QString &programFolder)
 {
-    QSettings product(QDir::homePath() + "/ProjectData/Vornel Qel.ini", QSettings::IniFormat);
+    const QString path = ProductDataFilePath();
+    if (path.isEmpty())
+        return;
+    QSettings product(path, QSettings::IniFormat);
     product.setValue("Path", programFolder);
     // The installed programs are the executable plain files of the folder;
     // the check program and an uninstaller are not the product.
@@ -127,6 +159,8 @@ void RegisterProductData(const QString &programFolder)
 
 bool RedirectStartupLog()
 {
+    if (platform::SettingsFolder().isEmpty())
+        return false;
     QDir().mkpath(platform::SettingsFolder());
     const QByteArray path = QFile::encodeName(platform::SettingsFilePath("startup.log"));
     const int log = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

@@ -14,8 +14,11 @@ QString ProgramVersionText();
 QString JoinProgramArguments(const QStringList &arguments);
 
 // Writes `plugin.ini` (ApplicationPath, MaxImages) as plain key=value lines,
-// so a program folder holding "," or ";" is read back unchanged.
-void WritePluginIni(const QString &programFolder);
+// so a program folder holding "," or ";" is read back unchanged. A folder
+// holding a line break or another control character would add lines (keys)
+// of its own: it is refused with a line on the standard output, and the file
+// stays as it was. False when refused or not written.
+bool WritePluginIni(const QString &programFolder);
 // The locale an installer language switch selects ("-Lang_DE" -> "de_DE"),
 // empty for anything else.
 QString InstallerLocale(const QString &languageSwitch);
@@ -32,8 +35,11 @@ bool OpenStartPage(const QString &programFolder, StartPageOpener open);
 // The desktop's web browser.
 bool OpenInBrowser(const QUrl &address);
 
+// The product data file: "ProjectData/Vornel Qel.ini" in the home folder
+// (platform::HomeFolder, as the settings folder); empty without a home folder.
+QString ProductDataFilePath();
 // Records the program in the product data file read by the family's other
-// programs.
+// programs; nothing without a home folder.
 void RegisterProductData(const QString &programFolder);
 
 // Sends everything written to the standard output (C and C++ streams) into

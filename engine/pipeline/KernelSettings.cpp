@@ -2,6 +2,7 @@
 
 #include "engine/pipeline/KernelRegistry.h"
 #include "engine/pipeline/OpenCLLog.h"
+#include "platform/RegularFile.h"
 #include "platform/SettingsFolder.h"
 
 #include <QDir>
@@ -36,8 +37,7 @@ bool readKernelSettings()
     // Only a readable regular file counts: opening a FIFO would block the
     // start, and a folder or an unreadable file has no timings to give.
     const QString path = MP_KernelSettingsPath();
-    const QFileInfo file(path);
-    if (path.isEmpty() || !file.isFile() || !file.isReadable())
+    if (!platform::IsRegularFile(path) || !QFileInfo(path).isReadable())
         return false;
 
     // 2. A value that is not an unsigned number counts as missing.

@@ -63,8 +63,14 @@ inline void toHue(bool hsv, const float *c, float *h, float *s, float *l)
         MP_RGBtoHSL(c[0], c[1], c[2], h, s, l);
 }
 
+// A hue outside 0..1 (a slider far out of its range shifts it by many
+// circles) is wrapped into the circle first: the conversions take the sector
+// as an int, which a hue beyond that range cannot be cast to. NaN or an
+// infinite hue becomes 0.
 inline void fromHue(bool hsv, float h, float s, float l, float *c)
 {
+    if (!(h >= 0.0f && h <= 1.0f))
+        h = std::isfinite(h) ? h - std::floor(h) : 0.0f;
     if (hsv)
         MP_HSVtoRGB(h, s, l, &c[0], &c[1], &c[2]);
     else

@@ -30,6 +30,15 @@ public:
     // chosen at start (combo index, 0 custom); the default becomes the curve.
     virtual void SetPresetSelection(int category, int index) = 0;
     virtual void ResetToDefaults(bool repaint) = 0;
+    // Channels 0..1; colour pickers only.
+    virtual void SetColor(float red, float green, float blue) = 0;
+    // Curve pickers: the preset row matching the current points (0 custom).
+    virtual int DetectPreset() = 0;
+    // Redraws the picture after the points were set from outside.
+    virtual void UpdatePreview() = 0;
+    // The operator stack the picker's values belong to (not owned; null for
+    // none), for the views that draw the picker's points over the image.
+    virtual void SetOperator(void *operatorStack) = 0;
 };
 
 // Type is the picker kind (0 position, 1 line, 2 triangle, 3 curve, 4 colour,

@@ -198,17 +198,17 @@ HDRProgressThread::HDRProgressThread(int expectedSteps, int showDelayMs)
 
 void HDRProgressThread::CreateWindow()
 {
-    m_pWindow = new HDRProgressWindow(tr("Fortschritt"));
-    connect(this, &HDRProgressThread::showWindow, m_pWindow, &QWidget::show, Qt::QueuedConnection);
-    connect(this, &HDRProgressThread::repaintWindow, m_pWindow, qOverload<>(&QWidget::update), Qt::QueuedConnection);
-    connect(this, &HDRProgressThread::sendMessage, m_pWindow, &HDRProgressWindow::receiveMessage,
-            Qt::QueuedConnection);
-    connect(this, &HDRProgressThread::updateWindowTitle, m_pWindow, &HDRProgressWindow::updateWindowTitle,
+    auto *window = new HDRProgressWindow(tr("Fortschritt"));
+    connect(this, &HDRProgressThread::showWindow, window, &QWidget::show, Qt::QueuedConnection);
+    connect(this, &HDRProgressThread::repaintWindow, window, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+    connect(this, &HDRProgressThread::sendMessage, window, &HDRProgressWindow::receiveMessage, Qt::QueuedConnection);
+    connect(this, &HDRProgressThread::updateWindowTitle, window, &HDRProgressWindow::updateWindowTitle,
             Qt::QueuedConnection);
     // Direct: the slot only sets a flag under the mutex, and a scope opened
     // on a thread without an event loop would never receive a queued call.
-    connect(m_pWindow->continueButton(), &QAbstractButton::clicked, this, &HDRProgressThread::continueClicked,
+    connect(window->continueButton(), &QAbstractButton::clicked, this, &HDRProgressThread::continueClicked,
             Qt::DirectConnection);
+    m_pWindow = window;
 }
 
 void HDRProgressThread::Post(const SMessage &message)
@@ -278,7 +278,7 @@ void HDRProgressThread::finish()
     }
     // The prompt sends a report itself, so it runs without the mutex held.
     if (prompt)
-        RunOnGuiThread([this] { m_pWindow->showErrorPrompt(); });
+        RunOnGuiThread([this] { m_pWindow.load()->showErrorPrompt(); });
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         m_Wait.notify_all();
@@ -323,8 +323,7 @@ HDRProgressThread::~HDRProgressThread()
     }
     QElapsedTimer timer;
     timer.start();
-    HDRProgressWindow *window = m_pWindow;
-    m_pWindow = nullptr;
+    HDRProgressWindow *window = m_pWindow.exchange(nullptr);
     RunOnGuiThread([window] { delete window; });
     if (MP_UI_GetDebugLevel() != 0)
     {

@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QVector>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -34,7 +35,7 @@ public:
     void finish();
 
     // Null when the scope is inert; batch processing shows its cancel button.
-    HDRProgressWindow *window() const { return m_pWindow; }
+    HDRProgressWindow *window() const { return m_pWindow.load(); }
     int showDelay() const { return m_iShowDelay; }
 
 public slots:
@@ -75,5 +76,8 @@ private:
     int m_iShowDelay = 0;
     // This scope became the active one (it owns a window and a thread).
     bool m_bActive = false;
-    HDRProgressWindow *m_pWindow = nullptr;
+    // Made and deleted on the GUI thread, read by the scope thread and by the
+    // operation's thread: atomic, since the GUI thread's hand-over happens
+    // inside Qt, where thread checkers do not see it.
+    std::atomic<HDRProgressWindow *> m_pWindow{nullptr};
 };

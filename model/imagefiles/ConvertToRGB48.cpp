@@ -3,6 +3,7 @@
 #include "model/imagefiles/ConvertToRGB48.h"
 
 #include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/image/MP_FreeImageConvert.h"
 #include "engine/view/MP_AdaptiveLuminance.h"
 #include "gui/toolkit/Options.h"
@@ -116,10 +117,9 @@ bool convertStandard(FIBITMAP *bitmap, int width, int height, uint16_t *output, 
             return false;
         bitmap = copy.get();
     }
-    if (multiThreaded) {
-        MP_MT_FreeImageBitmapToRGB16(width, height, bitmap, (int)FreeImage_GetPitch(bitmap), output);
-        return true;
-    }
+    if (multiThreaded)
+        return MP_MT_FreeImageBitmapToRGB16(width, height, bitmap, (int)FreeImage_GetPitch(bitmap), output) ==
+               MP_SUCCESS;
     const int bytesPerPixel = (int)(FreeImage_GetLine(bitmap) / (unsigned)width);
     for (int y = 0; y < height; ++y) {
         const uint8_t *row = sourceRow<uint8_t>(bitmap, height, y);
@@ -155,17 +155,17 @@ void PublishLuminanceWeights(const uint16_t *output, int width, int height, bool
     PublishOptionsLuminanceWeights();
 }
 
-void ConvertToRGB48(FIBITMAP *bitmap, uint16_t *output, bool multiThreaded)
+bool ConvertToRGB48(FIBITMAP *bitmap, uint16_t *output, bool multiThreaded)
 {
     if (!bitmap || !output || !FreeImage_HasPixels(bitmap))
-        return;
+        return false;
     const int width = (int)FreeImage_GetWidth(bitmap), height = (int)FreeImage_GetHeight(bitmap);
     if (width <= 0 || height <= 0)
-        return;
+        return false;
     switch (FreeImage_GetImageType(bitmap)) {
     case FIT_BITMAP:
         if (!convertStandard(bitmap, width, height, output, multiThreaded))
-            return; // no 24-bit copy: nothing written, weights kept
+            return false; // no 24-bit copy or a refused bitmap: nothing written, weights kept
         break;
     case FIT_UINT16:
         for (int y = 0; y < height; ++y) {
@@ -180,7 +180,9 @@ void ConvertToRGB48(FIBITMAP *bitmap, uint16_t *output, bool multiThreaded)
         break;
     case FIT_RGB16:
         if (multiThreaded) {
-            MP_MT_FreeImageRGB16toRGB16(width, height, bitmap, (int)FreeImage_GetPitch(bitmap), output);
+            if (MP_MT_FreeImageRGB16toRGB16(width, height, bitmap, (int)FreeImage_GetPitch(bitmap), output) !=
+                MP_SUCCESS)
+                return false;
         } else {
             for (int y = 0; y < height; ++y)
                 std::copy_n(sourceRow<uint16_t>(bitmap, height, y), (size_t)width * 3, outputRow(output, width, y));
@@ -196,7 +198,9 @@ void ConvertToRGB48(FIBITMAP *bitmap, uint16_t *output, bool multiThreaded)
         break;
     case FIT_RGBF:
         if (multiThreaded) {
-            MP_MT_FreeImageRGBFtoRGB16(width, height, bitmap, (int)FreeImage_GetPitch(bitmap), output);
+            if (MP_MT_FreeImageRGBFtoRGB16(width, height, bitmap, (int)FreeImage_GetPitch(bitmap), output) !=
+                MP_SUCCESS)
+                return false;
         } else {
             // On the calling thread: the gamma alone, without normalisation.
             const float exponent = 1.0f / MP_UI_GetGamma();
@@ -212,7 +216,8 @@ void ConvertToRGB48(FIBITMAP *bitmap, uint16_t *output, bool multiThreaded)
         convertFloat(bitmap, width, height, 4, 3, output);
         break;
     default:
-        return; // 32-bit integers, doubles and complex values are not images here
+        return false; // 32-bit integers, doubles and complex values are not images here
     }
     PublishLuminanceWeights(output, width, height, multiThreaded);
+    return true;
 }

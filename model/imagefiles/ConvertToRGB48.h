@@ -14,9 +14,11 @@ struct FIBITMAP;
 // bits first unless RGB or RGBA), 16-bit grey, float grey, RGB16, RGBA16,
 // float RGB and float RGBA. Float images are compressed into 16 bits with
 // the engine gamma; infinite and NaN samples take no part in the range
-// (NaN and -inf become 0, +inf 65535). A bitmap without pixels or of another
-// type leaves the output and the weights as they were.
-void ConvertToRGB48(FIBITMAP *bitmap, uint16_t *output, bool multiThreaded);
+// (NaN and -inf become 0, +inf 65535). True when the output was written; false
+// for a bitmap without pixels, of another type (32-bit integers, doubles,
+// complex values) or one a converter refuses: the output and the weights
+// then stay as they were, and callers must not use the output.
+bool ConvertToRGB48(FIBITMAP *bitmap, uint16_t *output, bool multiThreaded);
 
 // Sets the engine's luminance weights as a conversion does: measured from
 // `image` when the option "luminance/auto" is on, else the options' fixed

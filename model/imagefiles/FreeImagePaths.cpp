@@ -1,6 +1,8 @@
 // FreeImage I/O callbacks over Qt file devices.
 #include "model/imagefiles/FreeImagePaths.h"
 
+#include "platform/RegularFile.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
@@ -62,8 +64,8 @@ FIBITMAP *FiLoadU(FREE_IMAGE_FORMAT format, const QString &path, int flags)
 {
     if (format == FIF_UNKNOWN || path.isEmpty())
         return nullptr;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!platform::OpenRegularFile(file, path))
         return nullptr;
     FreeImageIO io = qtFileIO();
     return FreeImage_LoadFromHandle(format, &io, static_cast<QIODevice *>(&file), flags);
@@ -88,8 +90,8 @@ FREE_IMAGE_FORMAT FiGetFileTypeU(const QString &path, int size)
 {
     if (path.isEmpty())
         return FIF_UNKNOWN;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!platform::OpenRegularFile(file, path))
         return FIF_UNKNOWN;
     FreeImageIO io = qtFileIO();
     return FreeImage_GetFileTypeFromHandle(&io, static_cast<QIODevice *>(&file), size);

@@ -8,6 +8,9 @@
 
 class QString;
 
+// Only regular files are opened: a FIFO or a device given as an image is
+// "cannot be opened" at once instead of a read that never returns.
+
 // Loads the file in `format`; null when it cannot be opened or decoded.
 FIBITMAP *FiLoadU(FREE_IMAGE_FORMAT format, const QString &path, int flags);
 // Writes through a temporary file that replaces `path` only after a

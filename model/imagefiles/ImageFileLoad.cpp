@@ -34,10 +34,9 @@ float previewLuminanceOf(const QString &path)
     const int h = (int)FreeImage_GetHeight(preview);
     float luminance = -1.0f;
     MP_WorkBlock buffer;
-    if (w > 0 && h > 0 && buffer.acquire((size_t)w * h * 3 * sizeof(uint16_t))) {
-        ConvertToRGB48(preview, buffer.as<uint16_t>(), true);
+    if (w > 0 && h > 0 && buffer.acquire((size_t)w * h * 3 * sizeof(uint16_t)) &&
+        ConvertToRGB48(preview, buffer.as<uint16_t>(), true))
         luminance = MP_UI_GetAverageLuminance((float)w, (float)h, buffer.as<uint16_t>());
-    }
     FreeImage_Unload(preview);
     return luminance;
 }
@@ -155,14 +154,18 @@ int LoadImageWithProgress(const QString &path, int width, int height, uint16_t *
         *fileWidth = w;
     if (fileHeight)
         *fileHeight = h;
+    // A sample type the conversion refuses (32-bit integers, doubles,
+    // complex values) did not load: the destination stays unwritten.
     if (w == width && h == height) {
-        ConvertToRGB48(bitmap.get(), destination, true);
+        if (!ConvertToRGB48(bitmap.get(), destination, true))
+            return -1;
     } else {
         BitmapHandle rescaled(FreeImage_Rescale(bitmap.get(), width, height, FILTER_CATMULLROM));
         if (!rescaled)
             return -1;
         progress.report(0.9f);
-        ConvertToRGB48(rescaled.get(), destination, true);
+        if (!ConvertToRGB48(rescaled.get(), destination, true))
+            return -1;
     }
     progress.report(0.99f);
     return MP_SUCCESS;
@@ -190,7 +193,9 @@ int LoadImageToMask(const QString &path, int width, int height, uint16_t *mask)
         return -1;
     progress.report(0.9f);
     uint16_t *buffer = rgb.as<uint16_t>();
-    ConvertToRGB48(rescaled.get(), buffer, true);
+    // An unwritten work buffer would become the mask.
+    if (!ConvertToRGB48(rescaled.get(), buffer, true))
+        return -1;
     progress.report(0.97f);
     rescaled.reset();
     for (size_t i = 0; i < pixels; ++i) {

@@ -591,6 +591,23 @@ public:
     HDRSlider *m_pLUTProtectOrganicSlider = nullptr;
     GUI::CPushButton *m_pLUTSaveButton = nullptr;
     GUI::CPushButton *m_pLUTSaveHaldButton = nullptr;
+    // Puts a preset's operator stack into the dock (not owned): title, the
+    // dock-wide settings into the stack, one row per operator, row 0
+    // selected. Recomputes nothing; the caller does.
+    void SetPostProcessing(CPostProcessing *stack);
+    // Every row's layer icon and tooltip from the current stack.
+    void UpdateLayerStateIcons();
+    // A row's icon and tooltip for a layer state of
+    // CPostProcessing::GetOperatorLayerState; a null row is ignored.
+    void SetLayerStateIcon(QListWidgetItem *item, int code);
+    // The definition index of a row's operator (0 when its id is unknown).
+    int OperatorIndexOfRow(int row) const;
+    // Takes every row and its operator out, then recomputes.
+    void ClearOperatorStack();
+    // The expert mode button of the dock's title bar; the parameter pages
+    // follow the stack's rows only while it is checked. Null until the title
+    // bar's mode buttons are built.
+    QPushButton *m_pExpertButton = nullptr;
 
 public slots:
     void updateFilterList();
@@ -607,15 +624,31 @@ public slots:
     // only the selected rows, all rows off; the operators follow.
     void choosenFilterButtonClicked();
 
-    // Reached from the filter stack, built with the stack editing, the
-    // dock's view switches and the selective painter; until then each logs
-    // that it is not built.
-    void addNewOperator(QListWidgetItem *item);
-    void removeOperator(QListWidgetItem *item);
+    // --- Operator stack editing ----------------------------------------------
+    // Row i of the stack list and operator i of the current stack always
+    // describe the same operator; every slot changes both together. Without
+    // a current stack the edits do nothing. An edit that changes the result
+    // marks the stack modified and has the main window recompute it.
+    //
+    // Appends a checked copy of `item` (a definition's item or a stack row)
+    // as the last row; the stack itself is not touched. With `select` the
+    // new row becomes current. Returns the new row.
+    QListWidgetItem *addOperator(QListWidgetItem *item, bool select = true);
+    // A new operator with the defaults of the definition behind an operator
+    // list's item, appended to the stack and selected.
+    QListWidgetItem *addNewOperator(QListWidgetItem *item);
+    // A switched-on copy of a stack row's operator with the same values,
+    // appended at the end and selected.
+    QListWidgetItem *copyOperator(QListWidgetItem *item);
+    // Both ask first while the user wants security queries.
     void removeAllOperators();
-    void copyOperator(QListWidgetItem *item);
+    void removeOperator(QListWidgetItem *item);
+    // The operator of a row back to its page's defaults, shown on the page.
     void resetOperator(QListWidgetItem *item);
+    // A row was changed: a change of its check state switches its operator.
     void operatorItemChanged(QListWidgetItem *item);
+    // Shows the page of a row's definition with the row's values; changes
+    // nothing in the stack.
     void selectOperator(int row);
     void operatorOrderChanged();
     void copyToOriginalClicked();
@@ -743,6 +776,17 @@ private:
     int m_iLUTTableVersion = 0;
     mutable int m_iLUTSharedVersion = -1;
     mutable std::shared_ptr<const std::vector<float>> m_pLUTShared;
+    // The step every edit of the stack's result ends in: the stack is marked
+    // modified and the main window recomputes it.
+    void StackEdited();
+    // One entry per row: whether it is checked now.
+    void RebuildStackActiveFlags();
+    // While in expert mode, the parameter pages are shown exactly while the
+    // stack has rows.
+    void FollowRowsWithPages();
+    // Asks before removing; false when the user declined.
+    bool ConfirmRemoval(const QString &title, const QString &text);
+    SPPOperator NewStackOperator(int definition) const;
 
     // The construction steps after Clear Data, in their fixed order.
     void ClearData();

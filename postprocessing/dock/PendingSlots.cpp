@@ -1,6 +1,7 @@
 // Slots that the filter stack area and the parameter pages already wire but
-// whose work belongs to areas not built yet (stack editing, parameter
-// editing, the view switches, the selective painter's transfers, the LUT look's files, images and database): each logs one line naming itself, so a click can
+// whose work belongs to areas not built yet (reordering, parameter editing,
+// the view switches, the selective painter's transfers, the LUT look's files,
+// images and database): each logs one line naming itself, so a click can
 // already be followed to its slot. An area that lands takes its lines out.
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 
@@ -17,15 +18,7 @@ void LogNotBuilt(const char *slot)
 
 #define VORNEL_NOT_BUILT_SLOT(name)                                                                                    \
     void HDRPostProcessingDockWidget::name() { LogNotBuilt(#name); }
-#define VORNEL_NOT_BUILT_ITEM_SLOT(name)                                                                               \
-    void HDRPostProcessingDockWidget::name(QListWidgetItem *) { LogNotBuilt(#name); }
 
-VORNEL_NOT_BUILT_ITEM_SLOT(addNewOperator)
-VORNEL_NOT_BUILT_ITEM_SLOT(removeOperator)
-VORNEL_NOT_BUILT_SLOT(removeAllOperators)
-VORNEL_NOT_BUILT_ITEM_SLOT(copyOperator)
-VORNEL_NOT_BUILT_ITEM_SLOT(resetOperator)
-VORNEL_NOT_BUILT_ITEM_SLOT(operatorItemChanged)
 VORNEL_NOT_BUILT_SLOT(operatorOrderChanged)
 VORNEL_NOT_BUILT_SLOT(copyToOriginalClicked)
 VORNEL_NOT_BUILT_SLOT(panoramaModeClicked)
@@ -57,5 +50,4 @@ VORNEL_NOT_BUILT_SLOT(lutSaveButtonClicked)
 VORNEL_NOT_BUILT_SLOT(lutSaveHaldButtonClicked)
 VORNEL_NOT_BUILT_SLOT(lutLayerBrowserButtonClicked)
 
-void HDRPostProcessingDockWidget::selectOperator(int) { LogNotBuilt("selectOperator"); }
 void HDRPostProcessingDockWidget::lutComboBoxChanged(int) { LogNotBuilt("lutComboBoxChanged"); }

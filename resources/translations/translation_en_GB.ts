@@ -3026,467 +3026,467 @@
     </message>
     <message>
         <source>LUT Intensity</source>
-        <translation>LUT Intensity</translation>
+        <translation>Intensity</translation>
     </message>
     <message>
         <source>tooltip LUT Intensity Slider</source>
-        <translation>tooltip LUT Intensity Slider</translation>
+        <translation>Sets the look's intensity.</translation>
     </message>
     <message>
         <source>LUT Brightness</source>
-        <translation>LUT Brightness</translation>
+        <translation>Brightness</translation>
     </message>
     <message>
         <source>tooltip LUT Brightness Slider</source>
-        <translation>tooltip LUT Brightness Slider</translation>
+        <translation>Sets the look's brightness.</translation>
     </message>
     <message>
         <source>LUT Contrast</source>
-        <translation>LUT Contrast</translation>
+        <translation>Contrast</translation>
     </message>
     <message>
         <source>tooltip LUT Contrast Slider</source>
-        <translation>tooltip LUT Contrast Slider</translation>
+        <translation>Sets the look's contrast.</translation>
     </message>
     <message>
         <source>LUT Saturation</source>
-        <translation>LUT Saturation</translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>tooltip LUT Saturation Slider</source>
-        <translation>tooltip LUT Saturation Slider</translation>
+        <translation>Sets the look's saturation.</translation>
     </message>
     <message>
         <source>LUT Compression</source>
-        <translation>LUT Compression</translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>tooltip LUT Compression Slider</source>
-        <translation>tooltip LUT Compression Slider</translation>
+        <translation>Sets the look's compression.</translation>
     </message>
     <message>
         <source>LUT Whitepoint</source>
-        <translation>LUT Whitepoint</translation>
+        <translation>White point</translation>
     </message>
     <message>
         <source>tooltip LUT Whitepoint Slider</source>
-        <translation>tooltip LUT Whitepoint Slider</translation>
+        <translation>Sets the look's white point.</translation>
     </message>
     <message>
         <source>LUT Blackpoint</source>
-        <translation>LUT Blackpoint</translation>
+        <translation>Black point</translation>
     </message>
     <message>
         <source>tooltip LUT Blackpoint Slider</source>
-        <translation>tooltip LUT Blackpoint Slider</translation>
+        <translation>Sets the look's black point.</translation>
     </message>
     <message>
         <source>LUT balance white</source>
-        <translation>LUT balance white</translation>
+        <translation>White</translation>
     </message>
     <message>
         <source>tooltip LUT balance white Slider</source>
-        <translation>tooltip LUT balance white Slider</translation>
+        <translation>Sets the look's white.</translation>
     </message>
     <message>
         <source>LUT balance black</source>
-        <translation>LUT balance black</translation>
+        <translation>Black</translation>
     </message>
     <message>
         <source>tooltip LUT balance black Slider</source>
-        <translation>tooltip LUT balance black Slider</translation>
+        <translation>Sets the look's black.</translation>
     </message>
     <message>
         <source>LUT balance red</source>
-        <translation>LUT balance red</translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>tooltip LUT balance red Slider</source>
-        <translation>tooltip LUT balance red Slider</translation>
+        <translation>Sets the look's red.</translation>
     </message>
     <message>
         <source>LUT balance green</source>
-        <translation>LUT balance green</translation>
+        <translation>Green</translation>
     </message>
     <message>
         <source>tooltip LUT balance green Slider</source>
-        <translation>tooltip LUT balance green Slider</translation>
+        <translation>Sets the look's green.</translation>
     </message>
     <message>
         <source>LUT balance blue</source>
-        <translation>LUT balance blue</translation>
+        <translation>Blue</translation>
     </message>
     <message>
         <source>tooltip LUT balance blue Slider</source>
-        <translation>tooltip LUT balance blue Slider</translation>
+        <translation>Sets the look's blue.</translation>
     </message>
     <message>
         <source>LUT balance colortemp</source>
-        <translation>LUT balance colortemp</translation>
+        <translation>Colour temperature</translation>
     </message>
     <message>
         <source>tooltip LUT balance colortemp Slider</source>
-        <translation>tooltip LUT balance colortemp Slider</translation>
+        <translation>Sets the look's colour temperature.</translation>
     </message>
     <message>
         <source>LUT balance hue</source>
-        <translation>LUT balance hue</translation>
+        <translation>Hue</translation>
     </message>
     <message>
         <source>tooltip LUT balance hue Slider</source>
-        <translation>tooltip LUT balance hue Slider</translation>
+        <translation>Sets the look's hue.</translation>
     </message>
     <message>
         <source>LUT balance Light red</source>
-        <translation>LUT balance Light red</translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>tooltip LUT balance Light red Slider</source>
-        <translation>tooltip LUT balance Light red Slider</translation>
+        <translation>Sets the look's red.</translation>
     </message>
     <message>
         <source>LUT balance Light green</source>
-        <translation>LUT balance Light green</translation>
+        <translation>Green</translation>
     </message>
     <message>
         <source>tooltip LUT balance Light green Slider</source>
-        <translation>tooltip LUT balance Light green Slider</translation>
+        <translation>Sets the look's green.</translation>
     </message>
     <message>
         <source>LUT balance Light blue</source>
-        <translation>LUT balance Light blue</translation>
+        <translation>Blue</translation>
     </message>
     <message>
         <source>tooltip LUT balance Light blue Slider</source>
-        <translation>tooltip LUT balance Light blue Slider</translation>
+        <translation>Sets the look's blue.</translation>
     </message>
     <message>
         <source>LUT balance Light colortemp</source>
-        <translation>LUT balance Light colortemp</translation>
+        <translation>Colour temperature</translation>
     </message>
     <message>
         <source>tooltip LUT balance Light colortemp Slider</source>
-        <translation>tooltip LUT balance Light colortemp Slider</translation>
+        <translation>Sets the look's colour temperature.</translation>
     </message>
     <message>
         <source>LUT balance light hue</source>
-        <translation>LUT balance light hue</translation>
+        <translation>Hue</translation>
     </message>
     <message>
         <source>tooltip LUT balance light hue Slider</source>
-        <translation>tooltip LUT balance light hue Slider</translation>
+        <translation>Sets the look's hue.</translation>
     </message>
     <message>
         <source>LUT balance Shadow red</source>
-        <translation>LUT balance Shadow red</translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>tooltip LUT balance Shadow red Slider</source>
-        <translation>tooltip LUT balance Shadow red Slider</translation>
+        <translation>Sets the look's red.</translation>
     </message>
     <message>
         <source>LUT balance Shadow green</source>
-        <translation>LUT balance Shadow green</translation>
+        <translation>Green</translation>
     </message>
     <message>
         <source>tooltip LUT balance Shadow green Slider</source>
-        <translation>tooltip LUT balance Shadow green Slider</translation>
+        <translation>Sets the look's green.</translation>
     </message>
     <message>
         <source>LUT balance Shadow blue</source>
-        <translation>LUT balance Shadow blue</translation>
+        <translation>Blue</translation>
     </message>
     <message>
         <source>tooltip LUT balance Shadow blue Slider</source>
-        <translation>tooltip LUT balance Shadow blue Slider</translation>
+        <translation>Sets the look's blue.</translation>
     </message>
     <message>
         <source>LUT balance Shadow colortemp</source>
-        <translation>LUT balance Shadow colortemp</translation>
+        <translation>Colour temperature</translation>
     </message>
     <message>
         <source>tooltip LUT balance Shadow colortemp Slider</source>
-        <translation>tooltip LUT balance Shadow colortemp Slider</translation>
+        <translation>Sets the look's colour temperature.</translation>
     </message>
     <message>
         <source>LUT balance shadow hue</source>
-        <translation>LUT balance shadow hue</translation>
+        <translation>Hue</translation>
     </message>
     <message>
         <source>tooltip LUT balance shadow hue Slider</source>
-        <translation>tooltip LUT balance shadow hue Slider</translation>
+        <translation>Sets the look's hue.</translation>
     </message>
     <message>
         <source>LUT colortone red</source>
-        <translation>LUT colortone red</translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>tooltip LUT colortone red Slider</source>
-        <translation>tooltip LUT colortone red Slider</translation>
+        <translation>Sets the look's red.</translation>
     </message>
     <message>
         <source>LUT colortone red Saturation</source>
-        <translation>LUT colortone red Saturation</translation>
+        <translation>Red saturation</translation>
     </message>
     <message>
         <source>tooltip LUT colortone red Saturation Slider</source>
-        <translation>tooltip LUT colortone red Saturation Slider</translation>
+        <translation>Sets the look's red saturation.</translation>
     </message>
     <message>
         <source>LUT colortone red Brightness</source>
-        <translation>LUT colortone red Brightness</translation>
+        <translation>Red brightness</translation>
     </message>
     <message>
         <source>tooltip LUT colortone red Brightness Slider</source>
-        <translation>tooltip LUT colortone red Brightness Slider</translation>
+        <translation>Sets the look's red brightness.</translation>
     </message>
     <message>
         <source>LUT colortone red Contrast</source>
-        <translation>LUT colortone red Contrast</translation>
+        <translation>Red contrast</translation>
     </message>
     <message>
         <source>tooltip LUT colortone red Contrast Slider</source>
-        <translation>tooltip LUT colortone red Contrast Slider</translation>
+        <translation>Sets the look's red contrast.</translation>
     </message>
     <message>
         <source>LUT colortone yellow</source>
-        <translation>LUT colortone yellow</translation>
+        <translation>Yellow</translation>
     </message>
     <message>
         <source>tooltip LUT balance yellow Slider</source>
-        <translation>tooltip LUT balance yellow Slider</translation>
+        <translation>Changes the yellow hue of the look.</translation>
     </message>
     <message>
         <source>LUT colortone yellow Saturation</source>
-        <translation>LUT colortone yellow Saturation</translation>
+        <translation>Yellow saturation</translation>
     </message>
     <message>
         <source>tooltip LUT colortone yellow Saturation Slider</source>
-        <translation>tooltip LUT colortone yellow Saturation Slider</translation>
+        <translation>Sets the look's yellow saturation.</translation>
     </message>
     <message>
         <source>LUT colortone yellow Brightness</source>
-        <translation>LUT colortone yellow Brightness</translation>
+        <translation>Yellow brightness</translation>
     </message>
     <message>
         <source>tooltip LUT colortone yellow Brightness Slider</source>
-        <translation>tooltip LUT colortone yellow Brightness Slider</translation>
+        <translation>Sets the look's yellow brightness.</translation>
     </message>
     <message>
         <source>LUT colortone yellow Contrast</source>
-        <translation>LUT colortone yellow Contrast</translation>
+        <translation>Yellow contrast</translation>
     </message>
     <message>
         <source>tooltip LUT colortone yellow Contrast Slider</source>
-        <translation>tooltip LUT colortone yellow Contrast Slider</translation>
+        <translation>Sets the look's yellow contrast.</translation>
     </message>
     <message>
         <source>LUT colortone green</source>
-        <translation>LUT colortone green</translation>
+        <translation>Green</translation>
     </message>
     <message>
         <source>tooltip LUT colortone green Slider</source>
-        <translation>tooltip LUT colortone green Slider</translation>
+        <translation>Sets the look's green.</translation>
     </message>
     <message>
         <source>LUT colortone green Saturation</source>
-        <translation>LUT colortone green Saturation</translation>
+        <translation>Green saturation</translation>
     </message>
     <message>
         <source>tooltip LUT colortone green Saturation Slider</source>
-        <translation>tooltip LUT colortone green Saturation Slider</translation>
+        <translation>Sets the look's green saturation.</translation>
     </message>
     <message>
         <source>LUT colortone green Brightness</source>
-        <translation>LUT colortone green Brightness</translation>
+        <translation>Green brightness</translation>
     </message>
     <message>
         <source>tooltip LUT colortone green Brightness Slider</source>
-        <translation>tooltip LUT colortone green Brightness Slider</translation>
+        <translation>Sets the look's green brightness.</translation>
     </message>
     <message>
         <source>LUT colortone green Contrast</source>
-        <translation>LUT colortone green Contrast</translation>
+        <translation>Green contrast</translation>
     </message>
     <message>
         <source>tooltip LUT colortone green Contrast Slider</source>
-        <translation>tooltip LUT colortone green Contrast Slider</translation>
+        <translation>Sets the look's green contrast.</translation>
     </message>
     <message>
         <source>LUT colortone cyan</source>
-        <translation>LUT colortone cyan</translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>tooltip LUT colortone cyan Slider</source>
-        <translation>tooltip LUT colortone cyan Slider</translation>
+        <translation>Sets the look's cyan.</translation>
     </message>
     <message>
         <source>LUT colortone cyan Saturation</source>
-        <translation>LUT colortone cyan Saturation</translation>
+        <translation>Cyan saturation</translation>
     </message>
     <message>
         <source>tooltip LUT colortone cyan Saturation Slider</source>
-        <translation>tooltip LUT colortone cyan Saturation Slider</translation>
+        <translation>Sets the look's cyan saturation.</translation>
     </message>
     <message>
         <source>LUT colortone cyan Brightness</source>
-        <translation>LUT colortone cyan Brightness</translation>
+        <translation>Cyan brightness</translation>
     </message>
     <message>
         <source>tooltip LUT colortone cyan Brightness Slider</source>
-        <translation>tooltip LUT colortone cyan Brightness Slider</translation>
+        <translation>Sets the look's cyan brightness.</translation>
     </message>
     <message>
         <source>LUT colortone cyan Contrast</source>
-        <translation>LUT colortone cyan Contrast</translation>
+        <translation>Cyan contrast</translation>
     </message>
     <message>
         <source>tooltip LUT colortone cyan Contrast Slider</source>
-        <translation>tooltip LUT colortone cyan Contrast Slider</translation>
+        <translation>Sets the look's cyan contrast.</translation>
     </message>
     <message>
         <source>LUT colortone blue</source>
-        <translation>LUT colortone blue</translation>
+        <translation>Blue</translation>
     </message>
     <message>
         <source>tooltip LUT colortone blue Slider</source>
-        <translation>tooltip LUT colortone blue Slider</translation>
+        <translation>Sets the look's blue.</translation>
     </message>
     <message>
         <source>LUT colortone blue Saturation</source>
-        <translation>LUT colortone blue Saturation</translation>
+        <translation>Blue saturation</translation>
     </message>
     <message>
         <source>tooltip LUT colortone blue Saturation Slider</source>
-        <translation>tooltip LUT colortone blue Saturation Slider</translation>
+        <translation>Sets the look's blue saturation.</translation>
     </message>
     <message>
         <source>LUT colortone blue Brightness</source>
-        <translation>LUT colortone blue Brightness</translation>
+        <translation>Blue brightness</translation>
     </message>
     <message>
         <source>tooltip LUT colortone blue Brightness Slider</source>
-        <translation>tooltip LUT colortone blue Brightness Slider</translation>
+        <translation>Sets the look's blue brightness.</translation>
     </message>
     <message>
         <source>LUT colortone blue Contrast</source>
-        <translation>LUT colortone blue Contrast</translation>
+        <translation>Blue contrast</translation>
     </message>
     <message>
         <source>tooltip LUT colortone blue Contrast Slider</source>
-        <translation>tooltip LUT colortone blue Contrast Slider</translation>
+        <translation>Sets the look's blue contrast.</translation>
     </message>
     <message>
         <source>LUT colortone purple</source>
-        <translation>LUT colortone purple</translation>
+        <translation>Purple</translation>
     </message>
     <message>
         <source>tooltip LUT colortone purple Slider</source>
-        <translation>tooltip LUT colortone purple Slider</translation>
+        <translation>Sets the look's purple.</translation>
     </message>
     <message>
         <source>LUT colortone purple Saturation</source>
-        <translation>LUT colortone purple Saturation</translation>
+        <translation>Purple saturation</translation>
     </message>
     <message>
         <source>tooltip LUT colortone purple Saturation Slider</source>
-        <translation>tooltip LUT colortone purple Saturation Slider</translation>
+        <translation>Sets the look's purple saturation.</translation>
     </message>
     <message>
         <source>LUT colortone purple Brightness</source>
-        <translation>LUT colortone purple Brightness</translation>
+        <translation>Purple brightness</translation>
     </message>
     <message>
         <source>tooltip LUT colortone purple Brightness Slider</source>
-        <translation>tooltip LUT colortone purple Brightness Slider</translation>
+        <translation>Sets the look's purple brightness.</translation>
     </message>
     <message>
         <source>LUT colortone purple Contrast</source>
-        <translation>LUT colortone purple Contrast</translation>
+        <translation>Purple contrast</translation>
     </message>
     <message>
         <source>tooltip LUT colortone purple Contrast Slider</source>
-        <translation>tooltip LUT colortone purple Contrast Slider</translation>
+        <translation>Sets the look's purple contrast.</translation>
     </message>
     <message>
         <source>LUT protect lights</source>
-        <translation>LUT protect lights</translation>
+        <translation>Protect highlights</translation>
     </message>
     <message>
         <source>tooltip LUT protect lights Slider</source>
-        <translation>tooltip LUT protect lights Slider</translation>
+        <translation>How much the look spares: highlights.</translation>
     </message>
     <message>
         <source>LUT protect mintones</source>
-        <translation>LUT protect mintones</translation>
+        <translation>Protect midtones</translation>
     </message>
     <message>
         <source>tooltip LUT protect midtones Slider</source>
-        <translation>tooltip LUT protect midtones Slider</translation>
+        <translation>How much midtones keep their colour.</translation>
     </message>
     <message>
         <source>LUT protect shadows</source>
-        <translation>LUT protect shadows</translation>
+        <translation>Protect shadows</translation>
     </message>
     <message>
         <source>tooltip LUT protect shadows Slider</source>
-        <translation>tooltip LUT protect shadows Slider</translation>
+        <translation>How much the look spares: shadows.</translation>
     </message>
     <message>
         <source>LUT protect saturation</source>
-        <translation>LUT protect saturation</translation>
+        <translation>Protect saturation</translation>
     </message>
     <message>
         <source>tooltip LUT protect saturation Slider</source>
-        <translation>tooltip LUT protect saturation Slider</translation>
+        <translation>How much the look spares: saturation.</translation>
     </message>
     <message>
         <source>LUT protect skin</source>
-        <translation>LUT protect skin</translation>
+        <translation>Protect skin</translation>
     </message>
     <message>
         <source>tooltip LUT protect skin Slider</source>
-        <translation>tooltip LUT protect skin Slider</translation>
+        <translation>How much the look spares: skin.</translation>
     </message>
     <message>
         <source>LUT protect sky</source>
-        <translation>LUT protect sky</translation>
+        <translation>Protect sky</translation>
     </message>
     <message>
         <source>tooltip LUT protect sky Slider</source>
-        <translation>tooltip LUT protect sky Slider</translation>
+        <translation>How much the look spares: sky.</translation>
     </message>
     <message>
         <source>LUT protect organic</source>
-        <translation>LUT protect organic</translation>
+        <translation>Protect greens</translation>
     </message>
     <message>
         <source>tooltip LUT protect sky organic</source>
-        <translation>tooltip LUT protect sky organic</translation>
+        <translation>How much greens keep their colour.</translation>
     </message>
     <message>
         <source>LUT Title</source>
-        <translation>LUT Title</translation>
+        <translation>LUT look</translation>
     </message>
     <message>
         <source>tooltip LUT Area</source>
-        <translation>tooltip LUT Area</translation>
+        <translation>A colour look from a 3D LUT, with its strength, balance, colour tones and protection.</translation>
     </message>
     <message>
         <source>tooltip LUT Reset Button</source>
-        <translation>tooltip LUT Reset Button</translation>
+        <translation>Remove the look and reset every control of this area.</translation>
     </message>
     <message>
         <source>LUT from Image</source>
-        <translation>LUT from Image</translation>
+        <translation>From image</translation>
     </message>
     <message>
         <source>tooltip LUT from Image</source>
-        <translation>tooltip LUT from Image</translation>
+        <translation>Create a look from a reference image.</translation>
     </message>
     <message>
         <source>tooltip LUT Active Button</source>
-        <translation>tooltip LUT Active Button</translation>
+        <translation>Switch the look on or off.</translation>
     </message>
     <message>
         <source>tooltip Creaste new Lut</source>
@@ -3498,199 +3498,243 @@
     </message>
     <message>
         <source>tooltip LUT from HaldImage</source>
-        <translation>tooltip LUT from HaldImage</translation>
+        <translation>Load a look from a Hald image.</translation>
     </message>
     <message>
         <source>tooltip LUT from file</source>
-        <translation>tooltip LUT from file</translation>
+        <translation>Load a look from a .cube file.</translation>
     </message>
     <message>
         <source>tooltip LUT Prev Image Button</source>
-        <translation>tooltip LUT Prev Image Button</translation>
+        <translation>The previous reference image.</translation>
     </message>
     <message>
         <source>tooltip LUT Image Label</source>
-        <translation>tooltip LUT Image Label</translation>
+        <translation>The reference image of the look.</translation>
     </message>
     <message>
         <source>tooltip LUT Next Image Button</source>
-        <translation>tooltip LUT Next Image Button</translation>
+        <translation>The next reference image.</translation>
     </message>
     <message>
         <source>tooltip LUT Size17 Button</source>
-        <translation>tooltip LUT Size17 Button</translation>
+        <translation>Look with 17 points per axis.</translation>
     </message>
     <message>
         <source>tooltip LUT Size25 Button</source>
-        <translation>tooltip LUT Size25 Button</translation>
+        <translation>Look with 25 points per axis.</translation>
     </message>
     <message>
         <source>tooltip LUT Size32 Button</source>
-        <translation>tooltip LUT Size32 Button</translation>
+        <translation>Look with 32 points per axis.</translation>
     </message>
     <message>
         <source>tooltip LUT Size64 Button</source>
-        <translation>tooltip LUT Size64 Button</translation>
+        <translation>Look with 64 points per axis.</translation>
     </message>
     <message>
         <source>tooltip LUT Type1 Button</source>
-        <translation>tooltip LUT Type1 Button</translation>
+        <translation>Look type 1.</translation>
     </message>
     <message>
         <source>tooltip LUT Type2 Button</source>
-        <translation>tooltip LUT Type2 Button</translation>
+        <translation>Look type 2.</translation>
     </message>
     <message>
         <source>tooltip LUT Type3 Button</source>
-        <translation>tooltip LUT Type3 Button</translation>
+        <translation>Look type 3.</translation>
     </message>
     <message>
         <source>LUT Database</source>
-        <translation>LUT Database</translation>
+        <translation>Look database</translation>
     </message>
     <message>
         <source>tooltip LUT Browser Button</source>
-        <translation>tooltip LUT Browser Button</translation>
+        <translation>Compare the looks of the database on the image.</translation>
     </message>
     <message>
         <source>Tooltip LUT Styles Combobox</source>
-        <translation>Tooltip LUT Styles Combobox</translation>
+        <translation>The looks of the database.</translation>
     </message>
     <message>
         <source>LUT nichts ausgewählt</source>
-        <translation>LUT nichts ausgewählt</translation>
+        <translation>Nothing selected</translation>
     </message>
     <message>
         <source>tooltip LUT AddDatabase Button</source>
-        <translation>tooltip LUT AddDatabase Button</translation>
+        <translation>Add the current look to the database.</translation>
     </message>
     <message>
         <source>tooltip LUT DelDatabase Button</source>
-        <translation>tooltip LUT DelDatabase Button</translation>
+        <translation>Remove the chosen look from the database.</translation>
     </message>
     <message>
         <source>LUT Export</source>
-        <translation>LUT Export</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>tooltip LUT Save Button</source>
-        <translation>tooltip LUT Save Button</translation>
+        <translation>Save the look as a .cube file.</translation>
     </message>
     <message>
         <source>LUT Export Hald</source>
-        <translation>LUT Export Hald</translation>
+        <translation>Export Hald</translation>
     </message>
     <message>
         <source>tooltip LUT Save Hald Button</source>
-        <translation>tooltip LUT Save Hald Button</translation>
+        <translation>Save the look as a Hald image.</translation>
     </message>
     <message>
         <source>LUT Layermethod</source>
-        <translation>LUT Layermethod</translation>
+        <translation>Blend mode</translation>
     </message>
     <message>
         <source>tooltip LUT Layer Browser Button</source>
-        <translation>tooltip LUT Layer Browser Button</translation>
+        <translation>Compare the blend modes on the image.</translation>
     </message>
     <message>
         <source>Tooltip LUT Layermethod Combobox</source>
-        <translation>Tooltip LUT Layermethod Combobox</translation>
+        <translation>How the look is blended with the image.</translation>
     </message>
     <message>
         <source>tooltip LUT Reset Parameter Button</source>
-        <translation>tooltip LUT Reset Parameter Button</translation>
+        <translation>Reset the look controls.</translation>
     </message>
     <message>
         <source>LUT parameter Areas</source>
-        <translation>LUT parameter Areas</translation>
+        <translation>Look</translation>
     </message>
     <message>
         <source>tooltip LUT parameter button</source>
-        <translation>tooltip LUT parameter button</translation>
+        <translation>Show or hide the look controls.</translation>
     </message>
     <message>
         <source>tooltip LUT Reset Balance Button</source>
-        <translation>tooltip LUT Reset Balance Button</translation>
+        <translation>Reset the balance.</translation>
     </message>
     <message>
         <source>LUT balance Areas</source>
-        <translation>LUT balance Areas</translation>
+        <translation>Balance</translation>
     </message>
     <message>
         <source>tooltip LUT balance button</source>
-        <translation>tooltip LUT balance button</translation>
+        <translation>Show or hide the balance.</translation>
     </message>
     <message>
         <source>tooltip LUT Reset Colortone Button</source>
-        <translation>tooltip LUT Reset Colortone Button</translation>
+        <translation>Reset the colour tones.</translation>
     </message>
     <message>
         <source>LUT colortone Areas</source>
-        <translation>LUT colortone Areas</translation>
+        <translation>Colour tones</translation>
     </message>
     <message>
         <source>tooltip LUT colortone button</source>
-        <translation>tooltip LUT colortone button</translation>
+        <translation>Show or hide the colour tones.</translation>
     </message>
     <message>
         <source>LUT Palette Sättigung</source>
-        <translation>LUT Palette Sättigung</translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>tooltip LUT Palette Sättigung Button</source>
-        <translation>tooltip LUT Palette Sättigung Button</translation>
+        <translation>Show the saturation controls of the colour tones.</translation>
     </message>
     <message>
         <source>LUT Palette Helligkeit</source>
-        <translation>LUT Palette Helligkeit</translation>
+        <translation>Brightness</translation>
     </message>
     <message>
         <source>tooltip LUT Palette Helligkeit Button</source>
-        <translation>tooltip LUT Palette Helligkeit Button</translation>
+        <translation>Show the brightness controls of the colour tones.</translation>
     </message>
     <message>
         <source>LUT Palette Kontrast</source>
-        <translation>LUT Palette Kontrast</translation>
+        <translation>Contrast</translation>
     </message>
     <message>
         <source>tooltip LUT Palette Kontrast Button</source>
-        <translation>tooltip LUT Palette Kontrast Button</translation>
+        <translation>Show the contrast controls of the colour tones.</translation>
     </message>
     <message>
         <source>Tooltip LUT Colortone Colorspace Combobox</source>
-        <translation>Tooltip LUT Colortone Colorspace Combobox</translation>
+        <translation>The colour space the colour tones are changed in.</translation>
     </message>
     <message>
         <source>Colortone Colorspace HSL</source>
-        <translation>Colortone Colorspace HSL</translation>
+        <translation>HSL</translation>
     </message>
     <message>
         <source>Colortone Colorspace HSV</source>
-        <translation>Colortone Colorspace HSV</translation>
+        <translation>HSV</translation>
     </message>
     <message>
         <source>tooltip LUT Reset Protect Button</source>
-        <translation>tooltip LUT Reset Protect Button</translation>
+        <translation>Reset the protection.</translation>
     </message>
     <message>
         <source>LUT protect Areas</source>
-        <translation>LUT protect Areas</translation>
+        <translation>Protection</translation>
     </message>
     <message>
         <source>tooltip LUT protect button</source>
-        <translation>tooltip LUT protect button</translation>
+        <translation>Show or hide the protection.</translation>
     </message>
     <message>
         <source>LUT Balance Lichter Überschrift</source>
-        <translation>LUT Balance Lichter Überschrift</translation>
+        <translation>Highlights</translation>
     </message>
     <message>
         <source>LUT Balance Schatten Überschrift</source>
-        <translation>LUT Balance Schatten Überschrift</translation>
+        <translation>Shadows</translation>
     </message>
     <message>
         <source>tooltip LUT SetDatabaseFolder Button</source>
-        <translation>tooltip LUT SetDatabaseFolder Button</translation>
+        <translation>Choose the folder of the look database.</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <source>Operator entfernen</source>
+        <translation>Remove operator</translation>
+    </message>
+    <message>
+        <source>Soll der Operator "%1" aus der Liste entfernt werden?</source>
+        <translation>Remove the operator "%1" from the list?</translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Remove all operators</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Remove all operators from the list?</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>not available</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Layer effect: </translation>
     </message>
 </context>
 <context>

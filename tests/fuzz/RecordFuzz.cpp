@@ -1,5 +1,6 @@
-// Bytes to a hostile record: byte 0 and 1 give the width and height (1..64),
-// byte 2 the thread count, the rest is copied over the record as it lies in
+// Bytes to a hostile record: byte 0 and 1 give the width and height (see
+// SideFromByte: mostly 1..64, also one long side up to 300 and sizes of 0
+// and below, which the dispatcher must refuse), byte 2 the thread count, the rest is copied over the record as it lies in
 // memory, so every field (counts, radii, steps, luminance weights, geometry
 // slots) takes any value, NaN and infinities included. The record is then
 // completed as the kernel runner completes it, which keeps the fields the
@@ -53,6 +54,18 @@ void stopEngine()
 {
     MP_UI_Exit();
 }
+
+// 0..191: 1..64 (the bytes of the first corpus inputs keep their sizes);
+// 192..247: a long side of 245..300, where band and tile layouts reach
+// cases a small image never has; 248..255: 0 down to -7.
+int SideFromByte(uint8_t byte)
+{
+    if (byte < 192)
+        return 1 + byte % 64;
+    if (byte < 248)
+        return 300 - (byte - 192);
+    return 248 - byte;
+}
 } // namespace
 
 void StartEngineOnce()
@@ -71,14 +84,16 @@ std::string RunEveryKernel(const uint8_t *data, size_t size)
 {
     if (size < 3)
         return {};
-    const int width = 1 + data[0] % 64;
-    const int height = 1 + data[1] % 64;
+    const int width = SideFromByte(data[0]);
+    // One long side at most, so that one input stays quick for every kernel.
+    const int height = width > 64 && data[1] >= 192 && data[1] < 248 ? 1 + data[1] % 64 : SideFromByte(data[1]);
+    const bool empty = width <= 0 || height <= 0;
     const int threads = 1 + data[2] % 8;
     auto record = std::make_unique<MP_Params>();
     std::memcpy(record.get(), data + 3, std::min(size - 3, sizeof(MP_Params)));
     MP_UI_SetThreadCount(threads);
 
-    const size_t samples = (size_t)width * height * 3;
+    const size_t samples = empty ? 0 : (size_t)width * height * 3;
     std::vector<uint16_t> source(samples);
     for (size_t i = 0; i < samples; ++i)
         source[i] = (uint16_t)(i * 2654435761u >> 8);
@@ -100,6 +115,9 @@ std::string RunEveryKernel(const uint8_t *data, size_t size)
             const char *how = inPlace ? " in place" : " out of place";
             if (!in.guardsIntact() || !out.guardsIntact()) {
                 finding = std::string(kernel.m_pszName) + how + " wrote outside its image";
+            } else if (empty && code != MP_EMPTYSIZE) {
+                finding = std::string(kernel.m_pszName) + how + " was not refused at " + std::to_string(width) + "x" +
+                          std::to_string(height);
             } else if (code != MP_SUCCESS) {
                 const bool untouched =
                     inPlace ? std::equal(source.begin(), source.end(), in.data())

@@ -8,12 +8,10 @@
 #include "tests/model/ExposureFixtures.h"
 #include "tests/support/NothrowAllocations.h"
 
-#include <QDeadlineTimer>
-#include <QMutex>
-#include <QWaitCondition>
-
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,38 +27,36 @@ namespace
 // gives the same log however the system schedules the threads: no thread of
 // a round can finish before its last one starts. A pool that runs fewer at
 // once lets the wait run out (after seconds, only on failure) and shows in
-// the log.
+// the log. Standard types, which thread checkers see through (Qt's wait
+// condition unlocks inside the library, out of their sight).
 struct SLog
 {
-    QMutex mutex;
-    QWaitCondition started;
+    std::mutex mutex;
+    std::condition_variable started;
     std::vector<std::string> events;
     std::vector<int> startedInRound;
     int roundSize = 1;
     void Add(const std::string &event)
     {
-        QMutexLocker lock(&mutex);
+        const std::lock_guard<std::mutex> lock(mutex);
         events.push_back(event);
     }
     void Start(int number)
     {
-        QMutexLocker lock(&mutex);
+        const std::lock_guard<std::mutex> lock(mutex);
         events.push_back("s" + std::to_string(number));
         const size_t round = size_t(number / roundSize);
         if (startedInRound.size() <= round)
             startedInRound.resize(round + 1, 0);
         ++startedInRound[round];
-        started.wakeAll();
+        started.notify_all();
     }
     // Waits until `count` threads of the round of thread `number` started.
     void AwaitRound(int number, int count)
     {
-        QMutexLocker lock(&mutex);
+        std::unique_lock<std::mutex> lock(mutex);
         const size_t round = size_t(number / roundSize);
-        QDeadlineTimer deadline(std::chrono::seconds(10));
-        while (startedInRound[round] < count)
-            if (!started.wait(&mutex, deadline))
-                return;
+        started.wait_for(lock, std::chrono::seconds(10), [&] { return startedInRound[round] >= count; });
     }
 };
 
@@ -70,7 +66,7 @@ public:
     CLoggingThread(SLog &log, int number, int threads) : m_Log(log), m_iNumber(number), m_iThreads(threads) {}
 
 protected:
-    void run() override
+    void RunTask() override
     {
         m_Log.Start(m_iNumber);
         const int roundStart = m_iNumber / m_Log.roundSize * m_Log.roundSize;

@@ -35,7 +35,7 @@ std::map<int, int> s_results;
 class CScriptedThread : public CAlignmentThread
 {
 protected:
-    void run() override
+    void RunTask() override
     {
         {
             const std::lock_guard<std::mutex> lock(s_mutex);
@@ -43,7 +43,7 @@ protected:
                                m_pParams ? m_pParams->p[1][0] : 0.0f});
         }
         if (m_iTask != kTaskDeGhost) {
-            CAlignmentThread::run();
+            CAlignmentThread::RunTask();
             return;
         }
         m_iResult = s_results.count(m_iIndex) ? s_results[m_iIndex] : 0;

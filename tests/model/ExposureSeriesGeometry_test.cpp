@@ -26,13 +26,13 @@ public:
     CFailingThread(int kind, int index) : m_iFailKind(kind), m_iFailIndex(index) {}
 
 protected:
-    void run() override
+    void RunTask() override
     {
         if (m_iTask == m_iFailKind && m_iIndex == m_iFailIndex) {
             m_iResult = 1;
             return;
         }
-        CAlignmentThread::run();
+        CAlignmentThread::RunTask();
     }
 
 private:

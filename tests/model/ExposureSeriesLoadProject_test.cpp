@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -146,6 +147,25 @@ TEST_F(SeriesLoadProjectTest, MissingKeysReadAsFalse)
     EXPECT_FALSE(series->m_vExposures[0]->m_bActive);
     EXPECT_FALSE(series->m_vExposures[0]->m_bMaster);
     EXPECT_EQ(series->m_pMaster, nullptr);
+}
+
+TEST_F(SeriesLoadProjectTest, NonFiniteAndOutOfRangeValuesAreLimited)
+{
+    // A NaN scaling factor passed the engine's clamp and reached every merge.
+    struct Case { const char *text; float scale; float weight; };
+    for (const Case &c : {Case{"nan", 0.0f, 0.0f}, Case{"inf", 1.0f, 0.0f}, Case{"-inf", 0.0f, 0.0f},
+                          Case{"5", 1.0f, 5.0f}, Case{"-1", 0.0f, -1.0f}, Case{"0.5", 0.5f, 0.5f}}) {
+        WriteKeys(1);
+        settings->setValue("ExposureSeries/ScalingFactor", QString::fromLatin1(c.text));
+        settings->setValue("Exposure0000/GlobalWeight", QString::fromLatin1(c.text));
+        settings->setValue("Exposure0000/ExposureValue", QString::fromLatin1(c.text));
+        series = NewSeries();
+        series->LoadProject(settings.get(), data);
+        EXPECT_EQ(MP_UI_GetPreviewScale(), c.scale) << c.text;
+        ASSERT_EQ(series->ExposureCount(), 1) << c.text;
+        EXPECT_EQ(series->m_vExposures[0]->m_fGlobalWeight, c.weight) << c.text;
+        EXPECT_TRUE(std::isfinite(series->m_vExposures[0]->m_fExposureValue)) << c.text;
+    }
 }
 
 TEST_F(SeriesLoadProjectTest, ASyntheticExposureReadsOnlyItsWeights)

@@ -52,7 +52,7 @@ public:
     }
 
 protected:
-    void run() override
+    void RunTask() override
     {
         std::unique_lock<std::mutex> lock(m_Script.mutex);
         m_Script.log.push_back(m_iIndex + 1);

@@ -60,22 +60,22 @@ public:
     void SetPresetSelection(int category, int index) override;
     void ResetToDefaults(bool repaint) override;
 
-    void SetOperator(void *operatorRecord) { m_pOperator = operatorRecord; }
+    void SetOperator(void *operatorRecord) override { m_pOperator = operatorRecord; }
     // Points 4·quad to 4·quad + 3 (quad 0..31); null pointers are skipped.
     void GetPointQuad(float *x0, float *y0, float *x1, float *y1, float *x2, float *y2, float *x3, float *y3,
                       int quad) const;
     // Quads outside 0..31 change nothing.
     void SetPointQuad(float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3, int quad);
     // Channels 0..1, stored as whole levels of 255 (truncated).
-    void SetColor(float red, float green, float blue);
+    void SetColor(float red, float green, float blue) override;
     void SetColorRGB(int red, int green, int blue);
     void SetDefaultColorRGB(int red, int green, int blue);
     // Curves: the first preset of the category whose 128 points all lie
     // within 0.05 of the curve's in x and y, as combo index (0 custom). The
     // curve is not changed; the remembered preset stays.
-    int DetectPreset();
+    int DetectPreset() override;
     // The picture follows the value once its drawing is wired.
-    void UpdatePreview();
+    void UpdatePreview() override;
     void EmitValueUpdated() { emit valueUpdated(); }
 
     int type() const { return m_iType; }

@@ -11,6 +11,7 @@
 #include "engine/kernels/common/MP_CompositeRows.h"
 #include "engine/kernels/common/MP_OpFrame.h"
 #include "engine/kernels/contrast/ContrastKernels.h"
+#include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
@@ -36,7 +37,7 @@ int runChain(const SPolfilterControls &c, int width, int height, uint16_t *sourc
     // Local contrast at the largest radius; its window rows are filled for
     // that radius, not for the "Details" slider the runner filled them for.
     r.p[0][0] = 1.0f;
-    MP_calcKernelWidths((int)(500.0f * r.previewscalingfactor * r.unit_kernel_multiplier), &r);
+    MP_calcKernelWidths(MP_TruncToInt(500.0f * r.previewscalingfactor * r.unit_kernel_multiplier), &r);
     r.p[1][0] = 0.25f + 0.75f * c.details;
     MP_setChainCurve(r, 2, MP_CHAIN_MIDTONE_MASK);
     MP_setChainPlain(r, 3);

@@ -10,6 +10,7 @@
 #include "engine/kernels/common/MP_CompositeRows.h"
 #include "engine/kernels/common/MP_OpFrame.h"
 #include "engine/kernels/contrast/ContrastKernels.h"
+#include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tasks.h"
@@ -59,7 +60,7 @@ int runStages(float s, int width, int height, uint16_t *source, uint16_t *t, MP_
     // Local contrast at half the largest radius, with its window rows.
     if (s >= kContrastThreshold) {
         r.p[0][0] = 0.5f;
-        MP_calcKernelWidths((int)(r.previewscalingfactor * 250.0f * r.unit_kernel_multiplier), &r);
+        MP_calcKernelWidths(MP_TruncToInt(r.previewscalingfactor * 250.0f * r.unit_kernel_multiplier), &r);
         r.p[1][0] = 0.25f + 0.5f * s;
         MP_setChainCurve(r, 2, kFogMask);
         MP_setChainPlain(r, 3);

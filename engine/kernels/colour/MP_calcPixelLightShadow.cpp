@@ -101,8 +101,9 @@ void rows(MP_Job job)
         const float unit[3] = {in[0] * MP_FROM16, in[1] * MP_FROM16, in[2] * MP_FROM16};
         float c[3] = {(float)in[0], (float)in[1], (float)in[2]};
         lightShadow(c, luminance(unit, i, p), b, 1.0f);
+        // Luminance weights of a hostile record make the values NaN.
         for (int k = 0; k < 3; ++k)
-            b.target[3 * i + k] = (uint16_t)c[k];
+            b.target[3 * i + k] = MP_OpToSample16(c[k]);
     }
 }
 

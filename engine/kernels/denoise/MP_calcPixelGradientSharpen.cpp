@@ -267,7 +267,7 @@ int MP_calcPixelGradientSharpen(int width, int height, uint16_t *source, uint16_
     b.target = result;
     b.lumplane = lumplane;
     b.smoothplane = smoothplane;
-    b.radius = MP_ClampI(1 + MP_TruncToInt(24.0f * p.p[0][0] * p.previewscalingfactor), 1, kMaxRadius);
+    b.radius = 1 + MP_ClampI(MP_TruncToInt(24.0f * p.p[0][0] * p.previewscalingfactor), 0, kMaxRadius - 1);
     b.half = std::max(1, b.radius / 2);
     const float s = p.p[1][0] > 0.0f ? (p.p[1][0] < 100.0f ? p.p[1][0] : 100.0f) : 0.0f;
     b.strength = 4.0f * sqrtf(s);

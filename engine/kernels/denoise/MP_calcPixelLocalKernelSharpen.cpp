@@ -73,11 +73,15 @@ struct STileMemory
     double *prefix;
 };
 
+// Rounded up to whole doubles: each tile starts with its doubles, so every
+// tile after the first must start on a double's alignment too (an odd count
+// of floats would shift the next tile's doubles by four bytes).
 size_t tileBytes(int t, int maxGroups, int maxSpan)
 {
     const size_t side = 2 * (size_t)t + 1;
-    return ((size_t)maxGroups * side * side * 3 + (size_t)maxGroups * 3) * sizeof(float) +
-           ((size_t)maxSpan * 3 * sizeof(float) + ((size_t)maxSpan + 1) * 3 * sizeof(double));
+    const size_t bytes = ((size_t)maxGroups * side * side * 3 + (size_t)maxGroups * 3) * sizeof(float) +
+                         ((size_t)maxSpan * 3 * sizeof(float) + ((size_t)maxSpan + 1) * 3 * sizeof(double));
+    return (bytes + alignof(double) - 1) / alignof(double) * alignof(double);
 }
 
 STileMemory placeTile(const SLocalKernelSharpenBlock &b, int band)

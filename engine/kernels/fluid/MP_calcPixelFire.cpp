@@ -332,7 +332,7 @@ int MP_calcPixelFire(int width, int height, uint16_t *source, uint16_t *destinat
     b.cohesion = (MP_OpSliderFraction(p, 5) + 0.1f) * 0.1f;
     MP_FluidTargetColour(p, 7, b.tone);
     MP_OpReadCombo(b, p, kComboRow);
-    const int auraRadius = (int)(sp * (float)(width + height) * 0.2f);
+    const int auraRadius = MP_TruncToInt(sp * (float)(width + height) * 0.2f);
     b.steps = MP_FluidStepLimit(b.startWeight, b.decay, width);
     b.glowScale = MP_FluidGlowScale(width, height, b.startWeight, b.decay);
 

@@ -163,7 +163,7 @@ int MP_calcPixelStyleIndianSummer(int width, int height, uint16_t *source, uint1
 
     MP_SetProgressMapping(step, offset + share, share);
     if (glow > 0.001f) {
-        MP_calcKernelWidths((int)(working.previewscalingfactor * 25.0f * working.unit_kernel_multiplier), &working);
+        MP_calcKernelWidths(MP_TruncToInt(working.previewscalingfactor * 25.0f * working.unit_kernel_multiplier), &working);
         working.p[0][0] = 0.05f;
         working.p[1][0] = 0.75f * glow;
         working.p[2][0] = 0.348148f;

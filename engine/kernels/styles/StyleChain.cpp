@@ -1,6 +1,7 @@
 #include "engine/kernels/styles/StyleChain.h"
 
 #include "engine/kernels/analysis/AnalysisBlend.h"
+#include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
@@ -83,7 +84,7 @@ void prepareStep(const SStyleStep &step, MP_Params &copy, const MP_Params &calle
     copy.p[step.comboRow][1] = 100.0f;
     std::fill(std::begin(copy.p[step.geometryRow]), std::end(copy.p[step.geometryRow]), 0.0f);
     if (step.widthsRadius > 0)
-        MP_calcKernelWidths((int)(copy.previewscalingfactor * (float)step.widthsRadius * copy.unit_kernel_multiplier),
+        MP_calcKernelWidths(MP_TruncToInt(copy.previewscalingfactor * (float)step.widthsRadius * copy.unit_kernel_multiplier),
                             &copy);
     step.entries(copy, caller);
 }

@@ -59,7 +59,9 @@ public:
     int GetOperatorLayerState(int index) const;
 
     // Reads m_strFilePath. A missing file reads as an empty preset. False when
-    // the file cannot be read (the record stays as it was) or when an operator
+    // the file cannot be read, is not a regular file, is not a preset (no
+    // operator and no header key) or holds more operators or bytes than any
+    // preset (the record stays as it was in all of these), or when an operator
     // was skipped: its kernel is unknown or it has more parameters than a
     // kernel call holds. The other operators load all the same.
     bool LoadPreset();

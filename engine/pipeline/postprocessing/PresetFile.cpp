@@ -4,6 +4,7 @@
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 
 #include "engine/runtime/core/MP_Params.h"
+#include "platform/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -31,6 +32,15 @@ constexpr int kVersionMajor = 7;
 constexpr int kVersionMinor = 21;
 constexpr int kVersionBuild = 3822;
 constexpr int kVersionFamily = 1;
+// Sane limits for a file read before anything of the record changes: a stack
+// holds a few dozen operators, and an operator with every parameter full
+// takes some 200 KB. A file beyond either limit is refused whole, so that a
+// hostile file cannot tie the program up (200000 operators took half a
+// minute and a gigabyte).
+constexpr int kMaxPresetOperators = 1000;
+constexpr qint64 kMaxPresetBytes = qint64(64) * 1024 * 1024;
+// Keys a preset file has even without operators (SavePreset writes them).
+constexpr const char *kHeaderKeys[] = {"timestamp", "displayname", "category", "searchtag", "versionmajor"};
 
 QMutex g_knownKernelLock;
 CPostProcessing::KnownKernelCheck g_knownKernel;
@@ -128,6 +138,21 @@ public:
 
     int integer(const QString &folded) const { return value(folded).toInt(); }
     bool flag(const QString &folded) const { return value(folded).toBool(); }
+
+    // Top-level groups named like an operator, numbered or not.
+    int operatorLikeGroups() const
+    {
+        int count = 0;
+        for (auto it = m_groups.cbegin(); it != m_groups.cend(); ++it)
+            count += it.key().startsWith(QLatin1String("operator_")) ? 1 : 0;
+        return count;
+    }
+
+    bool hasHeader() const
+    {
+        return std::any_of(std::begin(kHeaderKeys), std::end(kHeaderKeys),
+                           [this](const char *key) { return contains(QLatin1String(key)); });
+    }
 
     QStringList sortedGroups() const
     {
@@ -238,13 +263,33 @@ void CPostProcessing::SetKnownKernelCheck(KnownKernelCheck check)
 
 bool CPostProcessing::LoadPreset()
 {
-    // 1.
+    // 1. A missing file reads as an empty preset. Anything else that is not
+    // a regular file (a FIFO would block the reader) or is larger than any
+    // preset is refused with the record unchanged.
+    const QFileInfo file(m_strFilePath);
+    const bool exists = file.exists() || file.isSymLink();
+    if (exists && (!platform::IsRegularFile(m_strFilePath) || file.size() > kMaxPresetBytes)) {
+        LogLine(m_strFilePath + QStringLiteral(" - Preset could not be read"));
+        return false;
+    }
     QSettings settings(m_strFilePath, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) {
         LogLine(m_strFilePath + QStringLiteral(" - Preset could not be read"));
         return false;
     }
     const PresetKeys keys(settings);
+    // A file that exists but has neither an operator nor a preset's header
+    // (random bytes read as settings) is not a preset: it must not wipe the
+    // stack as an empty preset would.
+    const int operatorGroups = keys.operatorLikeGroups();
+    if (exists && operatorGroups == 0 && !keys.hasHeader()) {
+        LogLine(m_strFilePath + QStringLiteral(" - Not a preset"));
+        return false;
+    }
+    if (operatorGroups > kMaxPresetOperators) {
+        LogLine(m_strFilePath + QStringLiteral(" - Too many operators (%1)").arg(operatorGroups));
+        return false;
+    }
     bool result = true;
 
     // 2.

@@ -9,7 +9,7 @@ void MP_UI_SetPreviewMegapixels(float megapixels); // below 0.1 becomes 0.1
 float MP_UI_GetPreviewMegapixels();
 void MP_UI_SetPreviewSizeMode(int mode); // 0, 1, 2
 int MP_UI_GetPreviewSizeMode();
-void MP_UI_SetPreviewScale(float scale); // limited to 0..1
+void MP_UI_SetPreviewScale(float scale); // limited to 0..1, NaN to 0
 float MP_UI_GetPreviewScale();
 void MP_UI_SetKernelExponent(float exponent);
 float MP_UI_GetKernelExponent();
@@ -34,6 +34,7 @@ int MP_UI_GetImageSizeDivisor();
 void MP_LimitImageSize(int width, int height, int *outWidth, int *outHeight);
 
 // --- Luminance weights (normalised to sum 1 when the sum is positive) ------
+// Weights that are not all finite are ignored (the current ones stay).
 void MP_UI_SetLuminanceWeights(float red, float green, float blue);
 void MP_UI_GetLuminanceWeights(float *red, float *green, float *blue); // null outputs skipped
 

@@ -17,7 +17,9 @@ constexpr int MP_NOPATH = -8;
 // A bitmap whose type, bits per pixel or size is not what a conversion reads
 // or writes; nothing was touched.
 constexpr int MP_WRONGFORMAT = -9;
-constexpr int MP_EMPTYSIZE = -99; // box blurs: width or height <= 0
+// A sum passed the range of its type; the sums stop at the largest value.
+constexpr int MP_SUMOVERFLOW = -10;
+constexpr int MP_EMPTYSIZE = -99; // box blurs and the kernel dispatcher: width or height <= 0
 // The dispatcher's answer for a listed kernel whose driver is not built yet;
 // chosen far from the codes the drivers themselves return.
 constexpr int MP_NODRIVER = -100;

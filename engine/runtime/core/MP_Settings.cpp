@@ -15,128 +15,142 @@
 #include <initializer_list>
 
 // Every stored setting with its value before MP_UI_Init; MP_InitEngineSettings
-// applies the start values. Plain and unguarded by design: one writer (the
-// feature's owner), readers on whatever thread runs the next operation.
-// A setting that the GUI thread may change while an engine operation on
-// another thread reads it (the gamma, set from the options window during a
-// conversion). Readers take one snapshot when they start; the value itself is
-// atomic, so that the read is no data race. Copies take the value.
-class SharedFloat
+// applies the start values. One writer (the feature's owner, mostly the GUI
+// thread) and readers on whatever thread runs the next operation: loader
+// threads report progress at once, a pipeline run on a worker reads the
+// luminance weights, the de-ghosting switch and the Escape flag while the
+// GUI thread may set them. Each value is therefore atomic (relaxed: no
+// ordering between settings is promised, only that every read sees a whole
+// value and no read is a data race); a reader that needs one value for a
+// whole operation takes a copy when it starts. Copies of the record (save and
+// restore) take the values.
+template <class T> class Shared
 {
 public:
-    SharedFloat(float value = 0.0f) : m_value(value) {}
-    SharedFloat(const SharedFloat &other) : m_value((float)other) {}
-    SharedFloat &operator=(const SharedFloat &other) { return *this = (float)other; }
-    SharedFloat &operator=(float value)
+    Shared(T value = T()) : m_value(value) {}
+    Shared(const Shared &other) : m_value((T)other) {}
+    Shared &operator=(const Shared &other) { return *this = (T)other; }
+    Shared &operator=(T value)
     {
         m_value.store(value, std::memory_order_relaxed);
         return *this;
     }
-    operator float() const { return m_value.load(std::memory_order_relaxed); }
+    operator T() const { return m_value.load(std::memory_order_relaxed); }
+    // Stores `value` only when it is larger, in one step: two threads that
+    // report at once never lower the value the other set.
+    void raiseTo(T value)
+    {
+        T current = m_value.load(std::memory_order_relaxed);
+        while (value > current && !m_value.compare_exchange_weak(current, value, std::memory_order_relaxed))
+        {
+        }
+    }
 
 private:
-    std::atomic<float> m_value;
+    std::atomic<T> m_value;
 };
+using SharedFloat = Shared<float>;
+using SharedInt = Shared<int>;
 
 struct MP_EngineSettings
 {
     // Calculation device and limits
-    int calcMode = MP_CALCMODE_NONE;
-    int calcForceMode = MP_CALCMODE_NONE;
-    int threadCount = 64;
+    SharedInt calcMode = MP_CALCMODE_NONE;
+    SharedInt calcForceMode = MP_CALCMODE_NONE;
+    SharedInt threadCount = 64;
     double maxMemAllocSize[4] = {0, 0, 0, 0};
-    int maxPixelPerKernelPack = 8192;
-    int screenWidth = 0;
-    int screenHeight = 0;
+    SharedInt maxPixelPerKernelPack = 8192;
+    SharedInt screenWidth = 0;
+    SharedInt screenHeight = 0;
 
     // Quality and preview
-    float previewMegapixels = 1.0f;
-    int previewSizeMode = 0;
-    float previewScale = 1.0f;
-    float kernelExponent = 1.0f;
-    int detailMode = 1;
-    float optimizeLatitudeExponent = 1.7f;
-    float quality = 0.5f;
-    float sampleRate = 0.5f;
-    int luminancePerPixel = 0;
+    SharedFloat previewMegapixels = 1.0f;
+    SharedInt previewSizeMode = 0;
+    SharedFloat previewScale = 1.0f;
+    SharedFloat kernelExponent = 1.0f;
+    SharedInt detailMode = 1;
+    SharedFloat optimizeLatitudeExponent = 1.7f;
+    SharedFloat quality = 0.5f;
+    SharedFloat sampleRate = 0.5f;
+    SharedInt luminancePerPixel = 0;
     SharedFloat gamma = 1.0f;
-    int compressionLevel = 0;
-    int imageSizeDivisor = 1;
-    float lumR = 0.2125f;
-    float lumG = 0.7154f;
-    float lumB = 0.0721f;
+    SharedInt compressionLevel = 0;
+    SharedInt imageSizeDivisor = 1;
+    SharedFloat lumR = 0.2125f;
+    SharedFloat lumG = 0.7154f;
+    SharedFloat lumB = 0.0721f;
 
     // Tone mapping, merge, de-ghosting, alignment
-    float tmEdgeProtectMul = 0.0f;
-    float tmEdgeProtectExp = 1.0f;
-    int tm3d = 0;
-    int tonemappingMultipleMode = 0;
-    float hdrMergeLevel = 1.0f;
-    int hdrMergeOption = 0;
-    int deGhostLocal = 0;
-    int deGhostLocalMethod = 0;
-    int deGhostPanorama = 0;
-    int alignGenetic = 0;
+    SharedFloat tmEdgeProtectMul = 0.0f;
+    SharedFloat tmEdgeProtectExp = 1.0f;
+    SharedInt tm3d = 0;
+    SharedInt tonemappingMultipleMode = 0;
+    SharedFloat hdrMergeLevel = 1.0f;
+    SharedInt hdrMergeOption = 0;
+    SharedInt deGhostLocal = 0;
+    SharedInt deGhostLocalMethod = 0;
+    SharedInt deGhostPanorama = 0;
+    SharedInt alignGenetic = 0;
 
     // Animation and random numbers
-    float animCount = 0.0f;
-    int frameIndex = 0;
-    float framesPerSecond = 0.0f;
-    float videoDuration = 0.0f;
+    SharedFloat animCount = 0.0f;
+    SharedInt frameIndex = 0;
+    SharedFloat framesPerSecond = 0.0f;
+    SharedFloat videoDuration = 0.0f;
     int32_t randomState = 2134756169;
     int32_t randomStreams[MP_RANDOM_STREAMS] = {};
 
     // Progress and run state
-    float progress = 0.0f;
-    int progressBarUpdateDelayTime = 0;
-    int processing = 0;
-    int escapePressed = 0;
-    int batchMode = 0;
-    int realtimePreview = 0;
-    float realtimePreviewTime = 0.0f;
-    int galleryMode = 0;
-    float galleryProgress = 0.0f;
-    float galleryTime = 0.0f;
-    int debugLevel = 1;
+    SharedFloat progress = 0.0f;
+    SharedInt progressBarUpdateDelayTime = 0;
+    SharedInt processing = 0;
+    SharedInt escapePressed = 0;
+    SharedInt batchMode = 0;
+    SharedInt realtimePreview = 0;
+    SharedFloat realtimePreviewTime = 0.0f;
+    SharedInt galleryMode = 0;
+    SharedFloat galleryProgress = 0.0f;
+    SharedFloat galleryTime = 0.0f;
+    SharedInt debugLevel = 1;
 
     // User-interface flags
-    int rawDevelopmentMode = 0;
-    int confirmDialogs = 0;
-    int compressData = 0;
-    int parallelThreads = 0;
-    int commandLineLoading = 0;
-    int filmTypPrePost = 0;
-    int exposureEditMode = 0;
-    int stencilActive = 0;
-    int selectivePainterActive = 0;
-    int colorModuleActive = 0;
-    int moduleWindowOpen = 0;
-    int dialogOpen = 0;
-    int undoSave = 0;
-    int historyEnabled = 0;
-    int grainAnalogDefault = 0;
-    int panoramaMode = 0;
-    int radiusDisplay = 0;
-    float displayRadius = 1.0f;
-    int displayQuality = 0;
-    int showLimits = 0;
-    int pickerHandleSize = 0;
+    SharedInt rawDevelopmentMode = 0;
+    SharedInt confirmDialogs = 0;
+    SharedInt compressData = 0;
+    SharedInt parallelThreads = 0;
+    SharedInt commandLineLoading = 0;
+    SharedInt filmTypPrePost = 0;
+    SharedInt exposureEditMode = 0;
+    SharedInt stencilActive = 0;
+    SharedInt selectivePainterActive = 0;
+    SharedInt colorModuleActive = 0;
+    SharedInt moduleWindowOpen = 0;
+    SharedInt dialogOpen = 0;
+    SharedInt undoSave = 0;
+    SharedInt historyEnabled = 0;
+    SharedInt grainAnalogDefault = 0;
+    SharedInt panoramaMode = 0;
+    SharedInt radiusDisplay = 0;
+    SharedFloat displayRadius = 1.0f;
+    SharedInt displayQuality = 0;
+    SharedInt showLimits = 0;
+    SharedInt pickerHandleSize = 0;
 
     // Style colours
-    int backgroundColor = 0x2E2E2E;
-    int buttonColor = 0x2E2E2E;
-    int buttonHighlightColor = 0x5E5E5E;
-    int textColor = 0xFFFFFF;
-    int midGreyColor = 0x9F9F9F;
-    int darkGreyColor = 0x2F2F2F;
-    float styleShade = 0.09f;
-    int graphColor = 0x8F8F8F;
+    SharedInt backgroundColor = 0x2E2E2E;
+    SharedInt buttonColor = 0x2E2E2E;
+    SharedInt buttonHighlightColor = 0x5E5E5E;
+    SharedInt textColor = 0xFFFFFF;
+    SharedInt midGreyColor = 0x9F9F9F;
+    SharedInt darkGreyColor = 0x2F2F2F;
+    SharedFloat styleShade = 0.09f;
+    SharedInt graphColor = 0x8F8F8F;
 
     // The selective painter's ambient light
-    int spAmbientActive = 0;
-    int spAmbientType = 0;
-    float spAmbientIntensity = 0.0f;
-    float spAmbientSoftness = 0.0f;
+    SharedInt spAmbientActive = 0;
+    SharedInt spAmbientType = 0;
+    SharedFloat spAmbientIntensity = 0.0f;
+    SharedFloat spAmbientSoftness = 0.0f;
 };
 
 int MP_SharpenMaxRadius = 50;
@@ -148,9 +162,11 @@ MP_EngineSettings g_settings;
 MP_EngineSettings g_savedSettings;
 int g_savedSharpen[2] = {50, 53};
 
+// NaN fails every comparison and would pass a plain clamp unchanged; here it
+// becomes `low`. Values reach the setters from project and settings files.
 template <class T> T clampValue(T x, T low, T high)
 {
-    return x < low ? low : (x > high ? high : x);
+    return !(x >= low) ? low : (x > high ? high : x);
 }
 
 bool validMode(int mode)
@@ -265,7 +281,7 @@ void MP_UI_SetCalcMode(int mode)
     }
 }
 
-MP_CalcMode MP_UI_GetCalcMode() { return static_cast<MP_CalcMode>(g_settings.calcMode); }
+MP_CalcMode MP_UI_GetCalcMode() { return static_cast<MP_CalcMode>((int)g_settings.calcMode); }
 void MP_UI_SetCalcForceMode(int mode) { g_settings.calcForceMode = mode; }
 int MP_UI_GetCalcForceMode() { return g_settings.calcForceMode; }
 int MP_UI_GetThreadCount() { return g_settings.threadCount; }
@@ -327,7 +343,7 @@ void MP_LimitImageSize(int width, int height, int *outWidth, int *outHeight)
     // Small images keep the divisor of the last large one: they are previews
     // of it and share its coordinate scale.
     const bool restart = width >= 500 || height >= 500;
-    int divisor = restart ? 1 : g_settings.imageSizeDivisor;
+    int divisor = restart ? 1 : (int)g_settings.imageSizeDivisor;
     while (width > 32767 || height > 32767 || (double)width * (double)height > 536870911.0) {
         width /= 2;
         height /= 2;
@@ -345,6 +361,9 @@ void MP_LimitImageSize(int width, int height, int *outWidth, int *outHeight)
 
 void MP_UI_SetLuminanceWeights(float red, float green, float blue)
 {
+    // Weights from a damaged options file: the current ones stay.
+    if (!std::isfinite(red) || !std::isfinite(green) || !std::isfinite(blue))
+        return;
     const float sum = red + green + blue;
     if (sum > 0.0f) {
         red /= sum;
@@ -428,7 +447,8 @@ float MP_UI_GetVideoDuration() { return g_settings.videoDuration; }
 float MP_GetAnimationTime()
 {
     // Before init the rate is 0: 0.001 keeps the division finite.
-    const float fps = g_settings.framesPerSecond > 0.001f ? g_settings.framesPerSecond : 0.001f;
+    const float framesPerSecond = g_settings.framesPerSecond;
+    const float fps = framesPerSecond > 0.001f ? framesPerSecond : 0.001f;
     return (float)g_settings.frameIndex / fps;
 }
 
@@ -482,12 +502,10 @@ void MP_UI_ResetProgress() { g_settings.progress = 0.0f; }
 
 void MP_SetProgress(float x)
 {
-    x = clampValue(x, 0.0f, 1.0f);
-    if (x > g_settings.progress)
-        g_settings.progress = x;
+    g_settings.progress.raiseTo(clampValue(x, 0.0f, 1.0f));
 }
 
-float MP_UI_GetProgress() { return clampValue(g_settings.progress, 0.0f, 1.0f); }
+float MP_UI_GetProgress() { return clampValue((float)g_settings.progress, 0.0f, 1.0f); }
 int MP_UI_GetProgressBarUpdateDelayTime() { return g_settings.progressBarUpdateDelayTime; }
 void MP_UI_SetProcessing(int flag) { g_settings.processing = flag; }
 int MP_UI_GetProcessing() { return g_settings.processing; }

@@ -2,10 +2,12 @@
 #include "engine/runtime/image/MP_Stacking.h"
 
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace
@@ -17,7 +19,8 @@ struct StackBlock : KernelJobBlock
 {
     const uint16_t *image = nullptr;
     const uint16_t *weights = nullptr;
-    int32_t *sums = nullptr;
+    uint32_t *sums = nullptr;
+    bool *bandOverflow = nullptr;
     int width = 0;
     int height = 0;
     int step = 1;
@@ -27,14 +30,23 @@ struct StackBlock : KernelJobBlock
 StackBlock g_stackBlock;
 double g_bandResult[kMaxBands];
 int g_bandCount[kMaxBands];
+bool g_bandOverflow[kMaxBands];
 
+// Unsigned, so a sum that wraps is seen (it comes out below the value added)
+// and held at the largest value instead.
 void addRowsJob(MP_Job job)
 {
     const StackBlock &b = job.blockAs<StackBlock>();
     const size_t begin = (size_t)job.y_begin * b.width * 3;
     const size_t end = (size_t)job.y_end * b.width * 3;
-    for (size_t i = begin; i < end; ++i)
-        b.sums[i] += b.image[i];
+    bool overflow = false;
+    for (size_t i = begin; i < end; ++i) {
+        const uint32_t sum = b.sums[i] + b.image[i];
+        const bool wrapped = sum < b.image[i];
+        b.sums[i] = wrapped ? UINT32_MAX : sum;
+        overflow |= wrapped;
+    }
+    b.bandOverflow[job.band] = overflow;
 }
 
 // S(R, k): the three values from R[k].
@@ -79,17 +91,20 @@ void compareRowsJob(MP_Job job)
 
 } // namespace
 
-int MP_MT_AddToStack(int width, int height, const uint16_t *image, int32_t *sums)
+int MP_MT_AddToStack(int width, int height, const uint16_t *image, uint32_t *sums)
 {
     if (!image || !sums || width <= 0 || height <= 0)
         return 0;
+    const int bands = std::min(std::max(MP_UI_GetThreadCount(), 1), kMaxBands);
+    std::fill(g_bandOverflow, g_bandOverflow + kMaxBands, false);
     g_stackBlock.image = image;
     g_stackBlock.sums = sums;
     g_stackBlock.width = width;
+    g_stackBlock.bandOverflow = g_bandOverflow;
     MP_Job job;
     job.block = &g_stackBlock;
-    MP_RunBandsDefault(addRowsJob, job, height);
-    return 0;
+    MP_RunBands(addRowsJob, job, height, bands);
+    return std::any_of(g_bandOverflow, g_bandOverflow + bands, [](bool b) { return b; }) ? MP_SUMOVERFLOW : 0;
 }
 
 int MP_CompareExposuresStep(int64_t pixels)

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 
-// Adds every 16-bit channel value to its 32-bit sum (3 per pixel). Returns 0.
-int MP_MT_AddToStack(int width, int height, const uint16_t *image, int32_t *sums);
+// Adds every 16-bit channel value to its unsigned 32-bit sum (3 per pixel),
+// which holds 65537 white frames. Returns 0; MP_SUMOVERFLOW when a sum would
+// pass 2^32 - 1, which it then keeps (the other sums are still added).
+int MP_MT_AddToStack(int width, int height, const uint16_t *image, uint32_t *sums);
 
 // Detail of an RGB16 exposure weighted by a 16-bit plane: the sum of
 // U^(1/8) * weight over sampled pixels (every g-th row and column, g = 1..5

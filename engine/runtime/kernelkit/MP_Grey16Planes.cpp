@@ -98,13 +98,14 @@ void jobBlendByMask(MP_Job job)
 }
 
 // Term that lifts the mask where the luminance L lies above mid-grey (amount
-// > 0) or below it (amount < 0); never negative.
+// > 0) or below it (amount < 0); never negative. The amount comes from a
+// record and may be huge or infinite: the checked cast saturates.
 int luminanceAddition(float amount, int lum)
 {
     if (amount > 0.0f)
-        return (int)(amount * 2.0f * (float)std::max(0, lum - 32768));
+        return MP_TruncToInt(amount * 2.0f * (float)std::max(0, lum - 32768));
     if (amount < 0.0f)
-        return (int)(amount * (float)(2 * std::min(32767, lum) - 65534));
+        return MP_TruncToInt(amount * (float)(2 * std::min(32767, lum) - 65534));
     return 0;
 }
 
@@ -112,12 +113,14 @@ int luminanceAddition(float amount, int lum)
 inline int refineValue(const Grey16Block &b, float variance)
 {
     const float scale = 1.0f / (65535.0f * 65535.0f);
-    return (int)(65535.0f * powf(variance * scale * (1.0f - b.epsilon) + b.epsilon, b.gamma));
+    return MP_TruncToInt(65535.0f * powf(variance * scale * (1.0f - b.epsilon) + b.epsilon, b.gamma));
 }
 
 inline uint16_t refineOutput(const Grey16Block &b, int value, int lum)
 {
-    value = std::min(65535, value + luminanceAddition(b.lumAmount, lum));
+    // In 64 bits: both terms may be saturated to the int range.
+    const int64_t sum = (int64_t)value + luminanceAddition(b.lumAmount, lum);
+    value = (int)std::clamp<int64_t>(sum, 0, 65535);
     return (uint16_t)(b.invert ? 65535 - value : value);
 }
 
@@ -288,7 +291,7 @@ void MP_CalcGrey16GuidedBlur(uint16_t *plane, int width, int height, float radiu
         MP_BlurGrey16SeemlessKernelSize(width, height, plane, plane, 2, 2, &record);
         return;
     }
-    MP_MT_BlurUnsignedShortBufferKernelSizeTemp((int)radius, passes, width, height, plane, plane, 2, 2, temporary);
+    MP_MT_BlurUnsignedShortBufferKernelSizeTemp(MP_TruncToInt(radius), passes, width, height, plane, plane, 2, 2, temporary);
 }
 
 void MP_MT_CalcGrey16Refine(float strength, float lumAmount, float sign, int unused, int bands, int width,

@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace
 {
 // Runs the program headless with a home folder of its own.
@@ -263,4 +266,37 @@ TEST(StartupStepsTest, ProductDataRecordsTheLastProgramOtherThanCheckAndUninstal
     EXPECT_EQ(product.value("Application").toString(), program.path() + "/vornel");
     EXPECT_EQ(product.value("Version_Major").toInt(), 7);
     EXPECT_EQ(product.value("Version_Minor").toInt(), 21);
+}
+
+TEST(StartupStepsTest, HostileProgramFolderAndEmptyHomeWriteNothingAmiss)
+{
+    // A line break in the program folder's name would add keys of its own to
+    // plugin.ini; the file keeps what it held.
+    ASSERT_TRUE(WritePluginIni("/opt/vornel"));
+    QFile plugin(platform::SettingsFilePath("plugin.ini"));
+    ASSERT_TRUE(plugin.open(QIODevice::ReadOnly));
+    const QByteArray before = plugin.readAll();
+    plugin.close();
+    EXPECT_EQ(before, QByteArray("ApplicationPath=/opt/vornel\nMaxImages=1\n"));
+    for (const char *folder : {"/opt/vornel\nMaxImages=99", "/opt/vornel\r\nMaxImages=99", "/opt/vor\tnel", "/opt/\x1b[0m"}) {
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(WritePluginIni(QString::fromUtf8(folder))) << folder;
+        EXPECT_NE(testing::internal::GetCapturedStdout().find("plugin.ini not written"), std::string::npos) << folder;
+        ASSERT_TRUE(plugin.open(QIODevice::ReadOnly));
+        EXPECT_EQ(plugin.readAll(), before) << folder;
+        plugin.close();
+    }
+    // Commas and semicolons are ordinary characters of a folder's name.
+    EXPECT_TRUE(WritePluginIni("/opt/a,b;c"));
+
+    // With HOME empty the product data goes below the account's home, as the
+    // settings do, never to "/ProjectData".
+    const QByteArray saved = qgetenv("HOME");
+    qputenv("HOME", QByteArray());
+    const QString path = ProductDataFilePath();
+    qputenv("HOME", saved);
+    const passwd *account = getpwuid(getuid());
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(path, QDir(QString::fromLocal8Bit(account->pw_dir)).absoluteFilePath("ProjectData/Vornel Qel.ini"));
+    EXPECT_FALSE(path.startsWith("/ProjectData"));
 }

@@ -76,6 +76,28 @@ TEST_F(KernelDispatch, NamesThatAreNotExactlyAKernelRunNothing)
     MP_UI_FreeOptimizerBuffers(1);
 }
 
+TEST_F(KernelDispatch, EmptyAndNegativeSizesAreRefusedForEveryKernel)
+{
+    // A negative width made the merge-weight frame write before its image.
+    // The images lie in the middle third of their buffers; the outer thirds
+    // are guard bands, and nothing of either buffer may change.
+    struct Size { int width, height; };
+    const std::vector<uint16_t> before(3 * 8 * 8 * 3, 0x5A3C);
+    const size_t image = before.size() / 3;
+    for (const Size size : {Size{0, 8}, Size{-3, 8}, Size{8, -3}, Size{0, 0}}) {
+        for (int i = 0; i < MP_KERNEL_COUNT; ++i) {
+            const SKernelRecord &kernel = MP_KernelRecord(i);
+            std::vector<uint16_t> source = before, destination = before;
+            EXPECT_EQ(MP_calcPixelDispatch(kernel.m_pszName, size.width, size.height, source.data() + image,
+                                           destination.data() + image, 6, 6, m_params.get(), -1, 0.0f, 1.0f),
+                      MP_EMPTYSIZE)
+                << kernel.m_pszName << " at " << size.width << "x" << size.height;
+            EXPECT_TRUE(source == before && destination == before)
+                << kernel.m_pszName << " at " << size.width << "x" << size.height;
+        }
+    }
+}
+
 TEST_F(KernelDispatch, MaskRemoveFreesTheMaskAndLeavesTheImage)
 {
     ASSERT_EQ(MP_UI_AllocOptimizerBuffers(4, 4, 1), MP_SUCCESS);

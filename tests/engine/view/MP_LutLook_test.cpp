@@ -344,6 +344,25 @@ TEST_F(LutLook, ArgumentsArriveInTheirDocumentedPositions)
                 check.levels && check.shadows && check.lights && check.identityHSV);
 }
 
+TEST_F(LutLook, HueSlidersFarOutsideTheirRangeGiveFiniteColours)
+{
+    // A look file's hue shift of 1e12 moved the hue by billions of circles,
+    // beyond what the conversions can take as an int sector.
+    const int n = 5;
+    const Table in = noiseTable(n, 7u);
+    for (const float hue : {1e12f, -1e12f, 3.75f, INFINITY}) {
+        MP_LutLookArgs a = everyStepOn();
+        for (int r = 0; r < MP_LUT_TONE_RANGES; ++r)
+            a.tone[r][MP_LUT_TONE_HUE] = hue;
+        for (const int space : {0, 1}) {
+            a.colortoneSpace = space;
+            const Table out = runLook(n, in, a);
+            EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float v) { return std::isfinite(v); }))
+                << "hue slider " << hue << ", space " << space;
+        }
+    }
+}
+
 TEST_F(LutLook, SameTableAtEveryThreadCountAndInPlace)
 {
     const int n = 17;

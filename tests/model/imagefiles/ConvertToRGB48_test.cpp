@@ -110,12 +110,15 @@ TEST_F(Convert, EachTypeOnBothPaths)
     EXPECT_EQ(convert(rgb24.get(), true), convert(rgb24.get(), false));
     EXPECT_EQ(convert(rgb48.get(), true), convert(rgb48.get(), false));
 
-    // Types that are not images leave the output untouched.
-    for (FREE_IMAGE_TYPE t : {FIT_UINT32, FIT_INT32, FIT_COMPLEX}) {
+    // Types that are not images are reported and leave the output untouched.
+    for (FREE_IMAGE_TYPE t : {FIT_UINT32, FIT_INT32, FIT_DOUBLE, FIT_COMPLEX}) {
         Bitmap other(FreeImage_AllocateT(t, 2, 2));
-        for (uint16_t v : convert(other.get(), true, 7))
+        std::vector<uint16_t> out(2 * 2 * 3, 7);
+        EXPECT_FALSE(ConvertToRGB48(other.get(), out.data(), true)) << t;
+        for (uint16_t v : out)
             ASSERT_EQ(v, 7) << t;
     }
+    EXPECT_TRUE(ConvertToRGB48(rgb24.get(), std::vector<uint16_t>(5 * 3 * 3).data(), true));
 }
 
 TEST_F(Convert, FloatImagesAreCompressedWithTheGamma)

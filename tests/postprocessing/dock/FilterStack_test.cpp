@@ -264,8 +264,13 @@ TEST_F(FilterStack, DoubleClicksAddToTheStackOrRemoveFromIt)
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
         return ::testing::internal::GetCapturedStdout();
     };
-    EXPECT_NE(doubleClick(m_pDock->m_pChoosenFilterList).find("removeOperator(): not built"), std::string::npos);
-    EXPECT_NE(doubleClick(m_pDock->m_pPostProcessList).find("addNewOperator(): not built"), std::string::npos);
+    m_Dialogs.Then(testsupport::CScriptedDialogRunner::PressButton(QStringLiteral("Ja")));
+    doubleClick(m_pDock->m_pChoosenFilterList);
+    EXPECT_EQ(m_pDock->m_pChoosenFilterList->count(), 1);
+    EXPECT_EQ(m_Stack.m_vecOperators.size(), 1);
+    doubleClick(m_pDock->m_pPostProcessList);
+    EXPECT_EQ(m_pDock->m_pChoosenFilterList->count(), 2);
+    EXPECT_EQ(m_Stack.m_vecOperators.size(), 2);
     m_pDock->currentPostProcessing = nullptr;
 }
 

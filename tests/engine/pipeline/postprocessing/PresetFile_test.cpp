@@ -14,6 +14,8 @@
 
 #include <string>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -24,7 +26,7 @@ protected:
 
     QString Path(const char *name) const { return m_folder.filePath(QString::fromLatin1(name)); }
 
-    QString WriteFile(const char *name, const char *text) const
+    QString WriteFile(const char *name, const QByteArray &text) const
     {
         const QString path = Path(name);
         QFile file(path);
@@ -179,6 +181,60 @@ TEST_F(PresetFile, MalformedFileIsReportedAndLeavesTheRecord)
     EXPECT_TRUE(Load(loaded, path));
     EXPECT_EQ(loaded.m_strDisplayName, QStringLiteral("old"));
     EXPECT_EQ(loaded.m_vecOperators.size(), 1);
+}
+
+TEST_F(PresetFile, HostileFilesAreRefusedAndLeaveTheRecord)
+{
+    // A FIFO blocked the reader until someone wrote to it; random bytes read
+    // as settings without an operator wiped the stack as an empty preset;
+    // 200001 one-line operators took half a minute and a gigabyte.
+    const QString fifo = Path("fifo.ini");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QByteArray noise(4096, '\0');
+    uint32_t state = 12345u;
+    for (char &c : noise) {
+        state = state * 1103515245u + 12345u;
+        c = char(state >> 24);
+    }
+    QByteArray many;
+    for (int i = 0; i < 200001; ++i)
+        many += QStringLiteral("Operator_%1\\Kernel=MP_calcPixelA\n").arg(i, 6, 10, QLatin1Char('0')).toLatin1();
+    struct Case { const char *why; QString path; const char *console; };
+    const Case cases[] = {
+        {"a FIFO", fifo, "fifo.ini - Preset could not be read"},
+        {"a folder", m_folder.path(), "Preset could not be read"},
+        {"random bytes", WriteFile("noise.ini", noise), "noise.ini - Not a preset"},
+        {"an empty file", WriteFile("empty.ini", ""), "empty.ini - Not a preset"},
+        {"200001 operators", WriteFile("many.ini", many), "many.ini - Too many operators (200001)"},
+    };
+    for (const Case &c : cases) {
+        for (const bool append : {false, true}) {
+            CPostProcessing record;
+            record.m_strDisplayName = QStringLiteral("old");
+            record.m_uiTimeStamp = 7;
+            record.m_vecOperators.append(MakeOperator("MP_calcPixelB", {eGEO}));
+            record.SetFilePath(c.path);
+            ::testing::internal::CaptureStdout();
+            const bool result = append ? record.AppendPresetOperators(c.path) : record.LoadPreset();
+            const std::string console = ::testing::internal::GetCapturedStdout();
+            EXPECT_FALSE(result) << c.why;
+            EXPECT_NE(console.find(c.console), std::string::npos) << c.why << ": " << console;
+            EXPECT_EQ(record.m_strDisplayName, QStringLiteral("old")) << c.why;
+            EXPECT_EQ(record.m_uiTimeStamp, 7u) << c.why;
+            ASSERT_EQ(record.m_vecOperators.size(), 1) << c.why;
+            EXPECT_EQ(record.m_vecOperators[0].strKernel, QStringLiteral("MP_calcPixelB")) << c.why;
+        }
+    }
+
+    // A preset saved without operators is still a preset, and reads as one.
+    CPostProcessing empty;
+    empty.m_strDisplayName = QStringLiteral("Leer");
+    ASSERT_TRUE(empty.SavePresetAs(Path("header-only.ini"), false));
+    CPostProcessing record;
+    record.m_vecOperators.append(MakeOperator("MP_calcPixelB", {eGEO}));
+    EXPECT_TRUE(Load(record, Path("header-only.ini")));
+    EXPECT_TRUE(record.m_vecOperators.isEmpty());
+    EXPECT_EQ(record.m_strDisplayName, QStringLiteral("Leer"));
 }
 
 TEST_F(PresetFile, UnknownKernelsAreSkippedAndReported)

@@ -94,6 +94,12 @@ TEST(LuminanceWeights, PresetsAndNormalisation)
     MP_UI_GetLuminanceWeights(&r, nullptr, &b);
     EXPECT_EQ(r, 0.0f);
     EXPECT_EQ(b, 0.0f);
+    MP_UI_SetLuminanceWeights(1, 1, 2);
+    MP_UI_SetLuminanceWeights(NAN, 1, 1); // from a damaged options file: ignored
+    MP_UI_SetLuminanceWeights(1, INFINITY, 1);
+    MP_UI_GetLuminanceWeights(&r, &g, &b);
+    EXPECT_EQ(r, 0.25f);
+    EXPECT_EQ(b, 0.5f);
     MP_RestoreEngineSettings();
 }
 

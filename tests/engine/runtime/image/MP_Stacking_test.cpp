@@ -2,6 +2,7 @@
 #include "engine/runtime/image/MP_Stacking.h"
 
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/TestImages.h"
 
@@ -41,11 +42,33 @@ TEST(BlendRGB16, FixedPointOpacityRoundsTowardMinusInfinity)
 TEST(Stacking, AddingTwiceDoublesEverySum)
 {
     const ImageRGB16 img = MakeNoiseRGB16(19, 13, 3);
-    std::vector<int32_t> sums(img.pixels.size(), 0);
+    std::vector<uint32_t> sums(img.pixels.size(), 0);
     EXPECT_EQ(MP_MT_AddToStack(19, 13, img.data(), sums.data()), 0);
     EXPECT_EQ(MP_MT_AddToStack(19, 13, img.data(), sums.data()), 0);
     for (size_t i = 0; i < sums.size(); ++i)
-        ASSERT_EQ(sums[i], 2 * img.pixels[i]) << i;
+        ASSERT_EQ(sums[i], 2u * img.pixels[i]) << i;
+}
+
+TEST(Stacking, LongStacksOfWhiteStayWhiteAndTheLimitIsReported)
+{
+    // 32769 white frames passed a signed 32-bit sum; the mean must still be white.
+    const std::vector<uint16_t> white(5 * 3 * 3, 65535);
+    std::vector<uint32_t> sums(white.size(), 0);
+    constexpr uint32_t kFrames = 32769;
+    for (uint32_t frame = 0; frame < kFrames; ++frame)
+        ASSERT_EQ(MP_MT_AddToStack(5, 3, white.data(), sums.data()), 0) << frame;
+    for (const uint32_t sum : sums)
+        ASSERT_EQ(sum / kFrames, 65535u);
+
+    // Past the unsigned range a sum stops at the largest value and the call
+    // says so; a sum that still fits is added as before.
+    sums.assign(white.size(), UINT32_MAX - 65534);
+    sums[0] = 0;
+    EXPECT_EQ(MP_MT_AddToStack(5, 3, white.data(), sums.data()), MP_SUMOVERFLOW);
+    EXPECT_EQ(sums[0], 65535u);
+    EXPECT_EQ(sums[1], UINT32_MAX);
+    EXPECT_EQ(MP_MT_AddToStack(5, 3, white.data(), sums.data()), MP_SUMOVERFLOW);
+    EXPECT_EQ(sums[1], UINT32_MAX);
 }
 
 TEST(CompareExposures, DetailMeasure)
