@@ -20,3 +20,9 @@ QString HDROptionsWindow::externalEditorName(int slot) const
         return QString();
     return IOptions::Get().String(QString::fromLatin1(kEditorNameKeys[slot]));
 }
+
+void HDROptionsWindow::setCalculationFlags(bool automatic, bool perPixel)
+{
+    m_bLuminanceAuto = automatic;
+    m_bLuminancePerPixel = perPixel;
+}

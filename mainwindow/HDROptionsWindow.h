@@ -18,4 +18,15 @@ public:
     // The display name of external editor slot `slot` (0..11); empty for a
     // slot without a name or outside the range.
     QString externalEditorName(int slot) const;
+
+    // The two luminance calculation check boxes ("luminance/auto",
+    // "luminance/perpixel"), set by the dock's smart colour space. Until the
+    // window has its check boxes it keeps the two states.
+    void setCalculationFlags(bool automatic, bool perPixel);
+    bool luminanceAuto() const { return m_bLuminanceAuto; }
+    bool luminancePerPixel() const { return m_bLuminancePerPixel; }
+
+private:
+    bool m_bLuminanceAuto = false;
+    bool m_bLuminancePerPixel = false;
 };

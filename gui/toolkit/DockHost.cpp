@@ -30,6 +30,8 @@ void CStandInDockHost::setFilmTypeOnAllPresets(int) { LogNotBuilt("setFilmTypeOn
 
 void CStandInDockHost::setGreyScaleOnAllPresets(float, float) { LogNotBuilt("setGreyScaleOnAllPresets"); }
 
+void CStandInDockHost::setCalculationFlags(bool, bool) { LogNotBuilt("setCalculationFlags"); }
+
 void CStandInDockHost::highlightPostProcessingDockWidget() { LogNotBuilt("highlightPostProcessingDockWidget"); }
 
 void CStandInDockHost::setStructureDetectionOnAllPresets(int, float, float, float, float, float, bool, int, int, int,

@@ -38,6 +38,11 @@ public:
     virtual void setStructureDetectionOnAllPresets(int type, float smooth, float value1, float value2, float value3,
                                                    float value4, bool show, int colour1, int colour2, int colour3,
                                                    int colour4) = 0;
+    // --- The options window -------------------------------------------------
+    // Sets the options window's two luminance check boxes ("luminance/auto",
+    // "luminance/perpixel") and refreshes what depends on them; the options
+    // interface itself is read-only for docks.
+    virtual void setCalculationFlags(bool automatic, bool perPixel) = 0;
 
     // --- Dock modes ---------------------------------------------------------
     // Shows the presets and post-processing docks, raises the latter and
@@ -61,6 +66,7 @@ public:
     void setStructureDetectionOnAllPresets(int type, float smooth, float value1, float value2, float value3,
                                            float value4, bool show, int colour1, int colour2, int colour3,
                                            int colour4) override;
+    void setCalculationFlags(bool automatic, bool perPixel) override;
     void highlightPostProcessingDockWidget() override;
     // False: without a main window there is no post-processing mode.
     bool isPostProcessingMode() override;

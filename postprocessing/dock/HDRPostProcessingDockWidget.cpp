@@ -48,7 +48,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
         {"InitializeVideoSplitArea", nullptr}, // builds nothing, also once built
         {"InitializeRadarLabel", nullptr},
         {"InitializeExpertInfoArea", nullptr},
-        {"InitializeSCAArea", nullptr},
+        {"InitializeSCAArea", &Dock::InitializeSCAArea},
         {"InitializeTonemappingPostprocessList", &Dock::InitializeTonemappingPostprocessList},
         {"InitializeGreyConversion", &Dock::InitializeGreyConversion},
         {"InitializeFilmtypes", &Dock::InitializeFilmtypes},
@@ -56,8 +56,8 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
         {"InitializeStructureDetection", &Dock::InitializeStructureDetection},
         {"InitializeOptimizerArea", &Dock::InitializeOptimizerArea},
         {"InitializeColorTones", &Dock::InitializeColorTones},
-        {"InitializeVirtualDetailArea", nullptr},
-        {"InitializeGrainEngine", nullptr},
+        {"InitializeVirtualDetailArea", &Dock::InitializeVirtualDetailArea},
+        {"InitializeGrainEngine", &Dock::InitializeGrainEngine},
         {"InitializeSelectivePainter", nullptr},
         {"InitializeColorModule", nullptr},
         {"InitializeLUTArea", &Dock::InitializeLUTArea},
@@ -195,8 +195,9 @@ void HDRPostProcessingDockWidget::fillPostProcessingSettings(SPostProcessingSett
     fillLutSettings(settings);
     fillOptimizerSettings(settings);
     fillFilmTypeSettings(settings);
-    settings.virtualDetail = SVirtualDetailSettings();
-    settings.grain = SGrainSettings();
+    fillSmartColorSpaceSettings(settings);
+    fillVirtualDetailSettings(settings);
+    fillGrainSettings(settings);
     // The colour window's layers: the pipeline works on this copy and fills
     // in its own image, so the window's block is never touched off this thread.
     settings.mainWindow.colorModule = ColorModuleExternalBlock();

@@ -43,6 +43,7 @@ class QStackedWidget;
 class _QLabel;
 class _QListWidget;
 struct SPostProcessingResult;
+class QLabel;
 struct SPostProcessingSettings;
 
 namespace GUI
@@ -368,6 +369,107 @@ public:
     QWidget *m_pOptimizeProtectSpacer = nullptr;
     SOptimizerControl m_aOptimizer[5];
 
+    // --- Smart colour space ----------------------------------------------------
+    // The "intelligenter Farbraum (SCA)" group: how the engine derives
+    // luminance from colour. Not part of the stack; projects store the index.
+    void InitializeSCAArea();
+    // The combo's mode (0..3) into the engine's per-pixel luminance value and
+    // the options window's two luminance check boxes; any other index changes
+    // nothing.
+    void applyScaMode();
+    // The show button's state into the snapshot.
+    void fillSmartColorSpaceSettings(SPostProcessingSettings &settings) const;
+    QGroupBox *m_pSCAGroupBox = nullptr;
+    GUI::CComboBox *m_pSCAComboBox = nullptr;
+    // Never shown; the snapshot reads its (unchecked) state.
+    GUI::CPushButton *m_pSCAActiveButton = nullptr;
+
+    // --- Virtual detail ------------------------------------------------------------
+    // The "Virtual Detail" group: eight material categories, a strength, seven
+    // colour weights, a protection mask and a preset combo.
+    void InitializeVirtualDetailArea();
+    // Bit i-1 set for each checked category button i (0..255).
+    int virtualDetailCategoryMask() const;
+    // The eight sliders' relative values; a null pointer is skipped.
+    void virtualDetailValues(float *strength, float *grey, float *red, float *yellow, float *green, float *cyan,
+                             float *blue, float *purple) const;
+    bool isVirtualDetailActive() const;
+    void updateVirtualDetailArea();
+    // Back to the state after construction without a request.
+    void resetVirtualDetail();
+    // Categories, the eight values and the protection kind into the snapshot.
+    void fillVirtualDetailSettings(SPostProcessingSettings &settings) const;
+    QGroupBox *m_pVirtualDetailGroupBox = nullptr;
+    GUI::CPushButton *m_pVirtualDetailResetButton = nullptr;
+    GUI::CComboBox *m_pVirtualDetailComboBox = nullptr;
+    GUI::CPushButton *m_pVirtualDetailCat1Button = nullptr;
+    GUI::CPushButton *m_pVirtualDetailCat2Button = nullptr;
+    GUI::CPushButton *m_pVirtualDetailCat3Button = nullptr;
+    GUI::CPushButton *m_pVirtualDetailCat4Button = nullptr;
+    GUI::CPushButton *m_pVirtualDetailCat5Button = nullptr;
+    GUI::CPushButton *m_pVirtualDetailCat6Button = nullptr;
+    GUI::CPushButton *m_pVirtualDetailCat7Button = nullptr;
+    GUI::CPushButton *m_pVirtualDetailCat8Button = nullptr;
+    HDRSlider *m_pVirtualDetailStrengthSlider = nullptr;
+    HDRSlider *m_pVirtualDetailGreySlider = nullptr;
+    QLabel *m_pVirtualDetailToneSpacer = nullptr;
+    _QLabel *m_pVirtualDetailToneLabel = nullptr;
+    QLabel *m_pVirtualDetailProtectSpacer = nullptr;
+    _QLabel *m_pVirtualDetailProtectLabel = nullptr;
+    GUI::CComboBox *m_pVirtualDetailProtectComboBox = nullptr;
+    HDRSlider *m_pVirtualDetailRedSlider = nullptr;
+    HDRSlider *m_pVirtualDetailYellowSlider = nullptr;
+    HDRSlider *m_pVirtualDetailGreenSlider = nullptr;
+    HDRSlider *m_pVirtualDetailCyanSlider = nullptr;
+    HDRSlider *m_pVirtualDetailBlueSlider = nullptr;
+    HDRSlider *m_pVirtualDetailPurpleSlider = nullptr;
+
+    // --- Film grain ------------------------------------------------------------------
+    // The "Filmkorn" group: natural and fractal grain, their shared quality
+    // and colour space. The snapshot reads the widgets.
+    void InitializeGrainEngine();
+    void resetGrainAnalog();
+    void resetGrainFraktal();
+    void resetGrainSpace();
+    void resetGrainQuality();
+    void updateGrainArea();
+    // 0 RGB, 1 HSV, 2 HSL: the last checked space button.
+    int grainSpace() const;
+    // 0, 3, .. 15 for the last checked form button, 0 for none.
+    int grainShape() const;
+    // 0..3 for the last checked tonal-range button, 0 for none.
+    int grainTonalRange() const;
+    // Everything the grain stage reads, into the snapshot.
+    void fillGrainSettings(SPostProcessingSettings &settings) const;
+    QGroupBox *m_pGrainGroupBox = nullptr;
+    GUI::CComboBox *m_pGrainQualityComboBox = nullptr;
+    GUI::CPushButton *m_pGrainSpaceButton1 = nullptr;
+    GUI::CPushButton *m_pGrainSpaceButton2 = nullptr;
+    GUI::CPushButton *m_pGrainSpaceButton3 = nullptr;
+    GUI::CPushButton *m_pGrainAnalogResetButton = nullptr;
+    GUI::CPushButton *m_pGrainAnalogButton = nullptr;
+    GUI::CPushButton *m_pGrainAnalogRandomButton = nullptr;
+    float m_fGrainAnalogRandomValue = 0.5f;
+    GUI::CComboBox *m_pGrainAnalogProtectComboBox = nullptr;
+    GUI::CPushButton *m_pGrainAnalogFormButton1 = nullptr;
+    GUI::CPushButton *m_pGrainAnalogFormButton2 = nullptr;
+    GUI::CPushButton *m_pGrainAnalogFormButton3 = nullptr;
+    GUI::CPushButton *m_pGrainAnalogFormButton4 = nullptr;
+    GUI::CPushButton *m_pGrainAnalogFormButton5 = nullptr;
+    GUI::CPushButton *m_pGrainAnalogFormButton6 = nullptr;
+    HDRSlider *m_pGrainAnalogISOSlider = nullptr;
+    HDRSlider *m_pGrainAnalogSizeSlider = nullptr;
+    GUI::CPushButton *m_pGrainAnalogMaskButton1 = nullptr;
+    GUI::CPushButton *m_pGrainAnalogMaskButton2 = nullptr;
+    GUI::CPushButton *m_pGrainAnalogMaskButton3 = nullptr;
+    GUI::CPushButton *m_pGrainAnalogMaskButton4 = nullptr;
+    GUI::CPushButton *m_pGrainFraktalResetButton = nullptr;
+    GUI::CPushButton *m_pGrainFraktalButton = nullptr;
+    GUI::CPushButton *m_pGrainFraktalRandomButton = nullptr;
+    float m_fGrainFraktalRandomValue = 0.5f;
+    GUI::CComboBox *m_pGrainFraktalProtectComboBox = nullptr;
+    HDRSlider *m_pGrainFraktalISOSlider = nullptr;
+    HDRSlider *m_pGrainFraktalIterationSlider = nullptr;
     // --- LUT look ------------------------------------------------------------------
     // The LUT group: loading and making a look, the database, the layer
     // method and the 55 adjustment sliders of its four sections. The pipeline
@@ -706,6 +808,34 @@ public slots:
     // The optimize-type browser; built with the variant browser.
     void optimizeTypBrowserButtonClicked();
 
+    // Smart colour space.
+    void SCAComboBoxClicked();
+    void SCAActiveButtonClicked();
+
+    // Virtual detail.
+    void virtualDetailResetButtonClicked();
+    void virtualDetailComboBoxChanged(int index);
+    void virtualDetailProtectComboBoxChanged(int index);
+    void virtualDetailCatButtonClicked();
+    void virtualDetailSliderChanged();
+
+    // Film grain.
+    void GrainQualityComboBoxClicked();
+    void GrainAnalogProtectComboBoxChanged(int index);
+    void GrainFraktalProtectComboBoxChanged(int index);
+    void GrainSpaceButtonClicked();
+    void GrainAnalogResetButtonClicked();
+    void GrainAnalogButtonClicked();
+    void GrainAnalogRandomButtonClicked();
+    void GrainAnalogFormButtonClicked();
+    void GrainAnalogMaskButtonClicked();
+    void GrainAnalogISOSliderChanged();
+    void GrainAnalogSizeSliderChanged();
+    void GrainFraktalResetButtonClicked();
+    void GrainFraktalButtonClicked();
+    void GrainFraktalRandomButtonClicked();
+    void GrainFraktalISOSliderChanged();
+    void GrainFraktalIterationSliderChanged();
     // LUT look: value slots (one behaviour), section toggles, resets.
     void lutActiveButtonClicked();
     void lutIntensitySliderChanged();
@@ -789,6 +919,13 @@ private:
 
 // The one dock; null before it is made and after it is destroyed.
 extern HDRPostProcessingDockWidget *g_pPostProcessingDock;
+
+// The grain area's next random value after `value`: a fixed function of it in
+// single precision through the engine's shared generator, which it reseeds
+// (so the pattern sequence from 0.5 is the same in every run).
+float grainRandomDraw(float value);
+// The banded grey groove of the grain ISO sliders: 20 flat bands, 40 stops.
+QString grainBandedGreyGradient();
 
 // The main window's factory for the dock (title "Expertenmodus").
 QDockWidget *CreatePostProcessingDock(QWidget *mainWindow);

@@ -1277,35 +1277,35 @@
     </message>
     <message>
         <source>automatische Geisterbildkorrektur aktivieren?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>automatische Geisterbildkorrektur deaktivieren?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>HDR-Dynamik Optimierung</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -3294,387 +3294,779 @@
     </message>
     <message>
         <source>optimale Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Entrauschen Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>schwächer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>stärker</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Entrauschen Slider</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>optimaler Tonwert</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Gamma Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Gamma Slider</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>optimale Klarheit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Klarheit Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Klarheit Slider</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>optimale Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Farbdynamik Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Farbdynamik Slider</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>optimale Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Schärfen Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Schärfen Slider</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Optimierungstyp: natürlich</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Optimierungstyp: natürlich kühl</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Optimierungstyp: natürlich warm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Optimierungstyp: weich</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Optimierungstyp: fein</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Optimierungstyp: brillant</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Optimierungstyp: intensiv</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Optimierungstyp: gedeckte Farben</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Optimierungstyp: Farbenfroh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Optimierungstyp: High Key</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Optimierungstyp: Low Key</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Optimierungstyp: Low Key Farbenfroh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Optimierungs-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Optimierungs-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Tooltip OptimizerVarianten Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Tooltip OptimizeType Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Tooltip Optimizer Reset</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Optimize Alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Alle abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Optimize Alles abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip OptimizerOpacity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Optimizer: Bereiche schützen</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Tooltip OptimizeProtect Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Alle Trends löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Sollen alle Trends gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Struktur Typ keiner</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>leer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Struktur Typ Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>organisch</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>blauer Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Wolken/Nebel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>andere</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Struktur Typ Altstadt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Holz/Steine</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Beton/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Struktur Typ Strand</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Sand</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Wasser/Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Wolken/Gischt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Struktur Typ Blumen</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Blüten</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Struktur Typ Wald</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>grünes Laub</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Herbstlaub</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Himmel/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Struktur Typ Wüste</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Sand/Steine</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Struktur Typ Schneeberge</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Schnee/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Struktur Typ Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>hohe Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>mittlere Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>geringe Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Struktur Typ Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Struktur Typ Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>kräftige Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>normale Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>gringe Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Struktur-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Struktur-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Struktur anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Struktur Typ Zero</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Struktur Typ Full</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>0%</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Struktur Slider</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>tooltip Struktur Glättung Slider</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip Natural Grain Engine</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tooltip GrainQuality ComboBox</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GrainQuality 1 - körnig</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GrainQuality 2 - ausgewogen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GrainQuality 3 - fein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tooltip GrainSpace RGB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tooltip GrainSpace HSV</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tooltip GrainSpace HSL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Random</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Iso Slider</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Size Slider</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iso Slider</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iteration Slider</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Natürliches Filmkorn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tooltip GrainAnalogProtect Combobox</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tooltip GrainFraktalProtect Combobox</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>inaktiv</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bildmittelwert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Supersampling</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Supersampling Konturenschutz</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>intelligenter Farbraum (SCA)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip intelligenter Farbraum (SCA) Groupbox</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tooltip SCA ComboBox</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip SCA anzeigen an/aus</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Virtual Detail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Area</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tooltip VirtualDetail Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tooltip VirtualDetail ComboBox</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tooltip VD Material Button</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD: Bereiche schützen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tooltip VirtualDetailProtect Combobox</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD: Farbtone maskieren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Type01 Portrait</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Type02 Landscape</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Type03 Technic</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Type04 Animal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Type05 Architecture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Type06 Flower</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Type07 Mountain</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Type08 Dokument</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Strength Slider</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Grey Slider</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Red Slider</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Yellow Slider</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Green Slider</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Cyan Slider</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Blue Slider</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Purple Slider</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Preset: Benutzer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Gering</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Stark</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Intensiv</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Berge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Blumen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Tropisch</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Preset: Architektur - Gering</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Preset: Architektur - Stark</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Preset: Architektur - Intensiv</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Preset: Architektur - vorwiegend Beton</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Preset: Architektur - vorwiegend Holz</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Gering</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Stark</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Intensiv</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Haustiere</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Wildtiere</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Preset: Technologie - Gering</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Preset: Technologie - Stark</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Preset: Technologie - Intensiv</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - Gering</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - Stark</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - Intensiv</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - vergilbtes Papier</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - altes Dokument</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HSV</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

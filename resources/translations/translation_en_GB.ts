@@ -3720,6 +3720,398 @@
         <source>Layer Effekt: </source>
         <translation>Layer effect: </translation>
     </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation>Film grain</translation>
+    </message>
+    <message>
+        <source>tooltip Natural Grain Engine</source>
+        <translation>Adds simulated film grain to the result: natural grain, fractal grain or both</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainQuality ComboBox</source>
+        <translation>Grain quality: the number of grain passes</translation>
+    </message>
+    <message>
+        <source>GrainQuality 1 - körnig</source>
+        <translation>Grain quality 1 - coarse</translation>
+    </message>
+    <message>
+        <source>GrainQuality 2 - ausgewogen</source>
+        <translation>Grain quality 2 - balanced</translation>
+    </message>
+    <message>
+        <source>GrainQuality 3 - fein</source>
+        <translation>Grain quality 3 - fine</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainSpace RGB</source>
+        <translation>Add the grain in the RGB colour space</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainSpace HSV</source>
+        <translation>Add the grain in the HSV colour space</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainSpace HSL</source>
+        <translation>Add the grain in the HSL colour space</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Random</source>
+        <translation>Draw a new random grain pattern</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Iso Slider</source>
+        <translation>Strength of the natural grain as a film speed</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Size Slider</source>
+        <translation>Size of the natural grain</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iso Slider</source>
+        <translation>Strength of the fractal grain as a film speed</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iteration Slider</source>
+        <translation>Iteration quality of the fractal grain</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Reset</source>
+        <translation>Reset the natural grain</translation>
+    </message>
+    <message>
+        <source>Natürliches Filmkorn</source>
+        <translation>Natural film grain</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain</source>
+        <translation>Switch natural film grain on or off</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainAnalogProtect Combobox</source>
+        <translation>Keep the natural grain out of these parts of the image</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation>Shape of the grain</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation>Grain over the whole image</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation>Grain in the highlights</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation>Grain in the shadows</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation>Grain in the highlights and shadows</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain Reset</source>
+        <translation>Reset the fractal grain</translation>
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation>Fractal film grain</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain</source>
+        <translation>Switch fractal film grain on or off</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainFraktalProtect Combobox</source>
+        <translation>Keep the fractal grain out of these parts of the image</translation>
+    </message>
+    <message>
+        <source>inaktiv</source>
+        <translation>inactive</translation>
+    </message>
+    <message>
+        <source>Bildmittelwert</source>
+        <translation>Image mean</translation>
+    </message>
+    <message>
+        <source>Supersampling</source>
+        <translation>Supersampling</translation>
+    </message>
+    <message>
+        <source>Supersampling Konturenschutz</source>
+        <translation>Supersampling with contour protection</translation>
+    </message>
+    <message>
+        <source>intelligenter Farbraum (SCA)</source>
+        <translation>Smart colour space (SCA)</translation>
+    </message>
+    <message>
+        <source>tooltip intelligenter Farbraum (SCA) Groupbox</source>
+        <translation>How luminance is derived from colour: fixed weights, weights measured from the image, or per pixel</translation>
+    </message>
+    <message>
+        <source>Tooltip SCA ComboBox</source>
+        <translation>Choose how luminance is derived from colour</translation>
+    </message>
+    <message>
+        <source>tooltip SCA anzeigen an/aus</source>
+        <translation>Show the smart colour space on or off</translation>
+    </message>
+    <message>
+        <source>Virtual Detail</source>
+        <translation>Virtual Detail</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Area</source>
+        <translation>Adds synthetic fine structure to the chosen materials</translation>
+    </message>
+    <message>
+        <source>Tooltip VirtualDetail Reset</source>
+        <translation>Reset the virtual detail</translation>
+    </message>
+    <message>
+        <source>Tooltip VirtualDetail ComboBox</source>
+        <translation>Virtual detail presets</translation>
+    </message>
+    <message>
+        <source>Tooltip VD Material Button</source>
+        <translation>Add virtual detail for this material</translation>
+    </message>
+    <message>
+        <source>VD: Bereiche schützen</source>
+        <translation>Protect areas</translation>
+    </message>
+    <message>
+        <source>Tooltip VirtualDetailProtect Combobox</source>
+        <translation>Keep the virtual detail out of these parts of the image</translation>
+    </message>
+    <message>
+        <source>VD: Farbtone maskieren</source>
+        <translation>Mask colour tones</translation>
+    </message>
+    <message>
+        <source>VD Type01 Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>VD Type02 Landscape</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>VD Type03 Technic</source>
+        <translation>Technology</translation>
+    </message>
+    <message>
+        <source>VD Type04 Animal</source>
+        <translation>Animal</translation>
+    </message>
+    <message>
+        <source>VD Type05 Architecture</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>VD Type06 Flower</source>
+        <translation>Flower</translation>
+    </message>
+    <message>
+        <source>VD Type07 Mountain</source>
+        <translation>Mountain</translation>
+    </message>
+    <message>
+        <source>VD Type08 Dokument</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Strength Slider</source>
+        <translation>Overall strength of the virtual detail</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Grey Slider</source>
+        <translation>Virtual detail in grey tones</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Red Slider</source>
+        <translation>Virtual detail in red tones</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Yellow Slider</source>
+        <translation>Virtual detail in yellow tones</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Green Slider</source>
+        <translation>Virtual detail in green tones</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Cyan Slider</source>
+        <translation>Virtual detail in cyan tones</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Blue Slider</source>
+        <translation>Virtual detail in blue tones</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail Purple Slider</source>
+        <translation>Virtual detail in purple tones</translation>
+    </message>
+    <message>
+        <source>VD Preset: Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Gering</source>
+        <translation>Landscape - low</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Stark</source>
+        <translation>Landscape - strong</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Intensiv</source>
+        <translation>Landscape - intense</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Berge</source>
+        <translation>Landscape - mountains</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Blumen</source>
+        <translation>Landscape - flowers</translation>
+    </message>
+    <message>
+        <source>VD Preset: Landschaft - Tropisch</source>
+        <translation>Landscape - tropical</translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - Gering</source>
+        <translation>Architecture - low</translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - Stark</source>
+        <translation>Architecture - strong</translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - Intensiv</source>
+        <translation>Architecture - intense</translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - vorwiegend Beton</source>
+        <translation>Architecture - mostly concrete</translation>
+    </message>
+    <message>
+        <source>VD Preset: Architektur - vorwiegend Holz</source>
+        <translation>Architecture - mostly wood</translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Gering</source>
+        <translation>Portrait - low</translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Stark</source>
+        <translation>Portrait - strong</translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Intensiv</source>
+        <translation>Portrait - intense</translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Haustiere</source>
+        <translation>Portrait - pets</translation>
+    </message>
+    <message>
+        <source>VD Preset: Portrait - Wildtiere</source>
+        <translation>Portrait - wild animals</translation>
+    </message>
+    <message>
+        <source>VD Preset: Technologie - Gering</source>
+        <translation>Technology - low</translation>
+    </message>
+    <message>
+        <source>VD Preset: Technologie - Stark</source>
+        <translation>Technology - strong</translation>
+    </message>
+    <message>
+        <source>VD Preset: Technologie - Intensiv</source>
+        <translation>Technology - intense</translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - Gering</source>
+        <translation>Documents - low</translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - Stark</source>
+        <translation>Documents - strong</translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - Intensiv</source>
+        <translation>Documents - intense</translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - vergilbtes Papier</source>
+        <translation>Documents - yellowed paper</translation>
+    </message>
+    <message>
+        <source>VD Preset: Dokumente - altes Dokument</source>
+        <translation>Documents - old document</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>HSV</source>
+        <translation>HSV</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

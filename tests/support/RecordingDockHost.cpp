@@ -37,6 +37,11 @@ void CRecordingDockHost::ResetPresetPreviewStates(bool highlight)
                      : QStringLiteral("ResetPresetPreviewStates(false)"));
 }
 
+void CRecordingDockHost::setCalculationFlags(bool automatic, bool perPixel)
+{
+    Record(QStringLiteral("setCalculationFlags(%1,%2)").arg(int(automatic)).arg(int(perPixel)));
+}
+
 void CRecordingDockHost::setFilmTypeOnAllPresets(int filmType)
 {
     Record(QStringLiteral("setFilmTypeOnAllPresets(%1)").arg(filmType));

@@ -43,6 +43,8 @@ public:
     void setStructureDetectionOnAllPresets(int type, float smooth, float value1, float value2, float value3,
                                            float value4, bool show, int colour1, int colour2, int colour3,
                                            int colour4) override;
+    // "setCalculationFlags(1,0)".
+    void setCalculationFlags(bool automatic, bool perPixel) override;
     void highlightPostProcessingDockWidget() override;
     // Answers m_bPostProcessingMode; not recorded.
     bool isPostProcessingMode() override { return m_bPostProcessingMode; }

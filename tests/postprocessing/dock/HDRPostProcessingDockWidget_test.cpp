@@ -180,9 +180,11 @@ TEST_F(PostProcessingDock, ConstructionLogsItsStepsInTheirOrder)
     ASSERT_NE(m_pDock->titleBarWidget(), nullptr);
     EXPECT_EQ(m_pDock->titleBarWidget()->width(), m_pDock->width() - 10);
     // The built-in definitions reached the filter list; the reset clicked
-    // all-on, which also asks the main window to highlight the dock.
+    // all-on, which also asks the main window to highlight the dock. The
+    // smart colour space set the options' luminance flags to its start mode.
     EXPECT_GT(m_pDock->m_pPostProcessList->count(), 0);
-    EXPECT_EQ(m_Host.Names(), QStringList{"highlightPostProcessingDockWidget"});
+    EXPECT_EQ(m_Host.Names(),
+              QStringList({"setCalculationFlags(1,0)", "highlightPostProcessingDockWidget"}));
     m_pDock.reset();
     EXPECT_EQ(g_pPostProcessingDock, nullptr);
 }
