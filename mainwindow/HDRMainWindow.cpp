@@ -38,6 +38,12 @@ public:
 
     QString ReplaceStyleTokens(const QString &styleSheet) override { return m_Window.ReplaceStyleTokens(styleSheet); }
     void SetGreenColoredButtonStyle(QWidget *widget) override { m_Window.SetGreenColoredButtonStyle(widget); }
+    void SetColoredButtonStyle(QWidget *widget, const SColoredButtonFaces &f) override
+    {
+        m_Window.SetColoredButtonStyle(widget, f.checked.r, f.checked.g, f.checked.b, f.hover.r, f.hover.g, f.hover.b,
+                                       f.hoverChecked.r, f.hoverChecked.g, f.hoverChecked.b, f.normal.r, f.normal.g,
+                                       f.normal.b);
+    }
     void SetGreenGradientButtonStyle(QWidget *widget) override { m_Window.SetGreenGradientButtonStyle(widget); }
     void SetRedGradientButtonStyle(QWidget *widget) override { m_Window.SetRedGradientButtonStyle(widget); }
     QString homepageUrl() override { return m_Window.m_sHomepageUrl; }

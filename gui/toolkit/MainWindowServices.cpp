@@ -61,6 +61,11 @@ void CStandInMainWindowServices::SetGreenColoredButtonStyle(QWidget *widget)
     SetGreenColoredButtonSheet(m_Style, widget);
 }
 
+void CStandInMainWindowServices::SetColoredButtonStyle(QWidget *widget, const SColoredButtonFaces &faces)
+{
+    SetResolvedStyleSheet(m_Style, widget, ColoredButtonSheet(faces));
+}
+
 void CStandInMainWindowServices::SetGreenGradientButtonStyle(QWidget *widget)
 {
     SetResolvedStyleSheet(m_Style, widget, GradientButtonSheet(EGradientButton::eGreen));

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "gui/style/StyleResolver.h"
+#include "gui/style/StyleSheets.h"
 
 #include <QCursor>
 #include <QPixmap>
@@ -42,6 +43,14 @@ public:
     // confirming and proceeding buttons.
     virtual void SetGreenColoredButtonStyle(QWidget *widget) = 0;
     virtual void SetGreenGradientButtonStyle(QWidget *widget) = 0;
+    // The coloured button sheet with four faces of the caller's choosing, in
+    // the current style (null is ignored). Fakes that do not style answer
+    // with nothing.
+    virtual void SetColoredButtonStyle(QWidget *widget, const SColoredButtonFaces &faces)
+    {
+        (void)widget;
+        (void)faces;
+    }
     // The red gradient sheet of discarding and cancelling buttons.
     virtual void SetRedGradientButtonStyle(QWidget *widget) = 0;
     // The open-hand cursor of areas the user pans by dragging.
@@ -173,6 +182,7 @@ public:
     // The main window's button sheets for that style.
     void SetGreenColoredButtonStyle(QWidget *widget) override;
     void SetGreenGradientButtonStyle(QWidget *widget) override;
+    void SetColoredButtonStyle(QWidget *widget, const SColoredButtonFaces &faces) override;
     void SetRedGradientButtonStyle(QWidget *widget) override;
     // Qt's own open hand.
     QCursor openHandCursor() override;

@@ -163,8 +163,9 @@ void HDRPostProcessingDockWidget::ReadBuiltInDefinitions()
 
 void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
 {
-    // The style-dependent sheets of the LUT and export areas; neither area is
-    // built yet, so there is nothing to restyle.
+    // The style-dependent sheets; the export area's buttons join when that
+    // area is built.
+    setLutAreaStyleSheets();
 }
 
 void HDRPostProcessingDockWidget::RequestRecalculation()

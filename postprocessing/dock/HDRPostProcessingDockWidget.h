@@ -480,6 +480,9 @@ public:
     // No LUT, both tables zero, every control of the look at its default;
     // starts no recomputation.
     void clearLut();
+    // The type, section and from-image buttons and the image label in the
+    // current style, mixed with the engine's background colour.
+    void setLutAreaStyleSheets();
     // The LUT's own part of the pipeline's snapshot.
     void fillLutSettings(SPostProcessingSettings &settings) const;
     // The 56 adjustment values of the sliders and the colour-space choice.

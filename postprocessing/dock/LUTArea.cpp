@@ -926,3 +926,28 @@ void HDRPostProcessingDockWidget::selectLutDatabaseEntry(const QString &name)
             m_pLUTDatabaseComboBox->setCurrentIndex(i);
     }
 }
+
+void HDRPostProcessingDockWidget::setLutAreaStyleSheets()
+{
+    if (!m_pLUTGroupBox)
+        return;
+    // The look's green (A), its light form (L) and two mixes of A with the
+    // background: 65 % and 20 % of the background, in integers.
+    const int background = MP_UI_GetBackgroundColor();
+    const SRgb bg{(background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF};
+    const SRgb a{111, 143, 111};
+    const SRgb light{122, 157, 122};
+    const SRgb m65{(65 * bg.r + 35 * a.r) / 100, (65 * bg.g + 35 * a.g) / 100, (65 * bg.b + 35 * a.b) / 100};
+    const SRgb m20{(20 * bg.r + 80 * a.r) / 100, (20 * bg.g + 80 * a.g) / 100, (20 * bg.b + 80 * a.b) / 100};
+    MainWindowServices &services = MainWindowServices::Get();
+    for (QWidget *button : {static_cast<QWidget *>(m_pLUTType1Button), static_cast<QWidget *>(m_pLUTType2Button),
+                            static_cast<QWidget *>(m_pLUTType3Button)})
+        services.SetColoredButtonStyle(button, SColoredButtonFaces{a, m20, light, m65});
+    for (QWidget *button : {static_cast<QWidget *>(m_pLUTParameterButton), static_cast<QWidget *>(m_pLUTBalanceButton),
+                            static_cast<QWidget *>(m_pLUTColortoneButton), static_cast<QWidget *>(m_pLUTProtectButton),
+                            static_cast<QWidget *>(m_pLUTLoadFromImageButton)})
+        services.SetColoredButtonStyle(button, SColoredButtonFaces{m65, light, m20, a});
+    if (m_pLUTImageLabel)
+        m_pLUTImageLabel->setStyleSheet(services.ReplaceStyleTokens(
+            QStringLiteral("border: 2px solid rgb(%1, %2, %3);").arg(a.r).arg(a.g).arg(a.b)));
+}

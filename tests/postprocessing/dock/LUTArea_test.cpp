@@ -6,11 +6,14 @@
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/ParameterSlider.h"
 #include "gui/toolkit/PushButtons.h"
+#include "engine/runtime/core/MP_GuiSettings.h"
 #include "tests/postprocessing/dock/DockAreaFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+
+#include <map>
 
 namespace
 {
@@ -155,4 +158,52 @@ TEST_F(LutArea, DatabaseFolderIsReadAnewAndNormalised)
     EXPECT_EQ(m_pDock->m_pLUTDatabaseComboBox->currentIndex(), 3);
     EXPECT_EQ(m_pDock->lutDatabaseFilePath(2), QStringLiteral("/srv/luts/Warm.cube"));
 }
+// The host records which faces each button gets.
+class CStyleRecordingHost : public CWaitWatchingHost
+{
+public:
+    void SetColoredButtonStyle(QWidget *widget, const SColoredButtonFaces &faces) override
+    {
+        m_Faces[widget] = faces;
+    }
+    std::map<QWidget *, SColoredButtonFaces> m_Faces;
+};
+
+bool SameRgb(const SRgb &x, const SRgb &y)
+{
+    return x.r == y.r && x.g == y.g && x.b == y.b;
+}
+
+TEST_F(LutArea, StyleSheetsMixTheLooksGreenWithTheBackground)
+{
+    CStyleRecordingHost host; // installed while it lives
+    const int background = MP_UI_GetBackgroundColor();
+    MP_UI_SetBackgroundColor(0x203040);
+    m_pDock->setLutAreaStyleSheets(); // what the style change calls
+    MP_UI_SetBackgroundColor(background);
+    // 65 % and 20 % of the background mixed with (111, 143, 111), in integers.
+    const SRgb a{111, 143, 111}, light{122, 157, 122};
+    const SRgb m65{(65 * 0x20 + 3885) / 100, (65 * 0x30 + 5005) / 100, (65 * 0x40 + 3885) / 100};
+    const SRgb m20{(20 * 0x20 + 8880) / 100, (20 * 0x30 + 11440) / 100, (20 * 0x40 + 8880) / 100};
+    const HDRPostProcessingDockWidget &d = *m_pDock;
+    const struct
+    {
+        QWidget *button;
+        SRgb checked, hover, hoverChecked, normal;
+    } cases[] = {
+        {d.m_pLUTType1Button, a, m20, light, m65},       {d.m_pLUTType3Button, a, m20, light, m65},
+        {d.m_pLUTParameterButton, m65, light, m20, a},   {d.m_pLUTProtectButton, m65, light, m20, a},
+        {d.m_pLUTLoadFromImageButton, m65, light, m20, a},
+    };
+    ASSERT_EQ(host.m_Faces.size(), 8u);
+    for (const auto &c : cases) {
+        ASSERT_TRUE(host.m_Faces.count(c.button));
+        const SColoredButtonFaces &f = host.m_Faces[c.button];
+        EXPECT_TRUE(SameRgb(f.checked, c.checked) && SameRgb(f.hover, c.hover) &&
+                    SameRgb(f.hoverChecked, c.hoverChecked) && SameRgb(f.normal, c.normal))
+            << c.button->objectName().toStdString();
+    }
+    EXPECT_TRUE(d.m_pLUTImageLabel->styleSheet().contains("rgb(111, 143, 111)"));
+}
+
 } // namespace
