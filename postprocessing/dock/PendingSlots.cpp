@@ -19,7 +19,6 @@ void LogNotBuilt(const char *slot)
 #define VORNEL_NOT_BUILT_SLOT(name)                                                                                    \
     void HDRPostProcessingDockWidget::name() { LogNotBuilt(#name); }
 
-VORNEL_NOT_BUILT_SLOT(operatorOrderChanged)
 VORNEL_NOT_BUILT_SLOT(copyToOriginalClicked)
 VORNEL_NOT_BUILT_SLOT(panoramaModeClicked)
 VORNEL_NOT_BUILT_SLOT(radiusDisplayClicked)
