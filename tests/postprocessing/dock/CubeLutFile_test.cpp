@@ -1,0 +1,177 @@
+// The ".cube" writer and reader: the exact lines written, what the reader
+// takes as data, size and title, and that a failed save keeps the old file.
+#include "postprocessing/dock/CubeLutFile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileDevice>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+
+std::vector<float> Ramp(int size)
+{
+    std::vector<float> table(3 * size * size * size);
+    for (size_t i = 0; i < table.size(); ++i)
+        table[i] = float(i % 1000) / 999.0f;
+    return table;
+}
+
+QByteArray Written(int size, const QString &title, const float *table)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    EXPECT_TRUE(WriteCubeLut(buffer, size, title, table));
+    return bytes;
+}
+
+SCubeLut Read(const QByteArray &text)
+{
+    QByteArray bytes = text;
+    QBuffer buffer(&bytes);
+    return ReadCubeLut(buffer);
+}
+
+} // namespace
+
+TEST(CubeLutFile, WritesHeaderAndOneLinePerEntry)
+{
+    const std::vector<float> table = Ramp(17);
+    const QByteArray bytes = Written(17, "Warm", table.data());
+    EXPECT_FALSE(bytes.contains('\r'));
+    ASSERT_TRUE(bytes.endsWith('\n'));
+    const QList<QByteArray> lines = bytes.chopped(1).split('\n');
+    ASSERT_EQ(lines.size(), 11 + 4913);
+    const QList<QByteArray> header = {"#Created by VERSION_NAME_NEUTRAL VORNEL VORNEL VERSION_PRO",
+                                      "TITLE \"Warm\"",
+                                      "",
+                                      "#LUT size",
+                                      "LUT_3D_SIZE 17",
+                                      "",
+                                      "#LUT data domain",
+                                      "DOMAIN_MIN 0.0 0.0 0.0",
+                                      "DOMAIN_MAX 1.0 1.0 1.0",
+                                      "",
+                                      "#LUT data points"};
+    EXPECT_EQ(lines.mid(0, 11), header);
+    EXPECT_EQ(lines[11], "0.000000 0.001001 0.002002");
+}
+
+TEST(CubeLutFile, FormatsNumbersWithSixDecimalsUnclamped)
+{
+    const float table[3 * 8] = {-0.001953f, 2.0f, 0.25f};
+    const QList<QByteArray> lines = Written(2, "", table).split('\n');
+    EXPECT_EQ(lines[11], "-0.001953 2.000000 0.250000");
+}
+
+TEST(CubeLutFile, WithoutLutWritesOnlyTheHeader)
+{
+    const QByteArray bytes = Written(0, "", nullptr);
+    EXPECT_EQ(bytes.count('\n'), 11);
+    EXPECT_TRUE(bytes.contains("LUT_3D_SIZE 0\n"));
+}
+
+TEST(CubeLutFile, WriteFailureIsReported)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const float table[3 * 8] = {};
+    EXPECT_FALSE(WriteCubeLut(buffer, 2, "x", table));
+}
+
+TEST(CubeLutFile, RoundTripKeepsSizeTitleAndTable)
+{
+    for (int size : {2, 17, 64})
+    {
+        const std::vector<float> table = Ramp(size);
+        const SCubeLut lut = Read(Written(size, "Blue \"hour\"", table.data()));
+        EXPECT_EQ(lut.size, size);
+        EXPECT_EQ(lut.title, "Blue hour");
+        ASSERT_EQ(lut.dataLines, size * size * size);
+        ASSERT_EQ(lut.table.size(), table.size());
+        for (size_t i = 0; i < table.size(); ++i)
+            ASSERT_NEAR(lut.table[i], table[i], 1e-6) << "size " << size << " value " << i;
+    }
+}
+
+TEST(CubeLutFile, EveryLineStartingWithANumberIsData)
+{
+    const SCubeLut lut = Read("LUT_3D_SIZE 2\r\n"
+                              "DOMAIN_MIN 0.0 0.0 0.0\n"
+                              "2.000000 0.5 0\n"
+                              "+0.5 .5 0\n"
+                              "1.2\t\t-0.1   0.5\n"
+                              "nan 1 1\n"
+                              "0.5 abc\n");
+    EXPECT_EQ(lut.size, 2);
+    ASSERT_EQ(lut.dataLines, 4);
+    const std::vector<float> expected = {2.0f, 0.5f, 0.0f, 0.5f, 0.5f, 0.0f, 1.2f, -0.1f, 0.5f, 0.5f, 0.0f, 0.0f};
+    ASSERT_EQ(lut.table.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_FLOAT_EQ(lut.table[i], expected[i]) << i;
+}
+
+TEST(CubeLutFile, SizeLinesAndCounts)
+{
+    struct Case
+    {
+        const char *text;
+        int size;
+        int dataLines;
+    };
+    const Case cases[] = {
+        {"LUT_3D_SIZE 17\nLUT_3D_SIZE 2\n0 0 0\n", 2, 1},         // the last size line wins
+        {"LUT_3D_SIZE \"33\"\n", 33, 0},                           // a quoted size reads
+        {"LUT_3D_SIZE many\n", -1, 0},                             // unreadable
+        {"# only a comment\n", 0, 0},                              // none
+        {"LUT_3D_SIZE 2\n0 0 0\n1 1 1\n0.5 0.5 0.5\n", 2, 3},      // short file: its count
+    };
+    for (const Case &c : cases)
+    {
+        const SCubeLut lut = Read(c.text);
+        EXPECT_EQ(lut.size, c.size) << c.text;
+        EXPECT_EQ(lut.dataLines, c.dataLines) << c.text;
+    }
+}
+
+TEST(CubeLutFile, KeepsAtMostTheLargestGrid)
+{
+    QByteArray text;
+    const int lines = kCubeLutMaxEntries + 5;
+    text.reserve(lines * 6);
+    for (int i = 0; i < lines; ++i)
+        text += "1 0 0\n";
+    const SCubeLut lut = Read(text);
+    EXPECT_EQ(lut.dataLines, lines);
+    EXPECT_EQ(lut.table.size(), size_t(3 * kCubeLutMaxEntries));
+}
+
+TEST(CubeLutFile, FailedSaveKeepsThePreviousFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lut.cube");
+    const float table[3 * 8] = {0.5f};
+    ASSERT_TRUE(SaveCubeLutFile(path, 2, "first", table));
+    EXPECT_EQ(Read([&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }()).title, "first");
+
+    EXPECT_FALSE(SaveCubeLutFile(dir.filePath("missing/lut.cube"), 2, "x", table));
+
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (QFile probe(dir.filePath("probe")); probe.open(QIODevice::WriteOnly))
+    {
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        GTEST_SKIP() << "folder rights do not bind this user";
+    }
+    EXPECT_FALSE(SaveCubeLutFile(path, 2, "second", table));
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Read(file.readAll()).title, "first");
+}
