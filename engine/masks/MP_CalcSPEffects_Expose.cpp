@@ -17,7 +17,7 @@ struct Expose
         for (int k = 0; k < 3; ++k)
             c[k] = static_cast<float>(px[k]) * kSPNormalise;
         const float mu = (c[0] + c[1] + c[2]) * 0.333333f;
-        const float keep = 1.0f - (mu * mu + mu) * 0.5f;
+        const float keep = ctx.smart ? 1.0f - (mu * mu + mu) * 0.5f : 0.0f;
         for (int k = 0; k < 3; ++k) {
             const float root = MP_Sqrt4Table[static_cast<int>((0.999f * c[k] + 0.001f) * 65535.0f)];
             float v = s * root + (1.0f - s) * c[k];

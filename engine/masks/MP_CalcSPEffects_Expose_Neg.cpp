@@ -15,8 +15,9 @@ struct ExposeNeg
         float c[3];
         for (int k = 0; k < 3; ++k)
             c[k] = static_cast<float>(px[k]) * kSPNormalise;
+        // The smart form's blend factor; the plain form needs no root.
         const float mu = (c[0] + c[1] + c[2]) * 0.333333f;
-        const float keep = (mu + std::sqrt(mu)) * 0.5f;
+        const float keep = ctx.smart ? (mu + std::sqrt(mu)) * 0.5f : 0.0f;
         for (int k = 0; k < 3; ++k) {
             const float d = 0.999f * c[k];
             float v = d * d * d * d * s + (1.0f - s) * c[k];

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDomDocument>
 #include <QIcon>
 
 #include <functional>
@@ -46,6 +47,17 @@ protected:
     {
         m_pDock.reset();
         CPostProcessing::SetKnownKernelCheck(nullptr);
+    }
+
+    // Files the definitions of a test document (with the picker maker
+    // installed, so position and curve pages get their pickers).
+    void LoadDefinitions(const char *definitions)
+    {
+        QDomDocument document;
+        ASSERT_TRUE(document.setContent(QString::fromLatin1(definitions)));
+        ::testing::internal::CaptureStdout();
+        m_pDock->AddEffectsToStackedWidget(document);
+        ::testing::internal::GetCapturedStdout();
     }
 
     // The recomputation request of a current stack, as the host sees it.

@@ -63,11 +63,9 @@ protected:
     {
         SetPositionPickerMaker(&MakeHDRPositionPicker);
         DockArea::SetUp();
-        QDomDocument document;
-        ASSERT_TRUE(document.setContent(QString::fromLatin1(kDefinitions)));
-        ::testing::internal::CaptureStdout();
-        m_pDock->AddEffectsToStackedWidget(document);
-        ::testing::internal::GetCapturedStdout();
+        LoadDefinitions(kDefinitions);
+        if (HasFatalFailure())
+            return;
         m_iFull = Definition("StackFull");
         m_iPlain = Definition("StackPlain");
         m_iShape = Definition("StackShape");

@@ -43,11 +43,9 @@ protected:
     {
         SetPositionPickerMaker(&MakeHDRPositionPicker);
         DockArea::SetUp();
-        QDomDocument document;
-        ASSERT_TRUE(document.setContent(QString::fromLatin1(kDefinitions)));
-        ::testing::internal::CaptureStdout();
-        m_pDock->AddEffectsToStackedWidget(document);
-        ::testing::internal::GetCapturedStdout();
+        LoadDefinitions(kDefinitions);
+        if (HasFatalFailure())
+            return;
         m_iFull = m_pDock->FindOperatorIndexById(PP_OperatorId(QStringLiteral("EditFull")));
         m_pDock->addNewOperator(m_pDock->m_vecOperatorItems[m_iFull]);
         m_Host.Clear();
