@@ -6,6 +6,7 @@
 #include "engine/runtime/core/MP_RunState.h"
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/ParameterSlider.h"
+#include "gui/toolkit/PushButtons.h"
 #include "tests/postprocessing/dock/DockAreaFixture.h"
 #include "tests/support/ScriptedDialogRunner.h"
 
@@ -218,5 +219,136 @@ TEST_F(FilmTypeBrowser, WithoutAResultNoBrowserIsShownAndTheTypeBeforeStays)
     EXPECT_EQ(m_pDock->m_pFilmTypGrainingSlider->value(), 30);
     EXPECT_FALSE(RuntimeOptions::Instance().m_bPreviewMode);
     EXPECT_EQ(m_Host.Names().count("togglePreviewModeButton"), 2);
+}
+
+// The optimizer assistant with all five optimizers on and type 5 current.
+class OptimizeTypeBrowser : public VariantRunArea
+{
+protected:
+    void SetUp() override
+    {
+        VariantRunArea::SetUp();
+        {
+            const QSignalBlocker blocker(m_pDock->m_pOptimizeTypComboBox);
+            m_pDock->m_pOptimizeTypComboBox->setCurrentIndex(5);
+        }
+        m_Host.m_OnUpdate = [this] {
+            const int type = m_pDock->m_pOptimizeTypComboBox->currentIndex();
+            m_Updates.push_back({type, MP_UI_GetGalleryMode()});
+            m_Host.m_ResultImage[0] = uint16_t(type << 8);
+        };
+        m_Host.Clear();
+    }
+    SOptimizerControl &Control(int i) { return m_pDock->m_aOptimizer[i]; }
+    std::string Browse()
+    {
+        ::testing::internal::CaptureStdout();
+        m_pDock->optimizeTypBrowserButtonClicked();
+        return ::testing::internal::GetCapturedStdout();
+    }
+    struct SUpdate
+    {
+        int type, galleryMode;
+        bool operator==(const SUpdate &) const = default;
+    };
+    std::vector<SUpdate> m_Updates;
+};
+
+constexpr int kGamma = 1;
+constexpr int kContrast = 2;
+
+TEST_F(OptimizeTypeBrowser, EveryTypeIsRenderedInGalleryModeWithoutTheComboSlot)
+{
+    Answer(-1);
+    const std::string log = Browse();
+    // Both optimizers on: no question, only the browser ran.
+    ASSERT_EQ(m_Runner.m_Runs.size(), 1);
+    QStringList types;
+    for (int entry = 0; entry < 12; ++entry)
+        types << m_pDock->m_pOptimizeTypComboBox->itemText(entry);
+    EXPECT_EQ(m_Shown.names, types);
+    EXPECT_EQ(m_Shown.reference, 5);
+    std::vector<SUpdate> expected;
+    for (int type = 0; type < 12; ++type)
+    {
+        expected.push_back({type, 1});
+        EXPECT_EQ(m_Shown.pictures[size_t(type)][0], type);
+    }
+    expected.push_back({5, 0});
+    EXPECT_EQ(m_Updates, expected);
+    EXPECT_EQ(log.find("optimizeTypComboBoxChanged"), std::string::npos);
+    EXPECT_EQ(EndCalls(), QStringList({"updateCurrentPostProcessing", "RestoreViewState",
+                                       "ResetPresetPreviewStates(true)"}));
+
+    ::testing::internal::CaptureStdout();
+    m_pDock->m_pOptimizeTypComboBox->setCurrentIndex(3);
+    EXPECT_EQ(QString::fromStdString(::testing::internal::GetCapturedStdout()).count("optimizeTypComboBoxChanged"),
+              1);
+}
+
+TEST_F(OptimizeTypeBrowser, DecliningTheQuestionChangesNothing)
+{
+    const testsupport::CScriptedDialogRunner::Answer declines[] = {
+        testsupport::CScriptedDialogRunner::PressButton("Nein"), testsupport::CScriptedDialogRunner::Escape(),
+        testsupport::CScriptedDialogRunner::Close(), testsupport::CScriptedDialogRunner::Enter()};
+    Control(kContrast).m_pButton->setChecked(false);
+    for (const auto &decline : declines)
+    {
+        m_Runner.Then(decline);
+        Browse();
+    }
+    ASSERT_EQ(m_Runner.m_Runs.size(), 4);
+    EXPECT_EQ(m_Runner.m_Runs[0].title, "Optimierungen einschalten?");
+    EXPECT_EQ(m_Runner.m_Runs[0].buttons, QStringList({"Ja", "Nein"}));
+    EXPECT_TRUE(m_Host.Names().isEmpty());
+    EXPECT_FALSE(Control(kContrast).m_pButton->isChecked());
+    EXPECT_EQ(m_pDock->m_pOptimizeTypComboBox->currentIndex(), 5);
+}
+
+TEST_F(OptimizeTypeBrowser, YesSwitchesGammaAndContrastOnWithTheirLearnedTrends)
+{
+    for (int i : {kGamma, kContrast})
+    {
+        Control(i).m_pButton->setChecked(false);
+        Control(i).m_fTrend = 0.3f;
+        Control(i).m_fLearnedTrend = -0.1f;
+    }
+    m_Runner.Then(testsupport::CScriptedDialogRunner::PressButton("Ja"));
+    Answer(-1);
+    Browse();
+    for (int i : {kGamma, kContrast})
+    {
+        EXPECT_TRUE(Control(i).m_pButton->isChecked());
+        EXPECT_FLOAT_EQ(Control(i).m_fTrend, -0.1f);
+    }
+    // Switched on after the preview switch, each with its commit, then a
+    // second wait before the variants.
+    EXPECT_EQ(m_Host.Names().mid(0, 5), QStringList({"StoreViewState", "WaitForPresetPreviews",
+                                                     "updateCurrentPostProcessing", "updateCurrentPostProcessing",
+                                                     "WaitForPresetPreviews"}));
+    EXPECT_EQ(m_pDock->m_pOptimizeTypComboBox->currentIndex(), 5);
+    EXPECT_EQ(EndCalls().count("updateCurrentPostProcessing"), 1);
+}
+
+TEST_F(OptimizeTypeBrowser, AProjectResetLeavesTheLastRenderedType)
+{
+    RuntimeOptions::Instance().m_bPreviewMode = false;
+    Answer(-2);
+    Browse();
+    EXPECT_EQ(m_pDock->m_pOptimizeTypComboBox->currentText(), "Optimierungstyp: Low Key Farbenfroh");
+    EXPECT_TRUE(RuntimeOptions::Instance().m_bPreviewMode);
+    EXPECT_TRUE(EndCalls().isEmpty());
+    EXPECT_EQ(MP_UI_GetGalleryMode(), 0);
+}
+
+TEST_F(OptimizeTypeBrowser, WithoutAStackTheChoiceOnlySetsTheCombo)
+{
+    m_pDock->currentPostProcessing = nullptr;
+    Answer(3);
+    Browse();
+    EXPECT_EQ(m_Shown.count, 12);
+    EXPECT_EQ(m_Shown.pictures[11], m_Shown.pictures[0]);
+    EXPECT_EQ(m_pDock->m_pOptimizeTypComboBox->currentIndex(), 3);
+    EXPECT_FALSE(m_Host.Names().contains("updateCurrentPostProcessing"));
 }
 } // namespace
