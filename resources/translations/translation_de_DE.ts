@@ -576,6 +576,10 @@
         <source>Bildfunktionen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>64-Bit</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
