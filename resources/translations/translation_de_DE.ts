@@ -578,7 +578,7 @@
     </message>
     <message>
         <source>64-Bit</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
