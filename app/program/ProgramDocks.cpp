@@ -1,6 +1,7 @@
 #include "app/program/ProgramDocks.h"
 
 #include "mainwindow/MainWindowDocks.h"
+#include "docks/compare/CompareDockWidget.h"
 #include "docks/hdroperator/HDROperatorDockWidget.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "tools/picker/HDRPositionPicker.h"
@@ -13,6 +14,8 @@ QDockWidget *CreateHDROperatorDock(QWidget *mainWindow)
 {
     return new HDROperatorDockWidget(QCoreApplication::translate("HDRMainWindow", "HDR Algorithmen"), mainWindow);
 }
+
+QDockWidget *CreateCompareDock(QWidget *mainWindow) { return new CCompareDockWidget(mainWindow); }
 } // namespace
 
 void RegisterProgramDocks()
@@ -22,4 +25,5 @@ void RegisterProgramDocks()
     SetPositionPickerMaker(&MakeHDRPositionPicker);
     RegisterMainWindowDock({"m_pHDROperatorDock", Qt::RightDockWidgetArea, &CreateHDROperatorDock});
     RegisterMainWindowDock({"m_pPostProcessingDockWidget", Qt::RightDockWidgetArea, &CreatePostProcessingDock});
+    RegisterMainWindowDock({"compare_window", Qt::LeftDockWidgetArea, &CreateCompareDock});
 }
