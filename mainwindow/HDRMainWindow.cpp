@@ -96,6 +96,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString &arguments, cons
     BuildStartPageHtml();
     CreateToolBars();
     CreateDocks();
+    CreateViewerDialogs();
     CreateLayoutObjects();
     LoadShortcuts();
     UpdateWindowTitle();

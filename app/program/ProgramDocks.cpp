@@ -3,6 +3,8 @@
 #include "mainwindow/MainWindowDocks.h"
 #include "docks/compare/CompareDockWidget.h"
 #include "docks/hdroperator/HDROperatorDockWidget.h"
+#include "docks/viewers/PanoramaView.h"
+#include "docks/viewers/SequencePlayer.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "tools/picker/HDRPositionPicker.h"
 
@@ -16,6 +18,8 @@ QDockWidget *CreateHDROperatorDock(QWidget *mainWindow)
 }
 
 QDockWidget *CreateCompareDock(QWidget *mainWindow) { return new CCompareDockWidget(mainWindow); }
+QDialog *CreateSequencePlayer(QWidget *mainWindow) { return new CSequencePlayer(mainWindow); }
+QDialog *CreatePanoramaView(QWidget *mainWindow) { return new HDRPanoramaView(mainWindow); }
 } // namespace
 
 void RegisterProgramDocks()
@@ -26,4 +30,6 @@ void RegisterProgramDocks()
     RegisterMainWindowDock({"m_pHDROperatorDock", Qt::RightDockWidgetArea, &CreateHDROperatorDock});
     RegisterMainWindowDock({"m_pPostProcessingDockWidget", Qt::RightDockWidgetArea, &CreatePostProcessingDock});
     RegisterMainWindowDock({"compare_window", Qt::LeftDockWidgetArea, &CreateCompareDock});
+    RegisterMainWindowDialog({"sequencePlayer", &CreateSequencePlayer});
+    RegisterMainWindowDialog({"panoramaView", &CreatePanoramaView});
 }
