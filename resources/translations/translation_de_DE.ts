@@ -678,6 +678,10 @@
         <source>Bildfunktionen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>64-Bit</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -678,6 +678,10 @@
         <source>Addon Informationen</source>
         <translation>Add-on information</translation>
     </message>
+    <message>
+        <source>64-Bit</source>
+        <translation>64-bit</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
