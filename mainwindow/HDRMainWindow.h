@@ -421,6 +421,11 @@ public slots:
     void operatorUpdated();
     void operatorUpdatedForced();
 
+signals:
+    // A style change has reached the main sheet: windows and docks that set
+    // sheets of their own resolve them again.
+    void StyleChanged();
+
 private:
     class CServices;
 

@@ -6,11 +6,9 @@
 #include "app/shellwindows/HDRStyleSelectWindow.h"
 #include "gui/toolkit/DialogRunner.h"
 #include "gui/toolkit/MessageBoxes.h"
-#include "mainwindow/LayoutHooks.h"
 #include "mainwindow/StoredStyle.h"
 
 #include <QAction>
-#include <QDockWidget>
 #include <QFile>
 #include <QMenu>
 
@@ -136,8 +134,7 @@ void HDRMainWindow::styleSheetActClicked()
     LoadStyleSheet();
     RestyleSendToMenu();
     BuildStartPageHtml();
-    for (QDockWidget *dock : {m_pHDROperatorDock, m_pPresetsDockWidget, m_pPostProcessingDockWidget, m_pCompareDock})
-        ILayoutDock::Of(dock).Restyle();
+    emit StyleChanged();
 }
 
 void HDRMainWindow::resetInterfaceSettings()

@@ -31,9 +31,6 @@ public:
     // when asked.
     virtual int EntryCount() { return 0; }
     virtual void AdjustFloatingSize(bool /*adjust*/) {}
-    // Operator, presets, post-processing and compare docks: after a style
-    // change, resolve their own sheets again.
-    virtual void Restyle() {}
 
     // The hooks of `dock`, or ones that do nothing when it has none (or is
     // null).

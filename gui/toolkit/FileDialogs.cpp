@@ -7,8 +7,12 @@
 
 namespace
 {
-QString RunFileDialog(QFileDialog &dialog, QString *selectedFilter)
+QString RunFileDialog(QWidget *parent, const QString &caption, const QString &start, const QString &filter,
+                      QString *selectedFilter, QFileDialog::AcceptMode mode)
 {
+    QFileDialog dialog(parent, caption, start, filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (selectedFilter && !selectedFilter->isEmpty())
         dialog.selectNameFilter(*selectedFilter);
     if (RunDialog(dialog) != QDialog::Accepted)
@@ -27,18 +31,12 @@ namespace GUI
 QString GetOpenFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
                         QString *selectedFilter)
 {
-    QFileDialog dialog(parent, caption, folder, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    return RunFileDialog(dialog, selectedFilter);
+    return RunFileDialog(parent, caption, folder, filter, selectedFilter, QFileDialog::AcceptOpen);
 }
 
 QString GetSaveFileName(QWidget *parent, const QString &caption, const QString &start, const QString &filter,
                         QString *selectedFilter)
 {
-    QFileDialog dialog(parent, caption, start, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    return RunFileDialog(dialog, selectedFilter);
+    return RunFileDialog(parent, caption, start, filter, selectedFilter, QFileDialog::AcceptSave);
 }
 } // namespace GUI

@@ -5,10 +5,10 @@
 #include "mainwindow/HDRMainWindow.h"
 
 #include "app/desktop/DesktopFunctions.h"
-#include "gui/toolkit/Options.h"
 #include "platform/SettingsFolder.h"
 
 #include "tests/support/GuiApplication.h"
+#include "tests/support/OptionValues.h"
 #include "tests/support/ScreenWidth.h"
 #include "tests/support/ScriptedDialogRunner.h"
 
@@ -25,18 +25,6 @@
 namespace
 {
 QString SettingsFile(const char *name) { return platform::SettingsFilePath(QString::fromLatin1(name)); }
-
-class CPathOptions : public IOptions
-{
-public:
-    CPathOptions() { IOptions::Install(this); }
-    ~CPathOptions() override { IOptions::Install(nullptr); }
-    QVariant Value(const QString &key) const override
-    {
-        return m_Values.contains(key) ? m_Values.value(key) : OptionsDefault(key);
-    }
-    QHash<QString, QVariant> m_Values;
-};
 
 class DialogSettings : public ::testing::Test
 {
@@ -200,7 +188,7 @@ protected:
 
     bool m_bApplication = (testsupport::EnsureGuiApplication(), true);
     testsupport::CScreenWidthScope m_Screen{1920};
-    CPathOptions m_Options;
+    testsupport::COptionValues m_Options;
     HDRMainWindow m_Window{0, QString(), QString()};
     testsupport::CScriptedDialogRunner m_Runner;
     QTemporaryDir m_Files;

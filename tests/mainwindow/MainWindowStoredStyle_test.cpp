@@ -5,11 +5,11 @@
 #include "mainwindow/StoredStyle.h"
 
 #include "app/shellwindows/HDRStyleSelectWindow.h"
-#include "gui/toolkit/Options.h"
 #include "gui/toolkit/PushButtons.h"
 #include "platform/SettingsFolder.h"
 
 #include "tests/support/GuiApplication.h"
+#include "tests/support/OptionValues.h"
 #include "tests/support/ScreenWidth.h"
 #include "tests/support/ScriptedDialogRunner.h"
 
@@ -26,18 +26,6 @@
 
 namespace
 {
-class CSafetyOption : public IOptions
-{
-public:
-    CSafetyOption() { IOptions::Install(this); }
-    ~CSafetyOption() override { IOptions::Install(nullptr); }
-    QVariant Value(const QString &key) const override
-    {
-        return key == "automatics/m_pAutoSafeBoxCheckBox" ? QVariant(m_bAsk) : OptionsDefault(key);
-    }
-    bool m_bAsk = true;
-};
-
 class StoredStyle : public ::testing::Test
 {
 protected:
@@ -72,7 +60,7 @@ protected:
 
     bool m_bApplication = (testsupport::EnsureGuiApplication(), true);
     testsupport::CScreenWidthScope m_Screen{1920};
-    CSafetyOption m_Options;
+    testsupport::COptionValues m_Options;
     testsupport::CScriptedDialogRunner m_Runner;
 };
 
@@ -124,6 +112,8 @@ TEST_F(StoredStyle, EntriesStoreTheirValuesAndRestyleOnlyOnAChange)
 {
     auto window = Start();
     const QString firstSheet = window->styleSheet();
+    int restyles = 0;
+    QObject::connect(window.get(), &HDRMainWindow::StyleChanged, [&] { ++restyles; });
 
     window->styleSheet5Act->trigger();
     EXPECT_EQ(window->StyleState().code, 4);
@@ -139,6 +129,7 @@ TEST_F(StoredStyle, EntriesStoreTheirValuesAndRestyleOnlyOnAChange)
     window->styleSheet5Act->trigger();
     EXPECT_EQ(Checked(window->styleMenu), QList<QAction *>{window->styleSheet5Act});
     EXPECT_EQ(window->styleSheet(), fifthSheet);
+    EXPECT_EQ(restyles, 1);
 
     window->CreateFontFamilyEntries({QStringLiteral("Arial")});
     ASSERT_EQ(window->fontFamilyNames[1], "Arial");
@@ -200,7 +191,7 @@ TEST_F(StoredStyle, TheResetAsksWhileQueriesAreOnAndReturnsToTheDefaults)
     {
         SCOPED_TRACE(ask);
         window->styleSheet6Act->trigger();
-        m_Options.m_bAsk = ask;
+        m_Options.m_Values["automatics/m_pAutoSafeBoxCheckBox"] = ask;
         const int runs = m_Runner.m_Runs.size();
         if (ask)
             m_Runner.Then(testsupport::CScriptedDialogRunner::PressButton("Ja"));
