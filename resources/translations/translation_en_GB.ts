@@ -652,6 +652,10 @@
         <source>Nein</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>64-Bit</source>
+        <translation>64-bit</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
