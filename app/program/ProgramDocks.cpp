@@ -1,5 +1,6 @@
 #include "app/program/ProgramDocks.h"
 
+#include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/MainWindowDocks.h"
 #include "docks/compare/CompareDockWidget.h"
 #include "docks/hdroperator/HDROperatorDockWidget.h"
@@ -14,7 +15,15 @@ namespace
 {
 QDockWidget *CreateHDROperatorDock(QWidget *mainWindow)
 {
-    return new HDROperatorDockWidget(QCoreApplication::translate("HDRMainWindow", "HDR Algorithmen"), mainWindow);
+    auto *dock = new HDROperatorDockWidget(QCoreApplication::translate("HDRMainWindow", "HDR Algorithmen"), mainWindow);
+    // Its export buttons and page background keep the sheets of the style
+    // they were made in until told otherwise.
+    if (auto *window = qobject_cast<HDRMainWindow *>(mainWindow))
+        QObject::connect(window, &HDRMainWindow::StyleChanged, dock, [dock] {
+            dock->updateStyle();
+            dock->updateBackgroundStyle();
+        });
+    return dock;
 }
 
 QDockWidget *CreateCompareDock(QWidget *mainWindow) { return new CCompareDockWidget(mainWindow); }
