@@ -2,6 +2,7 @@
 
 #include "app/browser/HDRAlgorithmBrowser.h"
 #include "mainwindow/HDROptionsWindow.h"
+#include "mainwindow/LayoutHooks.h"
 #include "mainwindow/MainWindowDocks.h"
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 #include "engine/runtime/core/MP_Timer.h"
@@ -76,6 +77,14 @@ public:
         }
         return m_pBrowser;
     }
+    void RefreshCompareDock() override
+    {
+        // The post-processing dock shows its own before and after.
+        const QDockWidget *postProcessing = m_Window.m_pPostProcessingDockWidget;
+        if (postProcessing && postProcessing->isVisible())
+            return;
+        ILayoutDock::Of(m_Window.m_pCompareDock).Refresh();
+    }
 
 private:
     HDRMainWindow &m_Window;
@@ -108,6 +117,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString &arguments, cons
     BuildStartPageHtml();
     CreateToolBars();
     CreateDocks();
+    CreateViewerDialogs();
     CreateLayoutObjects();
     LoadShortcuts();
     UpdateWindowTitle();
