@@ -21,6 +21,7 @@ namespace
 {
 constexpr int kHookCount = static_cast<int>(ESPHook::Count);
 MP_SPEffectHook g_hooks[kHookCount] = {};
+MP_SPUVMapHook g_uvMapHook = nullptr;
 bool g_reportedMissing[kHookCount] = {};
 
 const char *const kHookNames[kHookCount] = {
@@ -53,6 +54,18 @@ void runHook(ESPHook hook, const SSPEffectCall &call)
         g_reportedMissing[i] = true;
         std::printf("%s: not built\r\n", kHookNames[i]);
     }
+}
+
+const uint8_t *runUVMapHook(const SSPEffectCall &call)
+{
+    if (g_uvMapHook)
+        return g_uvMapHook(call);
+    const int i = static_cast<int>(ESPHook::UVMap);
+    if (!g_reportedMissing[i] && debugOn()) {
+        g_reportedMissing[i] = true;
+        std::printf("%s: not built\r\n", kHookNames[i]);
+    }
+    return nullptr;
 }
 
 // What the scratch image holds.
@@ -253,10 +266,11 @@ void CSPEffectsRun::textures()
         runHook(ESPHook::PhongTable, call(i));
         logStep("Phongtable", start);
         start = MP_TimerTicks();
-        runHook(ESPHook::UVMap, call(i));
+        SSPEffectCall texture = call(i);
+        texture.uvMap = runUVMapHook(texture);
         logStep("Create UV-Map", start);
         start = MP_TimerTicks();
-        runHook(ESPHook::Texture, call(i));
+        runHook(ESPHook::Texture, texture);
         if (debugOn())
             std::printf("%6.2f ms - Texturemask: %d - Index:%d - Scale:%f - Phong:%f \r\n", MP_TimerElapsedMs(start),
                         i, m_p.iTXT_TextureIdx[i], m_p.fTXT_Scale[i], m_p.fTXT_Specularity[i]);
@@ -344,9 +358,11 @@ bool MP_SPMaskCounts(const uint16_t *mask, int active, float intensity)
 void MP_SetSPEffectHook(ESPHook hook, MP_SPEffectHook function)
 {
     const int i = static_cast<int>(hook);
-    if (i >= 0 && i < kHookCount)
+    if (i >= 0 && i < kHookCount && hook != ESPHook::UVMap)
         g_hooks[i] = function;
 }
+
+void MP_SetSPUVMapHook(MP_SPUVMapHook function) { g_uvMapHook = function; }
 
 void MP_RunSPEffectBands(MP_JobWorker worker, MP_Job templateJob, int firstRow, int endRow)
 {
