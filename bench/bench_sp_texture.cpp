@@ -8,7 +8,6 @@
 #include "engine/masks/MP_SPTextureEffects.h"
 #include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/core/MP_Textures.h"
-#include "engine/runtime/image/MP_Copy.h"
 
 #include <benchmark/benchmark.h>
 
@@ -90,10 +89,7 @@ struct Photo
 void BM_PlainCopy(benchmark::State &state)
 {
     BenchEnsureEngine();
-    const std::vector<uint16_t> &photo = BenchPhotoRGB16();
-    std::vector<uint16_t> destination(photo.size());
-    for (auto _ : state)
-        MP_MT_CopyRGB16(photo.data(), destination.data(), kBenchWidth, kBenchHeight);
+    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 void BM_MapBuild(benchmark::State &state)
