@@ -42,29 +42,30 @@ void logStep(const char *name, double start)
         std::printf("%6.2f ms - %s \r\n", MP_TimerElapsedMs(start), name);
 }
 
-// Runs a hook; one that is not built yet is skipped and named once.
-void runHook(ESPHook hook, const SSPEffectCall &call)
+void reportMissing(ESPHook hook)
 {
     const int i = static_cast<int>(hook);
-    if (g_hooks[i]) {
-        g_hooks[i](call);
-        return;
-    }
     if (!g_reportedMissing[i] && debugOn()) {
         g_reportedMissing[i] = true;
         std::printf("%s: not built\r\n", kHookNames[i]);
     }
 }
 
+// Runs a hook; one that is not built yet is skipped and named once.
+void runHook(ESPHook hook, const SSPEffectCall &call)
+{
+    if (MP_SPEffectHook function = g_hooks[static_cast<int>(hook)])
+        function(call);
+    else
+        reportMissing(hook);
+}
+
+// The slot's UV map, or null (also while the step is not built).
 const uint8_t *runUVMapHook(const SSPEffectCall &call)
 {
     if (g_uvMapHook)
         return g_uvMapHook(call);
-    const int i = static_cast<int>(ESPHook::UVMap);
-    if (!g_reportedMissing[i] && debugOn()) {
-        g_reportedMissing[i] = true;
-        std::printf("%s: not built\r\n", kHookNames[i]);
-    }
+    reportMissing(ESPHook::UVMap);
     return nullptr;
 }
 
