@@ -17,6 +17,7 @@
 #include <memory>
 
 class CPostProcessing;
+class FileDownloader;
 class HDROptionsWindow;
 class HDRWelcomeWindow;
 class IShortcutClient;
@@ -130,6 +131,24 @@ public:
     QString GetHostApplication() const { return m_strImportApplication; }
 
     HDROptionsWindow *optionsWindow() const { return m_pOptionsWindow; }
+
+    // --- Update information and downloaded texts (HDRMainWindowUpdates.cpp) -
+    // The notice of a newer release in a modal box; without one, the "current
+    // version" box when the user asked, else nothing. Downloads nothing.
+    void ShowUpdateInformation(bool userRequested);
+    QString homepageUrl() const { return m_sHomepageUrl; }
+    // HTML notice of a newer release, and the news of the current language;
+    // both empty until the version information has been evaluated.
+    QString m_sUpdateNotice;
+    QString m_sNewsText;
+    // Made by StartDownloads only when the maker's site is set; children of
+    // the window. No construction step makes the welcome downloader.
+    FileDownloader *m_pVersionDownloader = nullptr;
+    FileDownloader *m_pStatDownloader = nullptr;
+    FileDownloader *m_pWelcomeDownloader = nullptr;
+    // MP_TimerTicks when the construction was complete; replies later than
+    // 2000 ms after it are not used.
+    double m_dInitialisationTicks = 0.0;
 
     // --- Remembered dialog settings (HDRMainWindowDialogs.cpp) --------------
     // Open sections of the docks in collapsibles.ini: an empty key writes
@@ -449,6 +468,16 @@ public slots:
 private slots:
     // Opens the manual of the chosen language from "help" beside the program.
     void help();
+    // The downloads' replies: stored, evaluated or only reported.
+    void getDownloadedVersionText();
+    void getDownloadedStatText();
+    void getDownloadedText();
+    void getDownloadedWelcomeText();
+
+public slots:
+    // Opens the maker's home page; homepage() is the same under the action's
+    // name.
+    void OpenHomepage();
 
 public slots:
     // The HDR operator dock's two signals: the operator or a parameter
@@ -472,7 +501,9 @@ private:
     // The five stored style values into the style members.
     void ReadStoredStyle();
     void CreateToolBars() {}
-    void StartDownloads() {}
+    // Takes the initialisation time and starts the two downloads of the
+    // maker's site, when one is set.
+    void StartDownloads();
     // The exposure series' protection masks for the post-processing stages.
     void InstallProtectionMasks();
     void updateExposureDisplay(bool /*fit*/, bool /*enable*/, int /*index*/) {}

@@ -16,7 +16,6 @@ void LogNotBuilt(const char *slot)
 #define VORNEL_NOT_BUILT_SLOT(name)                                                                                    \
     void HDRMainWindow::name() { LogNotBuilt(#name); }
 
-VORNEL_NOT_BUILT_SLOT(dravikLogo)
 VORNEL_NOT_BUILT_SLOT(newProjectFromAction)
 VORNEL_NOT_BUILT_SLOT(openProjectFromAction)
 VORNEL_NOT_BUILT_SLOT(exampleProject)
@@ -52,9 +51,7 @@ VORNEL_NOT_BUILT_SLOT(rawDevelopmentActionClicked)
 VORNEL_NOT_BUILT_SLOT(properties)
 VORNEL_NOT_BUILT_SLOT(resetGfxCalcSettings)
 VORNEL_NOT_BUILT_SLOT(batchProcessing)
-VORNEL_NOT_BUILT_SLOT(homepage)
 VORNEL_NOT_BUILT_SLOT(statistic)
-VORNEL_NOT_BUILT_SLOT(updateCheckOnMenu)
 VORNEL_NOT_BUILT_SLOT(about)
 VORNEL_NOT_BUILT_SLOT(shortcut)
 VORNEL_NOT_BUILT_SLOT(rawformat)

@@ -24,6 +24,8 @@ FileDownloader::FileDownloader(const QUrl &url, const SDownloadLimits &limits, Q
     Start(url);
 }
 
+FileDownloader::FileDownloader(QObject *parent) : QObject(parent) {}
+
 FileDownloader::~FileDownloader()
 {
     // No signal may reach a half-destroyed object.

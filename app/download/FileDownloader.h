@@ -43,13 +43,19 @@ public:
 signals:
     void downloaded();
 
+protected:
+    // For stand-ins that deliver their bytes without a request: nothing is
+    // fetched until a subclass calls Finish.
+    explicit FileDownloader(QObject *parent);
+    // Keeps the bytes and the error flag and emits downloaded(), once.
+    void Finish(const QByteArray &data, bool error);
+
 private slots:
     void fileDownloaded(QNetworkReply *reply);
 
 private:
     void Start(const QUrl &url);
     void Abort();
-    void Finish(const QByteArray &data, bool error);
 
     QNetworkAccessManager m_WebCtrl;
     SDownloadLimits m_Limits;

@@ -76,6 +76,8 @@ const QHash<QString, QVariant> &Defaults()
             {"automatics/m_pBatchAutoAddExtensionCheckBox", true},
             {"automatics/m_pVideoSettingsResetCheckBox", true},
             {"automatics/m_pVideoTimelineReducedCheckBox", false},
+            // The maker's web site (update information); empty: no request.
+            {"web/makersite", QString()},
         };
         QHash<QString, QVariant> map;
         for (const SDefault &d : table)

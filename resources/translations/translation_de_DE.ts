@@ -758,6 +758,34 @@
         <source>Nein</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished">Ok</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
