@@ -8,12 +8,14 @@
 #include "gui/style/StyleApply.h"
 #include "gui/style/StyleSheets.h"
 #include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/Cursors.h"
 #include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/PushButtons.h"
 #include "model/ExposureSeries.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QDockWidget>
 #include <QIcon>
 #include <QMenu>
@@ -57,6 +59,13 @@ public:
     {
         return m_Window.postProcessingAct && m_Window.postProcessingAct->isChecked();
     }
+    QCursor openHandCursor() override
+    {
+        return g_cursorOpenHand ? *g_cursorOpenHand : CStandInDockHost::openHandCursor();
+    }
+    QPixmap CreatePixmapThreadSafe(const QImage *image) override { return m_Window.CreatePixmapThreadSafe(image); }
+    void FitPreviewOnce() override { m_Window.FitPreviewOnce(); }
+    void RefreshCompareDock() override { m_Window.RefreshCompareDock(); }
 
 private:
     HDRMainWindow &m_Window;
@@ -65,6 +74,7 @@ private:
 HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString &arguments, const QString &systemName)
     : m_iOpenCLErrorFlag(openCLErrorFlag), m_strArguments(arguments), m_strSystemName(systemName)
 {
+    InitPixmapRequests();
     ReadOpenCLVersion();
     LoadAllProductSeriesIniInformation();
     LoadAllLinkIniInformation();
@@ -122,6 +132,7 @@ HDRMainWindow::~HDRMainWindow()
 {
     if (&MainWindowServices::Get() == m_pServices.get())
         MainWindowServices::Install(nullptr);
+    EndPixmapRequests();
     CPostProcessing::SetMaskByKindFunction({});
     // Made without a parent (the tool bar would take the box, but none is
     // built yet); a parent, once given, deletes it with the window.

@@ -2,6 +2,8 @@
 
 #include "gui/toolkit/Options.h"
 
+#include <QDir>
+
 namespace
 {
 // The options keys of the twelve editor names, in slot order; the first four
@@ -25,4 +27,37 @@ void HDROptionsWindow::setCalculationFlags(bool automatic, bool perPixel)
 {
     m_bLuminanceAuto = automatic;
     m_bLuminancePerPixel = perPixel;
+}
+
+QString HDROptionsWindow::presetsPath() const
+{
+    const QString folder = IOptions::Get().String(QStringLiteral("paths/presets"));
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::currentPath();
+}
+
+QString HDROptionsWindow::fileNamePrefix() const { return IOptions::Get().String(QStringLiteral("external/exportprefix")); }
+
+QString HDROptionsWindow::fileNameSuffix() const { return IOptions::Get().String(QStringLiteral("external/exportsuffix")); }
+
+int HDROptionsWindow::undoMaxAmount() const
+{
+    return UndoMaxAmountForIndex(IOptions::Get().Int(QStringLiteral("compression/undoamountindex")));
+}
+
+int HDROptionsWindow::UndoMaxAmountForIndex(int index)
+{
+    // "beliebig" stays a number, so that the timeline's count comparison
+    // needs no special case.
+    static const int amounts[] = {1, 5, 10, 20, 50, 134217727};
+    return index >= 0 && index < 6 ? amounts[index] : 1;
+}
+
+double HDROptionsWindow::undoMinimumFreeSpace() const
+{
+    return IOptions::Get().Double(QStringLiteral("compression/undosafetymem"));
+}
+
+bool HDROptionsWindow::alwaysAskSecurityQueries() const
+{
+    return IOptions::Get().Bool(QStringLiteral("automatics/m_pAutoSafeBoxCheckBox"));
 }

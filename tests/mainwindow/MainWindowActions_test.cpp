@@ -129,8 +129,9 @@ const SExpectedAction kExpected[] = {
     {&HDRMainWindow::infoAddonAct, "AddonInfo", "Addon Informationen", false, true, "infoAddonClicked"},
 };
 
-const std::string kLayoutSlots[] = {"OnTimelineWindowAct", "OnCompareWindowAct", "resetWindowState",
-                                    "showInfoClicked",     "showHistogramClicked", "showFullscreenClicked"};
+const std::string kLayoutSlots[] = {"OnTimelineWindowAct",   "OnCompareWindowAct", "resetWindowState",
+                                    "showInfoClicked",       "showHistogramClicked", "showFullscreenClicked",
+                                    "statistic",             "about"};
 
 TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
 {
@@ -153,8 +154,8 @@ TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
         EXPECT_EQ(action->isEnabled(), expected.enabled);
         EXPECT_TRUE(action->objectName().isEmpty());
 
-        // The window layout's slots work (their own tests): here only the
-        // connection is checked.
+        // The window layout's slots and the dialog slots work (their own
+        // tests): here only the connection is checked.
         const std::string slot = expected.slot;
         if (std::find(std::begin(kLayoutSlots), std::end(kLayoutSlots), slot) != std::end(kLayoutSlots))
         {
