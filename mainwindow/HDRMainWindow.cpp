@@ -1,6 +1,7 @@
 #include "mainwindow/HDRMainWindow.h"
 
 #include "mainwindow/HDROptionsWindow.h"
+#include "mainwindow/LayoutHooks.h"
 #include "mainwindow/MainWindowDocks.h"
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 #include "engine/runtime/core/MP_Timer.h"
@@ -49,6 +50,9 @@ public:
     void SetGreenGradientButtonStyle(QWidget *widget) override { m_Window.SetGreenGradientButtonStyle(widget); }
     void SetRedGradientButtonStyle(QWidget *widget) override { m_Window.SetRedGradientButtonStyle(widget); }
     QString homepageUrl() override { return m_Window.m_sHomepageUrl; }
+    QString settingsFolder() override { return m_Window.settingsFolder(); }
+    QString pluginType() override { return m_Window.m_strPluginType; }
+    QString GetHostApplication() override { return m_Window.GetHostApplication(); }
     QRect mainWindowGeometry() override { return m_Window.geometry(); }
     bool isInfoActionChecked() override { return m_Window.showInfoAct && m_Window.showInfoAct->isChecked(); }
     void ShowInfoDock(bool checked) override { m_Window.ShowInfoDock(checked); }
@@ -65,14 +69,22 @@ public:
     }
     QPixmap CreatePixmapThreadSafe(const QImage *image) override { return m_Window.CreatePixmapThreadSafe(image); }
     void FitPreviewOnce() override { m_Window.FitPreviewOnce(); }
-    void RefreshCompareDock() override { m_Window.RefreshCompareDock(); }
+    void RefreshCompareDock() override
+    {
+        // The post-processing dock shows its own before and after.
+        const QDockWidget *postProcessing = m_Window.m_pPostProcessingDockWidget;
+        if (postProcessing && postProcessing->isVisible())
+            return;
+        m_Window.RefreshCompareDock();
+    }
 
 private:
     HDRMainWindow &m_Window;
 };
 
 HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString &arguments, const QString &systemName)
-    : m_iOpenCLErrorFlag(openCLErrorFlag), m_strArguments(arguments), m_strSystemName(systemName)
+    : m_strSettingsFolder(MainWindowServices::Get().settingsFolder()), m_iOpenCLErrorFlag(openCLErrorFlag),
+      m_strArguments(arguments), m_strSystemName(systemName)
 {
     InitPixmapRequests();
     ReadOpenCLVersion();
@@ -97,6 +109,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString &arguments, cons
     BuildStartPageHtml();
     CreateToolBars();
     CreateDocks();
+    CreateViewerDialogs();
     CreateLayoutObjects();
     LoadShortcuts();
     UpdateWindowTitle();

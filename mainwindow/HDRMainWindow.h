@@ -29,6 +29,7 @@ struct SCropData;
 struct SCropStageResult;
 class QAction;
 class QCloseEvent;
+class QDialog;
 class QDockWidget;
 class QMenu;
 class QShortcut;
@@ -90,6 +91,17 @@ public:
     // checkable headline buttons.
     void SetGreenColoredButtonStyle(QWidget *widget) const;
 
+    // --- Stored style (HDRMainWindowStyleCode.cpp) ---------------------------
+    // Writes the five values to stylecode.ini, then takes them as the
+    // window's style (no sheet changes until the next LoadStyleSheet).
+    void StoreStyleCode(int code, int color, bool roundCorners, int fontSizeIndex, const QString &fontFamily);
+    // Title, icon and check marks of "Styles...", then the family title.
+    void RefreshStyleMenu();
+    // Icon and check marks of "Fontsize...".
+    void RefreshFontSizeMenu();
+    // The title of "Font..."; nothing while the menu does not exist.
+    void RefreshFontFamilyMenuTitle();
+
     // --- Construction steps ------------------------------------------------
     // The command objects, made once from one table (see the .cpp).
     void CreateActions();
@@ -107,6 +119,20 @@ public:
     void LoadAllLinkIniInformation();
     // Makes the remembered family product current in `plexariComboBox`.
     void RestoreSelectedExternal();
+
+    // --- Identity, title and hand-over (HDRMainWindowIdentity.cpp) ----------
+    // The start page for the current style's background colour, into
+    // m_sStartPageHtml; the callers hand it to the information docks.
+    void BuildStartPageHtml();
+    // Recomposes the window title from the product, the caption and the
+    // current document; left alone while batch processing runs.
+    void UpdateWindowTitle();
+    // The per-user settings folder, ending with "/".
+    QString settingsFolder() const { return m_strSettingsFolder; }
+    // Records the application that handed the image over and shows the
+    // matching buttons in each dock that has them.
+    void SetImportApplication(QString application, QString pluginType);
+    QString GetHostApplication() const { return m_strImportApplication; }
 
     HDROptionsWindow *optionsWindow() const { return m_pOptionsWindow; }
 
@@ -166,6 +192,32 @@ public:
     // whether its colour picture (else its weight map) is shown.
     CExposure *selectedExposure() const { return m_pSelectedExposure; }
     bool isShowingExposureColour() const { return m_bShowExposureColour; }
+
+    // --- Remembered dialog settings (HDRMainWindowDialogs.cpp) --------------
+    // Open sections of the docks in collapsibles.ini: an empty key writes
+    // nothing; a key never stored loads as expanded and is not "had".
+    static void StoreCollapsibleState(const QString &key, bool expanded);
+    static bool LoadCollapsibleState(const QString &key);
+    static bool HasCollapsibleState(const QString &key);
+    // One image file to open, a curve file to open and a curve file name to
+    // save under; each empty when cancelled. They start in the remembered
+    // folder unless the options configure one, and remember the chosen
+    // file's folder only when the options do not.
+    QString OpenImageFileDialog();
+    QString LoadCurveFile();
+    QString SaveCurveFile();
+    // The history entries: their folder (ending in '/'), whether an entry
+    // file names existing images or an existing project, and the same test
+    // for entry number `n`.
+    static QString HistoryFolder();
+    static bool IsHistoryEntryFileValid(const QString &path);
+    static bool IsHistoryEntryValid(unsigned n);
+
+    // The SourcePath of the last accepted hand-over file (empty when none);
+    // the image dialog starts there while it is set.
+    QString m_strLifSourcePath;
+    // The name-filter list of the image open dialogs; empty: every file.
+    QString m_strImageFileFilter;
 
     // --- Result images (HDRMainWindowResultImage.cpp, ...ResultCrop.cpp) ---
     // Writes the RGB16 `image` in the format its path's ending chooses
@@ -287,6 +339,17 @@ public:
     QStringList m_slPlexariApplications;
     QString m_sCaptionSuffix;
     QString m_sHomepageUrl;
+    QString m_sStartPageHtml;
+
+    // --- The document the title names ---------------------------------------
+    // "FILTER" while the program serves a filter plug-in hand-over.
+    QString m_strPluginType;
+    // The open project file; empty without one.
+    QString m_strProjectPath;
+    bool m_bVideoIsLoaded = false;
+    QString m_strVideoFilePath;
+    // The application that handed the current image over (SetImportApplication).
+    QString m_strImportApplication;
 
     // --- Docks, tool bars and the image view (window layout) ----------------
     // Made by the window's construction; a dock whose room is not built yet
@@ -301,6 +364,9 @@ public:
     // The start panel, shown only while the information action is disabled.
     QDockWidget *m_pInfoDockWidgetStart = nullptr;
     QDockWidget *m_pCompareDock = nullptr;  // object name "compare_window"
+    // The registered viewer dialogs; null when none is registered.
+    QDialog *m_pSequencePlayer = nullptr;
+    QDialog *m_pPanoramaView = nullptr;
     QDockWidget *m_pTimelineDock = nullptr; // object name "timeline_window"
     QToolBar *toolBar = nullptr;
     QToolBar *toolBarImage = nullptr;
@@ -454,10 +520,21 @@ public slots:
     void importAddonClicked();
     void removeAddonClicked();
     void infoAddonClicked();
+
+private slots:
+    // Opens the manual of the chosen language from "help" beside the program.
+    void help();
+
+public slots:
     // The HDR operator dock's two signals: the operator or a parameter
     // changed, and a change that needs a new merge whatever changed.
     void operatorUpdated();
     void operatorUpdatedForced();
+
+signals:
+    // A style change has reached the main sheet: windows and docks that set
+    // sheets of their own resolve them again.
+    void StyleChanged();
 
 private:
     class CServices;
@@ -467,13 +544,9 @@ private:
     void ReadOpenCLVersion();
     void LoadAddons() {}
     void CreateCursors();
-    void ReadStoredStyle() {}
-    void RefreshStyleMenu() {}
-    void RefreshFontSizeMenu() {}
-    void RefreshFontFamilyMenuTitle() {}
-    void BuildStartPageHtml() {}
+    // The five stored style values into the style members.
+    void ReadStoredStyle();
     void CreateToolBars() {}
-    void UpdateWindowTitle() {}
     void StartDownloads() {}
     // The exposure series' protection masks for the post-processing stages.
     void InstallProtectionMasks();
@@ -505,11 +578,14 @@ private:
 
     // The docks registered by the program's start (MainWindowDocks.h).
     void CreateDocks();
+    void CreateViewerDialogs();
     void CreatePlexariComboBox();
     void CreateSendToMenu();
 
     HDROptionsWindow *m_pOptionsWindow = nullptr;
     std::unique_ptr<CServices> m_pServices;
+    // Taken from the services when the window is built.
+    QString m_strSettingsFolder;
 
     int m_iOpenCLErrorFlag;
     QString m_strArguments;

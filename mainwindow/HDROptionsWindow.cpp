@@ -12,6 +12,14 @@ const char *const kEditorNameKeys[HDROptionsWindow::kExternalEditorCount] = {
     "external/editorname",   "external/editorname_cs6", "external/editorname_lr4", "external/editorname_ele11",
     "external/editorname5",  "external/editorname6",    "external/editorname7",    "external/editorname8",
     "external/editorname9",  "external/editorname10",   "external/editorname11",   "external/editorname12"};
+
+QString PathOption(const char *key)
+{
+    const QString text = IOptions::Get().String(QString::fromLatin1(key));
+    if (text.isEmpty() || QDir(text).exists())
+        return text;
+    return QDir::currentPath();
+}
 } // namespace
 
 HDROptionsWindow::HDROptionsWindow(QObject *parent) : QObject(parent) {}
@@ -29,11 +37,9 @@ void HDROptionsWindow::setCalculationFlags(bool automatic, bool perPixel)
     m_bLuminancePerPixel = perPixel;
 }
 
-QString HDROptionsWindow::presetsPath() const
-{
-    const QString folder = IOptions::Get().String(QStringLiteral("paths/presets"));
-    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::currentPath();
-}
+QString HDROptionsWindow::singlePath() const { return PathOption("paths/single"); }
+
+QString HDROptionsWindow::presetsPath() const { return PathOption("paths/presets"); }
 
 QString HDROptionsWindow::fileNamePrefix() const { return IOptions::Get().String(QStringLiteral("external/exportprefix")); }
 

@@ -19,8 +19,10 @@ public:
     // slot without a name or outside the range.
     QString externalEditorName(int slot) const;
 
-    // The presets folder (path entry 4, "paths/presets"), or the current
-    // working directory when that folder does not exist.
+    // The configured folders of single images ("paths/single") and of
+    // presets ("paths/presets"): empty when not set, the current working
+    // folder when the text names a folder that does not exist.
+    QString singlePath() const;
     QString presetsPath() const;
     // The "Datei-Prefix:" and "Datei-Suffix:" texts of exported files.
     QString fileNamePrefix() const;

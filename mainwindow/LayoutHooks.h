@@ -30,6 +30,10 @@ public:
     virtual void SetSizeConstraints(bool /*on*/) {}
     // Compare dock: its size rule, with adjustSize when asked.
     virtual void UpdateDockSize(bool /*adjust*/) {}
+    // Compare dock: redraw when visible (false when hidden), and the lock
+    // held around loading, with a redraw on unlocking when asked.
+    virtual bool Refresh() { return false; }
+    virtual void SetUpdateLocked(bool /*locked*/, bool /*refresh*/) {}
     // Timeline dock: the number of undo entries; adjustSize while floating
     // when asked.
     virtual int EntryCount() { return 0; }
@@ -52,8 +56,6 @@ public:
         for (int i = 0; i < 5; ++i)
             switches[i] = i < 4;
     }
-    // Compare dock: refreshes while visible; true when it did.
-    virtual bool Refresh() { return false; }
 
     // The hooks of `dock`, or ones that do nothing when it has none (or is
     // null).
@@ -88,10 +90,24 @@ public:
     static ILayoutImageView &Of(QWidget *view);
 };
 
+// What a plug-in hand-over asks of the docks with hand-over buttons (HDR
+// operators, post-processing): show the buttons of the source application
+// and the plug-in type (HandOverButtons.h). Found with a cast as above; a
+// dock without buttons is passed over.
+class IHandOverDock
+{
+public:
+    virtual ~IHandOverDock();
+    virtual void setPluginMode(const QString &application, const QString &pluginType) = 0;
+
+    // The hand-over hooks of `dock`; null when it has none (or is null).
+    static IHandOverDock *Of(QWidget *dock);
+};
+
 // The stand-in of a dock not built yet: the dock's title, object name and
 // signals, placeable in every dock area. Its close button emits both close
 // signals the docks use; the slot of the view shortcut logs "not built".
-class CPlaceholderDock : public HDRDockWidget, public ILayoutDock
+class CPlaceholderDock : public HDRDockWidget, public ILayoutDock, public IHandOverDock
 {
     Q_OBJECT
 
@@ -100,6 +116,12 @@ public:
     CPlaceholderDock(const QString &title, const QString &objectName, bool closable, QWidget *parent);
 
     void infoText(QString &text) override;
+
+    // Records the last hand-over, which the dock will show once it is built.
+    void setPluginMode(const QString &application, const QString &pluginType) override;
+    QString m_strPluginApplication;
+    QString m_strPluginType;
+    int m_iPluginModeCalls = 0;
 
 signals:
     void closeClicked();

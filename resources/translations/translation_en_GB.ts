@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Split the view with a vertical line</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Split the view with a horizontal line</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Split the view along the diagonal from top right to bottom left</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Split the view along the diagonal from top left to bottom right</translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation>Compare Window</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Swap the two sides</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Mark a luminance range in the view</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Which levels are marked: around both thresholds, between them or outside them</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Drag the lower and upper threshold; a double click restores a marker</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
@@ -72,6 +111,69 @@
     </message>
 </context>
 <context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Crossfade between neighbouring frames</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Weighting</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Strength of the weight-map overlay</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Back to the default settings</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Close the sequence player</translation>
+    </message>
+    <message>
+        <source>Sequence Player</source>
+        <translation>Sequence Player</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Play back and forth</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Play forwards</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Play backwards</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Play or pause</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Playback speed</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
@@ -94,7 +196,7 @@
     </message>
     <message>
         <source>NEUTRAL About copyright text &amp; links</source>
-        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © the Vornel developers.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © the Vornel developers.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About credits Liste NEUTRAL</source>
@@ -301,8 +403,8 @@
         <translation>https://vornel.invalid/</translation>
     </message>
     <message>
-        <source>Wählen Sie eine Anwendung der 'plexari'-Produktfamilie für die Übertragung.</source>
-        <translation>Choose an application of the 'plexari' family to send the image to.</translation>
+        <source>Wählen Sie eine Anwendung der &apos;plexari&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Choose an application of the &apos;plexari&apos; family to send the image to.</translation>
     </message>
     <message>
         <source>Datei</source>
@@ -397,8 +499,8 @@
         <translation>Copy result image to clipboard</translation>
     </message>
     <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'plexari'-Produktfamilie.</source>
-        <translation>Sends the current image to the chosen application of the 'plexari' family.</translation>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;plexari&apos;-Produktfamilie.</source>
+        <translation>Sends the current image to the chosen application of the &apos;plexari&apos; family.</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
@@ -577,6 +679,86 @@
         <translation>Add-on information</translation>
     </message>
     <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-Bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>Jpeg 8-Bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-Bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation>Open EXR (*.exr)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32 *.tif)</source>
+        <translation>TIFF 32-Bit (*.tif32 *.tif)</translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable Floatmap 32-Bit (*.pfm)</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16-Bit (*.png)</translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>Jpeg 16-Bit (*.jp2)</translation>
+    </message>
+    <message>
+        <source>PPM 16-Bit (*.ppm)</source>
+        <translation>PPM 16-Bit (*.ppm)</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Curve file</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Load curve file</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>My Curve</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Save curve file</translation>
+    </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Reset interface</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all interface settings to their defaults?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>64-Bit</source>
+        <translation>64-bit</translation>
+    </message>
+    <message>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
         <translation>Changes to the image size cannot be made in filter plug-in mode.</translation>
     </message>
@@ -607,14 +789,6 @@
     <message>
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
         <translation>Only little space is left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>No</translation>
     </message>
     <message>
         <source>Info</source>
@@ -1448,6 +1622,45 @@
     </message>
 </context>
 <context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama Viewer</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Back to the first view</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Invert the vertical drag direction</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Invert the horizontal drag direction</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Tour the panorama automatically</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Leave the panorama viewer</translation>
+    </message>
+</context>
+<context>
     <name>HDRPostProcessListWidget</name>
     <message>
         <source>m_pFilterAllAct</source>
@@ -1502,7 +1715,7 @@
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation>Opacity of the effect's layer</translation>
+        <translation>Opacity of the effect&apos;s layer</translation>
     </message>
     <message>
         <source>Tooltip GeometryButton Select</source>
@@ -3062,7 +3275,7 @@
     </message>
     <message>
         <source>tooltip LUT Intensity Slider</source>
-        <translation>Sets the look's intensity.</translation>
+        <translation>Sets the look&apos;s intensity.</translation>
     </message>
     <message>
         <source>LUT Brightness</source>
@@ -3070,7 +3283,7 @@
     </message>
     <message>
         <source>tooltip LUT Brightness Slider</source>
-        <translation>Sets the look's brightness.</translation>
+        <translation>Sets the look&apos;s brightness.</translation>
     </message>
     <message>
         <source>LUT Contrast</source>
@@ -3078,7 +3291,7 @@
     </message>
     <message>
         <source>tooltip LUT Contrast Slider</source>
-        <translation>Sets the look's contrast.</translation>
+        <translation>Sets the look&apos;s contrast.</translation>
     </message>
     <message>
         <source>LUT Saturation</source>
@@ -3086,7 +3299,7 @@
     </message>
     <message>
         <source>tooltip LUT Saturation Slider</source>
-        <translation>Sets the look's saturation.</translation>
+        <translation>Sets the look&apos;s saturation.</translation>
     </message>
     <message>
         <source>LUT Compression</source>
@@ -3094,7 +3307,7 @@
     </message>
     <message>
         <source>tooltip LUT Compression Slider</source>
-        <translation>Sets the look's compression.</translation>
+        <translation>Sets the look&apos;s compression.</translation>
     </message>
     <message>
         <source>LUT Whitepoint</source>
@@ -3102,7 +3315,7 @@
     </message>
     <message>
         <source>tooltip LUT Whitepoint Slider</source>
-        <translation>Sets the look's white point.</translation>
+        <translation>Sets the look&apos;s white point.</translation>
     </message>
     <message>
         <source>LUT Blackpoint</source>
@@ -3110,7 +3323,7 @@
     </message>
     <message>
         <source>tooltip LUT Blackpoint Slider</source>
-        <translation>Sets the look's black point.</translation>
+        <translation>Sets the look&apos;s black point.</translation>
     </message>
     <message>
         <source>LUT balance white</source>
@@ -3118,7 +3331,7 @@
     </message>
     <message>
         <source>tooltip LUT balance white Slider</source>
-        <translation>Sets the look's white.</translation>
+        <translation>Sets the look&apos;s white.</translation>
     </message>
     <message>
         <source>LUT balance black</source>
@@ -3126,7 +3339,7 @@
     </message>
     <message>
         <source>tooltip LUT balance black Slider</source>
-        <translation>Sets the look's black.</translation>
+        <translation>Sets the look&apos;s black.</translation>
     </message>
     <message>
         <source>LUT balance red</source>
@@ -3134,7 +3347,7 @@
     </message>
     <message>
         <source>tooltip LUT balance red Slider</source>
-        <translation>Sets the look's red.</translation>
+        <translation>Sets the look&apos;s red.</translation>
     </message>
     <message>
         <source>LUT balance green</source>
@@ -3142,7 +3355,7 @@
     </message>
     <message>
         <source>tooltip LUT balance green Slider</source>
-        <translation>Sets the look's green.</translation>
+        <translation>Sets the look&apos;s green.</translation>
     </message>
     <message>
         <source>LUT balance blue</source>
@@ -3150,7 +3363,7 @@
     </message>
     <message>
         <source>tooltip LUT balance blue Slider</source>
-        <translation>Sets the look's blue.</translation>
+        <translation>Sets the look&apos;s blue.</translation>
     </message>
     <message>
         <source>LUT balance colortemp</source>
@@ -3158,7 +3371,7 @@
     </message>
     <message>
         <source>tooltip LUT balance colortemp Slider</source>
-        <translation>Sets the look's colour temperature.</translation>
+        <translation>Sets the look&apos;s colour temperature.</translation>
     </message>
     <message>
         <source>LUT balance hue</source>
@@ -3166,7 +3379,7 @@
     </message>
     <message>
         <source>tooltip LUT balance hue Slider</source>
-        <translation>Sets the look's hue.</translation>
+        <translation>Sets the look&apos;s hue.</translation>
     </message>
     <message>
         <source>LUT balance Light red</source>
@@ -3174,7 +3387,7 @@
     </message>
     <message>
         <source>tooltip LUT balance Light red Slider</source>
-        <translation>Sets the look's red.</translation>
+        <translation>Sets the look&apos;s red.</translation>
     </message>
     <message>
         <source>LUT balance Light green</source>
@@ -3182,7 +3395,7 @@
     </message>
     <message>
         <source>tooltip LUT balance Light green Slider</source>
-        <translation>Sets the look's green.</translation>
+        <translation>Sets the look&apos;s green.</translation>
     </message>
     <message>
         <source>LUT balance Light blue</source>
@@ -3190,7 +3403,7 @@
     </message>
     <message>
         <source>tooltip LUT balance Light blue Slider</source>
-        <translation>Sets the look's blue.</translation>
+        <translation>Sets the look&apos;s blue.</translation>
     </message>
     <message>
         <source>LUT balance Light colortemp</source>
@@ -3198,7 +3411,7 @@
     </message>
     <message>
         <source>tooltip LUT balance Light colortemp Slider</source>
-        <translation>Sets the look's colour temperature.</translation>
+        <translation>Sets the look&apos;s colour temperature.</translation>
     </message>
     <message>
         <source>LUT balance light hue</source>
@@ -3206,7 +3419,7 @@
     </message>
     <message>
         <source>tooltip LUT balance light hue Slider</source>
-        <translation>Sets the look's hue.</translation>
+        <translation>Sets the look&apos;s hue.</translation>
     </message>
     <message>
         <source>LUT balance Shadow red</source>
@@ -3214,7 +3427,7 @@
     </message>
     <message>
         <source>tooltip LUT balance Shadow red Slider</source>
-        <translation>Sets the look's red.</translation>
+        <translation>Sets the look&apos;s red.</translation>
     </message>
     <message>
         <source>LUT balance Shadow green</source>
@@ -3222,7 +3435,7 @@
     </message>
     <message>
         <source>tooltip LUT balance Shadow green Slider</source>
-        <translation>Sets the look's green.</translation>
+        <translation>Sets the look&apos;s green.</translation>
     </message>
     <message>
         <source>LUT balance Shadow blue</source>
@@ -3230,7 +3443,7 @@
     </message>
     <message>
         <source>tooltip LUT balance Shadow blue Slider</source>
-        <translation>Sets the look's blue.</translation>
+        <translation>Sets the look&apos;s blue.</translation>
     </message>
     <message>
         <source>LUT balance Shadow colortemp</source>
@@ -3238,7 +3451,7 @@
     </message>
     <message>
         <source>tooltip LUT balance Shadow colortemp Slider</source>
-        <translation>Sets the look's colour temperature.</translation>
+        <translation>Sets the look&apos;s colour temperature.</translation>
     </message>
     <message>
         <source>LUT balance shadow hue</source>
@@ -3246,7 +3459,7 @@
     </message>
     <message>
         <source>tooltip LUT balance shadow hue Slider</source>
-        <translation>Sets the look's hue.</translation>
+        <translation>Sets the look&apos;s hue.</translation>
     </message>
     <message>
         <source>LUT colortone red</source>
@@ -3254,7 +3467,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone red Slider</source>
-        <translation>Sets the look's red.</translation>
+        <translation>Sets the look&apos;s red.</translation>
     </message>
     <message>
         <source>LUT colortone red Saturation</source>
@@ -3262,7 +3475,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone red Saturation Slider</source>
-        <translation>Sets the look's red saturation.</translation>
+        <translation>Sets the look&apos;s red saturation.</translation>
     </message>
     <message>
         <source>LUT colortone red Brightness</source>
@@ -3270,7 +3483,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone red Brightness Slider</source>
-        <translation>Sets the look's red brightness.</translation>
+        <translation>Sets the look&apos;s red brightness.</translation>
     </message>
     <message>
         <source>LUT colortone red Contrast</source>
@@ -3278,7 +3491,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone red Contrast Slider</source>
-        <translation>Sets the look's red contrast.</translation>
+        <translation>Sets the look&apos;s red contrast.</translation>
     </message>
     <message>
         <source>LUT colortone yellow</source>
@@ -3294,7 +3507,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone yellow Saturation Slider</source>
-        <translation>Sets the look's yellow saturation.</translation>
+        <translation>Sets the look&apos;s yellow saturation.</translation>
     </message>
     <message>
         <source>LUT colortone yellow Brightness</source>
@@ -3302,7 +3515,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone yellow Brightness Slider</source>
-        <translation>Sets the look's yellow brightness.</translation>
+        <translation>Sets the look&apos;s yellow brightness.</translation>
     </message>
     <message>
         <source>LUT colortone yellow Contrast</source>
@@ -3310,7 +3523,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone yellow Contrast Slider</source>
-        <translation>Sets the look's yellow contrast.</translation>
+        <translation>Sets the look&apos;s yellow contrast.</translation>
     </message>
     <message>
         <source>LUT colortone green</source>
@@ -3318,7 +3531,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone green Slider</source>
-        <translation>Sets the look's green.</translation>
+        <translation>Sets the look&apos;s green.</translation>
     </message>
     <message>
         <source>LUT colortone green Saturation</source>
@@ -3326,7 +3539,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone green Saturation Slider</source>
-        <translation>Sets the look's green saturation.</translation>
+        <translation>Sets the look&apos;s green saturation.</translation>
     </message>
     <message>
         <source>LUT colortone green Brightness</source>
@@ -3334,7 +3547,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone green Brightness Slider</source>
-        <translation>Sets the look's green brightness.</translation>
+        <translation>Sets the look&apos;s green brightness.</translation>
     </message>
     <message>
         <source>LUT colortone green Contrast</source>
@@ -3342,7 +3555,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone green Contrast Slider</source>
-        <translation>Sets the look's green contrast.</translation>
+        <translation>Sets the look&apos;s green contrast.</translation>
     </message>
     <message>
         <source>LUT colortone cyan</source>
@@ -3350,7 +3563,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone cyan Slider</source>
-        <translation>Sets the look's cyan.</translation>
+        <translation>Sets the look&apos;s cyan.</translation>
     </message>
     <message>
         <source>LUT colortone cyan Saturation</source>
@@ -3358,7 +3571,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone cyan Saturation Slider</source>
-        <translation>Sets the look's cyan saturation.</translation>
+        <translation>Sets the look&apos;s cyan saturation.</translation>
     </message>
     <message>
         <source>LUT colortone cyan Brightness</source>
@@ -3366,7 +3579,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone cyan Brightness Slider</source>
-        <translation>Sets the look's cyan brightness.</translation>
+        <translation>Sets the look&apos;s cyan brightness.</translation>
     </message>
     <message>
         <source>LUT colortone cyan Contrast</source>
@@ -3374,7 +3587,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone cyan Contrast Slider</source>
-        <translation>Sets the look's cyan contrast.</translation>
+        <translation>Sets the look&apos;s cyan contrast.</translation>
     </message>
     <message>
         <source>LUT colortone blue</source>
@@ -3382,7 +3595,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone blue Slider</source>
-        <translation>Sets the look's blue.</translation>
+        <translation>Sets the look&apos;s blue.</translation>
     </message>
     <message>
         <source>LUT colortone blue Saturation</source>
@@ -3390,7 +3603,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone blue Saturation Slider</source>
-        <translation>Sets the look's blue saturation.</translation>
+        <translation>Sets the look&apos;s blue saturation.</translation>
     </message>
     <message>
         <source>LUT colortone blue Brightness</source>
@@ -3398,7 +3611,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone blue Brightness Slider</source>
-        <translation>Sets the look's blue brightness.</translation>
+        <translation>Sets the look&apos;s blue brightness.</translation>
     </message>
     <message>
         <source>LUT colortone blue Contrast</source>
@@ -3406,7 +3619,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone blue Contrast Slider</source>
-        <translation>Sets the look's blue contrast.</translation>
+        <translation>Sets the look&apos;s blue contrast.</translation>
     </message>
     <message>
         <source>LUT colortone purple</source>
@@ -3414,7 +3627,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone purple Slider</source>
-        <translation>Sets the look's purple.</translation>
+        <translation>Sets the look&apos;s purple.</translation>
     </message>
     <message>
         <source>LUT colortone purple Saturation</source>
@@ -3422,7 +3635,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone purple Saturation Slider</source>
-        <translation>Sets the look's purple saturation.</translation>
+        <translation>Sets the look&apos;s purple saturation.</translation>
     </message>
     <message>
         <source>LUT colortone purple Brightness</source>
@@ -3430,7 +3643,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone purple Brightness Slider</source>
-        <translation>Sets the look's purple brightness.</translation>
+        <translation>Sets the look&apos;s purple brightness.</translation>
     </message>
     <message>
         <source>LUT colortone purple Contrast</source>
@@ -3438,7 +3651,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone purple Contrast Slider</source>
-        <translation>Sets the look's purple contrast.</translation>
+        <translation>Sets the look&apos;s purple contrast.</translation>
     </message>
     <message>
         <source>LUT protect lights</source>
@@ -3725,14 +3938,6 @@
         <translation>Choose the folder of the look database.</translation>
     </message>
     <message>
-        <source>Ja</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>No</translation>
-    </message>
-    <message>
         <source>Expertenmodus</source>
         <translation>Expert mode</translation>
     </message>
@@ -3741,8 +3946,8 @@
         <translation>Remove operator</translation>
     </message>
     <message>
-        <source>Soll der Operator "%1" aus der Liste entfernt werden?</source>
-        <translation>Remove the operator "%1" from the list?</translation>
+        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
+        <translation>Remove the operator &quot;%1&quot; from the list?</translation>
     </message>
     <message>
         <source>Alle Operatoren entfernen</source>
