@@ -554,6 +554,9 @@ private:
     // waiting requesters.
     void InitPixmapRequests();
     void EndPixmapRequests();
+    // Shows the exposure's colour picture or weight map, or the result when
+    // that is what is shown already.
+    void DisplayExposure(CExposure *exposure, bool colour);
     void updateExposureDisplay(bool /*fit*/, bool /*enable*/, int /*index*/) {}
     void LoadSystemTextures() {}
 

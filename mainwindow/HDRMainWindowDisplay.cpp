@@ -121,42 +121,28 @@ void HDRMainWindow::showResultImage()
 
 void HDRMainWindow::weightSliderUpdated() { showResultImage(); }
 
-void HDRMainWindow::displayExposureColour(CExposure *exposure)
-{
-    if (exposure)
-    {
-        if (m_bShowExposureColour && exposure == m_pSelectedExposure)
-            showResultImage(); // a second click returns to the result
-        else
-        {
-            int width = 0, height = 0;
-            ModeImage(*exposure, width, height);
-            ILayoutImageView::Of(m_pImagePreview).SetImage(exposure->CreateFittedPixmap(width, height));
-            const QSize label = ILayoutDock::Of(m_pHistogramDock).HistogramPictureSize();
-            ShowHistogramImage(exposure, false, label.width(), label.height(), true);
-            m_pSelectedExposure = exposure;
-            m_bShowExposureColour = true;
-            ILayoutDock::Of(m_pExifDock).SetExposure(exposure);
-        }
-    }
-    ShowDocksForMode(1);
-}
+void HDRMainWindow::displayExposureColour(CExposure *exposure) { DisplayExposure(exposure, true); }
 
-void HDRMainWindow::displayExposureWeightmap(CExposure *exposure)
+void HDRMainWindow::displayExposureWeightmap(CExposure *exposure) { DisplayExposure(exposure, false); }
+
+void HDRMainWindow::DisplayExposure(CExposure *exposure, bool colour)
 {
     if (exposure)
     {
-        if (!m_bShowExposureColour && exposure == m_pSelectedExposure)
+        // A second click on what is shown returns to the result.
+        if (m_bShowExposureColour == colour && exposure == m_pSelectedExposure)
             showResultImage();
         else
         {
             int width = 0, height = 0;
             ModeImage(*exposure, width, height);
-            ILayoutImageView::Of(m_pImagePreview).SetImage(exposure->CreateWeightMapPixmap(width, height));
+            ILayoutImageView::Of(m_pImagePreview)
+                .SetImage(colour ? exposure->CreateFittedPixmap(width, height)
+                                 : exposure->CreateWeightMapPixmap(width, height));
             const QSize label = ILayoutDock::Of(m_pHistogramDock).HistogramPictureSize();
             ShowHistogramImage(exposure, false, label.width(), label.height(), true);
             m_pSelectedExposure = exposure;
-            m_bShowExposureColour = false;
+            m_bShowExposureColour = colour;
             ILayoutDock::Of(m_pExifDock).SetExposure(exposure);
         }
     }

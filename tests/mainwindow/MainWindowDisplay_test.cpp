@@ -10,6 +10,7 @@
 #include "model/Exposure.h"
 #include "model/ExposureSeries.h"
 
+#include "tests/mainwindow/RecordingImageView.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/ScriptedDialogRunner.h"
 
@@ -27,20 +28,6 @@
 namespace
 {
 using testsupport::CScriptedDialogRunner;
-
-class CRecordingImageView : public QWidget, public ILayoutImageView
-{
-public:
-    bool IsAdditionalFunctionsChecked() override { return false; }
-    void SetAdditionalFunctionsChecked(bool) override {}
-    bool IsFitToScreenChecked() override { return false; }
-    void ToggleFitToScreen() override {}
-    void ClickActualSize() override {}
-    void SetPreviewModeButtonVisible(bool) override {}
-    void SetRefreshNeeded(bool) override {}
-    void SetImage(const QPixmap &pixmap) override { m_Images.push_back(pixmap); }
-    std::vector<QPixmap> m_Images;
-};
 
 // A timeline that asks for `m_iToRemove` undo points to go and records the
 // removals.

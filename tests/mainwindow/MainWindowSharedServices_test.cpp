@@ -13,6 +13,7 @@
 #include "mainwindow/PresetsDockTimer.h"
 #include "model/ExposureSeries.h"
 
+#include "tests/mainwindow/RecordingImageView.h"
 #include "tests/support/GuiApplication.h"
 
 #include <gtest/gtest.h>
@@ -35,20 +36,6 @@ class CFixedScreen : public IDesktopScreen
 public:
     QRect Geometry() override { return QRect(0, 0, 1920, 1080); }
     QRect AvailableGeometry() override { return QRect(0, 0, 1920, 1040); }
-};
-
-class CCountingImageView : public QWidget, public ILayoutImageView
-{
-public:
-    bool IsAdditionalFunctionsChecked() override { return false; }
-    void SetAdditionalFunctionsChecked(bool) override {}
-    bool IsFitToScreenChecked() override { return false; }
-    void ToggleFitToScreen() override {}
-    void ClickActualSize() override {}
-    void SetPreviewModeButtonVisible(bool) override {}
-    void SetRefreshNeeded(bool) override {}
-    void FitToScreenAndCheck() override { ++m_iFits; }
-    int m_iFits = 0;
 };
 
 class MainWindowSharedServices : public ::testing::Test
@@ -234,7 +221,7 @@ TEST_F(MainWindowSharedServices, FirstResultIsFittedOnceOutsideBatchMode)
     m_pWindow->FitPreviewOnce(); // no image view: nothing, still pending
     EXPECT_TRUE(m_pWindow->isFitPending());
 
-    auto *view = new CCountingImageView;
+    auto *view = new CRecordingImageView;
     view->setParent(m_pWindow.get());
     m_pWindow->m_pImagePreview = view;
     MP_UI_SetBatchMode(1);
