@@ -17,10 +17,12 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QImage>
-#include <QMutex>
 #include <QPixmap>
 #include <QThread>
-#include <QWaitCondition>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 // The window's one request slot. Requesters hold it by shared pointer, so a
 // requester still waiting when the window goes finds it alive, sees the
@@ -28,10 +30,11 @@
 struct HDRMainWindow::SPixmapRequestSlot
 {
     // Lets one requester at a time place its request.
-    QMutex queue;
-    // Guards the fields below; `served` wakes the requester.
-    QMutex state;
-    QWaitCondition served;
+    std::mutex queue;
+    // Guards the fields below; `served` wakes the requester. (Standard
+    // types, which the thread checker sees through while waiting.)
+    std::mutex state;
+    std::condition_variable served;
     // The request being served: its image and, once done, its pixmap.
     const QImage *source = nullptr;
     QPixmap result;
@@ -72,8 +75,8 @@ QPixmap HDRMainWindow::CreatePixmapThreadSafe(const QImage *image)
     }
 
     const std::shared_ptr<SPixmapRequestSlot> slot = m_pPixmapSlot;
-    QMutexLocker queue(&slot->queue);
-    QMutexLocker state(&slot->state);
+    const std::lock_guard queue(slot->queue);
+    std::unique_lock state(slot->state);
     if (slot->shutdown)
         return QPixmap();
     slot->source = image;
@@ -83,7 +86,7 @@ QPixmap HDRMainWindow::CreatePixmapThreadSafe(const QImage *image)
     // shutdown under the same lock.
     emit CreatePixmapThreadSafeSignal();
     while (!slot->done && !slot->shutdown)
-        slot->served.wait(&slot->state, 5);
+        slot->served.wait_for(state, std::chrono::milliseconds(5));
     slot->source = nullptr;
     QPixmap pixmap = slot->done ? std::move(slot->result) : QPixmap();
     slot->result = QPixmap();
@@ -93,12 +96,12 @@ QPixmap HDRMainWindow::CreatePixmapThreadSafe(const QImage *image)
 void HDRMainWindow::CreatePixmapThreadSafeSlot()
 {
     SPixmapRequestSlot &slot = *m_pPixmapSlot;
-    QMutexLocker state(&slot.state);
+    const std::lock_guard state(slot.state);
     if (!slot.source || slot.done)
         return;
     slot.result = QPixmap::fromImage(*slot.source);
     slot.done = true;
-    slot.served.wakeAll();
+    slot.served.notify_all();
 }
 
 void HDRMainWindow::InitPixmapRequests()
@@ -111,9 +114,9 @@ void HDRMainWindow::EndPixmapRequests()
 {
     // A requester still waiting gets a null pixmap instead of waiting for
     // ever for a window that no longer serves it.
-    QMutexLocker state(&m_pPixmapSlot->state);
+    const std::lock_guard state(m_pPixmapSlot->state);
     m_pPixmapSlot->shutdown = true;
-    m_pPixmapSlot->served.wakeAll();
+    m_pPixmapSlot->served.notify_all();
 }
 
 int HDRMainWindow::GetProgressDelay() const
