@@ -656,6 +656,22 @@
         <source>Nein</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -6742,6 +6758,10 @@
     </message>
     <message>
         <source>Bild einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
