@@ -25,6 +25,7 @@ struct SCropData;
 struct SCropStageResult;
 class QAction;
 class QCloseEvent;
+class QDialog;
 class QDockWidget;
 class QMenu;
 class QShortcut;
@@ -356,6 +357,9 @@ public:
     // The start panel, shown only while the information action is disabled.
     QDockWidget *m_pInfoDockWidgetStart = nullptr;
     QDockWidget *m_pCompareDock = nullptr;  // object name "compare_window"
+    // The registered viewer dialogs; null when none is registered.
+    QDialog *m_pSequencePlayer = nullptr;
+    QDialog *m_pPanoramaView = nullptr;
     QDockWidget *m_pTimelineDock = nullptr; // object name "timeline_window"
     QToolBar *toolBar = nullptr;
     QToolBar *toolBarImage = nullptr;
@@ -548,6 +552,7 @@ private:
 
     // The docks registered by the program's start (MainWindowDocks.h).
     void CreateDocks();
+    void CreateViewerDialogs();
     void CreatePlexariComboBox();
     void CreateSendToMenu();
 

@@ -2,7 +2,10 @@
 
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/MainWindowDocks.h"
+#include "docks/compare/CompareDockWidget.h"
 #include "docks/hdroperator/HDROperatorDockWidget.h"
+#include "docks/viewers/PanoramaView.h"
+#include "docks/viewers/SequencePlayer.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "tools/picker/HDRPositionPicker.h"
 
@@ -22,6 +25,10 @@ QDockWidget *CreateHDROperatorDock(QWidget *mainWindow)
         });
     return dock;
 }
+
+QDockWidget *CreateCompareDock(QWidget *mainWindow) { return new CCompareDockWidget(mainWindow); }
+QDialog *CreateSequencePlayer(QWidget *mainWindow) { return new CSequencePlayer(mainWindow); }
+QDialog *CreatePanoramaView(QWidget *mainWindow) { return new HDRPanoramaView(mainWindow); }
 } // namespace
 
 void RegisterProgramDocks()
@@ -31,4 +38,7 @@ void RegisterProgramDocks()
     SetPositionPickerMaker(&MakeHDRPositionPicker);
     RegisterMainWindowDock({"m_pHDROperatorDock", Qt::RightDockWidgetArea, &CreateHDROperatorDock});
     RegisterMainWindowDock({"m_pPostProcessingDockWidget", Qt::RightDockWidgetArea, &CreatePostProcessingDock});
+    RegisterMainWindowDock({"compare_window", Qt::LeftDockWidgetArea, &CreateCompareDock});
+    RegisterMainWindowDialog({"sequencePlayer", &CreateSequencePlayer});
+    RegisterMainWindowDialog({"panoramaView", &CreatePanoramaView});
 }

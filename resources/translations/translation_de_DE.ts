@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
@@ -68,6 +107,69 @@
     <name>CLoadThread</name>
     <message>
         <source>Datei ist kein Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1492,6 +1594,45 @@
     </message>
     <message>
         <source>Entropie</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
