@@ -83,7 +83,9 @@ TEST_F(FilmTypeFile, SeparatorsTakeNoRowAndOnlyUsableEntriesCount)
     for (int row = 1, type = 0; row < combo.count(); ++row)
     {
         if (!IsSeparator(combo, row))
+        {
             EXPECT_EQ(combo.itemData(row).toInt(), type++) << row;
+        }
     }
     EXPECT_EQ(log, "filmtypes: --Separator--, neutral, Farbe Separator Ende, separator, ohne Version, "
                    "Version unlesbar, tief, \n");
@@ -166,8 +168,12 @@ TEST(FilmTypeFileShipped, StartsNeutralAndEveryTypeWritesAllValues)
     const float kNeutral[kFilmTypeValueCount] = {0, 0.5f, 0.5f, 0, 0.5f, 0.36f, 0, -1, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
                                                  0.5f, 0.5f, 0.5f, 0, 0, -1, -1, -1, 0, 0, 0, 1};
     for (int field = 0; field < kFilmTypeValueCount; ++field)
+    {
         if (kNeutral[field] >= 0)
+        {
             EXPECT_FLOAT_EQ(table[0].fValues[field], kNeutral[field]) << kFilmTypeAttributes[field];
+        }
+    }
 
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QDomDocument document;
