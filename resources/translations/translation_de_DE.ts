@@ -6652,15 +6652,15 @@
     </message>
     <message>
         <source>tooltip EH Enhance Radius</source>
-        <translation>Regler „Radius“ von „Kantenverstärker“: von gering (links) bis hoch (rechts). Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Regler „Radius“ von „Kantenverstärker“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Makrodetail</source>
-        <translation>Regler „Makrodetail“ von „Kantenverstärker“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Makrodetail“ von „Kantenverstärker“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Mikrodetail</source>
-        <translation>Regler „Mikrodetail“ von „Kantenverstärker“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Mikrodetail“ von „Kantenverstärker“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Maskierung</source>
@@ -6672,15 +6672,15 @@
     </message>
     <message>
         <source>tooltip EH ColorEnhance Radius</source>
-        <translation>Regler „Radius“ von „Farbton Kantenverstärker“: von gering (links) bis hoch (rechts). Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Regler „Radius“ von „Farbton Kantenverstärker“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Makrodetail</source>
-        <translation>Regler „Makrodetail“ von „Farbton Kantenverstärker“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Makrodetail“ von „Farbton Kantenverstärker“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Mikrodetail</source>
-        <translation>Regler „Mikrodetail“ von „Farbton Kantenverstärker“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Mikrodetail“ von „Farbton Kantenverstärker“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Farbton</source>
@@ -6692,7 +6692,7 @@
     </message>
     <message>
         <source>tooltip EH Sharpen Stärke</source>
-        <translation>Regler „Stärke“: von gering (links) bis stark (rechts).</translation>
+        <translation>Regler „Stärke“: von gering bis stark.</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Maskierung</source>
@@ -6704,7 +6704,7 @@
     </message>
     <message>
         <source>tooltip CO DeNoise Schärfe</source>
-        <translation>Regler „Schärfe“: von scharf (links) bis weich (rechts).</translation>
+        <translation>Regler „Schärfe“: von scharf bis weich.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Maskierung</source>
@@ -6724,11 +6724,11 @@
     </message>
     <message>
         <source>tooltip EH ColorClouds Radius</source>
-        <translation>Regler „Radius“ von „Entrauschen Farbwolken“: von gering (links) bis hoch (rechts). Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Regler „Radius“ von „Entrauschen Farbwolken“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
     </message>
     <message>
         <source>tooltip EH ColorClouds Stärke</source>
-        <translation>Regler „Stärke“ von „Entrauschen Farbwolken“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Stärke“ von „Entrauschen Farbwolken“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip EH ColorClouds Maskierung</source>
@@ -6740,11 +6740,11 @@
     </message>
     <message>
         <source>tooltip CO DeNoiseBanding Radius</source>
-        <translation>Regler „Radius“ von „Entrauschen (Banding)“: von gering (links) bis hoch (rechts). Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Regler „Radius“ von „Entrauschen (Banding)“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoiseBanding Intensität</source>
-        <translation>Regler „Intensität“ von „Entrauschen (Banding)“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Intensität“ von „Entrauschen (Banding)“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoiseBanding Maskierung</source>
@@ -6772,11 +6772,11 @@
     </message>
     <message>
         <source>tooltip EH MaskDenoiseLumHD MaskenInvers</source>
-        <translation>Regler „Maske invertieren“ von „Mask Entrauschen Luminance (HD)“: von 0 bis 1.</translation>
+        <translation>Regler „Maske invertieren“ von „Mask Entrauschen Luminance (HD)“: am rechten Ende wird die Maske umgekehrt, am linken bleibt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDenoiseLumHD MaskeShow</source>
-        <translation>Regler „Maske anzeigen“ von „Mask Entrauschen Luminance (HD)“: von 0 bis 100%.</translation>
+        <translation>Regler „Maske anzeigen“ von „Mask Entrauschen Luminance (HD)“: zeigt die Maske über dem Bild, je weiter rechts, desto deutlicher.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen</source>
@@ -6804,11 +6804,11 @@
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen MaskenInvers</source>
-        <translation>Regler „Maske invertieren“ von „Mask Schärfen Luminance (HD)“: von 0 bis 1.</translation>
+        <translation>Regler „Maske invertieren“ von „Mask Schärfen Luminance (HD)“: am rechten Ende wird die Maske umgekehrt, am linken bleibt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen MaskeShow</source>
-        <translation>Regler „Maske anzeigen“ von „Mask Schärfen Luminance (HD)“: von 0 bis 100%.</translation>
+        <translation>Regler „Maske anzeigen“ von „Mask Schärfen Luminance (HD)“: zeigt die Maske über dem Bild, je weiter rechts, desto deutlicher.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative</source>
@@ -6816,7 +6816,7 @@
     </message>
     <message>
         <source>tooltip CO DeNoise Radius</source>
-        <translation>Regler „Radius“ von „Entrauschen (Iterativ)“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Radius“ von „Entrauschen (Iterativ)“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Iterationen</source>
@@ -6828,11 +6828,11 @@
     </message>
     <message>
         <source>tooltip EH SkySmooth Radius</source>
-        <translation>Regler „Radius“ von „Himmel entrauschen“: von gering (links) bis hoch (rechts). Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Regler „Radius“ von „Himmel entrauschen“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Schärfe</source>
-        <translation>Regler „Schärfe“ von „Himmel entrauschen“: von scharf (links) bis weich (rechts).</translation>
+        <translation>Regler „Schärfe“ von „Himmel entrauschen“: von scharf bis weich.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Color</source>
@@ -6876,7 +6876,7 @@
     </message>
     <message>
         <source>tooltip EH Doppler Schärfe</source>
-        <translation>Regler „Schärfe“ von „Doppler“: von scharf (links) bis weich (rechts).</translation>
+        <translation>Regler „Schärfe“ von „Doppler“: von scharf bis weich.</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Maskierung</source>
@@ -6924,7 +6924,7 @@
     </message>
     <message>
         <source>tooltip GE HorMirror Richtung</source>
-        <translation>Regler „Richtung“ von „Spiegelung links-rechts“: von links (links) bis rechts (rechts).</translation>
+        <translation>Regler „Richtung“ von „Spiegelung links-rechts“: von links bis rechts.</translation>
     </message>
     <message>
         <source>tooltip GE HorMirror Position</source>
@@ -6936,7 +6936,7 @@
     </message>
     <message>
         <source>tooltip GE VerMirror Richtung</source>
-        <translation>Regler „Richtung“ von „Spiegelung oben-unten“: von oben (links) bis unten (rechts).</translation>
+        <translation>Regler „Richtung“ von „Spiegelung oben-unten“: von oben bis unten.</translation>
     </message>
     <message>
         <source>tooltip GE VerMirror Position</source>
@@ -6948,15 +6948,15 @@
     </message>
     <message>
         <source>tooltip GE Stretch Horizontal</source>
-        <translation>Regler „Horizontal“ von „Streckung“: von schmal (links) bis breit (rechts).</translation>
+        <translation>Regler „Horizontal“ von „Streckung“: von schmal bis breit.</translation>
     </message>
     <message>
         <source>tooltip GE Stretch Vertikal</source>
-        <translation>Regler „Vertikal“ von „Streckung“: von schmal (links) bis breit (rechts).</translation>
+        <translation>Regler „Vertikal“ von „Streckung“: von schmal bis breit.</translation>
     </message>
     <message>
         <source>tooltip GE Stretch Zoom</source>
-        <translation>Regler „Zoom“ von „Streckung“: von 1:1 (links) bis 2-fach (rechts).</translation>
+        <translation>Regler „Zoom“ von „Streckung“: von 1:1 bis 2-fach.</translation>
     </message>
     <message>
         <source>tooltip GE Stretch Zentrum</source>
@@ -6976,7 +6976,7 @@
     </message>
     <message>
         <source>tooltip GE Scissor Zoom</source>
-        <translation>Regler „Zoom“ von „Scheren“: von 1:1 (links) bis 2-fach (rechts).</translation>
+        <translation>Regler „Zoom“ von „Scheren“: von 1:1 bis 2-fach.</translation>
     </message>
     <message>
         <source>tooltip GE Scissor Zentrum</source>
@@ -6988,15 +6988,15 @@
     </message>
     <message>
         <source>tooltip GE Drehung Winkel</source>
-        <translation>Regler „Winkel“ von „Drehung“: von links (links) bis rechts (rechts).</translation>
+        <translation>Regler „Winkel“ von „Drehung“: von links bis rechts.</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Twist</source>
-        <translation>Regler „Twist“ von „Drehung“: von links (links) bis rechts (rechts).</translation>
+        <translation>Regler „Twist“ von „Drehung“: von links bis rechts.</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Zoom</source>
-        <translation>Regler „Zoom“ von „Drehung“: von 1:1 (links) bis 2-fach (rechts).</translation>
+        <translation>Regler „Zoom“ von „Drehung“: von 1:1 bis 2-fach.</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Zentrum</source>
@@ -7008,11 +7008,11 @@
     </message>
     <message>
         <source>tooltip GE Horizon Winkel</source>
-        <translation>Regler „Bogenminuten“ von „Horizont ausrichten“: von links (links) bis rechts (rechts).</translation>
+        <translation>Regler „Bogenminuten“ von „Horizont ausrichten“: von links bis rechts.</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zoom</source>
-        <translation>Regler „Zoom“ von „Horizont ausrichten“: von 1:1 (links) bis 2-fach (rechts).</translation>
+        <translation>Regler „Zoom“ von „Horizont ausrichten“: von 1:1 bis 2-fach.</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zentrum</source>
@@ -7024,15 +7024,15 @@
     </message>
     <message>
         <source>tooltip GE Twirl Größe</source>
-        <translation>Regler „Größe“ von „Verwirbeln“: von klein (links) bis groß (rechts).</translation>
+        <translation>Regler „Größe“ von „Verwirbeln“: von klein bis groß.</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Twist</source>
-        <translation>Regler „Twist“ von „Verwirbeln“: von links (links) bis rechts (rechts).</translation>
+        <translation>Regler „Twist“ von „Verwirbeln“: von links bis rechts.</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zoom</source>
-        <translation>Regler „Zoom“ von „Verwirbeln“: von 1:1 (links) bis 2-fach (rechts).</translation>
+        <translation>Regler „Zoom“ von „Verwirbeln“: von 1:1 bis 2-fach.</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zentrum</source>
@@ -7044,7 +7044,7 @@
     </message>
     <message>
         <source>tooltip GE AddFrame Zoom</source>
-        <translation>Regler „Zoom“ von „Motiv verkleinern“: von halbiert (links) bis 1:1 (rechts).</translation>
+        <translation>Regler „Zoom“ von „Motiv verkleinern“: von halbiert bis 1:1.</translation>
     </message>
     <message>
         <source>tooltip GE AddFrame Zentrum</source>
@@ -7056,7 +7056,7 @@
     </message>
     <message>
         <source>tooltip GE Linsenkorrektur Stärke</source>
-        <translation>Regler „Stärke“ von „Linsenkorrektur“: von Tonne (links) bis Kissen (rechts).</translation>
+        <translation>Regler „Stärke“ von „Linsenkorrektur“: von Tonne bis Kissen.</translation>
     </message>
     <message>
         <source>tooltip GE Linsenkorrektur position</source>
@@ -7068,19 +7068,19 @@
     </message>
     <message>
         <source>tooltip GE Trapez Horizontal</source>
-        <translation>Regler „Trapez“ von „Trapez entzerren“: von oben (links) bis unten (rechts).</translation>
+        <translation>Regler „Trapez“ von „Trapez entzerren“: von oben bis unten.</translation>
     </message>
     <message>
         <source>tooltip GE Trapez Vertikal</source>
-        <translation>Regler „Trapez“ von „Trapez entzerren“: von links (links) bis rechts (rechts).</translation>
+        <translation>Regler „Trapez“ von „Trapez entzerren“: von links bis rechts.</translation>
     </message>
     <message>
         <source>tooltip GE Trapez StreckenHorizontal</source>
-        <translation>Regler „Strecken“ von „Trapez entzerren“: von oben (links) bis unten (rechts).</translation>
+        <translation>Regler „Strecken“ von „Trapez entzerren“: von oben bis unten.</translation>
     </message>
     <message>
         <source>tooltip GE Trapez StreckenVertikal</source>
-        <translation>Regler „Strecken“ von „Trapez entzerren“: von links (links) bis rechts (rechts).</translation>
+        <translation>Regler „Strecken“ von „Trapez entzerren“: von links bis rechts.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPerspective</source>
@@ -7096,7 +7096,7 @@
     </message>
     <message>
         <source>tooltip GE Perspektive Zoom</source>
-        <translation>Regler „Zoom“ von „Perspektive korrigieren“: von 1:1 (links) bis 2-fach (rechts).</translation>
+        <translation>Regler „Zoom“ von „Perspektive korrigieren“: von 1:1 bis 2-fach.</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Zentrum</source>
@@ -7108,15 +7108,15 @@
     </message>
     <message>
         <source>tooltip GE Magnet Stärke</source>
-        <translation>Regler „Stärke“ von „Magnet“: von anziehen (links) bis abstoßen (rechts).</translation>
+        <translation>Regler „Stärke“ von „Magnet“: von anziehen bis abstoßen.</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Größe</source>
-        <translation>Regler „Größe“ von „Magnet“: von klein (links) bis groß (rechts).</translation>
+        <translation>Regler „Größe“ von „Magnet“: von klein bis groß.</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zoom</source>
-        <translation>Regler „Zoom“ von „Magnet“: von 1:1 (links) bis 2-fach (rechts).</translation>
+        <translation>Regler „Zoom“ von „Magnet“: von 1:1 bis 2-fach.</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zentrum</source>
@@ -7136,7 +7136,7 @@
     </message>
     <message>
         <source>tooltip GE Dissolve Glättung</source>
-        <translation>Regler „Glättung“ von „Aufloesen“: von hart (links) bis weich (rechts).</translation>
+        <translation>Regler „Glättung“ von „Aufloesen“: von hart bis weich.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirbag</source>
@@ -7144,11 +7144,11 @@
     </message>
     <message>
         <source>tooltip GE Airbag Stärke</source>
-        <translation>Regler „Verzerrung“ von „Airbag“: von keine (links) bis hoch (rechts).</translation>
+        <translation>Regler „Verzerrung“ von „Airbag“: von keine bis hoch.</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Zoom</source>
-        <translation>Regler „Zoom“ von „Airbag“: von 1:1 (links) bis 2-fach (rechts).</translation>
+        <translation>Regler „Zoom“ von „Airbag“: von 1:1 bis 2-fach.</translation>
     </message>
     <message>
         <source>tooltip GE Airbag position</source>
@@ -7160,11 +7160,11 @@
     </message>
     <message>
         <source>tooltip GE GlasStruct Struktur</source>
-        <translation>Regler „Struktur“ von „Glasscheibe“: von grob (links) bis fein (rechts).</translation>
+        <translation>Regler „Struktur“ von „Glasscheibe“: von grob bis fein.</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Brechung</source>
-        <translation>Regler „Brechung“ von „Glasscheibe“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Brechung“ von „Glasscheibe“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Lichtquelle</source>
@@ -7192,15 +7192,15 @@
     </message>
     <message>
         <source>tooltip LI Vignette vignette</source>
-        <translation>Regler „Intensität“ von „Vignettierung“: von dunkel (links) bis hell (rechts).</translation>
+        <translation>Regler „Intensität“ von „Vignettierung“: von dunkel bis hell.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette schärfe</source>
-        <translation>Regler „Schärfe“ von „Vignettierung“: von niedrig (links) bis hoch (rechts).</translation>
+        <translation>Regler „Schärfe“ von „Vignettierung“: von niedrig bis hoch.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette Aspekt</source>
-        <translation>Regler „Seitenverhältnis“ von „Vignettierung“: von Kreis (links) bis Motiv (rechts).</translation>
+        <translation>Regler „Seitenverhältnis“ von „Vignettierung“: von Kreis bis Motiv.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette position</source>
@@ -7216,15 +7216,15 @@
     </message>
     <message>
         <source>tooltip LI CenterLight CenterLight</source>
-        <translation>Regler „Mitte“ von „Zentrum belichten“: von dunkel (links) bis hell (rechts).</translation>
+        <translation>Regler „Mitte“ von „Zentrum belichten“: von dunkel bis hell.</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight BorderLight</source>
-        <translation>Regler „Ränder“ von „Zentrum belichten“: von dunkel (links) bis hell (rechts).</translation>
+        <translation>Regler „Ränder“ von „Zentrum belichten“: von dunkel bis hell.</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight Aspekt</source>
-        <translation>Regler „Aspekt“ von „Zentrum belichten“: von Kreis (links) bis Motiv (rechts).</translation>
+        <translation>Regler „Aspekt“ von „Zentrum belichten“: von Kreis bis Motiv.</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight position</source>
@@ -7252,15 +7252,15 @@
     </message>
     <message>
         <source>tooltip LI HKG Helligkeit</source>
-        <translation>Regler „Helligkeit“ von „Helligkeit Kontrast Gamma“: von niedrig (links) bis hoch (rechts).</translation>
+        <translation>Regler „Helligkeit“ von „Helligkeit Kontrast Gamma“: von niedrig bis hoch.</translation>
     </message>
     <message>
         <source>tooltip LI HKG Kontrast</source>
-        <translation>Regler „Kontrast“ von „Helligkeit Kontrast Gamma“: von niedrig (links) bis hoch (rechts).</translation>
+        <translation>Regler „Kontrast“ von „Helligkeit Kontrast Gamma“: von niedrig bis hoch.</translation>
     </message>
     <message>
         <source>tooltip LI HKG Gamma</source>
-        <translation>Regler „Gamma Korrektur“ von „Helligkeit Kontrast Gamma“: von geringer (links) bis stärker (rechts).</translation>
+        <translation>Regler „Gamma Korrektur“ von „Helligkeit Kontrast Gamma“: von geringer bis stärker.</translation>
     </message>
     <message>
         <source>tooltip LI HKG Maskierung</source>
@@ -7272,19 +7272,19 @@
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht abschneiden</source>
-        <translation>Regler „Lichter abschneiden“ von „Licht/Schatten anpassen“: von 50% grau (links) bis weiß (rechts).</translation>
+        <translation>Regler „Lichter abschneiden“ von „Licht/Schatten anpassen“: von 50% grau bis weiß.</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten abschneiden</source>
-        <translation>Regler „Schatten abschneiden“ von „Licht/Schatten anpassen“: von schwarz (links) bis 50% grau (rechts).</translation>
+        <translation>Regler „Schatten abschneiden“ von „Licht/Schatten anpassen“: von schwarz bis 50% grau.</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht anpassen</source>
-        <translation>Regler „Lichter anpassen“ von „Licht/Schatten anpassen“: von dunkler (links) bis heller (rechts).</translation>
+        <translation>Regler „Lichter anpassen“ von „Licht/Schatten anpassen“: von dunkler bis heller.</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten anpassen</source>
-        <translation>Regler „Schatten anpassen“ von „Licht/Schatten anpassen“: von dunkler (links) bis heller (rechts).</translation>
+        <translation>Regler „Schatten anpassen“ von „Licht/Schatten anpassen“: von dunkler bis heller.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
@@ -7292,11 +7292,11 @@
     </message>
     <message>
         <source>tooltip LI manualbw Schwarzpunkt</source>
-        <translation>Regler „Schwarzpunkt“ von „manueller Schwarz/Weißpunkt“: von schwarz (links) bis 50% grau (rechts).</translation>
+        <translation>Regler „Schwarzpunkt“ von „manueller Schwarz/Weißpunkt“: von schwarz bis 50% grau.</translation>
     </message>
     <message>
         <source>tooltip LI manualbw Weißpunkt</source>
-        <translation>Regler „Weißpunkt“ von „manueller Schwarz/Weißpunkt“: von 50% grau (links) bis weiß (rechts).</translation>
+        <translation>Regler „Weißpunkt“ von „manueller Schwarz/Weißpunkt“: von 50% grau bis weiß.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint</source>
@@ -7392,27 +7392,27 @@
     </message>
     <message>
         <source>tooltip LI Greyscale red</source>
-        <translation>Regler „Rotanteil“ von „Graustufenumwandlung“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Rotanteil“ von „Graustufenumwandlung“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale yel</source>
-        <translation>Regler „Gelbanteil“ von „Graustufenumwandlung“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Gelbanteil“ von „Graustufenumwandlung“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale grn</source>
-        <translation>Regler „Grünanteil“ von „Graustufenumwandlung“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Grünanteil“ von „Graustufenumwandlung“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale cya</source>
-        <translation>Regler „Cyananteil“ von „Graustufenumwandlung“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Cyananteil“ von „Graustufenumwandlung“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale blu</source>
-        <translation>Regler „Blauanteil“ von „Graustufenumwandlung“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Blauanteil“ von „Graustufenumwandlung“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale pur</source>
-        <translation>Regler „Violettanteil“ von „Graustufenumwandlung“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Violettanteil“ von „Graustufenumwandlung“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightTuner</source>
@@ -7420,11 +7420,11 @@
     </message>
     <message>
         <source>tooltip LI Lichttuner Radius</source>
-        <translation>Regler „Radius“ von „Lichttuner“: von klein (links) bis groß (rechts). Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Regler „Radius“ von „Lichttuner“: von klein bis groß. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner Schärfe</source>
-        <translation>Regler „Lichtschärfe“ von „Lichttuner“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Lichtschärfe“ von „Lichttuner“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner position</source>
@@ -7436,11 +7436,11 @@
     </message>
     <message>
         <source>tooltip LI Körnung Stärke</source>
-        <translation>Regler „Körnung“ von „Körnung hinzufügen“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Körnung“ von „Körnung hinzufügen“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Glättung</source>
-        <translation>Regler „Glättung“ von „Körnung hinzufügen“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Glättung“ von „Körnung hinzufügen“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Maskierung</source>
@@ -7452,7 +7452,7 @@
     </message>
     <message>
         <source>tooltip LI FraktalesKorn Stärke</source>
-        <translation>Regler „ISO“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „ISO“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip LI FraktalesKorn Zufall</source>
@@ -7484,11 +7484,11 @@
     </message>
     <message>
         <source>tooltip LI AnalogGrain ISO</source>
-        <translation>Regler „ISO“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „ISO“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip LI AnalogGrain Größe</source>
-        <translation>Regler „Größe“: von fein (links) bis grob (rechts).</translation>
+        <translation>Regler „Größe“: von fein bis grob.</translation>
     </message>
     <message>
         <source>tooltip LI AnalogGrain Zufall</source>
@@ -7532,11 +7532,11 @@
     </message>
     <message>
         <source>tooltip LI BleachBypass Stärke</source>
-        <translation>Regler „Stärke“ von „Bleach Bypass“: von aus (links) bis hoch (rechts).</translation>
+        <translation>Regler „Stärke“ von „Bleach Bypass“: von aus bis hoch.</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Entfärbung</source>
-        <translation>Regler „Entfärbung“ von „Bleach Bypass“: von farbig (links) bis farblos (rechts).</translation>
+        <translation>Regler „Entfärbung“ von „Bleach Bypass“: von farbig bis farblos.</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Maskierung</source>
@@ -7548,11 +7548,11 @@
     </message>
     <message>
         <source>tooltip LI ExposureValue Belichtung</source>
-        <translation>Regler „Belichtung“ von „Belichtung einstellen“: von -10 EV (links) bis 10 EV (rechts).</translation>
+        <translation>Regler „Belichtung“ von „Belichtung einstellen“: von -10 EV bis 10 EV.</translation>
     </message>
     <message>
         <source>tooltip LI ExposureValue Justieren</source>
-        <translation>Regler „Justieren“ von „Belichtung einstellen“: von -1 ev (links) bis 1 ev (rechts).</translation>
+        <translation>Regler „Justieren“ von „Belichtung einstellen“: von -1 ev bis 1 ev.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover</source>
@@ -7560,15 +7560,15 @@
     </message>
     <message>
         <source>tooltip LI HighlightRecover Stärke</source>
-        <translation>Regler „Stärke“ von „Spitzlichter wiederherstellen“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Stärke“ von „Spitzlichter wiederherstellen“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip LI HighlightRecover Glättung</source>
-        <translation>Regler „Glättung“ von „Spitzlichter wiederherstellen“: von hart (links) bis weich (rechts).</translation>
+        <translation>Regler „Glättung“ von „Spitzlichter wiederherstellen“: von hart bis weich.</translation>
     </message>
     <message>
         <source>tooltip LI HighlightRecover Kontrast</source>
-        <translation>Regler „Kontrast“ von „Spitzlichter wiederherstellen“: von normal (links) bis stark (rechts).</translation>
+        <translation>Regler „Kontrast“ von „Spitzlichter wiederherstellen“: von normal bis stark.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
@@ -7576,11 +7576,11 @@
     </message>
     <message>
         <source>tooltip LI LocalContrast Radius</source>
-        <translation>Regler „Radius“: von gering (links) bis hoch (rechts). Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Regler „Radius“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Stärke</source>
-        <translation>Regler „Stärke“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Stärke“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Maskierung</source>
@@ -7604,11 +7604,11 @@
     </message>
     <message>
         <source>tooltip LI LocalContrast MaskenInvers</source>
-        <translation>Regler „Maske invertieren“ von „Local Contrast (Mask)“: von 0 bis 1.</translation>
+        <translation>Regler „Maske invertieren“ von „Local Contrast (Mask)“: am rechten Ende wird die Maske umgekehrt, am linken bleibt sie unverändert.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast MaskeShow</source>
-        <translation>Regler „Maske anzeigen“ von „Local Contrast (Mask)“: von 0 bis 100%.</translation>
+        <translation>Regler „Maske anzeigen“ von „Local Contrast (Mask)“: zeigt die Maske über dem Bild, je weiter rechts, desto deutlicher.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContour</source>
@@ -7616,11 +7616,11 @@
     </message>
     <message>
         <source>tooltip LI LocalContour Radius</source>
-        <translation>Regler „Radius“ von „Local Contour“: von gering (links) bis hoch (rechts). Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Regler „Radius“ von „Local Contour“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Stärke</source>
-        <translation>Regler „Stärke“ von „Local Contour“: von dunkel (links) bis hell (rechts).</translation>
+        <translation>Regler „Stärke“ von „Local Contour“: von dunkel bis hell.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Maskierung</source>
@@ -7632,11 +7632,11 @@
     </message>
     <message>
         <source>tooltip LI SoftContrast Glättung</source>
-        <translation>Regler „Glättung“ von „Weicher Kontrast“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Glättung“ von „Weicher Kontrast“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Stärke</source>
-        <translation>Regler „Stärke“ von „Weicher Kontrast“: von hell (links) bis dunkel (rechts).</translation>
+        <translation>Regler „Stärke“ von „Weicher Kontrast“: von hell bis dunkel.</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Maskierung</source>
@@ -7648,11 +7648,11 @@
     </message>
     <message>
         <source>tooltip LI SoftAstroDetail Stärke</source>
-        <translation>Regler „Stärke“ von „Klarheit“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Stärke“ von „Klarheit“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip LI SoftAstroDetail Glättung</source>
-        <translation>Regler „Glättung“ von „Klarheit“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Glättung“ von „Klarheit“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
@@ -7660,11 +7660,11 @@
     </message>
     <message>
         <source>tooltip LI SoftDetail Glättung</source>
-        <translation>Regler „Glättung“ von „Weiche Details“: von hart (links) bis weich (rechts).</translation>
+        <translation>Regler „Glättung“ von „Weiche Details“: von hart bis weich.</translation>
     </message>
     <message>
         <source>tooltip LI SoftDetail Detail</source>
-        <translation>Regler „Details“ von „Weiche Details“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Details“ von „Weiche Details“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip LI SoftDetail Maskierung</source>
@@ -7676,27 +7676,27 @@
     </message>
     <message>
         <source>tooltip LI Borderlight Glättung</source>
-        <translation>Regler „Glättung“ von „Randlicht-Verteilung“: von hart (links) bis weich (rechts).</translation>
+        <translation>Regler „Glättung“ von „Randlicht-Verteilung“: von hart bis weich.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Stärke</source>
-        <translation>Regler „Stärke“ von „Randlicht-Verteilung“: von hell (links) bis dunkel (rechts).</translation>
+        <translation>Regler „Stärke“ von „Randlicht-Verteilung“: von hell bis dunkel.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Links</source>
-        <translation>Regler „Links“ von „Randlicht-Verteilung“: von dunkel (links) bis hell (rechts).</translation>
+        <translation>Regler „Links“ von „Randlicht-Verteilung“: von dunkel bis hell.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Rechts</source>
-        <translation>Regler „Rechts“ von „Randlicht-Verteilung“: von dunkel (links) bis hell (rechts).</translation>
+        <translation>Regler „Rechts“ von „Randlicht-Verteilung“: von dunkel bis hell.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Oben</source>
-        <translation>Regler „Oben“ von „Randlicht-Verteilung“: von dunkel (links) bis hell (rechts).</translation>
+        <translation>Regler „Oben“ von „Randlicht-Verteilung“: von dunkel bis hell.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Unten</source>
-        <translation>Regler „Unten“ von „Randlicht-Verteilung“: von dunkel (links) bis hell (rechts).</translation>
+        <translation>Regler „Unten“ von „Randlicht-Verteilung“: von dunkel bis hell.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Maskierung</source>
@@ -7712,15 +7712,15 @@
     </message>
     <message>
         <source>tooltip LI Structure Feinheit</source>
-        <translation>Regler „Feinheit“: von grob (links) bis fein (rechts).</translation>
+        <translation>Regler „Feinheit“: von grob bis fein.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Prägung</source>
-        <translation>Regler „Prägung“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Prägung“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Unschärfe</source>
-        <translation>Regler „Unschärfe“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Unschärfe“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLinen</source>
@@ -7760,11 +7760,11 @@
     </message>
     <message>
         <source>tooltip LI VeilGlare Radius</source>
-        <translation>Regler „Radius“ von „Veiling Glare“: von gering (links) bis hoch (rechts). Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Regler „Radius“ von „Veiling Glare“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Stärke</source>
-        <translation>Regler „Stärke“ von „Veiling Glare“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Stärke“ von „Veiling Glare“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Maskierung</source>
@@ -7776,15 +7776,15 @@
     </message>
     <message>
         <source>tooltip LI Halftone Size</source>
-        <translation>Regler „Größe“ von „Halftone“: von klein (links) bis groß (rechts).</translation>
+        <translation>Regler „Größe“ von „Halftone“: von klein bis groß.</translation>
     </message>
     <message>
         <source>tooltip LI Halftone Intensity</source>
-        <translation>Regler „Intensität“ von „Halftone“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Intensität“ von „Halftone“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip LI Halftone Schärfe</source>
-        <translation>Regler „Schärfe“ von „Halftone“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Schärfe“ von „Halftone“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBlackWhite</source>
@@ -7792,11 +7792,11 @@
     </message>
     <message>
         <source>tooltip LI BlackWhite Radius</source>
-        <translation>Regler „Radius“ von „Schwarz-Weiß“: von klein (links) bis groß (rechts). Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Regler „Radius“ von „Schwarz-Weiß“: von klein bis groß. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Weißpunkt</source>
-        <translation>Regler „Weißpunkt“ von „Schwarz-Weiß“: von schwarz (links) bis weiß (rechts).</translation>
+        <translation>Regler „Weißpunkt“ von „Schwarz-Weiß“: von schwarz bis weiß.</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Maskierung</source>
@@ -7808,7 +7808,7 @@
     </message>
     <message>
         <source>tooltip LI Alterung Stärke</source>
-        <translation>Regler „Alter“ von „Alterung“: von original (links) bis alt (rechts).</translation>
+        <translation>Regler „Alter“ von „Alterung“: von original bis alt.</translation>
     </message>
     <message>
         <source>tooltip LI Alterung Variation</source>
@@ -7824,11 +7824,11 @@
     </message>
     <message>
         <source>tooltip CO CA Radius</source>
-        <translation>Regler „Radius“ von „chromatische Aberrationen korrigieren“: von gering (links) bis hoch (rechts). Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Regler „Radius“ von „chromatische Aberrationen korrigieren“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
     </message>
     <message>
         <source>tooltip CO CA Schärfe</source>
-        <translation>Regler „Schärfe“ von „chromatische Aberrationen korrigieren“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Schärfe“ von „chromatische Aberrationen korrigieren“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelC64</source>
@@ -7836,7 +7836,7 @@
     </message>
     <message>
         <source>tooltip CO C64 Raster</source>
-        <translation>Regler „Raster“ von „C64 Farben“: von fein (links) bis grob (rechts).</translation>
+        <translation>Regler „Raster“ von „C64 Farben“: von fein bis grob.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom</source>
@@ -7900,15 +7900,15 @@
     </message>
     <message>
         <source>tooltip LI HSL Farbton</source>
-        <translation>Regler „Farbton“: von links drehen (links) bis rechts drehen (rechts).</translation>
+        <translation>Regler „Farbton“: von links drehen bis rechts drehen.</translation>
     </message>
     <message>
         <source>tooltip LI HSL Sättigung</source>
-        <translation>Regler „Sättigung“ von „Farbton Sättigung Belichtung“: von niedrig (links) bis hoch (rechts).</translation>
+        <translation>Regler „Sättigung“ von „Farbton Sättigung Belichtung“: von niedrig bis hoch.</translation>
     </message>
     <message>
         <source>tooltip LI HSL Belichtung</source>
-        <translation>Regler „Belichtung“ von „Farbton Sättigung Belichtung“: von niedrig (links) bis hoch (rechts).</translation>
+        <translation>Regler „Belichtung“ von „Farbton Sättigung Belichtung“: von niedrig bis hoch.</translation>
     </message>
     <message>
         <source>tooltip LI HSL Maskierung</source>
@@ -7920,19 +7920,19 @@
     </message>
     <message>
         <source>tooltip CO AdjustHSL Farbton</source>
-        <translation>Regler „Farbton“ von „Farbton korrigieren“: von links drehen (links) bis rechts drehen (rechts).</translation>
+        <translation>Regler „Farbton“ von „Farbton korrigieren“: von links drehen bis rechts drehen.</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Sättigung</source>
-        <translation>Regler „Sättigung“ von „Farbton korrigieren“: von niedrig (links) bis hoch (rechts).</translation>
+        <translation>Regler „Sättigung“ von „Farbton korrigieren“: von niedrig bis hoch.</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Belichtung</source>
-        <translation>Regler „Belichtung“ von „Farbton korrigieren“: von niedrig (links) bis hoch (rechts).</translation>
+        <translation>Regler „Belichtung“ von „Farbton korrigieren“: von niedrig bis hoch.</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Toleranz</source>
-        <translation>Regler „Toleranz“ von „Farbton korrigieren“: von weich (links) bis scharf (rechts).</translation>
+        <translation>Regler „Toleranz“ von „Farbton korrigieren“: von weich bis scharf.</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Farbtonauswahl</source>
@@ -7948,7 +7948,7 @@
     </message>
     <message>
         <source>tooltip LI HueExpose Farbton</source>
-        <translation>Regler „Rot“ von „Farbtöne belichten“: von dunkel (links) bis hell (rechts).</translation>
+        <translation>Regler „Rot“ von „Farbtöne belichten“: von dunkel bis hell.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorHarmonic</source>
@@ -7960,27 +7960,27 @@
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Intensität</source>
-        <translation>Regler „Intensität“ von „Farbschema“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Intensität“ von „Farbschema“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Helligkeit</source>
-        <translation>Regler „Helligkeit“ von „Farbschema“: von dunkel (links) bis hell (rechts).</translation>
+        <translation>Regler „Helligkeit“ von „Farbschema“: von dunkel bis hell.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Kontrast</source>
-        <translation>Regler „Kontrast“ von „Farbschema“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Kontrast“ von „Farbschema“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Farbe</source>
-        <translation>Regler „Farbe“ von „Farbschema“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Farbe“ von „Farbschema“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Himmelblau</source>
-        <translation>Regler „Himmelblau“ von „Farbschema“: von blau (links) bis gefärbt (rechts).</translation>
+        <translation>Regler „Himmelblau“ von „Farbschema“: von blau bis gefärbt.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Hauttöne</source>
-        <translation>Regler „Hauttöne“ von „Farbschema“: von Haut (links) bis gefärbt (rechts).</translation>
+        <translation>Regler „Hauttöne“ von „Farbschema“: von Haut bis gefärbt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
@@ -7988,11 +7988,11 @@
     </message>
     <message>
         <source>tooltip CO LS färben Lichter</source>
-        <translation>Regler „Lichter färben“ von „Licht/Schatten färben“: von farblos (links) bis farbig (rechts).</translation>
+        <translation>Regler „Lichter färben“ von „Licht/Schatten färben“: von farblos bis farbig.</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Schatten</source>
-        <translation>Regler „Schatten färben“ von „Licht/Schatten färben“: von farblos (links) bis farbig (rechts).</translation>
+        <translation>Regler „Schatten färben“ von „Licht/Schatten färben“: von farblos bis farbig.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
@@ -8028,15 +8028,15 @@
     </message>
     <message>
         <source>tooltip CO WeighedRGB SpreizungR</source>
-        <translation>Regler „Spreizung“ von „gewogene Farbkanäle“: von niedrig (links) bis hoch (rechts).</translation>
+        <translation>Regler „Spreizung“ von „gewogene Farbkanäle“: von niedrig bis hoch.</translation>
     </message>
     <message>
         <source>tooltip CO WeighedRGB SpreizungG</source>
-        <translation>Regler „Spreizung“ von „gewogene Farbkanäle“: von niedrig (links) bis hoch (rechts).</translation>
+        <translation>Regler „Spreizung“ von „gewogene Farbkanäle“: von niedrig bis hoch.</translation>
     </message>
     <message>
         <source>tooltip CO WeighedRGB SpreizungB</source>
-        <translation>Regler „Spreizung“ von „gewogene Farbkanäle“: von niedrig (links) bis hoch (rechts).</translation>
+        <translation>Regler „Spreizung“ von „gewogene Farbkanäle“: von niedrig bis hoch.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTint</source>
@@ -8044,7 +8044,7 @@
     </message>
     <message>
         <source>tooltip CO graueTinte Bleichung</source>
-        <translation>Regler „Bleichung“ von „graue Tinte“: von gering (links) bis stark (rechts).</translation>
+        <translation>Regler „Bleichung“ von „graue Tinte“: von gering bis stark.</translation>
     </message>
     <message>
         <source>tooltip CO graueTinte Maskierung</source>
@@ -8088,7 +8088,7 @@
     </message>
     <message>
         <source>tooltip CO Farbdynamik Dynamik</source>
-        <translation>Regler „Dynamik“: von niedrig (links) bis hoch (rechts).</translation>
+        <translation>Regler „Dynamik“: von niedrig bis hoch.</translation>
     </message>
     <message>
         <source>tooltip CO Farbdynamik Maskierung</source>
@@ -8104,15 +8104,15 @@
     </message>
     <message>
         <source>tooltip CO ColorExchange RG</source>
-        <translation>Regler „Rot-Grün“ von „Farbkanäle mischen“: von Rot (links) bis Grün (rechts).</translation>
+        <translation>Regler „Rot-Grün“ von „Farbkanäle mischen“: von Rot bis Grün.</translation>
     </message>
     <message>
         <source>tooltip CO ColorExchange RB</source>
-        <translation>Regler „Rot-Blau“ von „Farbkanäle mischen“: von Rot (links) bis Blau (rechts).</translation>
+        <translation>Regler „Rot-Blau“ von „Farbkanäle mischen“: von Rot bis Blau.</translation>
     </message>
     <message>
         <source>tooltip CO ColorExchange GB</source>
-        <translation>Regler „Grün-Blau“ von „Farbkanäle mischen“: von Grün (links) bis Blau (rechts).</translation>
+        <translation>Regler „Grün-Blau“ von „Farbkanäle mischen“: von Grün bis Blau.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter</source>
@@ -8120,15 +8120,15 @@
     </message>
     <message>
         <source>tooltip CO ColorFilter Farbton</source>
-        <translation>Regler „Farbton“ von „Farbfilter“: von links drehen (links) bis rechts drehen (rechts).</translation>
+        <translation>Regler „Farbton“ von „Farbfilter“: von links drehen bis rechts drehen.</translation>
     </message>
     <message>
         <source>tooltip CO ColorFilter Intensity</source>
-        <translation>Regler „Intensität“ von „Farbfilter“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Intensität“ von „Farbfilter“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip CO ColorFilter Entfärbung</source>
-        <translation>Regler „Entfärbung“ von „Farbfilter“: von farbig (links) bis farblos (rechts).</translation>
+        <translation>Regler „Entfärbung“ von „Farbfilter“: von farbig bis farblos.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOriginalBlend</source>
@@ -8136,7 +8136,7 @@
     </message>
     <message>
         <source>tooltip CO OriginalBlend Intensity</source>
-        <translation>Regler „Intensität“ von „Originalbild einblenden“: von invers (links) bis hoch (rechts).</translation>
+        <translation>Regler „Intensität“ von „Originalbild einblenden“: von invers bis hoch.</translation>
     </message>
     <message>
         <source>tooltip CO OriginalBlend Maskierung</source>
@@ -8148,11 +8148,11 @@
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Radius</source>
-        <translation>Regler „Radius“ von „automatischer lokaler Weißabgleich“: von gering (links) bis hoch (rechts). Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Regler „Radius“ von „automatischer lokaler Weißabgleich“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Stärke</source>
-        <translation>Regler „Stärke“ von „automatischer lokaler Weißabgleich“: von niedrig (links) bis hoch (rechts).</translation>
+        <translation>Regler „Stärke“ von „automatischer lokaler Weißabgleich“: von niedrig bis hoch.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
@@ -8160,15 +8160,15 @@
     </message>
     <message>
         <source>tooltip CO Kanalgamma Rot</source>
-        <translation>Regler „Gamma Rotanteil“ von „Farbkanal Gamma“: von geringer (links) bis stärker (rechts).</translation>
+        <translation>Regler „Gamma Rotanteil“ von „Farbkanal Gamma“: von geringer bis stärker.</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Grün</source>
-        <translation>Regler „Gamma Grünanteil“ von „Farbkanal Gamma“: von geringer (links) bis stärker (rechts).</translation>
+        <translation>Regler „Gamma Grünanteil“ von „Farbkanal Gamma“: von geringer bis stärker.</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Blau</source>
-        <translation>Regler „Gamma Blauanteil“ von „Farbkanal Gamma“: von geringer (links) bis stärker (rechts).</translation>
+        <translation>Regler „Gamma Blauanteil“ von „Farbkanal Gamma“: von geringer bis stärker.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
@@ -8176,7 +8176,7 @@
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Stärke</source>
-        <translation>Regler „Stärke“ von „Farbleuchtkraft“: von niedrig (links) bis hoch (rechts).</translation>
+        <translation>Regler „Stärke“ von „Farbleuchtkraft“: von niedrig bis hoch.</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Maskierung</source>
@@ -8188,7 +8188,7 @@
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Stärke</source>
-        <translation>Regler „Stärke“ von „Farbton hinzumischen“: von niedrig (links) bis hoch (rechts).</translation>
+        <translation>Regler „Stärke“ von „Farbton hinzumischen“: von niedrig bis hoch.</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Farbton</source>
@@ -8200,7 +8200,7 @@
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Temperatur</source>
-        <translation>Regler „Temperatur“ von „Farbtemperatur“: von kalt (links) bis warm (rechts).</translation>
+        <translation>Regler „Temperatur“ von „Farbtemperatur“: von kalt bis warm.</translation>
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Maskierung</source>
@@ -8212,7 +8212,7 @@
     </message>
     <message>
         <source>tooltip CO Tageszeit Uhrzeit</source>
-        <translation>Regler „Uhrzeit“ von „Tageszeit“: von 0 Uhr (links) bis 24 Uhr (rechts).</translation>
+        <translation>Regler „Uhrzeit“ von „Tageszeit“: von 0 Uhr bis 24 Uhr.</translation>
     </message>
     <message>
         <source>tooltip CO Tageszeit Maskierung</source>
@@ -8224,7 +8224,7 @@
     </message>
     <message>
         <source>tooltip CO Jahreszeit Tag</source>
-        <translation>Regler „Tag“ von „Jahreszeit“: von Januar (links) bis Dezember (rechts).</translation>
+        <translation>Regler „Tag“ von „Jahreszeit“: von Januar bis Dezember.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelNegative</source>
@@ -8244,15 +8244,15 @@
     </message>
     <message>
         <source>tooltip CO Farbbalance Rot</source>
-        <translation>Regler „Cyan-Rot“ von „Farbbalance“: von Cyan (links) bis Rot (rechts).</translation>
+        <translation>Regler „Cyan-Rot“ von „Farbbalance“: von Cyan bis Rot.</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Grün</source>
-        <translation>Regler „Magenta-Grün“ von „Farbbalance“: von Magenta (links) bis Grün (rechts).</translation>
+        <translation>Regler „Magenta-Grün“ von „Farbbalance“: von Magenta bis Grün.</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Blau</source>
-        <translation>Regler „Gelb-Blau“ von „Farbbalance“: von Gelb (links) bis Blau (rechts).</translation>
+        <translation>Regler „Gelb-Blau“ von „Farbbalance“: von Gelb bis Blau.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSepia</source>
@@ -8272,35 +8272,35 @@
     </message>
     <message>
         <source>tooltip CO Farbpalette Rot</source>
-        <translation>Regler „Rot“ von „Farbpalette“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Rot“ von „Farbpalette“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Orange</source>
-        <translation>Regler „Orange“ von „Farbpalette“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Orange“ von „Farbpalette“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Gelb</source>
-        <translation>Regler „Gelb“ von „Farbpalette“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Gelb“ von „Farbpalette“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Grün</source>
-        <translation>Regler „Grün“ von „Farbpalette“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Grün“ von „Farbpalette“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Himmelblau</source>
-        <translation>Regler „Himmelblau“ von „Farbpalette“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Himmelblau“ von „Farbpalette“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Königsblau</source>
-        <translation>Regler „Königsblau“ von „Farbpalette“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Königsblau“ von „Farbpalette“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Lila</source>
-        <translation>Regler „Lila“ von „Farbpalette“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Lila“ von „Farbpalette“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Magenta</source>
-        <translation>Regler „Magenta“ von „Farbpalette“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Magenta“ von „Farbpalette“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRedEyes</source>
@@ -8308,7 +8308,7 @@
     </message>
     <message>
         <source>tooltip CO roteAugen Korrektur</source>
-        <translation>Regler „Korrektur“ von „Rote Augen“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Korrektur“ von „Rote Augen“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
@@ -8316,27 +8316,27 @@
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktR</source>
-        <translation>Regler „Dunkelrot“ von „manueller RGB-Punkt“: von schwarz (links) bis 50% (rechts).</translation>
+        <translation>Regler „Dunkelrot“ von „manueller RGB-Punkt“: von schwarz bis 50%.</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktR</source>
-        <translation>Regler „Hellrot“ von „manueller RGB-Punkt“: von 50% (links) bis Rot (rechts).</translation>
+        <translation>Regler „Hellrot“ von „manueller RGB-Punkt“: von 50% bis Rot.</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktG</source>
-        <translation>Regler „Dunkelgrün“ von „manueller RGB-Punkt“: von schwarz (links) bis 50% (rechts).</translation>
+        <translation>Regler „Dunkelgrün“ von „manueller RGB-Punkt“: von schwarz bis 50%.</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktG</source>
-        <translation>Regler „Hellgrün“ von „manueller RGB-Punkt“: von 50% (links) bis Grün (rechts).</translation>
+        <translation>Regler „Hellgrün“ von „manueller RGB-Punkt“: von 50% bis Grün.</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktB</source>
-        <translation>Regler „Dunkelblau“ von „manueller RGB-Punkt“: von schwarz (links) bis 50% (rechts).</translation>
+        <translation>Regler „Dunkelblau“ von „manueller RGB-Punkt“: von schwarz bis 50%.</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktB</source>
-        <translation>Regler „Hellblau“ von „manueller RGB-Punkt“: von 50% (links) bis Blau (rechts).</translation>
+        <translation>Regler „Hellblau“ von „manueller RGB-Punkt“: von 50% bis Blau.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
@@ -8376,11 +8376,11 @@
     </message>
     <message>
         <source>tooltip CO ColorContrast Radius</source>
-        <translation>Regler „Radius“ von „Color Contrast“: von gering (links) bis hoch (rechts). Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Regler „Radius“ von „Color Contrast“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Stärke</source>
-        <translation>Regler „Stärke“ von „Color Contrast“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Stärke“ von „Color Contrast“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Maskierung</source>
@@ -8392,11 +8392,11 @@
     </message>
     <message>
         <source>tooltip CO Smooth Radius</source>
-        <translation>Regler „Radius“ von „kantenerhaltende Weichzeichnung“: von gering (links) bis hoch (rechts). Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Regler „Radius“ von „kantenerhaltende Weichzeichnung“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Schärfe</source>
-        <translation>Regler „Schärfe“ von „kantenerhaltende Weichzeichnung“: von scharf (links) bis weich (rechts).</translation>
+        <translation>Regler „Schärfe“ von „kantenerhaltende Weichzeichnung“: von scharf bis weich.</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Maskierung</source>
@@ -8408,19 +8408,19 @@
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Radius</source>
-        <translation>Regler „Radius“ von „Farbkanal Weichzeichnung“: von gering (links) bis hoch (rechts). Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Regler „Radius“ von „Farbkanal Weichzeichnung“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Rotanteil</source>
-        <translation>Regler „Rotanteil“ von „Farbkanal Weichzeichnung“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Rotanteil“ von „Farbkanal Weichzeichnung“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Grünanteil</source>
-        <translation>Regler „Grünanteil“ von „Farbkanal Weichzeichnung“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Grünanteil“ von „Farbkanal Weichzeichnung“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Blauanteil</source>
-        <translation>Regler „Blauanteil“ von „Farbkanal Weichzeichnung“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Blauanteil“ von „Farbkanal Weichzeichnung“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirBlur</source>
@@ -8488,15 +8488,15 @@
     </message>
     <message>
         <source>tooltip SM NeonLight Intensity</source>
-        <translation>Regler „Stärke“ von „Neon Leuchten“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Stärke“ von „Neon Leuchten“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Softness</source>
-        <translation>Regler „Weichheit“ von „Neon Leuchten“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Weichheit“ von „Neon Leuchten“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Abdunkeln</source>
-        <translation>Regler „Abdunkeln“ von „Neon Leuchten“: von hell (links) bis dunkel (rechts).</translation>
+        <translation>Regler „Abdunkeln“ von „Neon Leuchten“: von hell bis dunkel.</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Farbton</source>
@@ -8508,7 +8508,7 @@
     </message>
     <message>
         <source>tooltip CO GaussSmooth Radius</source>
-        <translation>Regler „Radius“ von „Gauss-Weichzeichnung“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Radius“ von „Gauss-Weichzeichnung“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSaturationSmooth</source>
@@ -8516,7 +8516,7 @@
     </message>
     <message>
         <source>tooltip CO GaussSaturationSmooth Radius</source>
-        <translation>Regler „Radius“ von „Gauss-Weichzeichnung (Farbe)“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Radius“ von „Gauss-Weichzeichnung (Farbe)“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRGBContrast</source>
@@ -8524,11 +8524,11 @@
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Glättung</source>
-        <translation>Regler „Glättung“ von „Intensives Leuchten“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Glättung“ von „Intensives Leuchten“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Leuchten</source>
-        <translation>Regler „Leuchten“ von „Intensives Leuchten“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Leuchten“ von „Intensives Leuchten“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Maskierung</source>
@@ -8540,11 +8540,11 @@
     </message>
     <message>
         <source>tooltip CO ColorSmooth Radius</source>
-        <translation>Regler „Radius“ von „Farbton Weichzeichnung“: von gering (links) bis hoch (rechts). Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Regler „Radius“ von „Farbton Weichzeichnung“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Schärfe</source>
-        <translation>Regler „Schärfe“ von „Farbton Weichzeichnung“: von scharf (links) bis weich (rechts).</translation>
+        <translation>Regler „Schärfe“ von „Farbton Weichzeichnung“: von scharf bis weich.</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Color</source>
@@ -8584,23 +8584,23 @@
     </message>
     <message>
         <source>tooltip SM Kirlian Glättung</source>
-        <translation>Regler „Glättung“ von „Kirlian Leuchten“: von hart (links) bis weich (rechts).</translation>
+        <translation>Regler „Glättung“ von „Kirlian Leuchten“: von hart bis weich.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Länge</source>
-        <translation>Regler „Länge“ von „Kirlian Leuchten“: von kurz (links) bis lang (rechts).</translation>
+        <translation>Regler „Länge“ von „Kirlian Leuchten“: von kurz bis lang.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Glow</source>
-        <translation>Regler „Leuchten“ von „Kirlian Leuchten“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Leuchten“ von „Kirlian Leuchten“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Bild</source>
-        <translation>Regler „Original“ von „Kirlian Leuchten“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Original“ von „Kirlian Leuchten“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Basis</source>
-        <translation>Regler „Basis“ von „Kirlian Leuchten“: von dunkel (links) bis hell (rechts).</translation>
+        <translation>Regler „Basis“ von „Kirlian Leuchten“: von dunkel bis hell.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Kohäsion</source>
@@ -8608,7 +8608,7 @@
     </message>
     <message>
         <source>tooltip SM Kirlian Unruhe</source>
-        <translation>Regler „Unruhe“ von „Kirlian Leuchten“: von klar (links) bis hoch (rechts).</translation>
+        <translation>Regler „Unruhe“ von „Kirlian Leuchten“: von klar bis hoch.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Farbton</source>
@@ -8620,11 +8620,11 @@
     </message>
     <message>
         <source>tooltip SM SoftKirlian Glättung</source>
-        <translation>Regler „Glättung“ von „Kirlian Weichzeichnung“: von hart (links) bis weich (rechts).</translation>
+        <translation>Regler „Glättung“ von „Kirlian Weichzeichnung“: von hart bis weich.</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Länge</source>
-        <translation>Regler „Länge“ von „Kirlian Weichzeichnung“: von kurz (links) bis lang (rechts).</translation>
+        <translation>Regler „Länge“ von „Kirlian Weichzeichnung“: von kurz bis lang.</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Kohäsion</source>
@@ -8636,11 +8636,11 @@
     </message>
     <message>
         <source>tooltip SM FluidKirlian Glättung</source>
-        <translation>Regler „Glättung“ von „Verflüssigen“: von hart (links) bis weich (rechts).</translation>
+        <translation>Regler „Glättung“ von „Verflüssigen“: von hart bis weich.</translation>
     </message>
     <message>
         <source>tooltip SM FluidKirlian Länge</source>
-        <translation>Regler „Länge“ von „Verflüssigen“: von kurz (links) bis lang (rechts).</translation>
+        <translation>Regler „Länge“ von „Verflüssigen“: von kurz bis lang.</translation>
     </message>
     <message>
         <source>tooltip SM FluidKirlian Kohäsion</source>
@@ -8652,11 +8652,11 @@
     </message>
     <message>
         <source>tooltip SM Warp Länge</source>
-        <translation>Regler „Länge“ von „Warp“: von kurz (links) bis lang (rechts).</translation>
+        <translation>Regler „Länge“ von „Warp“: von kurz bis lang.</translation>
     </message>
     <message>
         <source>tooltip SM Warp Leuchten</source>
-        <translation>Regler „Leuchten“ von „Warp“: von matt (links) bis leuchtend (rechts).</translation>
+        <translation>Regler „Leuchten“ von „Warp“: von matt bis leuchtend.</translation>
     </message>
     <message>
         <source>tooltip SM Warp Zentrum</source>
@@ -8692,15 +8692,15 @@
     </message>
     <message>
         <source>tooltip CO GaussAura Radius</source>
-        <translation>Regler „Radius“ von „Aura“: von scharf (links) bis weich (rechts).</translation>
+        <translation>Regler „Radius“ von „Aura“: von scharf bis weich.</translation>
     </message>
     <message>
         <source>tooltip CO GaussAura Intensität</source>
-        <translation>Regler „Intensität“ von „Aura“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Intensität“ von „Aura“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip CO GaussAura Abdunkeln</source>
-        <translation>Regler „Abdunkeln“ von „Aura“: von hell (links) bis dunkel (rechts).</translation>
+        <translation>Regler „Abdunkeln“ von „Aura“: von hell bis dunkel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFocus</source>
@@ -8744,11 +8744,11 @@
     </message>
     <message>
         <source>tooltip AR ArtworkEnhance Radius</source>
-        <translation>Regler „Radius“ von „künstlerischer Kantenverstärker“: von gering (links) bis hoch (rechts). Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Regler „Radius“ von „künstlerischer Kantenverstärker“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
     </message>
     <message>
         <source>tooltip AR ArtworkEnhance Detail</source>
-        <translation>Regler „Detail“ von „künstlerischer Kantenverstärker“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Detail“ von „künstlerischer Kantenverstärker“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUnderWater</source>
@@ -8756,7 +8756,7 @@
     </message>
     <message>
         <source>tooltip AR UnderWater Tiefe</source>
-        <translation>Regler „Wassertiefe“ von „Unter Wasser“: von 0m (links) bis 50m (rechts).</translation>
+        <translation>Regler „Wassertiefe“ von „Unter Wasser“: von 0m bis 50m.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaxPaint</source>
@@ -8764,11 +8764,11 @@
     </message>
     <message>
         <source>tooltip AR waxpaint Radius</source>
-        <translation>Regler „Radius“ von „Wachsbild“: von klein (links) bis groß (rechts). Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Regler „Radius“ von „Wachsbild“: von klein bis groß. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint Schärfe</source>
-        <translation>Regler „Schärfe“ von „Wachsbild“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Schärfe“ von „Wachsbild“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint position</source>
@@ -8780,11 +8780,11 @@
     </message>
     <message>
         <source>tooltip AR Plastics Details</source>
-        <translation>Regler „Details“ von „Folie“: von fein (links) bis grob (rechts). Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Regler „Details“ von „Folie“: von fein bis grob. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
     </message>
     <message>
         <source>tooltip AR Plastics Transparenz</source>
-        <translation>Regler „Transparenz“ von „Folie“: von solide (links) bis Folie (rechts).</translation>
+        <translation>Regler „Transparenz“ von „Folie“: von solide bis Folie.</translation>
     </message>
     <message>
         <source>tooltip AR Plastics position</source>
@@ -8796,7 +8796,7 @@
     </message>
     <message>
         <source>tooltip AR OilPaint Radius</source>
-        <translation>Regler „Radius“ von „Gemälde“: von klein (links) bis groß (rechts). Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Regler „Radius“ von „Gemälde“: von klein bis groß. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPencilPaint</source>
@@ -8804,11 +8804,11 @@
     </message>
     <message>
         <source>tooltip AR Pencil Linienstärke</source>
-        <translation>Regler „Linienstärke“: von schmal (links) bis breit (rechts).</translation>
+        <translation>Regler „Linienstärke“: von schmal bis breit.</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Linienhärte</source>
-        <translation>Regler „Linienhärte“: von weich (links) bis hart (rechts).</translation>
+        <translation>Regler „Linienhärte“: von weich bis hart.</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Maskierung</source>
@@ -8824,19 +8824,19 @@
     </message>
     <message>
         <source>tooltip AR Comic Radius</source>
-        <translation>Regler „Radius“ von „Comic-Stil“: von gering (links) bis hoch (rechts). Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Regler „Radius“ von „Comic-Stil“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Linienstärke</source>
-        <translation>Regler „Linienstärke“ von „Comic-Stil“: von schmal (links) bis breit (rechts).</translation>
+        <translation>Regler „Linienstärke“ von „Comic-Stil“: von schmal bis breit.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Solarizing</source>
-        <translation>Regler „Solarisierung“ von „Comic-Stil“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Solarisierung“ von „Comic-Stil“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Abstufungen</source>
-        <translation>Regler „Abstufungen“ von „Comic-Stil“: von wenige (links) bis alle (rechts).</translation>
+        <translation>Regler „Abstufungen“ von „Comic-Stil“: von wenige bis alle.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Color</source>
@@ -8852,15 +8852,15 @@
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Twist</source>
-        <translation>Regler „Twist“ von „Kaleidoskop“: von links (links) bis rechts (rechts).</translation>
+        <translation>Regler „Twist“ von „Kaleidoskop“: von links bis rechts.</translation>
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Zoom</source>
-        <translation>Regler „Zoom“ von „Kaleidoskop“: von 1:1 (links) bis 2-fach (rechts).</translation>
+        <translation>Regler „Zoom“ von „Kaleidoskop“: von 1:1 bis 2-fach.</translation>
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Kontrast</source>
-        <translation>Regler „Kontrast“ von „Kaleidoskop“: von normal (links) bis stark (rechts).</translation>
+        <translation>Regler „Kontrast“ von „Kaleidoskop“: von normal bis stark.</translation>
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Zentrum</source>
@@ -8872,15 +8872,15 @@
     </message>
     <message>
         <source>tooltip AR Cubify Size</source>
-        <translation>Regler „Größe“ von „Würfel“: von klein (links) bis groß (rechts).</translation>
+        <translation>Regler „Größe“ von „Würfel“: von klein bis groß.</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Transparenz</source>
-        <translation>Regler „Transparenz“ von „Würfel“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Transparenz“ von „Würfel“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Rand</source>
-        <translation>Regler „Rand“ von „Würfel“: von aus (links) bis breit (rechts).</translation>
+        <translation>Regler „Rand“ von „Würfel“: von aus bis breit.</translation>
     </message>
     <message>
         <source>tooltip AR Cubify gradation</source>
@@ -8896,7 +8896,7 @@
     </message>
     <message>
         <source>tooltip AR Pointilize Glättung</source>
-        <translation>Regler „Glättung“ von „Abstrakte Malerei“: von hart (links) bis weich (rechts).</translation>
+        <translation>Regler „Glättung“ von „Abstrakte Malerei“: von hart bis weich.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOrnament</source>
@@ -8904,15 +8904,15 @@
     </message>
     <message>
         <source>tooltip AR Ornament Länge</source>
-        <translation>Regler „Länge“ von „Ornament“: von kurz (links) bis lang (rechts).</translation>
+        <translation>Regler „Länge“ von „Ornament“: von kurz bis lang.</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Radius</source>
-        <translation>Regler „Radius“ von „Ornament“: von klein (links) bis groß (rechts).</translation>
+        <translation>Regler „Radius“ von „Ornament“: von klein bis groß.</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Ausdehnung</source>
-        <translation>Regler „Ausdehnung“ von „Ornament“: von klein (links) bis groß (rechts).</translation>
+        <translation>Regler „Ausdehnung“ von „Ornament“: von klein bis groß.</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Strahlen</source>
@@ -8920,7 +8920,7 @@
     </message>
     <message>
         <source>tooltip AR Ornament Fluktuation</source>
-        <translation>Regler „Fluktuation“ von „Ornament“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Fluktuation“ von „Ornament“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Anziehung</source>
@@ -8940,11 +8940,11 @@
     </message>
     <message>
         <source>tooltip AR Bubble Raster</source>
-        <translation>Regler „Raster“ von „Bubble-Tea“: von fein (links) bis grob (rechts).</translation>
+        <translation>Regler „Raster“ von „Bubble-Tea“: von fein bis grob.</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Struktur</source>
-        <translation>Regler „Struktur“ von „Bubble-Tea“: von weich (links) bis scharf (rechts).</translation>
+        <translation>Regler „Struktur“ von „Bubble-Tea“: von weich bis scharf.</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Lichtquelle</source>
@@ -8956,19 +8956,19 @@
     </message>
     <message>
         <source>tooltip AR AirBubbles Dichte</source>
-        <translation>Regler „Dichte“ von „Luftblasen“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Dichte“ von „Luftblasen“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Größe</source>
-        <translation>Regler „Größe“ von „Luftblasen“: von klein (links) bis groß (rechts).</translation>
+        <translation>Regler „Größe“ von „Luftblasen“: von klein bis groß.</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Intensity</source>
-        <translation>Regler „Intensität“ von „Luftblasen“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Intensität“ von „Luftblasen“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Ermitter</source>
-        <translation>Regler „Emitter“ von „Luftblasen“: von klein (links) bis groß (rechts).</translation>
+        <translation>Regler „Emitter“ von „Luftblasen“: von klein bis groß.</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Position</source>
@@ -8980,19 +8980,19 @@
     </message>
     <message>
         <source>tooltip AR SoapBubbles Dichte</source>
-        <translation>Regler „Dichte“ von „Seifenblasen“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Dichte“ von „Seifenblasen“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Größe</source>
-        <translation>Regler „Größe“ von „Seifenblasen“: von klein (links) bis groß (rechts).</translation>
+        <translation>Regler „Größe“ von „Seifenblasen“: von klein bis groß.</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Intensity</source>
-        <translation>Regler „Intensität“ von „Seifenblasen“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Intensität“ von „Seifenblasen“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Ermitter</source>
-        <translation>Regler „Emitter“ von „Seifenblasen“: von klein (links) bis groß (rechts).</translation>
+        <translation>Regler „Emitter“ von „Seifenblasen“: von klein bis groß.</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Position</source>
@@ -9028,23 +9028,23 @@
     </message>
     <message>
         <source>tooltip AR WaveDistort Xfrequency</source>
-        <translation>Regler „horizontal Frequenz“ von „Wave Distort“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „horizontal Frequenz“ von „Wave Distort“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Yfrequency</source>
-        <translation>Regler „vertikal Frequenz“ von „Wave Distort“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „vertikal Frequenz“ von „Wave Distort“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Xamplitude</source>
-        <translation>Regler „horizontal Amplitude“ von „Wave Distort“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „horizontal Amplitude“ von „Wave Distort“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Yamplitude</source>
-        <translation>Regler „vertikal Amplitude“ von „Wave Distort“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „vertikal Amplitude“ von „Wave Distort“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Zoom</source>
-        <translation>Regler „Zoom“ von „Wave Distort“: von 1:1 (links) bis 2-fach (rechts).</translation>
+        <translation>Regler „Zoom“ von „Wave Distort“: von 1:1 bis 2-fach.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Wellenreflektion</source>
@@ -9068,7 +9068,7 @@
     </message>
     <message>
         <source>tooltip AR SoftRelief Farbtonung</source>
-        <translation>Regler „Farbtonung“ von „Weiches Relief“: von niedrig (links) bis hoch (rechts).</translation>
+        <translation>Regler „Farbtonung“ von „Weiches Relief“: von niedrig bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Lichtquelle</source>
@@ -9084,23 +9084,23 @@
     </message>
     <message>
         <source>tooltip AR LensFlare Intensität</source>
-        <translation>Regler „Intensität“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Intensität“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Größe</source>
-        <translation>Regler „Größe“: von klein (links) bis groß (rechts).</translation>
+        <translation>Regler „Größe“: von klein bis groß.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Form</source>
-        <translation>Regler „Form“: von Raute (links) bis Rechteck (rechts).</translation>
+        <translation>Regler „Form“: von Raute bis Rechteck.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Streaks</source>
-        <translation>Regler „Strahlen“: von wenige (links) bis 50 (rechts).</translation>
+        <translation>Regler „Strahlen“: von wenige bis 50.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Streaksize</source>
-        <translation>Regler „Stärke“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Stärke“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Farbton</source>
@@ -9120,19 +9120,19 @@
     </message>
     <message>
         <source>tooltip AR Rain Dichte</source>
-        <translation>Regler „Dichte“ von „Regen“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Dichte“ von „Regen“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR Rain Länge</source>
-        <translation>Regler „Länge“ von „Regen“: von kurz (links) bis lang (rechts).</translation>
+        <translation>Regler „Länge“ von „Regen“: von kurz bis lang.</translation>
     </message>
     <message>
         <source>tooltip AR Rain Richtung</source>
-        <translation>Regler „Richtung“ von „Regen“: von links (links) bis rechts (rechts).</translation>
+        <translation>Regler „Richtung“ von „Regen“: von links bis rechts.</translation>
     </message>
     <message>
         <source>tooltip AR Rain Transparenz</source>
-        <translation>Regler „Transparenz“ von „Regen“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Transparenz“ von „Regen“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSnow</source>
@@ -9140,15 +9140,15 @@
     </message>
     <message>
         <source>tooltip AR Snow Dichte</source>
-        <translation>Regler „Dichte“ von „Schnee“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Dichte“ von „Schnee“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR Snow Größe</source>
-        <translation>Regler „Größe“ von „Schnee“: von klein (links) bis groß (rechts).</translation>
+        <translation>Regler „Größe“ von „Schnee“: von klein bis groß.</translation>
     </message>
     <message>
         <source>tooltip AR Snow Intensity</source>
-        <translation>Regler „Intensität“ von „Schnee“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Intensität“ von „Schnee“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReflection</source>
@@ -9156,11 +9156,11 @@
     </message>
     <message>
         <source>tooltip AR Reflection Intensität</source>
-        <translation>Regler „Intensität“ von „Spiegelung“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Intensität“ von „Spiegelung“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Winkel</source>
-        <translation>Regler „Winkel“ von „Spiegelung“: von 1:1 (links) bis flach (rechts).</translation>
+        <translation>Regler „Winkel“ von „Spiegelung“: von 1:1 bis flach.</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Brechung</source>
@@ -9176,15 +9176,15 @@
     </message>
     <message>
         <source>tooltip AR TiltFog Breite</source>
-        <translation>Regler „Breite“ von „Nebel“: von schmal (links) bis breit (rechts).</translation>
+        <translation>Regler „Breite“ von „Nebel“: von schmal bis breit.</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Dichte</source>
-        <translation>Regler „Dichte“ von „Nebel“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Dichte“ von „Nebel“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Struktur</source>
-        <translation>Regler „Struktur“ von „Nebel“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Struktur“ von „Nebel“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Position</source>
@@ -9200,23 +9200,23 @@
     </message>
     <message>
         <source>tooltip LI Structure Größe</source>
-        <translation>Regler „Größe“: von klein (links) bis groß (rechts).</translation>
+        <translation>Regler „Größe“: von klein bis groß.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Winkel</source>
-        <translation>Regler „Winkel“: von links (links) bis rechts (rechts).</translation>
+        <translation>Regler „Winkel“: von links bis rechts.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Intensität</source>
-        <translation>Regler „Intensität“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Intensität“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Farbe</source>
-        <translation>Regler „Farbton“: von links drehen (links) bis rechts drehen (rechts).</translation>
+        <translation>Regler „Farbton“: von links drehen bis rechts drehen.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Sättigung</source>
-        <translation>Regler „Sättigung“: von niedrig (links) bis hoch (rechts).</translation>
+        <translation>Regler „Sättigung“: von niedrig bis hoch.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Position</source>
@@ -9232,7 +9232,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Aura</source>
-        <translation>Regler „Aura“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Aura“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure</source>
@@ -9252,7 +9252,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Schärfe</source>
-        <translation>Regler „Schärfe“ von „Struktur (Spot)“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Schärfe“ von „Struktur (Spot)“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework</source>
@@ -9268,15 +9268,15 @@
     </message>
     <message>
         <source>tooltip AR Polygonize Radius</source>
-        <translation>Regler „Radius“ von „Polygonize“: von klein (links) bis groß (rechts). Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Regler „Radius“ von „Polygonize“: von klein bis groß. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Feinheit</source>
-        <translation>Regler „Feinheit“ von „Polygonize“: von grob (links) bis fein (rechts).</translation>
+        <translation>Regler „Feinheit“ von „Polygonize“: von grob bis fein.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Relief</source>
-        <translation>Regler „Relief“ von „Polygonize“: von gering (links) bis stark (rechts).</translation>
+        <translation>Regler „Relief“ von „Polygonize“: von gering bis stark.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Ecken</source>
@@ -9284,15 +9284,15 @@
     </message>
     <message>
         <source>tooltip AR Polygonize Umranden</source>
-        <translation>Regler „Umranden“ von „Polygonize“: von gering (links) bis stark (rechts).</translation>
+        <translation>Regler „Umranden“ von „Polygonize“: von gering bis stark.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Struktur</source>
-        <translation>Regler „Struktur“ von „Polygonize“: von gering (links) bis stark (rechts).</translation>
+        <translation>Regler „Struktur“ von „Polygonize“: von gering bis stark.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Auflösen</source>
-        <translation>Regler „Auflösen“ von „Polygonize“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Auflösen“ von „Polygonize“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Randfarbe</source>
@@ -9304,23 +9304,23 @@
     </message>
     <message>
         <source>tooltip AR LightPaint Intensität</source>
-        <translation>Regler „Intensität“ von „Lichtzeichnung“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Intensität“ von „Lichtzeichnung“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR LightPaint Kontrast</source>
-        <translation>Regler „Kontrast“ von „Lichtzeichnung“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Kontrast“ von „Lichtzeichnung“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip LI LightPaint Sättigung</source>
-        <translation>Regler „Sättigung“ von „Lichtzeichnung“: von niedrig (links) bis hoch (rechts).</translation>
+        <translation>Regler „Sättigung“ von „Lichtzeichnung“: von niedrig bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR LightPaint Glätten</source>
-        <translation>Regler „Glätten“ von „Lichtzeichnung“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Glätten“ von „Lichtzeichnung“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR LightPaint Blenden</source>
-        <translation>Regler „Blenden“ von „Lichtzeichnung“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Blenden“ von „Lichtzeichnung“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPosterize</source>
@@ -9328,7 +9328,7 @@
     </message>
     <message>
         <source>tooltip AR Posterize Abstufungen</source>
-        <translation>Regler „Abstufungen“ von „Posterize“: von wenige (links) bis alle (rechts).</translation>
+        <translation>Regler „Abstufungen“ von „Posterize“: von wenige bis alle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPopart</source>
@@ -9340,19 +9340,19 @@
     </message>
     <message>
         <source>tooltip AR Popart Farbton</source>
-        <translation>Regler „Farbton“ von „Pop-Art“: von links drehen (links) bis rechts drehen (rechts).</translation>
+        <translation>Regler „Farbton“ von „Pop-Art“: von links drehen bis rechts drehen.</translation>
     </message>
     <message>
         <source>tooltip AR Popart Sättigung</source>
-        <translation>Regler „Sättigung“ von „Pop-Art“: von niedrig (links) bis hoch (rechts).</translation>
+        <translation>Regler „Sättigung“ von „Pop-Art“: von niedrig bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR Popart Farbabstand</source>
-        <translation>Regler „Farbabstand“ von „Pop-Art“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Farbabstand“ von „Pop-Art“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR Popart Abstufungen</source>
-        <translation>Regler „Abstufungen“ von „Pop-Art“: von wenige (links) bis alle (rechts).</translation>
+        <translation>Regler „Abstufungen“ von „Pop-Art“: von wenige bis alle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPsycho</source>
@@ -9360,15 +9360,15 @@
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbton</source>
-        <translation>Regler „Farbton“ von „Psychedelic“: von links drehen (links) bis rechts drehen (rechts).</translation>
+        <translation>Regler „Farbton“ von „Psychedelic“: von links drehen bis rechts drehen.</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Sättigung</source>
-        <translation>Regler „Sättigung“ von „Psychedelic“: von niedrig (links) bis hoch (rechts).</translation>
+        <translation>Regler „Sättigung“ von „Psychedelic“: von niedrig bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbabstand</source>
-        <translation>Regler „Farbabstand“ von „Psychedelic“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Farbabstand“ von „Psychedelic“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic gradation</source>
@@ -9380,11 +9380,11 @@
     </message>
     <message>
         <source>tooltip AR Rahmen Rundung</source>
-        <translation>Regler „Rundung“ von „Rahmen“: von eckig (links) bis rund (rechts).</translation>
+        <translation>Regler „Rundung“ von „Rahmen“: von eckig bis rund.</translation>
     </message>
     <message>
         <source>tooltip AR Rahmen Breite</source>
-        <translation>Regler „Breite“ von „Rahmen“: von niedrig (links) bis hoch (rechts).</translation>
+        <translation>Regler „Breite“ von „Rahmen“: von niedrig bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR Rahmen Randfarbe</source>
@@ -9396,7 +9396,7 @@
     </message>
     <message>
         <source>tooltip AR colorSolarize Strength</source>
-        <translation>Regler „Stärke“ von „Solarize“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Stärke“ von „Solarize“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint</source>
@@ -9408,19 +9408,19 @@
     </message>
     <message>
         <source>tooltip AR ChalkPaint Details</source>
-        <translation>Regler „Details“ von „Kreidezeichnung“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Details“ von „Kreidezeichnung“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR ChalkPaint Feinheit</source>
-        <translation>Regler „Feinheit“ von „Kreidezeichnung“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Feinheit“ von „Kreidezeichnung“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR ChalkPaint Bleichen</source>
-        <translation>Regler „Bleichen“ von „Kreidezeichnung“: von farbig (links) bis weiß (rechts).</translation>
+        <translation>Regler „Bleichen“ von „Kreidezeichnung“: von farbig bis weiß.</translation>
     </message>
     <message>
         <source>tooltip AR ChalkPaint Blenden</source>
-        <translation>Regler „Blenden“ von „Kreidezeichnung“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Blenden“ von „Kreidezeichnung“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip CO ChalkPaint Color</source>
@@ -9432,19 +9432,19 @@
     </message>
     <message>
         <source>tooltip AR Hatching Dichte</source>
-        <translation>Regler „Dichte“ von „Schraffur“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Dichte“ von „Schraffur“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR Hatching Länge</source>
-        <translation>Regler „Länge“ von „Schraffur“: von kurz (links) bis lang (rechts).</translation>
+        <translation>Regler „Länge“ von „Schraffur“: von kurz bis lang.</translation>
     </message>
     <message>
         <source>tooltip AR Hatching Richtung</source>
-        <translation>Regler „Richtung“ von „Schraffur“: von links (links) bis rechts (rechts).</translation>
+        <translation>Regler „Richtung“ von „Schraffur“: von links bis rechts.</translation>
     </message>
     <message>
         <source>tooltip AR Hatching Intensity</source>
-        <translation>Regler „Intensität“ von „Schraffur“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Intensität“ von „Schraffur“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPainting</source>
@@ -9452,11 +9452,11 @@
     </message>
     <message>
         <source>tooltip AR Painting Pinsel</source>
-        <translation>Regler „Pinsel“ von „Pinselzeichnung“: von klein (links) bis groß (rechts).</translation>
+        <translation>Regler „Pinsel“ von „Pinselzeichnung“: von klein bis groß.</translation>
     </message>
     <message>
         <source>tooltip AR Painting Schärfe</source>
-        <translation>Regler „Schärfe“ von „Pinselzeichnung“: von fein (links) bis grob (rechts).</translation>
+        <translation>Regler „Schärfe“ von „Pinselzeichnung“: von fein bis grob.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild</source>
@@ -9464,15 +9464,15 @@
     </message>
     <message>
         <source>tooltip AR Oelbild Relief</source>
-        <translation>Regler „Relief“ von „Barock Gemälde“: von klein (links) bis groß (rechts). Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Regler „Relief“ von „Barock Gemälde“: von klein bis groß. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Pinsel</source>
-        <translation>Regler „Pinsel“ von „Barock Gemälde“: von klein (links) bis groß (rechts).</translation>
+        <translation>Regler „Pinsel“ von „Barock Gemälde“: von klein bis groß.</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Schärfe</source>
-        <translation>Regler „Schärfe“ von „Barock Gemälde“: von fein (links) bis grob (rechts).</translation>
+        <translation>Regler „Schärfe“ von „Barock Gemälde“: von fein bis grob.</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild lichtquelle</source>
@@ -9488,15 +9488,15 @@
     </message>
     <message>
         <source>tooltip AR Paintbrush Farbschichten</source>
-        <translation>Regler „Schichten“ von „Pinselstriche“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Schichten“ von „Pinselstriche“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Größe</source>
-        <translation>Regler „Größe“ von „Pinselstriche“: von klein (links) bis groß (rechts).</translation>
+        <translation>Regler „Größe“ von „Pinselstriche“: von klein bis groß.</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Deckkraft</source>
-        <translation>Regler „Deckkraft“ von „Pinselstriche“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Deckkraft“ von „Pinselstriche“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Zufall</source>
@@ -9504,7 +9504,7 @@
     </message>
     <message>
         <source>tooltip AR Paintbrush Relief</source>
-        <translation>Regler „Relief“ von „Pinselstriche“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Relief“ von „Pinselstriche“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Position</source>
@@ -9520,23 +9520,23 @@
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Farbschichten</source>
-        <translation>Regler „Schichten“ von „Pinselstriche (Aquarell)“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Schichten“ von „Pinselstriche (Aquarell)“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Deckkraft</source>
-        <translation>Regler „Deckkraft“ von „Pinselstriche (Aquarell)“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Deckkraft“ von „Pinselstriche (Aquarell)“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Detail</source>
-        <translation>Regler „Detail“ von „Pinselstriche (Aquarell)“: von gering (links) bis hoch (rechts).</translation>
+        <translation>Regler „Detail“ von „Pinselstriche (Aquarell)“: von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Feinheit</source>
-        <translation>Regler „Feinheit“ von „Pinselstriche (Aquarell)“: von grob (links) bis fein (rechts).</translation>
+        <translation>Regler „Feinheit“ von „Pinselstriche (Aquarell)“: von grob bis fein.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Soften</source>
-        <translation>Regler „Glätten“ von „Pinselstriche (Aquarell)“: von schwach (links) bis stark (rechts).</translation>
+        <translation>Regler „Glätten“ von „Pinselstriche (Aquarell)“: von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Zufall</source>

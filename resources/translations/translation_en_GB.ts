@@ -6656,15 +6656,15 @@
     </message>
     <message>
         <source>tooltip EH Enhance Radius</source>
-        <translation>Slider “Radius” of “Edge enhancer”: from low (left) to high (right). A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Slider “Radius” of “Edge enhancer”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Makrodetail</source>
-        <translation>Slider “Macro detail” of “Edge enhancer”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Macro detail” of “Edge enhancer”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Mikrodetail</source>
-        <translation>Slider “Micro detail” of “Edge enhancer”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Micro detail” of “Edge enhancer”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Maskierung</source>
@@ -6676,15 +6676,15 @@
     </message>
     <message>
         <source>tooltip EH ColorEnhance Radius</source>
-        <translation>Slider “Radius” of “Hue edge enhancer”: from low (left) to high (right). A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Slider “Radius” of “Hue edge enhancer”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Makrodetail</source>
-        <translation>Slider “Macro detail” of “Hue edge enhancer”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Macro detail” of “Hue edge enhancer”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Mikrodetail</source>
-        <translation>Slider “Micro detail” of “Hue edge enhancer”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Micro detail” of “Hue edge enhancer”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Farbton</source>
@@ -6696,7 +6696,7 @@
     </message>
     <message>
         <source>tooltip EH Sharpen Stärke</source>
-        <translation>Slider “Strength”: from low (left) to strong (right).</translation>
+        <translation>Slider “Strength”: from low to strong.</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Maskierung</source>
@@ -6708,7 +6708,7 @@
     </message>
     <message>
         <source>tooltip CO DeNoise Schärfe</source>
-        <translation>Slider “Sharpness”: from sharp (left) to soft (right).</translation>
+        <translation>Slider “Sharpness”: from sharp to soft.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Maskierung</source>
@@ -6728,11 +6728,11 @@
     </message>
     <message>
         <source>tooltip EH ColorClouds Radius</source>
-        <translation>Slider “Radius” of “Denoise colour clouds”: from low (left) to high (right). A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Slider “Radius” of “Denoise colour clouds”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
     </message>
     <message>
         <source>tooltip EH ColorClouds Stärke</source>
-        <translation>Slider “Strength” of “Denoise colour clouds”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Strength” of “Denoise colour clouds”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip EH ColorClouds Maskierung</source>
@@ -6744,11 +6744,11 @@
     </message>
     <message>
         <source>tooltip CO DeNoiseBanding Radius</source>
-        <translation>Slider “Radius” of “Denoise (banding)”: from low (left) to high (right). A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Slider “Radius” of “Denoise (banding)”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoiseBanding Intensität</source>
-        <translation>Slider “Intensity” of “Denoise (banding)”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Intensity” of “Denoise (banding)”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoiseBanding Maskierung</source>
@@ -6776,11 +6776,11 @@
     </message>
     <message>
         <source>tooltip EH MaskDenoiseLumHD MaskenInvers</source>
-        <translation>Slider “Invert mask” of “Mask denoise luminance (HD)”: from 0 to 1.</translation>
+        <translation>Slider “Invert mask” of “Mask denoise luminance (HD)”: at the right end the mask is inverted, at the left end it stays as it is.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDenoiseLumHD MaskeShow</source>
-        <translation>Slider “Show mask” of “Mask denoise luminance (HD)”: from 0 to 100%.</translation>
+        <translation>Slider “Show mask” of “Mask denoise luminance (HD)”: shows the mask over the picture, the more clearly the further right.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen</source>
@@ -6808,11 +6808,11 @@
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen MaskenInvers</source>
-        <translation>Slider “Invert mask” of “Mask sharpen luminance (HD)”: from 0 to 1.</translation>
+        <translation>Slider “Invert mask” of “Mask sharpen luminance (HD)”: at the right end the mask is inverted, at the left end it stays as it is.</translation>
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen MaskeShow</source>
-        <translation>Slider “Show mask” of “Mask sharpen luminance (HD)”: from 0 to 100%.</translation>
+        <translation>Slider “Show mask” of “Mask sharpen luminance (HD)”: shows the mask over the picture, the more clearly the further right.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative</source>
@@ -6820,7 +6820,7 @@
     </message>
     <message>
         <source>tooltip CO DeNoise Radius</source>
-        <translation>Slider “Radius” of “Denoise (iterative)”: from low (left) to high (right).</translation>
+        <translation>Slider “Radius” of “Denoise (iterative)”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Iterationen</source>
@@ -6832,11 +6832,11 @@
     </message>
     <message>
         <source>tooltip EH SkySmooth Radius</source>
-        <translation>Slider “Radius” of “Denoise sky”: from low (left) to high (right). A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Slider “Radius” of “Denoise sky”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Schärfe</source>
-        <translation>Slider “Sharpness” of “Denoise sky”: from sharp (left) to soft (right).</translation>
+        <translation>Slider “Sharpness” of “Denoise sky”: from sharp to soft.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Color</source>
@@ -6880,7 +6880,7 @@
     </message>
     <message>
         <source>tooltip EH Doppler Schärfe</source>
-        <translation>Slider “Sharpness” of “Doppler”: from sharp (left) to soft (right).</translation>
+        <translation>Slider “Sharpness” of “Doppler”: from sharp to soft.</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Maskierung</source>
@@ -6928,7 +6928,7 @@
     </message>
     <message>
         <source>tooltip GE HorMirror Richtung</source>
-        <translation>Slider “Direction” of “Mirror left-right”: from left (left) to right (right).</translation>
+        <translation>Slider “Direction” of “Mirror left-right”: from left to right.</translation>
     </message>
     <message>
         <source>tooltip GE HorMirror Position</source>
@@ -6940,7 +6940,7 @@
     </message>
     <message>
         <source>tooltip GE VerMirror Richtung</source>
-        <translation>Slider “Direction” of “Mirror top-bottom”: from top (left) to bottom (right).</translation>
+        <translation>Slider “Direction” of “Mirror top-bottom”: from top to bottom.</translation>
     </message>
     <message>
         <source>tooltip GE VerMirror Position</source>
@@ -6952,15 +6952,15 @@
     </message>
     <message>
         <source>tooltip GE Stretch Horizontal</source>
-        <translation>Slider “Horizontal” of “Stretch”: from narrow (left) to wide (right).</translation>
+        <translation>Slider “Horizontal” of “Stretch”: from narrow to wide.</translation>
     </message>
     <message>
         <source>tooltip GE Stretch Vertikal</source>
-        <translation>Slider “Vertical” of “Stretch”: from narrow (left) to wide (right).</translation>
+        <translation>Slider “Vertical” of “Stretch”: from narrow to wide.</translation>
     </message>
     <message>
         <source>tooltip GE Stretch Zoom</source>
-        <translation>Slider “Zoom” of “Stretch”: from 1:1 (left) to 2× (right).</translation>
+        <translation>Slider “Zoom” of “Stretch”: from 1:1 to 2×.</translation>
     </message>
     <message>
         <source>tooltip GE Stretch Zentrum</source>
@@ -6980,7 +6980,7 @@
     </message>
     <message>
         <source>tooltip GE Scissor Zoom</source>
-        <translation>Slider “Zoom” of “Shear”: from 1:1 (left) to 2× (right).</translation>
+        <translation>Slider “Zoom” of “Shear”: from 1:1 to 2×.</translation>
     </message>
     <message>
         <source>tooltip GE Scissor Zentrum</source>
@@ -6992,15 +6992,15 @@
     </message>
     <message>
         <source>tooltip GE Drehung Winkel</source>
-        <translation>Slider “Angle” of “Rotation”: from left (left) to right (right).</translation>
+        <translation>Slider “Angle” of “Rotation”: from left to right.</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Twist</source>
-        <translation>Slider “Twist” of “Rotation”: from left (left) to right (right).</translation>
+        <translation>Slider “Twist” of “Rotation”: from left to right.</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Zoom</source>
-        <translation>Slider “Zoom” of “Rotation”: from 1:1 (left) to 2× (right).</translation>
+        <translation>Slider “Zoom” of “Rotation”: from 1:1 to 2×.</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Zentrum</source>
@@ -7012,11 +7012,11 @@
     </message>
     <message>
         <source>tooltip GE Horizon Winkel</source>
-        <translation>Slider “Arc minutes” of “Level horizon”: from left (left) to right (right).</translation>
+        <translation>Slider “Arc minutes” of “Level horizon”: from left to right.</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zoom</source>
-        <translation>Slider “Zoom” of “Level horizon”: from 1:1 (left) to 2× (right).</translation>
+        <translation>Slider “Zoom” of “Level horizon”: from 1:1 to 2×.</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zentrum</source>
@@ -7028,15 +7028,15 @@
     </message>
     <message>
         <source>tooltip GE Twirl Größe</source>
-        <translation>Slider “Size” of “Twirl”: from small (left) to large (right).</translation>
+        <translation>Slider “Size” of “Twirl”: from small to large.</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Twist</source>
-        <translation>Slider “Twist” of “Twirl”: from left (left) to right (right).</translation>
+        <translation>Slider “Twist” of “Twirl”: from left to right.</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zoom</source>
-        <translation>Slider “Zoom” of “Twirl”: from 1:1 (left) to 2× (right).</translation>
+        <translation>Slider “Zoom” of “Twirl”: from 1:1 to 2×.</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zentrum</source>
@@ -7048,7 +7048,7 @@
     </message>
     <message>
         <source>tooltip GE AddFrame Zoom</source>
-        <translation>Slider “Zoom” of “Shrink motif”: from halved (left) to 1:1 (right).</translation>
+        <translation>Slider “Zoom” of “Shrink motif”: from halved to 1:1.</translation>
     </message>
     <message>
         <source>tooltip GE AddFrame Zentrum</source>
@@ -7060,7 +7060,7 @@
     </message>
     <message>
         <source>tooltip GE Linsenkorrektur Stärke</source>
-        <translation>Slider “Strength” of “Lens correction”: from Barrel (left) to Pincushion (right).</translation>
+        <translation>Slider “Strength” of “Lens correction”: from Barrel to Pincushion.</translation>
     </message>
     <message>
         <source>tooltip GE Linsenkorrektur position</source>
@@ -7072,19 +7072,19 @@
     </message>
     <message>
         <source>tooltip GE Trapez Horizontal</source>
-        <translation>Slider “Keystone” of “Correct keystone”: from top (left) to bottom (right).</translation>
+        <translation>Slider “Keystone” of “Correct keystone”: from top to bottom.</translation>
     </message>
     <message>
         <source>tooltip GE Trapez Vertikal</source>
-        <translation>Slider “Keystone” of “Correct keystone”: from left (left) to right (right).</translation>
+        <translation>Slider “Keystone” of “Correct keystone”: from left to right.</translation>
     </message>
     <message>
         <source>tooltip GE Trapez StreckenHorizontal</source>
-        <translation>Slider “Stretch” of “Correct keystone”: from top (left) to bottom (right).</translation>
+        <translation>Slider “Stretch” of “Correct keystone”: from top to bottom.</translation>
     </message>
     <message>
         <source>tooltip GE Trapez StreckenVertikal</source>
-        <translation>Slider “Stretch” of “Correct keystone”: from left (left) to right (right).</translation>
+        <translation>Slider “Stretch” of “Correct keystone”: from left to right.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPerspective</source>
@@ -7100,7 +7100,7 @@
     </message>
     <message>
         <source>tooltip GE Perspektive Zoom</source>
-        <translation>Slider “Zoom” of “Correct perspective”: from 1:1 (left) to 2× (right).</translation>
+        <translation>Slider “Zoom” of “Correct perspective”: from 1:1 to 2×.</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Zentrum</source>
@@ -7112,15 +7112,15 @@
     </message>
     <message>
         <source>tooltip GE Magnet Stärke</source>
-        <translation>Slider “Strength” of “Magnet”: from attract (left) to repel (right).</translation>
+        <translation>Slider “Strength” of “Magnet”: from attract to repel.</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Größe</source>
-        <translation>Slider “Size” of “Magnet”: from small (left) to large (right).</translation>
+        <translation>Slider “Size” of “Magnet”: from small to large.</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zoom</source>
-        <translation>Slider “Zoom” of “Magnet”: from 1:1 (left) to 2× (right).</translation>
+        <translation>Slider “Zoom” of “Magnet”: from 1:1 to 2×.</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zentrum</source>
@@ -7140,7 +7140,7 @@
     </message>
     <message>
         <source>tooltip GE Dissolve Glättung</source>
-        <translation>Slider “Smoothing” of “Dissolve”: from hard (left) to soft (right).</translation>
+        <translation>Slider “Smoothing” of “Dissolve”: from hard to soft.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirbag</source>
@@ -7148,11 +7148,11 @@
     </message>
     <message>
         <source>tooltip GE Airbag Stärke</source>
-        <translation>Slider “Distortion” of “Airbag”: from none (left) to high (right).</translation>
+        <translation>Slider “Distortion” of “Airbag”: from none to high.</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Zoom</source>
-        <translation>Slider “Zoom” of “Airbag”: from 1:1 (left) to 2× (right).</translation>
+        <translation>Slider “Zoom” of “Airbag”: from 1:1 to 2×.</translation>
     </message>
     <message>
         <source>tooltip GE Airbag position</source>
@@ -7164,11 +7164,11 @@
     </message>
     <message>
         <source>tooltip GE GlasStruct Struktur</source>
-        <translation>Slider “Structure” of “Glass pane”: from coarse (left) to fine (right).</translation>
+        <translation>Slider “Structure” of “Glass pane”: from coarse to fine.</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Brechung</source>
-        <translation>Slider “Refraction” of “Glass pane”: from low (left) to high (right).</translation>
+        <translation>Slider “Refraction” of “Glass pane”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Lichtquelle</source>
@@ -7196,15 +7196,15 @@
     </message>
     <message>
         <source>tooltip LI Vignette vignette</source>
-        <translation>Slider “Intensity” of “Vignette”: from dark (left) to bright (right).</translation>
+        <translation>Slider “Intensity” of “Vignette”: from dark to bright.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette schärfe</source>
-        <translation>Slider “Sharpness” of “Vignette”: from low (left) to high (right).</translation>
+        <translation>Slider “Sharpness” of “Vignette”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette Aspekt</source>
-        <translation>Slider “Aspect ratio” of “Vignette”: from Circle (left) to Motif (right).</translation>
+        <translation>Slider “Aspect ratio” of “Vignette”: from Circle to Motif.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette position</source>
@@ -7220,15 +7220,15 @@
     </message>
     <message>
         <source>tooltip LI CenterLight CenterLight</source>
-        <translation>Slider “Centre” of “Expose the centre”: from dark (left) to bright (right).</translation>
+        <translation>Slider “Centre” of “Expose the centre”: from dark to bright.</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight BorderLight</source>
-        <translation>Slider “Edges” of “Expose the centre”: from dark (left) to bright (right).</translation>
+        <translation>Slider “Edges” of “Expose the centre”: from dark to bright.</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight Aspekt</source>
-        <translation>Slider “Aspect” of “Expose the centre”: from Circle (left) to Motif (right).</translation>
+        <translation>Slider “Aspect” of “Expose the centre”: from Circle to Motif.</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight position</source>
@@ -7256,15 +7256,15 @@
     </message>
     <message>
         <source>tooltip LI HKG Helligkeit</source>
-        <translation>Slider “Brightness” of “Brightness contrast gamma”: from low (left) to high (right).</translation>
+        <translation>Slider “Brightness” of “Brightness contrast gamma”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip LI HKG Kontrast</source>
-        <translation>Slider “Contrast” of “Brightness contrast gamma”: from low (left) to high (right).</translation>
+        <translation>Slider “Contrast” of “Brightness contrast gamma”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip LI HKG Gamma</source>
-        <translation>Slider “Gamma correction” of “Brightness contrast gamma”: from lower (left) to stronger (right).</translation>
+        <translation>Slider “Gamma correction” of “Brightness contrast gamma”: from lower to stronger.</translation>
     </message>
     <message>
         <source>tooltip LI HKG Maskierung</source>
@@ -7276,19 +7276,19 @@
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht abschneiden</source>
-        <translation>Slider “Clip highlights” of “Adjust lights/shadows”: from 50% grey (left) to white (right).</translation>
+        <translation>Slider “Clip highlights” of “Adjust lights/shadows”: from 50% grey to white.</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten abschneiden</source>
-        <translation>Slider “Clip shadows” of “Adjust lights/shadows”: from black (left) to 50% grey (right).</translation>
+        <translation>Slider “Clip shadows” of “Adjust lights/shadows”: from black to 50% grey.</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht anpassen</source>
-        <translation>Slider “Adjust highlights” of “Adjust lights/shadows”: from darker (left) to brighter (right).</translation>
+        <translation>Slider “Adjust highlights” of “Adjust lights/shadows”: from darker to brighter.</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten anpassen</source>
-        <translation>Slider “Adjust shadows” of “Adjust lights/shadows”: from darker (left) to brighter (right).</translation>
+        <translation>Slider “Adjust shadows” of “Adjust lights/shadows”: from darker to brighter.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
@@ -7296,11 +7296,11 @@
     </message>
     <message>
         <source>tooltip LI manualbw Schwarzpunkt</source>
-        <translation>Slider “Black point” of “Manual black/white point”: from black (left) to 50% grey (right).</translation>
+        <translation>Slider “Black point” of “Manual black/white point”: from black to 50% grey.</translation>
     </message>
     <message>
         <source>tooltip LI manualbw Weißpunkt</source>
-        <translation>Slider “White point” of “Manual black/white point”: from 50% grey (left) to white (right).</translation>
+        <translation>Slider “White point” of “Manual black/white point”: from 50% grey to white.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint</source>
@@ -7396,27 +7396,27 @@
     </message>
     <message>
         <source>tooltip LI Greyscale red</source>
-        <translation>Slider “Red share” of “Greyscale conversion”: from low (left) to high (right).</translation>
+        <translation>Slider “Red share” of “Greyscale conversion”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale yel</source>
-        <translation>Slider “Yellow share” of “Greyscale conversion”: from low (left) to high (right).</translation>
+        <translation>Slider “Yellow share” of “Greyscale conversion”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale grn</source>
-        <translation>Slider “Green share” of “Greyscale conversion”: from low (left) to high (right).</translation>
+        <translation>Slider “Green share” of “Greyscale conversion”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale cya</source>
-        <translation>Slider “Cyan share” of “Greyscale conversion”: from low (left) to high (right).</translation>
+        <translation>Slider “Cyan share” of “Greyscale conversion”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale blu</source>
-        <translation>Slider “Blue share” of “Greyscale conversion”: from low (left) to high (right).</translation>
+        <translation>Slider “Blue share” of “Greyscale conversion”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale pur</source>
-        <translation>Slider “Violet share” of “Greyscale conversion”: from low (left) to high (right).</translation>
+        <translation>Slider “Violet share” of “Greyscale conversion”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightTuner</source>
@@ -7424,11 +7424,11 @@
     </message>
     <message>
         <source>tooltip LI Lichttuner Radius</source>
-        <translation>Slider “Radius” of “Light tuner”: from small (left) to large (right). A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Slider “Radius” of “Light tuner”: from small to large. A larger radius takes in a wider neighbourhood of each pixel.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner Schärfe</source>
-        <translation>Slider “Light sharpness” of “Light tuner”: from low (left) to high (right).</translation>
+        <translation>Slider “Light sharpness” of “Light tuner”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner position</source>
@@ -7440,11 +7440,11 @@
     </message>
     <message>
         <source>tooltip LI Körnung Stärke</source>
-        <translation>Slider “Grain” of “Add grain”: from low (left) to high (right).</translation>
+        <translation>Slider “Grain” of “Add grain”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Glättung</source>
-        <translation>Slider “Smoothing” of “Add grain”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Smoothing” of “Add grain”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Maskierung</source>
@@ -7456,7 +7456,7 @@
     </message>
     <message>
         <source>tooltip LI FraktalesKorn Stärke</source>
-        <translation>Slider “ISO”: from low (left) to high (right).</translation>
+        <translation>Slider “ISO”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip LI FraktalesKorn Zufall</source>
@@ -7488,11 +7488,11 @@
     </message>
     <message>
         <source>tooltip LI AnalogGrain ISO</source>
-        <translation>Slider “ISO”: from low (left) to high (right).</translation>
+        <translation>Slider “ISO”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip LI AnalogGrain Größe</source>
-        <translation>Slider “Size”: from fine (left) to coarse (right).</translation>
+        <translation>Slider “Size”: from fine to coarse.</translation>
     </message>
     <message>
         <source>tooltip LI AnalogGrain Zufall</source>
@@ -7536,11 +7536,11 @@
     </message>
     <message>
         <source>tooltip LI BleachBypass Stärke</source>
-        <translation>Slider “Strength” of “Bleach bypass”: from off (left) to high (right).</translation>
+        <translation>Slider “Strength” of “Bleach bypass”: from off to high.</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Entfärbung</source>
-        <translation>Slider “Desaturation” of “Bleach bypass”: from coloured (left) to colourless (right).</translation>
+        <translation>Slider “Desaturation” of “Bleach bypass”: from coloured to colourless.</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Maskierung</source>
@@ -7552,11 +7552,11 @@
     </message>
     <message>
         <source>tooltip LI ExposureValue Belichtung</source>
-        <translation>Slider “Exposure” of “Adjust exposure”: from -10 EV (left) to 10 EV (right).</translation>
+        <translation>Slider “Exposure” of “Adjust exposure”: from -10 EV to 10 EV.</translation>
     </message>
     <message>
         <source>tooltip LI ExposureValue Justieren</source>
-        <translation>Slider “Adjust” of “Adjust exposure”: from -1 EV (left) to 1 EV (right).</translation>
+        <translation>Slider “Adjust” of “Adjust exposure”: from -1 EV to 1 EV.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover</source>
@@ -7564,15 +7564,15 @@
     </message>
     <message>
         <source>tooltip LI HighlightRecover Stärke</source>
-        <translation>Slider “Strength” of “Recover highlights”: from low (left) to high (right).</translation>
+        <translation>Slider “Strength” of “Recover highlights”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip LI HighlightRecover Glättung</source>
-        <translation>Slider “Smoothing” of “Recover highlights”: from hard (left) to soft (right).</translation>
+        <translation>Slider “Smoothing” of “Recover highlights”: from hard to soft.</translation>
     </message>
     <message>
         <source>tooltip LI HighlightRecover Kontrast</source>
-        <translation>Slider “Contrast” of “Recover highlights”: from normal (left) to strong (right).</translation>
+        <translation>Slider “Contrast” of “Recover highlights”: from normal to strong.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
@@ -7580,11 +7580,11 @@
     </message>
     <message>
         <source>tooltip LI LocalContrast Radius</source>
-        <translation>Slider “Radius”: from low (left) to high (right). A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Slider “Radius”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Stärke</source>
-        <translation>Slider “Strength”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Strength”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Maskierung</source>
@@ -7608,11 +7608,11 @@
     </message>
     <message>
         <source>tooltip LI LocalContrast MaskenInvers</source>
-        <translation>Slider “Invert mask” of “Local contrast (mask)”: from 0 to 1.</translation>
+        <translation>Slider “Invert mask” of “Local contrast (mask)”: at the right end the mask is inverted, at the left end it stays as it is.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast MaskeShow</source>
-        <translation>Slider “Show mask” of “Local contrast (mask)”: from 0 to 100%.</translation>
+        <translation>Slider “Show mask” of “Local contrast (mask)”: shows the mask over the picture, the more clearly the further right.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContour</source>
@@ -7620,11 +7620,11 @@
     </message>
     <message>
         <source>tooltip LI LocalContour Radius</source>
-        <translation>Slider “Radius” of “Local contour”: from low (left) to high (right). A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Slider “Radius” of “Local contour”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Stärke</source>
-        <translation>Slider “Strength” of “Local contour”: from dark (left) to bright (right).</translation>
+        <translation>Slider “Strength” of “Local contour”: from dark to bright.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Maskierung</source>
@@ -7636,11 +7636,11 @@
     </message>
     <message>
         <source>tooltip LI SoftContrast Glättung</source>
-        <translation>Slider “Smoothing” of “Soft contrast”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Smoothing” of “Soft contrast”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Stärke</source>
-        <translation>Slider “Strength” of “Soft contrast”: from bright (left) to dark (right).</translation>
+        <translation>Slider “Strength” of “Soft contrast”: from bright to dark.</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Maskierung</source>
@@ -7652,11 +7652,11 @@
     </message>
     <message>
         <source>tooltip LI SoftAstroDetail Stärke</source>
-        <translation>Slider “Strength” of “Clarity”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Strength” of “Clarity”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip LI SoftAstroDetail Glättung</source>
-        <translation>Slider “Smoothing” of “Clarity”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Smoothing” of “Clarity”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
@@ -7664,11 +7664,11 @@
     </message>
     <message>
         <source>tooltip LI SoftDetail Glättung</source>
-        <translation>Slider “Smoothing” of “Soft details”: from hard (left) to soft (right).</translation>
+        <translation>Slider “Smoothing” of “Soft details”: from hard to soft.</translation>
     </message>
     <message>
         <source>tooltip LI SoftDetail Detail</source>
-        <translation>Slider “Details” of “Soft details”: from low (left) to high (right).</translation>
+        <translation>Slider “Details” of “Soft details”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip LI SoftDetail Maskierung</source>
@@ -7680,27 +7680,27 @@
     </message>
     <message>
         <source>tooltip LI Borderlight Glättung</source>
-        <translation>Slider “Smoothing” of “Edge light distribution”: from hard (left) to soft (right).</translation>
+        <translation>Slider “Smoothing” of “Edge light distribution”: from hard to soft.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Stärke</source>
-        <translation>Slider “Strength” of “Edge light distribution”: from bright (left) to dark (right).</translation>
+        <translation>Slider “Strength” of “Edge light distribution”: from bright to dark.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Links</source>
-        <translation>Slider “Left” of “Edge light distribution”: from dark (left) to bright (right).</translation>
+        <translation>Slider “Left” of “Edge light distribution”: from dark to bright.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Rechts</source>
-        <translation>Slider “Right” of “Edge light distribution”: from dark (left) to bright (right).</translation>
+        <translation>Slider “Right” of “Edge light distribution”: from dark to bright.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Oben</source>
-        <translation>Slider “Top” of “Edge light distribution”: from dark (left) to bright (right).</translation>
+        <translation>Slider “Top” of “Edge light distribution”: from dark to bright.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Unten</source>
-        <translation>Slider “Bottom” of “Edge light distribution”: from dark (left) to bright (right).</translation>
+        <translation>Slider “Bottom” of “Edge light distribution”: from dark to bright.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Maskierung</source>
@@ -7716,15 +7716,15 @@
     </message>
     <message>
         <source>tooltip LI Structure Feinheit</source>
-        <translation>Slider “Fineness”: from coarse (left) to fine (right).</translation>
+        <translation>Slider “Fineness”: from coarse to fine.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Prägung</source>
-        <translation>Slider “Embossing”: from low (left) to high (right).</translation>
+        <translation>Slider “Embossing”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Unschärfe</source>
-        <translation>Slider “Blur”: from low (left) to high (right).</translation>
+        <translation>Slider “Blur”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLinen</source>
@@ -7764,11 +7764,11 @@
     </message>
     <message>
         <source>tooltip LI VeilGlare Radius</source>
-        <translation>Slider “Radius” of “Veiling glare”: from low (left) to high (right). A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Slider “Radius” of “Veiling glare”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Stärke</source>
-        <translation>Slider “Strength” of “Veiling glare”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Strength” of “Veiling glare”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Maskierung</source>
@@ -7780,15 +7780,15 @@
     </message>
     <message>
         <source>tooltip LI Halftone Size</source>
-        <translation>Slider “Size” of “Halftone”: from small (left) to large (right).</translation>
+        <translation>Slider “Size” of “Halftone”: from small to large.</translation>
     </message>
     <message>
         <source>tooltip LI Halftone Intensity</source>
-        <translation>Slider “Intensity” of “Halftone”: from low (left) to high (right).</translation>
+        <translation>Slider “Intensity” of “Halftone”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip LI Halftone Schärfe</source>
-        <translation>Slider “Sharpness” of “Halftone”: from low (left) to high (right).</translation>
+        <translation>Slider “Sharpness” of “Halftone”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBlackWhite</source>
@@ -7796,11 +7796,11 @@
     </message>
     <message>
         <source>tooltip LI BlackWhite Radius</source>
-        <translation>Slider “Radius” of “Black and white”: from small (left) to large (right). A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Slider “Radius” of “Black and white”: from small to large. A larger radius takes in a wider neighbourhood of each pixel.</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Weißpunkt</source>
-        <translation>Slider “White point” of “Black and white”: from black (left) to white (right).</translation>
+        <translation>Slider “White point” of “Black and white”: from black to white.</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Maskierung</source>
@@ -7812,7 +7812,7 @@
     </message>
     <message>
         <source>tooltip LI Alterung Stärke</source>
-        <translation>Slider “Age” of “Aging”: from original (left) to old (right).</translation>
+        <translation>Slider “Age” of “Aging”: from original to old.</translation>
     </message>
     <message>
         <source>tooltip LI Alterung Variation</source>
@@ -7828,11 +7828,11 @@
     </message>
     <message>
         <source>tooltip CO CA Radius</source>
-        <translation>Slider “Radius” of “Correct chromatic aberrations”: from low (left) to high (right). A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Slider “Radius” of “Correct chromatic aberrations”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
     </message>
     <message>
         <source>tooltip CO CA Schärfe</source>
-        <translation>Slider “Sharpness” of “Correct chromatic aberrations”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Sharpness” of “Correct chromatic aberrations”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelC64</source>
@@ -7840,7 +7840,7 @@
     </message>
     <message>
         <source>tooltip CO C64 Raster</source>
-        <translation>Slider “Grid” of “C64 colours”: from fine (left) to coarse (right).</translation>
+        <translation>Slider “Grid” of “C64 colours”: from fine to coarse.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom</source>
@@ -7904,15 +7904,15 @@
     </message>
     <message>
         <source>tooltip LI HSL Farbton</source>
-        <translation>Slider “Hue”: from turn left (left) to turn right (right).</translation>
+        <translation>Slider “Hue”: from turn left to turn right.</translation>
     </message>
     <message>
         <source>tooltip LI HSL Sättigung</source>
-        <translation>Slider “Saturation” of “Hue saturation exposure”: from low (left) to high (right).</translation>
+        <translation>Slider “Saturation” of “Hue saturation exposure”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip LI HSL Belichtung</source>
-        <translation>Slider “Exposure” of “Hue saturation exposure”: from low (left) to high (right).</translation>
+        <translation>Slider “Exposure” of “Hue saturation exposure”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip LI HSL Maskierung</source>
@@ -7924,19 +7924,19 @@
     </message>
     <message>
         <source>tooltip CO AdjustHSL Farbton</source>
-        <translation>Slider “Hue” of “Correct hue”: from turn left (left) to turn right (right).</translation>
+        <translation>Slider “Hue” of “Correct hue”: from turn left to turn right.</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Sättigung</source>
-        <translation>Slider “Saturation” of “Correct hue”: from low (left) to high (right).</translation>
+        <translation>Slider “Saturation” of “Correct hue”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Belichtung</source>
-        <translation>Slider “Exposure” of “Correct hue”: from low (left) to high (right).</translation>
+        <translation>Slider “Exposure” of “Correct hue”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Toleranz</source>
-        <translation>Slider “Tolerance” of “Correct hue”: from soft (left) to sharp (right).</translation>
+        <translation>Slider “Tolerance” of “Correct hue”: from soft to sharp.</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Farbtonauswahl</source>
@@ -7952,7 +7952,7 @@
     </message>
     <message>
         <source>tooltip LI HueExpose Farbton</source>
-        <translation>Slider “Red” of “Expose hues”: from dark (left) to bright (right).</translation>
+        <translation>Slider “Red” of “Expose hues”: from dark to bright.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorHarmonic</source>
@@ -7964,27 +7964,27 @@
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Intensität</source>
-        <translation>Slider “Intensity” of “Colour scheme”: from low (left) to high (right).</translation>
+        <translation>Slider “Intensity” of “Colour scheme”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Helligkeit</source>
-        <translation>Slider “Brightness” of “Colour scheme”: from dark (left) to bright (right).</translation>
+        <translation>Slider “Brightness” of “Colour scheme”: from dark to bright.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Kontrast</source>
-        <translation>Slider “Contrast” of “Colour scheme”: from low (left) to high (right).</translation>
+        <translation>Slider “Contrast” of “Colour scheme”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Farbe</source>
-        <translation>Slider “Colour” of “Colour scheme”: from low (left) to high (right).</translation>
+        <translation>Slider “Colour” of “Colour scheme”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Himmelblau</source>
-        <translation>Slider “Sky blue” of “Colour scheme”: from blue (left) to coloured (right).</translation>
+        <translation>Slider “Sky blue” of “Colour scheme”: from blue to coloured.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Hauttöne</source>
-        <translation>Slider “Skin tones” of “Colour scheme”: from Skin (left) to coloured (right).</translation>
+        <translation>Slider “Skin tones” of “Colour scheme”: from Skin to coloured.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
@@ -7992,11 +7992,11 @@
     </message>
     <message>
         <source>tooltip CO LS färben Lichter</source>
-        <translation>Slider “Colour highlights” of “Colour lights/shadows”: from colourless (left) to coloured (right).</translation>
+        <translation>Slider “Colour highlights” of “Colour lights/shadows”: from colourless to coloured.</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Schatten</source>
-        <translation>Slider “Colour shadows” of “Colour lights/shadows”: from colourless (left) to coloured (right).</translation>
+        <translation>Slider “Colour shadows” of “Colour lights/shadows”: from colourless to coloured.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
@@ -8032,15 +8032,15 @@
     </message>
     <message>
         <source>tooltip CO WeighedRGB SpreizungR</source>
-        <translation>Slider “Spread” of “Weighted colour channels”: from low (left) to high (right).</translation>
+        <translation>Slider “Spread” of “Weighted colour channels”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip CO WeighedRGB SpreizungG</source>
-        <translation>Slider “Spread” of “Weighted colour channels”: from low (left) to high (right).</translation>
+        <translation>Slider “Spread” of “Weighted colour channels”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip CO WeighedRGB SpreizungB</source>
-        <translation>Slider “Spread” of “Weighted colour channels”: from low (left) to high (right).</translation>
+        <translation>Slider “Spread” of “Weighted colour channels”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTint</source>
@@ -8048,7 +8048,7 @@
     </message>
     <message>
         <source>tooltip CO graueTinte Bleichung</source>
-        <translation>Slider “Bleaching” of “Grey ink”: from low (left) to strong (right).</translation>
+        <translation>Slider “Bleaching” of “Grey ink”: from low to strong.</translation>
     </message>
     <message>
         <source>tooltip CO graueTinte Maskierung</source>
@@ -8092,7 +8092,7 @@
     </message>
     <message>
         <source>tooltip CO Farbdynamik Dynamik</source>
-        <translation>Slider “Dynamics”: from low (left) to high (right).</translation>
+        <translation>Slider “Dynamics”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip CO Farbdynamik Maskierung</source>
@@ -8108,15 +8108,15 @@
     </message>
     <message>
         <source>tooltip CO ColorExchange RG</source>
-        <translation>Slider “Red-green” of “Mix channels”: from Red (left) to Green (right).</translation>
+        <translation>Slider “Red-green” of “Mix channels”: from Red to Green.</translation>
     </message>
     <message>
         <source>tooltip CO ColorExchange RB</source>
-        <translation>Slider “Red-blue” of “Mix channels”: from Red (left) to Blue (right).</translation>
+        <translation>Slider “Red-blue” of “Mix channels”: from Red to Blue.</translation>
     </message>
     <message>
         <source>tooltip CO ColorExchange GB</source>
-        <translation>Slider “Green-blue” of “Mix channels”: from Green (left) to Blue (right).</translation>
+        <translation>Slider “Green-blue” of “Mix channels”: from Green to Blue.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter</source>
@@ -8124,15 +8124,15 @@
     </message>
     <message>
         <source>tooltip CO ColorFilter Farbton</source>
-        <translation>Slider “Hue” of “Colour filter”: from turn left (left) to turn right (right).</translation>
+        <translation>Slider “Hue” of “Colour filter”: from turn left to turn right.</translation>
     </message>
     <message>
         <source>tooltip CO ColorFilter Intensity</source>
-        <translation>Slider “Intensity” of “Colour filter”: from low (left) to high (right).</translation>
+        <translation>Slider “Intensity” of “Colour filter”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip CO ColorFilter Entfärbung</source>
-        <translation>Slider “Desaturation” of “Colour filter”: from coloured (left) to colourless (right).</translation>
+        <translation>Slider “Desaturation” of “Colour filter”: from coloured to colourless.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOriginalBlend</source>
@@ -8140,7 +8140,7 @@
     </message>
     <message>
         <source>tooltip CO OriginalBlend Intensity</source>
-        <translation>Slider “Intensity” of “Blend in the original image”: from inverse (left) to high (right).</translation>
+        <translation>Slider “Intensity” of “Blend in the original image”: from inverse to high.</translation>
     </message>
     <message>
         <source>tooltip CO OriginalBlend Maskierung</source>
@@ -8152,11 +8152,11 @@
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Radius</source>
-        <translation>Slider “Radius” of “Automatic local white balance”: from low (left) to high (right). A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Slider “Radius” of “Automatic local white balance”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Stärke</source>
-        <translation>Slider “Strength” of “Automatic local white balance”: from low (left) to high (right).</translation>
+        <translation>Slider “Strength” of “Automatic local white balance”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
@@ -8164,15 +8164,15 @@
     </message>
     <message>
         <source>tooltip CO Kanalgamma Rot</source>
-        <translation>Slider “Gamma red” of “Channel gamma”: from lower (left) to stronger (right).</translation>
+        <translation>Slider “Gamma red” of “Channel gamma”: from lower to stronger.</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Grün</source>
-        <translation>Slider “Gamma green” of “Channel gamma”: from lower (left) to stronger (right).</translation>
+        <translation>Slider “Gamma green” of “Channel gamma”: from lower to stronger.</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Blau</source>
-        <translation>Slider “Gamma blue” of “Channel gamma”: from lower (left) to stronger (right).</translation>
+        <translation>Slider “Gamma blue” of “Channel gamma”: from lower to stronger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
@@ -8180,7 +8180,7 @@
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Stärke</source>
-        <translation>Slider “Strength” of “Colour luminosity”: from low (left) to high (right).</translation>
+        <translation>Slider “Strength” of “Colour luminosity”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Maskierung</source>
@@ -8192,7 +8192,7 @@
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Stärke</source>
-        <translation>Slider “Strength” of “Mix in a hue”: from low (left) to high (right).</translation>
+        <translation>Slider “Strength” of “Mix in a hue”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Farbton</source>
@@ -8204,7 +8204,7 @@
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Temperatur</source>
-        <translation>Slider “Temperature” of “Colour temperature”: from cold (left) to warm (right).</translation>
+        <translation>Slider “Temperature” of “Colour temperature”: from cold to warm.</translation>
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Maskierung</source>
@@ -8216,7 +8216,7 @@
     </message>
     <message>
         <source>tooltip CO Tageszeit Uhrzeit</source>
-        <translation>Slider “Time” of “Time of day”: from 0:00 (left) to 24:00 (right).</translation>
+        <translation>Slider “Time” of “Time of day”: from 0:00 to 24:00.</translation>
     </message>
     <message>
         <source>tooltip CO Tageszeit Maskierung</source>
@@ -8228,7 +8228,7 @@
     </message>
     <message>
         <source>tooltip CO Jahreszeit Tag</source>
-        <translation>Slider “Day” of “Season”: from January (left) to December (right).</translation>
+        <translation>Slider “Day” of “Season”: from January to December.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelNegative</source>
@@ -8248,15 +8248,15 @@
     </message>
     <message>
         <source>tooltip CO Farbbalance Rot</source>
-        <translation>Slider “Cyan-red” of “Colour balance”: from Cyan (left) to Red (right).</translation>
+        <translation>Slider “Cyan-red” of “Colour balance”: from Cyan to Red.</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Grün</source>
-        <translation>Slider “Magenta-green” of “Colour balance”: from Magenta (left) to Green (right).</translation>
+        <translation>Slider “Magenta-green” of “Colour balance”: from Magenta to Green.</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Blau</source>
-        <translation>Slider “Yellow-blue” of “Colour balance”: from Yellow (left) to Blue (right).</translation>
+        <translation>Slider “Yellow-blue” of “Colour balance”: from Yellow to Blue.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSepia</source>
@@ -8276,35 +8276,35 @@
     </message>
     <message>
         <source>tooltip CO Farbpalette Rot</source>
-        <translation>Slider “Red” of “Colour palette”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Red” of “Colour palette”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Orange</source>
-        <translation>Slider “Orange” of “Colour palette”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Orange” of “Colour palette”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Gelb</source>
-        <translation>Slider “Yellow” of “Colour palette”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Yellow” of “Colour palette”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Grün</source>
-        <translation>Slider “Green” of “Colour palette”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Green” of “Colour palette”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Himmelblau</source>
-        <translation>Slider “Sky blue” of “Colour palette”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Sky blue” of “Colour palette”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Königsblau</source>
-        <translation>Slider “Royal blue” of “Colour palette”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Royal blue” of “Colour palette”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Lila</source>
-        <translation>Slider “Purple” of “Colour palette”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Purple” of “Colour palette”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Magenta</source>
-        <translation>Slider “Magenta” of “Colour palette”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Magenta” of “Colour palette”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRedEyes</source>
@@ -8312,7 +8312,7 @@
     </message>
     <message>
         <source>tooltip CO roteAugen Korrektur</source>
-        <translation>Slider “Correction” of “Red eyes”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Correction” of “Red eyes”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
@@ -8320,27 +8320,27 @@
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktR</source>
-        <translation>Slider “Dark red” of “Manual RGB point”: from black (left) to 50% (right).</translation>
+        <translation>Slider “Dark red” of “Manual RGB point”: from black to 50%.</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktR</source>
-        <translation>Slider “Light red” of “Manual RGB point”: from 50% (left) to Red (right).</translation>
+        <translation>Slider “Light red” of “Manual RGB point”: from 50% to Red.</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktG</source>
-        <translation>Slider “Dark green” of “Manual RGB point”: from black (left) to 50% (right).</translation>
+        <translation>Slider “Dark green” of “Manual RGB point”: from black to 50%.</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktG</source>
-        <translation>Slider “Light green” of “Manual RGB point”: from 50% (left) to Green (right).</translation>
+        <translation>Slider “Light green” of “Manual RGB point”: from 50% to Green.</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktB</source>
-        <translation>Slider “Dark blue” of “Manual RGB point”: from black (left) to 50% (right).</translation>
+        <translation>Slider “Dark blue” of “Manual RGB point”: from black to 50%.</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktB</source>
-        <translation>Slider “Light blue” of “Manual RGB point”: from 50% (left) to Blue (right).</translation>
+        <translation>Slider “Light blue” of “Manual RGB point”: from 50% to Blue.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
@@ -8380,11 +8380,11 @@
     </message>
     <message>
         <source>tooltip CO ColorContrast Radius</source>
-        <translation>Slider “Radius” of “Colour contrast”: from low (left) to high (right). A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Slider “Radius” of “Colour contrast”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Stärke</source>
-        <translation>Slider “Strength” of “Colour contrast”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Strength” of “Colour contrast”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Maskierung</source>
@@ -8396,11 +8396,11 @@
     </message>
     <message>
         <source>tooltip CO Smooth Radius</source>
-        <translation>Slider “Radius” of “Edge-preserving blur”: from low (left) to high (right). A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Slider “Radius” of “Edge-preserving blur”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Schärfe</source>
-        <translation>Slider “Sharpness” of “Edge-preserving blur”: from sharp (left) to soft (right).</translation>
+        <translation>Slider “Sharpness” of “Edge-preserving blur”: from sharp to soft.</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Maskierung</source>
@@ -8412,19 +8412,19 @@
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Radius</source>
-        <translation>Slider “Radius” of “Channel blur”: from low (left) to high (right). A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Slider “Radius” of “Channel blur”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Rotanteil</source>
-        <translation>Slider “Red share” of “Channel blur”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Red share” of “Channel blur”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Grünanteil</source>
-        <translation>Slider “Green share” of “Channel blur”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Green share” of “Channel blur”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Blauanteil</source>
-        <translation>Slider “Blue share” of “Channel blur”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Blue share” of “Channel blur”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirBlur</source>
@@ -8492,15 +8492,15 @@
     </message>
     <message>
         <source>tooltip SM NeonLight Intensity</source>
-        <translation>Slider “Strength” of “Neon glow”: from low (left) to high (right).</translation>
+        <translation>Slider “Strength” of “Neon glow”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Softness</source>
-        <translation>Slider “Softness” of “Neon glow”: from low (left) to high (right).</translation>
+        <translation>Slider “Softness” of “Neon glow”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Abdunkeln</source>
-        <translation>Slider “Darken” of “Neon glow”: from bright (left) to dark (right).</translation>
+        <translation>Slider “Darken” of “Neon glow”: from bright to dark.</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Farbton</source>
@@ -8512,7 +8512,7 @@
     </message>
     <message>
         <source>tooltip CO GaussSmooth Radius</source>
-        <translation>Slider “Radius” of “Gaussian blur”: from low (left) to high (right).</translation>
+        <translation>Slider “Radius” of “Gaussian blur”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSaturationSmooth</source>
@@ -8520,7 +8520,7 @@
     </message>
     <message>
         <source>tooltip CO GaussSaturationSmooth Radius</source>
-        <translation>Slider “Radius” of “Gaussian blur (colour)”: from low (left) to high (right).</translation>
+        <translation>Slider “Radius” of “Gaussian blur (colour)”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRGBContrast</source>
@@ -8528,11 +8528,11 @@
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Glättung</source>
-        <translation>Slider “Smoothing” of “Intense glow”: from low (left) to high (right).</translation>
+        <translation>Slider “Smoothing” of “Intense glow”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Leuchten</source>
-        <translation>Slider “Glow” of “Intense glow”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Glow” of “Intense glow”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Maskierung</source>
@@ -8544,11 +8544,11 @@
     </message>
     <message>
         <source>tooltip CO ColorSmooth Radius</source>
-        <translation>Slider “Radius” of “Hue blur”: from low (left) to high (right). A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Slider “Radius” of “Hue blur”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Schärfe</source>
-        <translation>Slider “Sharpness” of “Hue blur”: from sharp (left) to soft (right).</translation>
+        <translation>Slider “Sharpness” of “Hue blur”: from sharp to soft.</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Color</source>
@@ -8588,23 +8588,23 @@
     </message>
     <message>
         <source>tooltip SM Kirlian Glättung</source>
-        <translation>Slider “Smoothing” of “Kirlian glow”: from hard (left) to soft (right).</translation>
+        <translation>Slider “Smoothing” of “Kirlian glow”: from hard to soft.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Länge</source>
-        <translation>Slider “Length” of “Kirlian glow”: from short (left) to long (right).</translation>
+        <translation>Slider “Length” of “Kirlian glow”: from short to long.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Glow</source>
-        <translation>Slider “Glow” of “Kirlian glow”: from low (left) to high (right).</translation>
+        <translation>Slider “Glow” of “Kirlian glow”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Bild</source>
-        <translation>Slider “Original” of “Kirlian glow”: from low (left) to high (right).</translation>
+        <translation>Slider “Original” of “Kirlian glow”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Basis</source>
-        <translation>Slider “Base” of “Kirlian glow”: from dark (left) to bright (right).</translation>
+        <translation>Slider “Base” of “Kirlian glow”: from dark to bright.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Kohäsion</source>
@@ -8612,7 +8612,7 @@
     </message>
     <message>
         <source>tooltip SM Kirlian Unruhe</source>
-        <translation>Slider “Unrest” of “Kirlian glow”: from clear (left) to high (right).</translation>
+        <translation>Slider “Unrest” of “Kirlian glow”: from clear to high.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Farbton</source>
@@ -8624,11 +8624,11 @@
     </message>
     <message>
         <source>tooltip SM SoftKirlian Glättung</source>
-        <translation>Slider “Smoothing” of “Kirlian blur”: from hard (left) to soft (right).</translation>
+        <translation>Slider “Smoothing” of “Kirlian blur”: from hard to soft.</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Länge</source>
-        <translation>Slider “Length” of “Kirlian blur”: from short (left) to long (right).</translation>
+        <translation>Slider “Length” of “Kirlian blur”: from short to long.</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Kohäsion</source>
@@ -8640,11 +8640,11 @@
     </message>
     <message>
         <source>tooltip SM FluidKirlian Glättung</source>
-        <translation>Slider “Smoothing” of “Liquify”: from hard (left) to soft (right).</translation>
+        <translation>Slider “Smoothing” of “Liquify”: from hard to soft.</translation>
     </message>
     <message>
         <source>tooltip SM FluidKirlian Länge</source>
-        <translation>Slider “Length” of “Liquify”: from short (left) to long (right).</translation>
+        <translation>Slider “Length” of “Liquify”: from short to long.</translation>
     </message>
     <message>
         <source>tooltip SM FluidKirlian Kohäsion</source>
@@ -8656,11 +8656,11 @@
     </message>
     <message>
         <source>tooltip SM Warp Länge</source>
-        <translation>Slider “Length” of “Warp”: from short (left) to long (right).</translation>
+        <translation>Slider “Length” of “Warp”: from short to long.</translation>
     </message>
     <message>
         <source>tooltip SM Warp Leuchten</source>
-        <translation>Slider “Glow” of “Warp”: from matt (left) to vivid (right).</translation>
+        <translation>Slider “Glow” of “Warp”: from matt to vivid.</translation>
     </message>
     <message>
         <source>tooltip SM Warp Zentrum</source>
@@ -8696,15 +8696,15 @@
     </message>
     <message>
         <source>tooltip CO GaussAura Radius</source>
-        <translation>Slider “Radius” of “Aura”: from sharp (left) to soft (right).</translation>
+        <translation>Slider “Radius” of “Aura”: from sharp to soft.</translation>
     </message>
     <message>
         <source>tooltip CO GaussAura Intensität</source>
-        <translation>Slider “Intensity” of “Aura”: from low (left) to high (right).</translation>
+        <translation>Slider “Intensity” of “Aura”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip CO GaussAura Abdunkeln</source>
-        <translation>Slider “Darken” of “Aura”: from bright (left) to dark (right).</translation>
+        <translation>Slider “Darken” of “Aura”: from bright to dark.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFocus</source>
@@ -8748,11 +8748,11 @@
     </message>
     <message>
         <source>tooltip AR ArtworkEnhance Radius</source>
-        <translation>Slider “Radius” of “Artistic edge enhancer”: from low (left) to high (right). A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Slider “Radius” of “Artistic edge enhancer”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
     </message>
     <message>
         <source>tooltip AR ArtworkEnhance Detail</source>
-        <translation>Slider “Detail” of “Artistic edge enhancer”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Detail” of “Artistic edge enhancer”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUnderWater</source>
@@ -8760,7 +8760,7 @@
     </message>
     <message>
         <source>tooltip AR UnderWater Tiefe</source>
-        <translation>Slider “Water depth” of “Under water”: from 0 m (left) to 50 m (right).</translation>
+        <translation>Slider “Water depth” of “Under water”: from 0 m to 50 m.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaxPaint</source>
@@ -8768,11 +8768,11 @@
     </message>
     <message>
         <source>tooltip AR waxpaint Radius</source>
-        <translation>Slider “Radius” of “Wax painting”: from small (left) to large (right). A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Slider “Radius” of “Wax painting”: from small to large. A larger radius takes in a wider neighbourhood of each pixel.</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint Schärfe</source>
-        <translation>Slider “Sharpness” of “Wax painting”: from low (left) to high (right).</translation>
+        <translation>Slider “Sharpness” of “Wax painting”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint position</source>
@@ -8784,11 +8784,11 @@
     </message>
     <message>
         <source>tooltip AR Plastics Details</source>
-        <translation>Slider “Details” of “Foil”: from fine (left) to coarse (right). A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Slider “Details” of “Foil”: from fine to coarse. A larger radius takes in a wider neighbourhood of each pixel.</translation>
     </message>
     <message>
         <source>tooltip AR Plastics Transparenz</source>
-        <translation>Slider “Transparency” of “Foil”: from solid (left) to Foil (right).</translation>
+        <translation>Slider “Transparency” of “Foil”: from solid to Foil.</translation>
     </message>
     <message>
         <source>tooltip AR Plastics position</source>
@@ -8800,7 +8800,7 @@
     </message>
     <message>
         <source>tooltip AR OilPaint Radius</source>
-        <translation>Slider “Radius” of “Painting”: from small (left) to large (right). A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Slider “Radius” of “Painting”: from small to large. A larger radius takes in a wider neighbourhood of each pixel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPencilPaint</source>
@@ -8808,11 +8808,11 @@
     </message>
     <message>
         <source>tooltip AR Pencil Linienstärke</source>
-        <translation>Slider “Line width”: from narrow (left) to wide (right).</translation>
+        <translation>Slider “Line width”: from narrow to wide.</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Linienhärte</source>
-        <translation>Slider “Line hardness”: from soft (left) to hard (right).</translation>
+        <translation>Slider “Line hardness”: from soft to hard.</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Maskierung</source>
@@ -8828,19 +8828,19 @@
     </message>
     <message>
         <source>tooltip AR Comic Radius</source>
-        <translation>Slider “Radius” of “Comic style”: from low (left) to high (right). A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Slider “Radius” of “Comic style”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Linienstärke</source>
-        <translation>Slider “Line width” of “Comic style”: from narrow (left) to wide (right).</translation>
+        <translation>Slider “Line width” of “Comic style”: from narrow to wide.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Solarizing</source>
-        <translation>Slider “Solarisation” of “Comic style”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Solarisation” of “Comic style”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Abstufungen</source>
-        <translation>Slider “Steps” of “Comic style”: from few (left) to all (right).</translation>
+        <translation>Slider “Steps” of “Comic style”: from few to all.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Color</source>
@@ -8856,15 +8856,15 @@
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Twist</source>
-        <translation>Slider “Twist” of “Kaleidoscope”: from left (left) to right (right).</translation>
+        <translation>Slider “Twist” of “Kaleidoscope”: from left to right.</translation>
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Zoom</source>
-        <translation>Slider “Zoom” of “Kaleidoscope”: from 1:1 (left) to 2× (right).</translation>
+        <translation>Slider “Zoom” of “Kaleidoscope”: from 1:1 to 2×.</translation>
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Kontrast</source>
-        <translation>Slider “Contrast” of “Kaleidoscope”: from normal (left) to strong (right).</translation>
+        <translation>Slider “Contrast” of “Kaleidoscope”: from normal to strong.</translation>
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Zentrum</source>
@@ -8876,15 +8876,15 @@
     </message>
     <message>
         <source>tooltip AR Cubify Size</source>
-        <translation>Slider “Size” of “Cubes”: from small (left) to large (right).</translation>
+        <translation>Slider “Size” of “Cubes”: from small to large.</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Transparenz</source>
-        <translation>Slider “Transparency” of “Cubes”: from low (left) to high (right).</translation>
+        <translation>Slider “Transparency” of “Cubes”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Rand</source>
-        <translation>Slider “Border” of “Cubes”: from off (left) to wide (right).</translation>
+        <translation>Slider “Border” of “Cubes”: from off to wide.</translation>
     </message>
     <message>
         <source>tooltip AR Cubify gradation</source>
@@ -8900,7 +8900,7 @@
     </message>
     <message>
         <source>tooltip AR Pointilize Glättung</source>
-        <translation>Slider “Smoothing” of “Abstract painting”: from hard (left) to soft (right).</translation>
+        <translation>Slider “Smoothing” of “Abstract painting”: from hard to soft.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOrnament</source>
@@ -8908,15 +8908,15 @@
     </message>
     <message>
         <source>tooltip AR Ornament Länge</source>
-        <translation>Slider “Length” of “Ornament”: from short (left) to long (right).</translation>
+        <translation>Slider “Length” of “Ornament”: from short to long.</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Radius</source>
-        <translation>Slider “Radius” of “Ornament”: from small (left) to large (right).</translation>
+        <translation>Slider “Radius” of “Ornament”: from small to large.</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Ausdehnung</source>
-        <translation>Slider “Extent” of “Ornament”: from small (left) to large (right).</translation>
+        <translation>Slider “Extent” of “Ornament”: from small to large.</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Strahlen</source>
@@ -8924,7 +8924,7 @@
     </message>
     <message>
         <source>tooltip AR Ornament Fluktuation</source>
-        <translation>Slider “Fluctuation” of “Ornament”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Fluctuation” of “Ornament”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Anziehung</source>
@@ -8944,11 +8944,11 @@
     </message>
     <message>
         <source>tooltip AR Bubble Raster</source>
-        <translation>Slider “Grid” of “Bubble tea”: from fine (left) to coarse (right).</translation>
+        <translation>Slider “Grid” of “Bubble tea”: from fine to coarse.</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Struktur</source>
-        <translation>Slider “Structure” of “Bubble tea”: from soft (left) to sharp (right).</translation>
+        <translation>Slider “Structure” of “Bubble tea”: from soft to sharp.</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Lichtquelle</source>
@@ -8960,19 +8960,19 @@
     </message>
     <message>
         <source>tooltip AR AirBubbles Dichte</source>
-        <translation>Slider “Density” of “Air bubbles”: from low (left) to high (right).</translation>
+        <translation>Slider “Density” of “Air bubbles”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Größe</source>
-        <translation>Slider “Size” of “Air bubbles”: from small (left) to large (right).</translation>
+        <translation>Slider “Size” of “Air bubbles”: from small to large.</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Intensity</source>
-        <translation>Slider “Intensity” of “Air bubbles”: from low (left) to high (right).</translation>
+        <translation>Slider “Intensity” of “Air bubbles”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Ermitter</source>
-        <translation>Slider “Emitter” of “Air bubbles”: from small (left) to large (right).</translation>
+        <translation>Slider “Emitter” of “Air bubbles”: from small to large.</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Position</source>
@@ -8984,19 +8984,19 @@
     </message>
     <message>
         <source>tooltip AR SoapBubbles Dichte</source>
-        <translation>Slider “Density” of “Soap bubbles”: from low (left) to high (right).</translation>
+        <translation>Slider “Density” of “Soap bubbles”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Größe</source>
-        <translation>Slider “Size” of “Soap bubbles”: from small (left) to large (right).</translation>
+        <translation>Slider “Size” of “Soap bubbles”: from small to large.</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Intensity</source>
-        <translation>Slider “Intensity” of “Soap bubbles”: from low (left) to high (right).</translation>
+        <translation>Slider “Intensity” of “Soap bubbles”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Ermitter</source>
-        <translation>Slider “Emitter” of “Soap bubbles”: from small (left) to large (right).</translation>
+        <translation>Slider “Emitter” of “Soap bubbles”: from small to large.</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Position</source>
@@ -9032,23 +9032,23 @@
     </message>
     <message>
         <source>tooltip AR WaveDistort Xfrequency</source>
-        <translation>Slider “Horizontal frequency” of “Wave distortion”: from low (left) to high (right).</translation>
+        <translation>Slider “Horizontal frequency” of “Wave distortion”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Yfrequency</source>
-        <translation>Slider “Vertical frequency” of “Wave distortion”: from low (left) to high (right).</translation>
+        <translation>Slider “Vertical frequency” of “Wave distortion”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Xamplitude</source>
-        <translation>Slider “Horizontal amplitude” of “Wave distortion”: from low (left) to high (right).</translation>
+        <translation>Slider “Horizontal amplitude” of “Wave distortion”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Yamplitude</source>
-        <translation>Slider “Vertical amplitude” of “Wave distortion”: from low (left) to high (right).</translation>
+        <translation>Slider “Vertical amplitude” of “Wave distortion”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Zoom</source>
-        <translation>Slider “Zoom” of “Wave distortion”: from 1:1 (left) to 2× (right).</translation>
+        <translation>Slider “Zoom” of “Wave distortion”: from 1:1 to 2×.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Wellenreflektion</source>
@@ -9072,7 +9072,7 @@
     </message>
     <message>
         <source>tooltip AR SoftRelief Farbtonung</source>
-        <translation>Slider “Colour toning” of “Soft relief”: from low (left) to high (right).</translation>
+        <translation>Slider “Colour toning” of “Soft relief”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Lichtquelle</source>
@@ -9088,23 +9088,23 @@
     </message>
     <message>
         <source>tooltip AR LensFlare Intensität</source>
-        <translation>Slider “Intensity”: from low (left) to high (right).</translation>
+        <translation>Slider “Intensity”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Größe</source>
-        <translation>Slider “Size”: from small (left) to large (right).</translation>
+        <translation>Slider “Size”: from small to large.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Form</source>
-        <translation>Slider “Shape”: from Diamond (left) to Rectangle (right).</translation>
+        <translation>Slider “Shape”: from Diamond to Rectangle.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Streaks</source>
-        <translation>Slider “Rays”: from few (left) to 50 (right).</translation>
+        <translation>Slider “Rays”: from few to 50.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Streaksize</source>
-        <translation>Slider “Strength”: from low (left) to high (right).</translation>
+        <translation>Slider “Strength”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Farbton</source>
@@ -9124,19 +9124,19 @@
     </message>
     <message>
         <source>tooltip AR Rain Dichte</source>
-        <translation>Slider “Density” of “Rain”: from low (left) to high (right).</translation>
+        <translation>Slider “Density” of “Rain”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR Rain Länge</source>
-        <translation>Slider “Length” of “Rain”: from short (left) to long (right).</translation>
+        <translation>Slider “Length” of “Rain”: from short to long.</translation>
     </message>
     <message>
         <source>tooltip AR Rain Richtung</source>
-        <translation>Slider “Direction” of “Rain”: from left (left) to right (right).</translation>
+        <translation>Slider “Direction” of “Rain”: from left to right.</translation>
     </message>
     <message>
         <source>tooltip AR Rain Transparenz</source>
-        <translation>Slider “Transparency” of “Rain”: from low (left) to high (right).</translation>
+        <translation>Slider “Transparency” of “Rain”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSnow</source>
@@ -9144,15 +9144,15 @@
     </message>
     <message>
         <source>tooltip AR Snow Dichte</source>
-        <translation>Slider “Density” of “Snow”: from low (left) to high (right).</translation>
+        <translation>Slider “Density” of “Snow”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR Snow Größe</source>
-        <translation>Slider “Size” of “Snow”: from small (left) to large (right).</translation>
+        <translation>Slider “Size” of “Snow”: from small to large.</translation>
     </message>
     <message>
         <source>tooltip AR Snow Intensity</source>
-        <translation>Slider “Intensity” of “Snow”: from low (left) to high (right).</translation>
+        <translation>Slider “Intensity” of “Snow”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReflection</source>
@@ -9160,11 +9160,11 @@
     </message>
     <message>
         <source>tooltip AR Reflection Intensität</source>
-        <translation>Slider “Intensity” of “Reflection”: from low (left) to high (right).</translation>
+        <translation>Slider “Intensity” of “Reflection”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Winkel</source>
-        <translation>Slider “Angle” of “Reflection”: from 1:1 (left) to flat (right).</translation>
+        <translation>Slider “Angle” of “Reflection”: from 1:1 to flat.</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Brechung</source>
@@ -9180,15 +9180,15 @@
     </message>
     <message>
         <source>tooltip AR TiltFog Breite</source>
-        <translation>Slider “Width” of “Fog”: from narrow (left) to wide (right).</translation>
+        <translation>Slider “Width” of “Fog”: from narrow to wide.</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Dichte</source>
-        <translation>Slider “Density” of “Fog”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Density” of “Fog”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Struktur</source>
-        <translation>Slider “Structure” of “Fog”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Structure” of “Fog”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Position</source>
@@ -9204,23 +9204,23 @@
     </message>
     <message>
         <source>tooltip LI Structure Größe</source>
-        <translation>Slider “Size”: from small (left) to large (right).</translation>
+        <translation>Slider “Size”: from small to large.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Winkel</source>
-        <translation>Slider “Angle”: from left (left) to right (right).</translation>
+        <translation>Slider “Angle”: from left to right.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Intensität</source>
-        <translation>Slider “Intensity”: from low (left) to high (right).</translation>
+        <translation>Slider “Intensity”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Farbe</source>
-        <translation>Slider “Hue”: from turn left (left) to turn right (right).</translation>
+        <translation>Slider “Hue”: from turn left to turn right.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Sättigung</source>
-        <translation>Slider “Saturation”: from low (left) to high (right).</translation>
+        <translation>Slider “Saturation”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Position</source>
@@ -9236,7 +9236,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Aura</source>
-        <translation>Slider “Aura”: from low (left) to high (right).</translation>
+        <translation>Slider “Aura”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure</source>
@@ -9256,7 +9256,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Schärfe</source>
-        <translation>Slider “Sharpness” of “Structure (spot)”: from low (left) to high (right).</translation>
+        <translation>Slider “Sharpness” of “Structure (spot)”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework</source>
@@ -9272,15 +9272,15 @@
     </message>
     <message>
         <source>tooltip AR Polygonize Radius</source>
-        <translation>Slider “Radius” of “Polygonise”: from small (left) to large (right). A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Slider “Radius” of “Polygonise”: from small to large. A larger radius takes in a wider neighbourhood of each pixel.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Feinheit</source>
-        <translation>Slider “Fineness” of “Polygonise”: from coarse (left) to fine (right).</translation>
+        <translation>Slider “Fineness” of “Polygonise”: from coarse to fine.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Relief</source>
-        <translation>Slider “Relief” of “Polygonise”: from low (left) to strong (right).</translation>
+        <translation>Slider “Relief” of “Polygonise”: from low to strong.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Ecken</source>
@@ -9288,15 +9288,15 @@
     </message>
     <message>
         <source>tooltip AR Polygonize Umranden</source>
-        <translation>Slider “Outline” of “Polygonise”: from low (left) to strong (right).</translation>
+        <translation>Slider “Outline” of “Polygonise”: from low to strong.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Struktur</source>
-        <translation>Slider “Structure” of “Polygonise”: from low (left) to strong (right).</translation>
+        <translation>Slider “Structure” of “Polygonise”: from low to strong.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Auflösen</source>
-        <translation>Slider “Dissolve” of “Polygonise”: from low (left) to high (right).</translation>
+        <translation>Slider “Dissolve” of “Polygonise”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Randfarbe</source>
@@ -9308,23 +9308,23 @@
     </message>
     <message>
         <source>tooltip AR LightPaint Intensität</source>
-        <translation>Slider “Intensity” of “Light drawing”: from low (left) to high (right).</translation>
+        <translation>Slider “Intensity” of “Light drawing”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR LightPaint Kontrast</source>
-        <translation>Slider “Contrast” of “Light drawing”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Contrast” of “Light drawing”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip LI LightPaint Sättigung</source>
-        <translation>Slider “Saturation” of “Light drawing”: from low (left) to high (right).</translation>
+        <translation>Slider “Saturation” of “Light drawing”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR LightPaint Glätten</source>
-        <translation>Slider “Smooth” of “Light drawing”: from low (left) to high (right).</translation>
+        <translation>Slider “Smooth” of “Light drawing”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR LightPaint Blenden</source>
-        <translation>Slider “Blend” of “Light drawing”: from low (left) to high (right).</translation>
+        <translation>Slider “Blend” of “Light drawing”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPosterize</source>
@@ -9332,7 +9332,7 @@
     </message>
     <message>
         <source>tooltip AR Posterize Abstufungen</source>
-        <translation>Slider “Steps” of “Posterise”: from few (left) to all (right).</translation>
+        <translation>Slider “Steps” of “Posterise”: from few to all.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPopart</source>
@@ -9344,19 +9344,19 @@
     </message>
     <message>
         <source>tooltip AR Popart Farbton</source>
-        <translation>Slider “Hue” of “Pop art”: from turn left (left) to turn right (right).</translation>
+        <translation>Slider “Hue” of “Pop art”: from turn left to turn right.</translation>
     </message>
     <message>
         <source>tooltip AR Popart Sättigung</source>
-        <translation>Slider “Saturation” of “Pop art”: from low (left) to high (right).</translation>
+        <translation>Slider “Saturation” of “Pop art”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR Popart Farbabstand</source>
-        <translation>Slider “Colour distance” of “Pop art”: from low (left) to high (right).</translation>
+        <translation>Slider “Colour distance” of “Pop art”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR Popart Abstufungen</source>
-        <translation>Slider “Steps” of “Pop art”: from few (left) to all (right).</translation>
+        <translation>Slider “Steps” of “Pop art”: from few to all.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPsycho</source>
@@ -9364,15 +9364,15 @@
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbton</source>
-        <translation>Slider “Hue” of “Psychedelic”: from turn left (left) to turn right (right).</translation>
+        <translation>Slider “Hue” of “Psychedelic”: from turn left to turn right.</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Sättigung</source>
-        <translation>Slider “Saturation” of “Psychedelic”: from low (left) to high (right).</translation>
+        <translation>Slider “Saturation” of “Psychedelic”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbabstand</source>
-        <translation>Slider “Colour distance” of “Psychedelic”: from low (left) to high (right).</translation>
+        <translation>Slider “Colour distance” of “Psychedelic”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic gradation</source>
@@ -9384,11 +9384,11 @@
     </message>
     <message>
         <source>tooltip AR Rahmen Rundung</source>
-        <translation>Slider “Rounding” of “Frame”: from angular (left) to round (right).</translation>
+        <translation>Slider “Rounding” of “Frame”: from angular to round.</translation>
     </message>
     <message>
         <source>tooltip AR Rahmen Breite</source>
-        <translation>Slider “Width” of “Frame”: from low (left) to high (right).</translation>
+        <translation>Slider “Width” of “Frame”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR Rahmen Randfarbe</source>
@@ -9400,7 +9400,7 @@
     </message>
     <message>
         <source>tooltip AR colorSolarize Strength</source>
-        <translation>Slider “Strength” of “Solarise”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Strength” of “Solarise”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint</source>
@@ -9412,19 +9412,19 @@
     </message>
     <message>
         <source>tooltip AR ChalkPaint Details</source>
-        <translation>Slider “Details” of “Chalk drawing”: from low (left) to high (right).</translation>
+        <translation>Slider “Details” of “Chalk drawing”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR ChalkPaint Feinheit</source>
-        <translation>Slider “Fineness” of “Chalk drawing”: from low (left) to high (right).</translation>
+        <translation>Slider “Fineness” of “Chalk drawing”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR ChalkPaint Bleichen</source>
-        <translation>Slider “Bleach” of “Chalk drawing”: from coloured (left) to white (right).</translation>
+        <translation>Slider “Bleach” of “Chalk drawing”: from coloured to white.</translation>
     </message>
     <message>
         <source>tooltip AR ChalkPaint Blenden</source>
-        <translation>Slider “Blend” of “Chalk drawing”: from low (left) to high (right).</translation>
+        <translation>Slider “Blend” of “Chalk drawing”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip CO ChalkPaint Color</source>
@@ -9436,19 +9436,19 @@
     </message>
     <message>
         <source>tooltip AR Hatching Dichte</source>
-        <translation>Slider “Density” of “Hatching”: from low (left) to high (right).</translation>
+        <translation>Slider “Density” of “Hatching”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR Hatching Länge</source>
-        <translation>Slider “Length” of “Hatching”: from short (left) to long (right).</translation>
+        <translation>Slider “Length” of “Hatching”: from short to long.</translation>
     </message>
     <message>
         <source>tooltip AR Hatching Richtung</source>
-        <translation>Slider “Direction” of “Hatching”: from left (left) to right (right).</translation>
+        <translation>Slider “Direction” of “Hatching”: from left to right.</translation>
     </message>
     <message>
         <source>tooltip AR Hatching Intensity</source>
-        <translation>Slider “Intensity” of “Hatching”: from low (left) to high (right).</translation>
+        <translation>Slider “Intensity” of “Hatching”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPainting</source>
@@ -9456,11 +9456,11 @@
     </message>
     <message>
         <source>tooltip AR Painting Pinsel</source>
-        <translation>Slider “Brush” of “Brush drawing”: from small (left) to large (right).</translation>
+        <translation>Slider “Brush” of “Brush drawing”: from small to large.</translation>
     </message>
     <message>
         <source>tooltip AR Painting Schärfe</source>
-        <translation>Slider “Sharpness” of “Brush drawing”: from fine (left) to coarse (right).</translation>
+        <translation>Slider “Sharpness” of “Brush drawing”: from fine to coarse.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild</source>
@@ -9468,15 +9468,15 @@
     </message>
     <message>
         <source>tooltip AR Oelbild Relief</source>
-        <translation>Slider “Relief” of “Baroque painting”: from small (left) to large (right). A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Slider “Relief” of “Baroque painting”: from small to large. A larger radius takes in a wider neighbourhood of each pixel.</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Pinsel</source>
-        <translation>Slider “Brush” of “Baroque painting”: from small (left) to large (right).</translation>
+        <translation>Slider “Brush” of “Baroque painting”: from small to large.</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Schärfe</source>
-        <translation>Slider “Sharpness” of “Baroque painting”: from fine (left) to coarse (right).</translation>
+        <translation>Slider “Sharpness” of “Baroque painting”: from fine to coarse.</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild lichtquelle</source>
@@ -9492,15 +9492,15 @@
     </message>
     <message>
         <source>tooltip AR Paintbrush Farbschichten</source>
-        <translation>Slider “Layers” of “Brush strokes”: from low (left) to high (right).</translation>
+        <translation>Slider “Layers” of “Brush strokes”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Größe</source>
-        <translation>Slider “Size” of “Brush strokes”: from small (left) to large (right).</translation>
+        <translation>Slider “Size” of “Brush strokes”: from small to large.</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Deckkraft</source>
-        <translation>Slider “Opacity” of “Brush strokes”: from low (left) to high (right).</translation>
+        <translation>Slider “Opacity” of “Brush strokes”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Zufall</source>
@@ -9508,7 +9508,7 @@
     </message>
     <message>
         <source>tooltip AR Paintbrush Relief</source>
-        <translation>Slider “Relief” of “Brush strokes”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Relief” of “Brush strokes”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Position</source>
@@ -9524,23 +9524,23 @@
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Farbschichten</source>
-        <translation>Slider “Layers” of “Brush strokes (watercolour)”: from low (left) to high (right).</translation>
+        <translation>Slider “Layers” of “Brush strokes (watercolour)”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Deckkraft</source>
-        <translation>Slider “Opacity” of “Brush strokes (watercolour)”: from low (left) to high (right).</translation>
+        <translation>Slider “Opacity” of “Brush strokes (watercolour)”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Detail</source>
-        <translation>Slider “Detail” of “Brush strokes (watercolour)”: from low (left) to high (right).</translation>
+        <translation>Slider “Detail” of “Brush strokes (watercolour)”: from low to high.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Feinheit</source>
-        <translation>Slider “Fineness” of “Brush strokes (watercolour)”: from coarse (left) to fine (right).</translation>
+        <translation>Slider “Fineness” of “Brush strokes (watercolour)”: from coarse to fine.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Soften</source>
-        <translation>Slider “Smooth” of “Brush strokes (watercolour)”: from weak (left) to strong (right).</translation>
+        <translation>Slider “Smooth” of “Brush strokes (watercolour)”: from weak to strong.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Zufall</source>
