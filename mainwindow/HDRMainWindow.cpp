@@ -47,6 +47,9 @@ public:
     void SetGreenGradientButtonStyle(QWidget *widget) override { m_Window.SetGreenGradientButtonStyle(widget); }
     void SetRedGradientButtonStyle(QWidget *widget) override { m_Window.SetRedGradientButtonStyle(widget); }
     QString homepageUrl() override { return m_Window.m_sHomepageUrl; }
+    QString settingsFolder() override { return m_Window.settingsFolder(); }
+    QString pluginType() override { return m_Window.m_strPluginType; }
+    QString GetHostApplication() override { return m_Window.GetHostApplication(); }
     QRect mainWindowGeometry() override { return m_Window.geometry(); }
     bool isInfoActionChecked() override { return m_Window.showInfoAct && m_Window.showInfoAct->isChecked(); }
     void ShowInfoDock(bool checked) override { m_Window.ShowInfoDock(checked); }
@@ -63,7 +66,8 @@ private:
 };
 
 HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString &arguments, const QString &systemName)
-    : m_iOpenCLErrorFlag(openCLErrorFlag), m_strArguments(arguments), m_strSystemName(systemName)
+    : m_strSettingsFolder(MainWindowServices::Get().settingsFolder()), m_iOpenCLErrorFlag(openCLErrorFlag),
+      m_strArguments(arguments), m_strSystemName(systemName)
 {
     ReadOpenCLVersion();
     LoadAllProductSeriesIniInformation();

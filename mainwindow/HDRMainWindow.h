@@ -103,6 +103,20 @@ public:
     // Makes the remembered family product current in `plexariComboBox`.
     void RestoreSelectedExternal();
 
+    // --- Identity, title and hand-over (HDRMainWindowIdentity.cpp) ----------
+    // The start page for the current style's background colour, into
+    // m_sStartPageHtml; the callers hand it to the information docks.
+    void BuildStartPageHtml();
+    // Recomposes the window title from the product, the caption and the
+    // current document; left alone while batch processing runs.
+    void UpdateWindowTitle();
+    // The per-user settings folder, ending with "/".
+    QString settingsFolder() const { return m_strSettingsFolder; }
+    // Records the application that handed the image over and shows the
+    // matching buttons in each dock that has them.
+    void SetImportApplication(QString application, QString pluginType);
+    QString GetHostApplication() const { return m_strImportApplication; }
+
     HDROptionsWindow *optionsWindow() const { return m_pOptionsWindow; }
 
     // --- Result images (HDRMainWindowResultImage.cpp, ...ResultCrop.cpp) ---
@@ -225,6 +239,17 @@ public:
     QStringList m_slPlexariApplications;
     QString m_sCaptionSuffix;
     QString m_sHomepageUrl;
+    QString m_sStartPageHtml;
+
+    // --- The document the title names ---------------------------------------
+    // "FILTER" while the program serves a filter plug-in hand-over.
+    QString m_strPluginType;
+    // The open project file; empty without one.
+    QString m_strProjectPath;
+    bool m_bVideoIsLoaded = false;
+    QString m_strVideoFilePath;
+    // The application that handed the current image over (SetImportApplication).
+    QString m_strImportApplication;
 
     // --- Docks, tool bars and the image view (window layout) ----------------
     // Made by the window's construction; a dock whose room is not built yet
@@ -379,6 +404,12 @@ public slots:
     void importAddonClicked();
     void removeAddonClicked();
     void infoAddonClicked();
+
+private slots:
+    // Opens the manual of the chosen language from "help" beside the program.
+    void help();
+
+public slots:
     // The HDR operator dock's two signals: the operator or a parameter
     // changed, and a change that needs a new merge whatever changed.
     void operatorUpdated();
@@ -396,9 +427,7 @@ private:
     void RefreshStyleMenu() {}
     void RefreshFontSizeMenu() {}
     void RefreshFontFamilyMenuTitle() {}
-    void BuildStartPageHtml() {}
     void CreateToolBars() {}
-    void UpdateWindowTitle() {}
     void StartDownloads() {}
     // The exposure series' protection masks for the post-processing stages.
     void InstallProtectionMasks();
@@ -429,6 +458,8 @@ private:
 
     HDROptionsWindow *m_pOptionsWindow = nullptr;
     std::unique_ptr<CServices> m_pServices;
+    // Taken from the services when the window is built.
+    QString m_strSettingsFolder;
 
     int m_iOpenCLErrorFlag;
     QString m_strArguments;

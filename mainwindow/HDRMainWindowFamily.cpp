@@ -29,6 +29,23 @@ constexpr int kHighestProductNumber = 4;
 constexpr int kOwnFamily = 1;
 constexpr int kOwnProduct = 3;
 
+// A registration file can be written by anyone who can write the home
+// folder, and its "Application" is what the send command starts. It is
+// listed only when that names the product's own program, as every product
+// registers itself: the executable regular file Path + "/" + Display_Name.
+bool NamesItsOwnProgram(const SProductRegistration &entry)
+{
+    // The display name must be a plain file name, not a way out of Path.
+    const QString &name = entry.displayName;
+    if (entry.path.isEmpty() || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return false;
+    const QFileInfo program(entry.application);
+    if (!program.isAbsolute() || !program.isFile() || !program.isExecutable())
+        return false;
+    return QDir::cleanPath(entry.application) == QDir::cleanPath(entry.path + "/" + entry.displayName);
+}
+
 int IntValue(const QSettings &settings, const char *key)
 {
     bool ok = false;
@@ -73,7 +90,7 @@ void HDRMainWindow::LoadAllProductSeriesIniInformation()
                     continue;
                 if (entry.displayName.contains(QStringLiteral("Video"), Qt::CaseInsensitive))
                     continue;
-                if (!QFileInfo::exists(entry.path + "/" + entry.displayName + ".exe"))
+                if (!NamesItsOwnProgram(entry))
                     continue;
                 m_slPlexariNames.append(entry.displayName);
                 m_slPlexariApplications.append(entry.application);

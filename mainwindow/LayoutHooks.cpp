@@ -33,6 +33,10 @@ ILayoutDock &ILayoutDock::Of(QWidget *dock)
     return hooks ? *hooks : none;
 }
 
+IHandOverDock::~IHandOverDock() = default;
+
+IHandOverDock *IHandOverDock::Of(QWidget *dock) { return dynamic_cast<IHandOverDock *>(dock); }
+
 ILayoutImageView::~ILayoutImageView() = default;
 
 ILayoutImageView &ILayoutImageView::Of(QWidget *view)
@@ -54,6 +58,13 @@ CPlaceholderDock::CPlaceholderDock(const QString &title, const QString &objectNa
 }
 
 void CPlaceholderDock::infoText(QString & /*text*/) {}
+
+void CPlaceholderDock::setPluginMode(const QString &application, const QString &pluginType)
+{
+    m_strPluginApplication = application;
+    m_strPluginType = pluginType;
+    ++m_iPluginModeCalls;
+}
 
 void CPlaceholderDock::OnRadarLock()
 {

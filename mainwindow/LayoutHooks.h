@@ -59,10 +59,24 @@ public:
     static ILayoutImageView &Of(QWidget *view);
 };
 
+// What a plug-in hand-over asks of the docks with hand-over buttons (HDR
+// operators, post-processing): show the buttons of the source application
+// and the plug-in type (HandOverButtons.h). Found with a cast as above; a
+// dock without buttons is passed over.
+class IHandOverDock
+{
+public:
+    virtual ~IHandOverDock();
+    virtual void setPluginMode(const QString &application, const QString &pluginType) = 0;
+
+    // The hand-over hooks of `dock`; null when it has none (or is null).
+    static IHandOverDock *Of(QWidget *dock);
+};
+
 // The stand-in of a dock not built yet: the dock's title, object name and
 // signals, placeable in every dock area. Its close button emits both close
 // signals the docks use; the slot of the view shortcut logs "not built".
-class CPlaceholderDock : public HDRDockWidget, public ILayoutDock
+class CPlaceholderDock : public HDRDockWidget, public ILayoutDock, public IHandOverDock
 {
     Q_OBJECT
 
@@ -71,6 +85,12 @@ public:
     CPlaceholderDock(const QString &title, const QString &objectName, bool closable, QWidget *parent);
 
     void infoText(QString &text) override;
+
+    // Records the last hand-over, which the dock will show once it is built.
+    void setPluginMode(const QString &application, const QString &pluginType) override;
+    QString m_strPluginApplication;
+    QString m_strPluginType;
+    int m_iPluginModeCalls = 0;
 
 signals:
     void closeClicked();

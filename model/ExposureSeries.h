@@ -105,6 +105,20 @@ public:
     QString GetHDRKernelName() const { return m_strHDRKernel; }
     QString GetHDRMethod() const { return GetHDRKernelName(); }
 
+    // --- Camera and output names (ExposureSeriesNames.cpp) -----------------
+    // Maker and model of the master's camera (" - ISO n" with `withISO` and a
+    // known ISO), the maker's spelling taken from the known makers' table;
+    // empty when unknown.
+    QString GetCameraText(bool withISO) const;
+    // The camera text with ISO, "Unknown" when empty; `fileNameSafe`
+    // replaces every character a file name should not hold by "_".
+    QString GetCameraData(bool fileNameSafe) const;
+    // A base name for an output file from the loaded (not synthetic) files'
+    // names: the first name, then what differs of each further one after a
+    // "_"; shortened to first, second and last when longer than
+    // `maximumLength`. Sorted descending for a hand-over from "Lightroom".
+    QString GetDefaultFileName(int maximumLength) const;
+
     // --- Merge --------------------------------------------------------------
     // Computes the series image; without `force` only when the merge inputs
     // differ from the snapshot (which it clears). True when an image was

@@ -1,9 +1,9 @@
 #include "app/startup/StartupSteps.h"
 
+#include "gui/toolkit/LinkOpener.h"
 #include "platform/SettingsFolder.h"
 
 #include <FreeImage.h>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -116,10 +116,7 @@ bool OpenStartPage(const QString &programFolder, StartPageOpener open)
     return open(address);
 }
 
-bool OpenInBrowser(const QUrl &address)
-{
-    return QDesktopServices::openUrl(address);
-}
+bool OpenInBrowser(const QUrl &address) { return OpenUrl(address); }
 
 QString ProductDataFilePath()
 {

@@ -32,7 +32,7 @@ using StartPageOpener = bool (*)(const QUrl &address);
 // in `oem.ini`. Only http and https addresses are ever opened. True when
 // the page was handed to `open`.
 bool OpenStartPage(const QString &programFolder, StartPageOpener open);
-// The desktop's web browser.
+// The desktop's web browser, through the program's one opener (LinkOpener.h).
 bool OpenInBrowser(const QUrl &address);
 
 // The product data file: "ProjectData/Vornel Qel.ini" in the home folder

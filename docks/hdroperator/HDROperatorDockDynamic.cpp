@@ -17,6 +17,7 @@
 #include "gui/toolkit/ParameterSlider.h"
 #include "gui/toolkit/PushButtons.h"
 #include "model/CurrentExposureSeries.h"
+#include "mainwindow/HandOverButtons.h"
 #include "model/ExposureSeries.h"
 
 #include <QImage>
@@ -182,11 +183,11 @@ void HDROperatorDockWidget::depthmapSaveButtonClicked() { MainWindowServices::Ge
 
 void HDROperatorDockWidget::setPluginMode(const QString &source, const QString &type)
 {
-    // The host applications' names as their hand-over files spell them.
-    m_pExportLRButton->setVisible(source == QLatin1String("Lightroom"));
-    m_pExportPSButton->setVisible(source == QLatin1String("Photoshop"));
-    m_pExportPSEButton->setVisible(source == QLatin1String("Photoshop Elements"));
-    m_pExportCancelButton->setVisible(type == QLatin1String("FILTER"));
+    const SHandOverButtons buttons = HandOverButtonsFor(source, type);
+    m_pExportLRButton->setVisible(buttons.lightroom);
+    m_pExportPSButton->setVisible(buttons.photoshop);
+    m_pExportPSEButton->setVisible(buttons.photoshopElements);
+    m_pExportCancelButton->setVisible(buttons.cancel);
 }
 
 // The result goes back to the application recorded from the hand-over, so

@@ -12,6 +12,7 @@
 
 #include "app/project/IProject.h"
 #include "gui/toolkit/DockWidget.h"
+#include "mainwindow/LayoutHooks.h"
 #include "model/HDRInputState.h"
 #include "model/HDRMergeSettings.h"
 
@@ -40,7 +41,7 @@ class CComboBox;
 class CPushButton;
 } // namespace GUI
 
-class HDROperatorDockWidget : public HDRDockWidget, public IProject
+class HDROperatorDockWidget : public HDRDockWidget, public IProject, public IHandOverDock
 {
     Q_OBJECT
 
@@ -110,7 +111,7 @@ public:
     void setDynamicRange();
     // Shows the export button of `source` (the host application's name)
     // and, for the plug-in type "FILTER", the cancel button.
-    void setPluginMode(const QString &source, const QString &type);
+    void setPluginMode(const QString &source, const QString &type) override;
     // The export buttons' sheets for the current style.
     void updateStyle();
     // The page stack's transparent background for the current style.

@@ -6,6 +6,26 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include <utility>
+
+namespace
+{
+// Set on the GUI thread only (at start and by tests).
+UrlOpener &InstalledOpener()
+{
+    static UrlOpener opener;
+    return opener;
+}
+} // namespace
+
+void SetUrlOpener(UrlOpener opener) { InstalledOpener() = std::move(opener); }
+
+bool OpenUrl(const QUrl &url)
+{
+    const UrlOpener &opener = InstalledOpener();
+    return opener ? opener(url) : QDesktopServices::openUrl(url);
+}
+
 bool IsOpenableLink(const QUrl &url)
 {
     if (!url.isValid() || url.host().isEmpty())
@@ -18,7 +38,7 @@ bool OpenExternalLink(const QUrl &url)
 {
     if (!IsOpenableLink(url))
         return false;
-    return QDesktopServices::openUrl(url);
+    return OpenUrl(url);
 }
 
 void OpenLinksSafely(QTextBrowser *browser)

@@ -4,8 +4,20 @@
 // local file that the text's author chose.
 #pragma once
 
+#include <functional>
+
 class QTextBrowser;
 class QUrl;
+
+// The program's one way of handing an address to the desktop (the system's
+// browser or its handler of a local file). Every opener below goes through
+// it; tests install a fake so that nothing is started. Null brings back the
+// desktop's handler.
+using UrlOpener = std::function<bool(const QUrl &)>;
+void SetUrlOpener(UrlOpener opener);
+// Hands `url` to the installed opener unchecked: callers build the address
+// themselves (a manual beside the program) or check it first.
+bool OpenUrl(const QUrl &url);
 
 // True for a valid http or https address.
 bool IsOpenableLink(const QUrl &url);

@@ -201,3 +201,5 @@ void MainWindowServices::SaveDepthMapDialog() { LogNotBuilt("SaveDepthMapDialog"
 void MainWindowServices::exportToSourceApplication() { LogNotBuilt("exportToSourceApplication"); }
 
 void MainWindowServices::exit() { LogNotBuilt("exit"); }
+
+QString MainWindowServices::GetHostApplication() { return QString(); }

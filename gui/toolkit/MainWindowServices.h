@@ -160,6 +160,9 @@ public:
     // from, and leaving the program.
     virtual void exportToSourceApplication();
     virtual void exit();
+    // The application that handed the current image over ("none" after a
+    // new project); empty while nothing was handed over.
+    virtual QString GetHostApplication();
 };
 
 // What answers before the main window exists.

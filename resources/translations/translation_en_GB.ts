@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>NEUTRAL About copyright text &amp; links</source>
-        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © the Vornel developers.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © the Vornel developers.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About credits Liste NEUTRAL</source>
@@ -301,8 +301,8 @@
         <translation>https://vornel.invalid/</translation>
     </message>
     <message>
-        <source>Wählen Sie eine Anwendung der 'plexari'-Produktfamilie für die Übertragung.</source>
-        <translation>Choose an application of the 'plexari' family to send the image to.</translation>
+        <source>Wählen Sie eine Anwendung der &apos;plexari&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Choose an application of the &apos;plexari&apos; family to send the image to.</translation>
     </message>
     <message>
         <source>Datei</source>
@@ -397,8 +397,8 @@
         <translation>Copy result image to clipboard</translation>
     </message>
     <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'plexari'-Produktfamilie.</source>
-        <translation>Sends the current image to the chosen application of the 'plexari' family.</translation>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;plexari&apos;-Produktfamilie.</source>
+        <translation>Sends the current image to the chosen application of the &apos;plexari&apos; family.</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
@@ -575,6 +575,10 @@
     <message>
         <source>Addon Informationen</source>
         <translation>Add-on information</translation>
+    </message>
+    <message>
+        <source>64-Bit</source>
+        <translation>64-bit</translation>
     </message>
 </context>
 <context>
@@ -1454,7 +1458,7 @@
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation>Opacity of the effect's layer</translation>
+        <translation>Opacity of the effect&apos;s layer</translation>
     </message>
     <message>
         <source>Tooltip GeometryButton Select</source>
@@ -3014,7 +3018,7 @@
     </message>
     <message>
         <source>tooltip LUT Intensity Slider</source>
-        <translation>Sets the look's intensity.</translation>
+        <translation>Sets the look&apos;s intensity.</translation>
     </message>
     <message>
         <source>LUT Brightness</source>
@@ -3022,7 +3026,7 @@
     </message>
     <message>
         <source>tooltip LUT Brightness Slider</source>
-        <translation>Sets the look's brightness.</translation>
+        <translation>Sets the look&apos;s brightness.</translation>
     </message>
     <message>
         <source>LUT Contrast</source>
@@ -3030,7 +3034,7 @@
     </message>
     <message>
         <source>tooltip LUT Contrast Slider</source>
-        <translation>Sets the look's contrast.</translation>
+        <translation>Sets the look&apos;s contrast.</translation>
     </message>
     <message>
         <source>LUT Saturation</source>
@@ -3038,7 +3042,7 @@
     </message>
     <message>
         <source>tooltip LUT Saturation Slider</source>
-        <translation>Sets the look's saturation.</translation>
+        <translation>Sets the look&apos;s saturation.</translation>
     </message>
     <message>
         <source>LUT Compression</source>
@@ -3046,7 +3050,7 @@
     </message>
     <message>
         <source>tooltip LUT Compression Slider</source>
-        <translation>Sets the look's compression.</translation>
+        <translation>Sets the look&apos;s compression.</translation>
     </message>
     <message>
         <source>LUT Whitepoint</source>
@@ -3054,7 +3058,7 @@
     </message>
     <message>
         <source>tooltip LUT Whitepoint Slider</source>
-        <translation>Sets the look's white point.</translation>
+        <translation>Sets the look&apos;s white point.</translation>
     </message>
     <message>
         <source>LUT Blackpoint</source>
@@ -3062,7 +3066,7 @@
     </message>
     <message>
         <source>tooltip LUT Blackpoint Slider</source>
-        <translation>Sets the look's black point.</translation>
+        <translation>Sets the look&apos;s black point.</translation>
     </message>
     <message>
         <source>LUT balance white</source>
@@ -3070,7 +3074,7 @@
     </message>
     <message>
         <source>tooltip LUT balance white Slider</source>
-        <translation>Sets the look's white.</translation>
+        <translation>Sets the look&apos;s white.</translation>
     </message>
     <message>
         <source>LUT balance black</source>
@@ -3078,7 +3082,7 @@
     </message>
     <message>
         <source>tooltip LUT balance black Slider</source>
-        <translation>Sets the look's black.</translation>
+        <translation>Sets the look&apos;s black.</translation>
     </message>
     <message>
         <source>LUT balance red</source>
@@ -3086,7 +3090,7 @@
     </message>
     <message>
         <source>tooltip LUT balance red Slider</source>
-        <translation>Sets the look's red.</translation>
+        <translation>Sets the look&apos;s red.</translation>
     </message>
     <message>
         <source>LUT balance green</source>
@@ -3094,7 +3098,7 @@
     </message>
     <message>
         <source>tooltip LUT balance green Slider</source>
-        <translation>Sets the look's green.</translation>
+        <translation>Sets the look&apos;s green.</translation>
     </message>
     <message>
         <source>LUT balance blue</source>
@@ -3102,7 +3106,7 @@
     </message>
     <message>
         <source>tooltip LUT balance blue Slider</source>
-        <translation>Sets the look's blue.</translation>
+        <translation>Sets the look&apos;s blue.</translation>
     </message>
     <message>
         <source>LUT balance colortemp</source>
@@ -3110,7 +3114,7 @@
     </message>
     <message>
         <source>tooltip LUT balance colortemp Slider</source>
-        <translation>Sets the look's colour temperature.</translation>
+        <translation>Sets the look&apos;s colour temperature.</translation>
     </message>
     <message>
         <source>LUT balance hue</source>
@@ -3118,7 +3122,7 @@
     </message>
     <message>
         <source>tooltip LUT balance hue Slider</source>
-        <translation>Sets the look's hue.</translation>
+        <translation>Sets the look&apos;s hue.</translation>
     </message>
     <message>
         <source>LUT balance Light red</source>
@@ -3126,7 +3130,7 @@
     </message>
     <message>
         <source>tooltip LUT balance Light red Slider</source>
-        <translation>Sets the look's red.</translation>
+        <translation>Sets the look&apos;s red.</translation>
     </message>
     <message>
         <source>LUT balance Light green</source>
@@ -3134,7 +3138,7 @@
     </message>
     <message>
         <source>tooltip LUT balance Light green Slider</source>
-        <translation>Sets the look's green.</translation>
+        <translation>Sets the look&apos;s green.</translation>
     </message>
     <message>
         <source>LUT balance Light blue</source>
@@ -3142,7 +3146,7 @@
     </message>
     <message>
         <source>tooltip LUT balance Light blue Slider</source>
-        <translation>Sets the look's blue.</translation>
+        <translation>Sets the look&apos;s blue.</translation>
     </message>
     <message>
         <source>LUT balance Light colortemp</source>
@@ -3150,7 +3154,7 @@
     </message>
     <message>
         <source>tooltip LUT balance Light colortemp Slider</source>
-        <translation>Sets the look's colour temperature.</translation>
+        <translation>Sets the look&apos;s colour temperature.</translation>
     </message>
     <message>
         <source>LUT balance light hue</source>
@@ -3158,7 +3162,7 @@
     </message>
     <message>
         <source>tooltip LUT balance light hue Slider</source>
-        <translation>Sets the look's hue.</translation>
+        <translation>Sets the look&apos;s hue.</translation>
     </message>
     <message>
         <source>LUT balance Shadow red</source>
@@ -3166,7 +3170,7 @@
     </message>
     <message>
         <source>tooltip LUT balance Shadow red Slider</source>
-        <translation>Sets the look's red.</translation>
+        <translation>Sets the look&apos;s red.</translation>
     </message>
     <message>
         <source>LUT balance Shadow green</source>
@@ -3174,7 +3178,7 @@
     </message>
     <message>
         <source>tooltip LUT balance Shadow green Slider</source>
-        <translation>Sets the look's green.</translation>
+        <translation>Sets the look&apos;s green.</translation>
     </message>
     <message>
         <source>LUT balance Shadow blue</source>
@@ -3182,7 +3186,7 @@
     </message>
     <message>
         <source>tooltip LUT balance Shadow blue Slider</source>
-        <translation>Sets the look's blue.</translation>
+        <translation>Sets the look&apos;s blue.</translation>
     </message>
     <message>
         <source>LUT balance Shadow colortemp</source>
@@ -3190,7 +3194,7 @@
     </message>
     <message>
         <source>tooltip LUT balance Shadow colortemp Slider</source>
-        <translation>Sets the look's colour temperature.</translation>
+        <translation>Sets the look&apos;s colour temperature.</translation>
     </message>
     <message>
         <source>LUT balance shadow hue</source>
@@ -3198,7 +3202,7 @@
     </message>
     <message>
         <source>tooltip LUT balance shadow hue Slider</source>
-        <translation>Sets the look's hue.</translation>
+        <translation>Sets the look&apos;s hue.</translation>
     </message>
     <message>
         <source>LUT colortone red</source>
@@ -3206,7 +3210,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone red Slider</source>
-        <translation>Sets the look's red.</translation>
+        <translation>Sets the look&apos;s red.</translation>
     </message>
     <message>
         <source>LUT colortone red Saturation</source>
@@ -3214,7 +3218,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone red Saturation Slider</source>
-        <translation>Sets the look's red saturation.</translation>
+        <translation>Sets the look&apos;s red saturation.</translation>
     </message>
     <message>
         <source>LUT colortone red Brightness</source>
@@ -3222,7 +3226,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone red Brightness Slider</source>
-        <translation>Sets the look's red brightness.</translation>
+        <translation>Sets the look&apos;s red brightness.</translation>
     </message>
     <message>
         <source>LUT colortone red Contrast</source>
@@ -3230,7 +3234,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone red Contrast Slider</source>
-        <translation>Sets the look's red contrast.</translation>
+        <translation>Sets the look&apos;s red contrast.</translation>
     </message>
     <message>
         <source>LUT colortone yellow</source>
@@ -3246,7 +3250,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone yellow Saturation Slider</source>
-        <translation>Sets the look's yellow saturation.</translation>
+        <translation>Sets the look&apos;s yellow saturation.</translation>
     </message>
     <message>
         <source>LUT colortone yellow Brightness</source>
@@ -3254,7 +3258,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone yellow Brightness Slider</source>
-        <translation>Sets the look's yellow brightness.</translation>
+        <translation>Sets the look&apos;s yellow brightness.</translation>
     </message>
     <message>
         <source>LUT colortone yellow Contrast</source>
@@ -3262,7 +3266,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone yellow Contrast Slider</source>
-        <translation>Sets the look's yellow contrast.</translation>
+        <translation>Sets the look&apos;s yellow contrast.</translation>
     </message>
     <message>
         <source>LUT colortone green</source>
@@ -3270,7 +3274,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone green Slider</source>
-        <translation>Sets the look's green.</translation>
+        <translation>Sets the look&apos;s green.</translation>
     </message>
     <message>
         <source>LUT colortone green Saturation</source>
@@ -3278,7 +3282,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone green Saturation Slider</source>
-        <translation>Sets the look's green saturation.</translation>
+        <translation>Sets the look&apos;s green saturation.</translation>
     </message>
     <message>
         <source>LUT colortone green Brightness</source>
@@ -3286,7 +3290,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone green Brightness Slider</source>
-        <translation>Sets the look's green brightness.</translation>
+        <translation>Sets the look&apos;s green brightness.</translation>
     </message>
     <message>
         <source>LUT colortone green Contrast</source>
@@ -3294,7 +3298,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone green Contrast Slider</source>
-        <translation>Sets the look's green contrast.</translation>
+        <translation>Sets the look&apos;s green contrast.</translation>
     </message>
     <message>
         <source>LUT colortone cyan</source>
@@ -3302,7 +3306,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone cyan Slider</source>
-        <translation>Sets the look's cyan.</translation>
+        <translation>Sets the look&apos;s cyan.</translation>
     </message>
     <message>
         <source>LUT colortone cyan Saturation</source>
@@ -3310,7 +3314,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone cyan Saturation Slider</source>
-        <translation>Sets the look's cyan saturation.</translation>
+        <translation>Sets the look&apos;s cyan saturation.</translation>
     </message>
     <message>
         <source>LUT colortone cyan Brightness</source>
@@ -3318,7 +3322,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone cyan Brightness Slider</source>
-        <translation>Sets the look's cyan brightness.</translation>
+        <translation>Sets the look&apos;s cyan brightness.</translation>
     </message>
     <message>
         <source>LUT colortone cyan Contrast</source>
@@ -3326,7 +3330,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone cyan Contrast Slider</source>
-        <translation>Sets the look's cyan contrast.</translation>
+        <translation>Sets the look&apos;s cyan contrast.</translation>
     </message>
     <message>
         <source>LUT colortone blue</source>
@@ -3334,7 +3338,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone blue Slider</source>
-        <translation>Sets the look's blue.</translation>
+        <translation>Sets the look&apos;s blue.</translation>
     </message>
     <message>
         <source>LUT colortone blue Saturation</source>
@@ -3342,7 +3346,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone blue Saturation Slider</source>
-        <translation>Sets the look's blue saturation.</translation>
+        <translation>Sets the look&apos;s blue saturation.</translation>
     </message>
     <message>
         <source>LUT colortone blue Brightness</source>
@@ -3350,7 +3354,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone blue Brightness Slider</source>
-        <translation>Sets the look's blue brightness.</translation>
+        <translation>Sets the look&apos;s blue brightness.</translation>
     </message>
     <message>
         <source>LUT colortone blue Contrast</source>
@@ -3358,7 +3362,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone blue Contrast Slider</source>
-        <translation>Sets the look's blue contrast.</translation>
+        <translation>Sets the look&apos;s blue contrast.</translation>
     </message>
     <message>
         <source>LUT colortone purple</source>
@@ -3366,7 +3370,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone purple Slider</source>
-        <translation>Sets the look's purple.</translation>
+        <translation>Sets the look&apos;s purple.</translation>
     </message>
     <message>
         <source>LUT colortone purple Saturation</source>
@@ -3374,7 +3378,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone purple Saturation Slider</source>
-        <translation>Sets the look's purple saturation.</translation>
+        <translation>Sets the look&apos;s purple saturation.</translation>
     </message>
     <message>
         <source>LUT colortone purple Brightness</source>
@@ -3382,7 +3386,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone purple Brightness Slider</source>
-        <translation>Sets the look's purple brightness.</translation>
+        <translation>Sets the look&apos;s purple brightness.</translation>
     </message>
     <message>
         <source>LUT colortone purple Contrast</source>
@@ -3390,7 +3394,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone purple Contrast Slider</source>
-        <translation>Sets the look's purple contrast.</translation>
+        <translation>Sets the look&apos;s purple contrast.</translation>
     </message>
     <message>
         <source>LUT protect lights</source>
@@ -3685,8 +3689,8 @@
         <translation>Remove operator</translation>
     </message>
     <message>
-        <source>Soll der Operator "%1" aus der Liste entfernt werden?</source>
-        <translation>Remove the operator "%1" from the list?</translation>
+        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
+        <translation>Remove the operator &quot;%1&quot; from the list?</translation>
     </message>
     <message>
         <source>Alle Operatoren entfernen</source>
@@ -6756,7 +6760,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
-        <translation>High-quality luminance noise reduction limited to a mask of the picture's flat or detailed areas.</translation>
+        <translation>High-quality luminance noise reduction limited to a mask of the picture&apos;s flat or detailed areas.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Qualität</source>
@@ -6792,7 +6796,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
-        <translation>High-quality luminance sharpening limited to a mask of the picture's detailed areas.</translation>
+        <translation>High-quality luminance sharpening limited to a mask of the picture&apos;s detailed areas.</translation>
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen Maskenstärke</source>
@@ -7248,7 +7252,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelautomaticbwpoint</source>
-        <translation>Sets the black and white point automatically from the picture's darkest and brightest areas.</translation>
+        <translation>Sets the black and white point automatically from the picture&apos;s darkest and brightest areas.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
@@ -7592,7 +7596,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast</source>
-        <translation>Raises the local contrast, limited to a mask of the picture's detailed areas.</translation>
+        <translation>Raises the local contrast, limited to a mask of the picture&apos;s detailed areas.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Maskenstärke</source>
@@ -8692,7 +8696,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura</source>
-        <translation>Adds a soft aura of glow around the picture's content.</translation>
+        <translation>Adds a soft aura of glow around the picture&apos;s content.</translation>
     </message>
     <message>
         <source>tooltip CO GaussAura Radius</source>
@@ -8904,7 +8908,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelOrnament</source>
-        <translation>Draws flowing ornamental lines from the picture's content.</translation>
+        <translation>Draws flowing ornamental lines from the picture&apos;s content.</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Länge</source>
@@ -9304,7 +9308,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint</source>
-        <translation>Draws the picture's edges as lines of light on a dark ground.</translation>
+        <translation>Draws the picture&apos;s edges as lines of light on a dark ground.</translation>
     </message>
     <message>
         <source>tooltip AR LightPaint Intensität</source>

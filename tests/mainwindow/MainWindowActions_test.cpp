@@ -129,8 +129,9 @@ const SExpectedAction kExpected[] = {
     {&HDRMainWindow::infoAddonAct, "AddonInfo", "Addon Informationen", false, true, "infoAddonClicked"},
 };
 
-const std::string kLayoutSlots[] = {"OnTimelineWindowAct", "OnCompareWindowAct", "resetWindowState",
-                                    "showInfoClicked",     "showHistogramClicked", "showFullscreenClicked"};
+const std::string kLayoutSlots[] = {"OnTimelineWindowAct",   "OnCompareWindowAct", "resetWindowState",
+                                    "showInfoClicked",       "showHistogramClicked", "showFullscreenClicked",
+                                    "benchmark"};
 
 TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
 {
@@ -153,8 +154,8 @@ TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
         EXPECT_EQ(action->isEnabled(), expected.enabled);
         EXPECT_TRUE(action->objectName().isEmpty());
 
-        // The window layout's slots work (their own tests): here only the
-        // connection is checked.
+        // The window layout's slots and the benchmark work (their own
+        // tests): here only the connection is checked.
         const std::string slot = expected.slot;
         if (std::find(std::begin(kLayoutSlots), std::end(kLayoutSlots), slot) != std::end(kLayoutSlots))
         {
@@ -285,20 +286,33 @@ protected:
         QDir(m_strPrograms).removeRecursively();
         QFile::remove(QDir::homePath() + QStringLiteral("/Vornel Qel/selectedexternal.ini"));
     }
-    void Register(const QString &file, const QString &name, int family, int version, bool installed = true)
+    // The program a product registers: Path + "/" + Display_Name.
+    enum class EProgram
     {
+        eInstalled,
+        eMissing,
+        eNotExecutable,
+        eOtherApplication
+    };
+    void Register(const QString &file, const QString &name, int family, int version,
+                  EProgram program = EProgram::eInstalled)
+    {
+        const QString path = m_strPrograms + "/" + name;
         QSettings ini(m_strFolder + file, QSettings::IniFormat);
-        ini.setValue(QStringLiteral("Application"), name + QStringLiteral("App"));
+        ini.setValue(QStringLiteral("Application"),
+                     program == EProgram::eOtherApplication ? QStringLiteral("/bin/sh") : path);
         ini.setValue(QStringLiteral("Path"), m_strPrograms);
         ini.setValue(QStringLiteral("Display_Name"), name);
         ini.setValue(QStringLiteral("Version_Family"), family);
         ini.setValue(QStringLiteral("Version_Version"), version);
-        if (installed)
-        {
-            QFile program(m_strPrograms + "/" + name + ".exe");
-            ASSERT_TRUE(program.open(QIODevice::WriteOnly));
-        }
+        if (program == EProgram::eMissing)
+            return;
+        QFile executable(path);
+        ASSERT_TRUE(executable.open(QIODevice::WriteOnly));
+        if (program != EProgram::eNotExecutable)
+            ASSERT_TRUE(executable.setPermissions(executable.permissions() | QFileDevice::ExeOwner));
     }
+    QString Program(const QString &name) const { return m_strPrograms + "/" + name; }
     static void Remember(const QString &name)
     {
         QSettings ini(QDir::homePath() + QStringLiteral("/Vornel Qel/selectedexternal.ini"), QSettings::IniFormat);
@@ -311,21 +325,26 @@ protected:
 
 TEST_F(MainWindowFamilyProducts, ListsInstalledProductsByFamilyThenHighestProduct)
 {
-    Register(QStringLiteral("a.ini"), QStringLiteral("Alpha"), 1, 1);
-    Register(QStringLiteral("b.ini"), QStringLiteral("Beta"), 0, 2);
-    Register(QStringLiteral("c.ini"), QStringLiteral("Gamma"), 1, 4);
+    Register(QStringLiteral("a.ini"), QStringLiteral("Alpha"), 0, 2);
+    Register(QStringLiteral("b.ini"), QStringLiteral("Beta"), 2, 4);
+    Register(QStringLiteral("c.ini"), QStringLiteral("Gamma"), 0, 4);
     Register(QStringLiteral("d.ini"), QStringLiteral("Own"), 1, 3);
-    Register(QStringLiteral("e.ini"), QStringLiteral("Some VIDEO tool"), 0, 1);
-    Register(QStringLiteral("f.ini"), QStringLiteral("Absent"), 0, 0, false);
+    Register(QStringLiteral("e.ini"), QStringLiteral("MyVIDEO"), 0, 1);
+    Register(QStringLiteral("f.ini"), QStringLiteral("Absent"), 0, 0, EProgram::eMissing);
     Register(QStringLiteral("g.ini"), QStringLiteral("Outside"), 0, 5);
+    Register(QStringLiteral("h.ini"), QStringLiteral("Negative"), -1, 2);
+    Register(QStringLiteral("i.ini"), QStringLiteral("Plain"), 0, 1, EProgram::eNotExecutable);
+    // The file names another program than the product's own.
+    Register(QStringLiteral("j.ini"), QStringLiteral("Other"), 0, 1, EProgram::eOtherApplication);
 
     HDRMainWindow window(0, QString(), QString());
-    const QStringList expected{QStringLiteral("Beta"), QStringLiteral("Gamma"), QStringLiteral("Alpha")};
+    const QStringList expected{QStringLiteral("Gamma"), QStringLiteral("Alpha"), QStringLiteral("Beta")};
     EXPECT_EQ(window.m_slPlexariNames, expected);
     EXPECT_EQ(window.m_slPlexariApplications,
-              (QStringList{QStringLiteral("BetaApp"), QStringLiteral("GammaApp"), QStringLiteral("AlphaApp")}));
+              (QStringList{Program(QStringLiteral("Gamma")), Program(QStringLiteral("Alpha")),
+                           Program(QStringLiteral("Beta"))}));
     ASSERT_EQ(window.plexariComboBox->count(), 3);
-    EXPECT_EQ(window.plexariComboBox->itemText(1), QStringLiteral("Gamma"));
+    EXPECT_EQ(window.plexariComboBox->itemText(1), QStringLiteral("Alpha"));
     EXPECT_EQ(window.plexariComboBox->currentIndex(), 0);
 }
 

@@ -127,6 +127,12 @@ int CFakeMainWindowServices::MT_LoadDataBuffer(int count, const QString *paths, 
     return RecordData("MT_LoadDataBuffer", count, paths, buffers, widths, heights, bytesPerPixel);
 }
 
+QString CFakeMainWindowServices::GetHostApplication()
+{
+    m_Calls << QStringLiteral("GetHostApplication");
+    return m_strHostApplication;
+}
+
 QString CFakeMainWindowServices::pluginType()
 {
     m_Calls << QStringLiteral("pluginType");

@@ -39,6 +39,8 @@ public:
     int MT_LoadDataBuffer(int count, const QString *paths, void *const *buffers, const int *widths,
                           const int *heights, const int *bytesPerPixel) override;
     QString pluginType() override;
+    // Answers m_strHostApplication.
+    QString GetHostApplication() override;
     int saveMode() override;
     bool saveProjectToPath(const QString &projectFilePath) override;
     HDRStatistic *statistic() override;
@@ -61,6 +63,7 @@ public:
     QString m_strSliderCaption;
     int m_iDataBufferResult = 0;
     QString m_strPluginType;
+    QString m_strHostApplication;
     QString m_strHomepageUrl = QStringLiteral("https://home.example/");
     int m_iSaveMode = 8;
     bool m_bSaveProjectResult = true;

@@ -226,4 +226,24 @@ TEST(LinkOpener, OpensOnlyWebAddresses)
     EXPECT_FALSE(browser.openExternalLinks());
 }
 
+TEST(LinkOpener, EveryOpenerGoesThroughTheInstalledOne)
+{
+    testsupport::EnsureGuiApplication();
+    CLinkCatcher catcher;
+    QList<QUrl> faked;
+    SetUrlOpener([&faked](const QUrl &url) {
+        faked << url;
+        return true;
+    });
+    EXPECT_TRUE(OpenExternalLink(QUrl("https://example.org/")));
+    EXPECT_FALSE(OpenExternalLink(QUrl("file:///etc/passwd"))) << "the web-only rule still holds";
+    EXPECT_TRUE(OpenUrl(QUrl::fromLocalFile("/manual.pdf")));
+    SetUrlOpener(nullptr);
+    EXPECT_EQ(faked, (QList<QUrl>{QUrl("https://example.org/"), QUrl::fromLocalFile("/manual.pdf")}));
+    EXPECT_TRUE(catcher.m_Opened.isEmpty());
+    // Without a fake the desktop's handler is reached again.
+    EXPECT_TRUE(OpenUrl(QUrl("https://example.org/again")));
+    EXPECT_EQ(catcher.m_Opened.size(), 1);
+}
+
 #include "DialogBases_test.moc"

@@ -1,0 +1,92 @@
+// What the window shows of itself: its title and start page, the manual and
+// the benchmark, and the application a plug-in hand-over came from.
+#include "mainwindow/HDRMainWindow.h"
+
+#include "app/options/RuntimeOptions.h"
+#include "engine/runtime/core/MP_GuiSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
+#include "gui/toolkit/LinkOpener.h"
+#include "mainwindow/LayoutHooks.h"
+#include "mainwindow/TitleComposer.h"
+#include "model/CurrentExposureSeries.h"
+#include "model/Exposure.h"
+#include "model/ExposureSeries.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QUrl>
+
+#include <cstdio>
+#include <iostream>
+
+namespace
+{
+// The program's build, shown in the title.
+const char *const kVersion = "V7.21.03822";
+// The number of the manual's edition in its file name.
+constexpr int kManualEdition = 3;
+} // namespace
+
+void HDRMainWindow::BuildStartPageHtml() { m_sStartPageHtml = StartPageHtml(MP_UI_GetBackgroundColor()); }
+
+void HDRMainWindow::UpdateWindowTitle()
+{
+    if (MP_UI_GetBatchMode() != 0)
+        return;
+
+    STitleDocument document;
+    document.filterPlugin = m_strPluginType == QLatin1String("FILTER");
+    document.videoLoaded = m_bVideoIsLoaded;
+    document.videoPath = m_strVideoFilePath;
+    document.projectPath = m_strProjectPath;
+    document.projectUnsaved = saveProjectAct && saveProjectAct->isEnabled();
+    if (const CExposureSeries *series = g_pCurrentExposureSeries)
+    {
+        document.hasSeries = true;
+        document.hasMaster = series->m_pMaster != nullptr;
+        if (series->m_pMaster)
+            document.masterPath = series->m_pMaster->GetFilePath();
+        document.exposureCount = series->ExposureCount();
+    }
+
+    STitleParts parts;
+    parts.productName = QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL VORNEL");
+    parts.edition = QCoreApplication::translate("Program", "VORNEL VERSION_PRO");
+    parts.bits = tr("64-Bit");
+    parts.version = QString::fromLatin1(kVersion);
+    parts.caption = m_sCaptionSuffix;
+    parts.document = TitleDocumentPart(document);
+    setWindowTitle(ComposeWindowTitle(parts));
+}
+
+void HDRMainWindow::SetImportApplication(QString application, QString pluginType)
+{
+    m_strImportApplication = application;
+    for (QDockWidget *dock : {m_pHDROperatorDock, m_pPostProcessingDockWidget})
+        if (IHandOverDock *hooks = IHandOverDock::Of(dock))
+            hooks->setPluginMode(application, pluginType);
+    std::cout << "Set ImportApplication: " << application.toLatin1().constData() << std::endl;
+}
+
+void HDRMainWindow::help()
+{
+    CountUsage("m_iHelpOpened", 1);
+    const QString path = QDir::currentPath() + QStringLiteral("/help/") +
+                         QStringLiteral("vornelhelp%1_%2.pdf").arg(QString::number(kManualEdition),
+                                                                  RuntimeOptions::Instance().m_strLocale);
+    if (MP_UI_GetDebugLevel() != 0)
+        std::cout << "Öffne: " << path.toStdString() << std::endl;
+    // A missing manual is not reported.
+    (void)OpenUrl(QUrl::fromLocalFile(path));
+}
+
+void HDRMainWindow::benchmark()
+{
+    CountUsage("m_iBenchmarkOpened", 1);
+    const bool postProcessing = postProcessingAct && postProcessingAct->isChecked();
+    std::cout << "IsPostProcessingModeActive(): " << (postProcessing ? 1 : 0) << std::endl;
+    // The benchmark window (and the presets dock it pauses) are not built.
+    std::printf("HDRMainWindow::benchmark(): not built\n");
+    std::fflush(stdout);
+}
