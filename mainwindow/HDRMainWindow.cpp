@@ -1,6 +1,7 @@
 #include "mainwindow/HDRMainWindow.h"
 
 #include "mainwindow/HDROptionsWindow.h"
+#include "mainwindow/LayoutHooks.h"
 #include "mainwindow/MainWindowDocks.h"
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 #include "engine/runtime/core/MP_Timer.h"
@@ -60,6 +61,14 @@ public:
     {
         return m_Window.postProcessingAct && m_Window.postProcessingAct->isChecked();
     }
+    void RefreshCompareDock() override
+    {
+        // The post-processing dock shows its own before and after.
+        const QDockWidget *postProcessing = m_Window.m_pPostProcessingDockWidget;
+        if (postProcessing && postProcessing->isVisible())
+            return;
+        ILayoutDock::Of(m_Window.m_pCompareDock).Refresh();
+    }
 
 private:
     HDRMainWindow &m_Window;
@@ -91,6 +100,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString &arguments, cons
     BuildStartPageHtml();
     CreateToolBars();
     CreateDocks();
+    CreateViewerDialogs();
     CreateLayoutObjects();
     LoadShortcuts();
     UpdateWindowTitle();

@@ -24,6 +24,7 @@ struct SCropData;
 struct SCropStageResult;
 class QAction;
 class QCloseEvent;
+class QDialog;
 class QDockWidget;
 class QMenu;
 class QShortcut;
@@ -85,6 +86,17 @@ public:
     // checkable headline buttons.
     void SetGreenColoredButtonStyle(QWidget *widget) const;
 
+    // --- Stored style (HDRMainWindowStyleCode.cpp) ---------------------------
+    // Writes the five values to stylecode.ini, then takes them as the
+    // window's style (no sheet changes until the next LoadStyleSheet).
+    void StoreStyleCode(int code, int color, bool roundCorners, int fontSizeIndex, const QString &fontFamily);
+    // Title, icon and check marks of "Styles...", then the family title.
+    void RefreshStyleMenu();
+    // Icon and check marks of "Fontsize...".
+    void RefreshFontSizeMenu();
+    // The title of "Font..."; nothing while the menu does not exist.
+    void RefreshFontFamilyMenuTitle();
+
     // --- Construction steps ------------------------------------------------
     // The command objects, made once from one table (see the .cpp).
     void CreateActions();
@@ -118,6 +130,32 @@ public:
     QString GetHostApplication() const { return m_strImportApplication; }
 
     HDROptionsWindow *optionsWindow() const { return m_pOptionsWindow; }
+
+    // --- Remembered dialog settings (HDRMainWindowDialogs.cpp) --------------
+    // Open sections of the docks in collapsibles.ini: an empty key writes
+    // nothing; a key never stored loads as expanded and is not "had".
+    static void StoreCollapsibleState(const QString &key, bool expanded);
+    static bool LoadCollapsibleState(const QString &key);
+    static bool HasCollapsibleState(const QString &key);
+    // One image file to open, a curve file to open and a curve file name to
+    // save under; each empty when cancelled. They start in the remembered
+    // folder unless the options configure one, and remember the chosen
+    // file's folder only when the options do not.
+    QString OpenImageFileDialog();
+    QString LoadCurveFile();
+    QString SaveCurveFile();
+    // The history entries: their folder (ending in '/'), whether an entry
+    // file names existing images or an existing project, and the same test
+    // for entry number `n`.
+    static QString HistoryFolder();
+    static bool IsHistoryEntryFileValid(const QString &path);
+    static bool IsHistoryEntryValid(unsigned n);
+
+    // The SourcePath of the last accepted hand-over file (empty when none);
+    // the image dialog starts there while it is set.
+    QString m_strLifSourcePath;
+    // The name-filter list of the image open dialogs; empty: every file.
+    QString m_strImageFileFilter;
 
     // --- Result images (HDRMainWindowResultImage.cpp, ...ResultCrop.cpp) ---
     // Writes the RGB16 `image` in the format its path's ending chooses
@@ -264,6 +302,9 @@ public:
     // The start panel, shown only while the information action is disabled.
     QDockWidget *m_pInfoDockWidgetStart = nullptr;
     QDockWidget *m_pCompareDock = nullptr;  // object name "compare_window"
+    // The registered viewer dialogs; null when none is registered.
+    QDialog *m_pSequencePlayer = nullptr;
+    QDialog *m_pPanoramaView = nullptr;
     QDockWidget *m_pTimelineDock = nullptr; // object name "timeline_window"
     QToolBar *toolBar = nullptr;
     QToolBar *toolBarImage = nullptr;
@@ -415,6 +456,11 @@ public slots:
     void operatorUpdated();
     void operatorUpdatedForced();
 
+signals:
+    // A style change has reached the main sheet: windows and docks that set
+    // sheets of their own resolve them again.
+    void StyleChanged();
+
 private:
     class CServices;
 
@@ -423,10 +469,8 @@ private:
     void ReadOpenCLVersion() {}
     void LoadAddons() {}
     void CreateCursors() {}
-    void ReadStoredStyle() {}
-    void RefreshStyleMenu() {}
-    void RefreshFontSizeMenu() {}
-    void RefreshFontFamilyMenuTitle() {}
+    // The five stored style values into the style members.
+    void ReadStoredStyle();
     void CreateToolBars() {}
     void StartDownloads() {}
     // The exposure series' protection masks for the post-processing stages.
@@ -453,6 +497,7 @@ private:
 
     // The docks registered by the program's start (MainWindowDocks.h).
     void CreateDocks();
+    void CreateViewerDialogs();
     void CreatePlexariComboBox();
     void CreateSendToMenu();
 

@@ -2,6 +2,8 @@
 
 #include "gui/toolkit/Options.h"
 
+#include <QDir>
+
 namespace
 {
 // The options keys of the twelve editor names, in slot order; the first four
@@ -10,6 +12,14 @@ const char *const kEditorNameKeys[HDROptionsWindow::kExternalEditorCount] = {
     "external/editorname",   "external/editorname_cs6", "external/editorname_lr4", "external/editorname_ele11",
     "external/editorname5",  "external/editorname6",    "external/editorname7",    "external/editorname8",
     "external/editorname9",  "external/editorname10",   "external/editorname11",   "external/editorname12"};
+
+QString PathOption(const char *key)
+{
+    const QString text = IOptions::Get().String(QString::fromLatin1(key));
+    if (text.isEmpty() || QDir(text).exists())
+        return text;
+    return QDir::currentPath();
+}
 } // namespace
 
 HDROptionsWindow::HDROptionsWindow(QObject *parent) : QObject(parent) {}
@@ -26,3 +36,7 @@ void HDROptionsWindow::setCalculationFlags(bool automatic, bool perPixel)
     m_bLuminanceAuto = automatic;
     m_bLuminancePerPixel = perPixel;
 }
+
+QString HDROptionsWindow::singlePath() const { return PathOption("paths/single"); }
+
+QString HDROptionsWindow::presetsPath() const { return PathOption("paths/presets"); }
