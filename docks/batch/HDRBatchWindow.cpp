@@ -376,8 +376,9 @@ void HDRBatchWindow::CreateButtonRow(QVBoxLayout *layout)
     m_pEndButton->hide();
     row->addWidget(m_pEndButton, 0, Qt::AlignRight | Qt::AlignBottom);
 
-    // Outside the main window the buttons keep the plain style.
-    if (MainWindowServices::IsInstalled())
+    // Made by the main window (its parent) or beside its services: the
+    // cancel and start colours. Elsewhere the buttons keep the plain style.
+    if (parentWidget() || MainWindowServices::IsInstalled())
     {
         MainWindowServices::Get().SetRedGradientButtonStyle(m_pCancelButton);
         MainWindowServices::Get().SetGreenGradientButtonStyle(m_pStartButton);
