@@ -1,5 +1,6 @@
 #include "mainwindow/HDRMainWindow.h"
 
+#include "app/browser/HDRAlgorithmBrowser.h"
 #include "mainwindow/HDROptionsWindow.h"
 #include "mainwindow/LayoutHooks.h"
 #include "mainwindow/MainWindowDocks.h"
@@ -61,6 +62,21 @@ public:
     {
         return m_Window.postProcessingAct && m_Window.postProcessingAct->isChecked();
     }
+    bool isPresetsDockVisible() override
+    {
+        return m_Window.m_pPresetsDockWidget && m_Window.m_pPresetsDockWidget->isVisible();
+    }
+    // One browser for every variant run, made on first use (a child of the
+    // window, so it is destroyed with it).
+    HDRAlgorithmBrowser *variantBrowser() override
+    {
+        if (!m_pBrowser)
+        {
+            m_pBrowser = new HDRAlgorithmBrowser(&m_Window);
+            m_pBrowser->setupShortcuts(m_Window.m_pShortcutMap);
+        }
+        return m_pBrowser;
+    }
     void RefreshCompareDock() override
     {
         // The post-processing dock shows its own before and after.
@@ -72,6 +88,7 @@ public:
 
 private:
     HDRMainWindow &m_Window;
+    HDRAlgorithmBrowser *m_pBrowser = nullptr;
 };
 
 HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString &arguments, const QString &systemName)

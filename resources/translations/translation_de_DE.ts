@@ -4588,6 +4588,14 @@
         <source>Layer Effekt: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Optimierungen einschalten?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

@@ -4588,6 +4588,14 @@
         <source>HSL</source>
         <translation>HSL</translation>
     </message>
+    <message>
+        <source>Optimierungen einschalten?</source>
+        <translation>Switch optimizations on?</translation>
+    </message>
+    <message>
+        <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+        <translation>For a good comparison of the optimization assistant&apos;s presets, the tonal value and clarity optimizations should be active. Do you want to activate these optimizations?</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
