@@ -7,6 +7,7 @@
 #pragma once
 
 #include "gui/style/StyleResolver.h"
+#include "mainwindow/AddonInfo.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -156,6 +157,60 @@ public:
     QString m_strLifSourcePath;
     // The name-filter list of the image open dialogs; empty: every file.
     QString m_strImageFileFilter;
+
+    // --- Add-ons (HDRMainWindowAddons.cpp) -----------------------------------
+    // Reads a ".praddon" description into `info`: every field to its default
+    // first, then each key of the group "Addon" that is present, through
+    // QVariant's conversions. Never fails: a missing or unreadable file
+    // leaves the defaults.
+    static void ReadAddonInfo(QString path, SAddonInfo &info);
+    // Entry `index` of m_aAddonInfo: whether it is active, its operator
+    // definition file and its presets prefix. False or "" for an index
+    // outside the table, and "" for a name that is not a plain file name
+    // (each becomes part of a path below "Addons/").
+    bool IsAddonActive(int index) const;
+    QString GetAddonXmlFile(int index) const;
+    QString GetAddonSettingsName(int index) const;
+    // The installed add-ons in the name order of their descriptions; filled
+    // once by the start-up scan, before the docks that read it are built.
+    SAddonInfo m_aAddonInfo[eMAX_ADDONS];
+
+    // --- Texture sets, texture files, texture database (HDRMainWindowTextures.cpp)
+    // The user's 64 texture sets are the slots 800..863; set `id` is backed
+    // by "textures/sp_NNN.dat" (NNN = id - 800) of the settings folder.
+    static constexpr int kFirstTextureSet = 800;
+    static constexpr int kTextureSetCount = 64;
+    // False for an id outside the sets.
+    bool TextureSetFileExists(int id) const;
+    // Deletes the set's file (a missing one is no error) and returns 0; -10
+    // for an id outside the sets. The slot keeps its data until the sets are
+    // reloaded.
+    int RemoveTextureSetFile(int id) const;
+    int RemoveAllTextureSetFiles() const;
+    // Loads the texture file `name` (its ".dat" name) into `slot` as
+    // width x height RGB16 pixels, only when the slot is marked required. A
+    // ".tif" or ".jpg" of the same base name wins over the ".dat" in the
+    // same folder; the folders searched are "Addons/textures/" and
+    // "textures/" of the settings folder, then "textures/" of the program
+    // folder. Whatever the file does not cover stays zero. With `toRGB8` the
+    // slot ends up as 8-bit RGB (the high bytes). Reports progress step 1 and
+    // lets pending events through once.
+    void LoadTextureFile(const QString &name, int slot, int width, int height, int bytesPerPixel, int attribute,
+                         bool toRGB8);
+    // Marks set `id` required and loads its file as 1024 x 1024 8-bit RGB;
+    // ids outside the sets are ignored.
+    void LoadTextureSetFile(int id);
+    // Writes every set that has both its file and a loaded slot to a texture
+    // database at `path`, replacing the file only once it is complete.
+    // Returns 0, -8 for an empty path, -1 when it cannot be written (the
+    // previous file is kept).
+    int WriteTextureDatabase(const QString &path);
+    // As WriteTextureDatabase; an empty path is asked for first, and ".tdb"
+    // is added unless the path ends in it (any letter case).
+    int SaveTextureDatabase(QString path);
+    // The database file dialogs; empty when cancelled.
+    QString AskTextureDatabaseSavePath();
+    QString AskTextureDatabaseLoadPath();
 
     // --- Result images (HDRMainWindowResultImage.cpp, ...ResultCrop.cpp) ---
     // Writes the RGB16 `image` in the format its path's ending chooses
