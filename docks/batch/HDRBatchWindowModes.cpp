@@ -24,7 +24,6 @@ namespace
 {
 constexpr int kSourceFieldWidth = 200;
 constexpr int kBrowserSourceFieldWidth = 627;
-const char *const kLastDialogPathKey = "lastDialogPath";
 } // namespace
 
 void HDRBatchWindow::SetBrowserMode(bool browser)
