@@ -65,6 +65,12 @@ void StoreLastDialogSetting(const QString &value, const QString &key, bool cutTo
 
 QString LoadLastDialogSetting(const QString &key) { return Read(kLastSaveFormatFile, key).toString(); }
 
+void RememberDialogFolder(const QString &file, const QString &configuredFolder)
+{
+    if (!file.isEmpty() && configuredFolder.isEmpty())
+        StoreLastDialogSetting(file, QString::fromLatin1(kLastDialogPathKey), true);
+}
+
 void StoreLastFileFilter(const QString &filter) { Write(kFileFilterFile, QString::fromLatin1(kFileFilterKey), filter); }
 
 QString LoadLastFileFilter() { return Read(kFileFilterFile, QString::fromLatin1(kFileFilterKey)).toString(); }

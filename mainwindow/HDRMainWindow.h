@@ -7,6 +7,7 @@
 #pragma once
 
 #include "gui/style/StyleResolver.h"
+#include "mainwindow/AddonInfo.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -16,8 +17,13 @@
 #include <cstdint>
 #include <memory>
 
+class CExposure;
 class CPostProcessing;
 class FileDownloader;
+class IExposure;
+class QDragEnterEvent;
+class QImage;
+class QPixmap;
 class HDROptionsWindow;
 class HDRWelcomeWindow;
 class IShortcutClient;
@@ -150,6 +156,63 @@ public:
     // 2000 ms after it are not used.
     double m_dInitialisationTicks = 0.0;
 
+    // --- Shared services (HDRMainWindowServices.cpp) -------------------------
+    // A pixmap of `image` made on the GUI thread: directly there; from any
+    // other thread through CreatePixmapThreadSafeSignal, one request at a
+    // time, the requester re-checking every 5 ms. Null for a null image and
+    // for a requester still waiting when the window goes.
+    QPixmap CreatePixmapThreadSafe(const QImage *image);
+    // Milliseconds before the progress window shows: 0 for a series above
+    // the engine's preview megapixel budget (and without a series), else 500.
+    int GetProgressDelay() const;
+    // Fits the view once after a new project, outside batch mode.
+    void FitPreviewOnce();
+    bool isFitPending() const { return m_bFitPending; }
+    // A third of the screen's width and three quarters of that.
+    static void GetScreenThirdSize(int &width, int &height);
+    // The OpenCL C version text of the device, read at construction.
+    QString openCLVersion() const { return m_strOpenCLVersion; }
+
+    // --- Exposure display, undo menu and mode guards (HDRMainWindowDisplay.cpp)
+    // The histogram of `image` (an exposure or the series; null with
+    // `ofResult`: the post-processing result) at width x height (-1: its own
+    // size) into the histogram dock or the image view, and small as the
+    // histogram action's icon.
+    void ShowHistogramImage(IExposure *image, bool ofResult, int width, int height, bool toDock);
+    // RGB16 pixels owned by the series or the post-processing store; width,
+    // height 0 and null without a series.
+    uint16_t *GetCurrentResultImage(int &width, int &height) const;
+    uint16_t *GetSeriesImage(int &width, int &height) const;
+    uint16_t *GetMasterExposureImage(int &width, int &height) const;
+    uint16_t *GetPostProcessingResult(int &width, int &height) const;
+    // The before and after pictures of the view's swap button.
+    QPixmap CreateSourceImagePixmap() const;
+    QPixmap CreateExposureViewPixmap() const;
+    // `out` becomes the picture of the buffer; left as it is for a null
+    // buffer or an empty size.
+    static void PixmapFromBuffer(QPixmap &out, const ushort *rgb16, int width, int height);
+    void RefreshCompareDock();
+    void ClearExposureDockSelection();
+    // The weighted local contrast of the mid-tones in the rectangle
+    // x0..x1-1, y0..y1-1 (sampled more sparsely for large images); 0 when
+    // no pixel lies in the mid-tones or the scratch buffer cannot be had.
+    static double MeasureLuminanceAndSharpness(const ushort *rgb16, const ushort *weights, int width, int height,
+                                               int x0, int x1, int y0, int y1);
+    // The icon ladder of the get-undo action; negative levels mean none.
+    void UpdateUndoMenu(int level);
+    int undoLevel() const { return m_iUndoLevel; }
+    int highestUndoLevel() const { return m_iHighestUndoLevel; }
+    // Removes the oldest undo points when there are too many or too little
+    // space is left; with `ask`, after a question when the options want one.
+    void CheckUndoSpace(bool ask);
+    void UpdateSendToActionTexts();
+    // Tells why an operation is refused in filter plug-in mode (types 0..5).
+    void ShowFilterPluginModeInfo(int type);
+    // The exposure shown in place of the result (null: the result) and
+    // whether its colour picture (else its weight map) is shown.
+    CExposure *selectedExposure() const { return m_pSelectedExposure; }
+    bool isShowingExposureColour() const { return m_bShowExposureColour; }
+
     // --- Remembered dialog settings (HDRMainWindowDialogs.cpp) --------------
     // Open sections of the docks in collapsibles.ini: an empty key writes
     // nothing; a key never stored loads as expanded and is not "had".
@@ -175,6 +238,60 @@ public:
     QString m_strLifSourcePath;
     // The name-filter list of the image open dialogs; empty: every file.
     QString m_strImageFileFilter;
+
+    // --- Add-ons (HDRMainWindowAddons.cpp) -----------------------------------
+    // Reads a ".praddon" description into `info`: every field to its default
+    // first, then each key of the group "Addon" that is present, through
+    // QVariant's conversions. Never fails: a missing or unreadable file
+    // leaves the defaults.
+    static void ReadAddonInfo(QString path, SAddonInfo &info);
+    // Entry `index` of m_aAddonInfo: whether it is active, its operator
+    // definition file and its presets prefix. False or "" for an index
+    // outside the table, and "" for a name that is not a plain file name
+    // (each becomes part of a path below "Addons/").
+    bool IsAddonActive(int index) const;
+    QString GetAddonXmlFile(int index) const;
+    QString GetAddonSettingsName(int index) const;
+    // The installed add-ons in the name order of their descriptions; filled
+    // once by the start-up scan, before the docks that read it are built.
+    SAddonInfo m_aAddonInfo[eMAX_ADDONS];
+
+    // --- Texture sets, texture files, texture database (HDRMainWindowTextures.cpp)
+    // The user's 64 texture sets are the slots 800..863; set `id` is backed
+    // by "textures/sp_NNN.dat" (NNN = id - 800) of the settings folder.
+    static constexpr int kFirstTextureSet = 800;
+    static constexpr int kTextureSetCount = 64;
+    // False for an id outside the sets.
+    bool TextureSetFileExists(int id) const;
+    // Deletes the set's file (a missing one is no error) and returns 0; -10
+    // for an id outside the sets. The slot keeps its data until the sets are
+    // reloaded.
+    int RemoveTextureSetFile(int id) const;
+    int RemoveAllTextureSetFiles() const;
+    // Loads the texture file `name` (its ".dat" name) into `slot` as
+    // width x height RGB16 pixels, only when the slot is marked required. A
+    // ".tif" or ".jpg" of the same base name wins over the ".dat" in the
+    // same folder; the folders searched are "Addons/textures/" and
+    // "textures/" of the settings folder, then "textures/" of the program
+    // folder. Whatever the file does not cover stays zero. With `toRGB8` the
+    // slot ends up as 8-bit RGB (the high bytes). Reports progress step 1 and
+    // lets pending events through once.
+    void LoadTextureFile(const QString &name, int slot, int width, int height, int bytesPerPixel, int attribute,
+                         bool toRGB8);
+    // Marks set `id` required and loads its file as 1024 x 1024 8-bit RGB;
+    // ids outside the sets are ignored.
+    void LoadTextureSetFile(int id);
+    // Writes every set that has both its file and a loaded slot to a texture
+    // database at `path`, replacing the file only once it is complete.
+    // Returns 0, -8 for an empty path, -1 when it cannot be written (the
+    // previous file is kept).
+    int WriteTextureDatabase(const QString &path);
+    // As WriteTextureDatabase; an empty path is asked for first, and ".tdb"
+    // is added unless the path ends in it (any letter case).
+    int SaveTextureDatabase(QString path);
+    // The database file dialogs; empty when cancelled.
+    QString AskTextureDatabaseSavePath();
+    QString AskTextureDatabaseLoadPath();
 
     // --- Result images (HDRMainWindowResultImage.cpp, ...ResultCrop.cpp) ---
     // Writes the RGB16 `image` in the format its path's ending chooses
@@ -324,6 +441,9 @@ public:
     // The registered viewer dialogs; null when none is registered.
     QDialog *m_pSequencePlayer = nullptr;
     QDialog *m_pPanoramaView = nullptr;
+    // The batch window (object name "batch_window") and its mode setter.
+    QDialog *m_pBatchWindow = nullptr;
+    void (*m_pfnSetBatchModes)(QDialog *dialog, bool browser, bool hdr32) = nullptr;
     QDockWidget *m_pTimelineDock = nullptr; // object name "timeline_window"
     QToolBar *toolBar = nullptr;
     QToolBar *toolBarImage = nullptr;
@@ -399,6 +519,19 @@ public slots:
     void exifDockClosed();
     void histogramDockClosed();
 
+signals:
+    // Emitted by a worker's pixmap request; served on the GUI thread.
+    void CreatePixmapThreadSafeSignal();
+
+public slots:
+    void CreatePixmapThreadSafeSlot();
+    void showResultImage();
+    void displayExposureColour(CExposure *exposure);
+    void displayExposureWeightmap(CExposure *exposure);
+    void weightSliderUpdated();
+    void showHistogram();
+    void showWelcomeWindow();
+
 public slots:
     // The arguments of a later start, handed over by the application object.
     void receiveMessage(const QString &text);
@@ -448,6 +581,7 @@ public slots:
     void resetInterfaceSettings();
     void resetGfxCalcSettings();
     void batchProcessing();
+    void batchProcessingHDR32();
     void homepage();
     void statistic();
     void benchmark();
@@ -495,9 +629,9 @@ private:
 
     // Construction steps whose owners are not built yet: each is a named
     // no-op in its place of the constructor's order.
-    void ReadOpenCLVersion() {}
+    void ReadOpenCLVersion();
     void LoadAddons() {}
-    void CreateCursors() {}
+    void CreateCursors();
     // The five stored style values into the style members.
     void ReadStoredStyle();
     void CreateToolBars() {}
@@ -506,12 +640,21 @@ private:
     void StartDownloads();
     // The exposure series' protection masks for the post-processing stages.
     void InstallProtectionMasks();
+    // The pixmap request slot and its signal's connection; the end frees
+    // waiting requesters.
+    void InitPixmapRequests();
+    void EndPixmapRequests();
+    // Shows the exposure's colour picture or weight map, or the result when
+    // that is what is shown already.
+    void DisplayExposure(CExposure *exposure, bool colour);
     void updateExposureDisplay(bool /*fit*/, bool /*enable*/, int /*index*/) {}
     void LoadSystemTextures() {}
 
 protected:
     // Saves the layout before the window goes.
     void closeEvent(QCloseEvent *event) override;
+    // Only drags that carry files (URLs) are welcome.
+    void dragEnterEvent(QDragEnterEvent *event) override;
 
 private:
     // The docks and tool bars of the layout that the construction has not
@@ -529,6 +672,9 @@ private:
     // The docks registered by the program's start (MainWindowDocks.h).
     void CreateDocks();
     void CreateViewerDialogs();
+    // Sets the batch window's modes and runs it; logs `slot` "not built"
+    // without a batch window.
+    void RunBatchWindow(const char *slot, bool browser, bool hdr32);
     void CreatePlexariComboBox();
     void CreateSendToMenu();
 
@@ -554,6 +700,19 @@ private:
     ShortcutMap *m_pShortcutMap = nullptr;
     bool m_bSystemTexturesLoaded = false;
 
+    // The one pixmap request being served (HDRMainWindowServices.cpp);
+    // shared with the requesters so that a waiter outlives the window.
+    struct SPixmapRequestSlot;
+    std::shared_ptr<SPixmapRequestSlot> m_pPixmapSlot;
+    QString m_strOpenCLVersion;
+    // Set at construction and by a new project; cleared by FitPreviewOnce.
+    bool m_bFitPending = true;
+    CExposure *m_pSelectedExposure = nullptr;
+    bool m_bShowExposureColour = false;
+    int m_iUndoLevel = -1;
+    int m_iHighestUndoLevel = -1;
+    int m_iWelcomeShown = 0;
+
     // The style as stored (the defaults of a first start until it is read).
     int m_iStyleCode;
     int m_iStyleColor;
@@ -561,3 +720,10 @@ private:
     int m_iStyleFontSize;
     QString m_strStyleFontFamily;
 };
+
+// The mean of rows x valuesPerRow 16-bit values (callers pass a non-empty
+// buffer).
+double CalcMean16(const ushort *values, int valuesPerRow, int rows);
+// Every how many rows and columns the sharpness measure samples an image of
+// `pixels` pixels: 1 below one million, up to 5 from twenty million.
+int SharpnessSamplingStep(int64_t pixels);

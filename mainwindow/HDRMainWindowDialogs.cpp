@@ -14,7 +14,7 @@
 
 namespace
 {
-const QString kLastDialogPath = QStringLiteral("lastDialogPath");
+const QString kLastDialogPath = QString::fromLatin1(kLastDialogPathKey);
 
 QString CollapsiblesPath() { return platform::SettingsFilePath(QStringLiteral("collapsibles.ini")); }
 
@@ -31,14 +31,6 @@ QString CurveStartFolder(const QString &presetsPath)
 }
 
 QString CurveFilter() { return HDRMainWindow::tr("Kuvendatei") + QStringLiteral(" (*.ini)"); }
-
-// A configured folder is the user's choice; navigating elsewhere must not
-// replace the remembered one with it, so only unconfigured dialogs remember.
-void RememberFolder(const QString &file, const QString &configuredFolder)
-{
-    if (!file.isEmpty() && configuredFolder.isEmpty())
-        StoreLastDialogSetting(file, kLastDialogPath, true);
-}
 } // namespace
 
 void HDRMainWindow::StoreCollapsibleState(const QString &key, bool expanded)
@@ -79,7 +71,7 @@ QString HDRMainWindow::OpenImageFileDialog()
     if (!m_strLifSourcePath.isEmpty())
         folder = m_strLifSourcePath;
     const QString file = GUI::GetOpenFileName(this, tr("Bild einladen"), folder, m_strImageFileFilter);
-    RememberFolder(file, singlePath);
+    RememberDialogFolder(file, singlePath);
     return file;
 }
 
@@ -88,7 +80,7 @@ QString HDRMainWindow::LoadCurveFile()
     const QString presetsPath = m_pOptionsWindow->presetsPath();
     const QString file =
         GUI::GetOpenFileName(this, tr("Kurvendatei einladen"), CurveStartFolder(presetsPath), CurveFilter());
-    RememberFolder(file, presetsPath);
+    RememberDialogFolder(file, presetsPath);
     return file;
 }
 
@@ -97,7 +89,7 @@ QString HDRMainWindow::SaveCurveFile()
     const QString presetsPath = m_pOptionsWindow->presetsPath();
     const QString start = CurveStartFolder(presetsPath) + QLatin1Char('/') + tr("My Curve");
     const QString file = GUI::GetSaveFileName(this, tr("Kurvendatei speichern"), start, CurveFilter());
-    RememberFolder(file, presetsPath);
+    RememberDialogFolder(file, presetsPath);
     return file;
 }
 

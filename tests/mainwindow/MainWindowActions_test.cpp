@@ -132,7 +132,8 @@ const SExpectedAction kExpected[] = {
 const std::string kLayoutSlots[] = {"OnTimelineWindowAct",  "OnCompareWindowAct",    "resetWindowState",
                                     "showInfoClicked",      "showHistogramClicked",  "showFullscreenClicked",
                                     "benchmark",            "styleSheetActClicked", "resetInterfaceSettings",
-                                    "homepage",             "updateCheckOnMenu"};
+                                    "statistic",            "about",                "homepage",
+                                    "updateCheckOnMenu"};
 
 TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
 {
@@ -156,8 +157,9 @@ TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
         EXPECT_EQ(action->isEnabled(), expected.enabled);
         EXPECT_TRUE(action->objectName().isEmpty());
 
-        // The window layout's slots, the benchmark, the style's and the update
-        // information's slots work (their own tests): here only the connection
+        // The window layout's slots, the benchmark, the style's slots, the
+        // dialog slots and the update information's slots work (their own
+        // tests): here only the connection
         // is checked.
         const std::string slot = expected.slot;
         if (std::find(std::begin(kLayoutSlots), std::end(kLayoutSlots), slot) != std::end(kLayoutSlots))
