@@ -11,6 +11,7 @@
 #include "engine/runtime/kernelkit/MP_Splines.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -122,6 +123,10 @@ template <bool Blend> void rows(MP_Job job)
         for (int x0 = 0; x0 < b.width; x0 += kChunk) {
             const int count = std::min(kChunk, b.width - x0);
             chunkMedians(window, b.width, x0, count, b.panorama, t);
+            if (!Blend && b.windowOnly) {
+                std::memcpy(out + 3 * x0, t.median, sizeof(uint16_t) * 3 * (size_t)count);
+                continue;
+            }
             if (!Blend) {
                 plainChunk(p, n, window[1] + 3 * x0, t, count, out + 3 * x0);
                 continue;
@@ -194,9 +199,23 @@ void fillSlots(DenoiseJobBlock &b, const MP_Params &p)
     b.noiseFactor = p.p[0][0];
 }
 
+// At share 1 with the mask curve nowhere below 1 the plain worker's mix is
+// m = 1, mixed = median 1 + 0 c: the median itself, to the bit (c is a finite
+// 16-bit value, so 0 c is 0). Then the rows skip the luminance, the curve and
+// the float mix. A curve entry that is NaN also reads as 1 (maskOf).
+void afterTables(DenoiseJobBlock &b)
+{
+    if (b.noiseFactor != 1.0f)
+        return;
+    for (int i = 0; i < MP_LUT_SIZE; ++i)
+        if (MP_CurveLut[i] < 1.0f)
+            return;
+    b.windowOnly = true;
+}
+
 const SDenoiseKernel kMedian = {
     kGeometryRow, kLayerRow, MP_calcPixelDeNoiseMedian_Lut, DenoiseLutJobs::AtMostSixteen, plainWorker, blendWorker,
-    8,            fillSlots,
+    8,            fillSlots, afterTables,
 };
 } // namespace
 
