@@ -5,7 +5,8 @@
 // the frame is the unit. Prints engine ms, OpenCV ms, their ratio and both in
 // copies.
 //
-//   bench_vs_opencv [threads]   every pair at `threads` (default 6)
+//   bench_vs_opencv [threads [name]]  every pair at `threads` (default 6), or
+//                               those whose name contains `name`
 //   bench_vs_opencv --scaling   one point, one window and one tone-mapping
 //                               kernel of the engine at 1, 2, 4 and 8 threads
 //
@@ -220,11 +221,11 @@ double cvResizeMs(int w, int h, int method)
 struct SRow
 {
     const char *name;
-    double engine;
-    double opencv;
+    std::function<double()> engine;
+    std::function<double()> opencv;
 };
 
-void runPairs(int threads)
+void runPairs(int threads, const char *only)
 {
     const CBenchThreads engineThreads(threads);
     cv::setNumThreads(threads);
@@ -233,18 +234,18 @@ void runPairs(int threads)
     });
     std::vector<SRow> rows;
 
-    rows.push_back({"colour matrix (two)", engineDriverMs(MP_calcPixelColorSpaceConversion, conversionRecord()), [] {
+    rows.push_back({"colour matrix (two)", [] { return engineDriverMs(MP_calcPixelColorSpaceConversion, conversionRecord()); }, [] {
                         cv::Mat src = photo(), dst;
                         const cv::Mat first(3, 3, CV_32F, const_cast<float *>(kWideToXYZ));
                         const cv::Mat second(3, 3, CV_32F, const_cast<float *>(kXYZToNarrow));
                         const cv::Mat combined = second * first;
                         return cvMs([&] { cv::transform(src, dst, combined); });
-                    }()});
-    rows.push_back({"median 3x3", engineDriverMs(MP_calcPixelDeNoiseMedian, medianRecord()), [] {
+                    }});
+    rows.push_back({"median 3x3", [] { return engineDriverMs(MP_calcPixelDeNoiseMedian, medianRecord()); }, [] {
                         cv::Mat src = photo(), dst;
                         return cvMs([&] { cv::medianBlur(src, dst, 3); });
-                    }()});
-    rows.push_back({"HSV hue turn", engineDriverMs(MP_calcPixelHueShift, hueRecord()), [] {
+                    }});
+    rows.push_back({"HSV hue turn", [] { return engineDriverMs(MP_calcPixelHueShift, hueRecord()); }, [] {
                         // OpenCV's whole float chain: to float, to HSV, turn the
                         // hue, back to RGB and to 16 bits.
                         cv::Mat src = photo(), f, hsv, back, dst;
@@ -255,8 +256,8 @@ void runPairs(int threads)
                             cv::cvtColor(hsv, back, cv::COLOR_HSV2RGB);
                             back.convertTo(dst, CV_16U, 65535.0);
                         });
-                    }()});
-    rows.push_back({"rotation 10 deg", engineDriverMs(MP_calcPixelRotate, rotateRecord()), [] {
+                    }});
+    rows.push_back({"rotation 10 deg", [] { return engineDriverMs(MP_calcPixelRotate, rotateRecord()); }, [] {
                         cv::Mat src = photo(), dst;
                         const cv::Mat turn = cv::getRotationMatrix2D(
                             cv::Point2f(0.5f * kBenchWidth, 0.5f * kBenchHeight), kDegrees, 1.0 / 0.9995);
@@ -264,12 +265,12 @@ void runPairs(int threads)
                             cv::warpAffine(src, dst, turn, src.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
                                            cv::Scalar::all(0));
                         });
-                    }()});
-    rows.push_back({"lens correction", engineDriverMs(MP_calcPixelLensCorrection, lensRecord()),
-                    cvRemapMs(lensPosition)});
-    rows.push_back({"perspective", engineDriverMs(MP_calcPixelPerspective, perspectiveRecord()),
-                    cvRemapMs(perspectivePosition)});
-    rows.push_back({"keystone", engineDriverMs(MP_calcPixelTrapez, keystoneRecord()), [] {
+                    }});
+    rows.push_back({"lens correction", [] { return engineDriverMs(MP_calcPixelLensCorrection, lensRecord()); },
+                    [] { return cvRemapMs(lensPosition); }});
+    rows.push_back({"perspective", [] { return engineDriverMs(MP_calcPixelPerspective, perspectiveRecord()); },
+                    [] { return cvRemapMs(perspectivePosition); }});
+    rows.push_back({"keystone", [] { return engineDriverMs(MP_calcPixelTrapez, keystoneRecord()); }, [] {
                         // The top edge narrowed to its middle 0.85 as the slider does.
                         cv::Mat src = photo(), dst;
                         const float w = kBenchWidth, h = kBenchHeight, in = 0.075f * w;
@@ -280,28 +281,36 @@ void runPairs(int threads)
                             cv::warpPerspective(src, dst, m, src.size(), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP,
                                                 cv::BORDER_CONSTANT, cv::Scalar::all(0));
                         });
-                    }()});
-    rows.push_back({"resize bilinear 2/3", engineResizeMs(4000, 2667), cvResizeMs(4000, 2667, cv::INTER_LINEAR)});
-    rows.push_back({"resize area 1/4", engineResizeMs(1500, 1000), cvResizeMs(1500, 1000, cv::INTER_AREA)});
-    rows.push_back({"box blur r5", [] {
+                    }});
+    rows.push_back({"resize bilinear 2/3", [] { return engineResizeMs(4000, 2667); },
+                    [] { return cvResizeMs(4000, 2667, cv::INTER_LINEAR); }});
+    rows.push_back({"resize area 1/4", [] { return engineResizeMs(1500, 1000); },
+                    [] { return cvResizeMs(1500, 1000, cv::INTER_AREA); }});
+    rows.push_back({"box blur r5",
+                    [] {
                         static std::vector<uint16_t> dst(kBenchValues);
                         return medianMs([] {}, [] {
                             MP_MT_BlurRGB16(5, 1, kBenchWidth, kBenchHeight, BenchPhotoRGB16().data(), dst.data(),
                                             6, 6);
                         });
-                    }(),
+                    },
                     [] {
                         cv::Mat src = photo(), dst;
                         return cvMs([&] { cv::blur(src, dst, cv::Size(11, 11)); });
-                    }()});
+                    }});
 
     std::printf("%d threads, %d x %d RGB16, median of %d runs; plain copy %.1f ms\n", threads, kBenchWidth,
                 kBenchHeight, kRuns, copy);
     std::printf("%-22s %10s %10s %7s %9s %9s\n", "operation", "engine ms", "OpenCV ms", "ratio", "eng copy",
                 "cv copy");
-    for (const SRow &r : rows)
-        std::printf("%-22s %10.1f %10.1f %6.2fx %9.1f %9.1f\n", r.name, r.engine, r.opencv, r.engine / r.opencv,
-                    r.engine / copy, r.opencv / copy);
+    for (const SRow &r : rows) {
+        if (only && !std::strstr(r.name, only))
+            continue;
+        const double engine = r.engine(), opencv = r.opencv();
+        std::printf("%-22s %10.1f %10.1f %6.2fx %9.1f %9.1f\n", r.name, engine, opencv, engine / opencv,
+                    engine / copy, opencv / copy);
+        std::fflush(stdout);
+    }
 }
 
 void runScaling()
@@ -337,6 +346,6 @@ int main(int argc, char **argv)
         runScaling();
         return 0;
     }
-    runPairs(argc > 1 ? std::max(1, std::atoi(argv[1])) : 6);
+    runPairs(argc > 1 ? std::max(1, std::atoi(argv[1])) : 6, argc > 2 ? argv[2] : nullptr);
     return 0;
 }
