@@ -257,9 +257,25 @@ void areaJob(MP_Job job)
             for (int k = rows.first; k <= rows.last; ++k) {
                 const float wr = weightAt(rows, k);
                 const uint16_t *row = r.source + (size_t)k * srcRow;
-                for (int m = cols.first; m <= cols.last; ++m) {
-                    const float w = wr * weightAt(cols, m);
-                    const uint16_t *p = row + (size_t)m * 3;
+                // The weights of weightAt in the same order: the first
+                // column's, 1 inside (wr * 1 is wr), the last column's where
+                // it is another column.
+                const uint16_t *p = row + (size_t)cols.first * 3;
+                float w = wr * cols.firstWeight;
+                s0 += (double)p[0] * w;
+                s1 += (double)p[1] * w;
+                s2 += (double)p[2] * w;
+                ws += w;
+                for (int m = cols.first + 1; m < cols.last; ++m) {
+                    p = row + (size_t)m * 3;
+                    s0 += (double)p[0] * wr;
+                    s1 += (double)p[1] * wr;
+                    s2 += (double)p[2] * wr;
+                    ws += wr;
+                }
+                if (cols.last > cols.first) {
+                    p = row + (size_t)cols.last * 3;
+                    w = wr * cols.lastWeight;
                     s0 += (double)p[0] * w;
                     s1 += (double)p[1] * w;
                     s2 += (double)p[2] * w;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -84,6 +85,49 @@ ImageRGB16 referenceBilinear(const ImageRGB16 &src, int W, int H, float x0, floa
                 const int64_t v = (vertical(ax.i0) * (16384 - ax.f) + vertical(ax.i1) * ax.f) >> 14;
                 out.at(i, j, c) = (uint16_t)(v < 0 ? 0 : (v > 65535 ? 65535 : v));
             }
+        }
+    }
+    return out;
+}
+
+// The area average written out: per axis the covered pixels first..last of
+// [a, b) with the part of the first and the last covered (the first rule
+// wins where they coincide; a span wholly outside takes the nearest edge
+// pixel alone), the weight of a pixel the product of its row's and its
+// column's, the sums in double over rows, then columns, the mean truncated.
+ImageRGB16 referenceArea(const ImageRGB16 &src, int W, int H, float x0, float y0, float x1, float y1)
+{
+    struct Span { int first, last; float firstWeight, lastWeight; };
+    auto span = [](float a, float b, int size) {
+        a = std::fmax(std::fmin(a, 1e9f), -1e9f);
+        b = std::fmax(std::fmin(b, 1e9f), -1e9f);
+        Span c{std::max((int)a, 0), std::min((int)b, size - 1), 0.0f, 0.0f};
+        if (c.first > c.last || c.first > size - 1) {
+            c.first = c.last = std::clamp((int)a, 0, size - 1);
+            c.firstWeight = c.lastWeight = 1.0f;
+            return c;
+        }
+        c.firstWeight = (float)(c.first + 1) - a;
+        c.lastWeight = b - (float)c.last;
+        return c;
+    };
+    auto weight = [](const Span &c, int k) { return k == c.first ? c.firstWeight : (k == c.last ? c.lastWeight : 1.0f); };
+    ImageRGB16 out(W, H, 3);
+    const float sx = (x1 - x0) / (float)W, sy = (y1 - y0) / (float)H;
+    for (int j = 0; j < H; ++j) {
+        const Span rows = span((float)j * sy + y0, (float)(j + 1) * sy + y0, src.height);
+        for (int i = 0; i < W; ++i) {
+            const Span cols = span((float)i * sx + x0, (float)(i + 1) * sx + x0, src.width);
+            double s[3] = {0.0, 0.0, 0.0}, ws = 0.0;
+            for (int k = rows.first; k <= rows.last; ++k)
+                for (int m = cols.first; m <= cols.last; ++m) {
+                    const float w = weight(rows, k) * weight(cols, m);
+                    for (int c = 0; c < 3; ++c)
+                        s[c] += (double)src.at(m, k, c) * w;
+                    ws += w;
+                }
+            for (int c = 0; c < 3; ++c)
+                out.at(i, j, c) = (uint16_t)std::min(s[c] / ws, 65535.0);
         }
     }
     return out;
@@ -264,6 +308,31 @@ TEST(Resize, BilinearFollowsTheFormulaToTheBit)
         ImageRGB16 single(c.W, c.H, 3), banded(c.W, c.H, 3);
         MP_ResizeBilinear(c.W, c.H, c.W, 701, 23, c.x0, c.y0, c.x1, c.y1, src.data(), single.data());
         MP_MT_ResizeBilinear(c.W, c.H, c.W, 701, 23, c.x0, c.y0, c.x1, c.y1, src.data(), banded.data());
+        EXPECT_TRUE(ImagesNear(expected, single, 0));
+        EXPECT_TRUE(ImagesNear(expected, banded, 0));
+    }
+}
+
+TEST(Resize, AreaAverageFollowsTheFormulaToTheBit)
+{
+    // Wider than one chunk of columns summed side by side; whole and
+    // fractional ratios, a start left of and above the image, a rectangle
+    // partly beyond the right edge and one wholly beyond it.
+    const ImageRGB16 src = MakeNoiseRGB16(911, 37, 43);
+    struct Case { int W, H; float x0, y0, x1, y1; const char *why; };
+    const Case cases[] = {
+        {300, 12, 0, 0, 900, 36, "ratio 3"},
+        {271, 11, 0.3f, 0.7f, 911, 37, "fractional ratio and start"},
+        {200, 9, -3.5f, -2.25f, 905, 36, "left of and above the image"},
+        {150, 10, 400, 5, 1000, 37, "beyond the right edge"},
+        {20, 4, 950, 0, 1050, 37, "wholly beyond the right edge"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        const ImageRGB16 expected = referenceArea(src, c.W, c.H, c.x0, c.y0, c.x1, c.y1);
+        ImageRGB16 single(c.W, c.H, 3), banded(c.W, c.H, 3);
+        MP_ResizeArea(c.W, c.H, c.W, 911, 37, c.x0, c.y0, c.x1, c.y1, src.data(), single.data());
+        MP_MT_ResizeArea(c.W, c.H, c.W, 911, 37, c.x0, c.y0, c.x1, c.y1, src.data(), banded.data());
         EXPECT_TRUE(ImagesNear(expected, single, 0));
         EXPECT_TRUE(ImagesNear(expected, banded, 0));
     }
