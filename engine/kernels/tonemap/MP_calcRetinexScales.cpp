@@ -117,9 +117,8 @@ void jobRows(MP_Job job)
 void jobColumns(MP_Job job)
 {
     const RetinexScaleBlock &b = job.blockAs<RetinexScaleBlock>();
-    for (int x = job.y_begin; x < job.y_end; ++x)
-        MP_recursiveGaussLineStrided(b.intermediate + x, b.plane + x, job.band_data0, job.band_data1, b.height,
-                                     b.width, b.coefs);
+    MP_recursiveGaussColumns(b.intermediate + job.y_begin, b.plane + job.y_begin, job.y_end - job.y_begin, b.height,
+                             b.width, b.coefs);
 }
 
 void blurPlane(RetinexScaleBlock &block, const RetinexBuffers &b, float sigma)

@@ -79,3 +79,63 @@ void MP_recursiveGaussLineStrided(const float *input, float *output, float *forw
 {
     filterLine<0>(input, output, forward, backward, length, stride, coefs);
 }
+
+namespace
+{
+// filterLine for `Lanes` neighbouring columns side by side: every lane does
+// the same float operations in the same order as one column alone, so the
+// lanes only let the processor run the columns' recursions together (the
+// inner loops vectorise). The forward values go to `output` and the backward
+// pass overwrites them in place: it reads each forward value just before it
+// writes that sample.
+template <int Lanes>
+void filterColumns(const float *input, float *output, int length, int stride, const SRecursiveGaussCoefs &c)
+{
+    const size_t s = (size_t)stride;
+    const float B = c.B;
+    const float inv = 1.0f / c.b0;
+    const float b1 = c.b1;
+    const float b2 = c.b2;
+    const float b3 = c.b3;
+    float v1[Lanes], v2[Lanes], v3[Lanes];
+    for (int l = 0; l < Lanes; ++l)
+        v1[l] = v2[l] = v3[l] = input[l];
+    for (int n = 0; n < length; ++n) {
+        const float *in = input + (size_t)n * s;
+        float *out = output + (size_t)n * s;
+        for (int l = 0; l < Lanes; ++l) {
+            const float f = B * in[l] + (b1 * v1[l] + b2 * v2[l] + b3 * v3[l]) * inv;
+            out[l] = f;
+            v3[l] = v2[l];
+            v2[l] = v1[l];
+            v1[l] = f;
+        }
+    }
+    // v1 now holds each column's last forward value, the backward start.
+    for (int l = 0; l < Lanes; ++l)
+        v2[l] = v3[l] = v1[l];
+    for (int n = length - 1; n >= 0; --n) {
+        float *out = output + (size_t)n * s;
+        for (int l = 0; l < Lanes; ++l) {
+            const float y = B * out[l] + (b1 * v1[l] + b2 * v2[l] + b3 * v3[l]) * inv;
+            out[l] = y;
+            v3[l] = v2[l];
+            v2[l] = v1[l];
+            v1[l] = y;
+        }
+    }
+}
+} // namespace
+
+void MP_recursiveGaussColumns(const float *input, float *output, int columns, int length, int stride,
+                              const SRecursiveGaussCoefs &coefs)
+{
+    if (length <= 0)
+        return;
+    constexpr int kLanes = 16;
+    int x = 0;
+    for (; x + kLanes <= columns; x += kLanes)
+        filterColumns<kLanes>(input + x, output + x, length, stride, coefs);
+    for (; x < columns; ++x)
+        filterColumns<1>(input + x, output + x, length, stride, coefs);
+}
