@@ -82,16 +82,19 @@ void MP_recursiveGaussLineStrided(const float *input, float *output, float *forw
 
 namespace
 {
-// filterLine for `Lanes` neighbouring columns side by side: every lane does
-// the same float operations in the same order as one column alone, so the
-// lanes only let the processor run the columns' recursions together (the
-// inner loops vectorise). The forward values go to `output` and the backward
+// filterLine for `Lanes` lines side by side: every lane does the same float
+// operations in the same order as its line alone, so the lanes only let the
+// processor run the lines' recursions together (for columns the inner loops
+// vectorise). The forward values go to `output` and the backward
 // pass overwrites them in place: it reads each forward value just before it
 // writes that sample.
+// `stride` floats lie between a lane's samples, `laneStride` between lanes:
+// neighbouring columns (lane stride 1) or neighbouring rows (stride 1).
 template <int Lanes>
-void filterColumns(const float *input, float *output, int length, int stride, const SRecursiveGaussCoefs &c)
+void filterLanes(const float *input, float *output, int length, size_t stride, size_t laneStride,
+                 const SRecursiveGaussCoefs &c)
 {
-    const size_t s = (size_t)stride;
+    const size_t s = stride;
     const float B = c.B;
     const float inv = 1.0f / c.b0;
     const float b1 = c.b1;
@@ -99,13 +102,13 @@ void filterColumns(const float *input, float *output, int length, int stride, co
     const float b3 = c.b3;
     float v1[Lanes], v2[Lanes], v3[Lanes];
     for (int l = 0; l < Lanes; ++l)
-        v1[l] = v2[l] = v3[l] = input[l];
+        v1[l] = v2[l] = v3[l] = input[l * laneStride];
     for (int n = 0; n < length; ++n) {
         const float *in = input + (size_t)n * s;
         float *out = output + (size_t)n * s;
         for (int l = 0; l < Lanes; ++l) {
-            const float f = B * in[l] + (b1 * v1[l] + b2 * v2[l] + b3 * v3[l]) * inv;
-            out[l] = f;
+            const float f = B * in[l * laneStride] + (b1 * v1[l] + b2 * v2[l] + b3 * v3[l]) * inv;
+            out[l * laneStride] = f;
             v3[l] = v2[l];
             v2[l] = v1[l];
             v1[l] = f;
@@ -117,8 +120,8 @@ void filterColumns(const float *input, float *output, int length, int stride, co
     for (int n = length - 1; n >= 0; --n) {
         float *out = output + (size_t)n * s;
         for (int l = 0; l < Lanes; ++l) {
-            const float y = B * out[l] + (b1 * v1[l] + b2 * v2[l] + b3 * v3[l]) * inv;
-            out[l] = y;
+            const float y = B * out[l * laneStride] + (b1 * v1[l] + b2 * v2[l] + b3 * v3[l]) * inv;
+            out[l * laneStride] = y;
             v3[l] = v2[l];
             v2[l] = v1[l];
             v1[l] = y;
@@ -135,7 +138,20 @@ void MP_recursiveGaussColumns(const float *input, float *output, int columns, in
     constexpr int kLanes = 16;
     int x = 0;
     for (; x + kLanes <= columns; x += kLanes)
-        filterColumns<kLanes>(input + x, output + x, length, stride, coefs);
+        filterLanes<kLanes>(input + x, output + x, length, (size_t)stride, 1, coefs);
     for (; x < columns; ++x)
-        filterColumns<1>(input + x, output + x, length, stride, coefs);
+        filterLanes<1>(input + x, output + x, length, (size_t)stride, 1, coefs);
+}
+
+void MP_recursiveGaussRows(const float *input, float *output, int rows, int length, const SRecursiveGaussCoefs &coefs)
+{
+    if (length <= 0)
+        return;
+    constexpr int kLanes = 4;
+    const size_t row = (size_t)length;
+    int y = 0;
+    for (; y + kLanes <= rows; y += kLanes)
+        filterLanes<kLanes>(input + y * row, output + y * row, length, 1, row, coefs);
+    for (; y < rows; ++y)
+        filterLanes<1>(input + y * row, output + y * row, length, 1, row, coefs);
 }

@@ -35,6 +35,8 @@ void MP_recursiveGaussLineStrided(const float *input, float *output, float *forw
 // the forward values are kept in `output`, so no line buffers are needed.
 void MP_recursiveGaussColumns(const float *input, float *output, int columns, int length, int stride,
                               const SRecursiveGaussCoefs &coefs);
+// The same for `rows` consecutive rows of `length` samples (no padding).
+void MP_recursiveGaussRows(const float *input, float *output, int rows, int length, const SRecursiveGaussCoefs &coefs);
 
 // Largest scale M of an image: trunc(max(width, height) / 20), limited to
 // 20..250.

@@ -121,9 +121,10 @@ TEST(RecursiveGauss, StridedColumnEqualsTheSameLine)
     }
 }
 
-TEST(RecursiveGauss, ColumnsSideBySideEqualEachColumnAlone)
+TEST(RecursiveGauss, LinesSideBySideEqualEachLineAlone)
 {
-    // 37 columns: two groups of lanes and five single columns; two scales.
+    // 37 columns: two groups of lanes and five single columns; 61 rows: groups
+    // and a single row; two scales.
     const int columns = 37, length = 61, stride = 41;
     std::vector<float> plane((size_t)length * stride);
     uint32_t seed = 12345;
@@ -143,6 +144,13 @@ TEST(RecursiveGauss, ColumnsSideBySideEqualEachColumnAlone)
         MP_recursiveGaussColumns(plane.data(), together.data(), columns, length, stride, c);
         EXPECT_EQ(std::memcmp(alone.data(), together.data(), alone.size() * sizeof(float)), 0)
             << "the columns beyond the first 37 stay untouched as well";
+        // Rows: 61 rows of 41, one after the other.
+        std::vector<float> rowsAlone(plane.size()), rowsTogether(plane.size());
+        for (int y = 0; y < length; ++y)
+            MP_recursiveGaussLine(plane.data() + (size_t)y * stride, rowsAlone.data() + (size_t)y * stride,
+                                  forward.data(), backward.data(), stride, c);
+        MP_recursiveGaussRows(plane.data(), rowsTogether.data(), length, stride, c);
+        EXPECT_EQ(std::memcmp(rowsAlone.data(), rowsTogether.data(), rowsAlone.size() * sizeof(float)), 0);
     }
 }
 
