@@ -7,6 +7,7 @@
 
 #include "engine/kernels/denoise/DenoiseFrame.h"
 #include "engine/kernels/denoise/DenoiseWindow.h"
+#include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
 
@@ -39,7 +40,7 @@ struct ChunkMedians
 };
 
 // Sorts the window rows' values [from, from + n) into the slots [to, to + n).
-inline void sortValues(const uint16_t *const rows[3], int from, int to, int n, ChunkMedians &t)
+__attribute__((always_inline)) inline void sortValues(const uint16_t *const rows[3], int from, int to, int n, ChunkMedians &t)
 {
     const uint16_t *__restrict a = rows[0] + from;
     const uint16_t *__restrict b = rows[1] + from;
@@ -54,7 +55,7 @@ inline void sortValues(const uint16_t *const rows[3], int from, int to, int n, C
     }
 }
 
-void chunkMedians(const uint16_t *const rows[3], int width, int x0, int count, bool panorama, ChunkMedians &t)
+__attribute__((always_inline)) inline void chunkMedians(const uint16_t *const rows[3], int width, int x0, int count, bool panorama, ChunkMedians &t)
 {
     sortValues(rows, 3 * MP_OpWindowColumn(x0 - 1, width, panorama), 0, 3, t);
     sortValues(rows, 3 * x0, 3, 3 * count, t);
@@ -87,7 +88,7 @@ inline float maskOf(int level)
 // then m mixed + (1 - m) c where the curve m at the pixel is below 1. For n
 // and the curve in 0..1 the result stays in range; a record outside the data
 // model is clamped rather than wrapped.
-void plainChunk(const MP_Params &p, float n, const uint16_t *in, const ChunkMedians &t, int count, uint16_t *out)
+__attribute__((always_inline)) inline void plainChunk(const MP_Params &p, float n, const uint16_t *in, const ChunkMedians &t, int count, uint16_t *out)
 {
     float mask[3 * kChunk];
     for (int i = 0; i < count; ++i) {
@@ -108,7 +109,7 @@ void plainChunk(const MP_Params &p, float n, const uint16_t *in, const ChunkMedi
     }
 }
 
-template <bool Blend> void rows(MP_Job job)
+template <bool Blend> __attribute__((always_inline)) inline void rows(MP_Job job)
 {
     const DenoiseJobBlock &b = job.blockAs<DenoiseJobBlock>();
     const MP_Params &p = *job.params;
@@ -163,13 +164,34 @@ void MP_calcPixelDeNoiseMedian_Lut(MP_Job job)
 
 // The panorama variants differ only in how the window's outer columns are
 // found (MP_OpWindowColumn wraps them); the frame's block carries the mode.
-void MP_calcPixelDeNoiseMedian_Rows(MP_Job job)
+#if defined(__x86_64__)
+// The plain rows once more for AVX2, whose 16-bit unsigned minimum and
+// maximum the baseline lacks (it builds them from other steps): the same
+// integer sorting and the same float mix, so the same bytes.
+__attribute__((target("avx2"))) void plainRowsAvx2(MP_Job job)
 {
     rows<false>(job);
 }
+#endif
+
+void plainRows(MP_Job job)
+{
+#if defined(__x86_64__)
+    if (MP_UseAvx2()) {
+        plainRowsAvx2(job);
+        return;
+    }
+#endif
+    rows<false>(job);
+}
+
+void MP_calcPixelDeNoiseMedian_Rows(MP_Job job)
+{
+    plainRows(job);
+}
 void MP_calcPixelDeNoiseMedian_RowsPano(MP_Job job)
 {
-    rows<false>(job);
+    plainRows(job);
 }
 void MP_calcPixelDeNoiseMedian_RowsBlend(MP_Job job)
 {
