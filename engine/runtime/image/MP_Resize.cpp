@@ -5,6 +5,7 @@
 #include "engine/runtime/image/MP_Resize.h"
 
 #include "engine/runtime/image/MP_SamplingAxis.h"
+#include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 
@@ -81,7 +82,7 @@ MP_WorkBlock bilinearColumns(const Region &r, int channels)
 
 // The vertical step of the values [from, from + n) of two source rows, as
 // the general form below takes it per destination value.
-inline void verticalSpan(const uint16_t *__restrict top, const uint16_t *__restrict bottom, int fy, int n,
+__attribute__((always_inline)) inline void verticalSpan(const uint16_t *__restrict top, const uint16_t *__restrict bottom, int fy, int n,
                          int32_t *__restrict out)
 {
     for (int k = 0; k < n; ++k)
@@ -95,7 +96,7 @@ inline void verticalSpan(const uint16_t *__restrict top, const uint16_t *__restr
 // horizontal sum below 65535 * 16384 < 2^31, so 32-bit sums give the bytes
 // of the general form.
 template <int Channels>
-void bilinearChunk(const ResizeBlock &b, const uint16_t *top, const uint16_t *bottom, int fy, int i0, int i1, int lo,
+__attribute__((always_inline)) inline void bilinearChunk(const ResizeBlock &b, const uint16_t *top, const uint16_t *bottom, int fy, int i0, int i1, int lo,
                    int span, int32_t *vertical, uint16_t *out)
 {
     verticalSpan(top + lo, bottom + lo, fy, span, vertical);
@@ -110,7 +111,7 @@ void bilinearChunk(const ResizeBlock &b, const uint16_t *top, const uint16_t *bo
 // Vertical step first, then horizontal, in 14-bit fixed point. A source
 // rectangle that starts left of or above the image extrapolates (negative
 // weight); the result is then limited to the 16-bit range.
-template <int Channels> void bilinearRows(const ResizeBlock &b, int jBegin, int jEnd)
+template <int Channels> __attribute__((always_inline)) inline void bilinearRows(const ResizeBlock &b, int jBegin, int jEnd)
 {
     // Destination columns per chunk of the shared vertical step, and the most
     // source values such a chunk may read (wider spans - strong reductions
@@ -164,9 +165,24 @@ bool ascendingPositive(const BilinearColumn *table, int W)
     return true;
 }
 
+#if defined(__x86_64__)
+// The RGB rows once more for AVX2 (wider lanes for the vertical step): the
+// same integer steps, so the same bytes.
+__attribute__((target("avx2"))) void bilinearRowsAvx2(const ResizeBlock &b, int jBegin, int jEnd)
+{
+    bilinearRows<3>(b, jBegin, jEnd);
+}
+#endif
+
 void bilinearJob(MP_Job job)
 {
     const ResizeBlock &b = job.blockAs<ResizeBlock>();
+#if defined(__x86_64__)
+    if (b.channels == 3 && MP_UseAvx2()) {
+        bilinearRowsAvx2(b, job.y_begin, job.y_end);
+        return;
+    }
+#endif
     if (b.channels == 1)
         bilinearRows<1>(b, job.y_begin, job.y_end);
     else

@@ -1,3 +1,4 @@
+#include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/image/MP_Copy.h"
 #include "engine/runtime/image/MP_Resize.h"
 
@@ -302,15 +303,19 @@ TEST(Resize, BilinearFollowsTheFormulaToTheBit)
         {60, 20, 0, 0, 701, 23, "reduced by 11.7 across, 1.15 down"},
         {333, 17, 5, 3, 720, 30, "beyond the right and bottom edges"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.why);
-        const ImageRGB16 expected = referenceBilinear(src, c.W, c.H, c.x0, c.y0, c.x1, c.y1);
-        ImageRGB16 single(c.W, c.H, 3), banded(c.W, c.H, 3);
-        MP_ResizeBilinear(c.W, c.H, c.W, 701, 23, c.x0, c.y0, c.x1, c.y1, src.data(), single.data());
-        MP_MT_ResizeBilinear(c.W, c.H, c.W, 701, 23, c.x0, c.y0, c.x1, c.y1, src.data(), banded.data());
-        EXPECT_TRUE(ImagesNear(expected, single, 0));
-        EXPECT_TRUE(ImagesNear(expected, banded, 0));
-    }
+    // Both instruction sets where the processor has AVX2.
+    for (bool avx2 : {false, true})
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.why << (avx2 ? ", AVX2" : ", baseline"));
+            MP_SetAvx2Allowed(avx2);
+            const ImageRGB16 expected = referenceBilinear(src, c.W, c.H, c.x0, c.y0, c.x1, c.y1);
+            ImageRGB16 single(c.W, c.H, 3), banded(c.W, c.H, 3);
+            MP_ResizeBilinear(c.W, c.H, c.W, 701, 23, c.x0, c.y0, c.x1, c.y1, src.data(), single.data());
+            MP_MT_ResizeBilinear(c.W, c.H, c.W, 701, 23, c.x0, c.y0, c.x1, c.y1, src.data(), banded.data());
+            EXPECT_TRUE(ImagesNear(expected, single, 0));
+            EXPECT_TRUE(ImagesNear(expected, banded, 0));
+        }
+    MP_SetAvx2Allowed(true);
 }
 
 TEST(Resize, AreaAverageFollowsTheFormulaToTheBit)
