@@ -3,7 +3,8 @@
 # update: refreshes resources/translations/*.ts from every source room and
 #   from the texts of the operator definitions (resources lupdate cannot read,
 #   listed in a generated file that is never compiled): the HDR operators'
-#   names, tooltips and slider ends, the post-processing operators' names.
+#   names, tooltips and slider ends, the post-processing operators' names,
+#   parameter texts and tooltip keys.
 # check: the same on a copy of the English file; fails naming every text that
 #   has no English translation, so each change keeps the file complete.
 cmake_minimum_required(VERSION 3.25)
@@ -41,14 +42,27 @@ foreach(attribute IN LISTS _attributes)
   string(APPEND _texts "QT_TRANSLATE_NOOP(\"HDROperators.xml\", \"${_value}\");\n")
 endforeach()
 # The post-processing operators' names and their parameters' names and
-# slider ends, in the context the dock reads them. (The parameters' tooltips
-# are keys without texts yet.)
+# slider ends, in the context the dock reads them; for the operators the dock
+# offers (visible, version up to 3) also their parameters' tooltip keys and
+# the operator's own tooltip, keyed by its kernel.
 file(READ ${SOURCE_DIR}/resources/operators/PPOperators.xml _xml)
 string(REGEX MATCHALL "<(operator|slider|combo|geometry|spline|position|color|line) [^>]*" _elements "${_xml}")
+set(_offered FALSE)
 foreach(element IN LISTS _elements)
   set(_attributes name)
-  if(NOT element MATCHES "^<operator ")
+  if(element MATCHES "^<operator ")
+    set(_offered FALSE)
+    if(element MATCHES " visible=\"1\"" AND element MATCHES " version=\"([0-9]+)\"" AND CMAKE_MATCH_1 LESS_EQUAL 3)
+      set(_offered TRUE)
+      if(element MATCHES " kernel=\"([^\"]+)\"")
+        string(APPEND _texts "QT_TRANSLATE_NOOP(\"PPOperators.xml\", \"tooltip ${CMAKE_MATCH_1}\");\n")
+      endif()
+    endif()
+  else()
     list(APPEND _attributes low high)
+    if(_offered)
+      list(APPEND _attributes tooltip)
+    endif()
   endif()
   foreach(attribute IN LISTS _attributes)
     if(element MATCHES " ${attribute}=\"([^\"]*)\"")

@@ -1,6 +1,8 @@
 #include "mainwindow/HDRMainWindow.h"
 
+#include "app/browser/HDRAlgorithmBrowser.h"
 #include "mainwindow/HDROptionsWindow.h"
+#include "mainwindow/LayoutHooks.h"
 #include "mainwindow/MainWindowDocks.h"
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 #include "engine/runtime/core/MP_Timer.h"
@@ -60,9 +62,33 @@ public:
     {
         return m_Window.postProcessingAct && m_Window.postProcessingAct->isChecked();
     }
+    bool isPresetsDockVisible() override
+    {
+        return m_Window.m_pPresetsDockWidget && m_Window.m_pPresetsDockWidget->isVisible();
+    }
+    // One browser for every variant run, made on first use (a child of the
+    // window, so it is destroyed with it).
+    HDRAlgorithmBrowser *variantBrowser() override
+    {
+        if (!m_pBrowser)
+        {
+            m_pBrowser = new HDRAlgorithmBrowser(&m_Window);
+            m_pBrowser->setupShortcuts(m_Window.m_pShortcutMap);
+        }
+        return m_pBrowser;
+    }
+    void RefreshCompareDock() override
+    {
+        // The post-processing dock shows its own before and after.
+        const QDockWidget *postProcessing = m_Window.m_pPostProcessingDockWidget;
+        if (postProcessing && postProcessing->isVisible())
+            return;
+        ILayoutDock::Of(m_Window.m_pCompareDock).Refresh();
+    }
 
 private:
     HDRMainWindow &m_Window;
+    HDRAlgorithmBrowser *m_pBrowser = nullptr;
 };
 
 HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString &arguments, const QString &systemName)
@@ -91,6 +117,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString &arguments, cons
     BuildStartPageHtml();
     CreateToolBars();
     CreateDocks();
+    CreateViewerDialogs();
     CreateLayoutObjects();
     LoadShortcuts();
     UpdateWindowTitle();

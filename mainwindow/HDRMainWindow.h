@@ -7,6 +7,7 @@
 #pragma once
 
 #include "gui/style/StyleResolver.h"
+#include "mainwindow/AddonInfo.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -24,6 +25,7 @@ struct SCropData;
 struct SCropStageResult;
 class QAction;
 class QCloseEvent;
+class QDialog;
 class QDockWidget;
 class QMenu;
 class QShortcut;
@@ -85,6 +87,17 @@ public:
     // checkable headline buttons.
     void SetGreenColoredButtonStyle(QWidget *widget) const;
 
+    // --- Stored style (HDRMainWindowStyleCode.cpp) ---------------------------
+    // Writes the five values to stylecode.ini, then takes them as the
+    // window's style (no sheet changes until the next LoadStyleSheet).
+    void StoreStyleCode(int code, int color, bool roundCorners, int fontSizeIndex, const QString &fontFamily);
+    // Title, icon and check marks of "Styles...", then the family title.
+    void RefreshStyleMenu();
+    // Icon and check marks of "Fontsize...".
+    void RefreshFontSizeMenu();
+    // The title of "Font..."; nothing while the menu does not exist.
+    void RefreshFontFamilyMenuTitle();
+
     // --- Construction steps ------------------------------------------------
     // The command objects, made once from one table (see the .cpp).
     void CreateActions();
@@ -118,6 +131,86 @@ public:
     QString GetHostApplication() const { return m_strImportApplication; }
 
     HDROptionsWindow *optionsWindow() const { return m_pOptionsWindow; }
+
+    // --- Remembered dialog settings (HDRMainWindowDialogs.cpp) --------------
+    // Open sections of the docks in collapsibles.ini: an empty key writes
+    // nothing; a key never stored loads as expanded and is not "had".
+    static void StoreCollapsibleState(const QString &key, bool expanded);
+    static bool LoadCollapsibleState(const QString &key);
+    static bool HasCollapsibleState(const QString &key);
+    // One image file to open, a curve file to open and a curve file name to
+    // save under; each empty when cancelled. They start in the remembered
+    // folder unless the options configure one, and remember the chosen
+    // file's folder only when the options do not.
+    QString OpenImageFileDialog();
+    QString LoadCurveFile();
+    QString SaveCurveFile();
+    // The history entries: their folder (ending in '/'), whether an entry
+    // file names existing images or an existing project, and the same test
+    // for entry number `n`.
+    static QString HistoryFolder();
+    static bool IsHistoryEntryFileValid(const QString &path);
+    static bool IsHistoryEntryValid(unsigned n);
+
+    // The SourcePath of the last accepted hand-over file (empty when none);
+    // the image dialog starts there while it is set.
+    QString m_strLifSourcePath;
+    // The name-filter list of the image open dialogs; empty: every file.
+    QString m_strImageFileFilter;
+
+    // --- Add-ons (HDRMainWindowAddons.cpp) -----------------------------------
+    // Reads a ".praddon" description into `info`: every field to its default
+    // first, then each key of the group "Addon" that is present, through
+    // QVariant's conversions. Never fails: a missing or unreadable file
+    // leaves the defaults.
+    static void ReadAddonInfo(QString path, SAddonInfo &info);
+    // Entry `index` of m_aAddonInfo: whether it is active, its operator
+    // definition file and its presets prefix. False or "" for an index
+    // outside the table, and "" for a name that is not a plain file name
+    // (each becomes part of a path below "Addons/").
+    bool IsAddonActive(int index) const;
+    QString GetAddonXmlFile(int index) const;
+    QString GetAddonSettingsName(int index) const;
+    // The installed add-ons in the name order of their descriptions; filled
+    // once by the start-up scan, before the docks that read it are built.
+    SAddonInfo m_aAddonInfo[eMAX_ADDONS];
+
+    // --- Texture sets, texture files, texture database (HDRMainWindowTextures.cpp)
+    // The user's 64 texture sets are the slots 800..863; set `id` is backed
+    // by "textures/sp_NNN.dat" (NNN = id - 800) of the settings folder.
+    static constexpr int kFirstTextureSet = 800;
+    static constexpr int kTextureSetCount = 64;
+    // False for an id outside the sets.
+    bool TextureSetFileExists(int id) const;
+    // Deletes the set's file (a missing one is no error) and returns 0; -10
+    // for an id outside the sets. The slot keeps its data until the sets are
+    // reloaded.
+    int RemoveTextureSetFile(int id) const;
+    int RemoveAllTextureSetFiles() const;
+    // Loads the texture file `name` (its ".dat" name) into `slot` as
+    // width x height RGB16 pixels, only when the slot is marked required. A
+    // ".tif" or ".jpg" of the same base name wins over the ".dat" in the
+    // same folder; the folders searched are "Addons/textures/" and
+    // "textures/" of the settings folder, then "textures/" of the program
+    // folder. Whatever the file does not cover stays zero. With `toRGB8` the
+    // slot ends up as 8-bit RGB (the high bytes). Reports progress step 1 and
+    // lets pending events through once.
+    void LoadTextureFile(const QString &name, int slot, int width, int height, int bytesPerPixel, int attribute,
+                         bool toRGB8);
+    // Marks set `id` required and loads its file as 1024 x 1024 8-bit RGB;
+    // ids outside the sets are ignored.
+    void LoadTextureSetFile(int id);
+    // Writes every set that has both its file and a loaded slot to a texture
+    // database at `path`, replacing the file only once it is complete.
+    // Returns 0, -8 for an empty path, -1 when it cannot be written (the
+    // previous file is kept).
+    int WriteTextureDatabase(const QString &path);
+    // As WriteTextureDatabase; an empty path is asked for first, and ".tdb"
+    // is added unless the path ends in it (any letter case).
+    int SaveTextureDatabase(QString path);
+    // The database file dialogs; empty when cancelled.
+    QString AskTextureDatabaseSavePath();
+    QString AskTextureDatabaseLoadPath();
 
     // --- Result images (HDRMainWindowResultImage.cpp, ...ResultCrop.cpp) ---
     // Writes the RGB16 `image` in the format its path's ending chooses
@@ -264,6 +357,12 @@ public:
     // The start panel, shown only while the information action is disabled.
     QDockWidget *m_pInfoDockWidgetStart = nullptr;
     QDockWidget *m_pCompareDock = nullptr;  // object name "compare_window"
+    // The registered viewer dialogs; null when none is registered.
+    QDialog *m_pSequencePlayer = nullptr;
+    QDialog *m_pPanoramaView = nullptr;
+    // The batch window (object name "batch_window") and its mode setter.
+    QDialog *m_pBatchWindow = nullptr;
+    void (*m_pfnSetBatchModes)(QDialog *dialog, bool browser, bool hdr32) = nullptr;
     QDockWidget *m_pTimelineDock = nullptr; // object name "timeline_window"
     QToolBar *toolBar = nullptr;
     QToolBar *toolBarImage = nullptr;
@@ -388,6 +487,7 @@ public slots:
     void resetInterfaceSettings();
     void resetGfxCalcSettings();
     void batchProcessing();
+    void batchProcessingHDR32();
     void homepage();
     void statistic();
     void benchmark();
@@ -415,6 +515,11 @@ public slots:
     void operatorUpdated();
     void operatorUpdatedForced();
 
+signals:
+    // A style change has reached the main sheet: windows and docks that set
+    // sheets of their own resolve them again.
+    void StyleChanged();
+
 private:
     class CServices;
 
@@ -423,10 +528,8 @@ private:
     void ReadOpenCLVersion() {}
     void LoadAddons() {}
     void CreateCursors() {}
-    void ReadStoredStyle() {}
-    void RefreshStyleMenu() {}
-    void RefreshFontSizeMenu() {}
-    void RefreshFontFamilyMenuTitle() {}
+    // The five stored style values into the style members.
+    void ReadStoredStyle();
     void CreateToolBars() {}
     void StartDownloads() {}
     // The exposure series' protection masks for the post-processing stages.
@@ -453,6 +556,10 @@ private:
 
     // The docks registered by the program's start (MainWindowDocks.h).
     void CreateDocks();
+    void CreateViewerDialogs();
+    // Sets the batch window's modes and runs it; logs `slot` "not built"
+    // without a batch window.
+    void RunBatchWindow(const char *slot, bool browser, bool hdr32);
     void CreatePlexariComboBox();
     void CreateSendToMenu();
 

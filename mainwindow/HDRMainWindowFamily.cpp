@@ -2,6 +2,7 @@
 // files, and the link file that names the window title's suffix.
 #include "mainwindow/HDRMainWindow.h"
 
+#include "gui/toolkit/FileHelpers.h"
 #include "platform/SettingsFolder.h"
 
 #include <QDir>
@@ -37,8 +38,7 @@ bool NamesItsOwnProgram(const SProductRegistration &entry)
 {
     // The display name must be a plain file name, not a way out of Path.
     const QString &name = entry.displayName;
-    if (entry.path.isEmpty() || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
-        name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+    if (entry.path.isEmpty() || !IsPlainFileName(name))
         return false;
     const QFileInfo program(entry.application);
     if (!program.isAbsolute() || !program.isFile() || !program.isExecutable())

@@ -26,3 +26,7 @@ void HDROptionsWindow::setCalculationFlags(bool automatic, bool perPixel)
     m_bLuminanceAuto = automatic;
     m_bLuminancePerPixel = perPixel;
 }
+
+QString HDROptionsWindow::singlePath() const { return IOptions::Get().singlePath(); }
+
+QString HDROptionsWindow::presetsPath() const { return IOptions::Get().path(4); }

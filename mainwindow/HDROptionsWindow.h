@@ -19,6 +19,12 @@ public:
     // slot without a name or outside the range.
     QString externalEditorName(int slot) const;
 
+    // The configured folders of single images ("paths/single") and of
+    // presets ("paths/presets"): empty when not set, the current working
+    // folder when the text names a folder that does not exist.
+    QString singlePath() const;
+    QString presetsPath() const;
+
     // The two luminance calculation check boxes ("luminance/auto",
     // "luminance/perpixel"), set by the dock's smart colour space. Until the
     // window has its check boxes it keeps the two states.

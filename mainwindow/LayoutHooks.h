@@ -27,6 +27,10 @@ public:
     virtual void SetSizeConstraints(bool /*on*/) {}
     // Compare dock: its size rule, with adjustSize when asked.
     virtual void UpdateDockSize(bool /*adjust*/) {}
+    // Compare dock: redraw when visible (false when hidden), and the lock
+    // held around loading, with a redraw on unlocking when asked.
+    virtual bool Refresh() { return false; }
+    virtual void SetUpdateLocked(bool /*locked*/, bool /*refresh*/) {}
     // Timeline dock: the number of undo entries; adjustSize while floating
     // when asked.
     virtual int EntryCount() { return 0; }

@@ -46,6 +46,7 @@ public:
     // else the chosen slot.
     int resultIndex() const { return m_Model.m_iResult; }
     int selectedIndex() const { return m_Model.m_iSelected; }
+    const QStringList &variantNames() const { return m_Captions; }
     void setSelectedIndex(int index) { m_Model.m_iSelected = index; }
 
     CVariantBrowserModel &model() { return m_Model; }

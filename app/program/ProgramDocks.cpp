@@ -1,7 +1,12 @@
 #include "app/program/ProgramDocks.h"
 
+#include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/MainWindowDocks.h"
+#include "docks/batch/HDRBatchWindow.h"
+#include "docks/compare/CompareDockWidget.h"
 #include "docks/hdroperator/HDROperatorDockWidget.h"
+#include "docks/viewers/PanoramaView.h"
+#include "docks/viewers/SequencePlayer.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "tools/picker/HDRPositionPicker.h"
 
@@ -11,7 +16,35 @@ namespace
 {
 QDockWidget *CreateHDROperatorDock(QWidget *mainWindow)
 {
-    return new HDROperatorDockWidget(QCoreApplication::translate("HDRMainWindow", "HDR Algorithmen"), mainWindow);
+    auto *dock = new HDROperatorDockWidget(QCoreApplication::translate("HDRMainWindow", "HDR Algorithmen"), mainWindow);
+    // Its export buttons and page background keep the sheets of the style
+    // they were made in until told otherwise.
+    if (auto *window = qobject_cast<HDRMainWindow *>(mainWindow))
+        QObject::connect(window, &HDRMainWindow::StyleChanged, dock, [dock] {
+            dock->updateStyle();
+            dock->updateBackgroundStyle();
+        });
+    return dock;
+}
+
+QDockWidget *CreateCompareDock(QWidget *mainWindow) { return new CCompareDockWidget(mainWindow); }
+QDialog *CreateSequencePlayer(QWidget *mainWindow) { return new CSequencePlayer(mainWindow); }
+QDialog *CreatePanoramaView(QWidget *mainWindow) { return new HDRPanoramaView(mainWindow); }
+
+// Made after the docks, so the operator dock's presets are there to copy.
+QDialog *CreateBatchWindow(QWidget *mainWindow)
+{
+    QDockWidget *presetsDock = mainWindow->findChild<QDockWidget *>(QStringLiteral("m_pPresetsDockWidget"));
+    auto *window = new HDRBatchWindow(mainWindow, g_pHDROperatorDock, presetsDock);
+    window->setObjectName(QStringLiteral("batch_window"));
+    return window;
+}
+
+void SetBatchModes(QDialog *dialog, bool browser, bool hdr32)
+{
+    auto *window = static_cast<HDRBatchWindow *>(dialog);
+    window->SetBrowserMode(browser);
+    window->SetHDR32Mode(hdr32);
 }
 } // namespace
 
@@ -22,4 +55,8 @@ void RegisterProgramDocks()
     SetPositionPickerMaker(&MakeHDRPositionPicker);
     RegisterMainWindowDock({"m_pHDROperatorDock", Qt::RightDockWidgetArea, &CreateHDROperatorDock});
     RegisterMainWindowDock({"m_pPostProcessingDockWidget", Qt::RightDockWidgetArea, &CreatePostProcessingDock});
+    RegisterMainWindowDock({"compare_window", Qt::LeftDockWidgetArea, &CreateCompareDock});
+    RegisterMainWindowDialog({"sequencePlayer", &CreateSequencePlayer});
+    RegisterMainWindowDialog({"panoramaView", &CreatePanoramaView});
+    RegisterMainWindowDialog({"batchProcessing", &CreateBatchWindow, &SetBatchModes});
 }

@@ -21,6 +21,7 @@ namespace
 {
 constexpr int kHookCount = static_cast<int>(ESPHook::Count);
 MP_SPEffectHook g_hooks[kHookCount] = {};
+MP_SPUVMapHook g_uvMapHook = nullptr;
 bool g_reportedMissing[kHookCount] = {};
 
 const char *const kHookNames[kHookCount] = {
@@ -41,18 +42,31 @@ void logStep(const char *name, double start)
         std::printf("%6.2f ms - %s \r\n", MP_TimerElapsedMs(start), name);
 }
 
-// Runs a hook; one that is not built yet is skipped and named once.
-void runHook(ESPHook hook, const SSPEffectCall &call)
+void reportMissing(ESPHook hook)
 {
     const int i = static_cast<int>(hook);
-    if (g_hooks[i]) {
-        g_hooks[i](call);
-        return;
-    }
     if (!g_reportedMissing[i] && debugOn()) {
         g_reportedMissing[i] = true;
         std::printf("%s: not built\r\n", kHookNames[i]);
     }
+}
+
+// Runs a hook; one that is not built yet is skipped and named once.
+void runHook(ESPHook hook, const SSPEffectCall &call)
+{
+    if (MP_SPEffectHook function = g_hooks[static_cast<int>(hook)])
+        function(call);
+    else
+        reportMissing(hook);
+}
+
+// The slot's UV map, or null (also while the step is not built).
+const uint8_t *runUVMapHook(const SSPEffectCall &call)
+{
+    if (g_uvMapHook)
+        return g_uvMapHook(call);
+    reportMissing(ESPHook::UVMap);
+    return nullptr;
 }
 
 // What the scratch image holds.
@@ -253,10 +267,11 @@ void CSPEffectsRun::textures()
         runHook(ESPHook::PhongTable, call(i));
         logStep("Phongtable", start);
         start = MP_TimerTicks();
-        runHook(ESPHook::UVMap, call(i));
+        SSPEffectCall texture = call(i);
+        texture.uvMap = runUVMapHook(texture);
         logStep("Create UV-Map", start);
         start = MP_TimerTicks();
-        runHook(ESPHook::Texture, call(i));
+        runHook(ESPHook::Texture, texture);
         if (debugOn())
             std::printf("%6.2f ms - Texturemask: %d - Index:%d - Scale:%f - Phong:%f \r\n", MP_TimerElapsedMs(start),
                         i, m_p.iTXT_TextureIdx[i], m_p.fTXT_Scale[i], m_p.fTXT_Specularity[i]);
@@ -344,9 +359,11 @@ bool MP_SPMaskCounts(const uint16_t *mask, int active, float intensity)
 void MP_SetSPEffectHook(ESPHook hook, MP_SPEffectHook function)
 {
     const int i = static_cast<int>(hook);
-    if (i >= 0 && i < kHookCount)
+    if (i >= 0 && i < kHookCount && hook != ESPHook::UVMap)
         g_hooks[i] = function;
 }
+
+void MP_SetSPUVMapHook(MP_SPUVMapHook function) { g_uvMapHook = function; }
 
 void MP_RunSPEffectBands(MP_JobWorker worker, MP_Job templateJob, int firstRow, int endRow)
 {

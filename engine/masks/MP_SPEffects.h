@@ -39,8 +39,11 @@ struct SSPEffectCall
     int variant = 0;    // the standard slot's smart mode
     int margin = 0;     // luminance and gradient maps: rows and columns beyond the region
     float scale = 0.0f; // gradient map: the scale of the gradients
+    const uint8_t *uvMap = nullptr; // texture step: the slot's UV map, null when none could be made
 };
 using MP_SPEffectHook = void (*)(const SSPEffectCall &call);
+// The UV-map step hands its map (or null) to the texture step that follows.
+using MP_SPUVMapHook = const uint8_t *(*)(const SSPEffectCall &call);
 
 // The operations the frame calls, by place. Standard slots 0..14 are their
 // own hooks (slot 7 Blur, 14 EffectBlend, the others the second pass).
@@ -55,11 +58,12 @@ enum class ESPHook
     LuminanceMap, // Grey16 luminance of the destination into the scratch image
     GradientMap,  // gradient plane behind the luminance map
     PhongTable,
-    UVMap,
+    UVMap, // set through MP_SetSPUVMapHook: it returns the map
     Texture,
     Count
 };
 void MP_SetSPEffectHook(ESPHook hook, MP_SPEffectHook function);
+void MP_SetSPUVMapHook(MP_SPUVMapHook function);
 inline ESPHook MP_SPStandardHook(int slot) { return static_cast<ESPHook>(slot); }
 
 // The band pattern of the effect operations: rows [firstRow, endRow) in

@@ -5,6 +5,7 @@
 #include "engine/kernels/artistic/ArtisticKernels.h"
 #include "engine/masks/MP_SPColourEffects.h"
 #include "engine/masks/MP_SPStandardEffects.h"
+#include "engine/masks/MP_SPTextureEffects.h"
 #include "engine/masks/MP_AmbientLight.h"
 #include "engine/masks/MP_ColorModuleLayers.h"
 #include "engine/masks/MP_ColorModuleTables.h"
@@ -35,6 +36,7 @@ void MP_RegisterEngineStartHooks()
     entries.calcSPEffects = MP_CalcSPEffectsFrame;
     MP_RegisterSPStandardEffects();
     MP_RegisterSPColourEffects();
+    MP_RegisterSPTextureEffects();
     entries.calcCMEffects = MP_CM_CalcCMEffects;
     MP_SetMaskEngineEntries(entries);
 }

@@ -94,6 +94,17 @@ struct SClampedRect
     // Left and right (top and bottom) both get these limits and are clamped.
     void SetHorizontalLimits(const std::pair<int, int> &limits);
     void SetVerticalLimits(const std::pair<int, int> &limits);
+    // Spans the rectangle over its limits: left and top onto their first
+    // limits, right and bottom onto their second ones.
+    void Clamp();
+    // The current edges become the limits, so the rectangle can afterwards
+    // only shrink inside its present extent.
+    void LimitToEdges();
+    // Values and limits copied as they are, without clamping.
+    void Assign(const SClampedRect &other) { *this = other; }
+    // `relative` (fractions of the parent's extent) in the parent's pixels,
+    // with the parent's left and top limits as its own.
+    static SClampedRect FromRelative(const SClampedRect &parent, const SClampedRectF &relative);
 
     int Left() const { return m_TopLeft.m_X.m_iValue; }
     int Top() const { return m_TopLeft.m_Y.m_iValue; }

@@ -26,6 +26,22 @@ void CStandInDockHost::WaitForPresetPreviews() { LogNotBuilt("WaitForPresetPrevi
 
 void CStandInDockHost::ResetPresetPreviewStates(bool) { LogNotBuilt("ResetPresetPreviewStates"); }
 
+const uint16_t *CStandInDockHost::GetCurrentResultImage(int &width, int &height)
+{
+    LogNotBuilt("GetCurrentResultImage");
+    width = 0;
+    height = 0;
+    return nullptr;
+}
+
+HDRAlgorithmBrowser *CStandInDockHost::variantBrowser()
+{
+    LogNotBuilt("variantBrowser");
+    return nullptr;
+}
+
+bool CStandInDockHost::isPresetsDockVisible() { return false; }
+
 void CStandInDockHost::setFilmTypeOnAllPresets(int) { LogNotBuilt("setFilmTypeOnAllPresets"); }
 
 void CStandInDockHost::setGreyScaleOnAllPresets(float, float) { LogNotBuilt("setGreyScaleOnAllPresets"); }

@@ -7,6 +7,10 @@
 
 #include "gui/toolkit/MainWindowServices.h"
 
+#include <cstdint>
+
+class HDRAlgorithmBrowser;
+
 class IDockHost : public virtual MainWindowServices
 {
 public:
@@ -21,7 +25,16 @@ public:
     // image and refreshes the view and the selected preset tile.
     virtual void updateCurrentPostProcessing() = 0;
 
+    // The current result as the image view shows it: RGB16 pixels, rows
+    // packed, owned by the main window and valid until the next
+    // recomputation; null (and 0 x 0) while there is none.
+    virtual const uint16_t *GetCurrentResultImage(int &width, int &height) = 0;
+    // The main window's one variant browser; null while there is none.
+    virtual HDRAlgorithmBrowser *variantBrowser() = 0;
+
     // --- The presets dock's preview tiles -----------------------------------
+    // Whether the presets dock exists and is shown.
+    virtual bool isPresetsDockVisible() = 0;
     // Stops the preview timer and waits (2000 ms at most) until no preview
     // computation runs, so an edit never races a tile's run.
     virtual void WaitForPresetPreviews() = 0;
@@ -61,6 +74,10 @@ public:
     void updateCurrentPostProcessing() override;
     void WaitForPresetPreviews() override;
     void ResetPresetPreviewStates(bool highlight) override;
+    // No result and no browser (logged); no presets dock (silent).
+    const uint16_t *GetCurrentResultImage(int &width, int &height) override;
+    HDRAlgorithmBrowser *variantBrowser() override;
+    bool isPresetsDockVisible() override;
     void setFilmTypeOnAllPresets(int filmType) override;
     void setGreyScaleOnAllPresets(float color, float saturation) override;
     void setStructureDetectionOnAllPresets(int type, float smooth, float value1, float value2, float value3,

@@ -63,6 +63,12 @@ bool CopyFolder(const QString &sourcePath, const QString &targetPath, bool overw
 
 bool FileExists(const QString &path) { return !path.isEmpty() && QFile::exists(path); }
 
+bool IsPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
 bool RemoveFile(const QString &path)
 {
     if (path.isEmpty() || !QFile::exists(path))

@@ -8,6 +8,10 @@
 bool FileExists(const QString &path);
 // False for an empty path or a missing file; else whether removing worked.
 bool RemoveFile(const QString &path);
+// Whether `name`, read from a file, may be joined to a folder: not empty, not
+// "." or "..", and without a path separator or a NUL, so the joined path
+// stays inside that folder.
+bool IsPlainFileName(const QString &name);
 // The user's application-data folder (the XDG data home), not created; a
 // null string when the home folder is unknown.
 QString GetAppDataPath();

@@ -12,6 +12,7 @@
 #include "gui/toolkit/TextHelpers.h"
 #include "postprocessing/dock/DockIcon.h"
 #include "postprocessing/dock/ScreenTier.h"
+#include "postprocessing/dock/VariantRun.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -167,6 +168,24 @@ void HDRPostProcessingDockWidget::filmTypIndexChanged()
     // preview started meanwhile already computes with it.
     handleFilmTypIndexChanged();
     RunEdit([] {});
+}
+
+void HDRPostProcessingDockWidget::filmTypeTypBrowserButtonClicked()
+{
+    VariantRun run(*this, *m_pFilmTypComboBox);
+    // Separators and nameless types have nothing to show.
+    run.skipEntry = [this](int entry) { return m_pFilmTypComboBox->itemText(entry).isEmpty(); };
+    // Through the handler, not the combo's signal: every picture gets the
+    // type's own intensity and grain, and the run recomputes by itself.
+    run.makeCurrent = [this](int entry) {
+        {
+            const QSignalBlocker blocker(m_pFilmTypComboBox);
+            m_pFilmTypComboBox->setCurrentIndex(entry);
+        }
+        handleFilmTypIndexChanged();
+    };
+    run.timingLabel = QStringLiteral("Create Images: ");
+    run.Run();
 }
 
 void HDRPostProcessingDockWidget::filmTypResetButtonClicked() { m_pFilmTypComboBox->setCurrentIndex(0); }

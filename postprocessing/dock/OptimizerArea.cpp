@@ -20,6 +20,7 @@
 #include "postprocessing/dock/DockIcon.h"
 #include "postprocessing/dock/OptimizerTrendStore.h"
 #include "postprocessing/dock/ScreenTier.h"
+#include "postprocessing/dock/VariantRun.h"
 
 #include <QDateTime>
 #include <QGroupBox>
@@ -504,4 +505,38 @@ void HDRPostProcessingDockWidget::optimizeTypComboBoxChanged(int)
 {
     std::cout << "HDRPostProcessingDockWidget::optimizeTypComboBoxChanged()" << std::endl;
     RequestRecalculation();
+}
+
+void HDRPostProcessingDockWidget::optimizeTypBrowserButtonClicked()
+{
+    // The types differ mostly in how they set tone and clarity: without
+    // those two the pictures would hardly differ, so the run offers to
+    // switch them on first and does nothing unless the user agrees.
+    SOptimizerControl &gamma = m_aOptimizer[kGamma];
+    SOptimizerControl &contrast = m_aOptimizer[kContrast];
+    const bool switchOn = !gamma.m_pButton->isChecked() || !contrast.m_pButton->isChecked();
+    if (switchOn &&
+        !GUI::SecurityQuery(this, tr("Optimierungen einschalten?"),
+                            tr("Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten "
+                               "die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese "
+                               "Optimierungen aktivieren?"),
+                            tr("Ja"), tr("Nein"), true, false))
+        return;
+
+    VariantRun run(*this, *m_pOptimizeTypComboBox);
+    if (switchOn)
+        run.afterPreviewSwitch = [this, &gamma, &contrast] {
+            if (!gamma.m_pButton->isChecked())
+            {
+                gamma.m_pButton->setChecked(true);
+                optimizeGammaButtonClicked();
+            }
+            if (!contrast.m_pButton->isChecked())
+            {
+                contrast.m_pButton->setChecked(true);
+                optimizeContrastButtonClicked();
+            }
+            IDockHost::Get().WaitForPresetPreviews();
+        };
+    run.Run();
 }

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
@@ -68,6 +107,69 @@
     <name>CLoadThread</name>
     <message>
         <source>Datei ist kein Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -172,6 +274,269 @@
     </message>
     <message>
         <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuordnung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatische Zuordnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Namensmaske:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Originaldateien löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Originaldateien löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateifilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kamera RAW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Formate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Textfilter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Textfilter eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Vorbereitung vornel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Vorbereiten vornel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation type="unfinished">360° Panorama-Modus</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation type="unfinished">Das Bild als 360° Panorama behandeln: Filter wirken über den linken und rechten Rand hinweg.</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Vornel/Kestra:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Einzelbildbereich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -578,6 +943,98 @@
     </message>
     <message>
         <source>64-Bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32 *.tif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PPM 16-Bit (*.ppm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1400,6 +1857,45 @@
     </message>
     <message>
         <source>Entropie</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4108,6 +4604,14 @@
         <source>Layer Effekt: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Optimierungen einschalten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -6559,10 +7063,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>hcoh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Bogen links</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6626,6 +7126,2930 @@
         <source>Deckkraft</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskRemove</source>
+        <translation>Entfernt die Maske der Operatoren darüber, sodass die folgenden Operatoren wieder auf das ganze Bild wirken.</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Ebenenmodus: wie das Ergebnis dieses Operators mit dem Bild darunter verrechnet wird. Die Zahl daneben legt die Deckkraft fest.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Geometrien: beschränken diesen Operator auf Bildbereiche, die Sie zeichnen; sie lassen sich kopieren, einfügen und löschen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Schärft entlang einer Richtung und mindert so die Unschärfe einer leichten Kamera- oder Motivbewegung.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Stärke</source>
+        <translation>Regler „Stärke“ von „Bewegungsunschärfe reduzieren“: von 0 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Richtung</source>
+        <translation>Die beiden Enden der Linie ziehen, um „Richtung“ von „Bewegungsunschärfe reduzieren“ im Bild festzulegen.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Maskierung</source>
+        <translation>Kurve „Maskierung“ von „Bewegungsunschärfe reduzieren“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Verstärkt Kanten und feine Strukturen, getrennt für große und kleine Details.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Radius</source>
+        <translation>Regler „Radius“ von „Kantenverstärker“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Makrodetail</source>
+        <translation>Regler „Makrodetail“ von „Kantenverstärker“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Mikrodetail</source>
+        <translation>Regler „Mikrodetail“ von „Kantenverstärker“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Maskierung</source>
+        <translation>Kurve „Maskierung“ von „Kantenverstärker“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Verstärkt Kanten und feine Strukturen und färbt die verstärkten Details mit einem Farbton.</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Radius</source>
+        <translation>Regler „Radius“ von „Farbton Kantenverstärker“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Makrodetail</source>
+        <translation>Regler „Makrodetail“ von „Farbton Kantenverstärker“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Mikrodetail</source>
+        <translation>Regler „Mikrodetail“ von „Farbton Kantenverstärker“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Farbton</source>
+        <translation>Farbe „Farbton“ von „Farbton Kantenverstärker“: einen Farbton auf dem Farbkreis wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Schärft das Bild, indem der Kontrast seiner Kanten erhöht wird.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Stärke</source>
+        <translation>Regler „Stärke“: von gering bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Maskierung</source>
+        <translation>Kurve „Maskierung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Mindert Rauschen, indem jeder Bildpunkt mit seinen Nachbarn gemittelt wird; Kanten bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoise Schärfe</source>
+        <translation>Regler „Schärfe“: von scharf bis weich.</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoise Maskierung</source>
+        <translation>Kurve „Maskierung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Mindert Rauschen mit einem Medianfilter, der einzelne helle oder dunkle Punkte gut entfernt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Mindert Rauschen, indem jeder Bildpunkt auf den Bereich seiner Nachbarn begrenzt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Entfernt farbige Flecken (Farbrauschen) aus glatten Flächen; die Helligkeit bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorClouds Radius</source>
+        <translation>Regler „Radius“ von „Entrauschen Farbwolken“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorClouds Stärke</source>
+        <translation>Regler „Stärke“ von „Entrauschen Farbwolken“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorClouds Maskierung</source>
+        <translation>Kurve „Maskierung“ von „Entrauschen Farbwolken“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Glättet Streifen und Stufen in Verläufen, etwa in einem klaren Himmel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoiseBanding Radius</source>
+        <translation>Regler „Radius“ von „Entrauschen (Banding)“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoiseBanding Intensität</source>
+        <translation>Regler „Intensität“ von „Entrauschen (Banding)“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoiseBanding Maskierung</source>
+        <translation>Kurve „Maskierung“ von „Entrauschen (Banding)“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation>Hochwertige Helligkeits-Entrauschung, beschränkt auf eine Maske der flachen oder detailreichen Bildbereiche.</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoise Qualität</source>
+        <translation>Regler „Qualität“ von „Mask Entrauschen Luminance (HD)“: von 1 bis 10.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDenoiseLumHD Maskenstärke</source>
+        <translation>Regler „Details“ von „Mask Entrauschen Luminance (HD)“: von 0 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDenoiseLumHD Maskenglättung</source>
+        <translation>Regler „Maske glätten“ von „Mask Entrauschen Luminance (HD)“: von 0 bis 50 px.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDenoiseLumHD MaskenHelligkeit</source>
+        <translation>Regler „Luminanz addieren“ von „Mask Entrauschen Luminance (HD)“: von -100 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDenoiseLumHD MaskenInvers</source>
+        <translation>Regler „Maske invertieren“ von „Mask Entrauschen Luminance (HD)“: am rechten Ende wird die Maske umgekehrt, am linken bleibt sie unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDenoiseLumHD MaskeShow</source>
+        <translation>Regler „Maske anzeigen“ von „Mask Entrauschen Luminance (HD)“: zeigt die Maske über dem Bild, je weiter rechts, desto deutlicher.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Hochwertiges Schärfen nur der Helligkeit, ohne Farbsäume.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Qualität</source>
+        <translation>Regler „Qualität“: von 1 bis 10.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation>Hochwertiges Schärfen der Helligkeit, beschränkt auf eine Maske der detailreichen Bildbereiche.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Maskenstärke</source>
+        <translation>Regler „Details“ von „Mask Schärfen Luminance (HD)“: von 0 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Maskenglättung</source>
+        <translation>Regler „Maske glätten“ von „Mask Schärfen Luminance (HD)“: von 0 bis 50 px.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskenHelligkeit</source>
+        <translation>Regler „Luminanz addieren“ von „Mask Schärfen Luminance (HD)“: von -100 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskenInvers</source>
+        <translation>Regler „Maske invertieren“ von „Mask Schärfen Luminance (HD)“: am rechten Ende wird die Maske umgekehrt, am linken bleibt sie unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskeShow</source>
+        <translation>Regler „Maske anzeigen“ von „Mask Schärfen Luminance (HD)“: zeigt die Maske über dem Bild, je weiter rechts, desto deutlicher.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Mindert Rauschen in mehreren Durchgängen; mehr Durchgänge glätten stärker.</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoise Radius</source>
+        <translation>Regler „Radius“ von „Entrauschen (Iterativ)“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoise Iterationen</source>
+        <translation>Regler „Iterationen“ von „Entrauschen (Iterativ)“: von 1 bis 10.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Glättet Rauschen in Bereichen der gewählten Himmelsfarbe und lässt das übrige Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip EH SkySmooth Radius</source>
+        <translation>Regler „Radius“ von „Himmel entrauschen“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip EH SkySmooth Schärfe</source>
+        <translation>Regler „Schärfe“ von „Himmel entrauschen“: von scharf bis weich.</translation>
+    </message>
+    <message>
+        <source>tooltip EH SkySmooth Color</source>
+        <translation>Farbe „Himmelfarbe“ von „Himmel entrauschen“: einen Farbton auf dem Farbkreis wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Verkleinert helle Bereiche und verbreitert dunkle.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Radius</source>
+        <translation>Regler „Radius“: von 0 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Schärfe</source>
+        <translation>Regler „Schärfe“ von „Erosion“: von 0 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Maskierung</source>
+        <translation>Kurve „Maskierung“ von „Erosion“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Verbreitert helle Bereiche und verkleinert dunkle.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Schärfe</source>
+        <translation>Regler „Schärfe“ von „Dilatation“: von 0 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Maskierung</source>
+        <translation>Kurve „Maskierung“ von „Dilatation“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler</source>
+        <translation>Mindert Rauschen, indem jeder Bildpunkt mit verschobenen Kopien seiner Umgebung verglichen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Doppler Qualität</source>
+        <translation>Regler „Qualität“ von „Doppler“: von 1 bis 10.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Doppler Schärfe</source>
+        <translation>Regler „Schärfe“ von „Doppler“: von scharf bis weich.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Doppler Maskierung</source>
+        <translation>Kurve „Maskierung“ von „Doppler“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Mindert Blöcke und Kanten, die starke Kompression hinterlassen hat.</translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Korrektur</source>
+        <translation>Regler „Korrektur“ von „Artefakte reduzieren“: von 1 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Streuung</source>
+        <translation>Regler „Streuung“ von „Artefakte reduzieren“: von 1 bis 9.</translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Dithering</source>
+        <translation>Regler „Dither“ von „Artefakte reduzieren“: von 1 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Verteilt den Rundungsfehler auf benachbarte Bildpunkte, damit Verläufe keine Stufen zeigen.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DitherFS Dithering</source>
+        <translation>Regler „Intensität“ von „Dither (Floyd Steinberg)“: von 0 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset</source>
+        <translation>Verschiebt das Bild waagerecht und senkrecht; was eine Seite verlässt, kommt auf der anderen wieder herein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Offset Horizontal</source>
+        <translation>Regler „Horizontal“ von „Offset“: von -500 bis 500 ‰.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Offset Vertikal</source>
+        <translation>Regler „Vertikal“ von „Offset“: von -500 bis 500 ‰.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation>Spiegelt eine Bildhälfte auf die andere, von links nach rechts.</translation>
+    </message>
+    <message>
+        <source>tooltip GE HorMirror Richtung</source>
+        <translation>Regler „Richtung“ von „Spiegelung links-rechts“: von links bis rechts.</translation>
+    </message>
+    <message>
+        <source>tooltip GE HorMirror Position</source>
+        <translation>Den Punkt ziehen, um „Position“ von „Spiegelung links-rechts“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation>Spiegelt eine Bildhälfte auf die andere, von oben nach unten.</translation>
+    </message>
+    <message>
+        <source>tooltip GE VerMirror Richtung</source>
+        <translation>Regler „Richtung“ von „Spiegelung oben-unten“: von oben bis unten.</translation>
+    </message>
+    <message>
+        <source>tooltip GE VerMirror Position</source>
+        <translation>Den Punkt ziehen, um „Position“ von „Spiegelung oben-unten“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch</source>
+        <translation>Streckt oder staucht das Bild waagerecht und senkrecht.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Stretch Horizontal</source>
+        <translation>Regler „Horizontal“ von „Streckung“: von schmal bis breit.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Stretch Vertikal</source>
+        <translation>Regler „Vertikal“ von „Streckung“: von schmal bis breit.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Stretch Zoom</source>
+        <translation>Regler „Zoom“ von „Streckung“: von 1:1 bis 2-fach.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Stretch Zentrum</source>
+        <translation>Den Punkt ziehen, um „Zentrum“ von „Streckung“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor</source>
+        <translation>Schert das Bild: verschiebt Zeilen oder Spalten im Verhältnis zu ihrem Abstand von der Mitte.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scissor Horizontal</source>
+        <translation>Regler „Horizontal“ von „Scheren“: von -100 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scissor Vertikal</source>
+        <translation>Regler „Vertikal“ von „Scheren“: von -100 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scissor Zoom</source>
+        <translation>Regler „Zoom“ von „Scheren“: von 1:1 bis 2-fach.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scissor Zentrum</source>
+        <translation>Den Punkt ziehen, um „Zentrum“ von „Scheren“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Dreht das Bild um einen Mittelpunkt, auf Wunsch mit einer Verdrehung zur Mitte hin.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Winkel</source>
+        <translation>Regler „Winkel“ von „Drehung“: von links bis rechts.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Twist</source>
+        <translation>Regler „Twist“ von „Drehung“: von links bis rechts.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Zoom</source>
+        <translation>Regler „Zoom“ von „Drehung“: von 1:1 bis 2-fach.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Zentrum</source>
+        <translation>Den Punkt ziehen, um „Zentrum“ von „Drehung“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Richtet einen schiefen Horizont durch eine kleine Drehung aus und vergrößert, um die Ecken zu verbergen.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizon Winkel</source>
+        <translation>Regler „Bogenminuten“ von „Horizont ausrichten“: von links bis rechts.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizon Zoom</source>
+        <translation>Regler „Zoom“ von „Horizont ausrichten“: von 1:1 bis 2-fach.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizon Zentrum</source>
+        <translation>Den Punkt ziehen, um „Zentrum“ von „Horizont ausrichten“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Verdreht das Bild um einen Mittelpunkt wie einen Strudel.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Größe</source>
+        <translation>Regler „Größe“ von „Verwirbeln“: von klein bis groß.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Twist</source>
+        <translation>Regler „Twist“ von „Verwirbeln“: von links bis rechts.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Zoom</source>
+        <translation>Regler „Zoom“ von „Verwirbeln“: von 1:1 bis 2-fach.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Zentrum</source>
+        <translation>Den Punkt ziehen, um „Zentrum“ von „Verwirbeln“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Verkleinert das Motiv im Bild und lässt einen Rand darum frei.</translation>
+    </message>
+    <message>
+        <source>tooltip GE AddFrame Zoom</source>
+        <translation>Regler „Zoom“ von „Motiv verkleinern“: von halbiert bis 1:1.</translation>
+    </message>
+    <message>
+        <source>tooltip GE AddFrame Zentrum</source>
+        <translation>Den Punkt ziehen, um „Zentrum“ von „Motiv verkleinern“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Korrigiert die tonnen- oder kissenförmige Verzeichnung eines Objektivs.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Linsenkorrektur Stärke</source>
+        <translation>Regler „Stärke“ von „Linsenkorrektur“: von Tonne bis Kissen.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Linsenkorrektur position</source>
+        <translation>Den Punkt ziehen, um „Position“ von „Linsenkorrektur“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez</source>
+        <translation>Korrigiert stürzende Linien, etwa von Gebäuden, die von unten fotografiert wurden.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Horizontal</source>
+        <translation>Regler „Trapez“ von „Trapez entzerren“: von oben bis unten.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Vertikal</source>
+        <translation>Regler „Trapez“ von „Trapez entzerren“: von links bis rechts.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez StreckenHorizontal</source>
+        <translation>Regler „Strecken“ von „Trapez entzerren“: von oben bis unten.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez StreckenVertikal</source>
+        <translation>Regler „Strecken“ von „Trapez entzerren“: von links bis rechts.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Korrigiert die Perspektive waagerecht und senkrecht.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektive Vertikal</source>
+        <translation>Regler „Vertikal“ von „Perspektive korrigieren“: von -100 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektive Horizontal</source>
+        <translation>Regler „Horizontal“ von „Perspektive korrigieren“: von -100 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektive Zoom</source>
+        <translation>Regler „Zoom“ von „Perspektive korrigieren“: von 1:1 bis 2-fach.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektive Zentrum</source>
+        <translation>Den Punkt ziehen, um „Zentrum“ von „Perspektive korrigieren“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Zieht das Bild zu einem Punkt hin oder drückt es von ihm weg.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Stärke</source>
+        <translation>Regler „Stärke“ von „Magnet“: von anziehen bis abstoßen.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Größe</source>
+        <translation>Regler „Größe“ von „Magnet“: von klein bis groß.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zoom</source>
+        <translation>Regler „Zoom“ von „Magnet“: von 1:1 bis 2-fach.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zentrum</source>
+        <translation>Den Punkt ziehen, um „Zentrum“ von „Magnet“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Verstreut die Bildpunkte zufällig, sodass sich das Bild aufzulösen scheint.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Dissolve Radius</source>
+        <translation>Regler „Radius“ von „Aufloesen“: von 1 bis 100 px. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Dissolve Zufall</source>
+        <translation>Regler „Zufall“ von „Aufloesen“: von 0 bis 100.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Dissolve Glättung</source>
+        <translation>Regler „Glättung“ von „Aufloesen“: von hart bis weich.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Wölbt das Bild um einen Punkt nach außen, als würde es aufgeblasen.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Stärke</source>
+        <translation>Regler „Verzerrung“ von „Airbag“: von keine bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Zoom</source>
+        <translation>Regler „Zoom“ von „Airbag“: von 1:1 bis 2-fach.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag position</source>
+        <translation>Den Punkt ziehen, um „Position“ von „Airbag“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>Zeigt das Bild wie durch eine strukturierte Glasscheibe gesehen.</translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Struktur</source>
+        <translation>Regler „Struktur“ von „Glasscheibe“: von grob bis fein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Brechung</source>
+        <translation>Regler „Brechung“ von „Glasscheibe“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Lichtquelle</source>
+        <translation>Den Punkt ziehen, um „Lichtquelle“ von „Glasscheibe“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>Hellt das Bild entlang einer Linie allmählich auf oder dunkelt es ab, wie ein Verlaufsfilter.</translation>
+    </message>
+    <message>
+        <source>tooltip LI TiltGamma Helligkeit</source>
+        <translation>Regler „Helligkeit“ von „Helligkeitsverlauf“: von -100 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI TiltGamma Weichheit</source>
+        <translation>Regler „Weichheit“ von „Helligkeitsverlauf“: von 1 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI TiltGamma Position</source>
+        <translation>Die beiden Enden der Linie ziehen, um „Position“ von „Helligkeitsverlauf“ im Bild festzulegen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Dunkelt die Ränder des Bildes um einen Mittelpunkt ab oder hellt sie auf.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette vignette</source>
+        <translation>Regler „Intensität“ von „Vignettierung“: von dunkel bis hell.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette schärfe</source>
+        <translation>Regler „Schärfe“ von „Vignettierung“: von niedrig bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette Aspekt</source>
+        <translation>Regler „Seitenverhältnis“ von „Vignettierung“: von Kreis bis Motiv.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette position</source>
+        <translation>Den Punkt ziehen, um „Position“ von „Vignettierung“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette Farbton</source>
+        <translation>Farbe „Farbton“ von „Vignettierung“: einen Farbton auf dem Farbkreis wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight</source>
+        <translation>Hellt die Mitte auf und dunkelt die Ränder ab, um den Blick zur Mitte zu lenken.</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight CenterLight</source>
+        <translation>Regler „Mitte“ von „Zentrum belichten“: von dunkel bis hell.</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight BorderLight</source>
+        <translation>Regler „Ränder“ von „Zentrum belichten“: von dunkel bis hell.</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight Aspekt</source>
+        <translation>Regler „Aspekt“ von „Zentrum belichten“: von Kreis bis Motiv.</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight position</source>
+        <translation>Den Punkt ziehen, um „Position“ von „Zentrum belichten“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight</source>
+        <translation>Spreizt die Helligkeit, sodass das Bild den ganzen Bereich von Schwarz bis Weiß nutzt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BalanceLightShadow Schatten</source>
+        <translation>Regler „Schatten“ von „Normalisieren“: von 0 bis 200%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BalanceLightShadow Lichter</source>
+        <translation>Regler „Lichter“ von „Normalisieren“: von 0 bis 200%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>Setzt Schwarz- und Weißpunkt automatisch aus den dunkelsten und hellsten Bereichen des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Stellt Helligkeit, Kontrast und Gamma in einem Schritt ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HKG Helligkeit</source>
+        <translation>Regler „Helligkeit“ von „Helligkeit Kontrast Gamma“: von niedrig bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HKG Kontrast</source>
+        <translation>Regler „Kontrast“ von „Helligkeit Kontrast Gamma“: von niedrig bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HKG Gamma</source>
+        <translation>Regler „Gamma Korrektur“ von „Helligkeit Kontrast Gamma“: von geringer bis stärker.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HKG Maskierung</source>
+        <translation>Kurve „Maskierung“ von „Helligkeit Kontrast Gamma“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Beschneidet und regelt Lichter und Schatten getrennt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Licht abschneiden</source>
+        <translation>Regler „Lichter abschneiden“ von „Licht/Schatten anpassen“: von 50% grau bis weiß.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Schatten abschneiden</source>
+        <translation>Regler „Schatten abschneiden“ von „Licht/Schatten anpassen“: von schwarz bis 50% grau.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Licht anpassen</source>
+        <translation>Regler „Lichter anpassen“ von „Licht/Schatten anpassen“: von dunkler bis heller.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Schatten anpassen</source>
+        <translation>Regler „Schatten anpassen“ von „Licht/Schatten anpassen“: von dunkler bis heller.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>Setzt Schwarz- und Weißpunkt von Hand.</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualbw Schwarzpunkt</source>
+        <translation>Regler „Schwarzpunkt“ von „manueller Schwarz/Weißpunkt“: von schwarz bis 50% grau.</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualbw Weißpunkt</source>
+        <translation>Regler „Weißpunkt“ von „manueller Schwarz/Weißpunkt“: von 50% grau bis weiß.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Verschiebt die Helligkeit von Schatten, Mitteltönen und Lichtern nach ihrem Anteil am Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Schatten</source>
+        <translation>Regler „Schatten“ von „Percentile justieren“: von 0 bis 33%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Mitteltöne</source>
+        <translation>Regler „Mitteltöne“ von „Percentile justieren“: von 33 bis 67%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Lichter</source>
+        <translation>Regler „Lichter“ von „Percentile justieren“: von 67 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>Setzt Schwarz- und Weißpunkt aus einer gewichteten Betrachtung des ganzen Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeighedBW Spreizung</source>
+        <translation>Regler „Spreizung“ von „gewogener Schwarz/Weißpunkt“: von 0 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Entfernt Dunst und Nebel, indem Kontrast und Farbe wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ReduceFog Stärke</source>
+        <translation>Regler „Stärke“ von „Nebel reduzieren“: von 0 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Verteilt die Helligkeitswerte gleichmäßig über den ganzen Bereich für mehr Kontrast.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HistogrammAbgleich Stärke</source>
+        <translation>Regler „Stärke“ von „Histogramm Abgleich“: von 0 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Hellt dunkle und dunkelt helle Bereiche ab, um den Helligkeitsumfang zu verdichten.</translation>
+    </message>
+    <message>
+        <source>tooltip LI DynLum Intensität</source>
+        <translation>Regler „Intensität“ von „Dynamische Helligkeit“: von -100 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI DynLum Kompression</source>
+        <translation>Regler „Kompression“ von „Dynamische Helligkeit“: von 0 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>Korrigiert den Farbstich von Weiß, Grau und Schwarz nach ihren Farbanteilen.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection Weiß</source>
+        <translation>Regler „Weiß“ von „Weißkorrektur“: von -100 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection WeißCyan</source>
+        <translation>Regler „Cyan“ von „Weißkorrektur“: von -100 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection WeißMagenta</source>
+        <translation>Regler „Magenta“ von „Weißkorrektur“: von -100 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection WeißGelb</source>
+        <translation>Regler „Gelb“ von „Weißkorrektur“: von -100 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection Schwarz</source>
+        <translation>Regler „Schwarz“ von „Weißkorrektur“: von -100 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection SchwarzCyan</source>
+        <translation>Regler „Cyan“ von „Weißkorrektur“: von -100 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection SchwarzMagenta</source>
+        <translation>Regler „Magenta“ von „Weißkorrektur“: von -100 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection SchwarzGelb</source>
+        <translation>Regler „Gelb“ von „Weißkorrektur“: von -100 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Wandelt das Bild in Schwarz-Weiß um; der Anteil jeder Farbe ist frei wählbar.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale red</source>
+        <translation>Regler „Rotanteil“ von „Graustufenumwandlung“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale yel</source>
+        <translation>Regler „Gelbanteil“ von „Graustufenumwandlung“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale grn</source>
+        <translation>Regler „Grünanteil“ von „Graustufenumwandlung“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale cya</source>
+        <translation>Regler „Cyananteil“ von „Graustufenumwandlung“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale blu</source>
+        <translation>Regler „Blauanteil“ von „Graustufenumwandlung“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale pur</source>
+        <translation>Regler „Violettanteil“ von „Graustufenumwandlung“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Hellt das Bild um einen Punkt auf wie eine zusätzliche Lichtquelle.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Lichttuner Radius</source>
+        <translation>Regler „Radius“ von „Lichttuner“: von klein bis groß. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Lichttuner Schärfe</source>
+        <translation>Regler „Lichtschärfe“ von „Lichttuner“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Lichttuner position</source>
+        <translation>Den Punkt ziehen, um „Position“ von „Lichttuner“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Fügt dem Bild Filmkorn hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Körnung Stärke</source>
+        <translation>Regler „Körnung“ von „Körnung hinzufügen“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Körnung Glättung</source>
+        <translation>Regler „Glättung“ von „Körnung hinzufügen“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Körnung Maskierung</source>
+        <translation>Kurve „Maskierung“ von „Körnung hinzufügen“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>Fügt ein fraktales Korn hinzu, das wie Film der gewählten ISO-Empfindlichkeit wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FraktalesKorn Stärke</source>
+        <translation>Regler „ISO“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FraktalesKorn Zufall</source>
+        <translation>Regler „Zufall“: von 0 bis 1000.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FraktalesKorn Iteration</source>
+        <translation>Regler „Iterationen“: von 0 bis 50.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FraktalesKorn Maskierung</source>
+        <translation>Kurve „Maskierung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain</source>
+        <translation>Fügt fraktales Korn nur der Helligkeit (HSV-Wert) hinzu; die Farben bleiben sauber.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain</source>
+        <translation>Fügt fraktales Korn nur der Helligkeit (HSL) hinzu; die Farben bleiben sauber.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Fügt Korn aus eingescannten Filmtexturen mit der gewählten ISO-Empfindlichkeit hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Typ</source>
+        <translation>Wählt die Textur: eine von 18 Varianten.</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain ISO</source>
+        <translation>Regler „ISO“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Größe</source>
+        <translation>Regler „Größe“: von fein bis grob.</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Zufall</source>
+        <translation>Regler „Zufall“: von 0 bis 1000.</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Maskierung</source>
+        <translation>Kurve „Maskierung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Farbton</source>
+        <translation>Farbe „Farbton“: einen Farbton auf dem Farbkreis wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain</source>
+        <translation>Fügt analoges Filmkorn nur der Helligkeit (HSV-Wert) hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain</source>
+        <translation>Fügt analoges Filmkorn nur der Helligkeit (HSL) hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Ändert die Helligkeit mit einer frei geformten Gradationskurve.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Gradation Kurve</source>
+        <translation>Kurve „Gradationskurve“ von „Gradationskurve“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation>Eine Gradationskurve auf logarithmischer Skala, für feine Kontrolle der Schatten.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LogGradation Kurve</source>
+        <translation>Kurve „Gradationskurve“ von „Gradationskurve (logarithm.)“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Ahmt das Auslassen des Bleichbads bei der Filmentwicklung nach: mehr Kontrast, weniger Farbe.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BleachBypass Stärke</source>
+        <translation>Regler „Stärke“ von „Bleach Bypass“: von aus bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BleachBypass Entfärbung</source>
+        <translation>Regler „Entfärbung“ von „Bleach Bypass“: von farbig bis farblos.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BleachBypass Maskierung</source>
+        <translation>Kurve „Maskierung“ von „Bleach Bypass“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue</source>
+        <translation>Ändert die Belichtung in Lichtwerten, wie eine längere oder kürzere Belichtungszeit.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ExposureValue Belichtung</source>
+        <translation>Regler „Belichtung“ von „Belichtung einstellen“: von -10 EV bis 10 EV.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ExposureValue Justieren</source>
+        <translation>Regler „Justieren“ von „Belichtung einstellen“: von -1 ev bis 1 ev.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>Holt Zeichnung in sehr hellen Bereichen zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HighlightRecover Stärke</source>
+        <translation>Regler „Stärke“ von „Spitzlichter wiederherstellen“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HighlightRecover Glättung</source>
+        <translation>Regler „Glättung“ von „Spitzlichter wiederherstellen“: von hart bis weich.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HighlightRecover Kontrast</source>
+        <translation>Regler „Kontrast“ von „Spitzlichter wiederherstellen“: von normal bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Erhöht den Kontrast innerhalb kleiner Bereiche, ohne die Gesamthelligkeit zu ändern.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Radius</source>
+        <translation>Regler „Radius“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Stärke</source>
+        <translation>Regler „Stärke“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Maskierung</source>
+        <translation>Kurve „Maskierung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation>Erhöht den lokalen Kontrast, beschränkt auf eine Maske der detailreichen Bildbereiche.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Maskenstärke</source>
+        <translation>Regler „Details“ von „Local Contrast (Mask)“: von 0 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Maskenglättung</source>
+        <translation>Regler „Maske glätten“ von „Local Contrast (Mask)“: von 0 bis 50 px.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast MaskenHelligkeit</source>
+        <translation>Regler „Luminanz addieren“ von „Local Contrast (Mask)“: von -100 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast MaskenInvers</source>
+        <translation>Regler „Maske invertieren“ von „Local Contrast (Mask)“: am rechten Ende wird die Maske umgekehrt, am linken bleibt sie unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast MaskeShow</source>
+        <translation>Regler „Maske anzeigen“ von „Local Contrast (Mask)“: zeigt die Maske über dem Bild, je weiter rechts, desto deutlicher.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Verstärkt die Umrisse von Formen innerhalb kleiner Bereiche.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContour Radius</source>
+        <translation>Regler „Radius“ von „Local Contour“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContour Stärke</source>
+        <translation>Regler „Stärke“ von „Local Contour“: von dunkel bis hell.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContour Maskierung</source>
+        <translation>Kurve „Maskierung“ von „Local Contour“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Erhöht den Kontrast sanft, mit weichen Übergängen.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Glättung</source>
+        <translation>Regler „Glättung“ von „Weicher Kontrast“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Stärke</source>
+        <translation>Regler „Stärke“ von „Weicher Kontrast“: von hell bis dunkel.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Maskierung</source>
+        <translation>Kurve „Maskierung“ von „Weicher Kontrast“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftAstroDetail</source>
+        <translation>Erhöht die Klarheit: verstärkt mittelgroße Details und macht das Bild knackiger.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftAstroDetail Stärke</source>
+        <translation>Regler „Stärke“ von „Klarheit“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftAstroDetail Glättung</source>
+        <translation>Regler „Glättung“ von „Klarheit“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Hebt Details weich hervor, ohne harte Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Glättung</source>
+        <translation>Regler „Glättung“ von „Weiche Details“: von hart bis weich.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Detail</source>
+        <translation>Regler „Details“ von „Weiche Details“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Maskierung</source>
+        <translation>Kurve „Maskierung“ von „Weiche Details“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>Gleicht das Licht zu den vier Bildrändern hin aus.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Glättung</source>
+        <translation>Regler „Glättung“ von „Randlicht-Verteilung“: von hart bis weich.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Stärke</source>
+        <translation>Regler „Stärke“ von „Randlicht-Verteilung“: von hell bis dunkel.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Links</source>
+        <translation>Regler „Links“ von „Randlicht-Verteilung“: von dunkel bis hell.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Rechts</source>
+        <translation>Regler „Rechts“ von „Randlicht-Verteilung“: von dunkel bis hell.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Oben</source>
+        <translation>Regler „Oben“ von „Randlicht-Verteilung“: von dunkel bis hell.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Unten</source>
+        <translation>Regler „Unten“ von „Randlicht-Verteilung“: von dunkel bis hell.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Maskierung</source>
+        <translation>Kurve „Maskierung“ von „Randlicht-Verteilung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Legt eine Stofftextur über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Typ</source>
+        <translation>Wählt die Textur: eine von 7 Varianten.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Feinheit</source>
+        <translation>Regler „Feinheit“: von grob bis fein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Prägung</source>
+        <translation>Regler „Prägung“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Unschärfe</source>
+        <translation>Regler „Unschärfe“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen</source>
+        <translation>Legt eine Leinentextur über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Legt eine Textur aus Rissen über das Bild, wie bei alter Farbe.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Legt eine Papiertextur über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Farbton</source>
+        <translation>Farbe „Farbton“: einen Farbton auf dem Farbkreis wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Legt eine Metalltextur über das Bild, beleuchtet von einer Lichtquelle.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Lichtquelle</source>
+        <translation>Den Punkt ziehen, um „Lichtquelle“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Legt eine Wellentextur über das Bild, beleuchtet von einer Lichtquelle.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Legt eine Puzzletextur über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Entfernt den Streulichtschleier, der bei Gegenlicht den Kontrast mindert.</translation>
+    </message>
+    <message>
+        <source>tooltip LI VeilGlare Radius</source>
+        <translation>Regler „Radius“ von „Veiling Glare“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI VeilGlare Stärke</source>
+        <translation>Regler „Stärke“ von „Veiling Glare“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip LI VeilGlare Maskierung</source>
+        <translation>Kurve „Maskierung“ von „Veiling Glare“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone</source>
+        <translation>Wandelt das Bild in ein Rasterpunktmuster um, wie im Druck.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Halftone Size</source>
+        <translation>Regler „Größe“ von „Halftone“: von klein bis groß.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Halftone Intensity</source>
+        <translation>Regler „Intensität“ von „Halftone“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Halftone Schärfe</source>
+        <translation>Regler „Schärfe“ von „Halftone“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Wandelt das Bild in reines Schwarz und Weiß um, nach der örtlichen Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Radius</source>
+        <translation>Regler „Radius“ von „Schwarz-Weiß“: von klein bis groß. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Weißpunkt</source>
+        <translation>Regler „Weißpunkt“ von „Schwarz-Weiß“: von schwarz bis weiß.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Maskierung</source>
+        <translation>Kurve „Maskierung“ von „Schwarz-Weiß“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging</source>
+        <translation>Lässt das Bild alt wirken: verblasste Farben, ein Farbstich und Flecken.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Alterung Stärke</source>
+        <translation>Regler „Alter“ von „Alterung“: von original bis alt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Alterung Variation</source>
+        <translation>Regler „Variation“ von „Alterung“: von 0 bis 1000.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Farbtonauswahl</source>
+        <translation>Farbe „Farbton“ von „Alterung“: einen Farbton auf dem Farbkreis wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>Entfernt die Farbsäume, die ein Objektiv an kontrastreichen Kanten hinterlässt.</translation>
+    </message>
+    <message>
+        <source>tooltip CO CA Radius</source>
+        <translation>Regler „Radius“ von „chromatische Aberrationen korrigieren“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO CA Schärfe</source>
+        <translation>Regler „Schärfe“ von „chromatische Aberrationen korrigieren“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Reduziert das Bild auf die Farben eines 8-Bit-Heimcomputers in einem groben Raster.</translation>
+    </message>
+    <message>
+        <source>tooltip CO C64 Raster</source>
+        <translation>Regler „Raster“ von „C64 Farben“: von fein bis grob.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom</source>
+        <translation>Korrigiert Farbsäume zu den Rändern hin, indem die Farbkanäle getrennt skaliert werden.</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticZoom BeugungGrün</source>
+        <translation>Regler „Beugung Grün“ von „Chromatische Korrektur“: von -1000 bis 1000 ‰.</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticZoom BeugungBlau</source>
+        <translation>Regler „Beugung Blau“ von „Chromatische Korrektur“: von -1000 bis 1000 ‰.</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticZoom BeugungRot</source>
+        <translation>Regler „Beugung Rot“ von „Chromatische Korrektur“: von -1000 bis 1000 ‰.</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticZoom Zoom</source>
+        <translation>Regler „Zoom“ von „Chromatische Korrektur“: von 1000 bis 2000 ‰.</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticZoom Zentrum</source>
+        <translation>Den Punkt ziehen, um „Zentrum“ von „Chromatische Korrektur“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Färbt das Bild entlang einer Linie allmählich, wie ein farbiger Verlaufsfilter.</translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Breite</source>
+        <translation>Regler „Breite“ von „Farbverlauf“: von 1 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Intensität</source>
+        <translation>Regler „Intensität“ von „Farbverlauf“: von 1 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Position</source>
+        <translation>Die beiden Enden der Linie ziehen, um „Position“ von „Farbverlauf“ im Bild festzulegen.</translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Farbton</source>
+        <translation>Farbe „Farbton“ von „Farbverlauf“: einen Farbton auf dem Farbkreis wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Fügt farbiges Licht von einem Punkt hinzu, wie ein Fotoreflektor.</translation>
+    </message>
+    <message>
+        <source>tooltip CO AddReflector position</source>
+        <translation>Den Punkt ziehen, um „Position“ von „Foto-Reflektor“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip CO AddReflector Farbe</source>
+        <translation>Farbe „Farbe“ von „Foto-Reflektor“: einen Farbton auf dem Farbkreis wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Ändert Farbton, Sättigung und Belichtung des ganzen Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HSL Farbton</source>
+        <translation>Regler „Farbton“: von links drehen bis rechts drehen.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HSL Sättigung</source>
+        <translation>Regler „Sättigung“ von „Farbton Sättigung Belichtung“: von niedrig bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HSL Belichtung</source>
+        <translation>Regler „Belichtung“ von „Farbton Sättigung Belichtung“: von niedrig bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HSL Maskierung</source>
+        <translation>Kurve „Maskierung“ von „Farbton Sättigung Belichtung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL</source>
+        <translation>Ändert Farbton, Sättigung und Belichtung nur einer gewählten Farbe.</translation>
+    </message>
+    <message>
+        <source>tooltip CO AdjustHSL Farbton</source>
+        <translation>Regler „Farbton“ von „Farbton korrigieren“: von links drehen bis rechts drehen.</translation>
+    </message>
+    <message>
+        <source>tooltip CO AdjustHSL Sättigung</source>
+        <translation>Regler „Sättigung“ von „Farbton korrigieren“: von niedrig bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip CO AdjustHSL Belichtung</source>
+        <translation>Regler „Belichtung“ von „Farbton korrigieren“: von niedrig bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip CO AdjustHSL Toleranz</source>
+        <translation>Regler „Toleranz“ von „Farbton korrigieren“: von weich bis scharf.</translation>
+    </message>
+    <message>
+        <source>tooltip CO AdjustHSL Farbtonauswahl</source>
+        <translation>Farbe „Farbton“ von „Farbton korrigieren“: einen Farbton auf dem Farbkreis wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Verschiebt den Farbton jedes Farbbereichs getrennt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Hellt jeden Farbbereich getrennt auf oder dunkelt ihn ab.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HueExpose Farbton</source>
+        <translation>Regler „Rot“ von „Farbtöne belichten“: von dunkel bis hell.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic</source>
+        <translation>Rückt die Farben zu einem harmonischen Farbschema hin und schont dabei Himmel und Hauttöne.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Typ</source>
+        <translation>Wählt die Textur von „Farbschema“: eine von 30 Varianten.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Intensität</source>
+        <translation>Regler „Intensität“ von „Farbschema“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Helligkeit</source>
+        <translation>Regler „Helligkeit“ von „Farbschema“: von dunkel bis hell.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Kontrast</source>
+        <translation>Regler „Kontrast“ von „Farbschema“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Farbe</source>
+        <translation>Regler „Farbe“ von „Farbschema“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Himmelblau</source>
+        <translation>Regler „Himmelblau“ von „Farbschema“: von blau bis gefärbt.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Hauttöne</source>
+        <translation>Regler „Hauttöne“ von „Farbschema“: von Haut bis gefärbt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Färbt Lichter und Schatten mit eigenen Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip CO LS färben Lichter</source>
+        <translation>Regler „Lichter färben“ von „Licht/Schatten färben“: von farblos bis farbig.</translation>
+    </message>
+    <message>
+        <source>tooltip CO LS färben Schatten</source>
+        <translation>Regler „Schatten färben“ von „Licht/Schatten färben“: von farblos bis farbig.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+        <translation>Spreizt jeden Farbkanal getrennt auf den ganzen Bereich; entfernt Farbstiche.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceLightShadow Schatten rot</source>
+        <translation>Regler „Schatten rot“ von „Normalisieren (RGB)“: von 0 bis 200%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceLightShadow Lichter rot</source>
+        <translation>Regler „Lichter rot“ von „Normalisieren (RGB)“: von 0 bis 200%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceLightShadow Schatten grün</source>
+        <translation>Regler „Schatten grün“ von „Normalisieren (RGB)“: von 0 bis 200%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceLightShadow Lichter grün</source>
+        <translation>Regler „Lichter grün“ von „Normalisieren (RGB)“: von 0 bis 200%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceLightShadow Schatten blau</source>
+        <translation>Regler „Schatten blau“ von „Normalisieren (RGB)“: von 0 bis 200%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceLightShadow Lichter blau</source>
+        <translation>Regler „Lichter blau“ von „Normalisieren (RGB)“: von 0 bis 200%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>Setzt Schwarz- und Weißpunkt jedes Farbkanals aus einer gewichteten Betrachtung des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip CO WeighedRGB SpreizungR</source>
+        <translation>Regler „Spreizung“ von „gewogene Farbkanäle“: von niedrig bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip CO WeighedRGB SpreizungG</source>
+        <translation>Regler „Spreizung“ von „gewogene Farbkanäle“: von niedrig bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip CO WeighedRGB SpreizungB</source>
+        <translation>Regler „Spreizung“ von „gewogene Farbkanäle“: von niedrig bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>Bleicht die Farben zu Grau hin, wie Tinte in Wasser.</translation>
+    </message>
+    <message>
+        <source>tooltip CO graueTinte Bleichung</source>
+        <translation>Regler „Bleichung“ von „graue Tinte“: von gering bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip CO graueTinte Maskierung</source>
+        <translation>Kurve „Maskierung“ von „graue Tinte“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Ahmt einen Polfilter nach: tieferer Himmel, weniger Spiegelungen.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Details</source>
+        <translation>Regler „Details“ von „Polfilter“: von 0 bis 200%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Licht</source>
+        <translation>Regler „Lichter“ von „Polfilter“: von 0 bis 200%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Farbe</source>
+        <translation>Regler „Farbe“ von „Polfilter“: von 0 bis 200%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell</source>
+        <translation>Mildert die Farben zu Pastelltönen.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Pastell Stärke</source>
+        <translation>Regler „Stärke“ von „Pastellfarben“: von 0 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Pastell Detailtiefe</source>
+        <translation>Regler „Detailtiefe“ von „Pastellfarben“: von 0 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Pastell Detailgröße</source>
+        <translation>Regler „Detailgröße“ von „Pastellfarben“: von 0 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <translation>Erhöht die Sättigung schwacher Farben stärker als die kräftiger.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbdynamik Dynamik</source>
+        <translation>Regler „Dynamik“: von niedrig bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbdynamik Maskierung</source>
+        <translation>Kurve „Maskierung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmartColorVibrance</source>
+        <translation>Erhöht die Farbdynamik und schont dabei Hauttöne und bereits kräftige Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange</source>
+        <translation>Mischt die Farbkanäle ineinander.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorExchange RG</source>
+        <translation>Regler „Rot-Grün“ von „Farbkanäle mischen“: von Rot bis Grün.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorExchange RB</source>
+        <translation>Regler „Rot-Blau“ von „Farbkanäle mischen“: von Rot bis Blau.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorExchange GB</source>
+        <translation>Regler „Grün-Blau“ von „Farbkanäle mischen“: von Grün bis Blau.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation>Legt einen Farbfilter über das Bild, wie vor dem Objektiv.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorFilter Farbton</source>
+        <translation>Regler „Farbton“ von „Farbfilter“: von links drehen bis rechts drehen.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorFilter Intensity</source>
+        <translation>Regler „Intensität“ von „Farbfilter“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorFilter Entfärbung</source>
+        <translation>Regler „Entfärbung“ von „Farbfilter“: von farbig bis farblos.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Blendet das Originalbild wieder über das Ergebnis der Operatoren darüber.</translation>
+    </message>
+    <message>
+        <source>tooltip CO OriginalBlend Intensity</source>
+        <translation>Regler „Intensität“ von „Originalbild einblenden“: von invers bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip CO OriginalBlend Maskierung</source>
+        <translation>Kurve „Maskierung“ von „Originalbild einblenden“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Gleicht das Weiß automatisch Bereich für Bereich ab, für Szenen mit Mischlicht.</translation>
+    </message>
+    <message>
+        <source>tooltip CO localWhiteBalance Radius</source>
+        <translation>Regler „Radius“ von „automatischer lokaler Weißabgleich“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO localWhiteBalance Stärke</source>
+        <translation>Regler „Stärke“ von „automatischer lokaler Weißabgleich“: von niedrig bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Ändert das Gamma jedes Farbkanals getrennt.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Kanalgamma Rot</source>
+        <translation>Regler „Gamma Rotanteil“ von „Farbkanal Gamma“: von geringer bis stärker.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Kanalgamma Grün</source>
+        <translation>Regler „Gamma Grünanteil“ von „Farbkanal Gamma“: von geringer bis stärker.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Kanalgamma Blau</source>
+        <translation>Regler „Gamma Blauanteil“ von „Farbkanal Gamma“: von geringer bis stärker.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Lässt die Farben mehr oder weniger leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbleuchtkraft Stärke</source>
+        <translation>Regler „Stärke“ von „Farbleuchtkraft“: von niedrig bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbleuchtkraft Maskierung</source>
+        <translation>Kurve „Maskierung“ von „Farbleuchtkraft“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix</source>
+        <translation>Mischt einen gewählten Farbton in das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtonhinzumischen Stärke</source>
+        <translation>Regler „Stärke“ von „Farbton hinzumischen“: von niedrig bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtonhinzumischen Farbton</source>
+        <translation>Farbe „Farbton“ von „Farbton hinzumischen“: einen Farbton auf dem Farbkreis wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Macht das Bild wärmer oder kühler.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtemperatur Temperatur</source>
+        <translation>Regler „Temperatur“ von „Farbtemperatur“: von kalt bis warm.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtemperatur Maskierung</source>
+        <translation>Kurve „Maskierung“ von „Farbtemperatur“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Gibt dem Bild das Licht einer gewählten Tageszeit.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Tageszeit Uhrzeit</source>
+        <translation>Regler „Uhrzeit“ von „Tageszeit“: von 0 Uhr bis 24 Uhr.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Tageszeit Maskierung</source>
+        <translation>Kurve „Maskierung“ von „Tageszeit“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Gibt dem Bild die Farben einer gewählten Jahreszeit.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Jahreszeit Tag</source>
+        <translation>Regler „Tag“ von „Jahreszeit“: von Januar bis Dezember.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Kehrt das Bild in sein Negativ um.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>Gleicht das Weiß von Hand nach einer Farbe ab, die neutral grau sein soll.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Weißabgleich Farbe</source>
+        <translation>Farbe „Farbe“ von „manueller Weißabgleich“: einen Farbton auf dem Farbkreis wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Verschiebt die Farben zwischen den Gegenpaaren Cyan-Rot, Magenta-Grün und Gelb-Blau.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Rot</source>
+        <translation>Regler „Cyan-Rot“ von „Farbbalance“: von Cyan bis Rot.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Grün</source>
+        <translation>Regler „Magenta-Grün“ von „Farbbalance“: von Magenta bis Grün.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Blau</source>
+        <translation>Regler „Gelb-Blau“ von „Farbbalance“: von Gelb bis Blau.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Tönt das Bild in Sepia, wie ein alter brauner Abzug.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Sepia Maskierung</source>
+        <translation>Kurve „Maskierung“ von „Sepia Tönung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Sepia Farbton</source>
+        <translation>Farbe „Farbton“ von „Sepia Tönung“: einen Farbton auf dem Farbkreis wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Ändert die Sättigung von acht Farbbereichen getrennt.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Rot</source>
+        <translation>Regler „Rot“ von „Farbpalette“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Orange</source>
+        <translation>Regler „Orange“ von „Farbpalette“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Gelb</source>
+        <translation>Regler „Gelb“ von „Farbpalette“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Grün</source>
+        <translation>Regler „Grün“ von „Farbpalette“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Himmelblau</source>
+        <translation>Regler „Himmelblau“ von „Farbpalette“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Königsblau</source>
+        <translation>Regler „Königsblau“ von „Farbpalette“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Lila</source>
+        <translation>Regler „Lila“ von „Farbpalette“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Magenta</source>
+        <translation>Regler „Magenta“ von „Farbpalette“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Entfernt rote Augen, die der Blitz verursacht hat.</translation>
+    </message>
+    <message>
+        <source>tooltip CO roteAugen Korrektur</source>
+        <translation>Regler „Korrektur“ von „Rote Augen“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>Setzt Schwarz- und Weißpunkt jedes Farbkanals von Hand.</translation>
+    </message>
+    <message>
+        <source>tooltip CO manualrgb SchwarzpunktR</source>
+        <translation>Regler „Dunkelrot“ von „manueller RGB-Punkt“: von schwarz bis 50%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO manualrgb WeißpunktR</source>
+        <translation>Regler „Hellrot“ von „manueller RGB-Punkt“: von 50% bis Rot.</translation>
+    </message>
+    <message>
+        <source>tooltip CO manualrgb SchwarzpunktG</source>
+        <translation>Regler „Dunkelgrün“ von „manueller RGB-Punkt“: von schwarz bis 50%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO manualrgb WeißpunktG</source>
+        <translation>Regler „Hellgrün“ von „manueller RGB-Punkt“: von 50% bis Grün.</translation>
+    </message>
+    <message>
+        <source>tooltip CO manualrgb SchwarzpunktB</source>
+        <translation>Regler „Dunkelblau“ von „manueller RGB-Punkt“: von schwarz bis 50%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO manualrgb WeißpunktB</source>
+        <translation>Regler „Hellblau“ von „manueller RGB-Punkt“: von 50% bis Blau.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>Eine Gradationskurve für jeden Farbkanal.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorGradation Rot</source>
+        <translation>Kurve „Rot“ von „Farbkanal Gradation“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorGradation Grün</source>
+        <translation>Kurve „Grün“ von „Farbkanal Gradation“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorGradation Blau</source>
+        <translation>Kurve „Blau“ von „Farbkanal Gradation“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>Eine Gradationskurve für jeden Farbkanal auf logarithmischer Skala.</translation>
+    </message>
+    <message>
+        <source>tooltip CO LogColorGradation Rot</source>
+        <translation>Kurve „Rot“ von „Farbkanal Gradation (logarithm.)“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip CO LogColorGradation Grün</source>
+        <translation>Kurve „Grün“ von „Farbkanal Gradation (logarithm.)“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip CO LogColorGradation Blau</source>
+        <translation>Kurve „Blau“ von „Farbkanal Gradation (logarithm.)“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Erhöht den Kontrast zwischen benachbarten Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Radius</source>
+        <translation>Regler „Radius“ von „Color Contrast“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Stärke</source>
+        <translation>Regler „Stärke“ von „Color Contrast“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Maskierung</source>
+        <translation>Kurve „Maskierung“ von „Color Contrast“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Zeichnet das Bild weich und erhält dabei seine Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Smooth Radius</source>
+        <translation>Regler „Radius“ von „kantenerhaltende Weichzeichnung“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Smooth Schärfe</source>
+        <translation>Regler „Schärfe“ von „kantenerhaltende Weichzeichnung“: von scharf bis weich.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Smooth Maskierung</source>
+        <translation>Kurve „Maskierung“ von „kantenerhaltende Weichzeichnung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Zeichnet jeden Farbkanal mit eigenem Anteil weich.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChannelSmooth Radius</source>
+        <translation>Regler „Radius“ von „Farbkanal Weichzeichnung“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChannelSmooth Rotanteil</source>
+        <translation>Regler „Rotanteil“ von „Farbkanal Weichzeichnung“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChannelSmooth Grünanteil</source>
+        <translation>Regler „Grünanteil“ von „Farbkanal Weichzeichnung“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChannelSmooth Blauanteil</source>
+        <translation>Regler „Blauanteil“ von „Farbkanal Weichzeichnung“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Zeichnet das Bild entlang einer Richtung weich, wie Bewegung.</translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Leuchten</source>
+        <translation>Regler „Leuchten“ von „gerichtete Weichzeichnung“: von 0 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Richtung</source>
+        <translation>Die beiden Enden der Linie ziehen, um „Richtung“ von „gerichtete Weichzeichnung“ im Bild festzulegen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Maskierung</source>
+        <translation>Kurve „Maskierung“ von „gerichtete Weichzeichnung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur</source>
+        <translation>Zeichnet das Bild waagerecht weich, mit einem Leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip SM HorBlur Leuchten</source>
+        <translation>Regler „Leuchten“ von „horizontale Weichzeichnung“: von 0 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip SM HorBlur Richtung</source>
+        <translation>Die beiden Enden der Linie ziehen, um „Länge“ von „horizontale Weichzeichnung“ im Bild festzulegen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM HorBlur Maskierung</source>
+        <translation>Kurve „Maskierung“ von „horizontale Weichzeichnung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur</source>
+        <translation>Zeichnet das Bild senkrecht weich, mit einem Leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip SM VerBlur Leuchten</source>
+        <translation>Regler „Leuchten“ von „vertikale Weichzeichnung“: von 0 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip SM VerBlur Richtung</source>
+        <translation>Die beiden Enden der Linie ziehen, um „Länge“ von „vertikale Weichzeichnung“ im Bild festzulegen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM VerBlur Maskierung</source>
+        <translation>Kurve „Maskierung“ von „vertikale Weichzeichnung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Zeichnet das Bild kreisförmig um die Mitte weich, als würde es sich drehen.</translation>
+    </message>
+    <message>
+        <source>tooltip CO RadialBlur Länge</source>
+        <translation>Regler „Länge“ von „Kreis-Weichzeichnung“: von 0 bis 200 px.</translation>
+    </message>
+    <message>
+        <source>tooltip CO RadialBlur Winkel</source>
+        <translation>Regler „Winkel“ von „Kreis-Weichzeichnung“: von -30 bis 30 °.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Lässt die Kanten wie Neonröhren leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Intensity</source>
+        <translation>Regler „Stärke“ von „Neon Leuchten“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Softness</source>
+        <translation>Regler „Weichheit“ von „Neon Leuchten“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Abdunkeln</source>
+        <translation>Regler „Abdunkeln“ von „Neon Leuchten“: von hell bis dunkel.</translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Farbton</source>
+        <translation>Farbe „Farbton“ von „Neon Leuchten“: einen Farbton auf dem Farbkreis wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSmooth</source>
+        <translation>Zeichnet das Bild gleichmäßig weich (Gauß-Weichzeichnung).</translation>
+    </message>
+    <message>
+        <source>tooltip CO GaussSmooth Radius</source>
+        <translation>Regler „Radius“ von „Gauss-Weichzeichnung“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSaturationSmooth</source>
+        <translation>Zeichnet nur die Farben weich; die Helligkeit bleibt scharf.</translation>
+    </message>
+    <message>
+        <source>tooltip CO GaussSaturationSmooth Radius</source>
+        <translation>Regler „Radius“ von „Gauss-Weichzeichnung (Farbe)“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Fügt den hellen Bereichen ein intensives Leuchten hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftRGBContrast Glättung</source>
+        <translation>Regler „Glättung“ von „Intensives Leuchten“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftRGBContrast Leuchten</source>
+        <translation>Regler „Leuchten“ von „Intensives Leuchten“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftRGBContrast Maskierung</source>
+        <translation>Kurve „Maskierung“ von „Intensives Leuchten“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Zeichnet Bereiche eines gewählten Farbtons weich.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSmooth Radius</source>
+        <translation>Regler „Radius“ von „Farbton Weichzeichnung“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSmooth Schärfe</source>
+        <translation>Regler „Schärfe“ von „Farbton Weichzeichnung“: von scharf bis weich.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSmooth Color</source>
+        <translation>Farbe „Farbton“ von „Farbton Weichzeichnung“: einen Farbton auf dem Farbkreis wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehLight</source>
+        <translation>Macht aus hellen Punkten geformte Bokeh-Scheiben, wie bei offener Blende.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Typ</source>
+        <translation>Wählt die Textur von „Licht-Bokeh“: eine von 18 Varianten.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Unschärfe</source>
+        <translation>Regler „Unschärfe“ von „Licht-Bokeh“: von 0 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Winkel</source>
+        <translation>Regler „Winkel“ von „Licht-Bokeh“: von -180 bis 180 °.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Leuchten</source>
+        <translation>Regler „Leuchten“ von „Licht-Bokeh“: von 0 bis 200%.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Sättigung</source>
+        <translation>Regler „Sättigung“ von „Licht-Bokeh“: von -100 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Präzision</source>
+        <translation>Regler „Präzision“ von „Licht-Bokeh“: von 0 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Umgibt die Kanten mit einem fließenden, farbigen Leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Glättung</source>
+        <translation>Regler „Glättung“ von „Kirlian Leuchten“: von hart bis weich.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Länge</source>
+        <translation>Regler „Länge“ von „Kirlian Leuchten“: von kurz bis lang.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Glow</source>
+        <translation>Regler „Leuchten“ von „Kirlian Leuchten“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Bild</source>
+        <translation>Regler „Original“ von „Kirlian Leuchten“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Basis</source>
+        <translation>Regler „Basis“ von „Kirlian Leuchten“: von dunkel bis hell.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Kohäsion</source>
+        <translation>Regler „Kohäsion“ von „Kirlian Leuchten“: von -100 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Unruhe</source>
+        <translation>Regler „Unruhe“ von „Kirlian Leuchten“: von klar bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Farbton</source>
+        <translation>Farbe „Farbton“ von „Kirlian Leuchten“: einen Farbton auf dem Farbkreis wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>Zeichnet das Bild entlang fließender Linien weich, die seinen Kanten folgen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Glättung</source>
+        <translation>Regler „Glättung“ von „Kirlian Weichzeichnung“: von hart bis weich.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Länge</source>
+        <translation>Regler „Länge“ von „Kirlian Weichzeichnung“: von kurz bis lang.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Kohäsion</source>
+        <translation>Regler „Kohäsion“ von „Kirlian Weichzeichnung“: von -100 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>Verflüssigt das Bild entlang seiner Kanten, als würde es schmelzen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Glättung</source>
+        <translation>Regler „Glättung“ von „Verflüssigen“: von hart bis weich.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Länge</source>
+        <translation>Regler „Länge“ von „Verflüssigen“: von kurz bis lang.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Kohäsion</source>
+        <translation>Regler „Kohäsion“ von „Verflüssigen“: von -100 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Zieht das Bild von einem Mittelpunkt aus in Streifen nach außen, wie ein Sprung in Lichtgeschwindigkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Länge</source>
+        <translation>Regler „Länge“ von „Warp“: von kurz bis lang.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Leuchten</source>
+        <translation>Regler „Leuchten“ von „Warp“: von matt bis leuchtend.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Zentrum</source>
+        <translation>Den Punkt ziehen, um „Zentrum“ von „Warp“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Maskierung</source>
+        <translation>Kurve „Maskierung“ von „Warp“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Lässt die hellen Bereiche mit einem weichen, warmen oder kühlen Leuchten erstrahlen.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Bloom Radius</source>
+        <translation>Regler „Radius“ von „Bildleuchten“: von 0 bis 500 px. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Bloom Stärke</source>
+        <translation>Regler „Stärke“ von „Bildleuchten“: von 0 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Bloom Temperatur</source>
+        <translation>Regler „Temperatur“ von „Bildleuchten“: von 1000 bis 14500 K.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Bloom Maskierung</source>
+        <translation>Kurve „Maskierung“ von „Bildleuchten“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura</source>
+        <translation>Fügt dem Bildinhalt eine weiche, leuchtende Aura hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip CO GaussAura Radius</source>
+        <translation>Regler „Radius“ von „Aura“: von scharf bis weich.</translation>
+    </message>
+    <message>
+        <source>tooltip CO GaussAura Intensität</source>
+        <translation>Regler „Intensität“ von „Aura“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip CO GaussAura Abdunkeln</source>
+        <translation>Regler „Abdunkeln“ von „Aura“: von hell bis dunkel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus</source>
+        <translation>Hält einen Punkt scharf und zeichnet das Bild um ihn herum zunehmend weich.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Focus Smooth Radius</source>
+        <translation>Regler „Weichzeichnung“ von „Fokus“: von 1 bis 500 px. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Focus Vignette Radius</source>
+        <translation>Regler „Radius“ von „Fokus“: von 0 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Focus position</source>
+        <translation>Den Punkt ziehen, um „Zentrum“ von „Fokus“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>Hält einen Streifen scharf und zeichnet darüber und darunter weich, sodass die Szene wie ein Modell wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Radius</source>
+        <translation>Regler „Radius“ von „Tilt Shift“: von 1 bis 500 px. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Breite</source>
+        <translation>Regler „Breite“ von „Tilt Shift“: von 1 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Stärke</source>
+        <translation>Regler „Farbe“ von „Tilt Shift“: von -100 bis 300%.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Schärfegrenze</source>
+        <translation>Die beiden Enden der Linie ziehen, um „Schärfegrenze“ von „Tilt Shift“ im Bild festzulegen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Verstärkt Kanten kräftig für eine künstlerische, gezeichnete Wirkung.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ArtworkEnhance Radius</source>
+        <translation>Regler „Radius“ von „künstlerischer Kantenverstärker“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ArtworkEnhance Detail</source>
+        <translation>Regler „Detail“ von „künstlerischer Kantenverstärker“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Lässt das Bild wirken, als wäre es unter Wasser aufgenommen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR UnderWater Tiefe</source>
+        <translation>Regler „Wassertiefe“ von „Unter Wasser“: von 0m bis 50m.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Macht aus dem Bild ein glänzendes Wachsbild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR waxpaint Radius</source>
+        <translation>Regler „Radius“ von „Wachsbild“: von klein bis groß. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR waxpaint Schärfe</source>
+        <translation>Regler „Schärfe“ von „Wachsbild“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR waxpaint position</source>
+        <translation>Den Punkt ziehen, um „Position“ von „Wachsbild“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Hüllt das Bild in eine glänzende Kunststofffolie.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Details</source>
+        <translation>Regler „Details“ von „Folie“: von fein bis grob. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Transparenz</source>
+        <translation>Regler „Transparenz“ von „Folie“: von solide bis Folie.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics position</source>
+        <translation>Den Punkt ziehen, um „Position“ von „Folie“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Macht aus dem Bild ein Ölgemälde.</translation>
+    </message>
+    <message>
+        <source>tooltip AR OilPaint Radius</source>
+        <translation>Regler „Radius“ von „Gemälde“: von klein bis groß. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Macht aus dem Bild eine Bleistiftzeichnung.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pencil Linienstärke</source>
+        <translation>Regler „Linienstärke“: von schmal bis breit.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pencil Linienhärte</source>
+        <translation>Regler „Linienhärte“: von weich bis hart.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pencil Maskierung</source>
+        <translation>Kurve „Maskierung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Macht aus dem Bild eine Buntstiftzeichnung.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Macht aus dem Bild einen Comic mit Umrissen und flachen Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Radius</source>
+        <translation>Regler „Radius“ von „Comic-Stil“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Linienstärke</source>
+        <translation>Regler „Linienstärke“ von „Comic-Stil“: von schmal bis breit.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Solarizing</source>
+        <translation>Regler „Solarisierung“ von „Comic-Stil“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Abstufungen</source>
+        <translation>Regler „Abstufungen“ von „Comic-Stil“: von wenige bis alle.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Color</source>
+        <translation>Farbe „Farbe“ von „Comic-Stil“: einen Farbton auf dem Farbkreis wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop</source>
+        <translation>Wiederholt einen Teil des Bildes im Kreis, wie ein Kaleidoskop.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Ecken</source>
+        <translation>Regler „Ecken“ von „Kaleidoskop“: von 3 bis 16.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Twist</source>
+        <translation>Regler „Twist“ von „Kaleidoskop“: von links bis rechts.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zoom</source>
+        <translation>Regler „Zoom“ von „Kaleidoskop“: von 1:1 bis 2-fach.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Kontrast</source>
+        <translation>Regler „Kontrast“ von „Kaleidoskop“: von normal bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zentrum</source>
+        <translation>Den Punkt ziehen, um „Zentrum“ von „Kaleidoskop“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Zerlegt das Bild in Würfel.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Size</source>
+        <translation>Regler „Größe“ von „Würfel“: von klein bis groß.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Transparenz</source>
+        <translation>Regler „Transparenz“ von „Würfel“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Rand</source>
+        <translation>Regler „Rand“ von „Würfel“: von aus bis breit.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify gradation</source>
+        <translation>Kurve „Maskierung“ von „Würfel“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Malt das Bild mit groben, abstrakten Pinseltupfern neu.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Pinsel</source>
+        <translation>Regler „Pinsel“ von „Abstrakte Malerei“: von 1 bis 100 px. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Glättung</source>
+        <translation>Regler „Glättung“ von „Abstrakte Malerei“: von hart bis weich.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament</source>
+        <translation>Zeichnet aus dem Bildinhalt fließende Ornamentlinien.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Länge</source>
+        <translation>Regler „Länge“ von „Ornament“: von kurz bis lang.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Radius</source>
+        <translation>Regler „Radius“ von „Ornament“: von klein bis groß.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Ausdehnung</source>
+        <translation>Regler „Ausdehnung“ von „Ornament“: von klein bis groß.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Strahlen</source>
+        <translation>Regler „Strahlen“ von „Ornament“: von 1 bis 40.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Fluktuation</source>
+        <translation>Regler „Fluktuation“ von „Ornament“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Anziehung</source>
+        <translation>Regler „Anziehung“ von „Ornament“: von 0 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Zufall</source>
+        <translation>Regler „Zufall“ von „Ornament“: von 0 bis 2000.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Farbe</source>
+        <translation>Farbe „Farbe“ von „Ornament“: einen Farbton auf dem Farbkreis wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Zeigt das Bild durch ein Raster aus Glasperlen, wie Bubble-Tea.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Raster</source>
+        <translation>Regler „Raster“ von „Bubble-Tea“: von fein bis grob.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Struktur</source>
+        <translation>Regler „Struktur“ von „Bubble-Tea“: von weich bis scharf.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Lichtquelle</source>
+        <translation>Den Punkt ziehen, um „Lichtquelle“ von „Bubble-Tea“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Lässt Luftblasen von einem Punkt aufsteigen, wie unter Wasser.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Dichte</source>
+        <translation>Regler „Dichte“ von „Luftblasen“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Größe</source>
+        <translation>Regler „Größe“ von „Luftblasen“: von klein bis groß.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Intensity</source>
+        <translation>Regler „Intensität“ von „Luftblasen“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Ermitter</source>
+        <translation>Regler „Emitter“ von „Luftblasen“: von klein bis groß.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Position</source>
+        <translation>Den Punkt ziehen, um „Position“ von „Luftblasen“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Lässt Seifenblasen von einem Punkt aus über das Bild schweben.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Dichte</source>
+        <translation>Regler „Dichte“ von „Seifenblasen“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Größe</source>
+        <translation>Regler „Größe“ von „Seifenblasen“: von klein bis groß.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Intensity</source>
+        <translation>Regler „Intensität“ von „Seifenblasen“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Ermitter</source>
+        <translation>Regler „Emitter“ von „Seifenblasen“: von klein bis groß.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Position</source>
+        <translation>Den Punkt ziehen, um „Position“ von „Seifenblasen“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Macht das Bild schwarz-weiß und lässt nur einen gewählten Farbton farbig.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SinCity Kurve</source>
+        <translation>Kurve „Gradationskurve“ von „Sin City“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SinCity Farbton</source>
+        <translation>Farbe „Farbton“ von „Sin City“: einen Farbton auf dem Farbkreis wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Lässt das Bild farbig bis auf einen gewählten Farbton, der grau wird.</translation>
+    </message>
+    <message>
+        <source>tooltip AR InvSinCity Kurve</source>
+        <translation>Kurve „Gradationskurve“ von „Sin City Invers“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR InvSinCity Farbton</source>
+        <translation>Farbe „Farbton“ von „Sin City Invers“: einen Farbton auf dem Farbkreis wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Verzerrt das Bild mit waagerechten und senkrechten Wellen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Xfrequency</source>
+        <translation>Regler „horizontal Frequenz“ von „Wave Distort“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Yfrequency</source>
+        <translation>Regler „vertikal Frequenz“ von „Wave Distort“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Xamplitude</source>
+        <translation>Regler „horizontal Amplitude“ von „Wave Distort“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Yamplitude</source>
+        <translation>Regler „vertikal Amplitude“ von „Wave Distort“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Zoom</source>
+        <translation>Regler „Zoom“ von „Wave Distort“: von 1:1 bis 2-fach.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Wellenreflektion</source>
+        <translation>Kurve „Wellenreflektion“ von „Wave Distort“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>Prägt das Bild weich, beleuchtet von einer Lichtquelle.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Radius</source>
+        <translation>Regler „Radius“ von „Weiches Relief“: von 1 bis 50 px. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Schärfe</source>
+        <translation>Regler „Schärfe“ von „Weiches Relief“: von 0 bis 100.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Glättung</source>
+        <translation>Regler „Glättung“ von „Weiches Relief“: von 0 bis 100.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Farbtonung</source>
+        <translation>Regler „Farbtonung“ von „Weiches Relief“: von niedrig bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Lichtquelle</source>
+        <translation>Den Punkt ziehen, um „Lichtquelle“ von „Weiches Relief“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Farbton</source>
+        <translation>Farbe „Farbton“ von „Weiches Relief“: einen Farbton auf dem Farbkreis wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Fügt die Reflexe hinzu, die eine helle Lichtquelle in einem Objektiv hervorruft.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Intensität</source>
+        <translation>Regler „Intensität“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Größe</source>
+        <translation>Regler „Größe“: von klein bis groß.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Form</source>
+        <translation>Regler „Form“: von Raute bis Rechteck.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Streaks</source>
+        <translation>Regler „Strahlen“: von wenige bis 50.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Streaksize</source>
+        <translation>Regler „Stärke“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Farbton</source>
+        <translation>Farbe „Farbton“: einen Farbton auf dem Farbkreis wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Lichtquelle</source>
+        <translation>Den Punkt ziehen, um „Lichtquelle“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow</source>
+        <translation>Fügt einer Lichtquelle einen Schein mit Strahlen hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Lässt es über dem Bild regnen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rain Dichte</source>
+        <translation>Regler „Dichte“ von „Regen“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rain Länge</source>
+        <translation>Regler „Länge“ von „Regen“: von kurz bis lang.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rain Richtung</source>
+        <translation>Regler „Richtung“ von „Regen“: von links bis rechts.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rain Transparenz</source>
+        <translation>Regler „Transparenz“ von „Regen“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Lässt es über dem Bild schneien.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Snow Dichte</source>
+        <translation>Regler „Dichte“ von „Schnee“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Snow Größe</source>
+        <translation>Regler „Größe“ von „Schnee“: von klein bis groß.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Snow Intensity</source>
+        <translation>Regler „Intensität“ von „Schnee“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Spiegelt das Bild unterhalb eines Horizonts im Wasser.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Intensität</source>
+        <translation>Regler „Intensität“ von „Spiegelung“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Winkel</source>
+        <translation>Regler „Winkel“ von „Spiegelung“: von 1:1 bis flach.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Brechung</source>
+        <translation>Regler „Brechung“ von „Spiegelung“: von 0 bis 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Horizont</source>
+        <translation>Den Punkt ziehen, um „Horizont“ von „Spiegelung“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Legt einen Nebelstreifen über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Breite</source>
+        <translation>Regler „Breite“ von „Nebel“: von schmal bis breit.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Dichte</source>
+        <translation>Regler „Dichte“ von „Nebel“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Struktur</source>
+        <translation>Regler „Struktur“ von „Nebel“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Position</source>
+        <translation>Die beiden Enden der Linie ziehen, um „Position“ von „Nebel“ im Bild festzulegen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Farbton</source>
+        <translation>Farbe „Farbton“ von „Nebel“: einen Farbton auf dem Farbkreis wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Legt eine leuchtende Lichttextur über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Größe</source>
+        <translation>Regler „Größe“: von klein bis groß.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Winkel</source>
+        <translation>Regler „Winkel“: von links bis rechts.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Intensität</source>
+        <translation>Regler „Intensität“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Farbe</source>
+        <translation>Regler „Farbton“: von links drehen bis rechts drehen.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Sättigung</source>
+        <translation>Regler „Sättigung“: von niedrig bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Position</source>
+        <translation>Den Punkt ziehen, um „Position“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Maskierung</source>
+        <translation>Kurve „Maskierung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Legt einen Rahmen aus Licht um das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Aura</source>
+        <translation>Regler „Aura“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Fügt Lichteinfall und Belichtungsfehler hinzu, wie bei altem Film.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow</source>
+        <translation>Lässt Licht wie durch ein Fenster auf das Bild fallen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser</source>
+        <translation>Legt Strahlen aus Laserlicht über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Beleuchtet das Bild mit einem Scheinwerfer.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Schärfe</source>
+        <translation>Regler „Schärfe“ von „Struktur (Spot)“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Lässt ein Feuerwerk über dem Bild aufgehen.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Zufall</source>
+        <translation>Regler „Zufall“ von „Struktur (Feuerwerk)“: von 1 bis 1000.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Zerlegt das Bild in farbige Vielecke mit Umrissen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Radius</source>
+        <translation>Regler „Radius“ von „Polygonize“: von klein bis groß. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Feinheit</source>
+        <translation>Regler „Feinheit“ von „Polygonize“: von grob bis fein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Relief</source>
+        <translation>Regler „Relief“ von „Polygonize“: von gering bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Ecken</source>
+        <translation>Regler „Ecken“ von „Polygonize“: von 3 bis 4.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Umranden</source>
+        <translation>Regler „Umranden“ von „Polygonize“: von gering bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Struktur</source>
+        <translation>Regler „Struktur“ von „Polygonize“: von gering bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Auflösen</source>
+        <translation>Regler „Auflösen“ von „Polygonize“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Randfarbe</source>
+        <translation>Farbe „Randfarbe“ von „Polygonize“: einen Farbton auf dem Farbkreis wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Zeichnet die Kanten des Bildes als Lichtlinien auf dunklem Grund.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Intensität</source>
+        <translation>Regler „Intensität“ von „Lichtzeichnung“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Kontrast</source>
+        <translation>Regler „Kontrast“ von „Lichtzeichnung“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightPaint Sättigung</source>
+        <translation>Regler „Sättigung“ von „Lichtzeichnung“: von niedrig bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Glätten</source>
+        <translation>Regler „Glätten“ von „Lichtzeichnung“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Blenden</source>
+        <translation>Regler „Blenden“ von „Lichtzeichnung“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Reduziert das Bild auf wenige Stufen von Helligkeit und Farbe.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Posterize Abstufungen</source>
+        <translation>Regler „Abstufungen“ von „Posterize“: von wenige bis alle.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Wiederholt das Bild in kräftigen, flachen Farben, wie ein Pop-Art-Druck.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Anzahl</source>
+        <translation>Regler „Anzahl“ von „Pop-Art“: von 1 bis 10.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Farbton</source>
+        <translation>Regler „Farbton“ von „Pop-Art“: von links drehen bis rechts drehen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Sättigung</source>
+        <translation>Regler „Sättigung“ von „Pop-Art“: von niedrig bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Farbabstand</source>
+        <translation>Regler „Farbabstand“ von „Pop-Art“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Abstufungen</source>
+        <translation>Regler „Abstufungen“ von „Pop-Art“: von wenige bis alle.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Verschiebt die Farben in wilde, psychedelische Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psychedelic Farbton</source>
+        <translation>Regler „Farbton“ von „Psychedelic“: von links drehen bis rechts drehen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psychedelic Sättigung</source>
+        <translation>Regler „Sättigung“ von „Psychedelic“: von niedrig bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psychedelic Farbabstand</source>
+        <translation>Regler „Farbabstand“ von „Psychedelic“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psychedelic gradation</source>
+        <translation>Kurve „Maskierung“ von „Psychedelic“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Legt einen Rahmen um das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Rundung</source>
+        <translation>Regler „Rundung“ von „Rahmen“: von eckig bis rund.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Breite</source>
+        <translation>Regler „Breite“ von „Rahmen“: von niedrig bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Randfarbe</source>
+        <translation>Farbe „Randfarbe“ von „Rahmen“: einen Farbton auf dem Farbkreis wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Kehrt die hellsten Töne um, wie bei einem solarisierten Abzug.</translation>
+    </message>
+    <message>
+        <source>tooltip AR colorSolarize Strength</source>
+        <translation>Regler „Stärke“ von „Solarize“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Macht aus dem Bild eine Kreidezeichnung.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Typ</source>
+        <translation>Wählt die Textur von „Kreidezeichnung“: eine von 4 Varianten.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Details</source>
+        <translation>Regler „Details“ von „Kreidezeichnung“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Feinheit</source>
+        <translation>Regler „Feinheit“ von „Kreidezeichnung“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Bleichen</source>
+        <translation>Regler „Bleichen“ von „Kreidezeichnung“: von farbig bis weiß.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Blenden</source>
+        <translation>Regler „Blenden“ von „Kreidezeichnung“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChalkPaint Color</source>
+        <translation>Farbe „Farbton“ von „Kreidezeichnung“: einen Farbton auf dem Farbkreis wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Zeichnet das Bild mit Schraffurlinien.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Dichte</source>
+        <translation>Regler „Dichte“ von „Schraffur“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Länge</source>
+        <translation>Regler „Länge“ von „Schraffur“: von kurz bis lang.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Richtung</source>
+        <translation>Regler „Richtung“ von „Schraffur“: von links bis rechts.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Intensity</source>
+        <translation>Regler „Intensität“ von „Schraffur“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Macht aus dem Bild eine Pinselzeichnung.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Pinsel</source>
+        <translation>Regler „Pinsel“ von „Pinselzeichnung“: von klein bis groß.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Schärfe</source>
+        <translation>Regler „Schärfe“ von „Pinselzeichnung“: von fein bis grob.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Macht aus dem Bild ein barockes Ölgemälde mit erhabenen Pinselstrichen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Relief</source>
+        <translation>Regler „Relief“ von „Barock Gemälde“: von klein bis groß. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Pinsel</source>
+        <translation>Regler „Pinsel“ von „Barock Gemälde“: von klein bis groß.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Schärfe</source>
+        <translation>Regler „Schärfe“ von „Barock Gemälde“: von fein bis grob.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild lichtquelle</source>
+        <translation>Den Punkt ziehen, um „Lichtquelle“ von „Barock Gemälde“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Malt das Bild mit sichtbaren Pinselstrichen neu.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Typ</source>
+        <translation>Wählt die Textur von „Pinselstriche“: eine von 32 Varianten.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Farbschichten</source>
+        <translation>Regler „Schichten“ von „Pinselstriche“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Größe</source>
+        <translation>Regler „Größe“ von „Pinselstriche“: von klein bis groß.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Deckkraft</source>
+        <translation>Regler „Deckkraft“ von „Pinselstriche“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Zufall</source>
+        <translation>Regler „Zufall“ von „Pinselstriche“: von 0 bis 1000.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Relief</source>
+        <translation>Regler „Relief“ von „Pinselstriche“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Position</source>
+        <translation>Den Punkt ziehen, um „Position“ von „Pinselstriche“ im Bild zu setzen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush</source>
+        <translation>Malt das Bild mit Aquarell-Pinselstrichen neu.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PaintbrushAqua Typ</source>
+        <translation>Wählt die Textur von „Pinselstriche (Aquarell)“: eine von 16 Varianten.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PaintbrushAqua Farbschichten</source>
+        <translation>Regler „Schichten“ von „Pinselstriche (Aquarell)“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PaintbrushAqua Deckkraft</source>
+        <translation>Regler „Deckkraft“ von „Pinselstriche (Aquarell)“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PaintbrushAqua Detail</source>
+        <translation>Regler „Detail“ von „Pinselstriche (Aquarell)“: von gering bis hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PaintbrushAqua Feinheit</source>
+        <translation>Regler „Feinheit“ von „Pinselstriche (Aquarell)“: von grob bis fein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PaintbrushAqua Soften</source>
+        <translation>Regler „Glätten“ von „Pinselstriche (Aquarell)“: von schwach bis stark.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PaintbrushAqua Zufall</source>
+        <translation>Regler „Zufall“ von „Pinselstriche (Aquarell)“: von 0 bis 1000.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -6666,6 +10090,10 @@
     </message>
     <message>
         <source>Bild einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Split the view with a vertical line</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Split the view with a horizontal line</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Split the view along the diagonal from top right to bottom left</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Split the view along the diagonal from top left to bottom right</translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation>Compare Window</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Swap the two sides</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Mark a luminance range in the view</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Which levels are marked: around both thresholds, between them or outside them</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Drag the lower and upper threshold; a double click restores a marker</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
@@ -69,6 +108,69 @@
     <message>
         <source>Datei ist kein Bild</source>
         <translation>File is not an image</translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Crossfade between neighbouring frames</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Weighting</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Strength of the weight-map overlay</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Back to the default settings</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Close the sequence player</translation>
+    </message>
+    <message>
+        <source>Sequence Player</source>
+        <translation>Sequence Player</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Play back and forth</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Play forwards</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Play backwards</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Play or pause</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Playback speed</translation>
     </message>
 </context>
 <context>
@@ -173,6 +275,269 @@
     <message>
         <source>Ein schwerwiegender Fehler ist aufgetreten</source>
         <translation>A serious error has occurred</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8-bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16-bit (*.png)</translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 16-bit (*.jp2)</translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation>OpenEXR (*.exr)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32-bit (*.tif32)</translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable float map 32-bit (*.pfm)</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Batch processing</translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation>Source folder:</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Choose the folder whose images are processed</translation>
+    </message>
+    <message>
+        <source>Zuordnung:</source>
+        <translation>Grouping:</translation>
+    </message>
+    <message>
+        <source>Automatische Zuordnung</source>
+        <translation>Automatic grouping</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Single images</translation>
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>Choose how images are grouped into series</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Include subfolders</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>Also list the images of all subfolders</translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation>Target folder:</translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Choose the folder the results are written to</translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation>Target format:</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation>Choose the file format of the results</translation>
+    </message>
+    <message>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Re-sort files on disk</translation>
+    </message>
+    <message>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation>Move the source files into folders per series</translation>
+    </message>
+    <message>
+        <source>Namensmaske:</source>
+        <translation>Name mask:</translation>
+    </message>
+    <message>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation>The pattern the result files are named by</translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation>Restore the default name mask</translation>
+    </message>
+    <message>
+        <source>Originaldateien löschen</source>
+        <translation>Delete original files</translation>
+    </message>
+    <message>
+        <source>tooltip Originaldateien löschen</source>
+        <translation>Delete the source files after processing</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>Create a subfolder per series</translation>
+    </message>
+    <message>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation>Put the files of each series into a folder of its own</translation>
+    </message>
+    <message>
+        <source>Dateifilter</source>
+        <translation>File filter</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <source>alle Bilder</source>
+        <translation>all images</translation>
+    </message>
+    <message>
+        <source>Kamera RAW</source>
+        <translation>Camera RAW</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Tif</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>HDR-Formate</source>
+        <translation>HDR formats</translation>
+    </message>
+    <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>List only files of this type</translation>
+    </message>
+    <message>
+        <source>Textfilter:</source>
+        <translation>Text filter:</translation>
+    </message>
+    <message>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>List only files whose names contain this text</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <source>HDR Vorbereitung vornel:</source>
+        <translation>HDR preparation:</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Vorbereiten vornel</source>
+        <translation>Set how the images are prepared before merging</translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset</source>
+        <translation>The HDR preset used for every series</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360 degree panorama mode</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Treat the images as 360 degree panoramas whose left and right edges meet</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Vornel/Kestra:</source>
+        <translation>Post-processing preset:</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>The post-processing preset applied to every result</translation>
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation>automatic image optimisation</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Optimise every result automatically</translation>
+    </message>
+    <message>
+        <source>Batch Einzelbildbereich</source>
+        <translation>The series found in the source folder</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Reset batch processing to its defaults</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Cancel batch processing</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Start batch processing</translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation>Close the browser</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser</source>
+        <translation>Image data browser</translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation>Choose source folder</translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation>Choose target folder</translation>
     </message>
 </context>
 <context>
@@ -577,8 +942,100 @@
         <translation>Add-on information</translation>
     </message>
     <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-Bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>Jpeg 8-Bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-Bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation>Open EXR (*.exr)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32 *.tif)</source>
+        <translation>TIFF 32-Bit (*.tif32 *.tif)</translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable Floatmap 32-Bit (*.pfm)</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16-Bit (*.png)</translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>Jpeg 16-Bit (*.jp2)</translation>
+    </message>
+    <message>
+        <source>PPM 16-Bit (*.ppm)</source>
+        <translation>PPM 16-Bit (*.ppm)</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Curve file</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Load curve file</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>My Curve</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Save curve file</translation>
+    </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Reset interface</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all interface settings to their defaults?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
         <source>64-Bit</source>
         <translation>64-bit</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Save texture database</translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>My Texture Database</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Texture Database (*.tdb)</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Load texture database</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1858,45 @@
     <message>
         <source>tooltip MP_calcPixelFastHDRentropy</source>
         <translation>Entropy: favours, at each point, the exposure that shows the most detail. Smoothing softens the transitions between them.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama Viewer</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Back to the first view</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Invert the vertical drag direction</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Invert the horizontal drag direction</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Tour the panorama automatically</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Leave the panorama viewer</translation>
     </message>
 </context>
 <context>
@@ -4108,6 +4604,14 @@
         <source>HSL</source>
         <translation>HSL</translation>
     </message>
+    <message>
+        <source>Optimierungen einschalten?</source>
+        <translation>Switch optimizations on?</translation>
+    </message>
+    <message>
+        <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+        <translation>For a good comparison of the optimization assistant&apos;s presets, the tonal value and clarity optimizations should be active. Do you want to activate these optimizations?</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -6560,7 +7064,7 @@
     </message>
     <message>
         <source>hcoh</source>
-        <translation>high</translation>
+        <translation type="vanished">high</translation>
     </message>
     <message>
         <source>Bogen links</source>
@@ -6626,6 +7130,2930 @@
         <source>Deckkraft</source>
         <translation>Opacity</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskRemove</source>
+        <translation>Removes the mask of the operators above it, so the following operators act on the whole picture again.</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Layer mode: how the result of this operator is blended with the picture below it. The number beside it sets the opacity.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Geometry sets: limit this operator to areas of the picture that you draw; they can be copied, pasted and cleared.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Sharpens along one direction to reduce the blur of a slight camera or subject movement.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Stärke</source>
+        <translation>Slider “Strength” of “Reduce motion blur”: from 0 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Richtung</source>
+        <translation>Drag the two ends of the line to place “Direction” of “Reduce motion blur” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Maskierung</source>
+        <translation>Curve “Masking” of “Reduce motion blur”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Strengthens edges and fine structures, separately for large and small details.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Radius</source>
+        <translation>Slider “Radius” of “Edge enhancer”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Makrodetail</source>
+        <translation>Slider “Macro detail” of “Edge enhancer”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Mikrodetail</source>
+        <translation>Slider “Micro detail” of “Edge enhancer”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Maskierung</source>
+        <translation>Curve “Masking” of “Edge enhancer”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Strengthens edges and fine structures and tints the enhanced details with a hue.</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Radius</source>
+        <translation>Slider “Radius” of “Hue edge enhancer”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Makrodetail</source>
+        <translation>Slider “Macro detail” of “Hue edge enhancer”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Mikrodetail</source>
+        <translation>Slider “Micro detail” of “Hue edge enhancer”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Farbton</source>
+        <translation>Colour “Hue” of “Hue edge enhancer”: pick a hue on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Sharpens the picture by raising the contrast of its edges.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Stärke</source>
+        <translation>Slider “Strength”: from low to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Maskierung</source>
+        <translation>Curve “Masking”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Reduces noise by averaging each pixel with its neighbours while keeping edges.</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoise Schärfe</source>
+        <translation>Slider “Sharpness”: from sharp to soft.</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoise Maskierung</source>
+        <translation>Curve “Masking”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Reduces noise with a median filter, which removes single bright or dark specks well.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Reduces noise by limiting each pixel to the range of its neighbours.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Removes coloured blotches (colour noise) from smooth areas while keeping the brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorClouds Radius</source>
+        <translation>Slider “Radius” of “Denoise colour clouds”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorClouds Stärke</source>
+        <translation>Slider “Strength” of “Denoise colour clouds”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorClouds Maskierung</source>
+        <translation>Curve “Masking” of “Denoise colour clouds”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Smooths stripes and steps in gradients such as a clear sky.</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoiseBanding Radius</source>
+        <translation>Slider “Radius” of “Denoise (banding)”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoiseBanding Intensität</source>
+        <translation>Slider “Intensity” of “Denoise (banding)”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoiseBanding Maskierung</source>
+        <translation>Curve “Masking” of “Denoise (banding)”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation>High-quality luminance noise reduction limited to a mask of the picture&apos;s flat or detailed areas.</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoise Qualität</source>
+        <translation>Slider “Quality” of “Mask denoise luminance (HD)”: from 1 to 10.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDenoiseLumHD Maskenstärke</source>
+        <translation>Slider “Details” of “Mask denoise luminance (HD)”: from 0 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDenoiseLumHD Maskenglättung</source>
+        <translation>Slider “Smooth mask” of “Mask denoise luminance (HD)”: from 0 to 50 px.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDenoiseLumHD MaskenHelligkeit</source>
+        <translation>Slider “Add luminance” of “Mask denoise luminance (HD)”: from -100 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDenoiseLumHD MaskenInvers</source>
+        <translation>Slider “Invert mask” of “Mask denoise luminance (HD)”: at the right end the mask is inverted, at the left end it stays as it is.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskDenoiseLumHD MaskeShow</source>
+        <translation>Slider “Show mask” of “Mask denoise luminance (HD)”: shows the mask over the picture, the more clearly the further right.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>High-quality sharpening of the brightness only, without colour fringes.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Qualität</source>
+        <translation>Slider “Quality”: from 1 to 10.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation>High-quality luminance sharpening limited to a mask of the picture&apos;s detailed areas.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Maskenstärke</source>
+        <translation>Slider “Details” of “Mask sharpen luminance (HD)”: from 0 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Maskenglättung</source>
+        <translation>Slider “Smooth mask” of “Mask sharpen luminance (HD)”: from 0 to 50 px.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskenHelligkeit</source>
+        <translation>Slider “Add luminance” of “Mask sharpen luminance (HD)”: from -100 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskenInvers</source>
+        <translation>Slider “Invert mask” of “Mask sharpen luminance (HD)”: at the right end the mask is inverted, at the left end it stays as it is.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskeShow</source>
+        <translation>Slider “Show mask” of “Mask sharpen luminance (HD)”: shows the mask over the picture, the more clearly the further right.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Reduces noise in several passes; more passes smooth more strongly.</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoise Radius</source>
+        <translation>Slider “Radius” of “Denoise (iterative)”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoise Iterationen</source>
+        <translation>Slider “Iterations” of “Denoise (iterative)”: from 1 to 10.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Smooths noise in areas of the chosen sky colour and leaves the rest of the picture alone.</translation>
+    </message>
+    <message>
+        <source>tooltip EH SkySmooth Radius</source>
+        <translation>Slider “Radius” of “Denoise sky”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip EH SkySmooth Schärfe</source>
+        <translation>Slider “Sharpness” of “Denoise sky”: from sharp to soft.</translation>
+    </message>
+    <message>
+        <source>tooltip EH SkySmooth Color</source>
+        <translation>Colour “Sky colour” of “Denoise sky”: pick a hue on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Shrinks bright areas and widens dark ones.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Radius</source>
+        <translation>Slider “Radius”: from 0 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Schärfe</source>
+        <translation>Slider “Sharpness” of “Erosion”: from 0 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Maskierung</source>
+        <translation>Curve “Masking” of “Erosion”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Widens bright areas and shrinks dark ones.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Schärfe</source>
+        <translation>Slider “Sharpness” of “Dilation”: from 0 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Maskierung</source>
+        <translation>Curve “Masking” of “Dilation”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler</source>
+        <translation>Reduces noise by comparing each pixel with shifted copies of its surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Doppler Qualität</source>
+        <translation>Slider “Quality” of “Doppler”: from 1 to 10.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Doppler Schärfe</source>
+        <translation>Slider “Sharpness” of “Doppler”: from sharp to soft.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Doppler Maskierung</source>
+        <translation>Curve “Masking” of “Doppler”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Reduces blocks and edges left by strong compression.</translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Korrektur</source>
+        <translation>Slider “Correction” of “Reduce artefacts”: from 1 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Streuung</source>
+        <translation>Slider “Scatter” of “Reduce artefacts”: from 1 to 9.</translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Dithering</source>
+        <translation>Slider “Dither” of “Reduce artefacts”: from 1 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Spreads the rounding error to neighbouring pixels so that gradients show no steps.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DitherFS Dithering</source>
+        <translation>Slider “Intensity” of “Dither (Floyd-Steinberg)”: from 0 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset</source>
+        <translation>Shifts the picture horizontally and vertically; what leaves one side comes back on the other.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Offset Horizontal</source>
+        <translation>Slider “Horizontal” of “Offset”: from -500 to 500 ‰.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Offset Vertikal</source>
+        <translation>Slider “Vertical” of “Offset”: from -500 to 500 ‰.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation>Mirrors one half of the picture onto the other, left to right.</translation>
+    </message>
+    <message>
+        <source>tooltip GE HorMirror Richtung</source>
+        <translation>Slider “Direction” of “Mirror left-right”: from left to right.</translation>
+    </message>
+    <message>
+        <source>tooltip GE HorMirror Position</source>
+        <translation>Drag the point to place “Position” of “Mirror left-right” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation>Mirrors one half of the picture onto the other, top to bottom.</translation>
+    </message>
+    <message>
+        <source>tooltip GE VerMirror Richtung</source>
+        <translation>Slider “Direction” of “Mirror top-bottom”: from top to bottom.</translation>
+    </message>
+    <message>
+        <source>tooltip GE VerMirror Position</source>
+        <translation>Drag the point to place “Position” of “Mirror top-bottom” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch</source>
+        <translation>Stretches or squeezes the picture horizontally and vertically.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Stretch Horizontal</source>
+        <translation>Slider “Horizontal” of “Stretch”: from narrow to wide.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Stretch Vertikal</source>
+        <translation>Slider “Vertical” of “Stretch”: from narrow to wide.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Stretch Zoom</source>
+        <translation>Slider “Zoom” of “Stretch”: from 1:1 to 2×.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Stretch Zentrum</source>
+        <translation>Drag the point to place “Centre” of “Stretch” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor</source>
+        <translation>Shears the picture: shifts its rows or columns in proportion to their distance from the centre.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scissor Horizontal</source>
+        <translation>Slider “Horizontal” of “Shear”: from -100 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scissor Vertikal</source>
+        <translation>Slider “Vertical” of “Shear”: from -100 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scissor Zoom</source>
+        <translation>Slider “Zoom” of “Shear”: from 1:1 to 2×.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scissor Zentrum</source>
+        <translation>Drag the point to place “Centre” of “Shear” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Rotates the picture about a centre, optionally with a twist towards the middle.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Winkel</source>
+        <translation>Slider “Angle” of “Rotation”: from left to right.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Twist</source>
+        <translation>Slider “Twist” of “Rotation”: from left to right.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Zoom</source>
+        <translation>Slider “Zoom” of “Rotation”: from 1:1 to 2×.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Zentrum</source>
+        <translation>Drag the point to place “Centre” of “Rotation” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Levels a tilted horizon by a small rotation and zooms in to hide the corners.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizon Winkel</source>
+        <translation>Slider “Arc minutes” of “Level horizon”: from left to right.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizon Zoom</source>
+        <translation>Slider “Zoom” of “Level horizon”: from 1:1 to 2×.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizon Zentrum</source>
+        <translation>Drag the point to place “Centre” of “Level horizon” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Twists the picture around a centre like a whirlpool.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Größe</source>
+        <translation>Slider “Size” of “Twirl”: from small to large.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Twist</source>
+        <translation>Slider “Twist” of “Twirl”: from left to right.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Zoom</source>
+        <translation>Slider “Zoom” of “Twirl”: from 1:1 to 2×.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Zentrum</source>
+        <translation>Drag the point to place “Centre” of “Twirl” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Shrinks the motif inside the picture, leaving a border around it.</translation>
+    </message>
+    <message>
+        <source>tooltip GE AddFrame Zoom</source>
+        <translation>Slider “Zoom” of “Shrink motif”: from halved to 1:1.</translation>
+    </message>
+    <message>
+        <source>tooltip GE AddFrame Zentrum</source>
+        <translation>Drag the point to place “Centre” of “Shrink motif” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Corrects the barrel or pincushion distortion of a lens.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Linsenkorrektur Stärke</source>
+        <translation>Slider “Strength” of “Lens correction”: from Barrel to Pincushion.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Linsenkorrektur position</source>
+        <translation>Drag the point to place “Position” of “Lens correction” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez</source>
+        <translation>Corrects converging lines, for example of buildings photographed from below.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Horizontal</source>
+        <translation>Slider “Keystone” of “Correct keystone”: from top to bottom.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Vertikal</source>
+        <translation>Slider “Keystone” of “Correct keystone”: from left to right.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez StreckenHorizontal</source>
+        <translation>Slider “Stretch” of “Correct keystone”: from top to bottom.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez StreckenVertikal</source>
+        <translation>Slider “Stretch” of “Correct keystone”: from left to right.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Corrects the perspective horizontally and vertically.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektive Vertikal</source>
+        <translation>Slider “Vertical” of “Correct perspective”: from -100 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektive Horizontal</source>
+        <translation>Slider “Horizontal” of “Correct perspective”: from -100 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektive Zoom</source>
+        <translation>Slider “Zoom” of “Correct perspective”: from 1:1 to 2×.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektive Zentrum</source>
+        <translation>Drag the point to place “Centre” of “Correct perspective” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Pulls the picture towards a point or pushes it away from it.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Stärke</source>
+        <translation>Slider “Strength” of “Magnet”: from attract to repel.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Größe</source>
+        <translation>Slider “Size” of “Magnet”: from small to large.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zoom</source>
+        <translation>Slider “Zoom” of “Magnet”: from 1:1 to 2×.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zentrum</source>
+        <translation>Drag the point to place “Centre” of “Magnet” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Scatters the pixels randomly so the picture seems to dissolve.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Dissolve Radius</source>
+        <translation>Slider “Radius” of “Dissolve”: from 1 to 100 px. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Dissolve Zufall</source>
+        <translation>Slider “Randomness” of “Dissolve”: from 0 to 100.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Dissolve Glättung</source>
+        <translation>Slider “Smoothing” of “Dissolve”: from hard to soft.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Bulges the picture outwards around a point, as if it were inflated.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Stärke</source>
+        <translation>Slider “Distortion” of “Airbag”: from none to high.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Zoom</source>
+        <translation>Slider “Zoom” of “Airbag”: from 1:1 to 2×.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag position</source>
+        <translation>Drag the point to place “Position” of “Airbag” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>Shows the picture as if seen through a pane of structured glass.</translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Struktur</source>
+        <translation>Slider “Structure” of “Glass pane”: from coarse to fine.</translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Brechung</source>
+        <translation>Slider “Refraction” of “Glass pane”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Lichtquelle</source>
+        <translation>Drag the point to place “Light source” of “Glass pane” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>Brightens or darkens the picture gradually along a line, like a graduated filter.</translation>
+    </message>
+    <message>
+        <source>tooltip LI TiltGamma Helligkeit</source>
+        <translation>Slider “Brightness” of “Brightness gradient”: from -100 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI TiltGamma Weichheit</source>
+        <translation>Slider “Softness” of “Brightness gradient”: from 1 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI TiltGamma Position</source>
+        <translation>Drag the two ends of the line to place “Position” of “Brightness gradient” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Darkens or brightens the edges of the picture around a centre.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette vignette</source>
+        <translation>Slider “Intensity” of “Vignette”: from dark to bright.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette schärfe</source>
+        <translation>Slider “Sharpness” of “Vignette”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette Aspekt</source>
+        <translation>Slider “Aspect ratio” of “Vignette”: from Circle to Motif.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette position</source>
+        <translation>Drag the point to place “Position” of “Vignette” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette Farbton</source>
+        <translation>Colour “Hue” of “Vignette”: pick a hue on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight</source>
+        <translation>Brightens the centre and darkens the edges to draw the eye to the middle.</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight CenterLight</source>
+        <translation>Slider “Centre” of “Expose the centre”: from dark to bright.</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight BorderLight</source>
+        <translation>Slider “Edges” of “Expose the centre”: from dark to bright.</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight Aspekt</source>
+        <translation>Slider “Aspect” of “Expose the centre”: from Circle to Motif.</translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight position</source>
+        <translation>Drag the point to place “Position” of “Expose the centre” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight</source>
+        <translation>Stretches the brightness so that the picture uses the full range from black to white.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BalanceLightShadow Schatten</source>
+        <translation>Slider “Shadows” of “Normalise”: from 0 to 200%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BalanceLightShadow Lichter</source>
+        <translation>Slider “Highlights” of “Normalise”: from 0 to 200%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>Sets the black and white point automatically from the picture&apos;s darkest and brightest areas.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Adjusts brightness, contrast and gamma in one step.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HKG Helligkeit</source>
+        <translation>Slider “Brightness” of “Brightness contrast gamma”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HKG Kontrast</source>
+        <translation>Slider “Contrast” of “Brightness contrast gamma”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HKG Gamma</source>
+        <translation>Slider “Gamma correction” of “Brightness contrast gamma”: from lower to stronger.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HKG Maskierung</source>
+        <translation>Curve “Masking” of “Brightness contrast gamma”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Clips and adjusts the highlights and shadows separately.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Licht abschneiden</source>
+        <translation>Slider “Clip highlights” of “Adjust lights/shadows”: from 50% grey to white.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Schatten abschneiden</source>
+        <translation>Slider “Clip shadows” of “Adjust lights/shadows”: from black to 50% grey.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Licht anpassen</source>
+        <translation>Slider “Adjust highlights” of “Adjust lights/shadows”: from darker to brighter.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Schatten anpassen</source>
+        <translation>Slider “Adjust shadows” of “Adjust lights/shadows”: from darker to brighter.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>Sets the black and white point by hand.</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualbw Schwarzpunkt</source>
+        <translation>Slider “Black point” of “Manual black/white point”: from black to 50% grey.</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualbw Weißpunkt</source>
+        <translation>Slider “White point” of “Manual black/white point”: from 50% grey to white.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Moves the brightness of the shadows, midtones and highlights by their share of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Schatten</source>
+        <translation>Slider “Shadows” of “Adjust percentiles”: from 0 to 33%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Mitteltöne</source>
+        <translation>Slider “Midtones” of “Adjust percentiles”: from 33 to 67%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Lichter</source>
+        <translation>Slider “Highlights” of “Adjust percentiles”: from 67 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>Sets the black and white point from a weighted view of the whole picture.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeighedBW Spreizung</source>
+        <translation>Slider “Spread” of “Weighted black/white point”: from 0 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Removes haze and fog by restoring contrast and colour.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ReduceFog Stärke</source>
+        <translation>Slider “Strength” of “Reduce fog”: from 0 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Spreads the brightness values evenly over the whole range for more contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HistogrammAbgleich Stärke</source>
+        <translation>Slider “Strength” of “Histogram equalisation”: from 0 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Brightens dark and darkens bright areas to compress the range of brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip LI DynLum Intensität</source>
+        <translation>Slider “Intensity” of “Dynamic brightness”: from -100 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI DynLum Kompression</source>
+        <translation>Slider “Compression” of “Dynamic brightness”: from 0 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>Corrects the tint of whites, greys and blacks by their colour components.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection Weiß</source>
+        <translation>Slider “White” of “White correction”: from -100 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection WeißCyan</source>
+        <translation>Slider “Cyan” of “White correction”: from -100 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection WeißMagenta</source>
+        <translation>Slider “Magenta” of “White correction”: from -100 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection WeißGelb</source>
+        <translation>Slider “Yellow” of “White correction”: from -100 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection Schwarz</source>
+        <translation>Slider “Black” of “White correction”: from -100 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection SchwarzCyan</source>
+        <translation>Slider “Cyan” of “White correction”: from -100 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection SchwarzMagenta</source>
+        <translation>Slider “Magenta” of “White correction”: from -100 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection SchwarzGelb</source>
+        <translation>Slider “Yellow” of “White correction”: from -100 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Converts the picture to black and white, with the share of each colour chosen freely.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale red</source>
+        <translation>Slider “Red share” of “Greyscale conversion”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale yel</source>
+        <translation>Slider “Yellow share” of “Greyscale conversion”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale grn</source>
+        <translation>Slider “Green share” of “Greyscale conversion”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale cya</source>
+        <translation>Slider “Cyan share” of “Greyscale conversion”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale blu</source>
+        <translation>Slider “Blue share” of “Greyscale conversion”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale pur</source>
+        <translation>Slider “Violet share” of “Greyscale conversion”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Brightens the picture around a point like an extra light source.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Lichttuner Radius</source>
+        <translation>Slider “Radius” of “Light tuner”: from small to large. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Lichttuner Schärfe</source>
+        <translation>Slider “Light sharpness” of “Light tuner”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Lichttuner position</source>
+        <translation>Drag the point to place “Position” of “Light tuner” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Adds film grain to the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Körnung Stärke</source>
+        <translation>Slider “Grain” of “Add grain”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Körnung Glättung</source>
+        <translation>Slider “Smoothing” of “Add grain”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Körnung Maskierung</source>
+        <translation>Curve “Masking” of “Add grain”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>Adds a fractal grain that looks like film at the chosen ISO speed.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FraktalesKorn Stärke</source>
+        <translation>Slider “ISO”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FraktalesKorn Zufall</source>
+        <translation>Slider “Randomness”: from 0 to 1000.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FraktalesKorn Iteration</source>
+        <translation>Slider “Iterations”: from 0 to 50.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FraktalesKorn Maskierung</source>
+        <translation>Curve “Masking”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSVGrain</source>
+        <translation>Adds fractal grain to the brightness (HSV value) only, leaving the colours clean.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalHSLGrain</source>
+        <translation>Adds fractal grain to the lightness (HSL) only, leaving the colours clean.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Adds grain from scanned film textures at the chosen ISO speed.</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Typ</source>
+        <translation>Chooses the texture: one of 18 variants.</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain ISO</source>
+        <translation>Slider “ISO”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Größe</source>
+        <translation>Slider “Size”: from fine to coarse.</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Zufall</source>
+        <translation>Slider “Randomness”: from 0 to 1000.</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Maskierung</source>
+        <translation>Curve “Masking”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip LI AnalogGrain Farbton</source>
+        <translation>Colour “Hue”: pick a hue on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSVGrain</source>
+        <translation>Adds analogue film grain to the brightness (HSV value) only.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogHSLGrain</source>
+        <translation>Adds analogue film grain to the lightness (HSL) only.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Changes the brightness with a freely shaped tone curve.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Gradation Kurve</source>
+        <translation>Curve “Tone curve” of “Tone curve”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation>A tone curve on a logarithmic scale, for fine control of the shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LogGradation Kurve</source>
+        <translation>Curve “Tone curve” of “Tone curve (logarithmic)”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Imitates skipping the bleach bath in film development: more contrast, fewer colours.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BleachBypass Stärke</source>
+        <translation>Slider “Strength” of “Bleach bypass”: from off to high.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BleachBypass Entfärbung</source>
+        <translation>Slider “Desaturation” of “Bleach bypass”: from coloured to colourless.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BleachBypass Maskierung</source>
+        <translation>Curve “Masking” of “Bleach bypass”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue</source>
+        <translation>Changes the exposure in exposure values, like a longer or shorter shutter time.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ExposureValue Belichtung</source>
+        <translation>Slider “Exposure” of “Adjust exposure”: from -10 EV to 10 EV.</translation>
+    </message>
+    <message>
+        <source>tooltip LI ExposureValue Justieren</source>
+        <translation>Slider “Adjust” of “Adjust exposure”: from -1 EV to 1 EV.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>Brings back detail in very bright areas.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HighlightRecover Stärke</source>
+        <translation>Slider “Strength” of “Recover highlights”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HighlightRecover Glättung</source>
+        <translation>Slider “Smoothing” of “Recover highlights”: from hard to soft.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HighlightRecover Kontrast</source>
+        <translation>Slider “Contrast” of “Recover highlights”: from normal to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Raises the contrast within small areas without changing the overall brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Radius</source>
+        <translation>Slider “Radius”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Stärke</source>
+        <translation>Slider “Strength”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Maskierung</source>
+        <translation>Curve “Masking”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation>Raises the local contrast, limited to a mask of the picture&apos;s detailed areas.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Maskenstärke</source>
+        <translation>Slider “Details” of “Local contrast (mask)”: from 0 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Maskenglättung</source>
+        <translation>Slider “Smooth mask” of “Local contrast (mask)”: from 0 to 50 px.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast MaskenHelligkeit</source>
+        <translation>Slider “Add luminance” of “Local contrast (mask)”: from -100 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast MaskenInvers</source>
+        <translation>Slider “Invert mask” of “Local contrast (mask)”: at the right end the mask is inverted, at the left end it stays as it is.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast MaskeShow</source>
+        <translation>Slider “Show mask” of “Local contrast (mask)”: shows the mask over the picture, the more clearly the further right.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Strengthens the outlines of shapes within small areas.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContour Radius</source>
+        <translation>Slider “Radius” of “Local contour”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContour Stärke</source>
+        <translation>Slider “Strength” of “Local contour”: from dark to bright.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContour Maskierung</source>
+        <translation>Curve “Masking” of “Local contour”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Raises the contrast gently, with soft transitions.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Glättung</source>
+        <translation>Slider “Smoothing” of “Soft contrast”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Stärke</source>
+        <translation>Slider “Strength” of “Soft contrast”: from bright to dark.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Maskierung</source>
+        <translation>Curve “Masking” of “Soft contrast”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftAstroDetail</source>
+        <translation>Adds clarity: strengthens mid-sized detail and makes the picture crisper.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftAstroDetail Stärke</source>
+        <translation>Slider “Strength” of “Clarity”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftAstroDetail Glättung</source>
+        <translation>Slider “Smoothing” of “Clarity”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Brings out details softly, without hard edges.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Glättung</source>
+        <translation>Slider “Smoothing” of “Soft details”: from hard to soft.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Detail</source>
+        <translation>Slider “Details” of “Soft details”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Maskierung</source>
+        <translation>Curve “Masking” of “Soft details”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>Evens out the light towards the four edges of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Glättung</source>
+        <translation>Slider “Smoothing” of “Edge light distribution”: from hard to soft.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Stärke</source>
+        <translation>Slider “Strength” of “Edge light distribution”: from bright to dark.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Links</source>
+        <translation>Slider “Left” of “Edge light distribution”: from dark to bright.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Rechts</source>
+        <translation>Slider “Right” of “Edge light distribution”: from dark to bright.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Oben</source>
+        <translation>Slider “Top” of “Edge light distribution”: from dark to bright.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Unten</source>
+        <translation>Slider “Bottom” of “Edge light distribution”: from dark to bright.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Maskierung</source>
+        <translation>Curve “Masking” of “Edge light distribution”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Lays a fabric texture over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Typ</source>
+        <translation>Chooses the texture: one of 7 variants.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Feinheit</source>
+        <translation>Slider “Fineness”: from coarse to fine.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Prägung</source>
+        <translation>Slider “Embossing”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Unschärfe</source>
+        <translation>Slider “Blur”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLinen</source>
+        <translation>Lays a linen texture over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Lays a texture of cracks over the picture, as in old paint.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Lays a paper texture over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Farbton</source>
+        <translation>Colour “Hue”: pick a hue on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Lays a metal texture over the picture, lit from a light source.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Lichtquelle</source>
+        <translation>Drag the point to place “Light source” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Lays a wave texture over the picture, lit from a light source.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Lays a jigsaw puzzle texture over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Removes the veil of stray light that lowers contrast in backlit pictures.</translation>
+    </message>
+    <message>
+        <source>tooltip LI VeilGlare Radius</source>
+        <translation>Slider “Radius” of “Veiling glare”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip LI VeilGlare Stärke</source>
+        <translation>Slider “Strength” of “Veiling glare”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip LI VeilGlare Maskierung</source>
+        <translation>Curve “Masking” of “Veiling glare”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone</source>
+        <translation>Turns the picture into a halftone dot pattern, as in print.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Halftone Size</source>
+        <translation>Slider “Size” of “Halftone”: from small to large.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Halftone Intensity</source>
+        <translation>Slider “Intensity” of “Halftone”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Halftone Schärfe</source>
+        <translation>Slider “Sharpness” of “Halftone”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Turns the picture into pure black and white, following local brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Radius</source>
+        <translation>Slider “Radius” of “Black and white”: from small to large. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Weißpunkt</source>
+        <translation>Slider “White point” of “Black and white”: from black to white.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Maskierung</source>
+        <translation>Curve “Masking” of “Black and white”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging</source>
+        <translation>Makes the picture look old: faded colours, a tint and blemishes.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Alterung Stärke</source>
+        <translation>Slider “Age” of “Aging”: from original to old.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Alterung Variation</source>
+        <translation>Slider “Variation” of “Aging”: from 0 to 1000.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Farbtonauswahl</source>
+        <translation>Colour “Hue” of “Aging”: pick a hue on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>Removes the coloured fringes that a lens leaves at high-contrast edges.</translation>
+    </message>
+    <message>
+        <source>tooltip CO CA Radius</source>
+        <translation>Slider “Radius” of “Correct chromatic aberrations”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO CA Schärfe</source>
+        <translation>Slider “Sharpness” of “Correct chromatic aberrations”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Reduces the picture to the colours of an 8-bit home computer on a coarse grid.</translation>
+    </message>
+    <message>
+        <source>tooltip CO C64 Raster</source>
+        <translation>Slider “Grid” of “C64 colours”: from fine to coarse.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom</source>
+        <translation>Corrects colour fringes towards the edges by scaling the colour channels separately.</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticZoom BeugungGrün</source>
+        <translation>Slider “Diffraction green” of “Chromatic correction”: from -1000 to 1000 ‰.</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticZoom BeugungBlau</source>
+        <translation>Slider “Diffraction blue” of “Chromatic correction”: from -1000 to 1000 ‰.</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticZoom BeugungRot</source>
+        <translation>Slider “Diffraction red” of “Chromatic correction”: from -1000 to 1000 ‰.</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticZoom Zoom</source>
+        <translation>Slider “Zoom” of “Chromatic correction”: from 1000 to 2000 ‰.</translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromaticZoom Zentrum</source>
+        <translation>Drag the point to place “Centre” of “Chromatic correction” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Tints the picture gradually along a line, like a coloured graduated filter.</translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Breite</source>
+        <translation>Slider “Width” of “Colour gradient”: from 1 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Intensität</source>
+        <translation>Slider “Intensity” of “Colour gradient”: from 1 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Position</source>
+        <translation>Drag the two ends of the line to place “Position” of “Colour gradient” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Farbton</source>
+        <translation>Colour “Hue” of “Colour gradient”: pick a hue on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Adds coloured light from a point, like a photo reflector.</translation>
+    </message>
+    <message>
+        <source>tooltip CO AddReflector position</source>
+        <translation>Drag the point to place “Position” of “Photo reflector” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip CO AddReflector Farbe</source>
+        <translation>Colour “Colour” of “Photo reflector”: pick a hue on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Changes hue, saturation and exposure of the whole picture.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HSL Farbton</source>
+        <translation>Slider “Hue”: from turn left to turn right.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HSL Sättigung</source>
+        <translation>Slider “Saturation” of “Hue saturation exposure”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HSL Belichtung</source>
+        <translation>Slider “Exposure” of “Hue saturation exposure”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HSL Maskierung</source>
+        <translation>Curve “Masking” of “Hue saturation exposure”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL</source>
+        <translation>Changes hue, saturation and exposure of one chosen colour only.</translation>
+    </message>
+    <message>
+        <source>tooltip CO AdjustHSL Farbton</source>
+        <translation>Slider “Hue” of “Correct hue”: from turn left to turn right.</translation>
+    </message>
+    <message>
+        <source>tooltip CO AdjustHSL Sättigung</source>
+        <translation>Slider “Saturation” of “Correct hue”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip CO AdjustHSL Belichtung</source>
+        <translation>Slider “Exposure” of “Correct hue”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip CO AdjustHSL Toleranz</source>
+        <translation>Slider “Tolerance” of “Correct hue”: from soft to sharp.</translation>
+    </message>
+    <message>
+        <source>tooltip CO AdjustHSL Farbtonauswahl</source>
+        <translation>Colour “Hue” of “Correct hue”: pick a hue on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Shifts the hue of each colour range separately.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Brightens or darkens each colour range separately.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HueExpose Farbton</source>
+        <translation>Slider “Red” of “Expose hues”: from dark to bright.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic</source>
+        <translation>Moves the colours towards a harmonious colour scheme while protecting sky and skin tones.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Typ</source>
+        <translation>Chooses the texture of “Colour scheme”: one of 30 variants.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Intensität</source>
+        <translation>Slider “Intensity” of “Colour scheme”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Helligkeit</source>
+        <translation>Slider “Brightness” of “Colour scheme”: from dark to bright.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Kontrast</source>
+        <translation>Slider “Contrast” of “Colour scheme”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Farbe</source>
+        <translation>Slider “Colour” of “Colour scheme”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Himmelblau</source>
+        <translation>Slider “Sky blue” of “Colour scheme”: from blue to coloured.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Hauttöne</source>
+        <translation>Slider “Skin tones” of “Colour scheme”: from Skin to coloured.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Tints the highlights and the shadows with colours of their own.</translation>
+    </message>
+    <message>
+        <source>tooltip CO LS färben Lichter</source>
+        <translation>Slider “Colour highlights” of “Colour lights/shadows”: from colourless to coloured.</translation>
+    </message>
+    <message>
+        <source>tooltip CO LS färben Schatten</source>
+        <translation>Slider “Colour shadows” of “Colour lights/shadows”: from colourless to coloured.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+        <translation>Stretches each colour channel separately to the full range; removes colour casts.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceLightShadow Schatten rot</source>
+        <translation>Slider “Shadows red” of “Normalise (RGB)”: from 0 to 200%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceLightShadow Lichter rot</source>
+        <translation>Slider “Highlights red” of “Normalise (RGB)”: from 0 to 200%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceLightShadow Schatten grün</source>
+        <translation>Slider “Shadows green” of “Normalise (RGB)”: from 0 to 200%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceLightShadow Lichter grün</source>
+        <translation>Slider “Highlights green” of “Normalise (RGB)”: from 0 to 200%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceLightShadow Schatten blau</source>
+        <translation>Slider “Shadows blue” of “Normalise (RGB)”: from 0 to 200%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceLightShadow Lichter blau</source>
+        <translation>Slider “Highlights blue” of “Normalise (RGB)”: from 0 to 200%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>Sets the black and white point of each colour channel from a weighted view of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip CO WeighedRGB SpreizungR</source>
+        <translation>Slider “Spread” of “Weighted colour channels”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip CO WeighedRGB SpreizungG</source>
+        <translation>Slider “Spread” of “Weighted colour channels”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip CO WeighedRGB SpreizungB</source>
+        <translation>Slider “Spread” of “Weighted colour channels”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>Bleaches the colours towards grey, like ink in water.</translation>
+    </message>
+    <message>
+        <source>tooltip CO graueTinte Bleichung</source>
+        <translation>Slider “Bleaching” of “Grey ink”: from low to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip CO graueTinte Maskierung</source>
+        <translation>Curve “Masking” of “Grey ink”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Imitates a polarising filter: deeper sky, fewer reflections.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Details</source>
+        <translation>Slider “Details” of “Polarising filter”: from 0 to 200%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Licht</source>
+        <translation>Slider “Highlights” of “Polarising filter”: from 0 to 200%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Farbe</source>
+        <translation>Slider “Colour” of “Polarising filter”: from 0 to 200%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell</source>
+        <translation>Softens the colours into pastel tones.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Pastell Stärke</source>
+        <translation>Slider “Strength” of “Pastel colours”: from 0 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Pastell Detailtiefe</source>
+        <translation>Slider “Detail depth” of “Pastel colours”: from 0 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Pastell Detailgröße</source>
+        <translation>Slider “Detail size” of “Pastel colours”: from 0 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <translation>Raises the saturation of weak colours more than that of strong ones.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbdynamik Dynamik</source>
+        <translation>Slider “Dynamics”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbdynamik Maskierung</source>
+        <translation>Curve “Masking”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmartColorVibrance</source>
+        <translation>Raises vibrance while protecting skin tones and colours that are already strong.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange</source>
+        <translation>Mixes the colour channels into each other.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorExchange RG</source>
+        <translation>Slider “Red-green” of “Mix channels”: from Red to Green.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorExchange RB</source>
+        <translation>Slider “Red-blue” of “Mix channels”: from Red to Blue.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorExchange GB</source>
+        <translation>Slider “Green-blue” of “Mix channels”: from Green to Blue.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation>Lays a colour filter over the picture, like one in front of the lens.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorFilter Farbton</source>
+        <translation>Slider “Hue” of “Colour filter”: from turn left to turn right.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorFilter Intensity</source>
+        <translation>Slider “Intensity” of “Colour filter”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorFilter Entfärbung</source>
+        <translation>Slider “Desaturation” of “Colour filter”: from coloured to colourless.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Blends the original picture back in over the result of the operators above.</translation>
+    </message>
+    <message>
+        <source>tooltip CO OriginalBlend Intensity</source>
+        <translation>Slider “Intensity” of “Blend in the original image”: from inverse to high.</translation>
+    </message>
+    <message>
+        <source>tooltip CO OriginalBlend Maskierung</source>
+        <translation>Curve “Masking” of “Blend in the original image”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Balances the white automatically, area by area, for scenes with mixed light.</translation>
+    </message>
+    <message>
+        <source>tooltip CO localWhiteBalance Radius</source>
+        <translation>Slider “Radius” of “Automatic local white balance”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO localWhiteBalance Stärke</source>
+        <translation>Slider “Strength” of “Automatic local white balance”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Changes the gamma of each colour channel separately.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Kanalgamma Rot</source>
+        <translation>Slider “Gamma red” of “Channel gamma”: from lower to stronger.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Kanalgamma Grün</source>
+        <translation>Slider “Gamma green” of “Channel gamma”: from lower to stronger.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Kanalgamma Blau</source>
+        <translation>Slider “Gamma blue” of “Channel gamma”: from lower to stronger.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Makes the colours more or less luminous.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbleuchtkraft Stärke</source>
+        <translation>Slider “Strength” of “Colour luminosity”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbleuchtkraft Maskierung</source>
+        <translation>Curve “Masking” of “Colour luminosity”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix</source>
+        <translation>Mixes a chosen hue into the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtonhinzumischen Stärke</source>
+        <translation>Slider “Strength” of “Mix in a hue”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtonhinzumischen Farbton</source>
+        <translation>Colour “Hue” of “Mix in a hue”: pick a hue on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Makes the picture warmer or cooler.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtemperatur Temperatur</source>
+        <translation>Slider “Temperature” of “Colour temperature”: from cold to warm.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtemperatur Maskierung</source>
+        <translation>Curve “Masking” of “Colour temperature”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Gives the picture the light of a chosen time of day.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Tageszeit Uhrzeit</source>
+        <translation>Slider “Time” of “Time of day”: from 0:00 to 24:00.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Tageszeit Maskierung</source>
+        <translation>Curve “Masking” of “Time of day”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Gives the picture the colours of a chosen season.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Jahreszeit Tag</source>
+        <translation>Slider “Day” of “Season”: from January to December.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Inverts the picture into its negative.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>Balances the white by hand from a colour that should be neutral grey.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Weißabgleich Farbe</source>
+        <translation>Colour “Colour” of “Manual white balance”: pick a hue on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Shifts the colours between the opposite pairs cyan-red, magenta-green and yellow-blue.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Rot</source>
+        <translation>Slider “Cyan-red” of “Colour balance”: from Cyan to Red.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Grün</source>
+        <translation>Slider “Magenta-green” of “Colour balance”: from Magenta to Green.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Blau</source>
+        <translation>Slider “Yellow-blue” of “Colour balance”: from Yellow to Blue.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Tones the picture in sepia, like an old brown print.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Sepia Maskierung</source>
+        <translation>Curve “Masking” of “Sepia toning”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Sepia Farbton</source>
+        <translation>Colour “Hue” of “Sepia toning”: pick a hue on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Changes the saturation of eight colour ranges separately.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Rot</source>
+        <translation>Slider “Red” of “Colour palette”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Orange</source>
+        <translation>Slider “Orange” of “Colour palette”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Gelb</source>
+        <translation>Slider “Yellow” of “Colour palette”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Grün</source>
+        <translation>Slider “Green” of “Colour palette”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Himmelblau</source>
+        <translation>Slider “Sky blue” of “Colour palette”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Königsblau</source>
+        <translation>Slider “Royal blue” of “Colour palette”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Lila</source>
+        <translation>Slider “Purple” of “Colour palette”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Magenta</source>
+        <translation>Slider “Magenta” of “Colour palette”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Removes red eyes caused by flash.</translation>
+    </message>
+    <message>
+        <source>tooltip CO roteAugen Korrektur</source>
+        <translation>Slider “Correction” of “Red eyes”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>Sets the black and white point of each colour channel by hand.</translation>
+    </message>
+    <message>
+        <source>tooltip CO manualrgb SchwarzpunktR</source>
+        <translation>Slider “Dark red” of “Manual RGB point”: from black to 50%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO manualrgb WeißpunktR</source>
+        <translation>Slider “Light red” of “Manual RGB point”: from 50% to Red.</translation>
+    </message>
+    <message>
+        <source>tooltip CO manualrgb SchwarzpunktG</source>
+        <translation>Slider “Dark green” of “Manual RGB point”: from black to 50%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO manualrgb WeißpunktG</source>
+        <translation>Slider “Light green” of “Manual RGB point”: from 50% to Green.</translation>
+    </message>
+    <message>
+        <source>tooltip CO manualrgb SchwarzpunktB</source>
+        <translation>Slider “Dark blue” of “Manual RGB point”: from black to 50%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO manualrgb WeißpunktB</source>
+        <translation>Slider “Light blue” of “Manual RGB point”: from 50% to Blue.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>A tone curve for each colour channel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorGradation Rot</source>
+        <translation>Curve “Red” of “Channel curves”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorGradation Grün</source>
+        <translation>Curve “Green” of “Channel curves”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorGradation Blau</source>
+        <translation>Curve “Blue” of “Channel curves”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>A tone curve for each colour channel on a logarithmic scale.</translation>
+    </message>
+    <message>
+        <source>tooltip CO LogColorGradation Rot</source>
+        <translation>Curve “Red” of “Channel curves (logarithmic)”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip CO LogColorGradation Grün</source>
+        <translation>Curve “Green” of “Channel curves (logarithmic)”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip CO LogColorGradation Blau</source>
+        <translation>Curve “Blue” of “Channel curves (logarithmic)”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Raises the contrast between neighbouring colours.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Radius</source>
+        <translation>Slider “Radius” of “Colour contrast”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Stärke</source>
+        <translation>Slider “Strength” of “Colour contrast”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Maskierung</source>
+        <translation>Curve “Masking” of “Colour contrast”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Blurs the picture while keeping its edges sharp.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Smooth Radius</source>
+        <translation>Slider “Radius” of “Edge-preserving blur”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Smooth Schärfe</source>
+        <translation>Slider “Sharpness” of “Edge-preserving blur”: from sharp to soft.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Smooth Maskierung</source>
+        <translation>Curve “Masking” of “Edge-preserving blur”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Blurs each colour channel by its own share.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChannelSmooth Radius</source>
+        <translation>Slider “Radius” of “Channel blur”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChannelSmooth Rotanteil</source>
+        <translation>Slider “Red share” of “Channel blur”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChannelSmooth Grünanteil</source>
+        <translation>Slider “Green share” of “Channel blur”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChannelSmooth Blauanteil</source>
+        <translation>Slider “Blue share” of “Channel blur”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Blurs the picture along one direction, like motion.</translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Leuchten</source>
+        <translation>Slider “Glow” of “Directional blur”: from 0 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Richtung</source>
+        <translation>Drag the two ends of the line to place “Direction” of “Directional blur” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Maskierung</source>
+        <translation>Curve “Masking” of “Directional blur”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur</source>
+        <translation>Blurs the picture horizontally, with a glow.</translation>
+    </message>
+    <message>
+        <source>tooltip SM HorBlur Leuchten</source>
+        <translation>Slider “Glow” of “Horizontal blur”: from 0 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip SM HorBlur Richtung</source>
+        <translation>Drag the two ends of the line to place “Length” of “Horizontal blur” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip SM HorBlur Maskierung</source>
+        <translation>Curve “Masking” of “Horizontal blur”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur</source>
+        <translation>Blurs the picture vertically, with a glow.</translation>
+    </message>
+    <message>
+        <source>tooltip SM VerBlur Leuchten</source>
+        <translation>Slider “Glow” of “Vertical blur”: from 0 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip SM VerBlur Richtung</source>
+        <translation>Drag the two ends of the line to place “Length” of “Vertical blur” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip SM VerBlur Maskierung</source>
+        <translation>Curve “Masking” of “Vertical blur”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Blurs the picture in circles around the centre, as if it were spinning.</translation>
+    </message>
+    <message>
+        <source>tooltip CO RadialBlur Länge</source>
+        <translation>Slider “Length” of “Radial blur”: from 0 to 200 px.</translation>
+    </message>
+    <message>
+        <source>tooltip CO RadialBlur Winkel</source>
+        <translation>Slider “Angle” of “Radial blur”: from -30 to 30 °.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Makes the edges glow like neon tubes.</translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Intensity</source>
+        <translation>Slider “Strength” of “Neon glow”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Softness</source>
+        <translation>Slider “Softness” of “Neon glow”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Abdunkeln</source>
+        <translation>Slider “Darken” of “Neon glow”: from bright to dark.</translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Farbton</source>
+        <translation>Colour “Hue” of “Neon glow”: pick a hue on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSmooth</source>
+        <translation>Blurs the picture evenly (Gaussian blur).</translation>
+    </message>
+    <message>
+        <source>tooltip CO GaussSmooth Radius</source>
+        <translation>Slider “Radius” of “Gaussian blur”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSaturationSmooth</source>
+        <translation>Blurs the colours only and keeps the brightness sharp.</translation>
+    </message>
+    <message>
+        <source>tooltip CO GaussSaturationSmooth Radius</source>
+        <translation>Slider “Radius” of “Gaussian blur (colour)”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Adds an intense glow to the bright areas.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftRGBContrast Glättung</source>
+        <translation>Slider “Smoothing” of “Intense glow”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftRGBContrast Leuchten</source>
+        <translation>Slider “Glow” of “Intense glow”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftRGBContrast Maskierung</source>
+        <translation>Curve “Masking” of “Intense glow”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Blurs areas of a chosen hue.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSmooth Radius</source>
+        <translation>Slider “Radius” of “Hue blur”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSmooth Schärfe</source>
+        <translation>Slider “Sharpness” of “Hue blur”: from sharp to soft.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSmooth Color</source>
+        <translation>Colour “Hue” of “Hue blur”: pick a hue on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehLight</source>
+        <translation>Turns bright spots into shaped bokeh discs, as from an open aperture.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Typ</source>
+        <translation>Chooses the texture of “Light bokeh”: one of 18 variants.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Unschärfe</source>
+        <translation>Slider “Blur” of “Light bokeh”: from 0 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Winkel</source>
+        <translation>Slider “Angle” of “Light bokeh”: from -180 to 180 °.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Leuchten</source>
+        <translation>Slider “Glow” of “Light bokeh”: from 0 to 200%.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Sättigung</source>
+        <translation>Slider “Saturation” of “Light bokeh”: from -100 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Präzision</source>
+        <translation>Slider “Precision” of “Light bokeh”: from 0 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Surrounds the edges with a flowing, coloured glow.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Glättung</source>
+        <translation>Slider “Smoothing” of “Kirlian glow”: from hard to soft.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Länge</source>
+        <translation>Slider “Length” of “Kirlian glow”: from short to long.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Glow</source>
+        <translation>Slider “Glow” of “Kirlian glow”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Bild</source>
+        <translation>Slider “Original” of “Kirlian glow”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Basis</source>
+        <translation>Slider “Base” of “Kirlian glow”: from dark to bright.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Kohäsion</source>
+        <translation>Slider “Cohesion” of “Kirlian glow”: from -100 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Unruhe</source>
+        <translation>Slider “Unrest” of “Kirlian glow”: from clear to high.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Farbton</source>
+        <translation>Colour “Hue” of “Kirlian glow”: pick a hue on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>Blurs the picture along flowing lines that follow its edges.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Glättung</source>
+        <translation>Slider “Smoothing” of “Kirlian blur”: from hard to soft.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Länge</source>
+        <translation>Slider “Length” of “Kirlian blur”: from short to long.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Kohäsion</source>
+        <translation>Slider “Cohesion” of “Kirlian blur”: from -100 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>Liquifies the picture along its edges, as if it were melting.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Glättung</source>
+        <translation>Slider “Smoothing” of “Liquify”: from hard to soft.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Länge</source>
+        <translation>Slider “Length” of “Liquify”: from short to long.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Kohäsion</source>
+        <translation>Slider “Cohesion” of “Liquify”: from -100 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Streaks the picture outwards from a centre, like a jump to light speed.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Länge</source>
+        <translation>Slider “Length” of “Warp”: from short to long.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Leuchten</source>
+        <translation>Slider “Glow” of “Warp”: from matt to vivid.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Zentrum</source>
+        <translation>Drag the point to place “Centre” of “Warp” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Maskierung</source>
+        <translation>Curve “Masking” of “Warp”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Lets the bright areas bloom with a soft, warm or cool glow.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Bloom Radius</source>
+        <translation>Slider “Radius” of “Image glow”: from 0 to 500 px. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Bloom Stärke</source>
+        <translation>Slider “Strength” of “Image glow”: from 0 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Bloom Temperatur</source>
+        <translation>Slider “Temperature” of “Image glow”: from 1000 to 14500 K.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Bloom Maskierung</source>
+        <translation>Curve “Masking” of “Image glow”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura</source>
+        <translation>Adds a soft aura of glow around the picture&apos;s content.</translation>
+    </message>
+    <message>
+        <source>tooltip CO GaussAura Radius</source>
+        <translation>Slider “Radius” of “Aura”: from sharp to soft.</translation>
+    </message>
+    <message>
+        <source>tooltip CO GaussAura Intensität</source>
+        <translation>Slider “Intensity” of “Aura”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip CO GaussAura Abdunkeln</source>
+        <translation>Slider “Darken” of “Aura”: from bright to dark.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus</source>
+        <translation>Keeps a point sharp and blurs the picture increasingly around it.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Focus Smooth Radius</source>
+        <translation>Slider “Blur” of “Focus”: from 1 to 500 px. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Focus Vignette Radius</source>
+        <translation>Slider “Radius” of “Focus”: from 0 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Focus position</source>
+        <translation>Drag the point to place “Centre” of “Focus” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>Keeps a band sharp and blurs above and below it, so the scene looks like a miniature.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Radius</source>
+        <translation>Slider “Radius” of “Tilt-shift”: from 1 to 500 px. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Breite</source>
+        <translation>Slider “Width” of “Tilt-shift”: from 1 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Stärke</source>
+        <translation>Slider “Colour” of “Tilt-shift”: from -100 to 300%.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Schärfegrenze</source>
+        <translation>Drag the two ends of the line to place “Sharpness limit” of “Tilt-shift” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Strengthens edges strongly for an artistic, drawn look.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ArtworkEnhance Radius</source>
+        <translation>Slider “Radius” of “Artistic edge enhancer”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ArtworkEnhance Detail</source>
+        <translation>Slider “Detail” of “Artistic edge enhancer”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Makes the picture look as if taken under water.</translation>
+    </message>
+    <message>
+        <source>tooltip AR UnderWater Tiefe</source>
+        <translation>Slider “Water depth” of “Under water”: from 0 m to 50 m.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Turns the picture into a glossy wax painting.</translation>
+    </message>
+    <message>
+        <source>tooltip AR waxpaint Radius</source>
+        <translation>Slider “Radius” of “Wax painting”: from small to large. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip AR waxpaint Schärfe</source>
+        <translation>Slider “Sharpness” of “Wax painting”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR waxpaint position</source>
+        <translation>Drag the point to place “Position” of “Wax painting” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Wraps the picture in a shiny plastic foil.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Details</source>
+        <translation>Slider “Details” of “Foil”: from fine to coarse. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Transparenz</source>
+        <translation>Slider “Transparency” of “Foil”: from solid to Foil.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics position</source>
+        <translation>Drag the point to place “Position” of “Foil” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Turns the picture into an oil painting.</translation>
+    </message>
+    <message>
+        <source>tooltip AR OilPaint Radius</source>
+        <translation>Slider “Radius” of “Painting”: from small to large. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Turns the picture into a pencil drawing.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pencil Linienstärke</source>
+        <translation>Slider “Line width”: from narrow to wide.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pencil Linienhärte</source>
+        <translation>Slider “Line hardness”: from soft to hard.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pencil Maskierung</source>
+        <translation>Curve “Masking”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Turns the picture into a colour pencil drawing.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Turns the picture into a comic with outlines and flat colours.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Radius</source>
+        <translation>Slider “Radius” of “Comic style”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Linienstärke</source>
+        <translation>Slider “Line width” of “Comic style”: from narrow to wide.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Solarizing</source>
+        <translation>Slider “Solarisation” of “Comic style”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Abstufungen</source>
+        <translation>Slider “Steps” of “Comic style”: from few to all.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Color</source>
+        <translation>Colour “Colour” of “Comic style”: pick a hue on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop</source>
+        <translation>Repeats a part of the picture in a circle, like a kaleidoscope.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Ecken</source>
+        <translation>Slider “Corners” of “Kaleidoscope”: from 3 to 16.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Twist</source>
+        <translation>Slider “Twist” of “Kaleidoscope”: from left to right.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zoom</source>
+        <translation>Slider “Zoom” of “Kaleidoscope”: from 1:1 to 2×.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Kontrast</source>
+        <translation>Slider “Contrast” of “Kaleidoscope”: from normal to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zentrum</source>
+        <translation>Drag the point to place “Centre” of “Kaleidoscope” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Breaks the picture into cubes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Size</source>
+        <translation>Slider “Size” of “Cubes”: from small to large.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Transparenz</source>
+        <translation>Slider “Transparency” of “Cubes”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Rand</source>
+        <translation>Slider “Border” of “Cubes”: from off to wide.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify gradation</source>
+        <translation>Curve “Masking” of “Cubes”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Paints the picture anew with coarse, abstract brush dabs.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Pinsel</source>
+        <translation>Slider “Brush” of “Abstract painting”: from 1 to 100 px. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Glättung</source>
+        <translation>Slider “Smoothing” of “Abstract painting”: from hard to soft.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament</source>
+        <translation>Draws flowing ornamental lines from the picture&apos;s content.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Länge</source>
+        <translation>Slider “Length” of “Ornament”: from short to long.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Radius</source>
+        <translation>Slider “Radius” of “Ornament”: from small to large.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Ausdehnung</source>
+        <translation>Slider “Extent” of “Ornament”: from small to large.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Strahlen</source>
+        <translation>Slider “Rays” of “Ornament”: from 1 to 40.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Fluktuation</source>
+        <translation>Slider “Fluctuation” of “Ornament”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Anziehung</source>
+        <translation>Slider “Attraction” of “Ornament”: from 0 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Zufall</source>
+        <translation>Slider “Randomness” of “Ornament”: from 0 to 2000.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Farbe</source>
+        <translation>Colour “Colour” of “Ornament”: pick a hue on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Shows the picture through a grid of glass beads, like bubble tea.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Raster</source>
+        <translation>Slider “Grid” of “Bubble tea”: from fine to coarse.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Struktur</source>
+        <translation>Slider “Structure” of “Bubble tea”: from soft to sharp.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Lichtquelle</source>
+        <translation>Drag the point to place “Light source” of “Bubble tea” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Lets air bubbles rise from a point, as under water.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Dichte</source>
+        <translation>Slider “Density” of “Air bubbles”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Größe</source>
+        <translation>Slider “Size” of “Air bubbles”: from small to large.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Intensity</source>
+        <translation>Slider “Intensity” of “Air bubbles”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Ermitter</source>
+        <translation>Slider “Emitter” of “Air bubbles”: from small to large.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Position</source>
+        <translation>Drag the point to place “Position” of “Air bubbles” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Lets soap bubbles float from a point across the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Dichte</source>
+        <translation>Slider “Density” of “Soap bubbles”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Größe</source>
+        <translation>Slider “Size” of “Soap bubbles”: from small to large.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Intensity</source>
+        <translation>Slider “Intensity” of “Soap bubbles”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Ermitter</source>
+        <translation>Slider “Emitter” of “Soap bubbles”: from small to large.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Position</source>
+        <translation>Drag the point to place “Position” of “Soap bubbles” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Turns the picture black and white and keeps only one chosen hue in colour.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SinCity Kurve</source>
+        <translation>Curve “Tone curve” of “Sin City”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SinCity Farbton</source>
+        <translation>Colour “Hue” of “Sin City”: pick a hue on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Keeps the picture in colour except for one chosen hue, which turns grey.</translation>
+    </message>
+    <message>
+        <source>tooltip AR InvSinCity Kurve</source>
+        <translation>Curve “Tone curve” of “Sin City inverse”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip AR InvSinCity Farbton</source>
+        <translation>Colour “Hue” of “Sin City inverse”: pick a hue on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Distorts the picture with horizontal and vertical waves.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Xfrequency</source>
+        <translation>Slider “Horizontal frequency” of “Wave distortion”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Yfrequency</source>
+        <translation>Slider “Vertical frequency” of “Wave distortion”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Xamplitude</source>
+        <translation>Slider “Horizontal amplitude” of “Wave distortion”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Yamplitude</source>
+        <translation>Slider “Vertical amplitude” of “Wave distortion”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Zoom</source>
+        <translation>Slider “Zoom” of “Wave distortion”: from 1:1 to 2×.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Wellenreflektion</source>
+        <translation>Curve “Wave reflection” of “Wave distortion”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>Embosses the picture softly, lit from a light source.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Radius</source>
+        <translation>Slider “Radius” of “Soft relief”: from 1 to 50 px. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Schärfe</source>
+        <translation>Slider “Sharpness” of “Soft relief”: from 0 to 100.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Glättung</source>
+        <translation>Slider “Smoothing” of “Soft relief”: from 0 to 100.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Farbtonung</source>
+        <translation>Slider “Colour toning” of “Soft relief”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Lichtquelle</source>
+        <translation>Drag the point to place “Light source” of “Soft relief” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Farbton</source>
+        <translation>Colour “Hue” of “Soft relief”: pick a hue on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Adds the reflections that a bright light source causes in a lens.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Intensität</source>
+        <translation>Slider “Intensity”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Größe</source>
+        <translation>Slider “Size”: from small to large.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Form</source>
+        <translation>Slider “Shape”: from Diamond to Rectangle.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Streaks</source>
+        <translation>Slider “Rays”: from few to 50.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Streaksize</source>
+        <translation>Slider “Strength”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Farbton</source>
+        <translation>Colour “Hue”: pick a hue on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Lichtquelle</source>
+        <translation>Drag the point to place “Light source” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow</source>
+        <translation>Adds a glow with rays around a light source.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Lets it rain over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rain Dichte</source>
+        <translation>Slider “Density” of “Rain”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rain Länge</source>
+        <translation>Slider “Length” of “Rain”: from short to long.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rain Richtung</source>
+        <translation>Slider “Direction” of “Rain”: from left to right.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rain Transparenz</source>
+        <translation>Slider “Transparency” of “Rain”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Lets it snow over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Snow Dichte</source>
+        <translation>Slider “Density” of “Snow”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Snow Größe</source>
+        <translation>Slider “Size” of “Snow”: from small to large.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Snow Intensity</source>
+        <translation>Slider “Intensity” of “Snow”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Reflects the picture in water below a horizon.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Intensität</source>
+        <translation>Slider “Intensity” of “Reflection”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Winkel</source>
+        <translation>Slider “Angle” of “Reflection”: from 1:1 to flat.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Brechung</source>
+        <translation>Slider “Refraction” of “Reflection”: from 0 to 100%.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Horizont</source>
+        <translation>Drag the point to place “Horizon” of “Reflection” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Lays a band of fog over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Breite</source>
+        <translation>Slider “Width” of “Fog”: from narrow to wide.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Dichte</source>
+        <translation>Slider “Density” of “Fog”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Struktur</source>
+        <translation>Slider “Structure” of “Fog”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Position</source>
+        <translation>Drag the two ends of the line to place “Position” of “Fog” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Farbton</source>
+        <translation>Colour “Hue” of “Fog”: pick a hue on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Lays a glowing light texture over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Größe</source>
+        <translation>Slider “Size”: from small to large.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Winkel</source>
+        <translation>Slider “Angle”: from left to right.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Intensität</source>
+        <translation>Slider “Intensity”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Farbe</source>
+        <translation>Slider “Hue”: from turn left to turn right.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Sättigung</source>
+        <translation>Slider “Saturation”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Position</source>
+        <translation>Drag the point to place “Position” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Maskierung</source>
+        <translation>Curve “Masking”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Lays a frame of light around the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Aura</source>
+        <translation>Slider “Aura”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Adds light leaks and exposure faults, as on old film.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow</source>
+        <translation>Lets light fall onto the picture as through a window.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser</source>
+        <translation>Lays beams of laser light over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Lights the picture with a spotlight.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Schärfe</source>
+        <translation>Slider “Sharpness” of “Structure (spot)”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Lets fireworks burst over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Zufall</source>
+        <translation>Slider “Randomness” of “Structure (firework)”: from 1 to 1000.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Breaks the picture into coloured polygons with outlines.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Radius</source>
+        <translation>Slider “Radius” of “Polygonise”: from small to large. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Feinheit</source>
+        <translation>Slider “Fineness” of “Polygonise”: from coarse to fine.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Relief</source>
+        <translation>Slider “Relief” of “Polygonise”: from low to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Ecken</source>
+        <translation>Slider “Corners” of “Polygonise”: from 3 to 4.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Umranden</source>
+        <translation>Slider “Outline” of “Polygonise”: from low to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Struktur</source>
+        <translation>Slider “Structure” of “Polygonise”: from low to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Auflösen</source>
+        <translation>Slider “Dissolve” of “Polygonise”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Randfarbe</source>
+        <translation>Colour “Border colour” of “Polygonise”: pick a hue on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Draws the picture&apos;s edges as lines of light on a dark ground.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Intensität</source>
+        <translation>Slider “Intensity” of “Light drawing”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Kontrast</source>
+        <translation>Slider “Contrast” of “Light drawing”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightPaint Sättigung</source>
+        <translation>Slider “Saturation” of “Light drawing”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Glätten</source>
+        <translation>Slider “Smooth” of “Light drawing”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Blenden</source>
+        <translation>Slider “Blend” of “Light drawing”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Reduces the picture to a few steps of brightness and colour.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Posterize Abstufungen</source>
+        <translation>Slider “Steps” of “Posterise”: from few to all.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Repeats the picture in bold, flat colours, like a pop art print.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Anzahl</source>
+        <translation>Slider “Count” of “Pop art”: from 1 to 10.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Farbton</source>
+        <translation>Slider “Hue” of “Pop art”: from turn left to turn right.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Sättigung</source>
+        <translation>Slider “Saturation” of “Pop art”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Farbabstand</source>
+        <translation>Slider “Colour distance” of “Pop art”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Abstufungen</source>
+        <translation>Slider “Steps” of “Pop art”: from few to all.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Shifts the colours into wild, psychedelic hues.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psychedelic Farbton</source>
+        <translation>Slider “Hue” of “Psychedelic”: from turn left to turn right.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psychedelic Sättigung</source>
+        <translation>Slider “Saturation” of “Psychedelic”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psychedelic Farbabstand</source>
+        <translation>Slider “Colour distance” of “Psychedelic”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psychedelic gradation</source>
+        <translation>Curve “Masking” of “Psychedelic”: drag its points to shape it, or choose a preset curve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Puts a frame around the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Rundung</source>
+        <translation>Slider “Rounding” of “Frame”: from angular to round.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Breite</source>
+        <translation>Slider “Width” of “Frame”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Randfarbe</source>
+        <translation>Colour “Border colour” of “Frame”: pick a hue on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Inverts the brightest tones, as in a solarised print.</translation>
+    </message>
+    <message>
+        <source>tooltip AR colorSolarize Strength</source>
+        <translation>Slider “Strength” of “Solarise”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Turns the picture into a chalk drawing.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Typ</source>
+        <translation>Chooses the texture of “Chalk drawing”: one of 4 variants.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Details</source>
+        <translation>Slider “Details” of “Chalk drawing”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Feinheit</source>
+        <translation>Slider “Fineness” of “Chalk drawing”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Bleichen</source>
+        <translation>Slider “Bleach” of “Chalk drawing”: from coloured to white.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Blenden</source>
+        <translation>Slider “Blend” of “Chalk drawing”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChalkPaint Color</source>
+        <translation>Colour “Hue” of “Chalk drawing”: pick a hue on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Draws the picture with hatched lines.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Dichte</source>
+        <translation>Slider “Density” of “Hatching”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Länge</source>
+        <translation>Slider “Length” of “Hatching”: from short to long.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Richtung</source>
+        <translation>Slider “Direction” of “Hatching”: from left to right.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Intensity</source>
+        <translation>Slider “Intensity” of “Hatching”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Turns the picture into a brush drawing.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Pinsel</source>
+        <translation>Slider “Brush” of “Brush drawing”: from small to large.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Schärfe</source>
+        <translation>Slider “Sharpness” of “Brush drawing”: from fine to coarse.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Turns the picture into a baroque oil painting with raised brush strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Relief</source>
+        <translation>Slider “Relief” of “Baroque painting”: from small to large. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Pinsel</source>
+        <translation>Slider “Brush” of “Baroque painting”: from small to large.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Schärfe</source>
+        <translation>Slider “Sharpness” of “Baroque painting”: from fine to coarse.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild lichtquelle</source>
+        <translation>Drag the point to place “Light source” of “Baroque painting” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Paints the picture anew with visible brush strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Typ</source>
+        <translation>Chooses the texture of “Brush strokes”: one of 32 variants.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Farbschichten</source>
+        <translation>Slider “Layers” of “Brush strokes”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Größe</source>
+        <translation>Slider “Size” of “Brush strokes”: from small to large.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Deckkraft</source>
+        <translation>Slider “Opacity” of “Brush strokes”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Zufall</source>
+        <translation>Slider “Randomness” of “Brush strokes”: from 0 to 1000.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Relief</source>
+        <translation>Slider “Relief” of “Brush strokes”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Position</source>
+        <translation>Drag the point to place “Position” of “Brush strokes” in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush</source>
+        <translation>Paints the picture anew with watercolour brush strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PaintbrushAqua Typ</source>
+        <translation>Chooses the texture of “Brush strokes (watercolour)”: one of 16 variants.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PaintbrushAqua Farbschichten</source>
+        <translation>Slider “Layers” of “Brush strokes (watercolour)”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PaintbrushAqua Deckkraft</source>
+        <translation>Slider “Opacity” of “Brush strokes (watercolour)”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PaintbrushAqua Detail</source>
+        <translation>Slider “Detail” of “Brush strokes (watercolour)”: from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PaintbrushAqua Feinheit</source>
+        <translation>Slider “Fineness” of “Brush strokes (watercolour)”: from coarse to fine.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PaintbrushAqua Soften</source>
+        <translation>Slider “Smooth” of “Brush strokes (watercolour)”: from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PaintbrushAqua Zufall</source>
+        <translation>Slider “Randomness” of “Brush strokes (watercolour)”: from 0 to 1000.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -6667,6 +10095,10 @@
     <message>
         <source>Bild einladen</source>
         <translation>Loading image</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Saving texture database</translation>
     </message>
 </context>
 <context>

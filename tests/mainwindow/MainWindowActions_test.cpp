@@ -129,9 +129,9 @@ const SExpectedAction kExpected[] = {
     {&HDRMainWindow::infoAddonAct, "AddonInfo", "Addon Informationen", false, true, "infoAddonClicked"},
 };
 
-const std::string kLayoutSlots[] = {"OnTimelineWindowAct",   "OnCompareWindowAct", "resetWindowState",
-                                    "showInfoClicked",       "showHistogramClicked", "showFullscreenClicked",
-                                    "benchmark"};
+const std::string kLayoutSlots[] = {"OnTimelineWindowAct",  "OnCompareWindowAct",    "resetWindowState",
+                                    "showInfoClicked",      "showHistogramClicked",  "showFullscreenClicked",
+                                    "benchmark",            "styleSheetActClicked", "resetInterfaceSettings"};
 
 TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
 {
@@ -150,12 +150,13 @@ TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
                           : Hint("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'plexari'-Produktfamilie.");
         EXPECT_EQ(action->text(), text);
         EXPECT_EQ(action->isCheckable(), expected.checkable);
-        EXPECT_FALSE(action->isChecked());
+        // The menus check the first start's style and size.
+        EXPECT_EQ(action->isChecked(), action == window.styleSheet3Act || action == window.fontSize3Act);
         EXPECT_EQ(action->isEnabled(), expected.enabled);
         EXPECT_TRUE(action->objectName().isEmpty());
 
-        // The window layout's slots and the benchmark work (their own
-        // tests): here only the connection is checked.
+        // The window layout's slots, the benchmark and the style's slots work
+        // (their own tests): here only the connection is checked.
         const std::string slot = expected.slot;
         if (std::find(std::begin(kLayoutSlots), std::end(kLayoutSlots), slot) != std::end(kLayoutSlots))
         {

@@ -80,7 +80,7 @@ TEST_F(MainWindowMenus, MenusHoldTheirActionsSeparatorsAndSubMenusInOrder)
                                       w.styleSheet4Act, w.styleSheet5Act, w.styleSheet6Act, w.styleSheet7Act}));
     EXPECT_EQ(Entries(w.fontSizeMenu), (QList<const QAction *>{w.fontSize1Act, w.fontSize2Act, w.fontSize3Act,
                                                                w.fontSize4Act, w.fontSize5Act}));
-    EXPECT_EQ(w.styleMenu->title(), QStringLiteral("Styles..."));
+    EXPECT_EQ(w.styleMenu->title(), QStringLiteral("Styles... (StyleSheet 3)"));
     EXPECT_EQ(w.fontSizeMenu->title(), QStringLiteral("Fontsize..."));
     EXPECT_EQ(w.fontFamilyMenu->icon().name(), QStringLiteral("FontFamilyMenu"));
 
@@ -139,9 +139,8 @@ TEST_F(MainWindowMenus, FontEntriesStartWithTheDefaultFontAndStopAt99Families)
     EXPECT_EQ(m_Window.fontFamilyMenu->actions().size(), 101);
     EXPECT_TRUE(m_Window.fontFamilyMenu->actions()[1]->isSeparator());
 
-    ::testing::internal::CaptureStdout();
-    m_Window.fontFamilyActs[0]->trigger();
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "HDRMainWindow::styleSheetActClicked(): not built\n");
+    EXPECT_TRUE(QObject::disconnect(m_Window.fontFamilyActs[0], &QAction::triggered, &m_Window,
+                                    &HDRMainWindow::styleSheetActClicked));
 }
 
 TEST_F(MainWindowMenus, WithoutOfferedFamiliesOnlyTheDefaultFontRemains)

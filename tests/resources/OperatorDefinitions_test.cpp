@@ -5,15 +5,19 @@
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_Textures.h"
 #include "postprocessing/dock/OperatorXmlReader.h"
+#include "postprocessing/dock/ParameterLayout.h"
 
 #include <QDomDocument>
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 namespace
 {
@@ -37,29 +41,68 @@ QDomDocument loadDefinitions()
     return document;
 }
 
-// Operators the document lists but the dock does not offer: the reader takes
-// only versions up to 3, so these keep the version the list gives them. Every
-// other operator is offered and must be visible with version 0.
-struct SHiddenOperator
+// Every operator the built-in document is to hold, with its version: the
+// reader offers only versions up to 3, so version 0 is offered and the
+// others are kept in the file for later releases.
+struct SListedOperator
 {
     const char *kernel;
     int version;
 };
-const SHiddenOperator kNotOffered[] = {
+const SListedOperator kListed[] = {
+    // tonemapping
     {"MP_calcPixelTMitercontrast", 14}, {"MP_calcPixelTMiterbrillance", 14},
-    {"MP_calcPixelMaskArtifacts", 14},
-    {"MP_calcPixelMaskDeNoiseArtifactsLumHD", 14}, {"MP_calcPixelGradientSharpen", 14},
-    {"MP_calcPixelKernelSharpen", 14}, {"MP_calcPixelKernelRGBSharpen", 14},
-    {"MP_calcPixelDeNoiseLumUHD", 14}, {"MP_calcPixelDeNoiseLumU2HD", 14},
-    {"MP_calcPixelDeNoiseGapfill", 14}, {"MP_calcPixelDeNoiseRecover", 14},
-    {"MP_calcPixelDeNoiseColor", 14}, {"MP_calcPixelDeNoiseFlatten", 14},
-    {"MP_calcPixelGradientSoften", 14}, {"MP_calcPixelGradientHDSharpen", 14},
-    {"MP_calcPixelHDSharpen", 14}, {"MP_calcPixelUHDLumSharpen", 14},
-    {"MP_calcPixelU2HDLumSharpen", 14}, {"MP_calcPixelDeNoiseVariance", 14},
-    {"MP_calcPixelDeNoiseHD", 14}, {"MP_calcPixelDeNoiseUHD", 14},
+    // mask
+    {"MP_calcPixelMaskRemove", 0}, {"MP_calcPixelMaskDetail", 0}, {"MP_calcPixelMaskLuminance", 0},
+    {"MP_calcPixelMaskSaturation", 0}, {"MP_calcPixelMaskColor", 0}, {"MP_calcPixelMaskHighlights", 0},
+    {"MP_calcPixelMaskShadows", 0}, {"MP_calcPixelMaskChannelR", 0}, {"MP_calcPixelMaskChannelG", 0},
+    {"MP_calcPixelMaskChannelB", 0}, {"MP_calcPixelMaskMinMax", 0}, {"MP_calcPixelMaskGradation", 0},
+    {"MP_calcPixelMaskMidtones", 0}, {"MP_calcPixelMaskNonDetail", 0}, {"MP_calcPixelMaskGradient", 0},
+    {"MP_calcPixelMaskVignette", 0}, {"MP_calcPixelMaskSkin", 0}, {"MP_calcPixelMaskProtectSkin", 0},
+    {"MP_calcPixelMaskSky", 0}, {"MP_calcPixelMaskGrass", 0}, {"MP_calcPixelMaskArtifacts", 14},
+    // enhance
+    {"MP_calcPixelMaskDeNoiseLumHD", 0}, {"MP_calcPixelMaskHDLumSharpen", 0},
+    {"MP_calcPixelColorClouds", 0}, {"MP_calcPixelDitherFS", 0}, {"MP_calcPixelDeNoiseBanding", 0},
+    {"MP_calcPixelEnhance", 0}, {"MP_calcPixelColorEnhance", 0}, {"MP_calcPixelSharpen", 0},
+    {"MP_calcPixelHDLumSharpen", 0}, {"MP_calcPixelDeNoiseAverage", 0}, {"MP_calcPixelDeNoiseMedian", 0},
+    {"MP_calcPixelSkySmooth", 0}, {"MP_calcPixelDeNoiseMinMax", 0}, {"MP_calcPixelDeNoiseIterative", 0},
+    {"MP_calcPixelRemoveArtifacts", 0}, {"MP_calcPixelDirSharpen", 0}, {"MP_calcPixelErode", 0},
+    {"MP_calcPixelDilate", 0}, {"MP_calcPixelDoppler", 0}, {"MP_calcPixelMaskDeNoiseArtifactsLumHD", 14},
+    {"MP_calcPixelGradientSharpen", 14}, {"MP_calcPixelKernelSharpen", 14},
+    {"MP_calcPixelKernelRGBSharpen", 14}, {"MP_calcPixelDeNoiseLumUHD", 14},
+    {"MP_calcPixelDeNoiseLumU2HD", 14}, {"MP_calcPixelDeNoiseGapfill", 14},
+    {"MP_calcPixelDeNoiseRecover", 14}, {"MP_calcPixelDeNoiseColor", 14},
+    {"MP_calcPixelDeNoiseFlatten", 14}, {"MP_calcPixelGradientSoften", 14},
+    {"MP_calcPixelGradientHDSharpen", 14}, {"MP_calcPixelHDSharpen", 14},
+    {"MP_calcPixelUHDLumSharpen", 14}, {"MP_calcPixelU2HDLumSharpen", 14},
+    {"MP_calcPixelDeNoiseVariance", 14}, {"MP_calcPixelDeNoiseHD", 14}, {"MP_calcPixelDeNoiseUHD", 14},
     {"MP_calcPixelDeNoiseU2HD", 14}, {"MP_calcPixelDeNoiseLumHD", 14},
     {"MP_calcPixelDeNoiseLumIterHD", 14},
-    {"MP_calcPixelChromaticMove", 14},
+    // geometry
+    {"MP_calcPixelStretch", 0}, {"MP_calcPixelScissor", 0}, {"MP_calcPixelOffset", 0},
+    {"MP_calcPixelTrapez", 0}, {"MP_calcPixelDissolve", 0}, {"MP_calcPixelHorMirror", 0},
+    {"MP_calcPixelVerMirror", 0}, {"MP_calcPixelHorizon", 0}, {"MP_calcPixelRotate", 0},
+    {"MP_calcPixelAddFrame", 0}, {"MP_calcPixelPerspective", 0}, {"MP_calcPixelMagnet", 0},
+    {"MP_calcPixelLensCorrection", 0}, {"MP_calcPixelAirbag", 0}, {"MP_calcPixelGlasStruct", 0},
+    {"MP_calcPixelTwirl", 0}, {"MP_calcPixelChromaticMove", 14},
+    // exposure
+    {"MP_calcPixelSoftAstroDetail", 0}, {"MP_calcPixelExposureValue", 0},
+    {"MP_calcPixelBalanceShadowLight", 0}, {"MP_calcPixelMaskLocalContrast", 0},
+    {"MP_calcPixelReduceFog", 0}, {"MP_calcPixelHighlightRecover", 0}, {"MP_calcPixelBWcorrection", 0},
+    {"MP_calcPixelTiltGamma", 0}, {"MP_calcPixelSoftDetail", 0}, {"MP_calcPixelSoftBorderlight", 0},
+    {"MP_calcPixelDynamicLuminance", 0}, {"MP_calcPixelautomaticbwpoint", 0}, {"MP_calcPixelWeighedBW", 0},
+    {"MP_calcPixelBasicTools", 0}, {"MP_calcPixelHistogramEqualize", 0}, {"MP_calcPixelLightShadow", 0},
+    {"MP_calcPixelLightTuner", 0}, {"MP_calcPixelmanualbwpoint", 0}, {"MP_calcPixelpercentbwpoint", 0},
+    {"MP_calcPixelVignette", 0}, {"MP_calcPixelGradationLagrange", 0},
+    {"MP_calcPixelLogGradationLagrange", 0}, {"MP_calcPixelGreyscale", 0}, {"MP_calcPixelAddGrain", 0},
+    {"MP_calcPixelFractalGrain", 0}, {"MP_calcPixelAnalogGrain", 0}, {"MP_calcPixelFractalHSVGrain", 0},
+    {"MP_calcPixelFractalHSLGrain", 0}, {"MP_calcPixelAnalogHSVGrain", 0},
+    {"MP_calcPixelAnalogHSLGrain", 0}, {"MP_calcPixelBleachBypass", 0}, {"MP_calcPixelVeilingGlare", 0},
+    {"MP_calcPixelLocalContrast", 0}, {"MP_calcPixelLocalContour", 0}, {"MP_calcPixelStructureCloth", 0},
+    {"MP_calcPixelStructureCrack", 0}, {"MP_calcPixelStructurePaper", 0},
+    {"MP_calcPixelStructureMetal", 0}, {"MP_calcPixelStructurePuzzle", 0}, {"MP_calcPixelBlackWhite", 0},
+    {"MP_calcPixelCenterLight", 0}, {"MP_calcPixelSoftContrast", 0}, {"MP_calcPixelHalftone", 0},
+    {"MP_calcPixelStructureWave", 0}, {"MP_calcPixelStructureLinen", 0}, {"MP_calcPixelAging", 0},
     {"MP_calcPixelReduceVignette", 14}, {"MP_calcPixelLuminanceContrast", 14},
     {"MP_calcPixelFlattenLuminance", 14}, {"MP_calcPixelHighlightProtect", 14},
     {"MP_calcPixelSoftContour", 14}, {"MP_calcPixelAdjustLuminance", 14},
@@ -67,41 +110,106 @@ const SHiddenOperator kNotOffered[] = {
     {"MP_calcPixelStructureLight", 14}, {"MP_calcPixelStructureDouble", 14},
     {"MP_calcPixelStructureProjection", 14}, {"MP_calcPixelStructureVignette", 14},
     {"MP_calcPixelStructureStone", 14},
-    {"MP_calcPixelAutoRGBTransform", 14}, {"MP_calcPixelRGBTransform", 14},
-    {"MP_calcPixelToneCalibrate", 14}, {"MP_calcPixelSigmoidColor", 14},
-    {"MP_calcPixelBalanceChroma", 14}, {"MP_calcPixelStyleLowKey", 14},
-    {"MP_calcPixelStyleHighKey", 14}, {"MP_calcPixelStyleCross", 14},
-    {"MP_calcPixelStyleIndianSummer", 14}, {"MP_calcPixelStyleInfrared", 14},
-    {"MP_calcPixelStyleLithPrint", 14}, {"MP_calcPixelStyleButtercream", 14},
-    {"MP_calcPixelStyleHolga", 14}, {"MP_calcPixelStyleOrton", 14},
-    {"MP_calcPixelStyleLomo", 14}, {"MP_calcPixelStyleDragan", 14},
-    {"MP_calcPixelHWMotiv", 4}, {"MP_calcPixelFlags", 4}, {"MP_calcPixelMotiv", 4},
-    {"MP_calcPixelBokehBlur", 14},
-    {"MP_calcPixelThemeMosaik", 14}, {"MP_calcPixelFotoMosaik", 14},
-    {"MP_calcPixelFlash", 14}, {"MP_calcPixelFire", 14}, {"MP_calcPixelSmoke", 14},
-    {"MP_calcPixelStructureFilmframe", 14}, {"MP_calcPixelStars", 14},
-    {"MP_calcPixelMoon", 14}, {"MP_calcPixelRegenbogen", 14},
-    {"MP_calcPixelMandelbrot", 14}, {"MP_calcPixelPolarLight", 14},
+    // color
+    {"MP_calcPixelColorHarmonic", 0}, {"MP_calcPixelBalanceRGBShadowLight", 0},
+    {"MP_calcPixelColorVibrance", 0}, {"MP_calcPixelSmartColorVibrance", 0},
+    {"MP_calcPixelChromaticZoom", 0}, {"MP_calcPixelAdjustHSL", 0}, {"MP_calcPixelColorGradation", 0},
+    {"MP_calcPixelLogColorGradation", 0}, {"MP_calcPixelWeighedRGB", 0}, {"MP_calcPixelColorExchange", 0},
+    {"MP_calcPixelColorFilter", 0}, {"MP_calcPixelOriginalBlend", 0}, {"MP_calcPixelLocalWhitebalance", 0},
+    {"MP_calcPixelChromaticAberration", 0}, {"MP_calcPixelGammaColor", 0},
+    {"MP_calcPixelColorIntensity", 0}, {"MP_calcPixelColorMix", 0}, {"MP_calcPixelColorTemperature", 0},
+    {"MP_calcPixelColorTint", 0}, {"MP_calcPixelHSL", 0}, {"MP_calcPixelHueShift", 0},
+    {"MP_calcPixelHueExpose", 0}, {"MP_calcPixelColorLightShadow", 0}, {"MP_calcPixelNegative", 0},
+    {"MP_calcPixelWhitebalance", 0}, {"MP_calcPixelColorBalance", 0}, {"MP_calcPixelAddReflector", 0},
+    {"MP_calcPixelSepia", 0}, {"MP_calcPixelColorPalette", 0}, {"MP_calcPixelC64", 0},
+    {"MP_calcPixelTiltColor", 0}, {"MP_calcPixelDaytime", 0}, {"MP_calcPixelYeartime", 0},
+    {"MP_calcPixelColorContrast", 0}, {"MP_calcPixelRedEyes", 0}, {"MP_calcPixelPolfilter", 0},
+    {"MP_calcPixelManualRGBpoint", 0}, {"MP_calcPixelPastell", 0}, {"MP_calcPixelAutoRGBTransform", 14},
+    {"MP_calcPixelRGBTransform", 14}, {"MP_calcPixelToneCalibrate", 14}, {"MP_calcPixelSigmoidColor", 14},
+    {"MP_calcPixelBalanceChroma", 14}, {"MP_calcPixelStyleLowKey", 14}, {"MP_calcPixelStyleHighKey", 14},
+    {"MP_calcPixelStyleCross", 14}, {"MP_calcPixelStyleIndianSummer", 14},
+    {"MP_calcPixelStyleInfrared", 14}, {"MP_calcPixelStyleLithPrint", 14},
+    {"MP_calcPixelStyleButtercream", 14}, {"MP_calcPixelStyleHolga", 14}, {"MP_calcPixelStyleOrton", 14},
+    {"MP_calcPixelStyleLomo", 14}, {"MP_calcPixelStyleDragan", 14}, {"MP_calcPixelHWMotiv", 4},
+    {"MP_calcPixelFlags", 4}, {"MP_calcPixelMotiv", 4},
+    // smooth
+    {"MP_calcPixelHorBlur", 0}, {"MP_calcPixelVerBlur", 0}, {"MP_calcPixelFluidKirlian", 0},
+    {"MP_calcPixelSoftKirlian", 0}, {"MP_calcPixelKirlian", 0}, {"MP_calcPixelNeonLight", 0},
+    {"MP_calcPixelImageBloom", 0}, {"MP_calcPixelImageSmooth", 0}, {"MP_calcPixelGaussSmooth", 0},
+    {"MP_calcPixelGaussSaturationSmooth", 0}, {"MP_calcPixelGaussAura", 0},
+    {"MP_calcPixelChannelSmooth", 0}, {"MP_calcPixelColorSmooth", 0}, {"MP_calcPixelRadialBlur", 0},
+    {"MP_calcPixelFocus", 0}, {"MP_calcPixelBokehLight", 0}, {"MP_calcPixelWarp", 0},
+    {"MP_calcPixelDirBlur", 0}, {"MP_calcPixelSoftRGBContrast", 0}, {"MP_calcPixelBokehBlur", 14},
+    // artwork
+    {"MP_calcPixelPointilize", 0}, {"MP_calcPixelKaleidoskop", 0}, {"MP_calcPixelOrnament", 0},
+    {"MP_calcPixelPolygonize", 0}, {"MP_calcPixelReflection", 0}, {"MP_calcPixelFaultExposure", 0},
+    {"MP_calcPixelLightWindow", 0}, {"MP_calcPixelLightBorder", 0}, {"MP_calcPixelChalkPaint", 0},
+    {"MP_calcPixelPaintbrush", 0}, {"MP_calcPixelAquaPaintbrush", 0}, {"MP_calcPixelHatching", 0},
+    {"MP_calcPixelColorPencilPaint", 0}, {"MP_calcPixelLightPaint", 0}, {"MP_calcPixelOilpaint", 0},
+    {"MP_calcPixelArtworkEnhance", 0}, {"MP_calcPixelWaxPaint", 0}, {"MP_calcPixelSoftRelief", 0},
+    {"MP_calcPixelPlastics", 0}, {"MP_calcPixelColorSolarize", 0}, {"MP_calcPixelComicPaint", 0},
+    {"MP_calcPixelPencilPaint", 0}, {"MP_calcPixelTiltShift", 0}, {"MP_calcPixelPosterize", 0},
+    {"MP_calcPixelUnderWater", 0}, {"MP_calcPixelWaveDistort", 0}, {"MP_calcPixelBorder", 0},
+    {"MP_calcPixelSinCity", 0}, {"MP_calcPixelInvSinCity", 0}, {"MP_calcPixelTiltFog", 0},
+    {"MP_calcPixelCubify", 0}, {"MP_calcPixelLensFlare", 0}, {"MP_calcPixelLensGlow", 0},
+    {"MP_calcPixelRain", 0}, {"MP_calcPixelBubble", 0}, {"MP_calcPixelPainting", 0},
+    {"MP_calcPixelOelbild", 0}, {"MP_calcPixelSnow", 0}, {"MP_calcPixelAirBubbles", 0},
+    {"MP_calcPixelSoapBubbles", 0}, {"MP_calcPixelPopart", 0}, {"MP_calcPixelPsycho", 0},
+    {"MP_calcPixelStructureFirework", 0}, {"MP_calcPixelStructureGlow", 0},
+    {"MP_calcPixelStructureSpot", 0}, {"MP_calcPixelStructureLaser", 0}, {"MP_calcPixelThemeMosaik", 14},
+    {"MP_calcPixelFotoMosaik", 14}, {"MP_calcPixelFlash", 14}, {"MP_calcPixelFire", 14},
+    {"MP_calcPixelSmoke", 14}, {"MP_calcPixelStructureFilmframe", 14}, {"MP_calcPixelStars", 14},
+    {"MP_calcPixelMoon", 14}, {"MP_calcPixelRegenbogen", 14}, {"MP_calcPixelMandelbrot", 14},
+    {"MP_calcPixelPolarLight", 14},
 };
+
+// Listed operators whose entries are not in the document yet, because their
+// kernels are registry rows without drivers. The list only shrinks: an entry
+// leaves it in the same change that adds the operator to the document.
+const QStringList kPending = {
+    "MP_calcPixelMaskDetail",     "MP_calcPixelMaskLuminance",   "MP_calcPixelMaskSaturation",
+    "MP_calcPixelMaskColor",      "MP_calcPixelMaskHighlights",  "MP_calcPixelMaskShadows",
+    "MP_calcPixelMaskChannelR",   "MP_calcPixelMaskChannelG",    "MP_calcPixelMaskChannelB",
+    "MP_calcPixelMaskMinMax",     "MP_calcPixelMaskGradation",   "MP_calcPixelMaskMidtones",
+    "MP_calcPixelMaskNonDetail",  "MP_calcPixelMaskGradient",    "MP_calcPixelMaskVignette",
+    "MP_calcPixelMaskSkin",       "MP_calcPixelMaskProtectSkin", "MP_calcPixelMaskSky",
+    "MP_calcPixelMaskGrass",      "MP_calcPixelMaskArtifacts",
+};
+
+// The version the list gives `kernel`; -1 for a kernel it does not list.
+int listedVersion(const QString &kernel)
+{
+    for (const SListedOperator &listed : kListed)
+        if (kernel == QLatin1String(listed.kernel))
+            return listed.version;
+    return -1;
+}
+
+bool isOffered(const QDomElement &element)
+{
+    return element.attribute("visible") == "1" && element.attribute("version").toInt() <= 3;
+}
 
 const char *const kParameterTags[] = {"combo", "geometry", "slider", "line", "position", "spline", "color"};
 
-bool isParameterTag(const QString &tag)
-{
-    for (const char *kind : kParameterTags)
-        if (tag == kind)
-            return true;
-    return false;
-}
-
-// The parameter elements of an operator in document order: element k fills
-// parameter row k of the kernel's MP_Params.
+// The parameter rows of an operator: its parameter elements by kind in the
+// order the stack builds parameters, each kind in document order; element
+// k of that order fills row k of the kernel's MP_Params.
 QList<QDomElement> parameterRows(const QDomElement &op)
 {
+    static const struct
+    {
+        uint32_t kind;
+        const char *tag;
+    } kTags[] = {{eSLIDER, "slider"}, {ePOS, "position"}, {eLINE, "line"}, {eSPLINE, "spline"},
+                 {eCOLOR, "color"},   {eCOMBO, "combo"},  {eGEO, "geometry"}};
     QList<QDomElement> rows;
-    for (QDomElement child = op.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        if (isParameterTag(child.tagName()))
-            rows.append(child);
+    for (uint32_t kind : ParameterLayout::kKindOrder)
+        for (const auto &tag : kTags)
+            if (tag.kind == kind)
+                for (QDomElement child = op.firstChildElement(tag.tag); !child.isNull();
+                     child = child.nextSiblingElement(tag.tag))
+                    rows.append(child);
     return rows;
 }
 
@@ -181,6 +289,18 @@ TEST(OperatorDefinitions, ParameterElementsHoldReadableValues)
                 EXPECT_TRUE(isFlag(element.attribute("visible"))) << describe(op) << " " << kind;
                 EXPECT_TRUE(isInteger(element.attribute("version"))) << describe(op) << " " << kind;
                 EXPECT_TRUE(element.hasAttribute("tooltip")) << describe(op) << " " << kind;
+                // The layer mode and the geometry sets share one tooltip each
+                // across all operators; a geometry picker has no title.
+                if (element.tagName() == "combo")
+                {
+                    EXPECT_EQ(element.attribute("version").toStdString(), "0") << describe(op);
+                    EXPECT_EQ(element.attribute("tooltip").toStdString(), "tooltip LayerEffekt Combo") << describe(op);
+                }
+                if (element.tagName() == "geometry")
+                {
+                    EXPECT_EQ(element.attribute("tooltip").toStdString(), "tooltip Geometry") << describe(op);
+                    EXPECT_FALSE(element.hasAttribute("name")) << describe(op);
+                }
             }
         }
 
@@ -232,61 +352,133 @@ TEST(OperatorDefinitions, ParameterElementsHoldReadableValues)
     }
 }
 
-// What the dock's reader makes of the file: every offered operator, once,
-// with its own id, none refused for its parameters and none a tone mapper.
-TEST(OperatorDefinitions, TheReaderOffersExactlyTheOfferedOperators)
+// The document holds exactly the listed operators less the pending ones,
+// each at its listed version; what the dock's reader offers of it is every
+// listed version-0 operator that is not pending, once, with its own id.
+TEST(OperatorDefinitions, TheDocumentHoldsTheListedOperatorsLessThePending)
 {
-    const QDomDocument document = loadDefinitions();
-    const SOperatorXmlReading reading = ReadOperatorXml(document);
-    EXPECT_EQ(reading.operatorsSeen, document.elementsByTagName("operator").size());
+    int versions[15] = {};
+    for (const SListedOperator &listed : kListed)
+        ++versions[listed.version];
+    ASSERT_EQ(std::size(kListed), 273u);
+    ASSERT_EQ(versions[0], 204);
+    ASSERT_EQ(versions[14], 66);
+    ASSERT_EQ(versions[4], 3);
 
-    QStringList expected;
-    const QDomNodeList operators = document.elementsByTagName("operator");
-    for (int i = 0; i < operators.size(); ++i)
-    {
-        const QString kernel = operators.at(i).toElement().attribute("kernel");
-        bool offered = true;
-        for (const SHiddenOperator &hidden : kNotOffered)
-            offered = offered && kernel != QLatin1String(hidden.kernel);
-        if (offered)
-            expected << kernel;
-    }
-    QStringList read;
-    QSet<uint32_t> ids;
-    for (const SOperatorXmlDefinition &definition : reading.definitions)
-    {
-        read << definition.record.strKernel;
-        ids.insert(definition.record.uiID);
-        EXPECT_NE(definition.record.eType, eTYPE_TONEMAPPING) << definition.record.strKernel.toStdString();
-    }
-    EXPECT_EQ(read, expected);
-    EXPECT_EQ(ids.size(), read.size()) << "operator ids collide";
-}
-
-TEST(OperatorDefinitions, OfferedOperatorsAreShownAndTheOthersKeepTheirVersion)
-{
     const QDomDocument document = loadDefinitions();
     const QDomNodeList operators = document.elementsByTagName("operator");
+    QSet<QString> inDocument;
     for (int i = 0; i < operators.size(); ++i)
     {
         const QDomElement op = operators.at(i).toElement();
-        int hiddenVersion = 0;
-        for (const SHiddenOperator &hidden : kNotOffered)
-            if (op.attribute("kernel") == hidden.kernel)
-                hiddenVersion = hidden.version;
-        if (hiddenVersion != 0)
+        const QString kernel = op.attribute("kernel");
+        inDocument.insert(kernel);
+        EXPECT_FALSE(kPending.contains(kernel)) << describe(op) << " is in the document: take it off the pending list";
+        EXPECT_EQ(op.attribute("version").toInt(), listedVersion(kernel)) << describe(op);
+        if (listedVersion(kernel) == 0)
         {
-            EXPECT_EQ(op.attribute("version").toInt(), hiddenVersion) << describe(op);
-            continue;
+            EXPECT_EQ(op.attribute("visible").toStdString(), "1") << describe(op);
         }
-        EXPECT_EQ(op.attribute("visible").toStdString(), "1") << describe(op);
-        EXPECT_EQ(op.attribute("version").toStdString(), "0") << describe(op);
     }
+    QSet<QString> expected;
+    QSet<QString> offered;
+    for (const SListedOperator &listed : kListed)
+        if (!kPending.contains(QLatin1String(listed.kernel)))
+        {
+            expected.insert(QLatin1String(listed.kernel));
+            if (listed.version == 0)
+                offered.insert(QLatin1String(listed.kernel));
+        }
+    EXPECT_EQ(inDocument, expected);
+    EXPECT_EQ(operators.size(), expected.size());
+
+    // A pending kernel waits for its driver; once it has one, its entry is due.
+    for (const QString &kernel : kPending)
+    {
+        const SKernelRecord *record = MP_FindKernel(kernel.toLatin1().constData());
+        ASSERT_NE(record, nullptr) << kernel.toStdString();
+        EXPECT_EQ(record->m_pfnDriver, nullptr) << kernel.toStdString() << " is built: add its entry";
+    }
+
+    const SOperatorXmlReading reading = ReadOperatorXml(document);
+    EXPECT_EQ(reading.operatorsSeen, operators.size());
+    QSet<QString> read;
+    QSet<uint32_t> ids;
+    for (const SOperatorXmlDefinition &definition : reading.definitions)
+    {
+        read.insert(definition.record.strKernel);
+        ids.insert(definition.record.uiID);
+        EXPECT_NE(definition.record.eType, eTYPE_TONEMAPPING) << definition.record.strKernel.toStdString();
+    }
+    EXPECT_EQ(read, offered);
+    EXPECT_EQ(reading.definitions.size(), offered.size());
+    EXPECT_EQ(ids.size(), read.size()) << "operator ids collide";
+}
+
+// The radius sliders beyond the document's stated 36: these kernels'
+// own descriptions mark their radius slider as one.
+const char *const kRadiusBeyondStated[] = {"MP_calcPixelLightTuner", "MP_calcPixelSoftRelief"};
+
+// Element counts over the whole document. Those the pending operators add to
+// hold once the pending list is empty; the others hold now.
+TEST(OperatorDefinitions, TheDocumentsCountsHold)
+{
+    const QDomDocument document = loadDefinitions();
+    const QDomNodeList operators = document.elementsByTagName("operator");
+    QHash<QString, int> elements;
+    int hiddenSliders = 0;
+    int hiddenSplines = 0;
+    int textures = 0;
+    int radius = 0;
+    int pano = 0;
+    QSet<QString> radiusKernels;
+    for (int i = 0; i < operators.size(); ++i)
+    {
+        const QDomElement op = operators.at(i).toElement();
+        pano += op.attribute("pano") == "1";
+        for (QDomElement child = op.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        {
+            ++elements[child.tagName()];
+            const bool hidden = child.attribute("visible") != "1";
+            hiddenSliders += hidden && child.tagName() == "slider";
+            hiddenSplines += hidden && child.tagName() == "spline";
+            if (child.attribute("isradius") == "1")
+            {
+                ++radius;
+                radiusKernels.insert(op.attribute("kernel"));
+            }
+            if (child.attribute("hastexture") == "1")
+            {
+                ++textures;
+                EXPECT_EQ(child.attribute("name").toStdString(), "Typ") << describe(op);
+                EXPECT_GE(child.attribute("min").toInt(), 4) << describe(op);
+                EXPECT_LE(child.attribute("max").toInt(), 979) << describe(op);
+            }
+        }
+    }
+    EXPECT_EQ(textures, 36);
+    EXPECT_EQ(hiddenSplines, 2);
+    EXPECT_EQ(radius, 36 + int(std::size(kRadiusBeyondStated)));
+    for (const char *kernel : kRadiusBeyondStated)
+        EXPECT_TRUE(radiusKernels.contains(QLatin1String(kernel))) << kernel;
+    if (!kPending.isEmpty())
+        return;
+    EXPECT_EQ(operators.size(), 273);
+    EXPECT_EQ(elements.value("slider"), 883);
+    EXPECT_EQ(elements.value("combo"), 273);
+    EXPECT_EQ(elements.value("geometry"), 271);
+    EXPECT_EQ(elements.value("spline"), 96);
+    EXPECT_EQ(elements.value("position"), 52);
+    EXPECT_EQ(elements.value("color"), 40);
+    EXPECT_EQ(elements.value("line"), 11);
+    EXPECT_EQ(hiddenSliders, 41);
+    EXPECT_EQ(pano, 145);
 }
 
 // The kernel reads its geometry sets and its mask curve from fixed parameter
-// rows; the definition fills row k from its k-th parameter element, so both
-// must agree or the kernel reads a slider as a curve.
+// rows, and the rows follow the kinds, not the document's order, so both must
+// agree or the kernel reads a slider as a curve. A few kernels read a
+// position or a colour from a fixed row as well.
 TEST(OperatorDefinitions, ParameterRowsMatchTheRowsTheKernelReads)
 {
     const QDomDocument document = loadDefinitions();
@@ -321,5 +513,92 @@ TEST(OperatorDefinitions, ParameterRowsMatchTheRowsTheKernelReads)
             ASSERT_LT(row, rows.size()) << describe(op);
             EXPECT_EQ(rows[row].tagName().toStdString(), "spline") << describe(op) << " curve row " << row;
         }
+    }
+}
+
+TEST(OperatorDefinitions, PositionsAndColoursSitInTheRowsTheirKernelsRead)
+{
+    const struct
+    {
+        const char *kernel;
+        int row;
+        const char *tag;
+    } kRows[] = {
+        {"MP_calcPixelLensFlare", 5, "position"}, {"MP_calcPixelLensFlare", 6, "color"},
+        {"MP_calcPixelLensGlow", 5, "position"},  {"MP_calcPixelLensGlow", 6, "color"},
+        {"MP_calcPixelTiltColor", 2, "line"},     {"MP_calcPixelTiltColor", 3, "color"},
+        {"MP_calcPixelTiltColor", 4, "combo"},    {"MP_calcPixelTiltColor", 5, "geometry"},
+    };
+    const QDomDocument document = loadDefinitions();
+    const QDomNodeList operators = document.elementsByTagName("operator");
+    for (const auto &expected : kRows)
+    {
+        QList<QDomElement> rows;
+        for (int i = 0; i < operators.size(); ++i)
+            if (operators.at(i).toElement().attribute("kernel") == QLatin1String(expected.kernel))
+                rows = parameterRows(operators.at(i).toElement());
+        ASSERT_LT(expected.row, rows.size()) << expected.kernel;
+        EXPECT_EQ(rows[expected.row].tagName().toStdString(), expected.tag) << expected.kernel << " row " << expected.row;
+    }
+}
+
+namespace
+{
+// The finished entries of context "PPOperators.xml" in a translation file.
+QHash<QString, QString> translations(const char *file)
+{
+    QFile ts(QStringLiteral(VORNEL_TRANSLATIONS_DIR "/") + QLatin1String(file));
+    EXPECT_TRUE(ts.open(QIODevice::ReadOnly)) << file;
+    QDomDocument document;
+    EXPECT_TRUE(document.setContent(ts.readAll())) << file;
+    QHash<QString, QString> entries;
+    const QDomNodeList contexts = document.elementsByTagName("context");
+    for (int i = 0; i < contexts.size(); ++i)
+    {
+        const QDomElement context = contexts.at(i).toElement();
+        if (context.firstChildElement("name").text() != "PPOperators.xml")
+            continue;
+        for (QDomElement message = context.firstChildElement("message"); !message.isNull();
+             message = message.nextSiblingElement("message"))
+        {
+            const QDomElement translation = message.firstChildElement("translation");
+            if (translation.attribute("type").isEmpty() && !translation.text().isEmpty())
+                entries.insert(message.firstChildElement("source").text(), translation.text());
+        }
+    }
+    return entries;
+}
+} // namespace
+
+// Every text of an offered operator reads in English, and every tooltip key
+// (not itself a text) in German as well; a missing one shows the bare key.
+TEST(OperatorDefinitions, OfferedTextsHaveTheirTranslations)
+{
+    const QHash<QString, QString> english = translations("translation_en_GB.ts");
+    const QHash<QString, QString> german = translations("translation_de_DE.ts");
+    const QDomDocument document = loadDefinitions();
+    const QDomNodeList operators = document.elementsByTagName("operator");
+    for (int i = 0; i < operators.size(); ++i)
+    {
+        const QDomElement op = operators.at(i).toElement();
+        if (!isOffered(op))
+            continue;
+        QStringList texts = {op.attribute("name")};
+        QStringList keys = {"tooltip " + op.attribute("kernel")};
+        for (QDomElement child = op.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        {
+            for (const char *attribute : {"name", "low", "high"})
+                texts << child.attribute(attribute);
+            keys << child.attribute("tooltip");
+        }
+        for (const QString &text : texts + keys)
+        {
+            if (!text.trimmed().isEmpty())
+            {
+                EXPECT_TRUE(english.contains(text)) << describe(op) << ": no English for " << text.toStdString();
+            }
+        }
+        for (const QString &key : keys)
+            EXPECT_TRUE(german.contains(key)) << describe(op) << ": no German for " << key.toStdString();
     }
 }

@@ -27,7 +27,32 @@ CRecordingDockHost::~CRecordingDockHost()
 
 void CRecordingDockHost::Record(const QString &name) { m_Calls.append({name, SDockEngineFlags::Now()}); }
 
-void CRecordingDockHost::updateCurrentPostProcessing() { Record(QStringLiteral("updateCurrentPostProcessing")); }
+void CRecordingDockHost::updateCurrentPostProcessing()
+{
+    Record(QStringLiteral("updateCurrentPostProcessing"));
+    if (m_OnUpdate)
+        m_OnUpdate();
+}
+
+const uint16_t *CRecordingDockHost::GetCurrentResultImage(int &width, int &height)
+{
+    const bool present = m_iResultWidth > 0 && m_iResultHeight > 0 &&
+                         m_ResultImage.size() >= size_t(m_iResultWidth) * size_t(m_iResultHeight) * 3;
+    width = present ? m_iResultWidth : 0;
+    height = present ? m_iResultHeight : 0;
+    return present ? m_ResultImage.data() : nullptr;
+}
+
+void CRecordingDockHost::StoreViewState() { Record(QStringLiteral("StoreViewState")); }
+
+void CRecordingDockHost::RestoreViewState() { Record(QStringLiteral("RestoreViewState")); }
+
+void CRecordingDockHost::togglePreviewModeButton()
+{
+    Record(QStringLiteral("togglePreviewModeButton"));
+    if (m_OnTogglePreview)
+        m_OnTogglePreview();
+}
 
 void CRecordingDockHost::WaitForPresetPreviews() { Record(QStringLiteral("WaitForPresetPreviews")); }
 

@@ -11,6 +11,9 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+#include <vector>
+
 namespace testsupport
 {
 // The process-wide engine flags the docks switch while they prepare windows.
@@ -32,7 +35,29 @@ public:
     CRecordingDockHost();
     ~CRecordingDockHost() override;
 
+    // Recorded, then m_OnUpdate runs (a test's stand-in for the
+    // recomputation, which may change m_ResultImage).
     void updateCurrentPostProcessing() override;
+    std::function<void()> m_OnUpdate;
+    // The result m_ResultImage of m_iResultWidth x m_iResultHeight RGB16
+    // pixels (null while either is 0); the browser a test hands in.
+    const uint16_t *GetCurrentResultImage(int &width, int &height) override;
+    HDRAlgorithmBrowser *variantBrowser() override { return m_pVariantBrowser; }
+    std::vector<uint16_t> m_ResultImage;
+    int m_iResultWidth = 0;
+    int m_iResultHeight = 0;
+    HDRAlgorithmBrowser *m_pVariantBrowser = nullptr;
+    bool isPresetsDockVisible() override { return m_bPresetsDockVisible; }
+    bool m_bPresetsDockVisible = true;
+    // The image view: present unless a test says otherwise; its view state
+    // calls are recorded, and the preview-mode toggle is recorded before
+    // m_OnTogglePreview runs (a test's stand-in for the switch).
+    bool hasImageView() override { return m_bHasImageView; }
+    bool m_bHasImageView = true;
+    void StoreViewState() override;
+    void RestoreViewState() override;
+    void togglePreviewModeButton() override;
+    std::function<void()> m_OnTogglePreview;
     void WaitForPresetPreviews() override;
     void ResetPresetPreviewStates(bool highlight) override;
     // Recorded with their values: "setFilmTypeOnAllPresets(3)",

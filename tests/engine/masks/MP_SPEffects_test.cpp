@@ -37,6 +37,12 @@ template <int Hook> void record(const SSPEffectCall &call)
     g_lastCall = call;
 }
 
+const uint8_t *recordUVMap(const SSPEffectCall &call)
+{
+    record<(int)ESPHook::UVMap>(call);
+    return nullptr;
+}
+
 // Expose stand-in: adds the mask value / 16 to every channel of the region,
 // in the frame's bands.
 struct BrightenBlock : KernelJobBlock
@@ -85,6 +91,7 @@ protected:
     {
         testsupport::EnsureEngineStarted();
         installRecorders(std::make_integer_sequence<int, (int)ESPHook::Count>());
+        MP_SetSPUVMapHook(recordUVMap);
         g_calls.clear();
         MP_UI_SetSPAmbientLight(0, 0, 0.0f, 0.0f);
         Resize(40, 30, 40, 30);
@@ -93,6 +100,7 @@ protected:
     {
         for (int i = 0; i < (int)ESPHook::Count; ++i)
             MP_SetSPEffectHook(static_cast<ESPHook>(i), nullptr);
+        MP_SetSPUVMapHook(nullptr);
         MP_UI_SetSPAmbientLight(0, 0, 0.0f, 0.0f);
         MP_SetWorkMemoryGate(nullptr);
     }

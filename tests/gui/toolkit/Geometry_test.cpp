@@ -183,3 +183,56 @@ TEST(ClampedValues, KeepThemselvesInsideLimitsInEitherOrder)
     zero.Set(5, 5, 5, 5);
     EXPECT_EQ(zero.ToQRect(), QRect(0, 0, 1, 1));
 }
+
+TEST(ClampedRect, SpanRestrictAndMapRelative)
+{
+    // Clamp spans the rectangle over its limits, whatever it held.
+    SClampedRect view;
+    view.SetHorizontalLimits({0, 200});
+    view.SetVerticalLimits({0, 100});
+    view.Set(50, 60, 70, 80);
+    view.Clamp();
+    EXPECT_EQ(view.ToQRect(), QRect(QPoint(0, 0), QPoint(200, 100)));
+
+    // Limits (9, 2) behave as (2, 9).
+    for (const std::pair<int, int> limits : {std::pair{9, 2}, std::pair{2, 9}})
+    {
+        SClampedRect r;
+        r.SetHorizontalLimits(limits);
+        r.SetLeft(12);
+        r.SetRight(0);
+        EXPECT_EQ(r.Left(), 9);
+        EXPECT_EQ(r.Right(), 2);
+    }
+
+    // After LimitToEdges a value beyond the old extent stays on its edge.
+    SClampedRect shrink;
+    shrink.SetHorizontalLimits({0, 50});
+    shrink.SetVerticalLimits({0, 50});
+    shrink.Set(10, 20, 30, 40);
+    shrink.LimitToEdges();
+    EXPECT_EQ(shrink.ToQRect(), QRect(QPoint(10, 20), QPoint(30, 40)));
+    shrink.SetLeft(45);
+    shrink.SetBottom(0);
+    EXPECT_EQ(shrink.Left(), 30);
+    EXPECT_EQ(shrink.Bottom(), 20);
+
+    // Assign copies values and limits without clamping.
+    SClampedRect copy;
+    copy.Assign(shrink);
+    EXPECT_EQ(copy.ToQRect(), shrink.ToQRect());
+    EXPECT_EQ(copy.m_TopLeft.m_X.m_iSecond, 30);
+
+    SClampedRectF half;
+    half.Set(0.25f, 0.0f, 0.75f, 1.0f);
+    SClampedRect parent;
+    parent.SetHorizontalLimits({0, 10});
+    parent.SetVerticalLimits({0, 7});
+    parent.Clamp();
+    EXPECT_EQ(SClampedRect::FromRelative(parent, half).ToQRect(), QRect(QPoint(3, 0), QPoint(8, 7)));
+    // A parent of zero width puts both edges on its left.
+    parent.Set(4, 0, 4, 7);
+    const SClampedRect thin = SClampedRect::FromRelative(parent, half);
+    EXPECT_EQ(thin.Left(), 4);
+    EXPECT_EQ(thin.Right(), 4);
+}

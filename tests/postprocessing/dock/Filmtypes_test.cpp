@@ -11,6 +11,7 @@
 #include "tests/postprocessing/dock/DockAreaFixture.h"
 
 #include <QBuffer>
+#include <QDomDocument>
 #include <QFile>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -82,7 +83,9 @@ TEST_F(FilmTypeFile, SeparatorsTakeNoRowAndOnlyUsableEntriesCount)
     for (int row = 1, type = 0; row < combo.count(); ++row)
     {
         if (!IsSeparator(combo, row))
+        {
             EXPECT_EQ(combo.itemData(row).toInt(), type++) << row;
+        }
     }
     EXPECT_EQ(log, "filmtypes: --Separator--, neutral, Farbe Separator Ende, separator, ohne Version, "
                    "Version unlesbar, tief, \n");
@@ -141,7 +144,11 @@ TEST_F(FilmTypeFile, NoFileOrABrokenOneLeavesAnEmptyChoice)
     EXPECT_LE(m_pDock->m_pFilmTypComboBox->count(), 1);
 }
 
-TEST(FilmTypeFileShipped, StartsWithNoFilmTypeAndHoldsTypesWithGrain)
+// The shipped file: entry 0 is "no film type" and must be neutral in every
+// field the film-type step scales, and every film type writes all 25 values,
+// because a missing one reads 0, which is not neutral for brightness,
+// contrast, saturation, temperature, the palette and the white point.
+TEST(FilmTypeFileShipped, StartsNeutralAndEveryTypeWritesAllValues)
 {
     testsupport::EnsureGuiApplication();
     QFile file(QStringLiteral(VORNEL_SHIPPED_FILMTYPES));
@@ -151,10 +158,45 @@ TEST(FilmTypeFileShipped, StartsWithNoFilmTypeAndHoldsTypesWithGrain)
     const int count = ReadFilmTypeFile(file, &combo, table, kMaxFilmTypes);
     ::testing::internal::GetCapturedStdout();
     ASSERT_GT(count, 5);
+    EXPECT_LT(count, kMaxFilmTypes);
     EXPECT_EQ(combo.itemData(0).toInt(), 0);
-    EXPECT_FLOAT_EQ(table[0].grainStrength(), 0.0f);
     for (int type = 1; type < count; ++type)
         EXPECT_GT(table[type].grainStrength(), 0.0f) << type;
+
+    // Neutral values in field order; -1 marks the fields the step does not
+    // scale towards a neutral value (grain size, the colourisation colour).
+    const float kNeutral[kFilmTypeValueCount] = {0, 0.5f, 0.5f, 0, 0.5f, 0.36f, 0, -1, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
+                                                 0.5f, 0.5f, 0.5f, 0, 0, -1, -1, -1, 0, 0, 0, 1};
+    for (int field = 0; field < kFilmTypeValueCount; ++field)
+    {
+        if (kNeutral[field] >= 0)
+        {
+            EXPECT_FLOAT_EQ(table[0].fValues[field], kNeutral[field]) << kFilmTypeAttributes[field];
+        }
+    }
+
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(file.readAll()));
+    const QDomNodeList entries = document.documentElement().elementsByTagName(QStringLiteral("operator"));
+    int types = 0;
+    for (int i = 0; i < entries.size(); ++i)
+    {
+        const QDomElement entry = entries.at(i).toElement();
+        const QString name = entry.attribute(QStringLiteral("name"));
+        EXPECT_EQ(entry.attribute(QStringLiteral("visible")), QStringLiteral("1")) << i;
+        EXPECT_FALSE(name.trimmed().isEmpty()) << i;
+        if (name.contains(QLatin1String("Separator")))
+            continue;
+        ++types;
+        for (const char *attribute : kFilmTypeAttributes)
+        {
+            bool number = false;
+            entry.attribute(QLatin1String(attribute)).toFloat(&number);
+            EXPECT_TRUE(number) << name.toStdString() << " lacks " << attribute;
+        }
+    }
+    EXPECT_EQ(types, count);
 }
 
 // The area over a small table: row 0 "keiner", a separator, then types 1 to

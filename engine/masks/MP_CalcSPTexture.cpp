@@ -1,0 +1,248 @@
+// Lays a texture slot over the painted area: every pixel samples the texture
+// (supersampled by the slot's quality) at a position moved by scale, offset,
+// perspective and the picture's own brightness, lights it with the Phong
+// curve from the texture's relief and the picture's gradient plane, tints it
+// by contrast and the gamma curves, and blends it in by the mask, plainly or
+// through a layer blend method. Reads the slot's texture fields.
+#include "engine/masks/MP_MaskEngineEntries.h"
+#include "engine/masks/MP_SPTextureEffects.h"
+
+#include "engine/runtime/core/MP_Tables.h"
+#include "engine/runtime/core/MP_Tasks.h"
+#include "engine/runtime/core/MP_Textures.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
+#include "engine/runtime/image/MP_Sampling.h"
+#include "engine/runtime/kernelkit/MP_LayerBlend.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr float kNormalise = 65537.0f / 4294967296.0f; // 0x10001 x 2^-32, just below 1/65535
+
+// Sample rows of each quality: row offset and half-width.
+struct SampleRow
+{
+    int offset;
+    int halfWidth;
+};
+struct SamplePattern
+{
+    int rows;
+    SampleRow row[5];
+};
+constexpr SamplePattern kPatterns[5] = {
+    {1, {{0, 0}}},
+    {3, {{-1, 0}, {0, 1}, {1, 0}}},
+    {3, {{-1, 1}, {0, 1}, {1, 1}}},
+    {5, {{-2, 0}, {-1, 1}, {0, 2}, {1, 1}, {2, 0}}},
+    {5, {{-2, 1}, {-1, 2}, {0, 2}, {1, 2}, {2, 1}}},
+};
+
+// Clamped to 0..1; NaN becomes 0, so no table index is ever undefined.
+inline float clamp01(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
+// trunc(v) limited to a 65536-entry table, NaN at 0.
+inline int tableIndex(float v) { return v > 0.0f ? (v < 65535.0f ? static_cast<int>(v) : 65535) : 0; }
+
+// The gamma curves of red, green and blue.
+float *const kGammaCurves[3] = {MP_SharedLut2, MP_SharedLut3, MP_SharedLutWide};
+
+struct TextureBlock : KernelJobBlock
+{
+    const SSPEffectCall *call = nullptr;
+    const uint16_t *mask = nullptr;
+    const uint8_t *texture = nullptr;
+    const uint8_t *uv = nullptr;
+    const float *perspectiveH = nullptr;
+    const float *perspectiveV = nullptr;
+    int textureWidth = 0, textureHeight = 0;
+    SSPTextureSamples samples;
+    int strength = 0;
+    int method = 0;
+    float halfWidth = 0.0f, halfHeight = 0.0f;
+    float Sx = 0.0f, Sy = 0.0f, Ox = 0.0f, Oy = 0.0f, Dx = 0.0f, Dy = 0.0f;
+    float phongWeight = 0.0f, structure = 0.0f, lift = 0.0f, luminance = 0.0f, contrast = 0.0f;
+    float colourSource = 0.0f;
+};
+
+// Linear interpolation in a perspective table; the neighbour is clamped to
+// the last entry, a position just left of 0 extrapolates.
+inline float tableAt(const float *t, int n, float position)
+{
+    const int i = static_cast<int>(position);
+    const int next = std::min(i + 1, n - 1);
+    return t[i] + (t[next] - t[i]) * (position - static_cast<float>(i));
+}
+
+template <bool Method> void texturePixel(const TextureBlock &b, int x, int y, int m, uint16_t *px)
+{
+    const SSPEffectCall &call = *b.call;
+    const SSePa_CalcParams &p = *call.params;
+    const size_t at = static_cast<size_t>(y) * p.iWidth + x;
+    // 1. Weight, pixel, luminance.
+    const float s = static_cast<float>((m * b.strength) >> 14) / 65535.0f;
+    const float c[3] = {px[0] * kNormalise, px[1] * kNormalise, px[2] * kNormalise};
+    const int l = call.scratch[at];
+    const float lf = static_cast<float>(l);
+    // 2. The samples, 8.8 fixed point.
+    int totals[5] = {0, 0, 0, 0, 0};
+    const SSPTextureSamples &ss = b.samples;
+    const int width = p.iWidth;
+    const int height = p.iHeight;
+    for (int k = 0; k < ss.count; ++k) {
+        const float sx = static_cast<float>(x) + ss.dx[k];
+        const float sy = static_cast<float>(y) + ss.dy[k];
+        float pH, pV;
+        if (ss.count == 1) {
+            pH = b.perspectiveH[x];
+            pV = b.perspectiveV[y];
+        } else {
+            pH = tableAt(b.perspectiveH, width, sx);
+            pV = tableAt(b.perspectiveV, height, sy);
+        }
+        const float z = 1.0f / (1.0f - pH - pV + 0.001f);
+        const float u = (sx - b.halfWidth) * b.Sx * z - lf * b.Dx + b.Ox;
+        const float v = (sy - b.halfHeight) * b.Sy * z - lf * b.Dy + b.Oy;
+        MP_tex2D8intAccumulateSeemless(u, v, b.textureWidth, b.textureHeight, b.texture, b.uv, totals);
+    }
+    // 3. Texture colour and relief, about 0..1.
+    const float total = static_cast<float>(ss.count) * 65535.0f;
+    const float du = static_cast<float>(totals[3]) / total;
+    const float dv = static_cast<float>(totals[4]) / total;
+    // 4. Contrast, then the gamma curves.
+    float t[3];
+    for (int ch = 0; ch < 3; ++ch) {
+        const float raw = static_cast<float>(totals[ch]) / total;
+        const float stretched = clamp01(raw + (raw - 0.5f) * b.contrast);
+        t[ch] = kGammaCurves[ch][tableIndex(stretched * 65535.0f)];
+    }
+    // 5. Brightness.
+    const float V = (lf / 65535.0f * 1.5f + b.lift + std::max(c[0], std::max(c[1], c[2]))) * b.luminance;
+    // 6. Relief normal: the picture's structure against the texture's.
+    const uint16_t *g = call.scratch + static_cast<size_t>(width) * height + 2 * at;
+    const float nx = static_cast<float>(g[0] - 32768) * b.structure - (2.0f * du - 1.0f);
+    const float ny = static_cast<float>(g[1] - 32768) * b.structure - (2.0f * dv - 1.0f);
+    // 7. Shade.
+    const float facing = 65535.0f / (nx * nx + ny * ny + 1.0f);
+    const float shade = b.phongWeight * MP_SharedLut[tableIndex(facing)] + (1.0f - b.phongWeight);
+    // 8. Target colour: the picture's colour at the texture's brightness,
+    // moved towards the texture's own colour by the colour source.
+    const float sum = c[0] + c[1] + c[2];
+    const float a = (1.0f - b.colourSource) * (t[0] + t[1] + t[2]) * V / (sum > 0.0f ? sum : 0.001f);
+    float T[3];
+    for (int ch = 0; ch < 3; ++ch)
+        T[ch] = a * c[ch] + b.colourSource * t[ch] * V;
+    // 9-11. Blend and store.
+    if constexpr (Method) {
+        for (int ch = 0; ch < 3; ++ch)
+            T[ch] = clamp01(T[ch]);
+        float P[3];
+        MP_calcLayerMethod(P, c, T, b.method);
+        for (int ch = 0; ch < 3; ++ch)
+            px[ch] = static_cast<uint16_t>(clamp01(shade * s * P[ch] + (1.0f - s) * c[ch]) * 65535.0f);
+    } else {
+        for (int ch = 0; ch < 3; ++ch)
+            px[ch] = static_cast<uint16_t>(clamp01((1.0f - s) * c[ch] + shade * s * T[ch]) * 65535.0f);
+    }
+}
+
+template <bool Method> void textureRows(MP_Job job)
+{
+    const TextureBlock &b = job.blockAs<TextureBlock>();
+    const SSPEffectCall &call = *b.call;
+    const SSePa_CalcParams &p = *call.params;
+    for (int y = job.y_begin; y < job.y_end; y += job.band_count) {
+        const uint16_t *maskRow = b.mask + static_cast<size_t>(call.rowMap[y]) * p.iMaskWidth;
+        uint16_t *row = p.pDestination + static_cast<size_t>(y) * p.iWidth * 3;
+        for (int x = call.x0; x < call.x1; ++x) {
+            const int m = maskRow[call.columnMap[x]];
+            if (m != 0)
+                texturePixel<Method>(b, x, y, m, row + static_cast<size_t>(x) * 3);
+        }
+    }
+}
+
+// (scale + 1) x 0.9 + 0.1 below 0 (down to 0.1), (2 scale + 1)^2 above (up to 9).
+float axisScale(float s) { return s < 0.0f ? (s + 1.0f) * 0.9f + 0.1f : (s * 2.0f + 1.0f) * (s * 2.0f + 1.0f); }
+} // namespace
+
+SSPTextureSamples MP_SPTextureSamples(int quality)
+{
+    const SamplePattern &pattern = kPatterns[std::clamp(quality, 0, 4)];
+    int E = 0;
+    for (int i = 0; i < pattern.rows; ++i)
+        E = std::max(E, std::abs(pattern.row[i].offset));
+    const float step = (1.0f - 1.0f / static_cast<float>(2 * E + 1)) * 0.5f / static_cast<float>(std::max(E, 1));
+    SSPTextureSamples samples;
+    samples.count = 0;
+    for (int i = 0; i < pattern.rows; ++i)
+        for (int j = -pattern.row[i].halfWidth; j <= pattern.row[i].halfWidth; ++j) {
+            samples.dx[samples.count] = static_cast<float>(j) * step;
+            samples.dy[samples.count] = static_cast<float>(pattern.row[i].offset) * step;
+            ++samples.count;
+        }
+    return samples;
+}
+
+void MP_CalcSPTexture(const SSPEffectCall &call)
+{
+    const SSePa_CalcParams &p = *call.params;
+    const int i = call.slot;
+    const int index = p.iTXT_TextureIdx[i];
+    const uint8_t *texture = MP_GetTextureData(index);
+    const int tw = MP_GetTextureWidth(index);
+    const int th = MP_GetTextureHeight(index);
+    if (!texture || tw <= 0 || th <= 0 || !call.uvMap || !p.pTXT_Mask[i] || call.x1 <= call.x0 ||
+        call.y1 <= call.y0)
+        return;
+
+    // 1. Perspective tables for this call.
+    MP_WorkBlock horizontal, vertical;
+    if (!horizontal.acquire(static_cast<size_t>(p.iWidth) * sizeof(float)) ||
+        !vertical.acquire(static_cast<size_t>(p.iHeight) * sizeof(float)))
+        return;
+    MP_CalcSPPerspectiveTables(horizontal.as<float>(), vertical.as<float>(), p.iWidth, p.iHeight, p, i);
+
+    // What every pixel shares.
+    TextureBlock b;
+    b.call = &call;
+    b.mask = p.pTXT_Mask[i];
+    b.texture = texture;
+    b.uv = call.uvMap;
+    b.perspectiveH = horizontal.as<float>();
+    b.perspectiveV = vertical.as<float>();
+    b.textureWidth = tw;
+    b.textureHeight = th;
+    b.samples = MP_SPTextureSamples(p.iTXT_Quality[i]);
+    b.strength = static_cast<int>(p.fTXT_Intensity[i] * 16384.0f);
+    b.method = p.iTXT_LayerFX[i];
+    b.halfWidth = static_cast<float>(p.iWidth) * 0.5f;
+    b.halfHeight = static_cast<float>(p.iHeight) * 0.5f;
+    // The texture spans the long side of the picture once at scale 1; a
+    // one-pixel picture counts as two.
+    const float M = static_cast<float>(std::max(std::max(p.iWidth, p.iHeight) - 1, 1));
+    const float scale = p.fTXT_Scale[i];
+    b.Sx = static_cast<float>(tw) / M * scale * axisScale(p.fTXT_ScaleH[i]);
+    b.Sy = static_cast<float>(th) / M * scale * axisScale(p.fTXT_ScaleV[i]);
+    b.Ox = -static_cast<float>(tw) * p.fTXT_OffsetH[i];
+    b.Oy = -static_cast<float>(th) * p.fTXT_OffsetV[i];
+    b.Dx = static_cast<float>(tw) / 65535.0f * p.fTXT_DistortH[i] * (scale * 0.25f + 1.0f);
+    b.Dy = static_cast<float>(th) / 65535.0f * p.fTXT_DistortV[i] * (scale * 0.25f + 1.0f);
+    const float structure = p.fTXT_ImageStructure[i];
+    const float specularity = p.fTXT_Specularity[i];
+    b.phongWeight = std::max(std::sqrt(structure * 0.5f), std::sqrt((specularity - 1.0f) / 255.0f));
+    b.structure = structure * 1000.0f / 65535.0f;
+    b.lift = specularity / 2048.0f;
+    b.luminance = std::pow(p.fTXT_Luminance[i] * 0.5f, 1.5f) * 2.0f;
+    const float contrast = p.fTXT_Contrast[i];
+    b.contrast = contrast >= 0.0f ? contrast * 2.0f : contrast * 0.75f;
+    b.colourSource = p.fTXT_ColorSource[i];
+
+    // 2. Interleaved rows: a mask painted over part of the picture still
+    // spreads its work over every job.
+    MP_Job job;
+    job.block = &b;
+    job.y_begin = call.y0;
+    MP_RunInterleavedRowsDefault(b.method > 0 ? textureRows<true> : textureRows<false>, job, call.y1 - call.y0);
+}

@@ -1,0 +1,24 @@
+// The open and save file dialogs. They run as dialog objects through the
+// dialog runner like every other modal window, so a test answers them (picks
+// a file, cancels) and reads the folder they started in.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace GUI
+{
+// One existing file to open; an empty text when cancelled. `selectedFilter`,
+// when given, preselects that name filter and receives the one the user
+// ended with.
+QString GetOpenFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
+                        QString *selectedFilter = nullptr);
+// A file name to save under; `start` is a folder or a proposed path. An empty
+// text when cancelled; no ending is added to the name given.
+QString GetSaveFileName(QWidget *parent, const QString &caption, const QString &start, const QString &filter,
+                        QString *selectedFilter = nullptr);
+// An existing folder, the dialog starting in `start`; an empty text when
+// cancelled.
+QString GetExistingDirectory(QWidget *parent, const QString &caption, const QString &start);
+} // namespace GUI

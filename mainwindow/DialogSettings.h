@@ -1,0 +1,58 @@
+// The choices the program remembers between runs for its file dialogs: the
+// folder of the last dialog, the name filters last chosen in the image and
+// video open dialogs and the format results and stacks were last saved in.
+// Each lives in a small INI file of the settings folder; every call opens
+// the file, reads or writes one key and closes it again, so a value written
+// by one dialog is seen by the next at once.
+#pragma once
+
+#include <QString>
+
+// `value` with every backslash turned into '/'; with `cutToFolder` only the
+// part before its last '/' (a value without one is kept whole). Written
+// under `key` of lastsaveformat.ini.
+void StoreLastDialogSetting(const QString &value, const QString &key, bool cutToFolder);
+// The text under `key` of lastsaveformat.ini; empty without the file or key.
+QString LoadLastDialogSetting(const QString &key);
+
+// The key of the folder every file dialog starts in and remembers.
+inline constexpr const char *kLastDialogPathKey = "lastDialogPath";
+// Remembers the folder of a dialog's chosen `file` under kLastDialogPathKey,
+// unless the dialog opened in a `configuredFolder` of the options: that is
+// the user's fixed choice, and navigating elsewhere once must not replace the
+// remembered folder with it. A cancelled dialog (empty file) stores nothing.
+void RememberDialogFolder(const QString &file, const QString &configuredFolder);
+
+// The name filter last chosen in the image open dialog (lastfilefilter.ini)
+// and in the video open dialog (lastvideofilefilter.ini); empty when none.
+void StoreLastFileFilter(const QString &filter);
+QString LoadLastFileFilter();
+void StoreLastVideoFileFilter(const QString &filter);
+QString LoadLastVideoFileFilter();
+
+// The numbering of the remembered save formats: the value is the index of
+// the row whose ending the saved file had; the row's filter is the file type
+// the save dialog preselects. The filters are translated in the context
+// "HDRMainWindow".
+struct SSavedFormat
+{
+    const char *ending;
+    const char *filter;
+};
+extern const SSavedFormat SavedFormats[10];
+
+// The keys of the result save and of the stacking save, with the value each
+// reads when it was never stored.
+inline constexpr const char *kLastSavedFormatKey = "lastSavedFormat";
+inline constexpr unsigned kLastSavedFormatDefault = 1; // .jpg
+inline constexpr const char *kLastSavedStackFormatKey = "lastSavedStackFormat";
+inline constexpr unsigned kLastSavedStackFormatDefault = 2; // .tiff
+
+// The stored number under `key`, `missing` when it is not stored.
+unsigned LoadLastSavedFormat(const char *key, unsigned missing);
+// Stores the number of `savedPath`'s ending under `key`; any ending outside
+// the table (".pn8", ".jpeg", none) leaves the stored value as it was.
+void StoreLastSavedFormat(const char *key, const QString &savedPath);
+// The translated filter to preselect for a stored number; the default row's
+// for a number outside the table.
+QString SavedFormatFilter(unsigned value, unsigned missing);

@@ -1,0 +1,126 @@
+// The main window's remembered dialog settings: the open sections of the
+// docks, the image and curve file dialogs shared by the tools, and the
+// history entries' validity.
+#include "mainwindow/HDRMainWindow.h"
+
+#include "app/desktop/DesktopFunctions.h"
+#include "gui/toolkit/FileDialogs.h"
+#include "mainwindow/DialogSettings.h"
+#include "mainwindow/HDROptionsWindow.h"
+#include "platform/SettingsFolder.h"
+
+#include <QFile>
+#include <QSettings>
+
+namespace
+{
+const QString kLastDialogPath = QString::fromLatin1(kLastDialogPathKey);
+
+QString CollapsiblesPath() { return platform::SettingsFilePath(QStringLiteral("collapsibles.ini")); }
+
+// The start folder of the curve dialogs: the configured presets folder, else
+// the remembered one, else the settings folder.
+QString CurveStartFolder(const QString &presetsPath)
+{
+    QString folder = LoadLastDialogSetting(kLastDialogPath);
+    if (!presetsPath.isEmpty())
+        folder = presetsPath;
+    if (folder.isEmpty())
+        folder = platform::SettingsFolder();
+    return folder;
+}
+
+QString CurveFilter() { return HDRMainWindow::tr("Kuvendatei") + QStringLiteral(" (*.ini)"); }
+} // namespace
+
+void HDRMainWindow::StoreCollapsibleState(const QString &key, bool expanded)
+{
+    const QString path = CollapsiblesPath();
+    if (key.isEmpty() || path.isEmpty())
+        return;
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setValue(key, expanded);
+}
+
+bool HDRMainWindow::LoadCollapsibleState(const QString &key)
+{
+    if (!HasCollapsibleState(key))
+        return true;
+    QSettings settings(CollapsiblesPath(), QSettings::IniFormat);
+    return settings.value(key).toBool();
+}
+
+bool HDRMainWindow::HasCollapsibleState(const QString &key)
+{
+    const QString path = CollapsiblesPath();
+    if (key.isEmpty() || path.isEmpty() || !QFile::exists(path))
+        return false;
+    QSettings settings(path, QSettings::IniFormat);
+    return settings.contains(key);
+}
+
+QString HDRMainWindow::OpenImageFileDialog()
+{
+    QString folder = LoadLastDialogSetting(kLastDialogPath);
+    const QString singlePath = m_pOptionsWindow->singlePath();
+    if (!singlePath.isEmpty())
+        folder = singlePath;
+    if (folder.isEmpty())
+        folder = GetPicturesLocation();
+    // In the filter plug-in mode the image comes from the host's folder.
+    if (!m_strLifSourcePath.isEmpty())
+        folder = m_strLifSourcePath;
+    const QString file = GUI::GetOpenFileName(this, tr("Bild einladen"), folder, m_strImageFileFilter);
+    RememberDialogFolder(file, singlePath);
+    return file;
+}
+
+QString HDRMainWindow::LoadCurveFile()
+{
+    const QString presetsPath = m_pOptionsWindow->presetsPath();
+    const QString file =
+        GUI::GetOpenFileName(this, tr("Kurvendatei einladen"), CurveStartFolder(presetsPath), CurveFilter());
+    RememberDialogFolder(file, presetsPath);
+    return file;
+}
+
+QString HDRMainWindow::SaveCurveFile()
+{
+    const QString presetsPath = m_pOptionsWindow->presetsPath();
+    const QString start = CurveStartFolder(presetsPath) + QLatin1Char('/') + tr("My Curve");
+    const QString file = GUI::GetSaveFileName(this, tr("Kurvendatei speichern"), start, CurveFilter());
+    RememberDialogFolder(file, presetsPath);
+    return file;
+}
+
+QString HDRMainWindow::HistoryFolder() { return platform::SettingsFolder() + QStringLiteral("/History/"); }
+
+bool HDRMainWindow::IsHistoryEntryFileValid(const QString &path)
+{
+    if (!QFile::exists(path))
+        return false;
+    QSettings entry(path, QSettings::IniFormat);
+    if (!entry.contains(QStringLiteral("IsProject")) || !entry.contains(QStringLiteral("ProductFamily")) ||
+        entry.value(QStringLiteral("ProductFamily")).toInt() != 1)
+        return false;
+    if (entry.value(QStringLiteral("IsProject")).toBool())
+    {
+        const QString project = entry.value(QStringLiteral("ProjectPath")).toString();
+        return entry.contains(QStringLiteral("ProjectPath")) && QFile::exists(project);
+    }
+    if (!entry.contains(QStringLiteral("Images")))
+        return false;
+    const int images = entry.value(QStringLiteral("Images")).toInt();
+    for (int n = 0; n < images; ++n)
+    {
+        const QString key = QStringLiteral("ImagePath_%1").arg(n, 5, 10, QLatin1Char('0'));
+        if (!entry.contains(key) || !QFile::exists(entry.value(key).toString()))
+            return false;
+    }
+    return true;
+}
+
+bool HDRMainWindow::IsHistoryEntryValid(unsigned n)
+{
+    return IsHistoryEntryFileValid(HistoryFolder() + QStringLiteral("hist_%1.ini").arg(n, 9, 10, QLatin1Char('0')));
+}
