@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <sys/resource.h>
@@ -193,4 +194,23 @@ void BenchOneAndAllThreads(benchmark::internal::Benchmark *b)
     for (int threads : {1, QThread::idealThreadCount()})
         b->Args({threads});
     b->ArgNames({"threads"});
+}
+
+void BenchLensPosition(double strength, int x, int y, float &sx, float &sy)
+{
+    const double w = kBenchWidth, h = kBenchHeight, m = kBenchHeight;
+    const double s = strength - 0.5, c = 10.0 - 9.5 * std::pow(2.0 * s, 0.125);
+    const double e = 0.4 * std::pow(2.0 * s, 4.0) + 1.0;
+    const double dx = (x / w - 0.5) * (w / m), dy = (y / h - 0.5) * (h / m);
+    const double f = c / std::sqrt(dx * dx + dy * dy + c * c) * e;
+    sx = (float)((x - w * 0.5) * f + w * 0.5);
+    sy = (float)((y - h * 0.5) * f + h * 0.5);
+}
+
+void BenchPerspectivePosition(double tilt, int x, int y, float &sx, float &sy)
+{
+    const double cx = 0.5 * kBenchWidth, cy = 0.5 * kBenchHeight;
+    const double ty = std::log((y - cy) * (-(tilt - 0.5) / kBenchHeight) + 1.0);
+    sx = (float)(x - (x - cx) * ty);
+    sy = (float)(y - (y - cy) * ty);
 }

@@ -59,6 +59,13 @@ bool BenchManagerDeviceReady();
 // run "device" or "processor" and reports the bytes read and written.
 void RunManagerKernel(benchmark::State &state, const char *kernel, const MP_Params &base, bool device, int threads);
 
+// Source positions, in double precision, of the lens correction at
+// `strength` (centre in the middle) and of the perspective correction at the
+// vertical slider `tilt` (centre in the middle) for destination pixel (x, y)
+// of the benchmark frame: the maps OpenCV's remap runs the same warps with.
+void BenchLensPosition(double strength, int x, int y, float &sx, float &sy);
+void BenchPerspectivePosition(double tilt, int x, int y, float &sx, float &sy);
+
 // Peak resident memory of this process so far, in MB.
 double BenchPeakResidentMB();
 

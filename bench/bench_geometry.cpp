@@ -107,24 +107,15 @@ void BM_OpenCVWarpAffine(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * (int64_t)kBenchValues * 2);
 }
 
-// The kernels' source positions in double precision.
+// The kernels' source positions in double precision (BenchSupport).
 void LensPosition(int x, int y, float &sx, float &sy)
 {
-    const double w = kBenchWidth, h = kBenchHeight, m = kBenchHeight;
-    const double s = kLensStrength - 0.5, c = 10.0 - 9.5 * std::pow(2.0 * s, 0.125);
-    const double e = 0.4 * std::pow(2.0 * s, 4.0) + 1.0;
-    const double dx = (x / w - 0.5) * (w / m), dy = (y / h - 0.5) * (h / m);
-    const double f = c / std::sqrt(dx * dx + dy * dy + c * c) * e;
-    sx = (float)((x - w * 0.5) * f + w * 0.5);
-    sy = (float)((y - h * 0.5) * f + h * 0.5);
+    BenchLensPosition(kLensStrength, x, y, sx, sy);
 }
 
 void PerspectivePosition(int x, int y, float &sx, float &sy)
 {
-    const double cx = 0.5 * kBenchWidth, cy = 0.5 * kBenchHeight;
-    const double ty = std::log((y - cy) * (-(kPerspectiveTilt - 0.5) / kBenchHeight) + 1.0);
-    sx = (float)(x - (x - cx) * ty);
-    sy = (float)(y - (y - cy) * ty);
+    BenchPerspectivePosition(kPerspectiveTilt, x, y, sx, sy);
 }
 
 void BM_OpenCVRemap(benchmark::State &state, void (*position)(int, int, float &, float &))

@@ -26,6 +26,7 @@ class QImage;
 class QPixmap;
 class HDROptionsWindow;
 class HDRWelcomeWindow;
+class IKernelRunner;
 class IShortcutClient;
 struct SCropData;
 struct SCropStageResult;
@@ -292,6 +293,19 @@ public:
     // The database file dialogs; empty when cancelled.
     QString AskTextureDatabaseSavePath();
     QString AskTextureDatabaseLoadPath();
+
+    // --- Seamless textures (HDRMainWindowTextureCreate.cpp) -----------------
+    // Turns the image at `path` (asked for when empty) into texture set
+    // `setId`: asks for the edge blending, the structure size and the
+    // brightness equalisation, scales the image to 1024 x 1024, blends its
+    // edges, writes the set file and reloads the set's slot. Returns 0; -10
+    // for an id outside the sets (before anything is shown), -8 without an
+    // image path, -11 when cancelled in a question, -2 without work memory,
+    // -1 when the image cannot be read or the set file cannot be written.
+    // Every failure keeps the set's previous file and slot.
+    int CreateTextureFromImage(QString path, int setId);
+    // The runner of the window's own kernel runs; null: the program's.
+    void SetKernelRunner(IKernelRunner *runner) { m_pKernelRunner = runner; }
 
     // --- Result images (HDRMainWindowResultImage.cpp, ...ResultCrop.cpp) ---
     // Writes the RGB16 `image` in the format its path's ending chooses
@@ -698,6 +712,13 @@ private:
     QWidgetAction *m_pPlexariAction = nullptr;
     // Lives only while LoadShortcuts runs.
     ShortcutMap *m_pShortcutMap = nullptr;
+    IKernelRunner *m_pKernelRunner = nullptr;
+    // The three questions before a texture is made; false when cancelled.
+    bool AskTextureChoices(int &mode, float &structureSize, bool &equalise) const;
+    // One question box of the texture creation: the index of the pressed
+    // button, -1 for "Abbrechen", `fallback` for any other way of closing.
+    int AskTextureQuestion(const char *text, const char *const *infoKeys, int infoCount,
+                           const char *const *buttons, int buttonCount, int fallback) const;
     bool m_bSystemTexturesLoaded = false;
 
     // The one pixmap request being served (HDRMainWindowServices.cpp);

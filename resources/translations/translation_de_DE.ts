@@ -102,6 +102,102 @@
         <source>Es konnten nicht alle Bilder geladen werden.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StencilCopy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symmetrie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Kantenangleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sehr feine Strukturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>feine Strukturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grobe Strukturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeit angleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht angleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatischer Kantenangleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strukturgröße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeitsangleich</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>
@@ -10162,6 +10258,10 @@
     </message>
     <message>
         <source>Undo-Daten bereinigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Textur erzeugen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -51,6 +51,9 @@ int MP_runDenoiseKernel(const SDenoiseKernel &kernel, int width, int height, con
         aborted |= MP_OpRunLutJobs(kernel.lutJob, job, MP_OpLutJobCount(kernel.lutJobs == DenoiseLutJobs::AtMostSixteen))
                        .aborted;
 
+    if (!aborted && kernel.afterTables)
+        kernel.afterTables(b);
+
     // 5. Plain worker unless a layer method, an opacity below 100 % or a
     // geometry set asks for the blended one; then the row passes.
     const MP_JobWorker worker = MP_OpNeedsBlend(b, *params) ? kernel.blendWorker : kernel.plainWorker;

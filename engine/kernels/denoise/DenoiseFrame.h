@@ -18,6 +18,7 @@ struct DenoiseJobBlock : MP_OpBlock
     float strength = 0.0f;    // sub-steps: p[0][0]
     float weight = 0.0f;      // sub-steps: p[1][0]
     bool panorama = false;    // windows wrap around the left and right edges
+    bool windowOnly = false;  // the plain result is the window's own value (see afterTables)
 };
 extern DenoiseJobBlock MP_DNBlock;
 
@@ -39,6 +40,7 @@ struct SDenoiseKernel
     MP_JobWorker blendWorker;
     int progressEvery;               // report after passes j with j % progressEvery == 0
     void (*fillSlots)(DenoiseJobBlock &, const MP_Params &); // the kernel's own slots, before the LUT jobs
+    void (*afterTables)(DenoiseJobBlock &);                  // null, or the kernel's look at its finished tables
 };
 
 // Runs `kernel` as the driver of its name. Returns MP_SUCCESS, or

@@ -265,6 +265,7 @@ const SDenoiseKernel kAverage = {
     MP_calcPixelDeNoiseAverage_RowsBlend,
     4,
     fillSlots,
+    nullptr,
 };
 } // namespace
 

@@ -7,10 +7,12 @@
 
 #include "engine/kernels/denoise/DenoiseFrame.h"
 #include "engine/kernels/denoise/DenoiseWindow.h"
+#include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -38,7 +40,7 @@ struct ChunkMedians
 };
 
 // Sorts the window rows' values [from, from + n) into the slots [to, to + n).
-inline void sortValues(const uint16_t *const rows[3], int from, int to, int n, ChunkMedians &t)
+__attribute__((always_inline)) inline void sortValues(const uint16_t *const rows[3], int from, int to, int n, ChunkMedians &t)
 {
     const uint16_t *__restrict a = rows[0] + from;
     const uint16_t *__restrict b = rows[1] + from;
@@ -53,7 +55,7 @@ inline void sortValues(const uint16_t *const rows[3], int from, int to, int n, C
     }
 }
 
-void chunkMedians(const uint16_t *const rows[3], int width, int x0, int count, bool panorama, ChunkMedians &t)
+__attribute__((always_inline)) inline void chunkMedians(const uint16_t *const rows[3], int width, int x0, int count, bool panorama, ChunkMedians &t)
 {
     sortValues(rows, 3 * MP_OpWindowColumn(x0 - 1, width, panorama), 0, 3, t);
     sortValues(rows, 3 * x0, 3, 3 * count, t);
@@ -86,7 +88,7 @@ inline float maskOf(int level)
 // then m mixed + (1 - m) c where the curve m at the pixel is below 1. For n
 // and the curve in 0..1 the result stays in range; a record outside the data
 // model is clamped rather than wrapped.
-void plainChunk(const MP_Params &p, float n, const uint16_t *in, const ChunkMedians &t, int count, uint16_t *out)
+__attribute__((always_inline)) inline void plainChunk(const MP_Params &p, float n, const uint16_t *in, const ChunkMedians &t, int count, uint16_t *out)
 {
     float mask[3 * kChunk];
     for (int i = 0; i < count; ++i) {
@@ -107,7 +109,7 @@ void plainChunk(const MP_Params &p, float n, const uint16_t *in, const ChunkMedi
     }
 }
 
-template <bool Blend> void rows(MP_Job job)
+template <bool Blend> __attribute__((always_inline)) inline void rows(MP_Job job)
 {
     const DenoiseJobBlock &b = job.blockAs<DenoiseJobBlock>();
     const MP_Params &p = *job.params;
@@ -122,6 +124,10 @@ template <bool Blend> void rows(MP_Job job)
         for (int x0 = 0; x0 < b.width; x0 += kChunk) {
             const int count = std::min(kChunk, b.width - x0);
             chunkMedians(window, b.width, x0, count, b.panorama, t);
+            if (!Blend && b.windowOnly) {
+                std::memcpy(out + 3 * x0, t.median, sizeof(uint16_t) * 3 * (size_t)count);
+                continue;
+            }
             if (!Blend) {
                 plainChunk(p, n, window[1] + 3 * x0, t, count, out + 3 * x0);
                 continue;
@@ -158,13 +164,34 @@ void MP_calcPixelDeNoiseMedian_Lut(MP_Job job)
 
 // The panorama variants differ only in how the window's outer columns are
 // found (MP_OpWindowColumn wraps them); the frame's block carries the mode.
-void MP_calcPixelDeNoiseMedian_Rows(MP_Job job)
+#if defined(__x86_64__)
+// The plain rows once more for AVX2, whose 16-bit unsigned minimum and
+// maximum the baseline lacks (it builds them from other steps): the same
+// integer sorting and the same float mix, so the same bytes.
+__attribute__((target("avx2"))) void plainRowsAvx2(MP_Job job)
 {
     rows<false>(job);
 }
+#endif
+
+void plainRows(MP_Job job)
+{
+#if defined(__x86_64__)
+    if (MP_UseAvx2()) {
+        plainRowsAvx2(job);
+        return;
+    }
+#endif
+    rows<false>(job);
+}
+
+void MP_calcPixelDeNoiseMedian_Rows(MP_Job job)
+{
+    plainRows(job);
+}
 void MP_calcPixelDeNoiseMedian_RowsPano(MP_Job job)
 {
-    rows<false>(job);
+    plainRows(job);
 }
 void MP_calcPixelDeNoiseMedian_RowsBlend(MP_Job job)
 {
@@ -194,9 +221,23 @@ void fillSlots(DenoiseJobBlock &b, const MP_Params &p)
     b.noiseFactor = p.p[0][0];
 }
 
+// At share 1 with the mask curve nowhere below 1 the plain worker's mix is
+// m = 1, mixed = median 1 + 0 c: the median itself, to the bit (c is a finite
+// 16-bit value, so 0 c is 0). Then the rows skip the luminance, the curve and
+// the float mix. A curve entry that is NaN also reads as 1 (maskOf).
+void afterTables(DenoiseJobBlock &b)
+{
+    if (b.noiseFactor != 1.0f)
+        return;
+    for (int i = 0; i < MP_LUT_SIZE; ++i)
+        if (MP_CurveLut[i] < 1.0f)
+            return;
+    b.windowOnly = true;
+}
+
 const SDenoiseKernel kMedian = {
     kGeometryRow, kLayerRow, MP_calcPixelDeNoiseMedian_Lut, DenoiseLutJobs::AtMostSixteen, plainWorker, blendWorker,
-    8,            fillSlots,
+    8,            fillSlots, afterTables,
 };
 } // namespace
 

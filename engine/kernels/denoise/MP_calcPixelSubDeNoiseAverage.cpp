@@ -171,6 +171,7 @@ const SDenoiseKernel kSubAverage = {
     MP_calcPixelSubDeNoiseAverage_RowsBlend,
     8,
     fillSlots,
+    nullptr,
 };
 } // namespace
 

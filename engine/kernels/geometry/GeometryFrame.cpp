@@ -1,6 +1,7 @@
 #include "engine/kernels/geometry/GeometryFrame.h"
 
 #include "engine/runtime/core/MP_SineTable.h"
+#include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_Copy.h"
@@ -8,6 +9,9 @@
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
 #include <cmath>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace
 {
@@ -99,6 +103,75 @@ inline void sampleInside(float sx, float sy, const MP_GeometryBlock &b, uint16_t
     }
 }
 
+#if defined(__x86_64__)
+// sampleInside for a chunk of positions, eight at a time in AVX2 lanes, black
+// outside the image: the same truncations and the same 32-bit integer steps
+// per lane, so the same bytes. Sample offsets are 32-bit, so the caller keeps
+// it to images of fewer than 2^31 values. A pixel's channels come from two
+// 32-bit reads inside the pixel (channels 0-1 and 1-2), never past it.
+__attribute__((target("avx2"))) void sampleChunkAvx2(const float *sx, const float *sy, int n,
+                                                     const MP_GeometryBlock &b, uint16_t *out)
+{
+    const __m256 widthF = _mm256_set1_ps((float)b.width), heightF = _mm256_set1_ps((float)b.height);
+    const __m256 zero = _mm256_setzero_ps(), unit = _mm256_set1_ps(16384.0f);
+    const __m256i lastColumn = _mm256_set1_epi32(b.width - 1), lastRow = _mm256_set1_epi32(b.height - 1);
+    const __m256i rowValues = _mm256_set1_epi32(b.width * 3), three = _mm256_set1_epi32(3);
+    const __m256i one = _mm256_set1_epi32(1), full = _mm256_set1_epi32(16384), low = _mm256_set1_epi32(0xFFFF);
+    const int *base = reinterpret_cast<const int *>(b.source);
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        __m256 x = _mm256_loadu_ps(sx + k), y = _mm256_loadu_ps(sy + k);
+        // Ordered comparisons: NaN positions are outside.
+        const __m256 in = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, zero, _CMP_GE_OQ), _mm256_cmp_ps(x, widthF, _CMP_LT_OQ)),
+                                        _mm256_and_ps(_mm256_cmp_ps(y, zero, _CMP_GE_OQ), _mm256_cmp_ps(y, heightF, _CMP_LT_OQ)));
+        x = _mm256_and_ps(x, in); // outside lanes sample pixel (0, 0) and are cleared below
+        y = _mm256_and_ps(y, in);
+        const __m256i ix = _mm256_cvttps_epi32(x), iy = _mm256_cvttps_epi32(y);
+        const __m256i ix1 = _mm256_min_epi32(_mm256_add_epi32(ix, one), lastColumn);
+        const __m256i iy1 = _mm256_min_epi32(_mm256_add_epi32(iy, one), lastRow);
+        const __m256i fx = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(x, _mm256_cvtepi32_ps(ix)), unit));
+        const __m256i fy = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(y, _mm256_cvtepi32_ps(iy)), unit));
+        const __m256i gx = _mm256_sub_epi32(full, fx), gy = _mm256_sub_epi32(full, fy);
+        const __m256i r0 = _mm256_mullo_epi32(iy, rowValues), r1 = _mm256_mullo_epi32(iy1, rowValues);
+        const __m256i c0 = _mm256_mullo_epi32(ix, three), c1 = _mm256_mullo_epi32(ix1, three);
+        const __m256i o[4] = {_mm256_add_epi32(r0, c0), _mm256_add_epi32(r1, c0), _mm256_add_epi32(r0, c1),
+                              _mm256_add_epi32(r1, c1)}; // p00, p01, p10, p11 of sampleInside
+        __m256i v[4][3];
+        for (int q = 0; q < 4; ++q) {
+            const __m256i first = _mm256_i32gather_epi32(base, o[q], 2);
+            const __m256i second = _mm256_i32gather_epi32(base, _mm256_add_epi32(o[q], one), 2);
+            v[q][0] = _mm256_and_si256(first, low);
+            v[q][1] = _mm256_srli_epi32(first, 16);
+            v[q][2] = _mm256_srli_epi32(second, 16);
+        }
+        const __m256i inside = _mm256_castps_si256(in);
+        alignas(32) int32_t result[3][8];
+        for (int c = 0; c < 3; ++c) {
+            const __m256i left = _mm256_srai_epi32(
+                _mm256_add_epi32(_mm256_mullo_epi32(v[0][c], gy), _mm256_mullo_epi32(v[1][c], fy)), 14);
+            const __m256i right = _mm256_srai_epi32(
+                _mm256_add_epi32(_mm256_mullo_epi32(v[2][c], gy), _mm256_mullo_epi32(v[3][c], fy)), 14);
+            const __m256i value = _mm256_srai_epi32(
+                _mm256_add_epi32(_mm256_mullo_epi32(left, gx), _mm256_mullo_epi32(right, fx)), 14);
+            _mm256_store_si256(reinterpret_cast<__m256i *>(result[c]), _mm256_and_si256(value, inside));
+        }
+        uint16_t *o16 = out + 3 * (size_t)k;
+        for (int i = 0; i < 8; ++i) {
+            o16[3 * i] = (uint16_t)result[0][i];
+            o16[3 * i + 1] = (uint16_t)result[1][i];
+            o16[3 * i + 2] = (uint16_t)result[2][i];
+        }
+    }
+    for (; k < n; ++k) {
+        uint16_t *o16 = out + 3 * (size_t)k;
+        if (inside(sx[k], sy[k], b))
+            sampleInside(sx[k], sy[k], b, o16);
+        else
+            o16[0] = o16[1] = o16[2] = 0;
+    }
+}
+#endif
+
 // The positions of a row come from the kernel's mapper a chunk at a time;
 // each pixel is then sampled plainly or blended.
 void mappedRows(const MP_Job &job, bool blend)
@@ -106,6 +179,9 @@ void mappedRows(const MP_Job &job, bool blend)
     const MP_GeometryBlock &b = job.blockAs<MP_GeometryBlock>();
     const MP_Params &p = *job.params;
     float sx[kChunk], sy[kChunk];
+#if defined(__x86_64__)
+    const bool vectors = !blend && !b.wrap && MP_UseAvx2() && (size_t)b.width * (size_t)b.height * 3 < (1u << 31);
+#endif
     for (int y = job.y_begin; y < job.y_end; ++y) {
         uint16_t *row = b.target + (size_t)y * (size_t)b.width * 3;
         for (int x0 = 0; x0 < b.width; x0 += kChunk) {
@@ -118,6 +194,12 @@ void mappedRows(const MP_Job &job, bool blend)
                 for (int k = 0; k < n; ++k)
                     MP_GeometrySamplePixel(sx[k], sy[k], b, row + 3 * (size_t)(x0 + k));
             } else {
+#if defined(__x86_64__)
+                if (vectors) {
+                    sampleChunkAvx2(sx, sy, n, b, row + 3 * (size_t)x0);
+                    continue;
+                }
+#endif
                 for (int k = 0; k < n; ++k) {
                     uint16_t *o = row + 3 * (size_t)(x0 + k);
                     if (inside(sx[k], sy[k], b))

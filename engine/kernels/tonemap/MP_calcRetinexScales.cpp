@@ -60,30 +60,26 @@ struct RetinexScaleBlock : KernelJobBlock
     float windowGain = 0.0f; // 65535 / window height
 };
 
-// Everything a core owns for one call: P, Q and a pair of line buffers per band.
+// Everything a core owns for one call: P and Q. The blurs run their lines
+// side by side in registers and keep forward values in their output, so the
+// bands need no line buffers.
 struct RetinexBuffers
 {
     MP_WorkBlock plane;
     MP_WorkBlock intermediate;
-    MP_WorkBlock lines;
     float *accumulator = nullptr;
     int bands = 1;
-    size_t lineLength = 0;
 };
 
 bool takeBuffers(RetinexBuffers &b, int width, int height)
 {
     const size_t pixels = (size_t)width * (size_t)height;
     b.bands = std::clamp(MP_UI_GetThreadCount(), 1, MP_RETINEX_MAX_BANDS);
-    b.lineLength = (size_t)std::max(width + 3, height + 3);
     b.accumulator = static_cast<float *>(MP_GetScratchBuffer(pixels * 3 * sizeof(float)));
-    return b.accumulator && b.plane.acquire(pixels * sizeof(float)) &&
-           b.intermediate.acquire(pixels * sizeof(float)) &&
-           b.lines.acquire((size_t)b.bands * 2 * b.lineLength * sizeof(float));
+    return b.accumulator && b.plane.acquire(pixels * sizeof(float)) && b.intermediate.acquire(pixels * sizeof(float));
 }
 
-// Splits `count` rows, columns or pixels into the core's bands; each band
-// gets its own pair of line buffers through its job.
+// Splits `count` rows, columns or pixels into the core's bands.
 void runBands(MP_JobWorker worker, const RetinexScaleBlock &block, const RetinexBuffers &b, int count)
 {
     MP_Job job;
@@ -97,8 +93,6 @@ void runBands(MP_JobWorker worker, const RetinexScaleBlock &block, const Retinex
         job.y_end = end;
         job.band = i;
         job.band_count = b.bands;
-        job.band_data0 = b.lines.as<float>() + (size_t)i * 2 * b.lineLength;
-        job.band_data1 = job.band_data0 + b.lineLength;
         StartTask(worker, job);
     }
     WaitForTasks();
@@ -107,19 +101,15 @@ void runBands(MP_JobWorker worker, const RetinexScaleBlock &block, const Retinex
 void jobRows(MP_Job job)
 {
     const RetinexScaleBlock &b = job.blockAs<RetinexScaleBlock>();
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        const size_t row = (size_t)y * (size_t)b.width;
-        MP_recursiveGaussLine(b.plane + row, b.intermediate + row, job.band_data0, job.band_data1, b.width,
-                              b.coefs);
-    }
+    const size_t first = (size_t)job.y_begin * (size_t)b.width;
+    MP_recursiveGaussRows(b.plane + first, b.intermediate + first, job.y_end - job.y_begin, b.width, b.coefs);
 }
 
 void jobColumns(MP_Job job)
 {
     const RetinexScaleBlock &b = job.blockAs<RetinexScaleBlock>();
-    for (int x = job.y_begin; x < job.y_end; ++x)
-        MP_recursiveGaussLineStrided(b.intermediate + x, b.plane + x, job.band_data0, job.band_data1, b.height,
-                                     b.width, b.coefs);
+    MP_recursiveGaussColumns(b.intermediate + job.y_begin, b.plane + job.y_begin, job.y_end - job.y_begin, b.height,
+                             b.width, b.coefs);
 }
 
 void blurPlane(RetinexScaleBlock &block, const RetinexBuffers &b, float sigma)

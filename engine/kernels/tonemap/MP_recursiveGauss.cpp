@@ -79,3 +79,79 @@ void MP_recursiveGaussLineStrided(const float *input, float *output, float *forw
 {
     filterLine<0>(input, output, forward, backward, length, stride, coefs);
 }
+
+namespace
+{
+// filterLine for `Lanes` lines side by side: every lane does the same float
+// operations in the same order as its line alone, so the lanes only let the
+// processor run the lines' recursions together (for columns the inner loops
+// vectorise). The forward values go to `output` and the backward
+// pass overwrites them in place: it reads each forward value just before it
+// writes that sample.
+// `stride` floats lie between a lane's samples, `laneStride` between lanes:
+// neighbouring columns (lane stride 1) or neighbouring rows (stride 1).
+template <int Lanes>
+void filterLanes(const float *input, float *output, int length, size_t stride, size_t laneStride,
+                 const SRecursiveGaussCoefs &c)
+{
+    const size_t s = stride;
+    const float B = c.B;
+    const float inv = 1.0f / c.b0;
+    const float b1 = c.b1;
+    const float b2 = c.b2;
+    const float b3 = c.b3;
+    float v1[Lanes], v2[Lanes], v3[Lanes];
+    for (int l = 0; l < Lanes; ++l)
+        v1[l] = v2[l] = v3[l] = input[l * laneStride];
+    for (int n = 0; n < length; ++n) {
+        const float *in = input + (size_t)n * s;
+        float *out = output + (size_t)n * s;
+        for (int l = 0; l < Lanes; ++l) {
+            const float f = B * in[l * laneStride] + (b1 * v1[l] + b2 * v2[l] + b3 * v3[l]) * inv;
+            out[l * laneStride] = f;
+            v3[l] = v2[l];
+            v2[l] = v1[l];
+            v1[l] = f;
+        }
+    }
+    // v1 now holds each column's last forward value, the backward start.
+    for (int l = 0; l < Lanes; ++l)
+        v2[l] = v3[l] = v1[l];
+    for (int n = length - 1; n >= 0; --n) {
+        float *out = output + (size_t)n * s;
+        for (int l = 0; l < Lanes; ++l) {
+            const float y = B * out[l * laneStride] + (b1 * v1[l] + b2 * v2[l] + b3 * v3[l]) * inv;
+            out[l * laneStride] = y;
+            v3[l] = v2[l];
+            v2[l] = v1[l];
+            v1[l] = y;
+        }
+    }
+}
+} // namespace
+
+void MP_recursiveGaussColumns(const float *input, float *output, int columns, int length, int stride,
+                              const SRecursiveGaussCoefs &coefs)
+{
+    if (length <= 0)
+        return;
+    constexpr int kLanes = 16;
+    int x = 0;
+    for (; x + kLanes <= columns; x += kLanes)
+        filterLanes<kLanes>(input + x, output + x, length, (size_t)stride, 1, coefs);
+    for (; x < columns; ++x)
+        filterLanes<1>(input + x, output + x, length, (size_t)stride, 1, coefs);
+}
+
+void MP_recursiveGaussRows(const float *input, float *output, int rows, int length, const SRecursiveGaussCoefs &coefs)
+{
+    if (length <= 0)
+        return;
+    constexpr int kLanes = 4;
+    const size_t row = (size_t)length;
+    int y = 0;
+    for (; y + kLanes <= rows; y += kLanes)
+        filterLanes<kLanes>(input + y * row, output + y * row, length, 1, row, coefs);
+    for (; y < rows; ++y)
+        filterLanes<1>(input + y * row, output + y * row, length, 1, row, coefs);
+}

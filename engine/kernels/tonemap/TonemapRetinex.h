@@ -30,6 +30,13 @@ void MP_recursiveGaussLine(const float *input, float *output, float *forward, fl
 // The same for a line whose samples lie `stride` floats apart (a column).
 void MP_recursiveGaussLineStrided(const float *input, float *output, float *forward, float *backward, int length,
                                   int stride, const SRecursiveGaussCoefs &coefs);
+// The same for `columns` neighbouring columns at once, each giving the bytes
+// of MP_recursiveGaussLineStrided. `input` and `output` are distinct planes;
+// the forward values are kept in `output`, so no line buffers are needed.
+void MP_recursiveGaussColumns(const float *input, float *output, int columns, int length, int stride,
+                              const SRecursiveGaussCoefs &coefs);
+// The same for `rows` consecutive rows of `length` samples (no padding).
+void MP_recursiveGaussRows(const float *input, float *output, int rows, int length, const SRecursiveGaussCoefs &coefs);
 
 // Largest scale M of an image: trunc(max(width, height) / 20), limited to
 // 20..250.

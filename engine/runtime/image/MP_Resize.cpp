@@ -5,6 +5,7 @@
 #include "engine/runtime/image/MP_Resize.h"
 
 #include "engine/runtime/image/MP_SamplingAxis.h"
+#include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 
@@ -53,6 +54,7 @@ struct ResizeBlock : KernelJobBlock
     Region region{};
     int channels = 3;
     const BilinearColumn *bilinear = nullptr;
+    bool ascendingPositiveColumns = false; // see ascendingPositive
     const AreaColumn *area = nullptr;
 };
 ResizeBlock g_resizeBlock;
@@ -78,11 +80,45 @@ MP_WorkBlock bilinearColumns(const Region &r, int channels)
     return block;
 }
 
+// The vertical step of the values [from, from + n) of two source rows, as
+// the general form below takes it per destination value.
+__attribute__((always_inline)) inline void verticalSpan(const uint16_t *__restrict top, const uint16_t *__restrict bottom, int fy, int n,
+                         int32_t *__restrict out)
+{
+    for (int k = 0; k < n; ++k)
+        out[k] = ((int32_t)top[k] * (kOne - fy) + (int32_t)bottom[k] * fy) >> 14;
+}
+
+// Destination values of a row chunk whose columns read the source values
+// [lo, lo + span): the vertical step once per source value into `vertical`,
+// then the horizontal one from there. Used where both weights are
+// non-negative: then every vertical result lies in 0..65535 and the
+// horizontal sum below 65535 * 16384 < 2^31, so 32-bit sums give the bytes
+// of the general form.
+template <int Channels>
+__attribute__((always_inline)) inline void bilinearChunk(const ResizeBlock &b, const uint16_t *top, const uint16_t *bottom, int fy, int i0, int i1, int lo,
+                   int span, int32_t *vertical, uint16_t *out)
+{
+    verticalSpan(top + lo, bottom + lo, fy, span, vertical);
+    for (int i = i0; i < i1; ++i) {
+        const BilinearColumn &col = b.bilinear[i];
+        const int32_t *l = vertical + (col.left - lo), *r = vertical + (col.right - lo);
+        for (int c = 0; c < Channels; ++c)
+            out[(size_t)i * Channels + c] = (uint16_t)((l[c] * (kOne - col.fx) + r[c] * col.fx) >> 14);
+    }
+}
+
 // Vertical step first, then horizontal, in 14-bit fixed point. A source
 // rectangle that starts left of or above the image extrapolates (negative
 // weight); the result is then limited to the 16-bit range.
-template <int Channels> void bilinearRows(const ResizeBlock &b, int jBegin, int jEnd)
+template <int Channels> __attribute__((always_inline)) inline void bilinearRows(const ResizeBlock &b, int jBegin, int jEnd)
 {
+    // Destination columns per chunk of the shared vertical step, and the most
+    // source values such a chunk may read (wider spans - strong reductions
+    // across - take the general form).
+    constexpr int kChunkColumns = 256;
+    constexpr int kSpanValues = 4096;
+    int32_t vertical[kSpanValues];
     const Region &r = b.region;
     const float sy = (r.y1 - r.y0) / (float)r.H;
     const size_t srcRow = (size_t)r.srcWidth * Channels;
@@ -92,21 +128,61 @@ template <int Channels> void bilinearRows(const ResizeBlock &b, int jBegin, int 
         const uint16_t *bottom = r.source + (size_t)ay.i1 * srcRow;
         const int fy = ay.f;
         uint16_t *out = r.destination + (size_t)j * r.dstStride * Channels;
-        for (int i = 0; i < r.W; ++i) {
-            const BilinearColumn &col = b.bilinear[i];
-            for (int c = 0; c < Channels; ++c) {
-                const int left = ((int)top[col.left + c] * (kOne - fy) + (int)bottom[col.left + c] * fy) >> 14;
-                const int right = ((int)top[col.right + c] * (kOne - fy) + (int)bottom[col.right + c] * fy) >> 14;
-                const int v = (int)(((int64_t)left * (kOne - col.fx) + (int64_t)right * col.fx) >> 14);
-                out[(size_t)i * Channels + c] = toShort(v);
+        for (int i0 = 0; i0 < r.W; i0 += kChunkColumns) {
+            const int i1 = std::min(r.W, i0 + kChunkColumns);
+            if (b.ascendingPositiveColumns && fy >= 0) {
+                const int lo = b.bilinear[i0].left;
+                const int span = b.bilinear[i1 - 1].right + Channels - lo;
+                if (span <= kSpanValues) {
+                    bilinearChunk<Channels>(b, top, bottom, fy, i0, i1, lo, span, vertical, out);
+                    continue;
+                }
+            }
+            for (int i = i0; i < i1; ++i) {
+                const BilinearColumn &col = b.bilinear[i];
+                for (int c = 0; c < Channels; ++c) {
+                    const int left = ((int)top[col.left + c] * (kOne - fy) + (int)bottom[col.left + c] * fy) >> 14;
+                    const int right =
+                        ((int)top[col.right + c] * (kOne - fy) + (int)bottom[col.right + c] * fy) >> 14;
+                    const int v = (int)(((int64_t)left * (kOne - col.fx) + (int64_t)right * col.fx) >> 14);
+                    out[(size_t)i * Channels + c] = toShort(v);
+                }
             }
         }
     }
 }
 
+// Whether the columns' indices never fall (left to right, and right at or
+// after left) and no weight is negative: the chunked form's preconditions.
+bool ascendingPositive(const BilinearColumn *table, int W)
+{
+    for (int i = 0; i < W; ++i) {
+        if (table[i].fx < 0 || table[i].right < table[i].left)
+            return false;
+        if (i > 0 && (table[i].left < table[i - 1].left || table[i].right < table[i - 1].right))
+            return false;
+    }
+    return true;
+}
+
+#if defined(__x86_64__)
+// The RGB rows once more for AVX2 (wider lanes for the vertical step): the
+// same integer steps, so the same bytes.
+__attribute__((target("avx2"))) void bilinearRowsAvx2(const ResizeBlock &b, int jBegin, int jEnd)
+{
+    bilinearRows<3>(b, jBegin, jEnd);
+}
+#endif
+
 void bilinearJob(MP_Job job)
 {
     const ResizeBlock &b = job.blockAs<ResizeBlock>();
+#if defined(__x86_64__)
+    if (b.channels == 3 && MP_UseAvx2()) {
+        bilinearRowsAvx2(b, job.y_begin, job.y_end);
+        return;
+    }
+#endif
     if (b.channels == 1)
         bilinearRows<1>(b, job.y_begin, job.y_end);
     else
@@ -127,6 +203,7 @@ bool runBilinear(const Region &r, int channels, bool banded)
     block.region = r;
     block.channels = channels;
     block.bilinear = table.as<BilinearColumn>();
+    block.ascendingPositiveColumns = ascendingPositive(block.bilinear, r.W);
     MP_Job job;
     job.block = &block;
     if (banded) {
@@ -196,9 +273,25 @@ void areaJob(MP_Job job)
             for (int k = rows.first; k <= rows.last; ++k) {
                 const float wr = weightAt(rows, k);
                 const uint16_t *row = r.source + (size_t)k * srcRow;
-                for (int m = cols.first; m <= cols.last; ++m) {
-                    const float w = wr * weightAt(cols, m);
-                    const uint16_t *p = row + (size_t)m * 3;
+                // The weights of weightAt in the same order: the first
+                // column's, 1 inside (wr * 1 is wr), the last column's where
+                // it is another column.
+                const uint16_t *p = row + (size_t)cols.first * 3;
+                float w = wr * cols.firstWeight;
+                s0 += (double)p[0] * w;
+                s1 += (double)p[1] * w;
+                s2 += (double)p[2] * w;
+                ws += w;
+                for (int m = cols.first + 1; m < cols.last; ++m) {
+                    p = row + (size_t)m * 3;
+                    s0 += (double)p[0] * wr;
+                    s1 += (double)p[1] * wr;
+                    s2 += (double)p[2] * wr;
+                    ws += wr;
+                }
+                if (cols.last > cols.first) {
+                    p = row + (size_t)cols.last * 3;
+                    w = wr * cols.lastWeight;
                     s0 += (double)p[0] * w;
                     s1 += (double)p[1] * w;
                     s2 += (double)p[2] * w;

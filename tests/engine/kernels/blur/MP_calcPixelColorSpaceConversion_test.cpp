@@ -3,6 +3,7 @@
 // and the case whose 32-bit sums would wrap (three times the identity in
 // both rows on white).
 #include "engine/kernels/blur/BlurKernels.h"
+#include "engine/runtime/core/MP_Simd.h"
 
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestImages.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 using testsupport::ImageRGB16;
 
@@ -127,5 +129,23 @@ TEST_F(ColorSpaceConversionTest, DamagedCoefficientsStayDefined)
         EXPECT_EQ(out.pixels[3 * i], 0);
         EXPECT_EQ(out.pixels[3 * i + 1], 65535);
         EXPECT_EQ(out.pixels[3 * i + 2], 0);
+    }
+}
+
+TEST_F(ColorSpaceConversionTest, VectorPathsWriteTheSameBytes)
+{
+    // An odd width, so that every row ends in a partial span and a partial
+    // vector; both matrix orders, so that intermediates run negative too.
+    if (!MP_CpuHasAvx2())
+        GTEST_SKIP() << "no AVX2 on this processor";
+    const ImageRGB16 source = testsupport::MakeNoiseRGB16(131, 9, 77);
+    for (const auto &[first, second] : {std::pair{&kWideToXYZ, &kXYZToNarrow}, std::pair{&kXYZToNarrow, &kWideToXYZ}}) {
+        const auto record = Record(*first, *second);
+        MP_SetAvx2Allowed(false);
+        const ImageRGB16 baseline = Convert(source, *record, false);
+        MP_SetAvx2Allowed(true);
+        const ImageRGB16 avx2 = Convert(source, *record, false);
+        EXPECT_TRUE(testsupport::ImagesNear(baseline, avx2, 0));
+        EXPECT_TRUE(testsupport::ImagesNear(Reference(source, *first, *second), avx2, 0));
     }
 }

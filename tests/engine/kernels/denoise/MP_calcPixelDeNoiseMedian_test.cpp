@@ -6,6 +6,7 @@
 #include "engine/kernels/denoise/DenoiseWindow.h"
 
 #include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_Simd.h"
 #include "tests/engine/kernels/denoise/DenoiseTest.h"
 #include "tests/support/TestImages.h"
 
@@ -177,3 +178,18 @@ TEST_F(DeNoiseMedian, PartialShareAndBlendedWorkerFollowTheMix)
     }
 }
 } // namespace
+
+TEST_F(DeNoiseMedian, AvxAndBaselineRowsWriteTheSameBytes)
+{
+    // An odd width past one chunk of the row; the plain median and the mixed
+    // form under a curve, both in the plain worker.
+    if (!MP_CpuHasAvx2())
+        GTEST_SKIP() << "no AVX2 on this processor";
+    const ImageRGB16 src = testsupport::MakeNoiseRGB16(301, 9, 23);
+    for (const auto &record : {Record(1.0f), Record(0.6f, kRawMidtones)}) {
+        MP_SetAvx2Allowed(false);
+        const ImageRGB16 baseline = Apply(src, *record);
+        MP_SetAvx2Allowed(true);
+        EXPECT_TRUE(testsupport::ImagesNear(baseline, Apply(src, *record), 0));
+    }
+}

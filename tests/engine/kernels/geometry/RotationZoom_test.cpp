@@ -69,6 +69,47 @@ std::unique_ptr<MP_Params> RotateRecord(float angle, float twist = 0.5f, float z
 }
 } // namespace
 
+TEST_F(RotationZoom, RotateWithoutTwistIsTheWrittenOutMappingToTheBit)
+{
+    // Many directions and both signs of the angle, a centre off the middle
+    // and one outside the image: every pixel exactly as the written-out
+    // float mapping takes it, including those whose angle lies next to a
+    // step of the sine table.
+    const ImageRGB16 source = testsupport::MakeNoiseRGB16(301, 203, 5);
+    struct Case
+    {
+        float slider, zoom, centreX, centreY;
+    };
+    const Case cases[] = {{0.5f + 10.0f / 360.0f, 0.0f, 0.5f, 0.5f},
+                          {0.2f, 0.3f, 0.31f, 0.77f},
+                          {0.97f, 0.0f, -0.4f, 1.3f},
+                          {0.0f, 0.0f, 0.5f, 0.5f}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.slider);
+        auto record = RotateRecord(c.slider, 0.5f, c.zoom);
+        record->p[3][0] = c.centreX;
+        record->p[3][1] = c.centreY;
+        const ImageRGB16 out = Apply(MP_calcPixelRotate, source, *record);
+        const float angle = ((1.0f - c.slider) - 0.75f) * kTwoPi;
+        const float cx = c.centreX * 301.0f, cy = c.centreY * 203.0f;
+        const float scale = (1.0f / (c.zoom + 1.0f)) * 0.9995f;
+        int differ = 0;
+        for (int y = 0; y < 203; ++y)
+            for (int x = 0; x < 301; ++x) {
+                const float dx = (float)x - cx, dy = (float)y - cy;
+                const float r = std::sqrt(dx * dx + dy * dy) * scale;
+                const int i = MP_SineIndex(std::atan2(dy, dx) + angle);
+                const float sx = cx - r * MP_SharedLut[i], sy = r * MP_SharedLut[(i + 16384) % 65536] + cy;
+                uint16_t e[3] = {0, 0, 0};
+                if (sx >= 0.0f && sx < 301.0f && sy >= 0.0f && sy < 203.0f)
+                    MP_tex2D16intBilinearShort(sx, sy, 301, 203, source.data(), e);
+                for (int ch = 0; ch < 3; ++ch)
+                    differ += out.at(x, y, ch) != e[ch];
+            }
+        EXPECT_EQ(differ, 0);
+    }
+}
+
 TEST_F(RotationZoom, AngleIndexWrapsAndReadsEntryZeroForNonNumbers)
 {
     struct Case

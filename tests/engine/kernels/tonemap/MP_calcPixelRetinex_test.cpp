@@ -121,6 +121,39 @@ TEST(RecursiveGauss, StridedColumnEqualsTheSameLine)
     }
 }
 
+TEST(RecursiveGauss, LinesSideBySideEqualEachLineAlone)
+{
+    // 37 columns: two groups of lanes and five single columns; 61 rows: groups
+    // and a single row; two scales.
+    const int columns = 37, length = 61, stride = 41;
+    std::vector<float> plane((size_t)length * stride);
+    uint32_t seed = 12345;
+    for (float &v : plane) {
+        seed = seed * 1664525u + 1013904223u;
+        v = (float)(seed >> 8) / 65536.0f;
+    }
+    for (float sigma : {1.5f, 33.0f}) {
+        SCOPED_TRACE(sigma);
+        SRecursiveGaussCoefs c;
+        MP_calcRecursiveGaussCoefs(c, sigma);
+        std::vector<float> alone(plane.size(), -7.0f), together(plane.size(), -7.0f), forward(length + 3),
+            backward(length + 3);
+        for (int x = 0; x < columns; ++x)
+            MP_recursiveGaussLineStrided(plane.data() + x, alone.data() + x, forward.data(), backward.data(), length,
+                                         stride, c);
+        MP_recursiveGaussColumns(plane.data(), together.data(), columns, length, stride, c);
+        EXPECT_EQ(std::memcmp(alone.data(), together.data(), alone.size() * sizeof(float)), 0)
+            << "the columns beyond the first 37 stay untouched as well";
+        // Rows: 61 rows of 41, one after the other.
+        std::vector<float> rowsAlone(plane.size()), rowsTogether(plane.size());
+        for (int y = 0; y < length; ++y)
+            MP_recursiveGaussLine(plane.data() + (size_t)y * stride, rowsAlone.data() + (size_t)y * stride,
+                                  forward.data(), backward.data(), stride, c);
+        MP_recursiveGaussRows(plane.data(), rowsTogether.data(), length, stride, c);
+        EXPECT_EQ(std::memcmp(rowsAlone.data(), rowsTogether.data(), rowsAlone.size() * sizeof(float)), 0);
+    }
+}
+
 TEST(RetinexScales, CountMaxScaleAndSigmas)
 {
     struct

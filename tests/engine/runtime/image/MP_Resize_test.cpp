@@ -1,3 +1,4 @@
+#include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/image/MP_Copy.h"
 #include "engine/runtime/image/MP_Resize.h"
 
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -57,6 +59,80 @@ TEST(FitImageSizeToBox, KeepsTheLimitingSideAndNeverEnlarges)
 }
 
 
+
+// The bilinear formula written out: the position x0 + i (x1 - x0) / W,
+// truncated and held to the image, the 14-bit weight from the unclamped
+// fraction (negative left of or above the image), the vertical step first,
+// every sum in 64 bits, the result limited to 16 bits.
+ImageRGB16 referenceBilinear(const ImageRGB16 &src, int W, int H, float x0, float y0, float x1, float y1)
+{
+    struct Ax { int i0, i1, f; };
+    auto axis = [](float v, int size) {
+        v = std::fmax(std::fmin(v, 1e9f), -1e9f);
+        const int vi = (int)v;
+        const int i0 = vi < 0 ? 0 : (vi > size - 1 ? size - 1 : vi);
+        return Ax{i0, i0 + 1 < size ? i0 + 1 : size - 1, (int)((v - (float)vi) * 16384.0f)};
+    };
+    ImageRGB16 out(W, H, 3);
+    const float sx = (x1 - x0) / (float)W, sy = (y1 - y0) / (float)H;
+    for (int j = 0; j < H; ++j) {
+        const Ax ay = axis(sy * (float)j + y0, src.height);
+        for (int i = 0; i < W; ++i) {
+            const Ax ax = axis(sx * (float)i + x0, src.width);
+            for (int c = 0; c < 3; ++c) {
+                auto vertical = [&](int x) {
+                    return ((int64_t)src.at(x, ay.i0, c) * (16384 - ay.f) + (int64_t)src.at(x, ay.i1, c) * ay.f) >> 14;
+                };
+                const int64_t v = (vertical(ax.i0) * (16384 - ax.f) + vertical(ax.i1) * ax.f) >> 14;
+                out.at(i, j, c) = (uint16_t)(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+            }
+        }
+    }
+    return out;
+}
+
+// The area average written out: per axis the covered pixels first..last of
+// [a, b) with the part of the first and the last covered (the first rule
+// wins where they coincide; a span wholly outside takes the nearest edge
+// pixel alone), the weight of a pixel the product of its row's and its
+// column's, the sums in double over rows, then columns, the mean truncated.
+ImageRGB16 referenceArea(const ImageRGB16 &src, int W, int H, float x0, float y0, float x1, float y1)
+{
+    struct Span { int first, last; float firstWeight, lastWeight; };
+    auto span = [](float a, float b, int size) {
+        a = std::fmax(std::fmin(a, 1e9f), -1e9f);
+        b = std::fmax(std::fmin(b, 1e9f), -1e9f);
+        Span c{std::max((int)a, 0), std::min((int)b, size - 1), 0.0f, 0.0f};
+        if (c.first > c.last || c.first > size - 1) {
+            c.first = c.last = std::clamp((int)a, 0, size - 1);
+            c.firstWeight = c.lastWeight = 1.0f;
+            return c;
+        }
+        c.firstWeight = (float)(c.first + 1) - a;
+        c.lastWeight = b - (float)c.last;
+        return c;
+    };
+    auto weight = [](const Span &c, int k) { return k == c.first ? c.firstWeight : (k == c.last ? c.lastWeight : 1.0f); };
+    ImageRGB16 out(W, H, 3);
+    const float sx = (x1 - x0) / (float)W, sy = (y1 - y0) / (float)H;
+    for (int j = 0; j < H; ++j) {
+        const Span rows = span((float)j * sy + y0, (float)(j + 1) * sy + y0, src.height);
+        for (int i = 0; i < W; ++i) {
+            const Span cols = span((float)i * sx + x0, (float)(i + 1) * sx + x0, src.width);
+            double s[3] = {0.0, 0.0, 0.0}, ws = 0.0;
+            for (int k = rows.first; k <= rows.last; ++k)
+                for (int m = cols.first; m <= cols.last; ++m) {
+                    const float w = weight(rows, k) * weight(cols, m);
+                    for (int c = 0; c < 3; ++c)
+                        s[c] += (double)src.at(m, k, c) * w;
+                    ws += w;
+                }
+            for (int c = 0; c < 3; ++c)
+                out.at(i, j, c) = (uint16_t)std::min(s[c] / ws, 65535.0);
+        }
+    }
+    return out;
+}
 } // namespace
 
 TEST(Resize, SameSizeRectangleCopiesThosePixels)
@@ -210,4 +286,59 @@ TEST(CopyBands, CopyAndGreyExpansion)
     for (int c = 0; c < 3; ++c)
         EXPECT_EQ(dst.at(30, 16, c), grey.at(30, 16));
     MP_MT_Grey16toRGB16(nullptr, dst.data(), 31, 17); // nothing on a null pointer
+}
+
+TEST(Resize, BilinearFollowsTheFormulaToTheBit)
+{
+    // Wide enough for several chunks of a row; starts inside, left of and
+    // above the image, mirrored, and reductions across far beyond 2 (the
+    // method is still bilinear where the other ratio is below 2).
+    const ImageRGB16 src = MakeNoiseRGB16(701, 23, 41);
+    struct Case { int W, H; float x0, y0, x1, y1; const char *why; };
+    const Case cases[] = {
+        {467, 15, 0, 0, 701, 23, "reduction by 1.5"},
+        {900, 40, 0.25f, 0.5f, 700.5f, 22, "enlargement, fractional start"},
+        {520, 30, -0.75f, -0.5f, 690, 23, "left of and above the image: negative weights"},
+        {300, 20, 700, 0, 0, 23, "mirrored across"},
+        {60, 20, 0, 0, 701, 23, "reduced by 11.7 across, 1.15 down"},
+        {333, 17, 5, 3, 720, 30, "beyond the right and bottom edges"},
+    };
+    // Both instruction sets where the processor has AVX2.
+    for (bool avx2 : {false, true})
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.why << (avx2 ? ", AVX2" : ", baseline"));
+            MP_SetAvx2Allowed(avx2);
+            const ImageRGB16 expected = referenceBilinear(src, c.W, c.H, c.x0, c.y0, c.x1, c.y1);
+            ImageRGB16 single(c.W, c.H, 3), banded(c.W, c.H, 3);
+            MP_ResizeBilinear(c.W, c.H, c.W, 701, 23, c.x0, c.y0, c.x1, c.y1, src.data(), single.data());
+            MP_MT_ResizeBilinear(c.W, c.H, c.W, 701, 23, c.x0, c.y0, c.x1, c.y1, src.data(), banded.data());
+            EXPECT_TRUE(ImagesNear(expected, single, 0));
+            EXPECT_TRUE(ImagesNear(expected, banded, 0));
+        }
+    MP_SetAvx2Allowed(true);
+}
+
+TEST(Resize, AreaAverageFollowsTheFormulaToTheBit)
+{
+    // Wider than one chunk of columns summed side by side; whole and
+    // fractional ratios, a start left of and above the image, a rectangle
+    // partly beyond the right edge and one wholly beyond it.
+    const ImageRGB16 src = MakeNoiseRGB16(911, 37, 43);
+    struct Case { int W, H; float x0, y0, x1, y1; const char *why; };
+    const Case cases[] = {
+        {300, 12, 0, 0, 900, 36, "ratio 3"},
+        {271, 11, 0.3f, 0.7f, 911, 37, "fractional ratio and start"},
+        {200, 9, -3.5f, -2.25f, 905, 36, "left of and above the image"},
+        {150, 10, 400, 5, 1000, 37, "beyond the right edge"},
+        {20, 4, 950, 0, 1050, 37, "wholly beyond the right edge"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        const ImageRGB16 expected = referenceArea(src, c.W, c.H, c.x0, c.y0, c.x1, c.y1);
+        ImageRGB16 single(c.W, c.H, 3), banded(c.W, c.H, 3);
+        MP_ResizeArea(c.W, c.H, c.W, 911, 37, c.x0, c.y0, c.x1, c.y1, src.data(), single.data());
+        MP_MT_ResizeArea(c.W, c.H, c.W, 911, 37, c.x0, c.y0, c.x1, c.y1, src.data(), banded.data());
+        EXPECT_TRUE(ImagesNear(expected, single, 0));
+        EXPECT_TRUE(ImagesNear(expected, banded, 0));
+    }
 }
