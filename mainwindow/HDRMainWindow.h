@@ -360,6 +360,9 @@ public:
     // The registered viewer dialogs; null when none is registered.
     QDialog *m_pSequencePlayer = nullptr;
     QDialog *m_pPanoramaView = nullptr;
+    // The batch window (object name "batch_window") and its mode setter.
+    QDialog *m_pBatchWindow = nullptr;
+    void (*m_pfnSetBatchModes)(QDialog *dialog, bool browser, bool hdr32) = nullptr;
     QDockWidget *m_pTimelineDock = nullptr; // object name "timeline_window"
     QToolBar *toolBar = nullptr;
     QToolBar *toolBarImage = nullptr;
@@ -484,6 +487,7 @@ public slots:
     void resetInterfaceSettings();
     void resetGfxCalcSettings();
     void batchProcessing();
+    void batchProcessingHDR32();
     void homepage();
     void statistic();
     void benchmark();
@@ -553,6 +557,9 @@ private:
     // The docks registered by the program's start (MainWindowDocks.h).
     void CreateDocks();
     void CreateViewerDialogs();
+    // Sets the batch window's modes and runs it; logs `slot` "not built"
+    // without a batch window.
+    void RunBatchWindow(const char *slot, bool browser, bool hdr32);
     void CreatePlexariComboBox();
     void CreateSendToMenu();
 

@@ -1,5 +1,6 @@
 // The viewer dialogs the program registers (sequence player, panorama
-// viewer): made once with the window, each run modally by its slot.
+// viewer, batch window): made once with the window, each run modally by its
+// slot.
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/MainWindowDocks.h"
 
@@ -34,6 +35,11 @@ void HDRMainWindow::CreateViewerDialogs()
             m_pSequencePlayer = entry.create(this);
         else if (std::strcmp(entry.slot, "panoramaView") == 0)
             m_pPanoramaView = entry.create(this);
+        else if (std::strcmp(entry.slot, "batchProcessing") == 0)
+        {
+            m_pBatchWindow = entry.create(this);
+            m_pfnSetBatchModes = entry.setModes;
+        }
     }
 }
 
@@ -50,3 +56,16 @@ void HDRMainWindow::panoramaView()
         CountUsage("m_iPanoramaViewerOpened", 1);
     RunViewer(m_pPanoramaView, "panoramaView");
 }
+
+void HDRMainWindow::RunBatchWindow(const char *slot, bool browser, bool hdr32)
+{
+    if (m_pBatchWindow && m_pfnSetBatchModes)
+        m_pfnSetBatchModes(m_pBatchWindow, browser, hdr32);
+    RunViewer(m_pBatchWindow, slot);
+}
+
+void HDRMainWindow::batchProcessing() { RunBatchWindow("batchProcessing", false, false); }
+
+void HDRMainWindow::batchProcessingHDR32() { RunBatchWindow("batchProcessingHDR32", false, true); }
+
+void HDRMainWindow::exposureSeriesBrowse() { RunBatchWindow("exposureSeriesBrowse", true, false); }

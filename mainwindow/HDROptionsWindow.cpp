@@ -2,8 +2,6 @@
 
 #include "gui/toolkit/Options.h"
 
-#include <QDir>
-
 namespace
 {
 // The options keys of the twelve editor names, in slot order; the first four
@@ -12,14 +10,6 @@ const char *const kEditorNameKeys[HDROptionsWindow::kExternalEditorCount] = {
     "external/editorname",   "external/editorname_cs6", "external/editorname_lr4", "external/editorname_ele11",
     "external/editorname5",  "external/editorname6",    "external/editorname7",    "external/editorname8",
     "external/editorname9",  "external/editorname10",   "external/editorname11",   "external/editorname12"};
-
-QString PathOption(const char *key)
-{
-    const QString text = IOptions::Get().String(QString::fromLatin1(key));
-    if (text.isEmpty() || QDir(text).exists())
-        return text;
-    return QDir::currentPath();
-}
 } // namespace
 
 HDROptionsWindow::HDROptionsWindow(QObject *parent) : QObject(parent) {}
@@ -37,6 +27,6 @@ void HDROptionsWindow::setCalculationFlags(bool automatic, bool perPixel)
     m_bLuminancePerPixel = perPixel;
 }
 
-QString HDROptionsWindow::singlePath() const { return PathOption("paths/single"); }
+QString HDROptionsWindow::singlePath() const { return IOptions::Get().singlePath(); }
 
-QString HDROptionsWindow::presetsPath() const { return PathOption("paths/presets"); }
+QString HDROptionsWindow::presetsPath() const { return IOptions::Get().path(4); }

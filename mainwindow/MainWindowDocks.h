@@ -32,12 +32,16 @@ void ClearMainWindowDocks();
 // The viewer dialogs of rooms above the main window, made once when the
 // window is built and run modally by its slots of the same name
 // ("sequencePlayer", "panoramaView"). A slot without a registered dialog
-// logs "not built".
+// logs "not built". The batch window registers under "batchProcessing" and
+// serves its three slots (batchProcessing, batchProcessingHDR32,
+// exposureSeriesBrowse), which set its modes before each run.
 struct SMainWindowDialog
 {
     const char *slot;
     // Makes the dialog with the main window as its parent.
     QDialog *(*create)(QWidget *mainWindow);
+    // Sets the batch window's modes; null for the other dialogs.
+    void (*setModes)(QDialog *dialog, bool browser, bool hdr32) = nullptr;
 };
 
 // A second registration for the same slot replaces the first.

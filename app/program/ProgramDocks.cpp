@@ -2,6 +2,7 @@
 
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/MainWindowDocks.h"
+#include "docks/batch/HDRBatchWindow.h"
 #include "docks/compare/CompareDockWidget.h"
 #include "docks/hdroperator/HDROperatorDockWidget.h"
 #include "docks/viewers/PanoramaView.h"
@@ -29,6 +30,22 @@ QDockWidget *CreateHDROperatorDock(QWidget *mainWindow)
 QDockWidget *CreateCompareDock(QWidget *mainWindow) { return new CCompareDockWidget(mainWindow); }
 QDialog *CreateSequencePlayer(QWidget *mainWindow) { return new CSequencePlayer(mainWindow); }
 QDialog *CreatePanoramaView(QWidget *mainWindow) { return new HDRPanoramaView(mainWindow); }
+
+// Made after the docks, so the operator dock's presets are there to copy.
+QDialog *CreateBatchWindow(QWidget *mainWindow)
+{
+    QDockWidget *presetsDock = mainWindow->findChild<QDockWidget *>(QStringLiteral("m_pPresetsDockWidget"));
+    auto *window = new HDRBatchWindow(mainWindow, g_pHDROperatorDock, presetsDock);
+    window->setObjectName(QStringLiteral("batch_window"));
+    return window;
+}
+
+void SetBatchModes(QDialog *dialog, bool browser, bool hdr32)
+{
+    auto *window = static_cast<HDRBatchWindow *>(dialog);
+    window->SetBrowserMode(browser);
+    window->SetHDR32Mode(hdr32);
+}
 } // namespace
 
 void RegisterProgramDocks()
@@ -41,4 +58,5 @@ void RegisterProgramDocks()
     RegisterMainWindowDock({"compare_window", Qt::LeftDockWidgetArea, &CreateCompareDock});
     RegisterMainWindowDialog({"sequencePlayer", &CreateSequencePlayer});
     RegisterMainWindowDialog({"panoramaView", &CreatePanoramaView});
+    RegisterMainWindowDialog({"batchProcessing", &CreateBatchWindow, &SetBatchModes});
 }

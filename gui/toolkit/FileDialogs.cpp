@@ -39,4 +39,15 @@ QString GetSaveFileName(QWidget *parent, const QString &caption, const QString &
 {
     return RunFileDialog(parent, caption, start, filter, selectedFilter, QFileDialog::AcceptSave);
 }
+
+QString GetExistingDirectory(QWidget *parent, const QString &caption, const QString &start)
+{
+    QFileDialog dialog(parent, caption, start);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return QString();
+    const QStringList folders = dialog.selectedFiles();
+    return folders.isEmpty() ? QString() : folders.first();
+}
 } // namespace GUI

@@ -18,4 +18,7 @@ QString GetOpenFileName(QWidget *parent, const QString &caption, const QString &
 // text when cancelled; no ending is added to the name given.
 QString GetSaveFileName(QWidget *parent, const QString &caption, const QString &start, const QString &filter,
                         QString *selectedFilter = nullptr);
+// An existing folder, the dialog starting in `start`; an empty text when
+// cancelled.
+QString GetExistingDirectory(QWidget *parent, const QString &caption, const QString &start);
 } // namespace GUI

@@ -2,10 +2,12 @@
 
 #include "platform/SettingsFolder.h"
 
+#include <QDir>
 #include <QMutexLocker>
 #include <QSettings>
 
 #include <atomic>
+#include <iterator>
 
 namespace
 {
@@ -93,6 +95,18 @@ IOptions &FileStore()
 } // namespace
 
 IOptions::~IOptions() = default;
+
+QString IOptions::path(int index) const
+{
+    static const char *const kPathKeys[] = {"paths/projects", "paths/series", "paths/single", "paths/results",
+                                            "paths/presets"};
+    if (index < 0 || index >= int(std::size(kPathKeys)))
+        return QString();
+    const QString text = String(QString::fromLatin1(kPathKeys[index]));
+    if (text.isEmpty() || QDir(text).exists())
+        return text;
+    return QDir::currentPath();
+}
 
 IOptions &IOptions::Get()
 {

@@ -30,6 +30,16 @@ public:
     int Int(const QString &key) const { return Value(key).toInt(); }
     double Double(const QString &key) const { return Value(key).toDouble(); }
     QString String(const QString &key) const { return Value(key).toString(); }
+
+    // The default folders of the options' paths tab, by index: 0 projects,
+    // 1 exposure series, 2 single images, 3 results, 4 presets. An empty
+    // text means no default folder; a text naming a folder that does not
+    // exist gives the current working folder, so callers still treat it as
+    // a set default. Outside 0..4: empty.
+    QString path(int index) const;
+    QString seriesPath() const { return path(1); }
+    QString singlePath() const { return path(2); }
+    QString resultsPath() const { return path(3); }
 };
 
 // The default of a key as the options window sets it; invalid when the key

@@ -278,6 +278,269 @@
     </message>
 </context>
 <context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuordnung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatische Zuordnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Namensmaske:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Originaldateien löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Originaldateien löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateifilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kamera RAW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Formate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Textfilter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Textfilter eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Vorbereitung vornel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Vorbereiten vornel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation type="unfinished">360° Panorama-Modus</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation type="unfinished">Das Bild als 360° Panorama behandeln: Filter wirken über den linken und rechten Rand hinweg.</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Vornel/Kestra:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Einzelbildbereich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HDRInfoDialog</name>
     <message>
         <source>Informationen</source>

@@ -1,0 +1,175 @@
+// The batch window: points the program at a folder of images, lists the
+// exposure series found there and develops all of them in one run, or (as
+// the image-data browser) lets the user open one of them as a project. The
+// main window owns the single instance and sets its two modes before every
+// modal run.
+#pragma once
+
+#include "gui/toolkit/InfoDialog.h"
+#include "model/SExp.h"
+
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QWaitCondition>
+
+class HDROperatorDockWidget;
+class QCheckBox;
+class QDockWidget;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QScrollArea;
+class QVBoxLayout;
+class QWidget;
+
+namespace GUI
+{
+class CComboBox;
+class CLineEdit;
+class CPushButton;
+} // namespace GUI
+
+// The floating label in which a series box shows its hovered picture
+// enlarged; made by the batch window's constructor, deleted by its
+// destructor.
+extern QLabel *g_pBatchHoverLabel;
+
+class HDRBatchWindow : public HDRInfoDialog
+{
+    Q_OBJECT
+
+public:
+    // Neither dock is owned. `presetsDock` supplies the post-processing
+    // presets; either may be null (then the lists stay empty).
+    HDRBatchWindow(QWidget *parent, HDROperatorDockWidget *operatorDock, QDockWidget *presetsDock);
+    ~HDRBatchWindow() override;
+
+    // Set by the main window before every run, in this order.
+    void SetBrowserMode(bool browser);
+    void SetHDR32Mode(bool hdr32);
+    // The folder the next show puts into the source field.
+    void SetSourceFolder(const QString &folder);
+    // Fits the series area to the main window's height; `compact` (batch
+    // modes only) keeps it low while many files are being scanned.
+    void AdjustSeriesAreaHeight(bool compact);
+    // Shows the target format row and the processing group (batch modes);
+    // the file-renaming controls never show.
+    void UpdateOutputControls();
+
+    // The target format list of the current mode with the remembered entry
+    // selected; the remembered index of the current mode and storing it.
+    void FillSaveFormats();
+    int LoadSaveFormat() const;
+    void StoreSaveFormat(int index);
+
+    bool browserMode() const { return m_bBrowserMode != 0; }
+    bool hdr32Mode() const { return m_bHDR32Mode != 0; }
+    QString pendingSourceFolder() const { return m_strPendingSourceFolder; }
+
+public slots:
+    void selectSource();
+    void selectTarget();
+    void formatComboBoxIndexChanged(int index);
+    void cancelClicked();
+
+    // Run by the series model and its worker threads; they come with that
+    // model.
+    void pathChanged(const QString &path);
+    void matchModeSelected(int index);
+    void recursiveClicked();
+    void extensionSelected(int index);
+    void filterTextChanged();
+    void prepare();
+    void operatorSelected(int index);
+    void panoramaModeClicked();
+    void presetSelected(int index);
+    void optimizerModeClicked();
+    void defaultClicked();
+    void startClicked();
+    void rawDevelopmentClosed();
+    void calculatePreview(quint32 box);
+    void disableBatchExposure(quint32 box);
+    void batchProcessFinished();
+    void loadThreadFinished();
+    void previewsThreadFinished();
+    void progressCancelRequested();
+    void contextMenuOpenSeriesAsProject();
+    void contextMenuRemoveSeries();
+
+public:
+    // Widgets, owned through their Qt parents.
+    QGroupBox *m_pSourceGroupBox = nullptr;
+    QGroupBox *m_pTargetGroupBox = nullptr;
+    QGroupBox *m_pFilterGroupBox = nullptr;
+    QGroupBox *m_pProcessingGroupBox = nullptr;
+    QGroupBox *m_pSeriesGroupBox = nullptr;
+    GUI::CLineEdit *m_pSourcePathLineEdit = nullptr;
+    GUI::CPushButton *m_pSourcePathButton = nullptr;
+    QLabel *m_pMatchModeLabel = nullptr;
+    GUI::CComboBox *m_pMatchModeComboBox = nullptr;
+    QCheckBox *m_pRecursiveCheckBox = nullptr;
+    GUI::CLineEdit *m_pTargetPathLineEdit = nullptr;
+    GUI::CPushButton *m_pTargetPathButton = nullptr;
+    QLabel *m_pFormatLabel = nullptr;
+    GUI::CComboBox *m_pFormatComboBox = nullptr;
+    QWidget *m_pSortSpacer = nullptr;
+    QCheckBox *m_pSortFilesCheckBox = nullptr;
+    QLabel *m_pRenameMaskLabel = nullptr;
+    GUI::CLineEdit *m_pRenameMaskLineEdit = nullptr;
+    GUI::CPushButton *m_pRenameMaskDefaultButton = nullptr;
+    QWidget *m_pDeleteOriginalsSpacer = nullptr;
+    QCheckBox *m_pDeleteOriginalsCheckBox = nullptr;
+    QWidget *m_pSubfolderSpacer = nullptr;
+    QCheckBox *m_pSubfolderCheckBox = nullptr;
+    GUI::CComboBox *m_pExtensionComboBox = nullptr;
+    GUI::CLineEdit *m_pFilterTextLineEdit = nullptr;
+    QLabel *m_pPrepareLabel = nullptr;
+    GUI::CPushButton *m_pPrepareButton = nullptr;
+    GUI::CComboBox *m_pHDRPresetComboBox = nullptr;
+    QCheckBox *m_pPanoramaCheckBox = nullptr;
+    QLabel *m_pPresetLabel = nullptr;
+    GUI::CComboBox *m_pPresetComboBox = nullptr;
+    QCheckBox *m_pOptimizerCheckBox = nullptr;
+    QScrollArea *m_pSeriesArea = nullptr;
+    QWidget *m_pSeriesContent = nullptr;
+    QVBoxLayout *m_pSeriesLayout = nullptr;
+    QLabel *m_pStatusLabel = nullptr;
+    QProgressBar *m_pProgressBar = nullptr;
+    GUI::CPushButton *m_pDefaultButton = nullptr;
+    GUI::CPushButton *m_pCancelButton = nullptr;
+    GUI::CPushButton *m_pStartButton = nullptr;
+    GUI::CPushButton *m_pEndButton = nullptr;
+
+private:
+    void CreateSourceGroup();
+    void CreateTargetGroup();
+    void CreateFilterGroup();
+    void CreateProcessingGroup();
+    void CreateSeriesGroup();
+    void CreateButtonRow(QVBoxLayout *layout);
+    // Asks for a folder for `field`, starting at its text or else at the
+    // default folder or the remembered one (see the .cpp).
+    void SelectFolder(GUI::CLineEdit *field, const QString &defaultFolder, const QString &title);
+
+    int m_bBrowserMode = 0;
+    int m_bHDR32Mode = 0;
+    HDROperatorDockWidget *m_pOperatorDock = nullptr;
+    QDockWidget *m_pPresetsDock = nullptr;
+    QString m_strPendingSourceFolder;
+    QString m_strSeriesTitle;
+
+public:
+    QString m_strFilterText;
+    // The series the user chose to open as a project; read by the main
+    // window after the run.
+    VecSExp m_SeriesToOpen;
+    QStringList m_OutputFiles;
+    QVector<QWidget *> m_SeriesBoxes;
+
+private:
+    QVBoxLayout *m_pWindowLayout = nullptr;
+    QRecursiveMutex m_Mutex;
+    QWaitCondition m_WaitCondition;
+};
