@@ -86,16 +86,28 @@ bool optimizerPlanes(int width, int height, uint16_t *&mask, uint16_t *&work)
     return mask && work && (int64_t)width * height <= stored;
 }
 
-int checkArguments(int width, int height, const uint16_t *source, const uint16_t *destination,
-                   const MP_Params *params, int sourceBytesPerPixel, int destinationBytesPerPixel)
+// The opening step of every frame: the optimizer planes first (their
+// absence is the common failure), then the arguments.
+int openPlanes(int width, int height, const uint16_t *source, const uint16_t *destination, const MP_Params *params,
+               int sourceBytesPerPixel, int destinationBytesPerPixel, uint16_t *&mask, uint16_t *&work)
 {
-    if (!source || !destination || !params)
+    if (!optimizerPlanes(width, height, mask, work) || !source || !destination || !params)
         return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0)
         return MP_NORESOLUTION;
     if (sourceBytesPerPixel != 6 || destinationBytesPerPixel != 6)
         return MP_WRONGFORMAT;
     return MP_SUCCESS;
+}
+
+SMaskLuminanceContext planeContext(int width, int height, const uint16_t *source, uint16_t *work)
+{
+    SMaskLuminanceContext context;
+    context.width = width;
+    context.height = height;
+    context.source = source;
+    context.work = work;
+    return context;
 }
 
 // The image shows the accumulated mask: a separate destination first gets
@@ -244,10 +256,8 @@ int MP_RunLuminanceMask(const SMaskLuminanceDriver &driver, int width, int heigh
     const MP_EngineOperationScope operation(0);
     uint16_t *mask = nullptr;
     uint16_t *work = nullptr;
-    if (!optimizerPlanes(width, height, mask, work))
-        return MP_ZEROPOINTER;
-    if (const int code = checkArguments(width, height, source, destination, params, sourceBytesPerPixel,
-                                        destinationBytesPerPixel))
+    if (const int code = openPlanes(width, height, source, destination, params, sourceBytesPerPixel,
+                                    destinationBytesPerPixel, mask, work))
         return code;
     const size_t pixels = (size_t)width * height;
     MP_WorkBlock lumBlock(pixels * sizeof(uint16_t));
@@ -273,12 +283,8 @@ int MP_RunLuminanceMask(const SMaskLuminanceDriver &driver, int width, int heigh
     }
     MP_MT_CalcGrey16Luminance(source, weights, lum, width, height, params);
 
-    SMaskLuminanceContext context;
-    context.width = width;
-    context.height = height;
-    context.source = source;
+    SMaskLuminanceContext context = planeContext(width, height, source, work);
     context.lum = lum;
-    context.work = work;
     context.params = params;
     context.lumAmount = MP_MaskLuminanceAmount(slider(p, driver.lumAdditionRow));
     driver.measure(context);
@@ -316,16 +322,11 @@ int MP_RunGeometricMask(const SMaskGeometricDriver &driver, const float *shape, 
     const MP_EngineOperationScope operation(0);
     uint16_t *mask = nullptr;
     uint16_t *work = nullptr;
-    if (!optimizerPlanes(width, height, mask, work))
-        return MP_ZEROPOINTER;
-    if (const int code = checkArguments(width, height, source, destination, params, sourceBytesPerPixel,
-                                        destinationBytesPerPixel))
+    if (const int code = openPlanes(width, height, source, destination, params, sourceBytesPerPixel,
+                                    destinationBytesPerPixel, mask, work))
         return code;
     const MP_Params &p = *params;
-    g_mask.context = SMaskLuminanceContext{};
-    g_mask.context.width = width;
-    g_mask.context.height = height;
-    g_mask.context.work = work;
+    g_mask.context = planeContext(width, height, nullptr, work);
     g_mask.shapeRow = driver.row;
     g_mask.constants = shape;
     runWaves(jobShape, height, params);
@@ -344,17 +345,11 @@ int MP_RunColourRuleMask(const SMaskColourRuleDriver &driver, int width, int hei
     const MP_EngineOperationScope operation(0);
     uint16_t *mask = nullptr;
     uint16_t *work = nullptr;
-    if (!optimizerPlanes(width, height, mask, work))
-        return MP_ZEROPOINTER;
-    if (const int code = checkArguments(width, height, source, destination, params, sourceBytesPerPixel,
-                                        destinationBytesPerPixel))
+    if (const int code = openPlanes(width, height, source, destination, params, sourceBytesPerPixel,
+                                    destinationBytesPerPixel, mask, work))
         return code;
     const MP_Params &p = *params;
-    g_mask.context = SMaskLuminanceContext{};
-    g_mask.context.width = width;
-    g_mask.context.height = height;
-    g_mask.context.source = source;
-    g_mask.context.work = work;
+    g_mask.context = planeContext(width, height, source, work);
     g_mask.rule = &driver;
     g_mask.tolerance = powf(p.p[0][0], 0.75f);
     g_mask.horizon = std::max(0.001f, p.p[4][1]);

@@ -148,6 +148,15 @@ ImageRGB16 GreyRamp(int width, int height, int low, int high)
     return image;
 }
 
+// The exponential vignette of radius 0.4, exponent 0.5, centre (0.5, 0.4).
+int ExpVignette(const ImageRGB16 &im, int x, int y)
+{
+    const float d = (float)M_SQRT2 * 0.4f + 0.01f, n = 1.5f * 1.5f;
+    const float m = std::min(1.0f, powf(std::fabs(((float)x / (float)im.width - 0.5f) / d), n) +
+                                       powf(std::fabs(((float)y / (float)im.height - 0.4f) / d), n));
+    return (int)(65535.0f * (1.0f - sqrtf(m)));
+}
+
 enum class EFrame
 {
     Luminance, // stretched twice (the new mask, then the intersection)
@@ -208,6 +217,15 @@ TEST_F(MaskKernels, EachMeasureFollowsItsFormula)
             const int w = std::clamp((int)(65535.0f * (weight(h, sat, v, powf(t, 0.75f)) * fade)), 0, 65535);
             return reversed ? 65535 - w : w;
         };
+    };
+
+    // Radius 0.4, exponent 0.5, centre (0.5, 0.4).
+    auto expVignetteSliders = [&](MP_Params &p) {
+        p = *params;
+        p.p[0][0] = 0.4f;
+        p.p[1][0] = 0.5f;
+        p.p[4][0] = 0.5f;
+        p.p[4][1] = 0.4f;
     };
 
     const SMeasureCase cases[] = {
@@ -290,33 +308,17 @@ TEST_F(MaskKernels, EachMeasureFollowsItsFormula)
              return (int)(65535.0f * (1.0f - sqrtf(std::min(1.0f, dx * dx + dy * dy))));
          }},
         {"exponential vignette", MP_calcPixelMaskExpVignette, EFrame::Shape,
-         [&](MP_Params &p) {
-             p = *params;
-             p.p[0][0] = 0.4f;
-             p.p[1][0] = 0.5f;
-             p.p[4][0] = 0.5f;
-             p.p[4][1] = 0.4f;
-         },
+         expVignetteSliders,
          [](const ImageRGB16 &im, int x, int y, const MP_Params &) {
-             const float d = (float)M_SQRT2 * 0.4f + 0.01f, n = 1.5f * 1.5f;
-             const float m = std::min(1.0f, powf(std::fabs(((float)x / (float)im.width - 0.5f) / d), n) +
-                                                powf(std::fabs(((float)y / (float)im.height - 0.4f) / d), n));
-             return (int)(65535.0f * (1.0f - sqrtf(m)));
+             return ExpVignette(im, x, y);
          }},
         {"exponential vignette faded", MP_calcPixelMaskExpVignetteExt, EFrame::Shape,
          [&](MP_Params &p) {
-             p = *params;
-             p.p[0][0] = 0.4f;
-             p.p[1][0] = 0.5f;
-             p.p[4][0] = 0.5f;
-             p.p[4][1] = 0.4f;
+             expVignetteSliders(p);
              p.p[5][0] = 0.25f;
          },
          [](const ImageRGB16 &im, int x, int y, const MP_Params &) {
-             const float d = (float)M_SQRT2 * 0.4f + 0.01f, n = 1.5f * 1.5f;
-             const float m = std::min(1.0f, powf(std::fabs(((float)x / (float)im.width - 0.5f) / d), n) +
-                                                powf(std::fabs(((float)y / (float)im.height - 0.4f) / d), n));
-             const int w = (int)(65535.0f * (1.0f - sqrtf(m)));
+             const int w = ExpVignette(im, x, y);
              return (int)((float)w * 0.25f + (1.0f - 0.25f) * 65535.0f);
          }},
         {"skin", MP_calcPixelMaskSkin, EFrame::ColourRule, [&](MP_Params &p) { p = Sliders(0.6f, 0, 0, 0, 0); },
