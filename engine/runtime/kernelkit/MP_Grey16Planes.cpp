@@ -44,7 +44,7 @@ MP_LuminanceJobBlock g_lumBlock;
 // Normalisation: per-band extremes of the first pass and the value map of the second.
 int g_bandMin[kMaxBands];
 int g_bandMax[kMaxBands];
-int g_normalizeMap[65536];
+uint16_t g_normalizeMap[65536];
 
 // Fewer bands for small planes, where the start of a job costs more than its
 // rows: the size rule of the Grey16 to RGB16 expansion.
@@ -66,11 +66,12 @@ void jobExtremes(MP_Job job)
     const Grey16Block &b = job.blockAs<Grey16Block>();
     const uint16_t *p = b.plane + (size_t)job.y_begin * b.width;
     const size_t n = (size_t)(job.y_end - job.y_begin) * b.width;
-    int lo = 65535;
-    int hi = 0;
+    // In 16 bits, so the loop runs on full vector lanes.
+    uint16_t lo = 65535;
+    uint16_t hi = 0;
     for (size_t i = 0; i < n; ++i) {
-        lo = std::min(lo, (int)p[i]);
-        hi = std::max(hi, (int)p[i]);
+        lo = std::min(lo, p[i]);
+        hi = std::max(hi, p[i]);
     }
     g_bandMin[job.band] = lo;
     g_bandMax[job.band] = hi;
@@ -82,7 +83,7 @@ void jobMapValues(MP_Job job)
     uint16_t *p = b.plane + (size_t)job.y_begin * b.width;
     const size_t n = (size_t)(job.y_end - job.y_begin) * b.width;
     for (size_t i = 0; i < n; ++i)
-        p[i] = (uint16_t)g_normalizeMap[p[i]];
+        p[i] = g_normalizeMap[p[i]];
 }
 
 void jobBlendByMask(MP_Job job)
@@ -301,7 +302,7 @@ void MP_MT_CalcGrey16Normalize(uint16_t *plane, int width, int height, const MP_
     if (lo >= hi)
         return;
     for (int v = 0; v < 65536; ++v)
-        g_normalizeMap[v] = std::clamp(((v - lo) * 16383 / (hi - lo)) * 4, 0, 65535);
+        g_normalizeMap[v] = (uint16_t)std::clamp(((v - lo) * 16383 / (hi - lo)) * 4, 0, 65535);
     runBands(jobMapValues, height, bands, record);
 }
 
