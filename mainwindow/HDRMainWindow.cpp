@@ -10,12 +10,14 @@
 #include "gui/style/StyleApply.h"
 #include "gui/style/StyleSheets.h"
 #include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/Cursors.h"
 #include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/PushButtons.h"
 #include "model/ExposureSeries.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QDockWidget>
 #include <QIcon>
 #include <QMenu>
@@ -62,6 +64,12 @@ public:
     {
         return m_Window.postProcessingAct && m_Window.postProcessingAct->isChecked();
     }
+    QCursor openHandCursor() override
+    {
+        return g_cursorOpenHand ? *g_cursorOpenHand : CStandInDockHost::openHandCursor();
+    }
+    QPixmap CreatePixmapThreadSafe(const QImage *image) override { return m_Window.CreatePixmapThreadSafe(image); }
+    void FitPreviewOnce() override { m_Window.FitPreviewOnce(); }
     bool isPresetsDockVisible() override
     {
         return m_Window.m_pPresetsDockWidget && m_Window.m_pPresetsDockWidget->isVisible();
@@ -83,7 +91,7 @@ public:
         const QDockWidget *postProcessing = m_Window.m_pPostProcessingDockWidget;
         if (postProcessing && postProcessing->isVisible())
             return;
-        ILayoutDock::Of(m_Window.m_pCompareDock).Refresh();
+        m_Window.RefreshCompareDock();
     }
 
 private:
@@ -95,6 +103,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString &arguments, cons
     : m_strSettingsFolder(MainWindowServices::Get().settingsFolder()), m_iOpenCLErrorFlag(openCLErrorFlag),
       m_strArguments(arguments), m_strSystemName(systemName)
 {
+    InitPixmapRequests();
     ReadOpenCLVersion();
     LoadAllProductSeriesIniInformation();
     LoadAllLinkIniInformation();
@@ -153,6 +162,7 @@ HDRMainWindow::~HDRMainWindow()
 {
     if (&MainWindowServices::Get() == m_pServices.get())
         MainWindowServices::Install(nullptr);
+    EndPixmapRequests();
     CPostProcessing::SetMaskByKindFunction({});
     // Made without a parent (the tool bar would take the box, but none is
     // built yet); a parent, once given, deletes it with the window.

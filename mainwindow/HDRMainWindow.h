@@ -17,9 +17,15 @@
 #include <cstdint>
 #include <memory>
 
+class CExposure;
 class CPostProcessing;
+class IExposure;
+class QDragEnterEvent;
+class QImage;
+class QPixmap;
 class HDROptionsWindow;
 class HDRWelcomeWindow;
+class IKernelRunner;
 class IShortcutClient;
 struct SCropData;
 struct SCropStageResult;
@@ -132,6 +138,63 @@ public:
 
     HDROptionsWindow *optionsWindow() const { return m_pOptionsWindow; }
 
+    // --- Shared services (HDRMainWindowServices.cpp) -------------------------
+    // A pixmap of `image` made on the GUI thread: directly there; from any
+    // other thread through CreatePixmapThreadSafeSignal, one request at a
+    // time, the requester re-checking every 5 ms. Null for a null image and
+    // for a requester still waiting when the window goes.
+    QPixmap CreatePixmapThreadSafe(const QImage *image);
+    // Milliseconds before the progress window shows: 0 for a series above
+    // the engine's preview megapixel budget (and without a series), else 500.
+    int GetProgressDelay() const;
+    // Fits the view once after a new project, outside batch mode.
+    void FitPreviewOnce();
+    bool isFitPending() const { return m_bFitPending; }
+    // A third of the screen's width and three quarters of that.
+    static void GetScreenThirdSize(int &width, int &height);
+    // The OpenCL C version text of the device, read at construction.
+    QString openCLVersion() const { return m_strOpenCLVersion; }
+
+    // --- Exposure display, undo menu and mode guards (HDRMainWindowDisplay.cpp)
+    // The histogram of `image` (an exposure or the series; null with
+    // `ofResult`: the post-processing result) at width x height (-1: its own
+    // size) into the histogram dock or the image view, and small as the
+    // histogram action's icon.
+    void ShowHistogramImage(IExposure *image, bool ofResult, int width, int height, bool toDock);
+    // RGB16 pixels owned by the series or the post-processing store; width,
+    // height 0 and null without a series.
+    uint16_t *GetCurrentResultImage(int &width, int &height) const;
+    uint16_t *GetSeriesImage(int &width, int &height) const;
+    uint16_t *GetMasterExposureImage(int &width, int &height) const;
+    uint16_t *GetPostProcessingResult(int &width, int &height) const;
+    // The before and after pictures of the view's swap button.
+    QPixmap CreateSourceImagePixmap() const;
+    QPixmap CreateExposureViewPixmap() const;
+    // `out` becomes the picture of the buffer; left as it is for a null
+    // buffer or an empty size.
+    static void PixmapFromBuffer(QPixmap &out, const ushort *rgb16, int width, int height);
+    void RefreshCompareDock();
+    void ClearExposureDockSelection();
+    // The weighted local contrast of the mid-tones in the rectangle
+    // x0..x1-1, y0..y1-1 (sampled more sparsely for large images); 0 when
+    // no pixel lies in the mid-tones or the scratch buffer cannot be had.
+    static double MeasureLuminanceAndSharpness(const ushort *rgb16, const ushort *weights, int width, int height,
+                                               int x0, int x1, int y0, int y1);
+    // The icon ladder of the get-undo action; negative levels mean none.
+    void UpdateUndoMenu(int level);
+    int undoLevel() const { return m_iUndoLevel; }
+    int highestUndoLevel() const { return m_iHighestUndoLevel; }
+    // Removes the oldest undo points when there are too many or too little
+    // space is left; with `ask`, after a question when the options want one.
+    void CheckUndoSpace(bool ask);
+    void UpdateSendToActionTexts();
+    // Tells why an operation is refused in filter plug-in mode (types 0..5).
+    void ShowFilterPluginModeInfo(int type);
+    // The exposure shown in place of the result (null: the result) and
+    // whether its colour picture (else its weight map) is shown.
+    CExposure *selectedExposure() const { return m_pSelectedExposure; }
+    bool isShowingExposureColour() const { return m_bShowExposureColour; }
+
     // --- Remembered dialog settings (HDRMainWindowDialogs.cpp) --------------
     // Open sections of the docks in collapsibles.ini: an empty key writes
     // nothing; a key never stored loads as expanded and is not "had".
@@ -211,6 +274,19 @@ public:
     // The database file dialogs; empty when cancelled.
     QString AskTextureDatabaseSavePath();
     QString AskTextureDatabaseLoadPath();
+
+    // --- Seamless textures (HDRMainWindowTextureCreate.cpp) -----------------
+    // Turns the image at `path` (asked for when empty) into texture set
+    // `setId`: asks for the edge blending, the structure size and the
+    // brightness equalisation, scales the image to 1024 x 1024, blends its
+    // edges, writes the set file and reloads the set's slot. Returns 0; -10
+    // for an id outside the sets (before anything is shown), -8 without an
+    // image path, -11 when cancelled in a question, -2 without work memory,
+    // -1 when the image cannot be read or the set file cannot be written.
+    // Every failure keeps the set's previous file and slot.
+    int CreateTextureFromImage(QString path, int setId);
+    // The runner of the window's own kernel runs; null: the program's.
+    void SetKernelRunner(IKernelRunner *runner) { m_pKernelRunner = runner; }
 
     // --- Result images (HDRMainWindowResultImage.cpp, ...ResultCrop.cpp) ---
     // Writes the RGB16 `image` in the format its path's ending chooses
@@ -438,6 +514,19 @@ public slots:
     void exifDockClosed();
     void histogramDockClosed();
 
+signals:
+    // Emitted by a worker's pixmap request; served on the GUI thread.
+    void CreatePixmapThreadSafeSignal();
+
+public slots:
+    void CreatePixmapThreadSafeSlot();
+    void showResultImage();
+    void displayExposureColour(CExposure *exposure);
+    void displayExposureWeightmap(CExposure *exposure);
+    void weightSliderUpdated();
+    void showHistogram();
+    void showWelcomeWindow();
+
 public slots:
     // The arguments of a later start, handed over by the application object.
     void receiveMessage(const QString &text);
@@ -525,21 +614,30 @@ private:
 
     // Construction steps whose owners are not built yet: each is a named
     // no-op in its place of the constructor's order.
-    void ReadOpenCLVersion() {}
+    void ReadOpenCLVersion();
     void LoadAddons() {}
-    void CreateCursors() {}
+    void CreateCursors();
     // The five stored style values into the style members.
     void ReadStoredStyle();
     void CreateToolBars() {}
     void StartDownloads() {}
     // The exposure series' protection masks for the post-processing stages.
     void InstallProtectionMasks();
+    // The pixmap request slot and its signal's connection; the end frees
+    // waiting requesters.
+    void InitPixmapRequests();
+    void EndPixmapRequests();
+    // Shows the exposure's colour picture or weight map, or the result when
+    // that is what is shown already.
+    void DisplayExposure(CExposure *exposure, bool colour);
     void updateExposureDisplay(bool /*fit*/, bool /*enable*/, int /*index*/) {}
     void LoadSystemTextures() {}
 
 protected:
     // Saves the layout before the window goes.
     void closeEvent(QCloseEvent *event) override;
+    // Only drags that carry files (URLs) are welcome.
+    void dragEnterEvent(QDragEnterEvent *event) override;
 
 private:
     // The docks and tool bars of the layout that the construction has not
@@ -583,7 +681,27 @@ private:
     QWidgetAction *m_pPlexariAction = nullptr;
     // Lives only while LoadShortcuts runs.
     ShortcutMap *m_pShortcutMap = nullptr;
+    IKernelRunner *m_pKernelRunner = nullptr;
+    // The three questions before a texture is made; false when cancelled.
+    bool AskTextureChoices(int &mode, float &structureSize, bool &equalise) const;
+    // One question box of the texture creation: the index of the pressed
+    // button, -1 for "Abbrechen", `fallback` for any other way of closing.
+    int AskTextureQuestion(const char *text, const char *const *infoKeys, int infoCount,
+                           const char *const *buttons, int buttonCount, int fallback) const;
     bool m_bSystemTexturesLoaded = false;
+
+    // The one pixmap request being served (HDRMainWindowServices.cpp);
+    // shared with the requesters so that a waiter outlives the window.
+    struct SPixmapRequestSlot;
+    std::shared_ptr<SPixmapRequestSlot> m_pPixmapSlot;
+    QString m_strOpenCLVersion;
+    // Set at construction and by a new project; cleared by FitPreviewOnce.
+    bool m_bFitPending = true;
+    CExposure *m_pSelectedExposure = nullptr;
+    bool m_bShowExposureColour = false;
+    int m_iUndoLevel = -1;
+    int m_iHighestUndoLevel = -1;
+    int m_iWelcomeShown = 0;
 
     // The style as stored (the defaults of a first start until it is read).
     int m_iStyleCode;
@@ -592,3 +710,10 @@ private:
     int m_iStyleFontSize;
     QString m_strStyleFontFamily;
 };
+
+// The mean of rows x valuesPerRow 16-bit values (callers pass a non-empty
+// buffer).
+double CalcMean16(const ushort *values, int valuesPerRow, int rows);
+// Every how many rows and columns the sharpness measure samples an image of
+// `pixels` pixels: 1 below one million, up to 5 from twenty million.
+int SharpnessSamplingStep(int64_t pixels);

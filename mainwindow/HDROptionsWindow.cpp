@@ -30,3 +30,30 @@ void HDROptionsWindow::setCalculationFlags(bool automatic, bool perPixel)
 QString HDROptionsWindow::singlePath() const { return IOptions::Get().singlePath(); }
 
 QString HDROptionsWindow::presetsPath() const { return IOptions::Get().path(4); }
+
+QString HDROptionsWindow::fileNamePrefix() const { return IOptions::Get().String(QStringLiteral("external/exportprefix")); }
+
+QString HDROptionsWindow::fileNameSuffix() const { return IOptions::Get().String(QStringLiteral("external/exportsuffix")); }
+
+int HDROptionsWindow::undoMaxAmount() const
+{
+    return UndoMaxAmountForIndex(IOptions::Get().Int(QStringLiteral("compression/undoamountindex")));
+}
+
+int HDROptionsWindow::UndoMaxAmountForIndex(int index)
+{
+    // "beliebig" stays a number, so that the timeline's count comparison
+    // needs no special case.
+    static const int amounts[] = {1, 5, 10, 20, 50, 134217727};
+    return index >= 0 && index < 6 ? amounts[index] : 1;
+}
+
+double HDROptionsWindow::undoMinimumFreeSpace() const
+{
+    return IOptions::Get().Double(QStringLiteral("compression/undosafetymem"));
+}
+
+bool HDROptionsWindow::alwaysAskSecurityQueries() const
+{
+    return IOptions::Get().Bool(QStringLiteral("automatics/m_pAutoSafeBoxCheckBox"));
+}

@@ -24,6 +24,18 @@ public:
     // folder when the text names a folder that does not exist.
     QString singlePath() const;
     QString presetsPath() const;
+    // The "Datei-Prefix:" and "Datei-Suffix:" texts of exported files.
+    QString fileNamePrefix() const;
+    QString fileNameSuffix() const;
+    // The most undo points to keep, by the "maximale Undo-Stufen" choice.
+    int undoMaxAmount() const;
+    // Item `index` of that choice: 1, 5, 10, 20, 50, or "beliebig" as
+    // 134217727; any other index 1.
+    static int UndoMaxAmountForIndex(int index);
+    // "minimal freier Speicherplatz" in GB.
+    double undoMinimumFreeSpace() const;
+    // "Sicherheitsabfragen immer anzeigen".
+    bool alwaysAskSecurityQueries() const;
 
     // The two luminance calculation check boxes ("luminance/auto",
     // "luminance/perpixel"), set by the dock's smart colour space. Until the

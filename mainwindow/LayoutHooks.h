@@ -8,6 +8,9 @@
 
 #include "gui/toolkit/DockWidget.h"
 
+#include <QPixmap>
+#include <QSize>
+
 class CExposure;
 
 class ILayoutDock
@@ -35,6 +38,24 @@ public:
     // when asked.
     virtual int EntryCount() { return 0; }
     virtual void AdjustFloatingSize(bool /*adjust*/) {}
+    // Timeline dock: how many of the oldest undo points must go so that the
+    // count stays below `maximum` and `minimumFreeGB` stay free (-1: none),
+    // and their removal under progress step 17.
+    virtual int CountUndoPointsToRemove(int /*maximum*/, double /*minimumFreeGB*/) { return -1; }
+    virtual void RemoveOldUndoPoints(int /*maximum*/, double /*minimumFreeGB*/, int /*expected*/) {}
+    // Exposure and presets docks: their labels without highlight; the
+    // exposure dock also forgets which picture it displays.
+    virtual void resetLabelHighlights() {}
+    virtual void ClearDisplaySelection() {}
+    // Histogram dock: its picture, the size of the label that shows it and
+    // its five switches "Luminanz", "R", "G", "B", "kumulativ".
+    virtual void SetHistogramPixmap(const QPixmap & /*pixmap*/) {}
+    virtual QSize HistogramPictureSize() { return QSize(-1, -1); }
+    virtual void HistogramSwitches(bool switches[5])
+    {
+        for (int i = 0; i < 5; ++i)
+            switches[i] = i < 4;
+    }
 
     // The hooks of `dock`, or ones that do nothing when it has none (or is
     // null).
@@ -57,6 +78,12 @@ public:
     virtual void ClickActualSize() = 0;
     virtual void SetPreviewModeButtonVisible(bool visible) = 0;
     virtual void SetRefreshNeeded(bool needed) = 0;
+    // Fits the picture to the window and checks the fit-to-screen button.
+    virtual void FitToScreenAndCheck() {}
+    // Sets the fit-to-screen state as the button would.
+    virtual void SetFitToScreen(bool /*fit*/) {}
+    // The picture the view shows.
+    virtual void SetImage(const QPixmap & /*pixmap*/) {}
 
     // The hooks of `view`, or ones that do nothing (buttons unchecked) when
     // there is no image view yet.

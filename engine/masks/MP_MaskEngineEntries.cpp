@@ -35,3 +35,15 @@ int MP_StencilCopyList(int count, const float *x1, const float *y1, const float 
         return MP_NODRIVER;
     return g_entries.stencilCopyList(count, x1, y1, radius, x2, y2, width, height, source, destination);
 }
+
+int MP_StencilFindBestMatch(float scale, int count, int index, const float *x, const float *y, const float *radius,
+                            int width, int height, const uint16_t *image, float *sourceX, float *sourceY)
+{
+    if (!x || !y || !radius || !image || !sourceX || !sourceY)
+        return MP_ZEROPOINTER;
+    *sourceX = -1.0f;
+    *sourceY = -1.0f;
+    if (!g_entries.stencilFindBestMatch)
+        return MP_NODRIVER;
+    return g_entries.stencilFindBestMatch(scale, count, index, x, y, radius, width, height, image, sourceX, sourceY);
+}

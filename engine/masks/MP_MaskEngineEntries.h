@@ -1,5 +1,5 @@
-// The selective painter's effects, the colour module's layers and the stencil
-// copies as the post-processing pipeline calls them. Their engines are built
+// The selective painter's effects, the colour module's layers, the stencil
+// copies and the stencil source search as their callers reach them. Their engines are built
 // later; until they register their functions here each entry answers
 // MP_NODRIVER and leaves the image untouched, and the flags that switch their
 // stages on (MP_UI_Set...Active) stay 0.
@@ -144,19 +144,23 @@ struct MP_StencilList
     float radius[MP_MAX_STENCILS] = {};
 };
 
-// The three entries; a null entry is one that is not built yet.
+// The four entries; a null entry is one that is not built yet.
 using MP_CalcSPEffectsEntry = int (*)(SSePa_CalcParams *params, int effects);
 using MP_CalcCMEffectsEntry = int (*)(SColorModuleCalcParams *params);
 using MP_StencilCopyListEntry = int (*)(int count, const float *x1, const float *y1, const float *radius,
                                         const float *x2, const float *y2, int width, int height,
                                         const uint16_t *source, uint16_t *destination);
+using MP_StencilFindBestMatchEntry = int (*)(float scale, int count, int index, const float *x, const float *y,
+                                             const float *radius, int width, int height, const uint16_t *image,
+                                             float *sourceX, float *sourceY);
 struct SMaskEngineEntries
 {
     MP_CalcSPEffectsEntry calcSPEffects = nullptr;
     MP_CalcCMEffectsEntry calcCMEffects = nullptr;
     MP_StencilCopyListEntry stencilCopyList = nullptr;
+    MP_StencilFindBestMatchEntry stencilFindBestMatch = nullptr;
 };
-// Replaces all three entries (tests put fakes in and take them out again).
+// Replaces all four entries (tests put fakes in and take them out again).
 void MP_SetMaskEngineEntries(const SMaskEngineEntries &entries);
 SMaskEngineEntries MP_GetMaskEngineEntries();
 
@@ -167,3 +171,8 @@ int MP_UI_CalcCMEffects(SColorModuleCalcParams *params);
 // Copies one soft-edged circular patch per stencil whose values all lie in 0..1.
 int MP_StencilCopyList(int count, const float *x1, const float *y1, const float *radius, const float *x2,
                        const float *y2, int width, int height, const uint16_t *source, uint16_t *destination);
+// Searches `image` for the best source of stencil `index` of the list (target
+// x, y and radius relative 0..1) and writes its relative position, -1 and -1
+// when there is none. MP_ZEROPOINTER for a missing array or output.
+int MP_StencilFindBestMatch(float scale, int count, int index, const float *x, const float *y, const float *radius,
+                            int width, int height, const uint16_t *image, float *sourceX, float *sourceY);

@@ -173,9 +173,12 @@ void CStandInMainWindowServices::FitPreviewOnce() {}
 
 void CStandInMainWindowServices::RefreshCompareDock() {}
 
-SThreadSafePixmap::SThreadSafePixmap(const QImage *image)
-    : m_Pixmap(MainWindowServices::Get().CreatePixmapThreadSafe(image))
+SThreadSafePixmap::SThreadSafePixmap(const QImage *image) { Request(image); }
+
+void SThreadSafePixmap::Request(const QImage *image)
 {
+    m_pSource = image;
+    m_Pixmap = MainWindowServices::Get().CreatePixmapThreadSafe(image);
 }
 
 IRAWDevelopmentWindow &MainWindowServices::rawDevelopmentWindow() { return RAWDevelopmentWindowStandIn(); }

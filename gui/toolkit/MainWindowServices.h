@@ -225,15 +225,22 @@ private:
     SStyleState m_Style;
 };
 
-// A pixmap made from an image on the GUI thread (directly there, through a
-// blocking call to the GUI thread from any other). A null image gives a null
-// pixmap; the object owns the pixmap.
+// A request for a pixmap of an image, served on the GUI thread (directly
+// there, by the main window's GUI thread from any other). A null image gives
+// a null pixmap; the record owns the pixmap, not the image.
 class SThreadSafePixmap
 {
 public:
+    // No source and a null pixmap until Request.
+    SThreadSafePixmap() = default;
+    // Stores `image` and places the request at once.
     explicit SThreadSafePixmap(const QImage *image);
+    // Stores `image` and places the request; the pixmap is replaced.
+    void Request(const QImage *image);
+    const QImage *Source() const { return m_pSource; }
     const QPixmap &Pixmap() const { return m_Pixmap; }
 
 private:
+    const QImage *m_pSource = nullptr;
     QPixmap m_Pixmap;
 };

@@ -102,6 +102,102 @@
         <source>Es konnten nicht alle Bilder geladen werden.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StencilCopy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symmetrie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Kantenangleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sehr feine Strukturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>feine Strukturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grobe Strukturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeit angleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht angleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatischer Kantenangleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strukturgröße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeitsangleich</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>
@@ -1036,6 +1132,46 @@
     <message>
         <source>Texturdatenbank einladen</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished">Ok</translation>
     </message>
 </context>
 <context>
@@ -10370,6 +10506,14 @@
     </message>
     <message>
         <source>Texturdatenbank speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -131,7 +131,8 @@ const SExpectedAction kExpected[] = {
 
 const std::string kLayoutSlots[] = {"OnTimelineWindowAct",  "OnCompareWindowAct",    "resetWindowState",
                                     "showInfoClicked",      "showHistogramClicked",  "showFullscreenClicked",
-                                    "benchmark",            "styleSheetActClicked", "resetInterfaceSettings"};
+                                    "benchmark",            "styleSheetActClicked", "resetInterfaceSettings",
+                                    "statistic",            "about"};
 
 TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
 {
@@ -155,8 +156,9 @@ TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
         EXPECT_EQ(action->isEnabled(), expected.enabled);
         EXPECT_TRUE(action->objectName().isEmpty());
 
-        // The window layout's slots, the benchmark and the style's slots work
-        // (their own tests): here only the connection is checked.
+        // The window layout's slots, the benchmark, the style's slots and
+        // the dialog slots work (their own tests): here only the connection
+        // is checked.
         const std::string slot = expected.slot;
         if (std::find(std::begin(kLayoutSlots), std::end(kLayoutSlots), slot) != std::end(kLayoutSlots))
         {

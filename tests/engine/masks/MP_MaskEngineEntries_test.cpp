@@ -1,4 +1,4 @@
-// The painter, colour-module and stencil entries before their engines are
+// The painter, colour-module, stencil copy and stencil search entries before their engines are
 // built: each answers "no driver" and leaves the image as it was.
 #include "engine/masks/MP_MaskEngineEntries.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
@@ -30,6 +30,13 @@ TEST(MaskEngineEntries, AnswerNoDriverUntilRegisteredAndLeaveTheImage)
     EXPECT_EQ(MP_StencilCopyList(stencils.count, stencils.x1, stencils.y1, stencils.radius, stencils.x2, stencils.y2,
                                  4, 3, image.data(), image.data()),
               MP_NODRIVER);
+    float sourceX = 0.5f;
+    float sourceY = 0.5f;
+    EXPECT_EQ(MP_StencilFindBestMatch(1.0f, stencils.count, 0, stencils.x1, stencils.y1, stencils.radius, 4, 3,
+                                      image.data(), &sourceX, &sourceY),
+              MP_NODRIVER);
+    EXPECT_EQ(sourceX, -1.0f) << "no source is reported as none";
+    EXPECT_EQ(sourceY, -1.0f);
     EXPECT_EQ(image, before);
 
     // A registered engine is reached with the caller's arguments.

@@ -1,0 +1,254 @@
+// The main window's shared services: cursors, pixmaps made on the GUI thread
+// for any thread, the presets timer around post-processing updates, the
+// progress delay, the one-time fit and the enlarged timeline preview size.
+#include "mainwindow/HDRMainWindow.h"
+#include "app/desktop/DesktopFunctions.h"
+#include "app/options/RuntimeOptions.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
+#include "gui/toolkit/Cursors.h"
+#include "gui/toolkit/MainWindowServices.h"
+#include "mainwindow/HDROptionsWindow.h"
+#include "mainwindow/LayoutHooks.h"
+#include "mainwindow/PresetsDockTimer.h"
+#include "model/ExposureSeries.h"
+
+#include "tests/mainwindow/RecordingImageView.h"
+#include "tests/support/GuiApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QSignalSpy>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace
+{
+class CFixedScreen : public IDesktopScreen
+{
+public:
+    QRect Geometry() override { return QRect(0, 0, 1920, 1080); }
+    QRect AvailableGeometry() override { return QRect(0, 0, 1920, 1040); }
+};
+
+class MainWindowSharedServices : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::EnsureGuiApplication();
+        IDesktopScreen::Install(&m_Screen);
+        m_pWindow = std::make_unique<HDRMainWindow>(0, QString(), QString());
+    }
+    void TearDown() override
+    {
+        m_pWindow.reset();
+        IDesktopScreen::Install(nullptr);
+        MP_UI_SetBatchMode(0);
+    }
+
+    CFixedScreen m_Screen;
+    std::unique_ptr<HDRMainWindow> m_pWindow;
+};
+
+QImage Filled(int width, QRgb colour)
+{
+    QImage image(width, 3, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+} // namespace
+
+TEST_F(MainWindowSharedServices, CursorsAreMadeOnceAndServeTheOpenHand)
+{
+    QCursor *const cursors[] = {g_cursorPipette, g_cursorClosedHand, g_cursorOpenHand,
+                                g_cursorCross,   g_cursorDragDirection, g_cursorFill};
+    for (QCursor *cursor : cursors)
+    {
+        ASSERT_NE(cursor, nullptr);
+        EXPECT_FALSE(cursor->pixmap().isNull());
+    }
+    EXPECT_EQ(g_cursorPipette->hotSpot(), QPoint(0, 29));
+    EXPECT_EQ(g_cursorFill->hotSpot(), QPoint(10, 21));
+    EXPECT_EQ(MainWindowServices::Get().openHandCursor().hotSpot(), QPoint(9, 9));
+    EXPECT_EQ(MainWindowServices::Get().openHandCursor().pixmap().cacheKey(), g_cursorOpenHand->pixmap().cacheKey());
+
+    // A second window keeps the cursors the others already use.
+    HDRMainWindow second(0, QString(), QString());
+    EXPECT_EQ(g_cursorOpenHand, cursors[2]);
+}
+
+TEST_F(MainWindowSharedServices, GuiThreadRequestIsServedWithoutTheSignal)
+{
+    QSignalSpy spy(m_pWindow.get(), &HDRMainWindow::CreatePixmapThreadSafeSignal);
+    const QImage image = Filled(4, qRgb(10, 20, 30));
+    const SThreadSafePixmap request(&image);
+    EXPECT_EQ(request.Pixmap().size(), QSize(4, 3));
+    EXPECT_EQ(request.Source(), &image);
+    EXPECT_EQ(spy.count(), 0);
+    const SThreadSafePixmap empty;
+    EXPECT_TRUE(empty.Pixmap().isNull());
+    EXPECT_EQ(empty.Source(), nullptr);
+}
+
+TEST_F(MainWindowSharedServices, WorkersAtOnceEachGetTheirOwnPicture)
+{
+    constexpr int kWorkers = 4;
+    std::vector<QImage> images;
+    for (int i = 0; i < kWorkers; ++i)
+        images.push_back(Filled(i + 1, qRgb(40 * i, 0, 0)));
+    std::vector<QImage> results(kWorkers);
+    std::atomic<int> finished{0};
+    std::vector<QThread *> workers;
+    for (int i = 0; i < kWorkers; ++i)
+    {
+        workers.push_back(QThread::create([&, i] {
+            results[i] = SThreadSafePixmap(&images[i]).Pixmap().toImage();
+            ++finished;
+        }));
+        workers.back()->start();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (finished < kWorkers && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    for (QThread *worker : workers)
+    {
+        worker->wait();
+        delete worker;
+    }
+    ASSERT_EQ(finished.load(), kWorkers);
+    for (int i = 0; i < kWorkers; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(results[i].size(), QSize(i + 1, 3));
+        EXPECT_EQ(results[i].pixel(0, 0), qRgb(40 * i, 0, 0));
+    }
+}
+
+TEST_F(MainWindowSharedServices, DestroyingTheWindowFreesAWaitingWorker)
+{
+    const QImage image = Filled(2, qRgb(1, 2, 3));
+    QSignalSpy spy(m_pWindow.get(), &HDRMainWindow::CreatePixmapThreadSafeSignal);
+    std::atomic<bool> done{false};
+    QPixmap result = QPixmap(1, 1);
+    HDRMainWindow *window = m_pWindow.get();
+    QThread *worker = QThread::create([&] {
+        result = window->CreatePixmapThreadSafe(&image);
+        done = true;
+    });
+    worker->start();
+    // The GUI thread serves nothing: the request stays pending.
+    QElapsedTimer clock;
+    clock.start();
+    while (spy.count() == 0 && clock.elapsed() < 5000)
+        QThread::msleep(1);
+    ASSERT_EQ(spy.count(), 1);
+    QThread::msleep(20);
+    EXPECT_FALSE(done.load());
+    m_pWindow.reset();
+    EXPECT_TRUE(worker->wait(5000));
+    delete worker;
+    EXPECT_TRUE(done.load());
+    EXPECT_TRUE(result.isNull());
+}
+
+TEST(PresetsDockTimer, NestedUpdatesRestartTheTimerOnlyAtTheOuterExit)
+{
+    testsupport::EnsureGuiApplication();
+    QTimer timer;
+    SetPresetsDockTimer(&timer);
+    timer.start(1000);
+    PausePresetsDockTimer();
+    EXPECT_FALSE(timer.isActive());
+    PausePresetsDockTimer();
+    EXPECT_EQ(PostProcessingNestingCount(), 2);
+    ResumePresetsDockTimer();
+    EXPECT_FALSE(timer.isActive());
+    ResumePresetsDockTimer();
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), 20);
+    EXPECT_EQ(PostProcessingNestingCount(), 0);
+
+    // A resume with nothing running still starts it.
+    timer.stop();
+    ResumePresetsDockTimer();
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(PostProcessingNestingCount(), 0);
+    SetPresetsDockTimer(nullptr);
+}
+
+TEST_F(MainWindowSharedServices, ProgressDelayFollowsThePreviewBudget)
+{
+    EXPECT_EQ(m_pWindow->GetProgressDelay(), 0) << "no series";
+    const float budget = MP_UI_GetPreviewMegapixels();
+    const bool previewMode = RuntimeOptions::Instance().m_bPreviewMode;
+    MP_UI_SetPreviewMegapixels(20.0f);
+    RuntimeOptions::Instance().m_bPreviewMode = false;
+    {
+        CExposureSeries series;
+        const struct
+        {
+            unsigned width, height;
+            int delay;
+        } cases[] = {{6000, 4000, 0}, {4000, 3000, 500}};
+        for (const auto &c : cases)
+        {
+            series.m_iWidth = c.width;
+            series.m_iHeight = c.height;
+            EXPECT_EQ(m_pWindow->GetProgressDelay(), c.delay) << c.width << " x " << c.height;
+        }
+        // In preview mode the preview's size counts.
+        RuntimeOptions::Instance().m_bPreviewMode = true;
+        series.m_iWidth = 6000;
+        series.m_iPreviewWidth = 1000;
+        series.m_iPreviewHeight = 1000;
+        EXPECT_EQ(m_pWindow->GetProgressDelay(), 500);
+    }
+    MP_UI_SetPreviewMegapixels(budget);
+    RuntimeOptions::Instance().m_bPreviewMode = previewMode;
+}
+
+TEST_F(MainWindowSharedServices, FirstResultIsFittedOnceOutsideBatchMode)
+{
+    m_pWindow->FitPreviewOnce(); // no image view: nothing, still pending
+    EXPECT_TRUE(m_pWindow->isFitPending());
+
+    auto *view = new CRecordingImageView;
+    view->setParent(m_pWindow.get());
+    m_pWindow->m_pImagePreview = view;
+    MP_UI_SetBatchMode(1);
+    MainWindowServices::Get().FitPreviewOnce();
+    EXPECT_EQ(view->m_iFits, 0);
+    EXPECT_TRUE(m_pWindow->isFitPending());
+
+    MP_UI_SetBatchMode(0);
+    MainWindowServices::Get().FitPreviewOnce();
+    MainWindowServices::Get().FitPreviewOnce();
+    EXPECT_EQ(view->m_iFits, 1);
+    EXPECT_FALSE(m_pWindow->isFitPending());
+}
+
+TEST_F(MainWindowSharedServices, EnlargedTimelinePreviewIsAThirdOfTheScreen)
+{
+    int width = 0, height = 0;
+    HDRMainWindow::GetScreenThirdSize(width, height);
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 480);
+}
+
+TEST(HDROptionsWindow, UndoMaximumByChoice)
+{
+    const int expected[] = {1, 5, 10, 20, 50, 134217727};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(HDROptionsWindow::UndoMaxAmountForIndex(i), expected[i]) << i;
+    EXPECT_EQ(HDROptionsWindow::UndoMaxAmountForIndex(-1), 1);
+    EXPECT_EQ(HDROptionsWindow::UndoMaxAmountForIndex(6), 1);
+}

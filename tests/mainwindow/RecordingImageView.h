@@ -1,0 +1,27 @@
+// An image view for the main window's tests: its buttons do nothing; it
+// counts the fits and keeps the pictures it was given.
+#pragma once
+
+#include "mainwindow/LayoutHooks.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <vector>
+
+class CRecordingImageView : public QWidget, public ILayoutImageView
+{
+public:
+    bool IsAdditionalFunctionsChecked() override { return false; }
+    void SetAdditionalFunctionsChecked(bool) override {}
+    bool IsFitToScreenChecked() override { return false; }
+    void ToggleFitToScreen() override {}
+    void ClickActualSize() override {}
+    void SetPreviewModeButtonVisible(bool) override {}
+    void SetRefreshNeeded(bool) override {}
+    void FitToScreenAndCheck() override { ++m_iFits; }
+    void SetImage(const QPixmap &pixmap) override { m_Images.push_back(pixmap); }
+
+    int m_iFits = 0;
+    std::vector<QPixmap> m_Images;
+};
