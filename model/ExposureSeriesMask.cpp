@@ -3,6 +3,7 @@
 // for the caller's mix.
 #include "model/ExposureSeries.h"
 
+#include "engine/masks/MaskKernels.h"
 #include "engine/pipeline/IKernelRunner.h"
 #include "engine/pipeline/KernelRegistry.h"
 #include "engine/pipeline/MP_KernelDispatch.h"
@@ -12,12 +13,14 @@
 #include "engine/runtime/image/MP_Copy.h"
 #include "model/ProtectionMaskKinds.h"
 
+#include <cstring>
+
 namespace
 {
 // The mask kernels called directly, by their entries in the kernel list; a
 // kernel without a built driver answers MP_NODRIVER and changes nothing. The
-// two amount variants have no operator and so no row of the list: until the
-// mask engine builds them they answer MP_NODRIVER too.
+// two amount variants have no operator and so no row of the list: they are
+// called by their own functions.
 class CMaskKernelEntries : public IKernelRunner
 {
 public:
@@ -25,7 +28,15 @@ public:
                   int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params, int progressStep,
                   float progressOffset, float progressScale, bool, bool) override
     {
-        if (!kernelName || !MP_FindKernel(kernelName))
+        if (!kernelName)
+            return MP_NODRIVER;
+        if (std::strcmp(kernelName, "MP_calcPixelMaskDetailExt") == 0)
+            return MP_calcPixelMaskDetailExt(width, height, source, destination, sourceBytesPerPixel,
+                                             destinationBytesPerPixel, params);
+        if (std::strcmp(kernelName, "MP_calcPixelMaskExpVignetteExt") == 0)
+            return MP_calcPixelMaskExpVignetteExt(width, height, source, destination, sourceBytesPerPixel,
+                                                  destinationBytesPerPixel, params);
+        if (!MP_FindKernel(kernelName))
             return MP_NODRIVER;
         return MP_calcPixelDispatch(kernelName, width, height, source, destination, sourceBytesPerPixel,
                                     destinationBytesPerPixel, params, progressStep, progressOffset, progressScale);

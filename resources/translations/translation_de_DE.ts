@@ -10210,6 +10210,282 @@
         <source>tooltip AR PaintbrushAqua Zufall</source>
         <translation>Regler „Zufall“ von „Pinselstriche (Aquarell)“: von 0 bis 1000.</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail</source>
+        <translation>Beschränkt die folgenden Operatoren auf die detailreichen Bereiche des Bildes.</translation>
+    </message>
+    <message>
+        <source>Maske - Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA Maskenstärke</source>
+        <translation>Regler „Details“ der Detailmaske: von 0 bis 100 %; höhere Werte wählen feinere Details.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maskenglättung</source>
+        <translation>Regler „Maske glätten“: von 0 bis 50 px.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHelligkeit</source>
+        <translation>Regler „Luminanz addieren“: von -100 bis 100 %; fügt der Maske helle (positiv) oder dunkle (negativ) Bereiche hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenInvers</source>
+        <translation>Regler „Maske invertieren“: 0 oder 1.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskeShow</source>
+        <translation>Regler „Maske anzeigen“: von 0 bis 100 %; zeigt die Maske im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail</source>
+        <translation>Beschränkt die folgenden Operatoren auf die flachen Bereiche des Bildes.</translation>
+    </message>
+    <message>
+        <source>Maske - NonDetails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NonDetails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenstärkeNonDetails</source>
+        <translation>Regler „NonDetails“: von 0 bis 100 %.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance</source>
+        <translation>Beschränkt die folgenden Operatoren auf die hellen Bereiche des Bildes.</translation>
+    </message>
+    <message>
+        <source>Maske - Luminanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenLuminanz</source>
+        <translation>Regler „Luminanz“: von 0 bis 100 %.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation</source>
+        <translation>Beschränkt die folgenden Operatoren auf die gesättigten Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>Maske - Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSättigung</source>
+        <translation>Regler „Sättigung“: von 0 bis 100 %.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor</source>
+        <translation>Beschränkt die folgenden Operatoren auf die Farben nahe einer gewählten Farbe.</translation>
+    </message>
+    <message>
+        <source>Maske - Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenToleranz</source>
+        <translation>Regler „Toleranz“: von 0 bis 100 %; niedrige Werte wählen scharf, hohe weich.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Farbtonauswahl</source>
+        <translation>Die Farbe, die die Maske auswählt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights</source>
+        <translation>Beschränkt die folgenden Operatoren auf die Lichter des Bildes.</translation>
+    </message>
+    <message>
+        <source>Maske - Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHighlights</source>
+        <translation>Regler „Lichter“: von 0 bis 100 %.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones</source>
+        <translation>Beschränkt die folgenden Operatoren auf die Mitteltöne des Bildes.</translation>
+    </message>
+    <message>
+        <source>Maske - Mitteltöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenMidtones</source>
+        <translation>Regler „Mitteltöne“: von 0 bis 100 %.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows</source>
+        <translation>Beschränkt die folgenden Operatoren auf die Schatten des Bildes.</translation>
+    </message>
+    <message>
+        <source>Maske - Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenShadows</source>
+        <translation>Regler „Schatten“: von 0 bis 100 %.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR</source>
+        <translation>Beschränkt die folgenden Operatoren auf die Bereiche mit großem Rotanteil.</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenRotanteil</source>
+        <translation>Regler „Stärke“ des Rotanteils: von 0 bis 100 %.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG</source>
+        <translation>Beschränkt die folgenden Operatoren auf die Bereiche mit großem Grünanteil.</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenGrünanteil</source>
+        <translation>Regler „Stärke“ des Grünanteils: von 0 bis 100 %.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB</source>
+        <translation>Beschränkt die folgenden Operatoren auf die Bereiche mit großem Blauanteil.</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenBlauanteil</source>
+        <translation>Regler „Stärke“ des Blauanteils: von 0 bis 100 %.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax</source>
+        <translation>Beschränkt die folgenden Operatoren auf einen Helligkeitsbereich zwischen Schwarz- und Weißpunkt.</translation>
+    </message>
+    <message>
+        <source>Maske - MinMax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSchwarz</source>
+        <translation>Regler „Schwarzpunkt“: von 0 bis 999 ‰; die dunkelste Helligkeit, die die Maske wählt.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenWeiß</source>
+        <translation>Regler „Weißpunkt“: von 1 bis 1000 ‰; die hellste Helligkeit, die die Maske wählt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation</source>
+        <translation>Beschränkt die folgenden Operatoren über eine Kurve der Bildhelligkeit.</translation>
+    </message>
+    <message>
+        <source>Maske - Gradation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation</source>
+        <translation>Kurve „Luminanz“: wie stark jede Helligkeit gewählt wird.</translation>
+    </message>
+    <message>
+        <source>Maske - JPG Artefakte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient</source>
+        <translation>Beschränkt die folgenden Operatoren auf ein Band entlang einer Linie.</translation>
+    </message>
+    <message>
+        <source>Maske - Verlauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA Verlauf Breite</source>
+        <translation>Regler „Ausdehnung“: von 1 bis 100 %; die Breite des Bandes entlang der Linie.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Verlauf Position</source>
+        <translation>Die Linie, entlang der die Maske verläuft.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette</source>
+        <translation>Beschränkt die folgenden Operatoren auf einen Kreis um einen Punkt.</translation>
+    </message>
+    <message>
+        <source>Maske - Vignette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Radius</source>
+        <translation>Regler „Radius“: von 1 bis 100 %.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Position</source>
+        <translation>Der Mittelpunkt der Vignette.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin</source>
+        <translation>Beschränkt die folgenden Operatoren auf die Hauttöne des Bildes.</translation>
+    </message>
+    <message>
+        <source>Maske - Hauttöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA SkinColor Strength</source>
+        <translation>Regler „Hauttöne“: von 0 bis 100 %; wie viele Töne als Haut gelten.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin</source>
+        <translation>Hält die folgenden Operatoren von den Hauttönen des Bildes fern.</translation>
+    </message>
+    <message>
+        <source>Maske - Hauttöne schützen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky</source>
+        <translation>Beschränkt die folgenden Operatoren auf die Himmelsfarben oberhalb des Horizonts.</translation>
+    </message>
+    <message>
+        <source>Maske - Himmelsfarben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Himmelsfarben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA SkyColors Strength</source>
+        <translation>Regler „Himmelsfarben“: von 0 bis 100 %; wie viele Farben als Himmel gelten.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Horizont</source>
+        <translation>Der Horizont: nur das Bild darüber wird gewählt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass</source>
+        <translation>Beschränkt die folgenden Operatoren auf das Grün von Pflanzen.</translation>
+    </message>
+    <message>
+        <source>Maske - organisches Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Organisches Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA OrganicGreen Strength</source>
+        <translation>Regler „Organisches Grün“: von 0 bis 100 %.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

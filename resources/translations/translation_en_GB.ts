@@ -10225,6 +10225,282 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <source>tooltip AR PaintbrushAqua Zufall</source>
         <translation>Slider “Randomness” of “Brush strokes (watercolour)”: from 0 to 1000.</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail</source>
+        <translation>Restricts the following operators to the detailed areas of the picture.</translation>
+    </message>
+    <message>
+        <source>Maske - Details</source>
+        <translation>Mask - Details</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maskenstärke</source>
+        <translation>Slider “Details” of the detail mask: from 0 to 100 %; higher values select finer details.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maskenglättung</source>
+        <translation>Slider “Smooth mask”: from 0 to 50 px.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHelligkeit</source>
+        <translation>Slider “Add luminance”: from -100 to 100 %; adds bright (positive) or dark (negative) areas to the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenInvers</source>
+        <translation>Slider “Invert mask”: 0 or 1.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskeShow</source>
+        <translation>Slider “Show mask”: from 0 to 100 %; shows the mask in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail</source>
+        <translation>Restricts the following operators to the flat areas of the picture.</translation>
+    </message>
+    <message>
+        <source>Maske - NonDetails</source>
+        <translation>Mask - Non-details</translation>
+    </message>
+    <message>
+        <source>NonDetails</source>
+        <translation>Non-details</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenstärkeNonDetails</source>
+        <translation>Slider “Non-details”: from 0 to 100 %.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance</source>
+        <translation>Restricts the following operators to the bright areas of the picture.</translation>
+    </message>
+    <message>
+        <source>Maske - Luminanz</source>
+        <translation>Mask - Luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenLuminanz</source>
+        <translation>Slider “Luminance”: from 0 to 100 %.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation</source>
+        <translation>Restricts the following operators to the saturated colours of the picture.</translation>
+    </message>
+    <message>
+        <source>Maske - Sättigung</source>
+        <translation>Mask - Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSättigung</source>
+        <translation>Slider “Saturation”: from 0 to 100 %.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor</source>
+        <translation>Restricts the following operators to the colours close to a chosen colour.</translation>
+    </message>
+    <message>
+        <source>Maske - Farbton</source>
+        <translation>Mask - Hue</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenToleranz</source>
+        <translation>Slider “Tolerance”: from 0 to 100 %; low values select sharply, high values softly.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Farbtonauswahl</source>
+        <translation>The colour the mask selects.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights</source>
+        <translation>Restricts the following operators to the highlights of the picture.</translation>
+    </message>
+    <message>
+        <source>Maske - Lichter</source>
+        <translation>Mask - Highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHighlights</source>
+        <translation>Slider “Highlights”: from 0 to 100 %.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones</source>
+        <translation>Restricts the following operators to the midtones of the picture.</translation>
+    </message>
+    <message>
+        <source>Maske - Mitteltöne</source>
+        <translation>Mask - Midtones</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenMidtones</source>
+        <translation>Slider “Midtones”: from 0 to 100 %.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows</source>
+        <translation>Restricts the following operators to the shadows of the picture.</translation>
+    </message>
+    <message>
+        <source>Maske - Schatten</source>
+        <translation>Mask - Shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenShadows</source>
+        <translation>Slider “Shadows”: from 0 to 100 %.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR</source>
+        <translation>Restricts the following operators to the areas with a large share of red.</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Rot</source>
+        <translation>Mask - Red share</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenRotanteil</source>
+        <translation>Slider “Strength” of the red share: from 0 to 100 %.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG</source>
+        <translation>Restricts the following operators to the areas with a large share of green.</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Grün</source>
+        <translation>Mask - Green share</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenGrünanteil</source>
+        <translation>Slider “Strength” of the green share: from 0 to 100 %.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB</source>
+        <translation>Restricts the following operators to the areas with a large share of blue.</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Blau</source>
+        <translation>Mask - Blue share</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenBlauanteil</source>
+        <translation>Slider “Strength” of the blue share: from 0 to 100 %.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax</source>
+        <translation>Restricts the following operators to a range of brightness between a black and a white point.</translation>
+    </message>
+    <message>
+        <source>Maske - MinMax</source>
+        <translation>Mask - Min/max</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSchwarz</source>
+        <translation>Slider “Black point”: from 0 to 999 ‰; the darkest brightness the mask selects.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenWeiß</source>
+        <translation>Slider “White point”: from 1 to 1000 ‰; the brightest brightness the mask selects.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation</source>
+        <translation>Restricts the following operators by a curve over the brightness of the picture.</translation>
+    </message>
+    <message>
+        <source>Maske - Gradation</source>
+        <translation>Mask - Gradation</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation</source>
+        <translation>Curve “Luminance”: how strongly each brightness is selected.</translation>
+    </message>
+    <message>
+        <source>Maske - JPG Artefakte</source>
+        <translation>Mask - JPEG artefacts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient</source>
+        <translation>Restricts the following operators to a band along a line.</translation>
+    </message>
+    <message>
+        <source>Maske - Verlauf</source>
+        <translation>Mask - Gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MA Verlauf Breite</source>
+        <translation>Slider “Extent”: from 1 to 100 %; the width of the band along the line.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Verlauf Position</source>
+        <translation>The line along which the mask runs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette</source>
+        <translation>Restricts the following operators to a circle around a point.</translation>
+    </message>
+    <message>
+        <source>Maske - Vignette</source>
+        <translation>Mask - Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Radius</source>
+        <translation>Slider “Radius”: from 1 to 100 %.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Position</source>
+        <translation>The centre of the vignette.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin</source>
+        <translation>Restricts the following operators to the skin tones of the picture.</translation>
+    </message>
+    <message>
+        <source>Maske - Hauttöne</source>
+        <translation>Mask - Skin tones</translation>
+    </message>
+    <message>
+        <source>tooltip MA SkinColor Strength</source>
+        <translation>Slider “Skin tones”: from 0 to 100 %; how many tones count as skin.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin</source>
+        <translation>Keeps the following operators away from the skin tones of the picture.</translation>
+    </message>
+    <message>
+        <source>Maske - Hauttöne schützen</source>
+        <translation>Mask - Protect skin tones</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky</source>
+        <translation>Restricts the following operators to the sky colours above the horizon.</translation>
+    </message>
+    <message>
+        <source>Maske - Himmelsfarben</source>
+        <translation>Mask - Sky colours</translation>
+    </message>
+    <message>
+        <source>Himmelsfarben</source>
+        <translation>Sky colours</translation>
+    </message>
+    <message>
+        <source>tooltip MA SkyColors Strength</source>
+        <translation>Slider “Sky colours”: from 0 to 100 %; how many colours count as sky.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Horizont</source>
+        <translation>The horizon: only the picture above it is selected.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass</source>
+        <translation>Restricts the following operators to the green of plants.</translation>
+    </message>
+    <message>
+        <source>Maske - organisches Grün</source>
+        <translation>Mask - Organic green</translation>
+    </message>
+    <message>
+        <source>Organisches Grün</source>
+        <translation>Organic green</translation>
+    </message>
+    <message>
+        <source>tooltip MA OrganicGreen Strength</source>
+        <translation>Slider “Organic green”: from 0 to 100 %.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -166,15 +166,7 @@ const SListedOperator kListed[] = {
 // Listed operators whose entries are not in the document yet, because their
 // kernels are registry rows without drivers. The list only shrinks: an entry
 // leaves it in the same change that adds the operator to the document.
-const QStringList kPending = {
-    "MP_calcPixelMaskDetail",     "MP_calcPixelMaskLuminance",   "MP_calcPixelMaskSaturation",
-    "MP_calcPixelMaskColor",      "MP_calcPixelMaskHighlights",  "MP_calcPixelMaskShadows",
-    "MP_calcPixelMaskChannelR",   "MP_calcPixelMaskChannelG",    "MP_calcPixelMaskChannelB",
-    "MP_calcPixelMaskMinMax",     "MP_calcPixelMaskGradation",   "MP_calcPixelMaskMidtones",
-    "MP_calcPixelMaskNonDetail",  "MP_calcPixelMaskGradient",    "MP_calcPixelMaskVignette",
-    "MP_calcPixelMaskSkin",       "MP_calcPixelMaskProtectSkin", "MP_calcPixelMaskSky",
-    "MP_calcPixelMaskGrass",      "MP_calcPixelMaskArtifacts",
-};
+const QStringList kPending = {};
 
 // The version the list gives `kernel`; -1 for a kernel it does not list.
 int listedVersion(const QString &kernel)
@@ -528,6 +520,9 @@ TEST(OperatorDefinitions, PositionsAndColoursSitInTheRowsTheirKernelsRead)
         {"MP_calcPixelLensGlow", 5, "position"},  {"MP_calcPixelLensGlow", 6, "color"},
         {"MP_calcPixelTiltColor", 2, "line"},     {"MP_calcPixelTiltColor", 3, "color"},
         {"MP_calcPixelTiltColor", 4, "combo"},    {"MP_calcPixelTiltColor", 5, "geometry"},
+        {"MP_calcPixelMaskColor", 5, "color"},    {"MP_calcPixelMaskGradation", 4, "spline"},
+        {"MP_calcPixelMaskGradient", 3, "line"},  {"MP_calcPixelMaskVignette", 3, "position"},
+        {"MP_calcPixelMaskSky", 4, "position"},
     };
     const QDomDocument document = loadDefinitions();
     const QDomNodeList operators = document.elementsByTagName("operator");

@@ -6,6 +6,7 @@
 #include <QThreadPool>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
@@ -303,6 +304,28 @@ int MP_RunBands(MP_JobWorker worker, MP_Job templateJob, int rows, int bandCount
 int MP_RunBandsDefault(MP_JobWorker worker, const MP_Job &templateJob, int rows)
 {
     return MP_RunBands(worker, templateJob, rows, MP_UI_GetThreadCount(), 0);
+}
+
+int MP_RunBandWaves(MP_JobWorker worker, MP_Job templateJob, int rows, int bandsPerWave, int group)
+{
+    const MP_EngineOperationScope operation(group);
+    if (bandsPerWave < 1)
+        bandsPerWave = 1;
+    if (rows <= 0)
+        return 0;
+    const int waves = std::max(1, rows / (64 * bandsPerWave));
+    const int first = templateJob.y_begin;
+    int started = 0;
+    int begin = 0;
+    for (int i = 1; i <= waves; ++i) {
+        const int end = std::min(rows, (int)((float)i * (float)rows / (float)waves));
+        if (end <= begin)
+            continue;
+        templateJob.y_begin = first + begin;
+        started += MP_RunBands(worker, templateJob, end - begin, bandsPerWave, group);
+        begin = end;
+    }
+    return started;
 }
 
 int MP_RunInterleavedRows(MP_JobWorker worker, MP_Job templateJob, int rows, int jobCount, int group)

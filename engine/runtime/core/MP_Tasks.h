@@ -28,6 +28,13 @@ int MP_RunBands(MP_JobWorker worker, MP_Job templateJob, int rows, int bandCount
 // Band count of the common case: the engine thread count.
 int MP_RunBandsDefault(MP_JobWorker worker, const MP_Job &templateJob, int rows);
 
+// The band pattern in waves, for per-pixel work whose bands should stay
+// small: the rows are cut into max(1, rows / (64 * bandsPerWave)) waves, each
+// wave into `bandsPerWave` bands as above, and every wave waits for its bands
+// before the next starts, so a band holds about 64 rows. Returns the number
+// of bands started.
+int MP_RunBandWaves(MP_JobWorker worker, MP_Job templateJob, int rows, int bandsPerWave, int group = 0);
+
 // The second pattern, interleaved rows: job j of `jobCount` takes the rows
 // first + j, first + j + jobCount, ... below first + rows, so every job gets an
 // even share of an image whose costly rows cluster in one part. Each job has

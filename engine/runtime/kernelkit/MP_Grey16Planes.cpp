@@ -33,6 +33,8 @@ struct Grey16Block : KernelJobBlock
     float lumAmount = 0.0f;
     bool invert = false;
     bool wrap = false;
+    float amount = 0.0f;
+    int weight = 0;
     // Block grid: the measure of the 8 x 8 positions of a block, row by row.
     int grid[64] = {};
 };
@@ -42,7 +44,7 @@ MP_LuminanceJobBlock g_lumBlock;
 // Normalisation: per-band extremes of the first pass and the value map of the second.
 int g_bandMin[kMaxBands];
 int g_bandMax[kMaxBands];
-int g_normalizeMap[65536];
+uint16_t g_normalizeMap[65536];
 
 // Fewer bands for small planes, where the start of a job costs more than its
 // rows: the size rule of the Grey16 to RGB16 expansion.
@@ -64,11 +66,12 @@ void jobExtremes(MP_Job job)
     const Grey16Block &b = job.blockAs<Grey16Block>();
     const uint16_t *p = b.plane + (size_t)job.y_begin * b.width;
     const size_t n = (size_t)(job.y_end - job.y_begin) * b.width;
-    int lo = 65535;
-    int hi = 0;
+    // In 16 bits, so the loop runs on full vector lanes.
+    uint16_t lo = 65535;
+    uint16_t hi = 0;
     for (size_t i = 0; i < n; ++i) {
-        lo = std::min(lo, (int)p[i]);
-        hi = std::max(hi, (int)p[i]);
+        lo = std::min(lo, p[i]);
+        hi = std::max(hi, p[i]);
     }
     g_bandMin[job.band] = lo;
     g_bandMax[job.band] = hi;
@@ -80,7 +83,7 @@ void jobMapValues(MP_Job job)
     uint16_t *p = b.plane + (size_t)job.y_begin * b.width;
     const size_t n = (size_t)(job.y_end - job.y_begin) * b.width;
     for (size_t i = 0; i < n; ++i)
-        p[i] = (uint16_t)g_normalizeMap[p[i]];
+        p[i] = g_normalizeMap[p[i]];
 }
 
 void jobBlendByMask(MP_Job job)
@@ -97,18 +100,6 @@ void jobBlendByMask(MP_Job job)
     }
 }
 
-// Term that lifts the mask where the luminance L lies above mid-grey (amount
-// > 0) or below it (amount < 0); never negative. The amount comes from a
-// record and may be huge or infinite: the checked cast saturates.
-int luminanceAddition(float amount, int lum)
-{
-    if (amount > 0.0f)
-        return MP_TruncToInt(amount * 2.0f * (float)std::max(0, lum - 32768));
-    if (amount < 0.0f)
-        return MP_TruncToInt(amount * (float)(2 * std::min(32767, lum) - 65534));
-    return 0;
-}
-
 // Value of the detail measure for a variance, before the luminance addition.
 inline int refineValue(const Grey16Block &b, float variance)
 {
@@ -119,7 +110,7 @@ inline int refineValue(const Grey16Block &b, float variance)
 inline uint16_t refineOutput(const Grey16Block &b, int value, int lum)
 {
     // In 64 bits: both terms may be saturated to the int range.
-    const int64_t sum = (int64_t)value + luminanceAddition(b.lumAmount, lum);
+    const int64_t sum = (int64_t)value + MP_Grey16LuminanceTerm(b.lumAmount, lum);
     value = (int)std::clamp<int64_t>(sum, 0, 65535);
     return (uint16_t)(b.invert ? 65535 - value : value);
 }
@@ -208,6 +199,43 @@ void jobInvert(MP_Job job)
         p[i] = (uint16_t)(65535 - p[i]);
 }
 
+void jobAmount(MP_Job job)
+{
+    const Grey16Block &b = job.blockAs<Grey16Block>();
+    uint16_t *p = b.plane + (size_t)job.y_begin * b.width;
+    const size_t n = (size_t)(job.y_end - job.y_begin) * b.width;
+    const float lift = (1.0f - b.amount) * 65535.0f;
+    for (size_t i = 0; i < n; ++i)
+        p[i] = (uint16_t)std::clamp(MP_TruncToInt((float)p[i] * b.amount + lift), 0, 65535);
+}
+
+void jobMin(MP_Job job)
+{
+    const Grey16Block &b = job.blockAs<Grey16Block>();
+    uint16_t *p = b.plane + (size_t)job.y_begin * b.width;
+    const uint16_t *q = b.in + (size_t)job.y_begin * b.width;
+    const size_t n = (size_t)(job.y_end - job.y_begin) * b.width;
+    for (size_t i = 0; i < n; ++i)
+        p[i] = std::min(p[i], q[i]);
+}
+
+void jobBlendIntoRGB16(MP_Job job)
+{
+    const Grey16Block &b = job.blockAs<Grey16Block>();
+    const size_t first = (size_t)job.y_begin * b.width;
+    const size_t n = (size_t)(job.y_end - job.y_begin) * b.width;
+    uint16_t *rgb = b.plane + 3 * first;
+    const uint16_t *m = b.mask + first;
+    const uint32_t keep = (uint32_t)(16384 - b.weight);
+    const uint32_t show = (uint32_t)b.weight;
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t shown = m[i] * show;
+        rgb[3 * i] = (uint16_t)((rgb[3 * i] * keep + shown) >> 14);
+        rgb[3 * i + 1] = (uint16_t)((rgb[3 * i + 1] * keep + shown) >> 14);
+        rgb[3 * i + 2] = (uint16_t)((rgb[3 * i + 2] * keep + shown) >> 14);
+    }
+}
+
 void jobArtifacts(MP_Job job)
 {
     const Grey16Block &b = job.blockAs<Grey16Block>();
@@ -274,24 +302,24 @@ void MP_MT_CalcGrey16Normalize(uint16_t *plane, int width, int height, const MP_
     if (lo >= hi)
         return;
     for (int v = 0; v < 65536; ++v)
-        g_normalizeMap[v] = std::clamp(((v - lo) * 16383 / (hi - lo)) * 4, 0, 65535);
+        g_normalizeMap[v] = (uint16_t)std::clamp(((v - lo) * 16383 / (hi - lo)) * 4, 0, 65535);
     runBands(jobMapValues, height, bands, record);
 }
 
-void MP_CalcGrey16GuidedBlur(uint16_t *plane, int width, int height, float radius, uint16_t *temporary)
+int MP_CalcGrey16BlurTemp(uint16_t *plane, int width, int height, float radius, uint16_t *temporary)
 {
-    if (!plane || !(radius >= 1.0f))
-        return;
+    if (!plane || width <= 0 || height <= 0 || !(radius >= 1.0f))
+        return MP_SUCCESS;
     const int passes = radius > 1.0f ? 2 : 1;
     if (MP_UI_GetPanoramaMode() != 0) {
         // The wrap-around member reads radius and passes from the record.
         MP_Params record{};
         record.p[0][0] = radius;
         record.p[1][0] = (float)passes;
-        MP_BlurGrey16SeemlessKernelSize(width, height, plane, plane, 2, 2, &record);
-        return;
+        return MP_BlurGrey16SeemlessKernelSize(width, height, plane, plane, 2, 2, &record);
     }
-    MP_MT_BlurUnsignedShortBufferKernelSizeTemp(MP_TruncToInt(radius), passes, width, height, plane, plane, 2, 2, temporary);
+    return MP_MT_BlurUnsignedShortBufferKernelSizeTemp(MP_TruncToInt(radius), passes, width, height, plane, plane, 2,
+                                                       2, temporary);
 }
 
 void MP_MT_CalcGrey16Refine(float strength, float lumAmount, float sign, int unused, int bands, int width,
@@ -345,6 +373,52 @@ void MP_MT_CalcGrey16Invert(uint16_t *plane, int width, int height, int flag, co
     g_block.height = height;
     g_block.plane = plane;
     runBands(jobInvert, height, bandsBySize(MP_UI_GetThreadCount(), width, height), record);
+}
+
+void MP_MT_CalcGrey16Amount(uint16_t *plane, int width, int height, float amount, const MP_Params *record)
+{
+    // NaN fails the test as well and leaves the plane alone.
+    if (!plane || width <= 0 || height <= 0 || !(amount < 1.0f))
+        return;
+    g_block.width = width;
+    g_block.height = height;
+    g_block.plane = plane;
+    g_block.amount = amount;
+    runBands(jobAmount, height, bandsBySize(MP_UI_GetThreadCount(), width, height), record);
+}
+
+void MP_MT_CalcGrey16Min(uint16_t *mask, const uint16_t *plane, int width, int height, const MP_Params *record)
+{
+    if (!mask || !plane || width <= 0 || height <= 0)
+        return;
+    g_block.width = width;
+    g_block.height = height;
+    g_block.plane = mask;
+    g_block.in = plane;
+    runBands(jobMin, height, bandsBySize(MP_UI_GetThreadCount(), width, height), record);
+}
+
+void MP_MT_BlendGrey16IntoRGB16(uint16_t *rgb16, const uint16_t *mask, int width, int height, int weight,
+                                const MP_Params *record)
+{
+    if (!rgb16 || !mask || width <= 0 || height <= 0 || weight < 3)
+        return;
+    g_block.width = width;
+    g_block.height = height;
+    g_block.plane = rgb16;
+    g_block.mask = mask;
+    // Above 16384 the kept share would turn negative.
+    g_block.weight = std::min(weight, 16384);
+    runBands(jobBlendIntoRGB16, height, bandsBySize(MP_UI_GetThreadCount(), width, height), record);
+}
+
+int MP_Grey16LuminanceTerm(float amount, int lum)
+{
+    if (amount > 0.0f)
+        return MP_TruncToInt(amount * 2.0f * (float)std::max(0, lum - 32768));
+    if (amount < 0.0f)
+        return MP_TruncToInt(amount * (float)(2 * std::min(32767, lum) - 65534));
+    return 0;
 }
 
 int MP_CalcGrey16Blur(uint16_t *plane, int width, int height, float radius)

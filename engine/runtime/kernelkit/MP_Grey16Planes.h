@@ -29,8 +29,16 @@ int MP_CalcGrey16Blur(uint16_t *plane, int width, int height, float radius);
 
 // Blurs the plane in place by `radius` pixels (two passes above 1, nothing
 // below 1); wraps around the left and right edges in panorama mode. The
-// temporary plane holds at least width x height values.
-void MP_CalcGrey16GuidedBlur(uint16_t *plane, int width, int height, float radius, uint16_t *temporary);
+// temporary plane holds at least width x height values, so callers that blur
+// several times reuse one. Returns MP_SUCCESS, or the blur's failure code
+// when its work memory cannot be had (the plane is then unchanged).
+int MP_CalcGrey16BlurTemp(uint16_t *plane, int width, int height, float radius, uint16_t *temporary);
+
+// The same blur under the name the pre-smoothing and the denoisers call it by.
+inline void MP_CalcGrey16GuidedBlur(uint16_t *plane, int width, int height, float radius, uint16_t *temporary)
+{
+    MP_CalcGrey16BlurTemp(plane, width, height, radius, temporary);
+}
 
 // Local-detail measure of the luminance plane `in` into `out`: the weighted
 // 3 x 3 variance around the plain mean, lifted by a floor and raised to a power
@@ -52,6 +60,24 @@ void MP_MT_CalcGrey16Artifacts(float strength, float lumAmount, float sign, int 
 
 // 65535 - v for every value when `flag` is not 0; nothing for 0.
 void MP_MT_CalcGrey16Invert(uint16_t *plane, int width, int height, int flag, const MP_Params *record);
+
+// Fades the plane towards white: v becomes int(v * amount + (1 - amount) *
+// 65535), so 0 turns it fully white; nothing for an amount of 1 or more.
+void MP_MT_CalcGrey16Amount(uint16_t *plane, int width, int height, float amount, const MP_Params *record);
+
+// mask = min(mask, plane) per value: the intersection of two masks.
+void MP_MT_CalcGrey16Min(uint16_t *mask, const uint16_t *plane, int width, int height, const MP_Params *record);
+
+// Shows a mask in an RGB16 image: every channel c becomes (c * (16384 -
+// weight) + m * weight) >> 14, so 16384 shows the mask as a grey picture;
+// nothing for a weight below 3.
+void MP_MT_BlendGrey16IntoRGB16(uint16_t *rgb16, const uint16_t *mask, int width, int height, int weight,
+                                const MP_Params *record);
+
+// The luminance addition of the refinements and the mask measures: a term
+// that lifts a value where the luminance `lum` lies above mid-grey (amount > 0)
+// or below it (amount < 0); never negative. Saturates for huge amounts.
+int MP_Grey16LuminanceTerm(float amount, int lum);
 
 // image = (image * m + base * (16384 - m)) >> 14 per channel with m = mask >> 2:
 // white keeps the image, black restores the base. Nothing when a pointer is null.

@@ -18,6 +18,7 @@
 #include "engine/pipeline/MP_KernelParams.h"
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_Textures.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
@@ -69,6 +70,10 @@ constexpr const char *kMaskGainStep =
     "outside the set the filter stage writes the source through the float round trip (one step low for 512 of the "
     "65536 values), and the mask blend's gain of 1 + 0.75 strength (up to 1.75) turns that step into two";
 
+// A mask operator's geometry element is invisible and never read.
+constexpr const char *kMaskGeometry =
+    "its geometry row belongs to an invisible element it never reads: the mask preview covers the whole picture";
+
 // The one place where a kernel is excused from a rule, with the reason.
 struct SContractException
 {
@@ -83,6 +88,27 @@ const SContractException kExceptions[] = {
      "succeeds with it"},
     {"MP_calcPixelMaskRemove", kInPlace,
      "drops the current mask and writes no pixel; the pipeline runs it in place, where the image stays as it is"},
+    {"MP_calcPixelMaskDetail", kGeometry, kMaskGeometry},
+    {"MP_calcPixelMaskNonDetail", kGeometry, kMaskGeometry},
+    {"MP_calcPixelMaskLuminance", kGeometry, kMaskGeometry},
+    {"MP_calcPixelMaskSaturation", kGeometry, kMaskGeometry},
+    {"MP_calcPixelMaskColor", kGeometry, kMaskGeometry},
+    {"MP_calcPixelMaskHighlights", kGeometry, kMaskGeometry},
+    {"MP_calcPixelMaskMidtones", kGeometry, kMaskGeometry},
+    {"MP_calcPixelMaskShadows", kGeometry, kMaskGeometry},
+    {"MP_calcPixelMaskChannelR", kGeometry, kMaskGeometry},
+    {"MP_calcPixelMaskChannelG", kGeometry, kMaskGeometry},
+    {"MP_calcPixelMaskChannelB", kGeometry, kMaskGeometry},
+    {"MP_calcPixelMaskMinMax", kGeometry, kMaskGeometry},
+    {"MP_calcPixelMaskGradation", kGeometry, kMaskGeometry},
+    {"MP_calcPixelMaskGradient", kGeometry, kMaskGeometry},
+    {"MP_calcPixelMaskVignette", kGeometry, kMaskGeometry},
+    {"MP_calcPixelMaskExpVignette", kGeometry, kMaskGeometry},
+    {"MP_calcPixelMaskSkin", kGeometry, kMaskGeometry},
+    {"MP_calcPixelMaskProtectSkin", kGeometry, kMaskGeometry},
+    {"MP_calcPixelMaskSky", kGeometry, kMaskGeometry},
+    {"MP_calcPixelMaskGrass", kGeometry, kMaskGeometry},
+    {"MP_calcPixelMaskArtifacts", kGeometry, kMaskGeometry},
     {"MP_calcPixelHDRlinBlurHorVer", kInPlace,
      "blurs a 16-bit plane: the first width x height values of the buffer; the rest of an RGB16 buffer is not its, "
      "so in place it keeps there what a fresh destination never receives"},
@@ -300,13 +326,46 @@ void AddGeometrySet(const SKernelRecord &kernel, MP_Params &params)
 
 // The kernel run as the runner does it on the processor: the record completed
 // for this image, then the dispatcher.
+// The mask operators work on the optimizer set, which the pipeline provides
+// before them: here a fresh one per run, with the full mask. What they leave
+// in its mask and work planes is their result as much as the picture.
+bool WritesMaskPlanes(const SKernelRecord &kernel)
+{
+    return (kernel.m_iKinds & MP_KIND_MASK) != 0 && (kernel.m_iKinds & MP_KIND_MASK_REMOVE) == 0;
+}
+
+// The two planes after this thread's last run of a mask operator.
+thread_local std::vector<uint16_t> t_maskPlanes;
+
 int RunKernel(const SKernelRecord &kernel, const MP_Params &record, int width, int height, const uint16_t *source,
         uint16_t *destination)
 {
     auto params = std::make_unique<MP_Params>(record);
     MP_CompleteKernelParams(kernel, width, height, *params);
-    return MP_calcPixelDispatch(kernel.m_pszName, width, height, const_cast<uint16_t *>(source), destination, 6, 6,
-                                params.get(), -1, 0.0f, 1.0f);
+    if (!WritesMaskPlanes(kernel))
+        return MP_calcPixelDispatch(kernel.m_pszName, width, height, const_cast<uint16_t *>(source), destination, 6,
+                                    6, params.get(), -1, 0.0f, 1.0f);
+    // The set is process-wide: one operation from its filling to its reading.
+    const MP_EngineOperationScope operation(0);
+    if (MP_UI_AllocOptimizerBuffers(width, height, 1) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    const int code = MP_calcPixelDispatch(kernel.m_pszName, width, height, const_cast<uint16_t *>(source),
+                                          destination, 6, 6, params.get(), -1, 0.0f, 1.0f);
+    const size_t pixels = (size_t)width * height;
+    t_maskPlanes.assign(MP_UI_GetOptimizerMaskBuffer(), MP_UI_GetOptimizerMaskBuffer() + pixels);
+    t_maskPlanes.insert(t_maskPlanes.end(), MP_UI_GetOptimizerWorkBuffer(), MP_UI_GetOptimizerWorkBuffer() + pixels);
+    return code;
+}
+
+// The picture's bytes, followed by the planes of a mask operator.
+std::vector<uint8_t> ResultBytes(const SKernelRecord &kernel, const ImageRGB16 &image)
+{
+    std::vector<uint8_t> bytes = testsupport::BytesOf(image.pixels);
+    if (WritesMaskPlanes(kernel)) {
+        const std::vector<uint8_t> planes = testsupport::BytesOf(t_maskPlanes);
+        bytes.insert(bytes.end(), planes.begin(), planes.end());
+    }
+    return bytes;
 }
 
 // A fresh destination filled with `fill`.
@@ -535,10 +594,17 @@ TEST_P(KernelContract, SameBytesInPlaceAndOutOfPlace)
         GTEST_SKIP() << "excused";
     const ImageRGB16 source = image();
     const MP_Params params = record();
+    std::vector<std::vector<uint16_t>> planes;
     EXPECT_TRUE(testsupport::InPlaceEqualsOutOfPlace(testsupport::BytesOf(source.pixels), [&](const void *s, void *d) {
-        return RunKernel(kernel(), params, source.width, source.height, static_cast<const uint16_t *>(s),
-                   static_cast<uint16_t *>(d));
+        const int code = RunKernel(kernel(), params, source.width, source.height, static_cast<const uint16_t *>(s),
+                                   static_cast<uint16_t *>(d));
+        planes.push_back(t_maskPlanes);
+        return code;
     }));
+    if (WritesMaskPlanes(kernel())) {
+        ASSERT_EQ(planes.size(), 2u);
+        EXPECT_TRUE(planes[0] == planes[1]) << "the mask planes differ in place";
+    }
 }
 
 TEST_P(KernelContract, SameBytesAtEveryThreadCount)
@@ -548,7 +614,7 @@ TEST_P(KernelContract, SameBytesAtEveryThreadCount)
     const ImageRGB16 source = image(37, 29);
     const MP_Params params = record();
     EXPECT_TRUE(testsupport::SameAtThreadCounts(
-        [&] { return testsupport::BytesOf(RunOutOfPlace(kernel(), params, source).pixels); }));
+        [&] { return ResultBytes(kernel(), RunOutOfPlace(kernel(), params, source)); }));
 }
 
 TEST_P(KernelContract, TinyImagesRunCleanly)
@@ -663,7 +729,7 @@ TEST_P(KernelContract, NaNInUnreadSlotsChangesNothing)
     const SKernelRecord &k = kernel();
     const ImageRGB16 source = image(13, 11);
     const MP_Params base = record();
-    const ImageRGB16 expected = RunOutOfPlace(k, base, source);
+    const std::vector<uint8_t> expected = ResultBytes(k, RunOutOfPlace(k, base, source));
     // Other values for a row's listed slots: both ends of the slider range and
     // fresh seeded values (the family's settings not applied).
     std::vector<std::vector<float>> others = {std::vector<float>(kListedSlots, 0.0f),
@@ -694,7 +760,7 @@ TEST_P(KernelContract, NaNInUnreadSlotsChangesNothing)
             for (const std::vector<float> &values : others) {
                 auto changed = std::make_unique<MP_Params>(base);
                 std::copy(values.begin(), values.end(), changed->p[row]);
-                read = read || RunOutOfPlace(k, *changed, source).pixels != expected.pixels;
+                read = read || ResultBytes(k, RunOutOfPlace(k, *changed, source)) != expected;
             }
             if (!read)
                 firstUnread = 0;
@@ -703,7 +769,7 @@ TEST_P(KernelContract, NaNInUnreadSlotsChangesNothing)
             poisoned->p[row][s] = nan;
         where += " row " + std::to_string(row) + " from slot " + std::to_string(firstUnread) + ";";
     }
-    EXPECT_TRUE(RunOutOfPlace(k, *poisoned, source).pixels == expected.pixels)
+    EXPECT_TRUE(ResultBytes(k, RunOutOfPlace(k, *poisoned, source)) == expected)
         << "NaN in slots taken as unread changed the result:" << where
         << " (a row is taken as unread when 0, 1 and seeded values in its first " << kListedSlots
         << " slots all give the seeded result: name settings in kSettings that show its effect, or an exception)";

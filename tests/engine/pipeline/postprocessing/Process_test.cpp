@@ -4,6 +4,7 @@
 // repeats, split and iterative denoise, unprocessed-image kernels) and the
 // transfer flags of chained kernels.
 #include "engine/masks/MP_MaskEngineEntries.h"
+#include "engine/pipeline/MP_KernelDispatch.h"
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 #include "engine/pipeline/postprocessing/PostProcessingImage.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
@@ -306,6 +307,45 @@ TEST_F(Process, MaskLimitsTheEffectsUntilItIsRemoved)
                 ASSERT_NEAR(Slot()[(size_t(y) * kWidth + x) * 3 + c], std::min(65535, image.at(x, y, c) + added), 2)
                     << x << "," << y;
             }
+}
+
+// Runs the kernels themselves.
+class DispatchingRunner : public testsupport::RecordingKernelRunner
+{
+public:
+    int RunKernel(const char *kernelName, int width, int height, uint16_t *source, uint16_t *destination,
+                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params, int progressStep,
+                  float progressOffset, float progressScale, bool, bool) override
+    {
+        return MP_calcPixelDispatch(kernelName, width, height, source, destination, sourceBytesPerPixel,
+                                    destinationBytesPerPixel, params, progressStep, progressOffset, progressScale);
+    }
+};
+
+// A luminance mask, then the same inverted and shown: what both select is
+// the mid-grey, and the picture shows that mask.
+TEST_F(Process, TwoLuminanceMasksNarrowToTheMidtones)
+{
+    testsupport::ImageRGB16 grey(kWidth, kHeight, 3, 0);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            for (int c = 0; c < 3; ++c)
+                grey.at(x, y, c) = (uint16_t)(x * 65535 / (kWidth - 1));
+    ASSERT_TRUE(SetPostProcessingImage(grey.data(), QSize(kWidth, kHeight), QSize(), false));
+    record.m_vecOperators = {MakeOperator("MP_calcPixelMaskLuminance", {0.5f, 0.0f, 0.5f, 0.0f, 0.0f}),
+                             MakeOperator("MP_calcPixelMaskLuminance", {0.5f, 0.0f, 0.5f, 1.0f, 1.0f})};
+    DispatchingRunner real;
+    record.Process(settings, real, kWidth, kHeight, false, result);
+    const uint16_t *shown = Slot();
+    int brightest = 0;
+    for (int x = 1; x < kWidth; ++x)
+        if (shown[x * 3] > shown[brightest * 3])
+            brightest = x;
+    EXPECT_NEAR(brightest, kWidth / 2, 1);
+    EXPECT_GT(shown[brightest * 3], 60000);
+    EXPECT_LT(shown[0], 2000) << "the darkest";
+    EXPECT_LT(shown[(kWidth - 1) * 3], 2000) << "the brightest";
+    EXPECT_EQ(shown[(size_t(kHeight - 1) * kWidth + 5) * 3 + 1], shown[5 * 3]) << "every channel shows the mask";
 }
 
 TEST_F(Process, PrecalcSmoothingTakesTheFirstHalfOfTheOperatorsShare)

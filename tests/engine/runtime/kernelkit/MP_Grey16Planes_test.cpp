@@ -324,4 +324,59 @@ TEST_F(Grey16Masks, BlendByMaskKeepsImageWhereWhiteAndBaseWhereBlack)
     MP_MT_BlendByMask16(16, 9, base.data(), kept.data(), nullptr);
     EXPECT_EQ(kept.pixels, image.pixels);
 }
+TEST_F(Grey16Masks, AmountFadesTowardsWhite)
+{
+    const ImageGrey16 ramp = testsupport::MakeRampGrey16(17, 5);
+    const struct
+    {
+        float amount;
+        int atZero; // what a 0 becomes
+        bool unchanged;
+    } cases[] = {{0.5f, 32767, false}, {0.0f, 65535, false}, {1.0f, 0, true}, {1.5f, 0, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.amount);
+        ImageGrey16 faded = ramp;
+        faded.pixels[0] = 0;
+        ImageGrey16 expected = faded;
+        MP_MT_CalcGrey16Amount(faded.data(), 17, 5, c.amount, record.get());
+        if (c.unchanged) {
+            EXPECT_EQ(faded.pixels, expected.pixels);
+            continue;
+        }
+        EXPECT_EQ(faded.pixels[0], c.atZero);
+        for (size_t i = 0; i < ramp.pixels.size(); ++i)
+            ASSERT_EQ(faded.pixels[i],
+                      (int)((float)expected.pixels[i] * c.amount + (1.0f - c.amount) * 65535.0f));
+    }
+}
+
+TEST_F(Grey16Masks, MinKeepsTheSmallerValue)
+{
+    const ImageGrey16 ramp = testsupport::MakeRampGrey16(23, 7);
+    ImageGrey16 mask = testsupport::MakeCheckerGrey16(23, 7, 3);
+    const ImageGrey16 before = mask;
+    MP_MT_CalcGrey16Min(mask.data(), ramp.data(), 23, 7, record.get());
+    for (size_t i = 0; i < mask.pixels.size(); ++i)
+        ASSERT_EQ(mask.pixels[i], std::min(before.pixels[i], ramp.pixels[i]));
+}
+
+TEST_F(Grey16Masks, PreviewBlendsTheMaskIntoEveryChannel)
+{
+    const ImageRGB16 image = testsupport::MakeRampRGB16(16, 9);
+    const ImageGrey16 mask = testsupport::MakeCheckerGrey16(16, 9, 2);
+    for (int weight : {0, 2, 3, 8000, 16384}) {
+        SCOPED_TRACE(weight);
+        ImageRGB16 shown = image;
+        MP_MT_BlendGrey16IntoRGB16(shown.data(), mask.data(), 16, 9, weight, record.get());
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 16; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const int expected = weight < 3 ? image.at(x, y, c)
+                                                    : (image.at(x, y, c) * (16384 - weight) + mask.at(x, y) * weight) >> 14;
+                    ASSERT_EQ(shown.at(x, y, c), expected) << x << "," << y;
+                }
+        if (weight == 16384)
+            EXPECT_EQ(shown.at(5, 3, 1), mask.at(5, 3)) << "the mask as a grey picture";
+    }
+}
 } // namespace
