@@ -655,7 +655,7 @@
     </message>
     <message>
         <source>HomepageURL NEUTRAL</source>
-        <translation type="unfinished"></translation>
+        <translation>https://vornel.invalid/</translation>
     </message>
     <message>
         <source>Wählen Sie eine Anwendung der &apos;plexari&apos;-Produktfamilie für die Übertragung.</source>
@@ -1143,7 +1143,7 @@
     </message>
     <message>
         <source>Homepage URL</source>
-        <translation type="unfinished"></translation>
+        <translation>CODE_HOMEPAGEURL</translation>
     </message>
     <message>
         <source>Texturdatenbank speichern</source>
