@@ -16,12 +16,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 
 class CExposure;
 class CPostProcessing;
+class HDRStatistic;
+struct SMainWindowObject;
 class FileDownloader;
 class IExposure;
 class QDragEnterEvent;
+class QEvent;
 class QImage;
 class QPixmap;
 class HDROptionsWindow;
@@ -138,6 +143,39 @@ public:
     QString GetHostApplication() const { return m_strImportApplication; }
 
     HDROptionsWindow *optionsWindow() const { return m_pOptionsWindow; }
+
+    // --- Construction (HDRMainWindowConstruction.cpp) -----------------------
+    // The docks and tool windows in the order the construction makes them.
+    static std::span<const SMainWindowObject> MainWindowObjects();
+    // The usage statistic store, made with the window; null before.
+    HDRStatistic *hdrStatistic() const { return m_pHDRStatistic.get(); }
+    // CurrentTimeStamp when the window was built, and the seconds since the
+    // previous start (0 on the first start and after a clock set back).
+    uint32_t startTime() const { return m_uStartTime; }
+    uint32_t secondsSincePreviousStart() const { return m_uSecondsSincePreviousStart; }
+    // The file-dialog filters the dialogs of the documents use.
+    QString m_strVideoOpenFilter;
+    QString m_strImageOpenFilter;
+    QString m_strSaveFilter16;
+    QString m_strSaveFilter32;
+    QString m_strProjectSaveFilter;
+    QString m_strProjectOpenFilter;
+    // The project a serious error saved, and its data folder, in the
+    // settings folder.
+    QString recoveryProjectPath() const;
+    QString recoveryDataFolder() const;
+    // Takes a start's or a later start's arguments (the start message) like
+    // a command line. Until the documents can be opened it only records
+    // what it was given.
+    void InterpretReceivedMessage(const QString &message, bool firstStart);
+    struct SReceivedMessage
+    {
+        QString message;
+        bool firstStart;
+    };
+    std::vector<SReceivedMessage> m_ReceivedMessages;
+    // Sees every event of the program; passes each one on for now.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // --- Update information and downloaded texts (HDRMainWindowUpdates.cpp) -
     // The notice of a newer release in a modal box; without one, the "current
@@ -549,6 +587,9 @@ public slots:
 public slots:
     // The arguments of a later start, handed over by the application object.
     void receiveMessage(const QString &text);
+    // Removes `folder` with everything in it (RemoveFolderTree); true when it
+    // is gone or never existed.
+    bool removeDir(const QString &folder);
 
     // The slots of the actions. Each one whose owner is not built yet logs
     // "HDRMainWindow::<slot>(): not built".
@@ -640,15 +681,20 @@ signals:
 
 private:
     class CServices;
+    // From here on the toolkit and the shell reach this window.
+    void InstallServices();
 
     // Construction steps whose owners are not built yet: each is a named
     // no-op in its place of the constructor's order.
     void ReadOpenCLVersion();
     void LoadAddons() {}
+    void RemoveUnusedAddonFiles() {}
     void CreateCursors();
     // The five stored style values into the style members.
     void ReadStoredStyle();
-    void CreateToolBars() {}
+    // The main tool bar and the image tool bar, the main one filled for the
+    // start screen.
+    void CreateToolBars();
     // Takes the initialisation time and starts the two downloads of the
     // maker's site, when one is set.
     void StartDownloads();
@@ -671,9 +717,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
 
 private:
-    // The docks and tool bars of the layout that the construction has not
-    // made, wired and hidden (the start panel shown), the tool bar in start
-    // mode.
+    // The docks hidden, the start panel shown and free in size.
     void CreateLayoutObjects();
     // The ten widgets whose visibility full screen remembers, in the order
     // of m_abFullscreenVisible.
@@ -683,9 +727,15 @@ private:
     // Adds to a usage counter while the statistic store exists.
     static void CountUsage(const char *counter, int value);
 
-    // The docks registered by the program's start (MainWindowDocks.h).
-    void CreateDocks();
-    void CreateViewerDialogs();
+    // The construction's steps (HDRMainWindowConstruction.cpp).
+    void CreateStatisticAndStartTime();
+    // Makes every row of the object table in order, printing its timing line.
+    void CreateMainWindowObjects();
+    void CreateFileDialogFilters();
+    // The question for the recovery project; true when it was asked, and
+    // `message` becomes the project's path on "Ja".
+    bool AskForRecoveryProject(QString &message);
+    void RemoveRecoveryProject(bool loaded);
     // Sets the batch window's modes and runs it; logs `slot` "not built"
     // without a batch window.
     void RunBatchWindow(const char *slot, bool browser, bool hdr32);
@@ -693,6 +743,13 @@ private:
     void CreateSendToMenu();
 
     HDROptionsWindow *m_pOptionsWindow = nullptr;
+    std::unique_ptr<HDRStatistic> m_pHDRStatistic;
+    uint32_t m_uStartTime = 0;
+    uint32_t m_uSecondsSincePreviousStart = 0;
+    // The statistic window of the table (run by the statistic slot) and the
+    // variant browser the services hand out.
+    QDialog *m_pStatisticWindow = nullptr;
+    QDialog *m_pAlgorithmBrowser = nullptr;
     std::unique_ptr<CServices> m_pServices;
     // Taken from the services when the window is built.
     QString m_strSettingsFolder;

@@ -336,6 +336,11 @@ void HDRMainWindow::showWelcomeWindow()
 
 void HDRMainWindow::statistic()
 {
+    if (m_pStatisticWindow)
+    {
+        RunDialog(*m_pStatisticWindow);
+        return;
+    }
     HDRStatisticWindow window(this);
     RunDialog(window);
 }

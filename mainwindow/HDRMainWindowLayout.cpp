@@ -27,36 +27,6 @@
 
 namespace
 {
-constexpr const char *kContext = "HDRMainWindow";
-
-QString Translate(const char *text) { return QCoreApplication::translate(kContext, text); }
-
-// The docks of the layout in the order the window makes them, with the
-// signal each sends to the window. Title null: the dock has no title bar.
-// Wide: it lies in the top or bottom area and takes the window's width.
-struct SLayoutDock
-{
-    QDockWidget *HDRMainWindow::*member;
-    const char *objectName;
-    const char *title;
-    bool closable;
-    bool wide;
-    const char *signal;
-    const char *slot;
-};
-
-const SLayoutDock kLayoutDocks[] = {
-    {&HDRMainWindow::m_pExposureSeriesDock, "m_pExposureSeriesDock", QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihe"), false, false, SIGNAL(visibilityChanged(bool)), SLOT(dockVisibilityChanged(bool))},
-    {&HDRMainWindow::m_pHDROperatorDock, "m_pHDROperatorDock", QT_TRANSLATE_NOOP("HDRMainWindow", "HDR Algorithmen"), false, false, SIGNAL(visibilityChanged(bool)), SLOT(dockVisibilityChanged(bool))},
-    {&HDRMainWindow::m_pExifDock, "m_pExifDock", QT_TRANSLATE_NOOP("HDRMainWindow", "Exif-Informationen"), true, false, SIGNAL(closeClicked()), SLOT(exifDockClosed())},
-    {&HDRMainWindow::m_pHistogramDock, "m_pHistogramDock", QT_TRANSLATE_NOOP("HDRMainWindow", "HDR-Histogramm"), true, false, SIGNAL(closeClicked()), SLOT(histogramDockClosed())},
-    {&HDRMainWindow::m_pPostProcessingDockWidget, "m_pPostProcessingDockWidget", QT_TRANSLATE_NOOP("HDRMainWindow", "Expertenmodus"), false, false, SIGNAL(visibilityChanged(bool)), SLOT(dockVisibilityChanged(bool))},
-    {&HDRMainWindow::m_pPresetsDockWidget, "m_pPresetsDockWidget", QT_TRANSLATE_NOOP("HDRMainWindow", "Voreinstellungen"), false, false, SIGNAL(visibilityChanged(bool)), SLOT(dockVisibilityChanged(bool))},
-    {&HDRMainWindow::m_pInfoDockWidget, "m_pInfoDockWidget", QT_TRANSLATE_NOOP("HDRMainWindow", "Informationen"), true, true, SIGNAL(closeClicked()), SLOT(infoDockClosed())},
-    {&HDRMainWindow::m_pInfoDockWidgetStart, "m_pInfoDockWidgetStart", nullptr, false, true, nullptr, nullptr},
-    {&HDRMainWindow::m_pCompareDock, "compare_window", "", true, false, SIGNAL(SigClosed()), SLOT(OnCompareWindowClosed())},
-    {&HDRMainWindow::m_pTimelineDock, "timeline_window", QT_TRANSLATE_NOOP("HDRMainWindow", "Timeline Window"), true, true, SIGNAL(SigClosed()), SLOT(OnTimelineWindowClosed())},
-};
 
 // What each display mode shows of the four editing docks, which dock it
 // raises and whose title it highlights; the post-processing action is
@@ -193,50 +163,10 @@ void HDRMainWindow::CountUsage(const char *counter, int value)
 
 void HDRMainWindow::CreateLayoutObjects()
 {
-    const bool large = MP_UI_GetScreenWidth() >= 3840;
-    QToolBar *HDRMainWindow::*const bars[] = {&HDRMainWindow::toolBar, &HDRMainWindow::toolBarImage};
-    const char *const barTitles[] = {QT_TRANSLATE_NOOP("HDRMainWindow", "Werkzeugleiste"),
-                                     QT_TRANSLATE_NOOP("HDRMainWindow", "Bildfunktionen")};
-    const char *const barNames[] = {"toolBar", "toolBarImage"};
-    for (int i = 0; i < 2; ++i)
-    {
-        if (this->*bars[i])
-            continue;
-        auto *bar = new QToolBar(Translate(barTitles[i]), this);
-        bar->setObjectName(QString::fromLatin1(barNames[i]));
-        bar->setOrientation(Qt::Horizontal);
-        bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        bar->setIconSize(large ? QSize(46, 46) : QSize(38, 38));
-        bar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
-        bar->toggleViewAction()->setEnabled(false);
-        this->*bars[i] = bar;
-    }
-
-    for (const SLayoutDock &row : kLayoutDocks)
-    {
-        // A dock the program registered was made by CreateDocks under the
-        // same object name; the others are placeholders.
-        QDockWidget *&dock = this->*row.member;
-        if (!dock)
-            dock = findChild<QDockWidget *>(QString::fromLatin1(row.objectName), Qt::FindDirectChildrenOnly);
-        if (!dock)
-        {
-            const QString title = row.title ? Translate(row.title) : QString();
-            dock = new CPlaceholderDock(title, QString::fromLatin1(row.objectName), row.closable, this);
-            if (!row.title)
-                dock->setTitleBarWidget(new QWidget(dock));
-            if (row.wide)
-            {
-                dock->setMinimumWidth(0);
-                dock->setMaximumWidth(QWIDGETSIZE_MAX);
-            }
-        }
-        if (row.signal)
-            connect(dock, row.signal, this, row.slot);
+    for (QDockWidget *dock : {m_pExposureSeriesDock, m_pHDROperatorDock, m_pExifDock, m_pHistogramDock,
+                              m_pPostProcessingDockWidget, m_pPresetsDockWidget, m_pInfoDockWidget,
+                              m_pInfoDockWidgetStart, m_pCompareDock, m_pTimelineDock})
         dock->setVisible(dock == m_pInfoDockWidgetStart);
-    }
-    ILayoutDock::Of(m_pInfoDockWidgetStart).SetSizeConstraints(false);
-    UpdateImageToolBar(false);
 }
 
 // Default layout, steps D1 to D16.

@@ -133,7 +133,8 @@ int HDRMainWindow::GetProgressDelay() const
 
 void HDRMainWindow::FitPreviewOnce()
 {
-    if (MP_UI_GetBatchMode() || !m_bFitPending || !m_pImagePreview)
+    // The placeholder of an image view not built yet cannot fit anything.
+    if (MP_UI_GetBatchMode() || !m_bFitPending || !dynamic_cast<ILayoutImageView *>(m_pImagePreview))
         return;
     ILayoutImageView::Of(m_pImagePreview).FitToScreenAndCheck();
     m_bFitPending = false;

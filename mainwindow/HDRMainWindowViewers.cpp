@@ -8,7 +8,6 @@
 #include "gui/toolkit/DialogRunner.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace
 {
@@ -26,22 +25,6 @@ void RunViewer(QDialog *dialog, const char *slot)
         RunDialog(*dialog);
 }
 } // namespace
-
-void HDRMainWindow::CreateViewerDialogs()
-{
-    for (const SMainWindowDialog &entry : RegisteredMainWindowDialogs())
-    {
-        if (std::strcmp(entry.slot, "sequencePlayer") == 0)
-            m_pSequencePlayer = entry.create(this);
-        else if (std::strcmp(entry.slot, "panoramaView") == 0)
-            m_pPanoramaView = entry.create(this);
-        else if (std::strcmp(entry.slot, "batchProcessing") == 0)
-        {
-            m_pBatchWindow = entry.create(this);
-            m_pfnSetBatchModes = entry.setModes;
-        }
-    }
-}
 
 void HDRMainWindow::sequencePlayer()
 {

@@ -78,3 +78,40 @@ void CPlaceholderDock::closeEvent(QCloseEvent *event)
     emit closeClicked();
     emit SigClosed();
 }
+
+IToolWindowHooks::~IToolWindowHooks() = default;
+
+IToolWindowHooks &IToolWindowHooks::Of(QWidget *window)
+{
+    static IToolWindowHooks none;
+    auto *hooks = dynamic_cast<IToolWindowHooks *>(window);
+    return hooks ? *hooks : none;
+}
+
+CPlaceholderWindow::CPlaceholderWindow(const char *className, const QString &title, const QString &objectName,
+                                       QWidget *parent)
+    : QDialog(parent), m_pClassName(className)
+{
+    setObjectName(objectName);
+    setWindowTitle(title);
+}
+
+void CPlaceholderWindow::LogNotBuilt(const char *method) const
+{
+    std::printf("%s::%s(): not built\n", m_pClassName, method);
+    std::fflush(stdout);
+}
+
+void CPlaceholderWindow::Clear() { LogNotBuilt("Clear"); }
+void CPlaceholderWindow::ResetSettings() { LogNotBuilt("ResetSettings"); }
+void CPlaceholderWindow::ResetStencils() { LogNotBuilt("ResetStencils"); }
+void CPlaceholderWindow::UpdateIfVisible() { LogNotBuilt("UpdateIfVisible"); }
+void CPlaceholderWindow::Reset(bool /*data*/, bool /*creation*/) { LogNotBuilt("Reset"); }
+void CPlaceholderWindow::CloseWindows() { LogNotBuilt("CloseWindows"); }
+void CPlaceholderWindow::exitClicked() { LogNotBuilt("exitClicked"); }
+
+void CPlaceholderWindow::showEvent(QShowEvent *event)
+{
+    LogNotBuilt("Show");
+    QDialog::showEvent(event);
+}

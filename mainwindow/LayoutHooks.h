@@ -8,6 +8,7 @@
 
 #include "gui/toolkit/DockWidget.h"
 
+#include <QDialog>
 #include <QPixmap>
 #include <QSize>
 
@@ -26,8 +27,11 @@ public:
     virtual void ScrollToTop() {}
     // Exif dock: the exposure's EXIF groups and file name (null: none).
     virtual void SetExposure(CExposure * /*exposure*/) {}
-    // Information docks: on re-applies the size rules, off frees the size.
+    // Information docks: on re-applies the size rules, off frees the size;
+    // the page shown (HTML); the start panel fills its area.
     virtual void SetSizeConstraints(bool /*on*/) {}
+    virtual void SetInfoText(const QString & /*html*/) {}
+    virtual void SetFillMode(bool /*fill*/) {}
     // Compare dock: its size rule, with adjustSize when asked.
     virtual void UpdateDockSize(bool /*adjust*/) {}
     // Compare dock: redraw when visible (false when hidden), and the lock
@@ -116,6 +120,11 @@ public:
     CPlaceholderDock(const QString &title, const QString &objectName, bool closable, QWidget *parent);
 
     void infoText(QString &text) override;
+    // Keeps the page; the information docks show it once they are built.
+    void SetInfoText(const QString &html) override { m_strInfoText = html; }
+    void SetFillMode(bool fill) override { m_bFillMode = fill; }
+    QString m_strInfoText;
+    bool m_bFillMode = false;
 
     // Records the last hand-over, which the dock will show once it is built.
     void setPluginMode(const QString &application, const QString &pluginType) override;
@@ -133,4 +142,58 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+};
+
+// What the documents ask of the tool windows that the construction makes
+// (the RAW development and adjustment windows, the painters, the colour
+// module, the compare and crop windows, the benchmark). Found with a cast as
+// above; the defaults do nothing.
+class IToolWindowHooks
+{
+public:
+    virtual ~IToolWindowHooks();
+    // Back to the window's defaults (RAW adjustment, selective painter,
+    // colour module).
+    virtual void Clear() {}
+    // Compare window: its display settings; stencil painter: its stencils.
+    virtual void ResetSettings() {}
+    virtual void ResetStencils() {}
+    // Geometry painter: its views, when it is visible.
+    virtual void UpdateIfVisible() {}
+    // Crop window: forget the rectangle (with `data`); both crop windows
+    // closed.
+    virtual void Reset(bool /*data*/, bool /*creation*/) {}
+    virtual void CloseWindows() {}
+    // Benchmark: stop and close.
+    virtual void exitClicked() {}
+
+    static IToolWindowHooks &Of(QWidget *window);
+};
+
+// The stand-in of a tool window not built yet: its object name and title;
+// showing it, and each hook, logs "<class>::<method>(): not built".
+class CPlaceholderWindow : public QDialog, public IToolWindowHooks
+{
+    Q_OBJECT
+
+public:
+    CPlaceholderWindow(const char *className, const QString &title, const QString &objectName, QWidget *parent);
+
+    void Clear() override;
+    void ResetSettings() override;
+    void ResetStencils() override;
+    void UpdateIfVisible() override;
+    void Reset(bool data, bool creation) override;
+    void CloseWindows() override;
+    void exitClicked() override;
+
+    // The class the window stands for.
+    const char *className() const { return m_pClassName; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void LogNotBuilt(const char *method) const;
+    const char *m_pClassName;
 };

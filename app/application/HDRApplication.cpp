@@ -188,8 +188,7 @@ void HDRApplication::ShowFatalError(bool outOfMemory, const QString &detail)
             bool saved = false;
             try {
                 MainWindowServices &services = MainWindowServices::Get();
-                saved = services.saveProjectToPath(services.settingsFolder() + QStringLiteral("Recover") +
-                                                   QStringLiteral(".vornelProject"));
+                saved = services.saveProjectToPath(RecoveryProjectPath(services.settingsFolder()));
             } catch (...) {
                 saved = false;
             }
@@ -222,4 +221,14 @@ void HDRApplication::ShowFatalError(bool outOfMemory, const QString &detail)
         report();
     else
         QMetaObject::invokeMethod(this, report, Qt::QueuedConnection);
+}
+
+QString RecoveryProjectPath(const QString &settingsFolder)
+{
+    return settingsFolder + QStringLiteral("Recover") + QStringLiteral(".vornelProject");
+}
+
+QString RecoveryDataFolder(const QString &settingsFolder)
+{
+    return settingsFolder + QStringLiteral("Recover") + QStringLiteral(".vorneldata");
 }

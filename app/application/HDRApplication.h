@@ -44,3 +44,8 @@ private:
     CSingleInstanceChannel *m_pChannel = nullptr;
     bool m_bReporting = false; // a fatal error's box is open
 };
+
+// The project a serious error saves the open work to, in `settingsFolder`
+// (ending with "/"), and its data folder; the next start offers to load it.
+QString RecoveryProjectPath(const QString &settingsFolder);
+QString RecoveryDataFolder(const QString &settingsFolder);

@@ -93,3 +93,29 @@ bool CopyFolderRecursive(const QString &sourcePath, const QString &targetPath, b
         return false;
     return CopyFile(sourcePath, targetPath, overwrite);
 }
+
+bool RemoveFolderTree(const QString &folder)
+{
+    if (folder.isEmpty())
+        return true;
+    const QFileInfo info(folder);
+    // A link is an entry of its own: removing it leaves its target alone.
+    if (info.isSymLink())
+        return QFile::remove(folder);
+    if (!info.exists())
+        return true;
+    if (!info.isDir())
+        return false;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                   QDir::DirsFirst);
+    for (const QFileInfo &entry : entries)
+    {
+        const QString path = entry.absoluteFilePath();
+        const bool removed =
+            entry.isDir() && !entry.isSymLink() ? RemoveFolderTree(path) : QFile::remove(path);
+        if (!removed)
+            return false;
+    }
+    return QDir().rmdir(folder);
+}

@@ -25,3 +25,10 @@ QString GetAppDataPath();
 // FIFO would block) and symbolic links to folders are not followed. Stops at
 // the first failure and returns false; what was copied before stays.
 bool CopyFolderRecursive(const QString &sourcePath, const QString &targetPath, bool overwrite, bool createParents);
+
+// Removes `folder` with everything in it, folders before files at each
+// level. A symbolic link (to a file or a folder, also `folder` itself) is
+// removed as a link and never followed, so nothing outside the tree is
+// touched. True when the folder is gone or never existed; the first entry
+// that cannot be removed stops the walk with false, leaving the rest.
+bool RemoveFolderTree(const QString &folder);

@@ -1197,6 +1197,22 @@
         <source>Info</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vornel-Plexari Projektdatei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatisch gespeichertes Projekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

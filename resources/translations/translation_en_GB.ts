@@ -1208,6 +1208,22 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <source>Info</source>
         <translation>Info</translation>
     </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>Vornel-Plexari Projektdatei</source>
+        <translation>Vornel Plexari project file</translation>
+    </message>
+    <message>
+        <source>Automatisch gespeichertes Projekt</source>
+        <translation>Automatically saved project</translation>
+    </message>
+    <message>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+        <translation>An automatically saved project was found. Do you want to load it?</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -466,8 +466,12 @@ TEST_F(MainWindowLayout, OnlyTheUsersResetIsCountedAndResetsTheWelcomeWindow)
     testsupport::CFakeMainWindowServices services;
     services.m_pStatistic = &store;
 
+    // Windows of earlier tests counted into the same file.
+    const int resets = store.m_iWindowsResetted;
+    const int histograms = store.m_iHistogramViewed;
+    const int compares = store.m_iCompareWindowViewed;
     HDRMainWindow window(0, QString(), QString());
-    EXPECT_EQ(store.m_iWindowsResetted, 0) << "the start's default layout is not the user's";
+    EXPECT_EQ(store.m_iWindowsResetted, resets) << "the start's default layout is not the user's";
 
     HDRWelcomeWindow welcome(QString(), folder);
     welcome.showAlwaysCheckBox()->setChecked(false);
@@ -475,7 +479,7 @@ TEST_F(MainWindowLayout, OnlyTheUsersResetIsCountedAndResetsTheWelcomeWindow)
     MainWindowServices::Install(&services); // the window had installed itself
     window.m_pExifDock->move(0, 0);
     window.restoreDefaultWindowStateAct->trigger();
-    EXPECT_EQ(store.m_iWindowsResetted, 1);
+    EXPECT_EQ(store.m_iWindowsResetted, resets + 1);
     EXPECT_TRUE(welcome.showAlwaysCheckBox()->isChecked());
     EXPECT_EQ(window.m_pExifDock->pos().y(), window.pos().y() + 120);
 
@@ -484,8 +488,8 @@ TEST_F(MainWindowLayout, OnlyTheUsersResetIsCountedAndResetsTheWelcomeWindow)
     window.showHistogramAct->setEnabled(true);
     window.showHistogramAct->trigger();
     window.compareWindowAct->trigger();
-    EXPECT_EQ(store.m_iHistogramViewed, 1);
-    EXPECT_EQ(store.m_iCompareWindowViewed, 1);
+    EXPECT_EQ(store.m_iHistogramViewed, histograms + 1);
+    EXPECT_EQ(store.m_iCompareWindowViewed, compares + 1);
     window.m_pWelcomeWindow = nullptr;
 }
 

@@ -175,3 +175,52 @@ TEST_F(CopyFolder, SkipsFifosSocketsAndLinksToFoldersWithoutBlocking)
     // A source that is itself a FIFO is no file to copy.
     EXPECT_FALSE(CopyFolderRecursive(fifo, m_Dir.filePath("pipecopy"), false, false));
 }
+
+namespace
+{
+// Removing a tree: every level goes, links go as links and their targets
+// stay, a missing folder counts as removed, and an entry that cannot be
+// removed stops the walk.
+TEST(RemoveFolderTree, RemovesTheTreeButNeverFollowsALink)
+{
+    QTemporaryDir dir;
+    const QString tree = dir.filePath("tree");
+    const QString outside = dir.filePath("outside");
+    ASSERT_TRUE(QDir().mkpath(tree + "/a/b/.hidden"));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    WriteFile(tree + "/a/b/deep.txt", "d");
+    WriteFile(tree + "/.dot", "h");
+    WriteFile(outside + "/keep.txt", "keep");
+    ASSERT_TRUE(QFile::link(outside, tree + "/a/folderlink"));
+    ASSERT_TRUE(QFile::link(outside + "/keep.txt", tree + "/filelink"));
+    ASSERT_TRUE(QFile::link(dir.filePath("nowhere"), tree + "/dangling"));
+
+    EXPECT_TRUE(RemoveFolderTree(tree));
+    EXPECT_FALSE(QFileInfo::exists(tree));
+    EXPECT_EQ(ReadFile(outside + "/keep.txt"), "keep");
+
+    // The folder itself a link: the link goes, the folder it names stays.
+    const QString link = dir.filePath("link");
+    ASSERT_TRUE(QFile::link(outside, link));
+    EXPECT_TRUE(RemoveFolderTree(link));
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadFile(outside + "/keep.txt"), "keep");
+
+    EXPECT_TRUE(RemoveFolderTree(dir.filePath("missing")));
+}
+
+TEST(RemoveFolderTree, StopsAtAnEntryItCannotRemove)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser may remove anything";
+    QTemporaryDir dir;
+    const QString tree = dir.filePath("tree");
+    ASSERT_TRUE(QDir().mkpath(tree + "/locked"));
+    WriteFile(tree + "/locked/file.txt", "x");
+    ASSERT_EQ(::chmod(QFile::encodeName(tree + "/locked").constData(), 0500), 0);
+
+    EXPECT_FALSE(RemoveFolderTree(tree));
+    EXPECT_TRUE(QFile::exists(tree + "/locked/file.txt"));
+    ::chmod(QFile::encodeName(tree + "/locked").constData(), 0700);
+}
+} // namespace

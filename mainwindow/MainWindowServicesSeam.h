@@ -1,0 +1,82 @@
+// The services the main window installs (MainWindowServices.h), for its
+// own files only: what it answers to every window and to the docks; the
+// services whose owners are not built keep the stand-in's answers.
+#pragma once
+
+#include "app/browser/HDRAlgorithmBrowser.h"
+#include "app/statistic/HDRStatistic.h"
+#include "gui/toolkit/Cursors.h"
+#include "gui/toolkit/DockHost.h"
+#include "mainwindow/HDRMainWindow.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QDockWidget>
+
+class HDRMainWindow::CServices : public CStandInDockHost
+{
+public:
+    explicit CServices(HDRMainWindow &window) : m_Window(window) {}
+
+    QString ReplaceStyleTokens(const QString &styleSheet) override { return m_Window.ReplaceStyleTokens(styleSheet); }
+    void SetGreenColoredButtonStyle(QWidget *widget) override { m_Window.SetGreenColoredButtonStyle(widget); }
+    void SetColoredButtonStyle(QWidget *widget, const SColoredButtonFaces &f) override
+    {
+        m_Window.SetColoredButtonStyle(widget, f.checked.r, f.checked.g, f.checked.b, f.hover.r, f.hover.g, f.hover.b,
+                                       f.hoverChecked.r, f.hoverChecked.g, f.hoverChecked.b, f.normal.r, f.normal.g,
+                                       f.normal.b);
+    }
+    void SetGreenGradientButtonStyle(QWidget *widget) override { m_Window.SetGreenGradientButtonStyle(widget); }
+    void SetRedGradientButtonStyle(QWidget *widget) override { m_Window.SetRedGradientButtonStyle(widget); }
+    QString homepageUrl() override { return m_Window.m_sHomepageUrl; }
+    QString settingsFolder() override { return m_Window.settingsFolder(); }
+    HDRStatistic *statistic() override { return m_Window.m_pHDRStatistic.get(); }
+    QString pluginType() override { return m_Window.m_strPluginType; }
+    QString GetHostApplication() override { return m_Window.GetHostApplication(); }
+    QRect mainWindowGeometry() override { return m_Window.geometry(); }
+    bool isInfoActionChecked() override { return m_Window.showInfoAct && m_Window.showInfoAct->isChecked(); }
+    void ShowInfoDock(bool checked) override { m_Window.ShowInfoDock(checked); }
+    void showInfoClickedExternal(bool show) override { m_Window.showInfoClickedExternal(show); }
+    void hideInfoDock() override { m_Window.m_pInfoDockWidget->hide(); }
+    void highlightPostProcessingDockWidget() override { m_Window.highlightPostProcessingDockWidget(); }
+    bool isPostProcessingMode() override
+    {
+        return m_Window.postProcessingAct && m_Window.postProcessingAct->isChecked();
+    }
+    QCursor openHandCursor() override
+    {
+        return g_cursorOpenHand ? *g_cursorOpenHand : CStandInDockHost::openHandCursor();
+    }
+    QPixmap CreatePixmapThreadSafe(const QImage *image) override { return m_Window.CreatePixmapThreadSafe(image); }
+    void FitPreviewOnce() override { m_Window.FitPreviewOnce(); }
+    bool isPresetsDockVisible() override
+    {
+        return m_Window.m_pPresetsDockWidget && m_Window.m_pPresetsDockWidget->isVisible();
+    }
+    // One browser for every variant run, made on first use (a child of the
+    // window, so it is destroyed with it).
+    HDRAlgorithmBrowser *variantBrowser() override
+    {
+        if (auto *browser = qobject_cast<HDRAlgorithmBrowser *>(m_Window.m_pAlgorithmBrowser))
+            return browser;
+        if (!m_pBrowser)
+        {
+            m_pBrowser = new HDRAlgorithmBrowser(&m_Window);
+            m_pBrowser->setupShortcuts(m_Window.m_pShortcutMap);
+        }
+        return m_pBrowser;
+    }
+    void RefreshCompareDock() override
+    {
+        // The post-processing dock shows its own before and after.
+        const QDockWidget *postProcessing = m_Window.m_pPostProcessingDockWidget;
+        if (postProcessing && postProcessing->isVisible())
+            return;
+        m_Window.RefreshCompareDock();
+    }
+
+private:
+    HDRMainWindow &m_Window;
+    HDRAlgorithmBrowser *m_pBrowser = nullptr;
+};
+
