@@ -1,14 +1,20 @@
 // The viewer dialogs the program registers (sequence player, panorama
-// viewer, batch window): made once with the window, each run modally by its
-// slot.
+// viewer, batch window, RAW development window): made once with the window,
+// each run modally by its slot.
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/MainWindowDocks.h"
 
+#include "engine/runtime/core/MP_RunState.h"
+#include "engine/runtime/core/MP_Timer.h"
 #include "gui/toolkit/Dialog.h"
 #include "gui/toolkit/DialogRunner.h"
+#include "gui/toolkit/RAWDevelopmentWindow.h"
+
+#include <QPointer>
 
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 
 namespace
 {
@@ -25,6 +31,9 @@ void RunViewer(QDialog *dialog, const char *slot)
     else
         RunDialog(*dialog);
 }
+// The RAW development window (g_pRAWDevelopmentWindow), registered under
+// "rawDevelopment"; a child of the window, so it goes with it.
+QPointer<QDialog> g_pRAWDevelopmentDialog;
 } // namespace
 
 void HDRMainWindow::CreateViewerDialogs()
@@ -39,6 +48,12 @@ void HDRMainWindow::CreateViewerDialogs()
         {
             m_pBatchWindow = entry.create(this);
             m_pfnSetBatchModes = entry.setModes;
+        }
+        else if (std::strcmp(entry.slot, "rawDevelopment") == 0)
+        {
+            const double start = MP_TimerTicks();
+            g_pRAWDevelopmentDialog = entry.create(this);
+            std::cout << MP_TimerElapsedMs(start) << " ms - createRAWDevelopmentWindow" << std::endl;
         }
     }
 }
@@ -69,3 +84,12 @@ void HDRMainWindow::batchProcessing() { RunBatchWindow("batchProcessing", false,
 void HDRMainWindow::batchProcessingHDR32() { RunBatchWindow("batchProcessingHDR32", false, true); }
 
 void HDRMainWindow::exposureSeriesBrowse() { RunBatchWindow("exposureSeriesBrowse", true, false); }
+
+void HDRMainWindow::rawDevelopmentActionClicked()
+{
+    QDialog *dialog = g_pRAWDevelopmentDialog.data();
+    RunViewer(dialog, "rawDevelopmentActionClicked");
+    const auto *window = dynamic_cast<const IRAWDevelopmentWindow *>(dialog);
+    if (window && MP_UI_GetDebugLevel() != 0)
+        std::cout << "rawDevelopment: " << window->isConfirmed() << std::endl;
+}
