@@ -155,7 +155,8 @@ std::span<const SMainWindowObject> HDRMainWindow::MainWindowObjects()
              ILayoutDock::Of(o).SetFillMode(true);
              ILayoutDock::Of(o).SetSizeConstraints(false);
          }, false, true},
-        {K::eWindow, "HDRRAWDevelopmentWindow", nullptr, nullptr, " ms - createRAWDevelopmentWindow", "HDRRAWDevelopmentWindow", nullptr, nullptr, false, false},
+        {K::eWindow, "HDRRAWDevelopmentWindow", nullptr, nullptr, " ms - createRAWDevelopmentWindow", "rawDevelopment", nullptr,
+         [](HDRMainWindow &, QWidget *o) { SetRAWDevelopmentDialog(Built(o)); }, false, false},
         {K::eWindow, "HDRAboutWindow", nullptr, "about_window", " ms - createAboutWindow", nullptr,
          [](HDRMainWindow &w) -> QWidget * { return new HDRAboutWindow(&w); }, nullptr, false, false},
         {K::eWindow, "HDRShortcutWindow", nullptr, "shortcut_window", " ms - createShortcutWindow", nullptr, nullptr, nullptr, false, false},

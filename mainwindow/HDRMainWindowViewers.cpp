@@ -1,13 +1,20 @@
 // The viewer dialogs the program registers (sequence player, panorama
-// viewer, batch window): made once with the window, each run modally by its
-// slot.
+// viewer, batch window, RAW development window): made once with the window,
+// each run modally by its slot.
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/MainWindowDocks.h"
+#include "mainwindow/MainWindowObjects.h"
 
+#include "engine/runtime/core/MP_RunState.h"
+#include "engine/runtime/core/MP_Timer.h"
 #include "gui/toolkit/Dialog.h"
 #include "gui/toolkit/DialogRunner.h"
+#include "gui/toolkit/RAWDevelopmentWindow.h"
+
+#include <QPointer>
 
 #include <cstdio>
+#include <iostream>
 
 namespace
 {
@@ -24,7 +31,12 @@ void RunViewer(QDialog *dialog, const char *slot)
     else
         RunDialog(*dialog);
 }
+// The RAW development window (g_pRAWDevelopmentWindow), registered under
+// "rawDevelopment"; a child of the window, so it goes with it.
+QPointer<QDialog> g_pRAWDevelopmentDialog;
 } // namespace
+
+void SetRAWDevelopmentDialog(QDialog *dialog) { g_pRAWDevelopmentDialog = dialog; }
 
 void HDRMainWindow::sequencePlayer()
 {
@@ -52,3 +64,12 @@ void HDRMainWindow::batchProcessing() { RunBatchWindow("batchProcessing", false,
 void HDRMainWindow::batchProcessingHDR32() { RunBatchWindow("batchProcessingHDR32", false, true); }
 
 void HDRMainWindow::exposureSeriesBrowse() { RunBatchWindow("exposureSeriesBrowse", true, false); }
+
+void HDRMainWindow::rawDevelopmentActionClicked()
+{
+    QDialog *dialog = g_pRAWDevelopmentDialog.data();
+    RunViewer(dialog, "rawDevelopmentActionClicked");
+    const auto *window = dynamic_cast<const IRAWDevelopmentWindow *>(dialog);
+    if (window && MP_UI_GetDebugLevel() != 0)
+        std::cout << "rawDevelopment: " << window->isConfirmed() << std::endl;
+}

@@ -31,8 +31,8 @@ void ClearMainWindowDocks();
 
 // The viewer dialogs of rooms above the main window, made once when the
 // window is built and run modally by its slots of the same name
-// ("sequencePlayer", "panoramaView"). A slot without a registered dialog
-// logs "not built". The batch window registers under "batchProcessing" and
+// ("sequencePlayer", "panoramaView", "rawDevelopment"). A slot without a
+// registered dialog logs "not built". The batch window registers under "batchProcessing" and
 // serves its three slots (batchProcessing, batchProcessingHDR32,
 // exposureSeriesBrowse), which set its modes before each run.
 struct SMainWindowDialog

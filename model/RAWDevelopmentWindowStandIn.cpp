@@ -31,6 +31,13 @@ void CRAWLoadSettingsWindow::syncDeGhostControls(const SDeGhostControls &control
         g_pCurrentExposureSeries->SetRAWLoadSettings(m_Settings);
 }
 
+void CRAWLoadSettingsWindow::SetSettings(const SRAWLoadSettings &settings)
+{
+    m_Settings = settings;
+    if (g_pCurrentExposureSeries)
+        g_pCurrentExposureSeries->SetRAWLoadSettings(m_Settings);
+}
+
 CRAWLoadSettingsWindow &ProgramRAWLoadSettingsWindow()
 {
     static CRAWLoadSettingsWindow window;

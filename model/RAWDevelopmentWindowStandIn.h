@@ -17,6 +17,9 @@ public:
     void syncDeGhostControls(const SDeGhostControls &controls) override;
 
     const SRAWLoadSettings &settings() const { return m_Settings; }
+    // The built window's options: the whole record, handed on like the
+    // de-ghosting controls. GUI thread only.
+    void SetSettings(const SRAWLoadSettings &settings);
 
 private:
     SRAWLoadSettings m_Settings;

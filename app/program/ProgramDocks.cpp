@@ -7,7 +7,9 @@
 #include "docks/hdroperator/HDROperatorDockWidget.h"
 #include "docks/viewers/PanoramaView.h"
 #include "docks/viewers/SequencePlayer.h"
+#include "gui/toolkit/RAWDevelopmentWindow.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
+#include "raw/HDRRAWDevelopmentWindow.h"
 #include "tools/picker/HDRPositionPicker.h"
 
 #include <QCoreApplication>
@@ -40,6 +42,16 @@ QDialog *CreateBatchWindow(QWidget *mainWindow)
     return window;
 }
 
+QDialog *CreateRAWDevelopmentWindow(QWidget *mainWindow) { return new HDRRAWDevelopmentWindow(mainWindow); }
+
+// The RAW development window asks the dock for its copy through the
+// services; the dock lies above the window's room.
+void SyncOperatorDockDeGhost()
+{
+    if (g_pHDROperatorDock)
+        g_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
+}
+
 void SetBatchModes(QDialog *dialog, bool browser, bool hdr32)
 {
     auto *window = static_cast<HDRBatchWindow *>(dialog);
@@ -59,4 +71,6 @@ void RegisterProgramDocks()
     RegisterMainWindowDialog({"sequencePlayer", &CreateSequencePlayer});
     RegisterMainWindowDialog({"panoramaView", &CreatePanoramaView});
     RegisterMainWindowDialog({"batchProcessing", &CreateBatchWindow, &SetBatchModes});
+    RegisterMainWindowDialog({"rawDevelopment", &CreateRAWDevelopmentWindow});
+    SetOperatorDockDeGhostSync(&SyncOperatorDockDeGhost);
 }

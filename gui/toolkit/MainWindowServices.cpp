@@ -181,7 +181,11 @@ void SThreadSafePixmap::Request(const QImage *image)
     m_Pixmap = MainWindowServices::Get().CreatePixmapThreadSafe(image);
 }
 
-IRAWDevelopmentWindow &MainWindowServices::rawDevelopmentWindow() { return RAWDevelopmentWindowStandIn(); }
+IRAWDevelopmentWindow &MainWindowServices::rawDevelopmentWindow()
+{
+    IRAWDevelopmentWindow *built = BuiltRAWDevelopmentWindow();
+    return built ? *built : RAWDevelopmentWindowStandIn();
+}
 
 void MainWindowServices::CalcDeGhosting(bool) { LogNotBuilt("CalcDeGhosting"); }
 

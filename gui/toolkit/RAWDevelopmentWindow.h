@@ -1,7 +1,9 @@
 // What the HDR operator dock shares with the RAW development window: the
 // eight de-ghosting controls, which both show and each copies from the
 // other. The window is reached only through MainWindowServices; until it is
-// built a stand-in holds the controls at the window's defaults.
+// built a stand-in holds the controls at the window's defaults. The window
+// and the dock lie in rooms above the toolkit, so each registers itself
+// here.
 #pragma once
 
 // Sliders are relative positions 0..1 of the window's sliders.
@@ -28,6 +30,9 @@ public:
     virtual SDeGhostControls deGhostControls() const = 0;
     // Takes over the operator dock's de-ghosting state.
     virtual void syncDeGhostControls(const SDeGhostControls &controls) = 0;
+    // True once the user confirmed the window since it was last shown (a
+    // stand-in is never confirmed).
+    virtual bool isConfirmed() const { return false; }
 };
 
 // Holds the controls and nothing else.
@@ -47,3 +52,16 @@ private:
 // back the plain stand-in. Not owned.
 void SetRAWDevelopmentWindowStandIn(IRAWDevelopmentWindow *window);
 IRAWDevelopmentWindow &RAWDevelopmentWindowStandIn();
+
+// The built window registers itself for its lifetime; MainWindowServices
+// hands it out in place of the stand-in. Clearing forgets `window` only
+// while it is the registered one. Not owned.
+void SetBuiltRAWDevelopmentWindow(IRAWDevelopmentWindow *window);
+void ClearBuiltRAWDevelopmentWindow(IRAWDevelopmentWindow *window);
+IRAWDevelopmentWindow *BuiltRAWDevelopmentWindow();
+
+// How the window asks the HDR operator dock to copy the window's
+// de-ghosting controls (the program's start registers it; null: none).
+using OperatorDockDeGhostSync = void (*)();
+void SetOperatorDockDeGhostSync(OperatorDockDeGhostSync sync);
+OperatorDockDeGhostSync OperatorDockDeGhostSyncFunction();

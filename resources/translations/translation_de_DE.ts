@@ -4812,6 +4812,741 @@
     </message>
 </context>
 <context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>1st order BSpline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bilinear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cubic bspline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O-Spline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sinc filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace Best RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace Wide Gamut RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace Colormatch RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace Beta RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace Don RGB 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace ECI RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace Ekta Space PS5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB-D65</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB-D65</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB-D65</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB-D65</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB-D65</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB-D65</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB-C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB-E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung vornel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Spinbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Methode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW-Optionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatische Farb-Normalisierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Normalize </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kameradislay Anpassung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip RAW ajpgprvlum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatische Optimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Landschaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Architektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Nachtaufnahme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType alteGewölbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Innenaufnahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Botanik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Gewaesser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Makroaufnahme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Groupbox ImageType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeNoise HotPixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize Belichtung optimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize Darkgrey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details in Lichtern extrahieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize Lights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize SensorData</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität ultra PLUS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MTB Size 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MTB Size 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MTB Size 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtung MTBsize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW automatischer Beschnitt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Verschiebung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Ghosting/Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Mikrodetails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Suchradius Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW genetischer Algorithmus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation type="unfinished">Entfernt Geisterbilder: Bildteile, die sich zwischen den Belichtungen bewegt haben.</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation type="unfinished">lokale MTB verwenden</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation type="unfinished">Findet Bewegung lokal, Bereich für Bereich.</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation type="unfinished">Die Art des Motivs, auf die die lokale Suche abgestimmt ist.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation type="unfinished">Wie stark Geisterbilder entfernt werden.</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation type="unfinished">Wie scharf die korrigierten Bereiche begrenzt sind.</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation type="unfinished">Panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation type="unfinished">Für Panoramen: die Belichtungen werden nicht erst aneinander ausgerichtet.</translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton1</source>
+        <translation type="unfinished">Verlauf von oben.</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton2</source>
+        <translation type="unfinished">Verlauf von unten.</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton3</source>
+        <translation type="unfinished">Verlauf von links.</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton4</source>
+        <translation type="unfinished">Verlauf von rechts.</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton5</source>
+        <translation type="unfinished">Verlauf von der Mitte nach außen.</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton6</source>
+        <translation type="unfinished">Verlauf von den Rändern nach innen.</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton7</source>
+        <translation type="unfinished">Verlauf von den Ecken.</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton8</source>
+        <translation type="unfinished">Weicher Verlauf über das ganze Bild.</translation>
+    </message>
+    <message>
+        <source>Gradientengröße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Gradient Slider</source>
+        <translation type="unfinished">Wie weit der Verlauf reicht.</translation>
+    </message>
+    <message>
+        <source>Gradientenuntergrenze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeGhost GradientMinimum Slider</source>
+        <translation type="unfinished">Das geringste Gewicht, das der Verlauf einem Bildteil gibt.</translation>
+    </message>
+    <message>
+        <source>Achtung: Lange Berechnungszeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished">Ok</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kerzenschein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glühbirne 60 Watt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glühbirne 100 Watt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glühbirne 200 Watt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halogenlampe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leuchtstofflampe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morgen-/Abendsonne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vor-/Nachmittagssonne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittagssonne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bedeckter Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nördliches Himmelslicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HDRSlider</name>
     <message>
         <source>%</source>

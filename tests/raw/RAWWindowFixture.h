@@ -1,0 +1,39 @@
+// A RAW development window on a desktop of a chosen width, with a recording
+// main window, a scripted dialog runner and no program around it.
+#pragma once
+
+#include "raw/HDRRAWDevelopmentWindow.h"
+#include "tests/support/FakeMainWindowServices.h"
+#include "tests/support/GuiApplication.h"
+#include "tests/support/ScreenWidth.h"
+#include "tests/support/ScriptedDialogRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class RAWWindowTest : public ::testing::Test
+{
+protected:
+    void Make(int screenWidth)
+    {
+        // The old scope restores the engine's settings: gone before the new
+        // one sets the width.
+        m_Window.reset();
+        m_Screen.reset();
+        m_Screen = std::make_unique<testsupport::CScreenWidthScope>(screenWidth);
+        m_Window = std::make_unique<HDRRAWDevelopmentWindow>(nullptr);
+    }
+    void SetUp() override { Make(1920); }
+    void TearDown() override
+    {
+        m_Window.reset();
+        m_Screen.reset();
+    }
+
+    bool m_bApplication = (testsupport::EnsureGuiApplication(), true);
+    testsupport::CFakeMainWindowServices m_Services;
+    testsupport::CScriptedDialogRunner m_Runner;
+    std::unique_ptr<testsupport::CScreenWidthScope> m_Screen;
+    std::unique_ptr<HDRRAWDevelopmentWindow> m_Window;
+};
