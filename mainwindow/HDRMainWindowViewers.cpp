@@ -1,9 +1,10 @@
 // The viewer dialogs the program registers (sequence player, panorama
-// viewer, batch window): made once with the window, each run modally by its
-// slot.
+// viewer, batch window, colour adjustment window): made once with the
+// window, each run modally by its slot (the colour window by its opener).
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/MainWindowDocks.h"
 
+#include "app/shortcuts/ShortcutMap.h"
 #include "gui/toolkit/Dialog.h"
 #include "gui/toolkit/DialogRunner.h"
 
@@ -35,6 +36,14 @@ void HDRMainWindow::CreateViewerDialogs()
             m_pSequencePlayer = entry.create(this);
         else if (std::strcmp(entry.slot, "panoramaView") == 0)
             m_pPanoramaView = entry.create(this);
+        else if (std::strcmp(entry.slot, "colorModule") == 0)
+        {
+            // Kept as the window's child until the window goes; opened
+            // through ShowColorModuleDialog. It serves its own shortcut group.
+            QDialog *dialog = entry.create(this);
+            dialog->setObjectName(QString::fromLatin1(kColorModuleObjectName));
+            m_apShortcutClients[eColorModuleShortcuts] = dynamic_cast<IShortcutClient *>(dialog);
+        }
         else if (std::strcmp(entry.slot, "batchProcessing") == 0)
         {
             m_pBatchWindow = entry.create(this);
