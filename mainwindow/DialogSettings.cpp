@@ -50,21 +50,6 @@ QVariant Read(const char *fileName, const QString &key)
 }
 } // namespace
 
-void StoreLastDialogSetting(const QString &value, const QString &key, bool cutToFolder)
-{
-    QString text = value;
-    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (cutToFolder)
-    {
-        const qsizetype slash = text.lastIndexOf(QLatin1Char('/'));
-        if (slash >= 0)
-            text.truncate(slash);
-    }
-    Write(kLastSaveFormatFile, key, text);
-}
-
-QString LoadLastDialogSetting(const QString &key) { return Read(kLastSaveFormatFile, key).toString(); }
-
 void RememberDialogFolder(const QString &file, const QString &configuredFolder)
 {
     if (!file.isEmpty() && configuredFolder.isEmpty())

@@ -1,22 +1,16 @@
 // The choices the program remembers between runs for its file dialogs: the
-// folder of the last dialog, the name filters last chosen in the image and
-// video open dialogs and the format results and stacks were last saved in.
+// folder of the last dialog (gui/toolkit/DialogFolders.h), the name filters
+// last chosen in the image and video open dialogs and the format results
+// and stacks were last saved in.
 // Each lives in a small INI file of the settings folder; every call opens
 // the file, reads or writes one key and closes it again, so a value written
 // by one dialog is seen by the next at once.
 #pragma once
 
+#include "gui/toolkit/DialogFolders.h"
+
 #include <QString>
 
-// `value` with every backslash turned into '/'; with `cutToFolder` only the
-// part before its last '/' (a value without one is kept whole). Written
-// under `key` of lastsaveformat.ini.
-void StoreLastDialogSetting(const QString &value, const QString &key, bool cutToFolder);
-// The text under `key` of lastsaveformat.ini; empty without the file or key.
-QString LoadLastDialogSetting(const QString &key);
-
-// The key of the folder every file dialog starts in and remembers.
-inline constexpr const char *kLastDialogPathKey = "lastDialogPath";
 // Remembers the folder of a dialog's chosen `file` under kLastDialogPathKey,
 // unless the dialog opened in a `configuredFolder` of the options: that is
 // the user's fixed choice, and navigating elsewhere once must not replace the

@@ -10,6 +10,7 @@
 #include "app/shellwindows/HDRStyleSelectWindow.h"
 #include "app/shellwindows/HDRTMStyleWindow.h"
 #include "app/shellwindows/HDRWelcomeWindow.h"
+#include "app/shortcuts/ShortcutMap.h"
 #include "app/statistic/HDRStatistic.h"
 #include "app/statistic/HDRStatisticWindow.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
@@ -189,7 +190,13 @@ std::span<const SMainWindowObject> HDRMainWindow::MainWindowObjects()
          }, true, true},
         {K::eWindow, "CRawModule", nullptr, "raw_adjust_window", " ms - createRAWModule", nullptr, nullptr, nullptr, false, false},
         {K::eWindow, "CSelectivePainter", nullptr, "selective_painter_window", " ms - createSelectivePainter", nullptr, nullptr, nullptr, false, false},
-        {K::eWindow, "CColorModule", nullptr, "color_adjust_window", " ms - createColorModule", nullptr, nullptr, nullptr, false, false},
+        // Opened by the post-processing dock's colour-module button; it serves its
+        // own shortcut group.
+        {K::eWindow, "CColorModule", nullptr, kColorModuleObjectName, " ms - createColorModule", "colorModule", nullptr,
+         [](HDRMainWindow &w, QWidget *o) {
+             if (Built(o))
+                 w.m_apShortcutClients[eColorModuleShortcuts] = dynamic_cast<IShortcutClient *>(o);
+         }, false, false},
         {K::eWindow, "CSRCompareWindow", nullptr, "super_resolution_compare_window", nullptr, nullptr, nullptr, nullptr, false, false},
         {K::eWindow, "CTextureSelector", nullptr, "texture_selector_window", " ms - createTextureSelector", nullptr, nullptr, nullptr, false, false},
         {K::eWindow, "HDRStatisticWindow", nullptr, "statistic_window", " ms - createStatisticWindow", nullptr,

@@ -1,12 +1,12 @@
 // The viewer dialogs the program registers (sequence player, panorama
-// viewer, batch window, RAW development window): made once with the window,
-// each run modally by its slot.
+// viewer, batch window, RAW development window, colour adjustment window):
+// made once with the window, each run modally by its slot (the colour window
+// by its opener).
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/MainWindowDocks.h"
 #include "mainwindow/MainWindowObjects.h"
 
 #include "engine/runtime/core/MP_RunState.h"
-#include "engine/runtime/core/MP_Timer.h"
 #include "gui/toolkit/Dialog.h"
 #include "gui/toolkit/DialogRunner.h"
 #include "gui/toolkit/RAWDevelopmentWindow.h"

@@ -1,5 +1,8 @@
 #include "mainwindow/MainWindowDocks.h"
 
+#include <QDialog>
+
+#include <cstdio>
 #include <cstring>
 
 namespace
@@ -51,3 +54,18 @@ void RegisterMainWindowDialog(const SMainWindowDialog &dialog)
 const std::vector<SMainWindowDialog> &RegisteredMainWindowDialogs() { return Dialogs(); }
 
 void ClearMainWindowDialogs() { Dialogs().clear(); }
+
+bool ShowColorModuleDialog(QWidget *mainWindow)
+{
+    QDialog *dialog = mainWindow ? mainWindow->findChild<QDialog *>(QString::fromLatin1(kColorModuleObjectName),
+                                                                      Qt::FindDirectChildrenOnly)
+                                 : nullptr;
+    for (const SMainWindowDialog &entry : Dialogs())
+    {
+        if (dialog && entry.show && std::strcmp(entry.slot, "colorModule") == 0)
+            return entry.show(dialog);
+    }
+    std::printf("HDRMainWindow::colorModule(): not built\n");
+    std::fflush(stdout);
+    return false;
+}

@@ -34,7 +34,10 @@ void ClearMainWindowDocks();
 // ("sequencePlayer", "panoramaView", "rawDevelopment"). A slot without a
 // registered dialog logs "not built". The batch window registers under "batchProcessing" and
 // serves its three slots (batchProcessing, batchProcessingHDR32,
-// exposureSeriesBrowse), which set its modes before each run.
+// exposureSeriesBrowse), which set its modes before each run. The colour
+// adjustment window registers under "colorModule"; the main window keeps it
+// as its child "color_adjust_window", and its opener runs it through
+// ShowMainWindowDialog.
 struct SMainWindowDialog
 {
     const char *slot;
@@ -42,9 +45,19 @@ struct SMainWindowDialog
     QDialog *(*create)(QWidget *mainWindow);
     // Sets the batch window's modes; null for the other dialogs.
     void (*setModes)(QDialog *dialog, bool browser, bool hdr32) = nullptr;
+    // Runs a dialog that opens in its own way (the colour window prepares
+    // its pictures first) and says whether it ended as the user wished;
+    // null for the dialogs run as they are.
+    bool (*show)(QDialog *dialog) = nullptr;
 };
 
 // A second registration for the same slot replaces the first.
 void RegisterMainWindowDialog(const SMainWindowDialog &dialog);
 const std::vector<SMainWindowDialog> &RegisteredMainWindowDialogs();
 void ClearMainWindowDialogs();
+
+inline constexpr const char *kColorModuleObjectName = "color_adjust_window";
+
+// Runs the dialog the main window made for "colorModule" with the
+// registered show function; false (and "not built") without one.
+bool ShowColorModuleDialog(QWidget *mainWindow);

@@ -1,5 +1,7 @@
 #include "app/program/ProgramDocks.h"
 
+#include "colormodule/ColorModule.h"
+#include "gui/toolkit/ColorModuleBlock.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/MainWindowDocks.h"
 #include "docks/batch/HDRBatchWindow.h"
@@ -13,6 +15,7 @@
 #include "tools/picker/HDRPositionPicker.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 namespace
 {
@@ -52,6 +55,28 @@ void SyncOperatorDockDeGhost()
         g_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
 }
 
+// The colour window, made once with the main window. The pipeline takes its
+// layers through the block provider, which answers no layer once the window
+// is gone; the window takes its picture from the main window's current
+// result.
+QDialog *CreateColorModule(QWidget *mainWindow)
+{
+    auto *window = new CColorModule(mainWindow);
+    QPointer<CColorModule> guarded(window);
+    QPointer<HDRMainWindow> main(qobject_cast<HDRMainWindow *>(mainWindow));
+    SetPostProcessingResultSource([main](int &width, int &height) -> uint16_t * {
+        return main ? main->GetPostProcessingResult(width, height) : nullptr;
+    });
+    SetColorModuleBlockProvider([guarded]() -> SColorModuleCalcParams {
+        if (!guarded)
+            return SColorModuleCalcParams();
+        return guarded->GetCalcParams();
+    });
+    return window;
+}
+
+bool ShowColorModule(QDialog *dialog) { return static_cast<CColorModule *>(dialog)->Show(); }
+
 void SetBatchModes(QDialog *dialog, bool browser, bool hdr32)
 {
     auto *window = static_cast<HDRBatchWindow *>(dialog);
@@ -73,4 +98,5 @@ void RegisterProgramDocks()
     RegisterMainWindowDialog({"batchProcessing", &CreateBatchWindow, &SetBatchModes});
     RegisterMainWindowDialog({"rawDevelopment", &CreateRAWDevelopmentWindow});
     SetOperatorDockDeGhostSync(&SyncOperatorDockDeGhost);
+    RegisterMainWindowDialog({"colorModule", &CreateColorModule, nullptr, &ShowColorModule});
 }

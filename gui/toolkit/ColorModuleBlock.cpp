@@ -10,6 +10,12 @@ ColorModuleBlockProvider &Provider()
     static ColorModuleBlockProvider provider;
     return provider;
 }
+
+PostProcessingResultSource &ResultSource()
+{
+    static PostProcessingResultSource source;
+    return source;
+}
 } // namespace
 
 void SetColorModuleBlockProvider(ColorModuleBlockProvider provider)
@@ -21,4 +27,17 @@ SColorModuleCalcParams ColorModuleExternalBlock()
 {
     const ColorModuleBlockProvider &provider = Provider();
     return provider ? provider() : SColorModuleCalcParams();
+}
+
+void SetPostProcessingResultSource(PostProcessingResultSource source) { ResultSource() = std::move(source); }
+
+uint16_t *GetPostProcessingResult(int &width, int &height)
+{
+    width = 0;
+    height = 0;
+    const PostProcessingResultSource &source = ResultSource();
+    uint16_t *pixels = source ? source(width, height) : nullptr;
+    if (!pixels)
+        width = height = 0;
+    return pixels;
 }

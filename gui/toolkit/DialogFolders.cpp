@@ -1,0 +1,46 @@
+#include "gui/toolkit/DialogFolders.h"
+
+#include "gui/toolkit/Options.h"
+#include "platform/SettingsFolder.h"
+
+#include <QFile>
+#include <QSettings>
+
+namespace
+{
+// The path is built anew on every call: the home folder may change between
+// calls (the tests point it elsewhere).
+QString LastSaveFormatPath() { return platform::SettingsFilePath(QStringLiteral("lastsaveformat.ini")); }
+} // namespace
+
+void StoreLastDialogSetting(const QString &value, const QString &key, bool cutToFolder)
+{
+    QString text = value;
+    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (cutToFolder)
+    {
+        const qsizetype slash = text.lastIndexOf(QLatin1Char('/'));
+        if (slash >= 0)
+            text.truncate(slash);
+    }
+    const QString path = LastSaveFormatPath();
+    if (path.isEmpty())
+        return;
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setValue(key, text);
+}
+
+QString LoadLastDialogSetting(const QString &key)
+{
+    const QString path = LastSaveFormatPath();
+    if (path.isEmpty() || !QFile::exists(path))
+        return QString();
+    QSettings settings(path, QSettings::IniFormat);
+    return settings.value(key).toString();
+}
+
+QString DefaultDialogFolder()
+{
+    const QString projects = IOptions::Get().path(0);
+    return projects.isEmpty() ? LoadLastDialogSetting(QString::fromLatin1(kLastDialogPathKey)) : projects;
+}
