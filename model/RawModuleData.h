@@ -4,10 +4,15 @@
 // A default record is neutral: every step of the development is off.
 #pragma once
 
+#include <QString>
+
 #include <cstddef>
 #include <cstdint>
 
-struct SRawModuleData
+// The value block: what the development reads positionally. It stays one
+// standard-layout block so that it copies as one unit and the engine's slot
+// order cannot drift.
+struct SRawModuleValueBlock
 {
     int32_t iMaskKind = 0;     // protection mask kind, <= 0 none
     int32_t iMaskShow = 0;     // 1: show the mask instead of developing
@@ -81,6 +86,147 @@ struct SRawModuleData
     int32_t iPanoramaMode = 0;
 };
 
-static_assert(sizeof(SRawModuleData) == 106 * 4, "the RAW module hands over 106 four-byte values");
-static_assert(offsetof(SRawModuleData, fGeometry) == 79 * 4);
-static_assert(offsetof(SRawModuleData, iPanoramaMode) == 105 * 4);
+static_assert(sizeof(SRawModuleValueBlock) == 106 * 4, "the RAW module hands over 106 four-byte values");
+static_assert(offsetof(SRawModuleValueBlock, fGeometry) == 79 * 4);
+static_assert(offsetof(SRawModuleValueBlock, iPanoramaMode) == 105 * 4);
+
+// The full record: the value block plus what a profile carries. The 101
+// float values are normalised positions 0..1 of their controls' ranges; they
+// are reached by number through the slot table (value slot s is four-byte
+// field s + 3 of the block), which differs from the enumeration order.
+struct SRawModuleData : SRawModuleValueBlock
+{
+    enum EValueFloat
+    {
+        eWHITEBALANCE_TEMPERATURE = 0,
+        eWHITEBALANCE_RED,
+        eWHITEBALANCE_GREEN,
+        eWHITEBALANCE_BLUE,
+        eDENOISE_QUALITY,
+        eDENOISE_NOISE,
+        eDENOISE_COLOR,
+        eDENOISE_COLORCLOUDS,
+        eDENOISE_BANDING,
+        eDENOISE_SMOOTH,
+        eDENOISE_HOTPIXEL,
+        eDENOISE_SHARPEN,
+        eCOLORBALANCE_CR,
+        eCOLORBALANCE_MG,
+        eCOLORBALANCE_YB,
+        eCOLORBALANCE_WHITE,
+        eCOLORBALANCE_WHITE_CR,
+        eCOLORBALANCE_WHITE_MG,
+        eCOLORBALANCE_WHITE_YB,
+        eCOLORBALANCE_BLACK,
+        eCOLORBALANCE_BLACK_CR,
+        eCOLORBALANCE_BLACK_MG,
+        eCOLORBALANCE_BLACK_YB,
+        eEXPOSE_EV,
+        eEXPOSE_EV_FINE,
+        eEXPOSE_BRILLIANCE,
+        eEXPOSE_GAMMA,
+        eEXPOSE_DYN_BRIGHTNESS,
+        eEXPOSE_CONTRAST,
+        eEXPOSE_SHADOWS,
+        eEXPOSE_LIGHTS,
+        eEXPOSE_SOFTCONTRAST,
+        eEXPOSE_BALANCE_SHADOWS,
+        eEXPOSE_BALANCE_LIGHTS,
+        eEXPOSE_BLACKPOINT,
+        eEXPOSE_WHITEPOINT,
+        eDETAIL_CLARITY,
+        eDETAIL_CLARITY_SHADOWS,
+        eDETAIL_CLARITY_MIDTONES,
+        eDETAIL_CLARITY_LIGHTS,
+        eDETAIL_MICRODETAIL,
+        eDETAIL_MICRODETAIL_SHADOWS,
+        eDETAIL_MICRODETAIL_MIDTONES,
+        eDETAIL_MICRODETAIL_LIGHTS,
+        eDETAIL_SOFTDETAIL,
+        eCOLOR_CA_GREEN,
+        eCOLOR_CA_BLUE,
+        eCOLOR_CA_RED,
+        eCOLOR_ABERRATION,
+        eCOLOR_DYNAMIC,
+        eCOLOR_INTENSITY,
+        eCOLOR_SHADOWS,
+        eCOLOR_LIGHTS,
+        eCOLOR_PASTELL,
+        eCOLOR_BLEACHBYPASS,
+        eCOLOR_GAMMA_RED,
+        eCOLOR_GAMMA_GREEN,
+        eCOLOR_GAMMA_BLUE,
+        eCOLOR_HUE,
+        ePALETTE_RED,
+        ePALETTE_ORANGE,
+        ePALETTE_YELLOW,
+        ePALETTE_GREEN,
+        ePALETTE_CYAN,
+        ePALETTE_BLUE,
+        ePALETTE_PURPLE,
+        ePALETTE_MAGENTA,
+        eDISTORTION_VIGNETTE,
+        eDISTORTION_LENS,
+        eDISTORTION_ROTATE,
+        eDISTORTION_VERTICAL,
+        eDISTORTION_HORIZONTAL,
+        eDISTORTION_ZOOM,
+        eDISTORTION_TRAPEZH,
+        eDISTORTION_TRAPEZV,
+        eDISTORTION_STRETCHV,
+        eDISTORTION_STRETCHH,
+        eDISTORTION_ASPECT,
+        eDISTORTION_SCROLLH,
+        eDISTORTION_SCROLLV,
+        eFX_FOG,
+        eFX_HIGHLIGHTS,
+        eFX_VEILINGGLARE,
+        eFX_POLFILTER,
+        eFX_GAUSS_BLUR,
+        eFX_AURA,
+        eFX_SEPIA,
+        eFX_GRAIN,
+        eFX_FRACTALGRAIN,
+        eFX_ND_TOP,
+        eFX_ND_BOTTOM,
+        eFX_ND_LEFT,
+        eFX_ND_RIGHT,
+        eCOLORFILTER_RED,
+        eCOLORFILTER_ORANGE,
+        eCOLORFILTER_YELLOW,
+        eCOLORFILTER_YELLOGREEN,
+        eCOLORFILTER_GREEN,
+        eCOLORFILTER_CYAN,
+        eCOLORFILTER_BLUE,
+        eCOLORFILTER_PURPLE,
+        eVALUE_FLOAT_COUNT // 101
+    };
+
+    enum EValueBool
+    {
+        eDISTORTION_AUTOFIT = 0,
+        ePANORAMA_MODE,
+        eVALUE_BOOL_COUNT
+    };
+
+    QString strName;      // profile name
+    QString strHash;      // profile integrity value
+    int32_t iType = 0;    // profile type
+    int32_t iVersionMajor = 1;
+    int32_t iVersionMinor = 0;
+
+    // Values 0, switches off, soften 0.05, version 1.0, names empty. The
+    // default record stays neutral instead, for the development's sake.
+    void Reset();
+
+    // Storage slot of a value, -1 for a number outside its enumeration.
+    static int FloatSlot(int value);
+    static int BoolSlot(int value);
+
+    // Reads and writes clamp to [0, 1] (NaN reads as 0); a value without a
+    // slot reads 0 / false and ignores writes.
+    float GetFloat(int value) const;
+    void SetFloat(int value, float number);
+    bool GetBool(int value) const;
+    void SetBool(int value, bool on);
+};

@@ -1,0 +1,41 @@
+#include "raw/RawModule.h"
+
+#include "raw/RawModuleCatalogue.h"
+#include "raw/RawModuleGroupData.h"
+
+#include <cstdio>
+
+CRawModule *g_pRawModule = nullptr;
+
+CRawModule::CRawModule(QWidget *parent) : GUI::CDialog(parent)
+{
+    m_DefaultData.Reset();
+    m_CurrentData.Reset();
+    g_pRawModule = this;
+    m_pValueContainer = new CRawModuleValueContainer(this);
+    SetUpDefaultData();
+    // The groups come after the defaults: every preset starts from them.
+    m_pGroupData = new CRawModuleGroupData(this);
+}
+
+CRawModule::~CRawModule()
+{
+    if (g_pRawModule == this)
+        g_pRawModule = nullptr;
+}
+
+void CRawModule::SetUpDefaultData()
+{
+    const auto setFloats = [this](const auto &container) {
+        for (int i = 0; i < container.Count(); ++i) {
+            const SRawModuleValueFloatDesc &desc = container.At(i);
+            m_DefaultData.SetFloat(desc.eValue, desc.Normalise(desc.iDefault));
+        }
+    };
+    setFloats(m_pValueContainer->Sliders());
+    setFloats(m_pValueContainer->SpinBoxes());
+    const CRawModuleCheckBoxDescContainer &checkBoxes = m_pValueContainer->CheckBoxes();
+    for (int i = 0; i < checkBoxes.Count(); ++i)
+        m_DefaultData.SetBool(checkBoxes.At(i).eValue, checkBoxes.At(i).bDefault);
+    std::printf("CRawModule::SetUpDefaultData()\n");
+}

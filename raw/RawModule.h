@@ -1,0 +1,37 @@
+// The RAW adjustment dialog's core: the default and current value records,
+// the control catalogue and the adjustment groups. The panels reach the one
+// instance through g_pRawModule.
+#pragma once
+
+#include "gui/toolkit/Dialog.h"
+#include "model/RawModuleData.h"
+
+class CRawModuleValueContainer;
+class CRawModuleGroupData;
+
+class CRawModule : public GUI::CDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CRawModule(QWidget *parent = nullptr);
+    ~CRawModule() override;
+
+    // Fills m_DefaultData from the descriptors' default positions: sliders,
+    // then spin boxes, then check boxes; names, protection and versions keep
+    // their reset values.
+    void SetUpDefaultData();
+
+    const CRawModuleValueContainer &Values() const { return *m_pValueContainer; }
+    CRawModuleGroupData &GroupData() const { return *m_pGroupData; }
+
+    SRawModuleData m_DefaultData;
+    SRawModuleData m_CurrentData;
+
+private:
+    CRawModuleValueContainer *m_pValueContainer = nullptr;
+    CRawModuleGroupData *m_pGroupData = nullptr;
+};
+
+// The one dialog, or null while none exists.
+extern CRawModule *g_pRawModule;
