@@ -57,3 +57,45 @@ void CStandInDockHost::setStructureDetectionOnAllPresets(int, float, float, floa
 }
 
 bool CStandInDockHost::isPostProcessingMode() { return false; }
+
+uint16_t *CStandInDockHost::GetPostProcessingResult(int &width, int &height)
+{
+    LogNotBuilt("GetPostProcessingResult");
+    width = 0;
+    height = 0;
+    return nullptr;
+}
+
+void CStandInDockHost::setUndo() { LogNotBuilt("setUndo"); }
+
+void CStandInDockHost::SaveFocusPeakingMask(int, int, const uint16_t *) { LogNotBuilt("SaveFocusPeakingMask"); }
+
+bool CStandInDockHost::ShowStencilPainter(uint16_t *, int, int)
+{
+    LogNotBuilt("ShowStencilPainter");
+    return false;
+}
+
+bool CStandInDockHost::ShowColorModule()
+{
+    LogNotBuilt("ShowColorModule");
+    return false;
+}
+
+bool CStandInDockHost::ShowSelectivePainter(int)
+{
+    LogNotBuilt("ShowSelectivePainter");
+    return false;
+}
+
+bool CStandInDockHost::ShowSelectivePainterForType(int, SSePa_TypeId)
+{
+    LogNotBuilt("ShowSelectivePainterForType");
+    return false;
+}
+
+SSePa_TypeId CStandInDockHost::ShowSelectivePainterTransfer(int, uint16_t *, int, int, int, bool)
+{
+    LogNotBuilt("ShowSelectivePainterTransfer");
+    return SSePa_TypeId();
+}

@@ -11,6 +11,16 @@
 
 class HDRAlgorithmBrowser;
 
+// A mask of the selective painter as (type, sub-type); (-1, -1) names none.
+// Whether a set pair lies within the painter's mask slots is the painter's
+// to judge: shown for a pair outside them, it answers true without a window.
+struct SSePa_TypeId
+{
+    int iType = -1;
+    int iSubType = -1;
+    bool IsSet() const { return iType != -1 && iSubType != -1; }
+};
+
 class IDockHost : public virtual MainWindowServices
 {
 public:
@@ -57,6 +67,33 @@ public:
     // interface itself is read-only for docks.
     virtual void setCalculationFlags(bool automatic, bool perPixel) = 0;
 
+    // --- Module windows and documents ---------------------------------------
+    // The post-processing result itself (RGB16, rows packed, owned by the main
+    // window); null and 0 x 0 while there is none.
+    virtual uint16_t *GetPostProcessingResult(int &width, int &height) = 0;
+    // Stores an undo point of the current project.
+    virtual void setUndo() = 0;
+    // Asks for a file name and writes the focus-peaking mask (RGB16, the
+    // same value in all three channels) there; a cancelled dialog writes
+    // nothing.
+    virtual void SaveFocusPeakingMask(int width, int height, const uint16_t *mask) = 0;
+    // The three module windows, each modal. True when the user closed the
+    // window (accepted or rejected); false when it could not open or was
+    // closed under control. The stencil painter refuses a null image or a
+    // zero size. The selective painter is prepared for `mode` (-1 as from
+    // its own button, 31 for a transfer); for a type it preselects that
+    // mask.
+    virtual bool ShowStencilPainter(uint16_t *rgb16, int width, int height) = 0;
+    virtual bool ShowColorModule() = 0;
+    virtual bool ShowSelectivePainter(int mode) = 0;
+    virtual bool ShowSelectivePainterForType(int mode, SSePa_TypeId type) = 0;
+    // The painter's transfer window for kind 1 (an RGB16 image) or 2 (a
+    // Grey16 mask): prepares the painter for `mode` without showing it, then
+    // shows the transfer window; answers the mask the user transferred to,
+    // (-1, -1) when none.
+    virtual SSePa_TypeId ShowSelectivePainterTransfer(int kind, uint16_t *buffer, int width, int height, int mode,
+                                                      bool fromPostProcessing) = 0;
+
     // --- Dock modes ---------------------------------------------------------
     // Shows the presets and post-processing docks, raises the latter and
     // highlights its title (the user is working in it).
@@ -87,4 +124,16 @@ public:
     void highlightPostProcessingDockWidget() override;
     // False: without a main window there is no post-processing mode.
     bool isPostProcessingMode() override;
+    // Until the main window's documents and the module windows are built:
+    // no result, no undo point, no file, and every window answers "not
+    // opened" (false, or no transferred mask), each logged.
+    uint16_t *GetPostProcessingResult(int &width, int &height) override;
+    void setUndo() override;
+    void SaveFocusPeakingMask(int width, int height, const uint16_t *mask) override;
+    bool ShowStencilPainter(uint16_t *rgb16, int width, int height) override;
+    bool ShowColorModule() override;
+    bool ShowSelectivePainter(int mode) override;
+    bool ShowSelectivePainterForType(int mode, SSePa_TypeId type) override;
+    SSePa_TypeId ShowSelectivePainterTransfer(int kind, uint16_t *buffer, int width, int height, int mode,
+                                              bool fromPostProcessing) override;
 };

@@ -58,11 +58,11 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
         {"InitializeColorTones", &Dock::InitializeColorTones},
         {"InitializeVirtualDetailArea", &Dock::InitializeVirtualDetailArea},
         {"InitializeGrainEngine", &Dock::InitializeGrainEngine},
-        {"InitializeSelectivePainter", nullptr},
-        {"InitializeColorModule", nullptr},
+        {"InitializeSelectivePainter", &Dock::InitializeSelectivePainter},
+        {"InitializeColorModule", &Dock::InitializeColorModule},
         {"InitializeLUTArea", &Dock::InitializeLUTArea},
-        {"InitializeStencilPainter", nullptr},
-        {"InitializeFocusPeakingArea", nullptr},
+        {"InitializeStencilPainter", &Dock::InitializeStencilPainter},
+        {"InitializeFocusPeakingArea", &Dock::InitializeFocusPeakingArea},
         {"InitializeWebAnimArea", nullptr},
         {"InitializeFilterStack", &Dock::InitializeFilterStack},
         {"AddEffectsToStackedWidget", &Dock::ReadBuiltInDefinitions},
@@ -199,6 +199,8 @@ void HDRPostProcessingDockWidget::fillPostProcessingSettings(SPostProcessingSett
     fillSmartColorSpaceSettings(settings);
     fillVirtualDetailSettings(settings);
     fillGrainSettings(settings);
+    fillSelectivePainterSettings(settings);
+    fillFocusPeakingSettings(settings);
     // The colour window's layers: the pipeline works on this copy and fills
     // in its own image, so the window's block is never touched off this thread.
     settings.mainWindow.colorModule = ColorModuleExternalBlock();

@@ -39,6 +39,7 @@ class QIODevice;
 class QLabel;
 class QListWidgetItem;
 class QPushButton;
+class QSize;
 class QStackedWidget;
 class _QLabel;
 class _QListWidget;
@@ -330,7 +331,8 @@ public:
     void setOptimizerContrastValue(float estimate);
     void setOptimizerColorValue(float estimate);
     void setOptimizerSharpenValue(float estimate);
-    // The measurements a run brought back, on the GUI thread.
+    // The measurements a run brought back and the focus-peaking graph it
+    // asked for, on the GUI thread.
     void applyPostProcessingResult(const SPostProcessingResult &result);
     bool isOptimizerDeNoiseChecked() const;
     bool isAnyOtherOptimizerChecked() const;
@@ -470,6 +472,69 @@ public:
     GUI::CComboBox *m_pGrainFraktalProtectComboBox = nullptr;
     HDRSlider *m_pGrainFraktalISOSlider = nullptr;
     HDRSlider *m_pGrainFraktalIterationSlider = nullptr;
+    // --- Selective painter, colour module and stencil ---------------------------
+    // The three module areas: each opens its window and switches its
+    // pipeline stage through an engine flag. Opening a window computes its
+    // input with the module's own stage (and the stages after it) off; the
+    // windows themselves are reached through IDockHost.
+    void InitializeSelectivePainter();
+    void InitializeColorModule();
+    void InitializeStencilPainter();
+    // The ambient light as the painter's effects take it, single precision:
+    // on (1/0), mode (0 inactive, 2 homogeneous, 6 contoured), intensity
+    // (2i)^1.75 x 1.1 x (1 + 0.05 mode) and softness s^1.5 x 0.92 + 0.08 of
+    // the sliders' relative values i and s. A null pointer is skipped.
+    void selectivePainterAmbientLight(int *active, int *mode, float *intensity, float *softness) const;
+    // New project: only the check states (no signals, no engine flags).
+    void resetSelectivePainterButtons();
+    void resetColorModuleButton();
+    // The painter's position and its ambient light into the snapshot.
+    void fillSelectivePainterSettings(SPostProcessingSettings &settings) const;
+    QGroupBox *m_pSelectivePainterGroupBox = nullptr;
+    GUI::CPushButton *m_pSelectivePainterOptimizeButton = nullptr;
+    GUI::CPushButton *m_pSelectivePainterOpenButton = nullptr;
+    GUI::CPushButton *m_pSelectivePainterActiveButton = nullptr;
+    GUI::CPushButton *m_pSPTransferImageButton = nullptr;
+    GUI::CPushButton *m_pSPTransferMaskButton = nullptr;
+    GUI::CPushButton *m_pSelectivePainterAmbientLightResetButton = nullptr;
+    GUI::CComboBox *m_pSelectivePainterAmbientLightComboBox = nullptr;
+    GUI::CPushButton *m_pSelectivePainterAmbientLightActiveButton = nullptr;
+    HDRSlider *m_pSelectivePainterAmbientLightIntensitySlider = nullptr;
+    HDRSlider *m_pSelectivePainterAmbientLightSoftnessSlider = nullptr;
+    QGroupBox *m_pColorModuleGroupBox = nullptr;
+    GUI::CPushButton *m_pColorModuleOpenButton = nullptr;
+    GUI::CPushButton *m_pColorModuleActiveButton = nullptr;
+    QGroupBox *m_pStencilGroupBox = nullptr;
+    QPushButton *m_pStencilOpenButton = nullptr;
+    GUI::CPushButton *m_pStencilActiveButton = nullptr;
+
+    // --- Focus peaking ----------------------------------------------------------
+    // The "Focus-Peaking" group: the overlay of the sharp parts, its
+    // threshold, the sharpness graph and the full-size mask (saved or handed
+    // to the selective painter).
+    void InitializeFocusPeakingArea();
+    bool isFocusPeakingOn() const;
+    // The threshold slider's relative value, 0..1; the engine takes
+    // trunc(value x 65535).
+    float focusPeakingValue() const;
+    void updateFocusPeakingArea();
+    // Off and the threshold at its default, without a recomputation.
+    void resetFocusPeaking();
+    // Draws the graph of the current result into the label; without a
+    // result the label is emptied and hidden. The pipeline asks for it after
+    // a run of the main result.
+    void updateFocusPeakingPreview();
+    // The graph's size for the desktop class: 290 x 145, 370 x 185, 480 x 240.
+    static QSize focusPeakingGraphSize();
+    void fillFocusPeakingSettings(SPostProcessingSettings &settings) const;
+    QGroupBox *m_pFocusPeakingGroupBox = nullptr;
+    GUI::CPushButton *m_pFocusPeakingResetButton = nullptr;
+    GUI::CPushButton *m_pFocusPeakingButton = nullptr;
+    GUI::CPushButton *m_pFocusPeakingTransferMaskButton = nullptr;
+    GUI::CPushButton *m_pFocusPeakingSaveMaskButton = nullptr;
+    HDRSlider *m_pFocusPeakingValueSlider = nullptr;
+    QLabel *m_pFocusPeakingPreviewLabel = nullptr;
+
     // --- LUT look ------------------------------------------------------------------
     // The LUT group: loading and making a look, the database, the layer
     // method and the 55 adjustment sliders of its four sections. The pipeline
@@ -839,6 +904,31 @@ public slots:
     void GrainFraktalRandomButtonClicked();
     void GrainFraktalISOSliderChanged();
     void GrainFraktalIterationSliderChanged();
+    // Selective painter, colour module and stencil.
+    void stencilActiveButtonClicked();
+    void selectivePainterActiveButtonClicked();
+    void colorModuleActiveButtonClicked();
+    void selectivePainterOptimizerButtonClicked();
+    void stencilOpenButtonClicked();
+    void selectivePainterOpenButtonClicked();
+    // Opens the painter on full-size buffers; with `showTransfer` through its
+    // transfer window with the engine's transfer image.
+    void selectivePainterOpen(bool showTransfer, bool fromPostProcessing);
+    void colorModuleOpenButtonClicked();
+    void UpdateSelectivePainterAmbientLightArea();
+    void selectivePainterAmbientLightResetButtonClicked();
+    void selectivePainterAmbientLightComboBoxChanged(int index);
+    void selectivePainterAmbientLightActiveButtonClicked();
+    void selectivePainterAmbientLightIntensitySliderChanged();
+    void selectivePainterAmbientLightSoftnessSliderChanged();
+
+    // Focus peaking.
+    void focusPeakingButtonClicked();
+    void focusPeakingValueSliderChanged();
+    void focusPeakingResetButtonClicked();
+    void focusPeakingSaveMaskButtonClicked();
+    void focusPeakingTransferMaskButtonClicked();
+
     // LUT look: value slots (one behaviour), section toggles, resets.
     void lutActiveButtonClicked();
     void lutIntensitySliderChanged();
@@ -889,6 +979,18 @@ public slots:
     void lutLayerBrowserButtonClicked();
 
 private:
+    // Which result the full-size focus-peaking mask goes to.
+    enum class EFocusPeakingMaskUse
+    {
+        eSave,
+        eTransfer
+    };
+    void makeFocusPeakingMask(EFocusPeakingMaskUse use);
+    // The two transfer slots' work: 48 (image) or 16 (grey mask) bits per
+    // pixel into the engine's transfer image, then the painter.
+    void selectivePainterTransfer(int bitsPerPixel);
+    // The shared body of the ambient-light controls' slots.
+    void selectivePainterAmbientLightChanged();
     // The value slots' common work: the rules, then the edit road.
     void lutValueChanged();
     // The section resets: the change, then the rules and the edit road.

@@ -248,6 +248,9 @@ void HDRPostProcessingDockWidget::applyPostProcessingResult(const SPostProcessin
         setOptimizerColorValue(*m.color);
     if (m.sharpen)
         setOptimizerSharpenValue(*m.sharpen);
+    // Drawn from the finished result, overlay included.
+    if (result.requests.bUpdateFocusPeakingGraph)
+        updateFocusPeakingPreview();
 }
 
 QString HDRPostProcessingDockWidget::optimizerGradient(float e, float v)

@@ -1,6 +1,6 @@
 // Slots that the filter stack area and the parameter pages already wire but
 // whose work belongs to areas not built yet (reordering, the real-time preview,
-// the view switches, the selective painter's transfers, the LUT look's files,
+// the view switches, the LUT look's files,
 // images and database): each logs one line naming itself, so a click can
 // already be followed to its slot. An area that lands takes its lines out.
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
@@ -23,8 +23,6 @@ VORNEL_NOT_BUILT_SLOT(copyToOriginalClicked)
 VORNEL_NOT_BUILT_SLOT(panoramaModeClicked)
 VORNEL_NOT_BUILT_SLOT(radiusDisplayClicked)
 VORNEL_NOT_BUILT_SLOT(removeFilterButtonMargins)
-VORNEL_NOT_BUILT_SLOT(selectivePainterOpenTransferImage)
-VORNEL_NOT_BUILT_SLOT(selectivePainterOpenTransferMask)
 VORNEL_NOT_BUILT_SLOT(layermodeTypBrowserButtonClicked)
 VORNEL_NOT_BUILT_SLOT(geometryButtonPressed)
 VORNEL_NOT_BUILT_SLOT(textureButtonPressed)

@@ -6457,6 +6457,154 @@
         <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Focus-Peaking Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Focus-Peaking Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip FocusPeaking Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip FocusPeaking Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus Peaking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip FocusPeaking TransferMask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip FocusPeaking SaveMask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfegrenze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip FocusPeakingValue Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip FocusPeaking Histogramm Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Optimizer an/aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip SelectivePainterAmbientLight Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip SelectivePainterAmbientLight Combobox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient Light: Inaktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient Light: Homogen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient Light: Konturiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip SelectivePainterAmbientLight Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainterAmbientLight Intensity Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainterAmbientLight Softness Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ColorModule Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ColorModule öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule Öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule an/aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient Light Aktivierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient Light Aktivierung Text</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

@@ -6468,6 +6468,154 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
         <translation>For a good comparison of the optimization assistant&apos;s presets, the tonal value and clarity optimizations should be active. Do you want to activate these optimizations?</translation>
     </message>
+    <message>
+        <source>Focus-Peaking Title</source>
+        <translation>Focus peaking</translation>
+    </message>
+    <message>
+        <source>tooltip Focus-Peaking Area</source>
+        <translation>Focus peaking marks the sharp parts of the result in colour. Below the controls a graph shows how the sharpness of the image is distributed and where the threshold lies.</translation>
+    </message>
+    <message>
+        <source>Tooltip FocusPeaking Reset</source>
+        <translation>Switch focus peaking off and reset the threshold</translation>
+    </message>
+    <message>
+        <source>tooltip FocusPeaking Button</source>
+        <translation>Focus peaking on/off: marks the sharp parts of the result</translation>
+    </message>
+    <message>
+        <source>Focus Peaking</source>
+        <translation>Focus Peaking</translation>
+    </message>
+    <message>
+        <source>Tooltip FocusPeaking TransferMask</source>
+        <translation>Hand the focus-peaking mask of the full-size result to the local adjustments as a mask</translation>
+    </message>
+    <message>
+        <source>Tooltip FocusPeaking SaveMask</source>
+        <translation>Save the focus-peaking mask of the full-size result as an image file</translation>
+    </message>
+    <message>
+        <source>Schärfegrenze</source>
+        <translation>Sharpness threshold</translation>
+    </message>
+    <message>
+        <source>tooltip FocusPeakingValue Slider</source>
+        <translation>From which sharpness on a part of the image is marked</translation>
+    </message>
+    <message>
+        <source>tooltip FocusPeaking Histogramm Label</source>
+        <translation>Distribution of the sharpness in the image; the marked part begins at the threshold</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen</source>
+        <translation>Local adjustments</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter</source>
+        <translation>Paint local corrections with brushes and masks</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Optimizer an/aus</source>
+        <translation>Apply the local adjustments before the optimizer, film type and grain instead of after them</translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen öffnen</source>
+        <translation>Open local adjustments</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen</source>
+        <translation>Open the local adjustments window on the full-size result</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Local adjustments on/off</translation>
+    </message>
+    <message>
+        <source>Tooltip SelectivePainterAmbientLight Reset</source>
+        <translation>Reset the ambient light</translation>
+    </message>
+    <message>
+        <source>Tooltip SelectivePainterAmbientLight Combobox</source>
+        <translation>How the ambient light falls on the painted masks</translation>
+    </message>
+    <message>
+        <source>Ambient Light: Inaktiv</source>
+        <translation>Ambient light: inactive</translation>
+    </message>
+    <message>
+        <source>Ambient Light: Homogen</source>
+        <translation>Ambient light: homogeneous</translation>
+    </message>
+    <message>
+        <source>Ambient Light: Konturiert</source>
+        <translation>Ambient light: contoured</translation>
+    </message>
+    <message>
+        <source>Tooltip SelectivePainterAmbientLight Active</source>
+        <translation>Ambient light on/off</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainterAmbientLight Intensity Slider</source>
+        <translation>Strength of the ambient light</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainterAmbientLight Softness Slider</source>
+        <translation>Softness of the ambient light&apos;s transitions</translation>
+    </message>
+    <message>
+        <source>ColorModule Title</source>
+        <translation>Colour module</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule</source>
+        <translation>Change colour ranges in layers</translation>
+    </message>
+    <message>
+        <source>ColorModule öffnen</source>
+        <translation>Open colour module</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule Öffnen</source>
+        <translation>Open the colour module on the current result</translation>
+    </message>
+    <message>
+        <source>tooltip ColorModule an/aus</source>
+        <translation>Colour module on/off</translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Scratches/sensor dirt</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Retouch scratches and sensor dirt</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Open correction window</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Open the correction window for scratches and sensor dirt</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Scratch and sensor-dirt corrections on/off</translation>
+    </message>
+    <message>
+        <source>Ambient Light Aktivierung</source>
+        <translation>Activating the ambient light</translation>
+    </message>
+    <message>
+        <source>Ambient Light Aktivierung Text</source>
+        <translation>The ambient light works on the masks of the local adjustments. No mask is enabled yet: the light shows once you paint and enable a mask.</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

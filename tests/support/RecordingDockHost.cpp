@@ -105,6 +105,64 @@ void CRecordingDockHost::highlightPostProcessingDockWidget()
     Record(QStringLiteral("highlightPostProcessingDockWidget"));
 }
 
+uint16_t *CRecordingDockHost::GetPostProcessingResult(int &width, int &height)
+{
+    // The view shows the post-processing result here, so both are one.
+    return const_cast<uint16_t *>(GetCurrentResultImage(width, height));
+}
+
+void CRecordingDockHost::setUndo() { Record(QStringLiteral("setUndo")); }
+
+void CRecordingDockHost::SaveFocusPeakingMask(int width, int height, const uint16_t *mask)
+{
+    Record(QStringLiteral("SaveFocusPeakingMask"));
+    m_HandedOver = SHandedOver();
+    m_HandedOver.width = width;
+    m_HandedOver.height = height;
+    if (mask && width > 0 && height > 0)
+        m_HandedOver.pixels.assign(mask, mask + size_t(width) * size_t(height) * 3);
+}
+
+bool CRecordingDockHost::ShowStencilPainter(uint16_t *rgb16, int width, int height)
+{
+    Record(QStringLiteral("ShowStencilPainter"));
+    // As the painter: no image, no window.
+    return rgb16 && width > 0 && height > 0 && m_bWindowResult;
+}
+
+bool CRecordingDockHost::ShowColorModule()
+{
+    Record(QStringLiteral("ShowColorModule"));
+    return m_bWindowResult;
+}
+
+bool CRecordingDockHost::ShowSelectivePainter(int mode)
+{
+    Record(QStringLiteral("ShowSelectivePainter(%1)").arg(mode));
+    return m_bWindowResult;
+}
+
+bool CRecordingDockHost::ShowSelectivePainterForType(int mode, SSePa_TypeId type)
+{
+    Record(QStringLiteral("ShowSelectivePainterForType(%1,%2,%3)").arg(mode).arg(type.iType).arg(type.iSubType));
+    return m_bWindowResult;
+}
+
+SSePa_TypeId CRecordingDockHost::ShowSelectivePainterTransfer(int kind, uint16_t *buffer, int width, int height,
+                                                              int mode, bool fromPostProcessing)
+{
+    Record(QStringLiteral("ShowSelectivePainterTransfer(%1)").arg(kind));
+    m_HandedOver = SHandedOver();
+    m_HandedOver.kind = kind;
+    m_HandedOver.mode = mode;
+    m_HandedOver.width = width;
+    m_HandedOver.height = height;
+    m_HandedOver.fromPostProcessing = fromPostProcessing;
+    if (buffer && width > 0 && height > 0)
+        m_HandedOver.pixels.assign(buffer, buffer + size_t(width) * size_t(height) * (kind == 1 ? 3 : 1));
+    return m_TransferAnswer;
+}
+
 QStringList CRecordingDockHost::Names() const
 {
     QStringList names;

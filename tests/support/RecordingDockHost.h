@@ -75,6 +75,37 @@ public:
     bool isPostProcessingMode() override { return m_bPostProcessingMode; }
     bool m_bPostProcessingMode = true;
 
+    // The module windows and documents: each call recorded by its name
+    // ("ShowStencilPainter", "setUndo", ...), then answered by the test's
+    // values. The transfer window and the mask file keep what they were
+    // handed; the painter's record is the test's (null: no painter).
+    uint16_t *GetPostProcessingResult(int &width, int &height) override;
+    void setUndo() override;
+    void SaveFocusPeakingMask(int width, int height, const uint16_t *mask) override;
+    bool ShowStencilPainter(uint16_t *rgb16, int width, int height) override;
+    bool ShowColorModule() override;
+    bool ShowSelectivePainter(int mode) override;
+    bool ShowSelectivePainterForType(int mode, SSePa_TypeId type) override;
+    SSePa_TypeId ShowSelectivePainterTransfer(int kind, uint16_t *buffer, int width, int height, int mode,
+                                              bool fromPostProcessing) override;
+    const SSePa_CalcParams *selectivePainterParams() override { return m_pSelectivePainterParams; }
+    HDRStatistic *statistic() override { return m_pStatistic; }
+    bool m_bWindowResult = true;
+    SSePa_TypeId m_TransferAnswer;
+    const SSePa_CalcParams *m_pSelectivePainterParams = nullptr;
+    HDRStatistic *m_pStatistic = nullptr;
+    // What the last window or file call was given.
+    struct SHandedOver
+    {
+        int kind = 0;
+        int mode = 0;
+        int width = 0;
+        int height = 0;
+        bool fromPostProcessing = false;
+        std::vector<uint16_t> pixels; // a copy, samples per pixel by kind
+    };
+    SHandedOver m_HandedOver;
+
     struct SCall
     {
         // The service's name; ResetPresetPreviewStates adds "(true)" or

@@ -3,6 +3,7 @@
 // stack list's menu reaches them, and the wiring of the three lists.
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 
+#include "app/options/RuntimeOptions.h"
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 #include "engine/pipeline/postprocessing/PostProcessingSettings.h"
 #include "gui/toolkit/Options.h"
@@ -337,9 +338,11 @@ TEST_F(FilterStack, AreaControlsReachTheirSlots)
     EXPECT_TRUE(dock.m_pRadiusDisplayButton->isCheckable());
     EXPECT_NE(logOf([&] { dock.m_pCopyToOriginalButton->click(); }).find("copyToOriginalClicked"), std::string::npos);
     EXPECT_EQ(dock.m_pCopyToOriginalButton->text(), QStringLiteral("  copy2original"));
-    EXPECT_NE(
-        logOf([&] { dock.m_pSelectivePainterTransferMaskButton->click(); }).find("selectivePainterOpenTransferMask"),
-        std::string::npos);
+    // The mask transfer starts by taking the result at full size.
+    g_Options.m_bPreviewMode = true;
+    m_Host.Clear();
+    dock.m_pSelectivePainterTransferMaskButton->click();
+    EXPECT_EQ(m_Host.Names().value(0), QStringLiteral("togglePreviewModeButton"));
     // The intensity starts neutral, one page below the group per definition.
     EXPECT_EQ(dock.m_pPPIntensitySlider->value(), 100);
     EXPECT_EQ(dock.m_pEffectsStackedWidget->count(), dock.m_vecOperators.size());
