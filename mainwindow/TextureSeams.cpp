@@ -166,10 +166,12 @@ void RadialJob(MP_Job job)
 }
 
 // The search for stencil `index` of the list, with the default matching
-// preset selected anew before it. A failed search leaves the entry without a
-// source; only a missing engine ends the method.
-int SearchSource(STextureStencils &s, int index, const uint16_t *q)
+// preset selected anew before it; its progress moves the bar from `from` to
+// `to`. A failed search leaves the entry without a source; only a missing
+// engine ends the method.
+int SearchSource(STextureStencils &s, int index, const uint16_t *q, float from, float to)
 {
+    MP_SetProgressMapping(kProgressStep, from, to - from);
     MP_UI_SetStencilPreset(100);
     const int result = MP_StencilFindBestMatch(1.0f, s.count, index, s.x, s.y, s.r, kSide, kSide, q,
                                                &s.sourceX[index], &s.sourceY[index]);
@@ -193,7 +195,7 @@ void CoverCentre(uint16_t *q, float t, float progress)
     single.x[0] = 0.5f;
     single.y[0] = 0.5f;
     single.r[0] = t;
-    SearchSource(single, 0, q);
+    SearchSource(single, 0, q, progress - 0.01f, progress);
     ProgressUpdate(kProgressStep, progress);
     CopyStencils(single, q);
 }
@@ -270,7 +272,8 @@ int BlendTextureStencilCopy(uint16_t *p, uint16_t *q, float t)
     // 3.
     for (int i = 0; i < stencils.count; ++i)
     {
-        if (SearchSource(stencils, i, q) != MP_SUCCESS)
+        if (SearchSource(stencils, i, q, 0.5f + 0.28f * (float)i / (float)stencils.count,
+                         0.5f + 0.28f * (float)(i + 1) / (float)stencils.count) != MP_SUCCESS)
             return MP_NODRIVER;
         ProgressUpdate(kProgressStep, 0.5f + 0.28f * (float)(i + 1) / (float)stencils.count);
     }

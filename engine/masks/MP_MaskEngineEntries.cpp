@@ -27,13 +27,13 @@ int MP_UI_CalcCMEffects(SColorModuleCalcParams *params)
 }
 
 int MP_StencilCopyList(int count, const float *x1, const float *y1, const float *radius, const float *x2,
-                       const float *y2, int width, int height, const uint16_t *source, uint16_t *destination)
+                       const float *y2, int width, int height, uint16_t *target, const uint16_t *source)
 {
-    if (!x1 || !y1 || !radius || !x2 || !y2 || !source || !destination)
+    if (!x1 || !y1 || !radius || !x2 || !y2 || !target || !source)
         return MP_ZEROPOINTER;
     if (!g_entries.stencilCopyList)
         return MP_NODRIVER;
-    return g_entries.stencilCopyList(count, x1, y1, radius, x2, y2, width, height, source, destination);
+    return g_entries.stencilCopyList(count, x1, y1, radius, x2, y2, width, height, target, source);
 }
 
 int MP_StencilFindBestMatch(float scale, int count, int index, const float *x, const float *y, const float *radius,

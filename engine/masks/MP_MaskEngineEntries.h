@@ -1,7 +1,8 @@
 // The selective painter's effects, the colour module's layers, the stencil
-// copies and the stencil source search as their callers reach them. Their engines are built
-// later; until they register their functions here each entry answers
-// MP_NODRIVER and leaves the image untouched, and the flags that switch their
+// copies and the stencil source search as their callers reach them. Engine
+// start registers their engines (MP_RegisterEngineStartHooks); until then, and
+// while a test has taken them out, each entry answers MP_NODRIVER and leaves
+// the image untouched, and the flags that switch their
 // stages on (MP_UI_Set...Active) stay 0.
 #pragma once
 
@@ -148,8 +149,8 @@ struct MP_StencilList
 using MP_CalcSPEffectsEntry = int (*)(SSePa_CalcParams *params, int effects);
 using MP_CalcCMEffectsEntry = int (*)(SColorModuleCalcParams *params);
 using MP_StencilCopyListEntry = int (*)(int count, const float *x1, const float *y1, const float *radius,
-                                        const float *x2, const float *y2, int width, int height,
-                                        const uint16_t *source, uint16_t *destination);
+                                        const float *x2, const float *y2, int width, int height, uint16_t *target,
+                                        const uint16_t *source);
 using MP_StencilFindBestMatchEntry = int (*)(float scale, int count, int index, const float *x, const float *y,
                                              const float *radius, int width, int height, const uint16_t *image,
                                              float *sourceX, float *sourceY);
@@ -168,9 +169,11 @@ SMaskEngineEntries MP_GetMaskEngineEntries();
 int MP_UI_CalcSPEffects(SSePa_CalcParams *params, int effects);
 // Runs the colour module's layers on the record's image.
 int MP_UI_CalcCMEffects(SColorModuleCalcParams *params);
-// Copies one soft-edged circular patch per stencil whose values all lie in 0..1.
+// Copies one soft-edged circular patch per stencil whose values all lie in
+// 0..1, from `source` (around x2, y2) onto `target` (around x1, y1); the two
+// may be one image, then later stencils see the earlier ones' result.
 int MP_StencilCopyList(int count, const float *x1, const float *y1, const float *radius, const float *x2,
-                       const float *y2, int width, int height, const uint16_t *source, uint16_t *destination);
+                       const float *y2, int width, int height, uint16_t *target, const uint16_t *source);
 // Searches `image` for the best source of stencil `index` of the list (target
 // x, y and radius relative 0..1) and writes its relative position, -1 and -1
 // when there is none. MP_ZEROPOINTER for a missing array or output.

@@ -3,6 +3,7 @@
 #include "engine/pipeline/MP_EngineStart.h"
 
 #include "engine/kernels/artistic/ArtisticKernels.h"
+#include "engine/kernels/colour/ColourKernels.h"
 #include "engine/masks/MP_SPColourEffects.h"
 #include "engine/masks/MP_SPStandardEffects.h"
 #include "engine/masks/MP_SPTextureEffects.h"
@@ -12,6 +13,7 @@
 #include "engine/masks/MP_MaskEngineEntries.h"
 #include "engine/masks/MP_SPEffects.h"
 #include "engine/masks/MP_StencilPreset.h"
+#include "engine/masks/MP_Stencils.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/start/MP_Engine.h"
 #include "engine/view/MP_ColorWheel.h"
@@ -38,5 +40,10 @@ void MP_RegisterEngineStartHooks()
     MP_RegisterSPColourEffects();
     MP_RegisterSPTextureEffects();
     entries.calcCMEffects = MP_CM_CalcCMEffects;
+    // The stencil painter's and the texture creator's search and copies; the
+    // edge preview stretches with a colour kernel the mask engine cannot reach.
+    entries.stencilCopyList = MP_StencilCopyListEngine;
+    entries.stencilFindBestMatch = MP_StencilFindBestMatchEngine;
+    MP_SetStencilPreviewStretch(MP_calcPixelautomaticbwpoint);
     MP_SetMaskEngineEntries(entries);
 }

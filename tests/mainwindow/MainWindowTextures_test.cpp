@@ -3,6 +3,7 @@
 #include "mainwindow/DialogSettings.h"
 #include "mainwindow/HDRMainWindow.h"
 
+#include "engine/masks/MP_MaskEngineEntries.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Textures.h"
 
@@ -387,8 +388,11 @@ TEST_F(Textures, RefusedCancelledOrFailedCallsKeepTheSetFileAndSlot)
         {notAnImage, {"Kein Kantenangleich", "nicht angleichen"}, -1, "the image cannot be read"},
         {image, {"StencilCopy", "feine Strukturen", "nicht angleichen"}, -1, "no stencil engine"},
     };
+    const SMaskEngineEntries engines = MP_GetMaskEngineEntries();
     for (const auto &c : cases)
     {
+        const bool noStencilEngine = std::strcmp(c.why, "no stencil engine") == 0;
+        MP_SetMaskEngineEntries(noStencilEngine ? SMaskEngineEntries() : engines);
         CScriptedDialogRunner runner;
         for (const QString &answer : c.answers)
             runner.Then(CScriptedDialogRunner::PressButton(answer));
@@ -397,6 +401,7 @@ TEST_F(Textures, RefusedCancelledOrFailedCallsKeepTheSetFileAndSlot)
         EXPECT_EQ(ReadAll(SetFile0()), QByteArray(kSetBytes16, '\x21')) << c.why;
         EXPECT_EQ(Slot(800), oldSlot) << c.why;
     }
+    MP_SetMaskEngineEntries(engines);
 }
 
 TEST_F(Textures, AFailedWriteKeepsThePreviousSetFileAndSlot)

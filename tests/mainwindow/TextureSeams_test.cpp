@@ -189,9 +189,9 @@ int FakeSearch(float, int count, int index, const float *x, const float *y, cons
 }
 
 int FakeCopy(int count, const float *, const float *, const float *, const float *sourceX, const float *,
-             int, int, const uint16_t *source, uint16_t *destination)
+             int, int, uint16_t *target, const uint16_t *source)
 {
-    g_copies.push_back({count, std::vector<float>(sourceX, sourceX + count), source == destination});
+    g_copies.push_back({count, std::vector<float>(sourceX, sourceX + count), source == target});
     return 0;
 }
 

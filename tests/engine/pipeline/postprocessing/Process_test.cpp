@@ -41,7 +41,7 @@ int FakeCMEffects(SColorModuleCalcParams *)
     return 0;
 }
 int FakeStencils(int count, const float *, const float *, const float *, const float *, const float *, int, int,
-                 const uint16_t *, uint16_t *)
+                 uint16_t *, const uint16_t *)
 {
     g_events.push_back("Stencils/" + std::to_string(count));
     return 0;
