@@ -6,6 +6,7 @@
 #include "engine/masks/MP_MaskEngineEntries.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Textures.h"
+#include "generators/systemtextures/SystemTextureList.h"
 
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GuiApplication.h"
@@ -25,11 +26,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <sys/resource.h>
 
 #include <csignal>
 #include <cstring>
+#include <set>
 #include <vector>
 
 namespace
@@ -222,6 +225,61 @@ TEST_F(Textures, WhatNoFileCoversIsZero)
     EXPECT_EQ(Slot(kSlotA), expected);
     m_Window.LoadTextureFile("none.dat", kSlotB, 4, 4, 6, 0, false);
     EXPECT_EQ(Slot(kSlotB), QByteArray(4 * 4 * 6, '\0'));
+}
+
+// Every slot that an operator's texture slider or the loader's own list
+// names has a row of the shipped list, and the shipped files load through
+// the texture loader at the row's size and depth (8-bit rows as 3 bytes per
+// pixel), none a flat colour. The add-on groups are on: one row of every run.
+TEST_F(Textures, TheShippedTexturesFillEverySlotTheOperatorsName)
+{
+    std::set<int> named;
+    QFile definitions(QStringLiteral(":/operators/PPOperators.xml"));
+    ASSERT_TRUE(definitions.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&definitions);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("slider") &&
+            xml.attributes().value("hastexture") == QLatin1String("1"))
+            for (int slot = (int)xml.attributes().value("min").toDouble();
+                 slot <= (int)xml.attributes().value("max").toDouble(); ++slot)
+                named.insert(slot);
+    ASSERT_FALSE(named.empty());
+    for (int slot = 0; slot < MP_TEXTURE_SLOTS; ++slot)
+        if (IsFixedSystemTextureSlot(slot))
+            named.insert(slot);
+    std::set<int> listed;
+    for (const SSystemTextureRow &row : SystemTextureList())
+        listed.insert(row.slot);
+    for (int slot : named)
+        EXPECT_TRUE(listed.count(slot)) << "slot " << slot << " has no shipped texture";
+
+    // The loader looks in the working folder's textures/ last; the settings
+    // folder holds none here.
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QFileInfo(QStringLiteral(VORNEL_TEXTURE_DIR)).absolutePath()));
+    std::string lastRun;
+    for (const SSystemTextureRow &row : SystemTextureList()) {
+        if (row.run == lastRun)
+            continue;
+        lastRun = row.run;
+        SCOPED_TRACE(row.name);
+        MP_UI_SetTextureRequired(row.slot, 1);
+        m_Window.LoadTextureFile(QString::fromStdString(row.name), row.slot, row.width, row.height, 6, row.kind,
+                                 row.rgb8);
+        const MP_TextureSlot &s = MP_TextureSlots[row.slot];
+        EXPECT_EQ(s.width, row.width);
+        EXPECT_EQ(s.height, row.height);
+        EXPECT_EQ(s.bytesPerPixel, row.rgb8 ? 3 : 6);
+        const QByteArray data = Slot(row.slot);
+        bool flat = !data.isEmpty();
+        for (int i = s.bytesPerPixel; i < data.size() && flat; ++i)
+            flat = data[i] == data[i % s.bytesPerPixel];
+        EXPECT_FALSE(flat) << "loaded as one colour";
+        // The slots are freed again: the whole list would take a gigabyte.
+        MP_UI_FreeTexture(row.slot);
+        MP_UI_SetTextureRequired(row.slot, 0);
+    }
+    QDir::setCurrent(previous);
 }
 
 TEST_F(Textures, AnImageOfAnotherSizeIsScaledToTheSetAndMadeEightBit)

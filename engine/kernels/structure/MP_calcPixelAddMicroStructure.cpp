@@ -21,6 +21,7 @@ namespace
 constexpr int kGeometryRow = MP_MICROSTRUCTURE_GEOMETRY_ROW;
 constexpr int kBands = 7; // grey, red, yellow, green, cyan, blue, purple
 constexpr int kFirstSlot = 1000;
+constexpr int kLastCategoryOffset = 49; // eight categories of seven slots: 1000 .. 1055
 
 // Sampling factors of the three samples per band, in band order.
 constexpr float kFactors[kBands][3] = {
@@ -171,8 +172,12 @@ int MP_calcPixelAddMicroStructure(int width, int height, uint16_t *source, uint1
     const MP_Params &p = *params;
     MicroBlock b;
     // The category's seven slots, all as large as the grey one: a smaller
-    // texture would be read past its end.
-    const int base = kFirstSlot + MP_TruncToInt(MP_OpSliderFraction(p, 0) * 55.0f + 0.05f);
+    // texture would be read past its end. The slider's top gives 55, past
+    // the first slot of the last category (49); it stays on that category
+    // rather than reading slots 1055 .. 1061, which hold no micro structure.
+    int category = MP_TruncToInt(MP_OpSliderFraction(p, 0) * 55.0f + 0.05f);
+    category = category < kLastCategoryOffset ? category : kLastCategoryOffset;
+    const int base = kFirstSlot + category;
     if (MP_OpTextureTexels(base, 3, 1, 1) == nullptr)
         return MP_OUTOFMEMORY;
     b.textureWidth = MP_GetTextureWidth(base);

@@ -199,6 +199,19 @@ TEST_F(StructureTextures, MicroStructureAppliesOnlyTheBandsOfThePixelsHue)
     }
 }
 
+// The category slider at its top selects the last category (slots 1049 ..
+// 1055), not slots past the loaded ones.
+TEST_F(StructureTextures, MicroStructureSliderTopReadsTheLastCategory)
+{
+    for (int band = 0; band < 7; ++band)
+        install8(1049 + band, 64, [](int x, int y, int) { return (uint8_t)((x * 37 + y * 91 + x * y) & 255); });
+    auto record = microRecord(1.0f);
+    record->p[0][0] = 1.0f;
+    const ImageRGB16 source = BrightnessChecker(0.3f, 0.3f, 0.3f);
+    const ImageRGB16 out = testsupport::ApplyKernel(MP_calcPixelAddMicroStructure, source, *record);
+    EXPECT_GT(ChangedValues(source, out, 0), 0) << "the last category's pattern is applied";
+}
+
 // A texture of the category missing, or an atlas too small or missing: -1,
 // and neither a destination nor an in-place image is touched.
 TEST_F(StructureTextures, MissingTextureLeavesTheImageUntouched)
