@@ -85,6 +85,12 @@ public:
         }
         return m_pBrowser;
     }
+    QString OpenImageFileDialog() override { return m_Window.OpenImageFileDialog(); }
+    bool WriteResultImage(const QString &path, const uint16_t *image, int width, int height, int quality) override
+    {
+        return HDRMainWindow::WriteResultImage(path, image, quality, false, nullptr, width, height, QString(),
+                                               nullptr);
+    }
     void RefreshCompareDock() override
     {
         // The post-processing dock shows its own before and after.
