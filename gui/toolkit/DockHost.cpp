@@ -40,6 +40,18 @@ HDRAlgorithmBrowser *CStandInDockHost::variantBrowser()
     return nullptr;
 }
 
+QString CStandInDockHost::OpenImageFileDialog()
+{
+    LogNotBuilt("OpenImageFileDialog");
+    return QString();
+}
+
+bool CStandInDockHost::WriteResultImage(const QString &, const uint16_t *, int, int, int)
+{
+    LogNotBuilt("WriteResultImage");
+    return false;
+}
+
 bool CStandInDockHost::isPresetsDockVisible() { return false; }
 
 void CStandInDockHost::setFilmTypeOnAllPresets(int) { LogNotBuilt("setFilmTypeOnAllPresets"); }

@@ -42,6 +42,18 @@ public:
     // The main window's one variant browser; null while there is none.
     virtual HDRAlgorithmBrowser *variantBrowser() = 0;
 
+    // --- Image files ----------------------------------------------------------
+    // The main window's image open dialog (starting in the remembered or
+    // configured folder, remembering the choice); empty when cancelled.
+    virtual QString OpenImageFileDialog() = 0;
+    // Writes the RGB16 `image` (width x height, rows packed) with the main
+    // window's result writer, in the format the path's ending chooses (".tif"
+    // 8 bits, ".png" 16 bits), with JPEG `quality`, no float data, no source
+    // metadata and no crop. True only when the file was written; a failed
+    // write keeps an earlier file.
+    virtual bool WriteResultImage(const QString &path, const uint16_t *image, int width, int height,
+                                  int quality) = 0;
+
     // --- The presets dock's preview tiles -----------------------------------
     // Whether the presets dock exists and is shown.
     virtual bool isPresetsDockVisible() = 0;
@@ -114,6 +126,9 @@ public:
     // No result and no browser (logged); no presets dock (silent).
     const uint16_t *GetCurrentResultImage(int &width, int &height) override;
     HDRAlgorithmBrowser *variantBrowser() override;
+    // No dialog (empty) and nothing written (false), both logged.
+    QString OpenImageFileDialog() override;
+    bool WriteResultImage(const QString &path, const uint16_t *image, int width, int height, int quality) override;
     bool isPresetsDockVisible() override;
     void setFilmTypeOnAllPresets(int filmType) override;
     void setGreyScaleOnAllPresets(float color, float saturation) override;

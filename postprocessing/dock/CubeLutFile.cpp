@@ -99,6 +99,15 @@ SCubeLut ReadCubeLut(QIODevice &device)
         const QString line = QString::fromUtf8(device.readLine()).trimmed();
         if (line.isEmpty() || line.startsWith('#'))
             continue;
+        // The title first: a title may name the size keyword, never the
+        // other way round, so every title the writer writes reads back.
+        if (line.contains(QLatin1String("TITLE")))
+        {
+            QString rest = line;
+            rest.remove(QLatin1String("TITLE ")).remove('"');
+            lut.title = rest;
+            continue;
+        }
         if (line.contains(QLatin1String("LUT_3D_SIZE")))
         {
             QString rest = line;
@@ -106,13 +115,6 @@ SCubeLut ReadCubeLut(QIODevice &device)
             bool ok = false;
             const int size = rest.trimmed().toInt(&ok);
             lut.size = ok ? size : -1;
-            continue;
-        }
-        if (line.contains(QLatin1String("TITLE")))
-        {
-            QString rest = line;
-            rest.remove(QLatin1String("TITLE ")).remove('"');
-            lut.title = rest;
             continue;
         }
         const QStringList tokens = line.split(blanks, Qt::SkipEmptyParts);

@@ -628,6 +628,15 @@ public:
     // Makes the last item named `name` current without loading it.
     void selectLutDatabaseEntry(const QString &name);
 
+    // --- LUT files --------------------------------------------------------------
+    // Writes the look's size and title with `table` (the look's size cubed
+    // entries) as a ".cube" file through a temporary name. False when it
+    // could not be written; an earlier file at `path` is then kept.
+    bool saveLutToCubeFile(const QString &path, const float *table);
+    // The adjusted table (m_afLUTCalc) computed from the current one with
+    // the sliders' values; nothing without a look.
+    void calcAdjustedLut();
+
     static constexpr int kMaxLutSize = 64;
     static constexpr int kLutFloats = kMaxLutSize * kMaxLutSize * kMaxLutSize * 3;
     int m_iLUTSize = 0;

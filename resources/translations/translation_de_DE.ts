@@ -6603,6 +6603,75 @@
     </message>
     <message>
         <source>Ambient Light Aktivierung Text</source>
+        <source>Die Datei %1 konnte nicht gespeichert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My LUT style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hald-Bild Groesse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In welcher Groesse soll das Hald-Bild gespeichert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25 Stuetzpunkte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>64 Stuetzpunkte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>256 Stuetzpunkte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT als Hald-Bild speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hald Bild zu LUT kovertieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurde kein gueltiges Hald Bild gefunden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT from Hald-25</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT from Hald-64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT from Hald-256</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT neu erstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie einen neuen leeren LUT Fotostil erstellen und Ihre aktuellen Einstellungen verwerfen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Name create new</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

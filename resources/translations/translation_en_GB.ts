@@ -6615,6 +6615,76 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     <message>
         <source>Ambient Light Aktivierung Text</source>
         <translation>The ambient light works on the masks of the local adjustments. No mask is enabled yet: the light shows once you paint and enable a mask.</translation>
+        <source>Die Datei %1 konnte nicht gespeichert werden.</source>
+        <translation>The file %1 could not be saved.</translation>
+    </message>
+    <message>
+        <source>My LUT style</source>
+        <translation>My LUT style</translation>
+    </message>
+    <message>
+        <source>LUT speichern</source>
+        <translation>Save LUT</translation>
+    </message>
+    <message>
+        <source>Hald-Bild Groesse</source>
+        <translation>Hald image size</translation>
+    </message>
+    <message>
+        <source>In welcher Groesse soll das Hald-Bild gespeichert werden?</source>
+        <translation>At which size should the Hald image be saved?</translation>
+    </message>
+    <message>
+        <source>25 Stuetzpunkte</source>
+        <translation>25 grid points</translation>
+    </message>
+    <message>
+        <source>64 Stuetzpunkte</source>
+        <translation>64 grid points</translation>
+    </message>
+    <message>
+        <source>256 Stuetzpunkte</source>
+        <translation>256 grid points</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LUT als Hald-Bild speichern</source>
+        <translation>Save LUT as Hald image</translation>
+    </message>
+    <message>
+        <source>Hald Bild zu LUT kovertieren</source>
+        <translation>Convert Hald image to LUT</translation>
+    </message>
+    <message>
+        <source>Es wurde kein gueltiges Hald Bild gefunden.</source>
+        <translation>No valid Hald image was found.</translation>
+    </message>
+    <message>
+        <source>LUT from Hald-25</source>
+        <translation>LUT from Hald-25</translation>
+    </message>
+    <message>
+        <source>LUT from Hald-64</source>
+        <translation>LUT from Hald-64</translation>
+    </message>
+    <message>
+        <source>LUT from Hald-256</source>
+        <translation>LUT from Hald-256</translation>
+    </message>
+    <message>
+        <source>LUT neu erstellen</source>
+        <translation>Create new LUT</translation>
+    </message>
+    <message>
+        <source>Wollen Sie einen neuen leeren LUT Fotostil erstellen und Ihre aktuellen Einstellungen verwerfen?</source>
+        <translation>Do you want to create a new empty LUT photo style and discard your current settings?</translation>
+    </message>
+    <message>
+        <source>LUT Name create new</source>
+        <translation>New LUT</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/core/MP_GuiSettings.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace testsupport
@@ -52,6 +53,23 @@ void CRecordingDockHost::togglePreviewModeButton()
     Record(QStringLiteral("togglePreviewModeButton"));
     if (m_OnTogglePreview)
         m_OnTogglePreview();
+}
+
+QString CRecordingDockHost::OpenImageFileDialog()
+{
+    Record(QStringLiteral("OpenImageFileDialog"));
+    return m_strOpenImageAnswer;
+}
+
+bool CRecordingDockHost::WriteResultImage(const QString &path, const uint16_t *image, int width, int height,
+                                          int quality)
+{
+    Record(QStringLiteral("WriteResultImage(%1,%2x%3,%4)")
+               .arg(QFileInfo(path).fileName())
+               .arg(width)
+               .arg(height)
+               .arg(quality));
+    return m_OnWriteResultImage && m_OnWriteResultImage(path, image, width, height);
 }
 
 void CRecordingDockHost::WaitForPresetPreviews() { Record(QStringLiteral("WaitForPresetPreviews")); }

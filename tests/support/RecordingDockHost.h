@@ -47,6 +47,13 @@ public:
     int m_iResultWidth = 0;
     int m_iResultHeight = 0;
     HDRAlgorithmBrowser *m_pVariantBrowser = nullptr;
+    // The image dialog is recorded and answers m_strOpenImageAnswer.
+    QString OpenImageFileDialog() override;
+    QString m_strOpenImageAnswer;
+    // Recorded as "WriteResultImage(<file name>,<width>x<height>,<quality>)";
+    // m_OnWriteResultImage (a test's writer) does the writing, false without.
+    bool WriteResultImage(const QString &path, const uint16_t *image, int width, int height, int quality) override;
+    std::function<bool(const QString &path, const uint16_t *image, int width, int height)> m_OnWriteResultImage;
     bool isPresetsDockVisible() override { return m_bPresetsDockVisible; }
     bool m_bPresetsDockVisible = true;
     // The image view: present unless a test says otherwise; its view state

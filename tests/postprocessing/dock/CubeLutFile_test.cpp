@@ -91,9 +91,9 @@ TEST(CubeLutFile, RoundTripKeepsSizeTitleAndTable)
     for (int size : {2, 17, 64})
     {
         const std::vector<float> table = Ramp(size);
-        const SCubeLut lut = Read(Written(size, "Blue \"hour\"", table.data()));
+        const SCubeLut lut = Read(Written(size, "Blue \"hour\" LUT_3D_SIZE", table.data()));
         EXPECT_EQ(lut.size, size);
-        EXPECT_EQ(lut.title, "Blue hour");
+        EXPECT_EQ(lut.title, "Blue hour LUT_3D_SIZE");
         ASSERT_EQ(lut.dataLines, size * size * size);
         ASSERT_EQ(lut.table.size(), table.size());
         for (size_t i = 0; i < table.size(); ++i)
