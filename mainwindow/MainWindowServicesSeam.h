@@ -8,6 +8,7 @@
 #include "gui/toolkit/Cursors.h"
 #include "gui/toolkit/DockHost.h"
 #include "mainwindow/HDRMainWindow.h"
+#include "mainwindow/MainWindowDocks.h"
 
 #include <QAction>
 #include <QCursor>
@@ -66,6 +67,18 @@ public:
         }
         return m_pBrowser;
     }
+    uint16_t *GetPostProcessingResult(int &width, int &height) override
+    {
+        return m_Window.GetPostProcessingResult(width, height);
+    }
+    QString OpenImageFileDialog() override { return m_Window.OpenImageFileDialog(); }
+    bool WriteResultImage(const QString &path, const uint16_t *image, int width, int height, int quality) override
+    {
+        return HDRMainWindow::WriteResultImage(path, image, quality, false, nullptr, width, height, QString(),
+                                               nullptr);
+    }
+    // The post-processing dock's colour-module button opens the colour window.
+    bool ShowColorModule() override { return ShowColorModuleDialog(&m_Window); }
     void RefreshCompareDock() override
     {
         // The post-processing dock shows its own before and after.

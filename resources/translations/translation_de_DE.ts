@@ -6602,7 +6602,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ambient Light Aktivierung Text</source>
         <source>Die Datei %1 konnte nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6672,6 +6671,10 @@
     </message>
     <message>
         <source>LUT Name create new</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient Light Aktivierung Text</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

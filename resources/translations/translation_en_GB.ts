@@ -6613,8 +6613,6 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <translation>Activating the ambient light</translation>
     </message>
     <message>
-        <source>Ambient Light Aktivierung Text</source>
-        <translation>The ambient light works on the masks of the local adjustments. No mask is enabled yet: the light shows once you paint and enable a mask.</translation>
         <source>Die Datei %1 konnte nicht gespeichert werden.</source>
         <translation>The file %1 could not be saved.</translation>
     </message>
@@ -6685,6 +6683,10 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     <message>
         <source>LUT Name create new</source>
         <translation>New LUT</translation>
+    </message>
+    <message>
+        <source>Ambient Light Aktivierung Text</source>
+        <translation>The ambient light works on the masks of the local adjustments. No mask is enabled yet: the light shows once you paint and enable a mask.</translation>
     </message>
 </context>
 <context>
