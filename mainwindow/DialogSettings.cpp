@@ -50,12 +50,6 @@ QVariant Read(const char *fileName, const QString &key)
 }
 } // namespace
 
-void RememberDialogFolder(const QString &file, const QString &configuredFolder)
-{
-    if (!file.isEmpty() && configuredFolder.isEmpty())
-        StoreLastDialogSetting(file, QString::fromLatin1(kLastDialogPathKey), true);
-}
-
 void StoreLastFileFilter(const QString &filter) { Write(kFileFilterFile, QString::fromLatin1(kFileFilterKey), filter); }
 
 QString LoadLastFileFilter() { return Read(kFileFilterFile, QString::fromLatin1(kFileFilterKey)).toString(); }

@@ -11,12 +11,6 @@
 
 #include <QString>
 
-// Remembers the folder of a dialog's chosen `file` under kLastDialogPathKey,
-// unless the dialog opened in a `configuredFolder` of the options: that is
-// the user's fixed choice, and navigating elsewhere once must not replace the
-// remembered folder with it. A cancelled dialog (empty file) stores nothing.
-void RememberDialogFolder(const QString &file, const QString &configuredFolder);
-
 // The name filter last chosen in the image open dialog (lastfilefilter.ini)
 // and in the video open dialog (lastvideofilefilter.ini); empty when none.
 void StoreLastFileFilter(const QString &filter);

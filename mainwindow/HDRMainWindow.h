@@ -493,6 +493,8 @@ public:
     // The registered viewer dialogs; null when none is registered.
     QDialog *m_pSequencePlayer = nullptr;
     QDialog *m_pPanoramaView = nullptr;
+    // The RAW development window, registered under "rawDevelopment".
+    QDialog *m_pRAWDevelopmentWindow = nullptr;
     // The batch window (object name "batch_window") and its mode setter.
     QDialog *m_pBatchWindow = nullptr;
     void (*m_pfnSetBatchModes)(QDialog *dialog, bool browser, bool hdr32) = nullptr;

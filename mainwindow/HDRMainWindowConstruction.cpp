@@ -157,7 +157,7 @@ std::span<const SMainWindowObject> HDRMainWindow::MainWindowObjects()
              ILayoutDock::Of(o).SetSizeConstraints(false);
          }, false, true},
         {K::eWindow, "HDRRAWDevelopmentWindow", nullptr, nullptr, " ms - createRAWDevelopmentWindow", "rawDevelopment", nullptr,
-         [](HDRMainWindow &, QWidget *o) { SetRAWDevelopmentDialog(Built(o)); }, false, false},
+         [](HDRMainWindow &w, QWidget *o) { w.m_pRAWDevelopmentWindow = Built(o); }, false, false},
         {K::eWindow, "HDRAboutWindow", nullptr, "about_window", " ms - createAboutWindow", nullptr,
          [](HDRMainWindow &w) -> QWidget * { return new HDRAboutWindow(&w); }, nullptr, false, false},
         {K::eWindow, "HDRShortcutWindow", nullptr, "shortcut_window", " ms - createShortcutWindow", nullptr, nullptr, nullptr, false, false},

@@ -4,14 +4,12 @@
 // by its opener).
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/MainWindowDocks.h"
-#include "mainwindow/MainWindowObjects.h"
 
 #include "engine/runtime/core/MP_RunState.h"
 #include "gui/toolkit/Dialog.h"
 #include "gui/toolkit/DialogRunner.h"
 #include "gui/toolkit/RAWDevelopmentWindow.h"
 
-#include <QPointer>
 
 #include <cstdio>
 #include <iostream>
@@ -31,12 +29,7 @@ void RunViewer(QDialog *dialog, const char *slot)
     else
         RunDialog(*dialog);
 }
-// The RAW development window (g_pRAWDevelopmentWindow), registered under
-// "rawDevelopment"; a child of the window, so it goes with it.
-QPointer<QDialog> g_pRAWDevelopmentDialog;
 } // namespace
-
-void SetRAWDevelopmentDialog(QDialog *dialog) { g_pRAWDevelopmentDialog = dialog; }
 
 void HDRMainWindow::sequencePlayer()
 {
@@ -67,7 +60,7 @@ void HDRMainWindow::exposureSeriesBrowse() { RunBatchWindow("exposureSeriesBrows
 
 void HDRMainWindow::rawDevelopmentActionClicked()
 {
-    QDialog *dialog = g_pRAWDevelopmentDialog.data();
+    QDialog *dialog = m_pRAWDevelopmentWindow;
     RunViewer(dialog, "rawDevelopmentActionClicked");
     const auto *window = dynamic_cast<const IRAWDevelopmentWindow *>(dialog);
     if (window && MP_UI_GetDebugLevel() != 0)

@@ -6,7 +6,6 @@
 #pragma once
 
 class HDRMainWindow;
-class QDialog;
 class QWidget;
 
 enum class EMainWindowObject
@@ -40,6 +39,3 @@ struct SMainWindowObject
     bool closable;
     bool wide;
 };
-
-// The RAW development window the action runs; null while it is a placeholder.
-void SetRAWDevelopmentDialog(QDialog *dialog);

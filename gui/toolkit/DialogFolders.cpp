@@ -39,6 +39,12 @@ QString LoadLastDialogSetting(const QString &key)
     return settings.value(key).toString();
 }
 
+void RememberDialogFolder(const QString &file, const QString &configuredFolder)
+{
+    if (!file.isEmpty() && configuredFolder.isEmpty())
+        StoreLastDialogSetting(file, QString::fromLatin1(kLastDialogPathKey), true);
+}
+
 QString DefaultDialogFolder()
 {
     const QString projects = IOptions::Get().path(0);

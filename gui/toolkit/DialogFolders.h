@@ -17,6 +17,12 @@ void StoreLastDialogSetting(const QString &value, const QString &key, bool cutTo
 // The text under `key` of lastsaveformat.ini; empty without the file or key.
 QString LoadLastDialogSetting(const QString &key);
 
+// Remembers the folder of a dialog's chosen `file` under kLastDialogPathKey,
+// unless the dialog opened in a `configuredFolder` of the options: that is
+// the user's fixed choice, and navigating elsewhere once must not replace the
+// remembered folder with it. A cancelled dialog (empty file) stores nothing.
+void RememberDialogFolder(const QString &file, const QString &configuredFolder);
+
 // The start folder of the tools' file dialogs: the options' project folder
 // when one is set, else the remembered last dialog folder.
 QString DefaultDialogFolder();

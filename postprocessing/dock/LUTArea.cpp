@@ -237,16 +237,6 @@ bool AtDefault(const HDRSlider *slider)
     return float(std::fabs(double(difference))) < 0.001f;
 }
 
-GUI::CPushButton *LutButton(QWidget *parent, const char *icon, const QString &tooltip)
-{
-    auto *button = new GUI::CPushButton(parent);
-    button->setIcon(DockIcon(icon));
-    if (!tooltip.isEmpty())
-        button->setToolTip(RichToolTip(tooltip));
-    button->setFlat(true);
-    return button;
-}
-
 QLabel *Spacer(int height)
 {
     auto *label = new QLabel();
