@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QIODevice>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <charconv>
@@ -25,7 +24,7 @@ void AppendNumber(QByteArray &line, float value)
 
 bool WriteAll(QIODevice &device, const QByteArray &bytes) { return device.write(bytes) == bytes.size(); }
 
-bool ReadNumber(const QString &token, float &value)
+bool ReadNumber(const QByteArray &token, float &value)
 {
     bool ok = false;
     const float v = token.toFloat(&ok);
@@ -33,6 +32,26 @@ bool ReadNumber(const QString &token, float &value)
         return false;
     value = v;
     return true;
+}
+
+bool IsSeparator(char c) { return c == ' ' || c == '\t'; }
+
+// The three value texts of a data line. Each value ends at the next single
+// blank or tab, so two separators in a row leave an empty value (read as 0)
+// in that place; a value without a separator after it is the whole rest,
+// which repeats the last value given into the places a short row lacks.
+void SplitRow(const QByteArray &line, QByteArray (&values)[3])
+{
+    qsizetype start = 0;
+    for (QByteArray &value : values)
+    {
+        qsizetype end = start;
+        while (end < line.size() && !IsSeparator(line[end]))
+            ++end;
+        value = line.mid(start, end - start);
+        if (end < line.size())
+            start = end + 1;
+    }
 }
 
 } // namespace
@@ -93,36 +112,37 @@ SCubeLut ReadCubeLut(QIODevice &device)
     SCubeLut lut;
     if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
         return lut;
-    static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
     while (!device.atEnd())
     {
-        const QString line = QString::fromUtf8(device.readLine()).trimmed();
+        const QByteArray line = device.readLine().trimmed();
         if (line.isEmpty() || line.startsWith('#'))
             continue;
         // The title first: a title may name the size keyword, never the
         // other way round, so every title the writer writes reads back.
-        if (line.contains(QLatin1String("TITLE")))
+        if (line.contains("TITLE"))
         {
-            QString rest = line;
+            QString rest = QString::fromUtf8(line);
             rest.remove(QLatin1String("TITLE ")).remove('"');
             lut.title = rest;
+            lut.titleFound = true;
             continue;
         }
-        if (line.contains(QLatin1String("LUT_3D_SIZE")))
+        if (line.contains("LUT_3D_SIZE"))
         {
-            QString rest = line;
-            rest.remove(QLatin1String("LUT_3D_SIZE")).remove('"');
+            QByteArray rest = line;
+            rest.replace("LUT_3D_SIZE", "").replace("\"", "");
             bool ok = false;
             const int size = rest.trimmed().toInt(&ok);
             lut.size = ok ? size : -1;
             continue;
         }
-        const QStringList tokens = line.split(blanks, Qt::SkipEmptyParts);
+        QByteArray values[3];
+        SplitRow(line, values);
         float rgb[3] = {0.0f, 0.0f, 0.0f};
-        if (!ReadNumber(tokens[0], rgb[0]))
+        if (!ReadNumber(values[0], rgb[0]))
             continue;
-        for (int c = 1; c < 3 && c < tokens.size(); ++c)
-            ReadNumber(tokens[c], rgb[c]);
+        for (int c = 1; c < 3; ++c)
+            ReadNumber(values[c], rgb[c]);
         if (lut.dataLines < kCubeLutMaxEntries)
             lut.table.insert(lut.table.end(), rgb, rgb + 3);
         ++lut.dataLines;

@@ -16,12 +16,14 @@ constexpr int kCubeLutMaxEntries = 64 * 64 * 64;
 
 // What one pass over a ".cube" file found. `size` is the last LUT_3D_SIZE
 // line's number (0 without one, -1 when it does not read as a number);
-// `table` holds the first min(dataLines, kCubeLutMaxEntries) entries,
+// `title` the last TITLE line's text (`titleFound` tells an empty title from
+// none); `table` holds the first min(dataLines, kCubeLutMaxEntries) entries,
 // unclamped. The caller checks size and count before it uses the table.
 struct SCubeLut
 {
     int size = 0;
     QString title;
+    bool titleFound = false;
     std::vector<float> table;
     int dataLines = 0;
 };
@@ -35,9 +37,12 @@ bool WriteCubeLut(QIODevice &device, int size, const QString &title, const float
 // everything was written, so a failure keeps the previous file.
 bool SaveCubeLutFile(const QString &path, int size, const QString &title, const float *table);
 
-// Reads `device` (opened for reading when needed) in one pass. Comment and
-// empty lines are skipped; a line holding LUT_3D_SIZE gives the size, one
-// holding TITLE the title (double quotes removed); every other line whose
-// first token (tokens split by runs of blanks or tabs) is a finite number
-// is a data line, its missing or unreadable second and third numbers 0.
+// Reads `device` (opened for reading when needed) in one pass. Lines are
+// trimmed; comment and empty lines are skipped; a line holding LUT_3D_SIZE
+// gives the size, one holding TITLE the title (double quotes removed). Every
+// other line whose first value is a finite number is a data line. Values are
+// separated by one blank or tab each: an empty value between two separators
+// reads 0, an unreadable one 0, and a row of one or two values repeats its
+// last value into the places it lacks ("0.5" is grey 0.5, "0.1 0.2" gives
+// blue 0.2).
 SCubeLut ReadCubeLut(QIODevice &device);

@@ -624,15 +624,25 @@ public:
     static QString defaultLutDatabasePath();
     static QString lutDatabasePath();
     static void setLutDatabasePath(const QString &folder);
+    // The file of entry `index`: folder, entry text and ".cube"; empty when
+    // the text is no plain file name.
     QString lutDatabaseFilePath(int index) const;
     // Makes the last item named `name` current without loading it.
     void selectLutDatabaseEntry(const QString &name);
+    // Refills the database combo box: "nothing chosen", a separator, then
+    // the folder's ".cube" files by name (every ".cube" removed).
+    void fillLutDatabaseComboBox();
 
     // --- LUT files --------------------------------------------------------------
     // Writes the look's size and title with `table` (the look's size cubed
     // entries) as a ".cube" file through a temporary name. False when it
     // could not be written; an earlier file at `path` is then kept.
     bool saveLutToCubeFile(const QString &path, const float *table);
+    // Reads the ".cube" file at `path` into the look's size and title and
+    // `table`. A file that cannot be opened, has no size from 2 to 64 or not
+    // exactly size^3 data rows changes nothing and returns false, reported
+    // in a box when `showMessage` is set.
+    bool LoadLUTFromFile(const QString &path, float *table, bool showMessage);
     // The adjusted table (m_afLUTCalc) computed from the current one with
     // the sliders' values; nothing without a look.
     void calcAdjustedLut();

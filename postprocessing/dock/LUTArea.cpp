@@ -13,6 +13,7 @@
 #include "gui/toolkit/PushButtons.h"
 #include "gui/toolkit/TextHelpers.h"
 #include "postprocessing/dock/DockIcon.h"
+#include "postprocessing/dock/LUTDatabaseFiles.h"
 #include "postprocessing/dock/ScreenTier.h"
 
 #include <QCoreApplication>
@@ -379,10 +380,8 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     m_pLUTDatabaseComboBox->setToolTip(RichToolTip(tr("Tooltip LUT Styles Combobox")));
     m_pLUTDatabaseComboBox->setFixedHeight(wide ? 34 : 26);
     m_pLUTDatabaseComboBox->setMaxVisibleItems(30);
-    // Filling and selecting run before the connection, so neither loads.
-    m_pLUTDatabaseComboBox->addItem(tr("LUT nichts ausgewählt"));
-    m_pLUTDatabaseComboBox->insertSeparator(1);
-    m_pLUTDatabaseComboBox->setCurrentIndex(0);
+    // Filling runs before the connection, so nothing loads.
+    fillLutDatabaseComboBox();
     connect(m_pLUTDatabaseComboBox, &QComboBox::currentIndexChanged, this, &Dock::lutComboBoxChanged);
     m_pLUTAddDatabaseButton = button(row, "LUTAddToDatabase", QString(), tr("tooltip LUT AddDatabase Button"));
     m_pLUTAddDatabaseButton->setFixedSize(24, wide ? 30 : 26);
@@ -902,7 +901,7 @@ void HDRPostProcessingDockWidget::setLutDatabasePath(const QString &folder)
 
 QString HDRPostProcessingDockWidget::lutDatabaseFilePath(int index) const
 {
-    return lutDatabasePath() + m_pLUTDatabaseComboBox->itemText(index) + ".cube";
+    return LutStyleFile(lutDatabasePath(), m_pLUTDatabaseComboBox->itemText(index));
 }
 
 void HDRPostProcessingDockWidget::selectLutDatabaseEntry(const QString &name)

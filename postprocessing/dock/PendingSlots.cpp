@@ -1,7 +1,6 @@
 // Slots that the filter stack area and the parameter pages already wire but
 // whose work belongs to areas not built yet (reordering, the real-time preview,
-// the view switches, the LUT look's files,
-// images and database): each logs one line naming itself, so a click can
+// the view switches, the LUT looks from images): each logs one line naming itself, so a click can
 // already be followed to its slot. An area that lands takes its lines out.
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 
@@ -29,15 +28,7 @@ VORNEL_NOT_BUILT_SLOT(textureButtonPressed)
 VORNEL_NOT_BUILT_SLOT(sliderButtonPressed)
 VORNEL_NOT_BUILT_SLOT(lutLoadFromImageButtonClicked)
 VORNEL_NOT_BUILT_SLOT(lutCreateFromImageDifferenceButtonClicked)
-VORNEL_NOT_BUILT_SLOT(lutLoadFromFileButtonClicked)
 VORNEL_NOT_BUILT_SLOT(lutPrevImageButtonClicked)
 VORNEL_NOT_BUILT_SLOT(lutNextImageButtonClicked)
 VORNEL_NOT_BUILT_SLOT(lutSizeButtonClicked)
 VORNEL_NOT_BUILT_SLOT(lutTypeButtonClicked)
-VORNEL_NOT_BUILT_SLOT(lutBrowserButtonClicked)
-VORNEL_NOT_BUILT_SLOT(lutAddDatabaseButtonClicked)
-VORNEL_NOT_BUILT_SLOT(lutDelDatabaseButtonClicked)
-VORNEL_NOT_BUILT_SLOT(lutSetDatabaseFolderButtonClicked)
-VORNEL_NOT_BUILT_SLOT(lutLayerBrowserButtonClicked)
-
-void HDRPostProcessingDockWidget::lutComboBoxChanged(int) { LogNotBuilt("lutComboBoxChanged"); }

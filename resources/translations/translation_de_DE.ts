@@ -205,6 +205,22 @@
         <source>Helligkeitsangleich</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>LUT Databank Ordner festlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Möchten Sie den LUT Datenbank Ordner neu festlegen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standardordner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordner festlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>
@@ -6675,6 +6691,90 @@
     </message>
     <message>
         <source>Ambient Light Aktivierung Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein LUT vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es sind keine LUT Stile gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Browser trotz Verlust der aktuellen Einstellungen starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Add Database Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Enter Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Der Name &quot;%1&quot; kann nicht als Dateiname verwendet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Preset löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Wollen Sie die aktuell ausgewählte Voreinstellung löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Datenbank-Pfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pfad gesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der LUT Datenbankpfad wurde gesetzt. Es wurden %1 LUT Dateien (.cube) importiert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT message not loadable text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT message lut file loaded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT message size found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT message allowed from 2 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT message rows found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT not loadable headline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT-Datei einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT-Datei</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

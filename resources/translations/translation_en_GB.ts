@@ -216,6 +216,22 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <source>Helligkeitsangleich</source>
         <translation>Brightness equalisation</translation>
     </message>
+    <message>
+        <source>LUT Databank Ordner festlegen</source>
+        <translation>Set the LUT database folder</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den LUT Datenbank Ordner neu festlegen?</source>
+        <translation>Do you want to set a new LUT database folder?</translation>
+    </message>
+    <message>
+        <source>Standardordner</source>
+        <translation>Default folder</translation>
+    </message>
+    <message>
+        <source>Ordner festlegen</source>
+        <translation>Choose folder</translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>
@@ -6687,6 +6703,90 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     <message>
         <source>Ambient Light Aktivierung Text</source>
         <translation>The ambient light works on the masks of the local adjustments. No mask is enabled yet: the light shows once you paint and enable a mask.</translation>
+    </message>
+    <message>
+        <source>kein LUT vorhanden</source>
+        <translation>No LUT available</translation>
+    </message>
+    <message>
+        <source>Es sind keine LUT Stile gespeichert.</source>
+        <translation>No LUT styles are stored.</translation>
+    </message>
+    <message>
+        <source>LUT Browser</source>
+        <translation>LUT Browser</translation>
+    </message>
+    <message>
+        <source>LUT Browser trotz Verlust der aktuellen Einstellungen starten?</source>
+        <translation>Start the LUT browser although the current settings will be lost?</translation>
+    </message>
+    <message>
+        <source>LUT Add Database Dialog</source>
+        <translation>Add LUT style</translation>
+    </message>
+    <message>
+        <source>LUT Enter Name:</source>
+        <translation>Name of the style:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Der Name &quot;%1&quot; kann nicht als Dateiname verwendet werden.</source>
+        <translation>The name &quot;%1&quot; cannot be used as a file name.</translation>
+    </message>
+    <message>
+        <source>LUT Preset löschen</source>
+        <translation>Delete LUT style</translation>
+    </message>
+    <message>
+        <source>LUT Wollen Sie die aktuell ausgewählte Voreinstellung löschen?</source>
+        <translation>Do you want to delete the selected LUT style?</translation>
+    </message>
+    <message>
+        <source>LUT Datenbank-Pfad auswählen</source>
+        <translation>Choose the LUT database folder</translation>
+    </message>
+    <message>
+        <source>Pfad gesetzt</source>
+        <translation>Folder set</translation>
+    </message>
+    <message>
+        <source>Der LUT Datenbankpfad wurde gesetzt. Es wurden %1 LUT Dateien (.cube) importiert.</source>
+        <translation>The LUT database folder was set. It holds %1 LUT files (.cube).</translation>
+    </message>
+    <message>
+        <source>LUT message not loadable text</source>
+        <translation>The LUT file could not be loaded.</translation>
+    </message>
+    <message>
+        <source>LUT message lut file loaded: %1</source>
+        <translation>LUT file: %1</translation>
+    </message>
+    <message>
+        <source>LUT message size found: %1</source>
+        <translation>Size found: %1</translation>
+    </message>
+    <message>
+        <source>LUT message allowed from 2 to %1</source>
+        <translation>Allowed sizes: 2 to %1</translation>
+    </message>
+    <message>
+        <source>LUT message rows found: %1</source>
+        <translation>Data rows found: %1 (a LUT of size N needs exactly N × N × N rows)</translation>
+    </message>
+    <message>
+        <source>LUT not loadable headline</source>
+        <translation>LUT not loadable</translation>
+    </message>
+    <message>
+        <source>LUT-Datei einladen</source>
+        <translation>Load LUT file</translation>
+    </message>
+    <message>
+        <source>LUT-Datei</source>
+        <translation>LUT file</translation>
     </message>
 </context>
 <context>

@@ -107,7 +107,7 @@ TEST(CubeLutFile, EveryLineStartingWithANumberIsData)
                               "DOMAIN_MIN 0.0 0.0 0.0\n"
                               "2.000000 0.5 0\n"
                               "+0.5 .5 0\n"
-                              "1.2\t\t-0.1   0.5\n"
+                              "1.2\t-0.1 0.5\n"
                               "nan 1 1\n"
                               "0.5 abc\n");
     EXPECT_EQ(lut.size, 2);
@@ -116,6 +116,32 @@ TEST(CubeLutFile, EveryLineStartingWithANumberIsData)
     ASSERT_EQ(lut.table.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_FLOAT_EQ(lut.table[i], expected[i]) << i;
+}
+
+TEST(CubeLutFile, RowValuesAreSeparatedBySingleBlanks)
+{
+    struct Case
+    {
+        const char *row;
+        float r, g, b;
+        const char *why;
+    };
+    const Case cases[] = {
+        {"0.5", 0.5f, 0.5f, 0.5f, "one value is a grey"},
+        {"0.1 0.2", 0.1f, 0.2f, 0.2f, "the second value repeats for blue"},
+        {"0.1  0.2 0.3", 0.1f, 0.0f, 0.2f, "two blanks leave an empty value"},
+        {" 0.5 0 0", 0.5f, 0.0f, 0.0f, "a leading blank is trimmed"},
+        {"0.1 0.2 0.3 0.4", 0.1f, 0.2f, 0.3f, "a fourth value is ignored"},
+        {"1.2 -0.1 0.5", 1.2f, -0.1f, 0.5f, "values are not clamped"},
+    };
+    for (const Case &c : cases)
+    {
+        const SCubeLut lut = Read(QByteArray("LUT_3D_SIZE 2\n") + c.row + "\n");
+        ASSERT_EQ(lut.dataLines, 1) << c.why;
+        EXPECT_FLOAT_EQ(lut.table[0], c.r) << c.why;
+        EXPECT_FLOAT_EQ(lut.table[1], c.g) << c.why;
+        EXPECT_FLOAT_EQ(lut.table[2], c.b) << c.why;
+    }
 }
 
 TEST(CubeLutFile, SizeLinesAndCounts)
@@ -131,6 +157,7 @@ TEST(CubeLutFile, SizeLinesAndCounts)
         {"LUT_3D_SIZE \"33\"\n", 33, 0},                           // a quoted size reads
         {"LUT_3D_SIZE many\n", -1, 0},                             // unreadable
         {"# only a comment\n", 0, 0},                              // none
+        {"lut_3d_size 17\n", 0, 0},                                // lower case is no size line
         {"LUT_3D_SIZE 2\n0 0 0\n1 1 1\n0.5 0.5 0.5\n", 2, 3},      // short file: its count
     };
     for (const Case &c : cases)
