@@ -362,6 +362,16 @@ public:
     static void ApplyCropDataToResult(const uint16_t *image, int width, int height, const SCropData &cropData,
                                       SCropStageResult &result);
 
+    // --- Before-and-after exports (HDRMainWindowVideoExport.cpp) ------------
+    // The edit wiping across the working image and back in fourteen frames,
+    // captioned "title - author" (either may be empty), as JPEG of `quality`:
+    // packed into a QuickTime movie whose name is asked for, or written with
+    // a page that plays them into a new folder of a chosen folder (after the
+    // crop window). The finished movie or page is opened on the desktop.
+    // Nothing happens without a series or when the user cancels.
+    void ExportVideo(int quality, QString author, QString title);
+    void SaveWebAnimation(int quality, QString author, QString title);
+
     // --- Actions, buttons and menus ------------------------------------------
     GUI::CPushButton *logoButton = nullptr;
     QAction *newProjectAct = nullptr;
@@ -728,6 +738,8 @@ private:
     void SetFullscreenActionsEnabled(bool enabled);
     // Adds to a usage counter while the statistic store exists.
     static void CountUsage(const char *counter, int value);
+    // The two images of the before-and-after exports; false without a series.
+    bool WipeSources(const uint16_t *&original, const uint16_t *&edited, int &width, int &height) const;
 
     // The construction's steps (HDRMainWindowConstruction.cpp).
     void CreateStatisticAndStartTime();

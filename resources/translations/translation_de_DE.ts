@@ -2898,6 +2898,18 @@
         <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Video speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -13278,6 +13290,14 @@
     </message>
     <message>
         <source>Textur erzeugen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

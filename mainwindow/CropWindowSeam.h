@@ -1,0 +1,26 @@
+// How the main window runs the crop window, whose room lies above its own:
+// the program installs the window's own Show; until then the window the
+// construction made (a placeholder) is run as a plain dialog, and accepting
+// it keeps the whole picture with no caption.
+#pragma once
+
+#include "model/imagefiles/CropData.h"
+
+#include <functional>
+
+class QWidget;
+
+// The crop window's answer: code 0 when the user accepted it, 1 otherwise;
+// the crop and caption the user chose.
+struct SCropWindowResult
+{
+    int iResult = 1;
+    SCropData data;
+};
+
+// Runs `cropWindow` modally in `mode` (0: saving a result, with the caption
+// and scale controls; 1: cropping the source images).
+using CropWindowShow = std::function<SCropWindowResult(QWidget *cropWindow, int mode)>;
+// Null brings back the plain run.
+void SetCropWindowShow(CropWindowShow show);
+SCropWindowResult ShowCropWindow(QWidget *cropWindow, int mode);
