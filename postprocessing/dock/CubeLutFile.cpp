@@ -36,10 +36,10 @@ bool ReadNumber(const QByteArray &token, float &value)
 
 bool IsSeparator(char c) { return c == ' ' || c == '\t'; }
 
-// The three value texts of a data line. Each value ends at the next single
-// blank or tab, so two separators in a row leave an empty value (read as 0)
-// in that place; a value without a separator after it is the whole rest,
-// which repeats the last value given into the places a short row lacks.
+// The three value texts of a data line. A run of blanks or tabs separates two
+// values (files from other programs align their columns with several); a
+// value without a separator after it is the whole rest, which repeats the
+// last value given into the places a short row lacks.
 void SplitRow(const QByteArray &line, QByteArray (&values)[3])
 {
     qsizetype start = 0;
@@ -50,7 +50,11 @@ void SplitRow(const QByteArray &line, QByteArray (&values)[3])
             ++end;
         value = line.mid(start, end - start);
         if (end < line.size())
+        {
             start = end + 1;
+            while (start < line.size() && IsSeparator(line[start]))
+                ++start;
+        }
     }
 }
 

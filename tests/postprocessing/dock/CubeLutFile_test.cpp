@@ -107,7 +107,7 @@ TEST(CubeLutFile, EveryLineStartingWithANumberIsData)
                               "DOMAIN_MIN 0.0 0.0 0.0\n"
                               "2.000000 0.5 0\n"
                               "+0.5 .5 0\n"
-                              "1.2\t-0.1 0.5\n"
+                              "1.2\t\t-0.1   0.5\n"
                               "nan 1 1\n"
                               "0.5 abc\n");
     EXPECT_EQ(lut.size, 2);
@@ -118,7 +118,7 @@ TEST(CubeLutFile, EveryLineStartingWithANumberIsData)
         EXPECT_FLOAT_EQ(lut.table[i], expected[i]) << i;
 }
 
-TEST(CubeLutFile, RowValuesAreSeparatedBySingleBlanks)
+TEST(CubeLutFile, RowValuesAreSeparatedByRunsOfBlanks)
 {
     struct Case
     {
@@ -129,7 +129,7 @@ TEST(CubeLutFile, RowValuesAreSeparatedBySingleBlanks)
     const Case cases[] = {
         {"0.5", 0.5f, 0.5f, 0.5f, "one value is a grey"},
         {"0.1 0.2", 0.1f, 0.2f, 0.2f, "the second value repeats for blue"},
-        {"0.1  0.2 0.3", 0.1f, 0.0f, 0.2f, "two blanks leave an empty value"},
+        {"0.1  0.2\t\t 0.3", 0.1f, 0.2f, 0.3f, "aligned columns: a run of blanks and tabs is one separator"},
         {" 0.5 0 0", 0.5f, 0.0f, 0.0f, "a leading blank is trimmed"},
         {"0.1 0.2 0.3 0.4", 0.1f, 0.2f, 0.3f, "a fourth value is ignored"},
         {"1.2 -0.1 0.5", 1.2f, -0.1f, 0.5f, "values are not clamped"},
