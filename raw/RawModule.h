@@ -6,7 +6,18 @@
 #include "gui/toolkit/Dialog.h"
 #include "model/RawModuleData.h"
 
+#include <QtGlobal>
+
 class CRawModuleValueContainer;
+
+// The flag word every panel reports with SigUpdate: redevelop the preview,
+// redevelop the exposure strip, reload the controls. A word without them
+// only repaints.
+inline constexpr quint32 RAW_UPDATE_PREVIEW = 1;
+inline constexpr quint32 RAW_UPDATE_EXPOSURES = 2;
+inline constexpr quint32 RAW_UPDATE_CONTROLS = 4;
+inline constexpr quint32 RAW_UPDATE_ALL = RAW_UPDATE_PREVIEW | RAW_UPDATE_EXPOSURES | RAW_UPDATE_CONTROLS;
+
 class CRawModuleGroupData;
 
 class CRawModule : public GUI::CDialog

@@ -244,6 +244,52 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     </message>
 </context>
 <context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>Pick the white-balance colour from a neutral area of the preview image.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Reset the white-balance colour to the values of the last applied profile or defaults.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Show or hide a grid over the preview image.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>Size of the grid cells.</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>How strongly the grid is drawn over the preview image.</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleGroupData</name>
     <message>
         <source>Weißabgleich</source>
@@ -752,6 +798,17 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     <message>
         <source>RAWPreset eGRP_FX starker ND Verlaufsfilter</source>
         <translation>Strong ND graduated filter</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Draw a line along the horizon in the preview image to straighten it.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Show the guide circle while the horizon is drawn.</translation>
     </message>
 </context>
 <context>
