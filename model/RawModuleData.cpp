@@ -1,6 +1,8 @@
 // Slot access of the RAW module's record.
 #include "model/RawModuleData.h"
 
+#include "gui/toolkit/GeometryHelpers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -90,4 +92,15 @@ void SRawModuleData::SetBool(int value, bool on)
     const int32_t content = on ? 1 : 0;
     std::memcpy(reinterpret_cast<unsigned char *>(static_cast<SRawModuleValueBlock *>(this)) + SlotOffset(slot),
                 &content, sizeof content);
+}
+
+bool SRawModuleData::HasSameValues(const SRawModuleData &other) const
+{
+    for (int value = 0; value < eVALUE_FLOAT_COUNT; ++value)
+        if (!IsEqual(GetFloat(value), other.GetFloat(value)))
+            return false;
+    for (int value = 0; value < eVALUE_BOOL_COUNT; ++value)
+        if (GetBool(value) != other.GetBool(value))
+            return false;
+    return true;
 }

@@ -229,4 +229,8 @@ struct SRawModuleData : SRawModuleValueBlock
     void SetFloat(int value, float number);
     bool GetBool(int value) const;
     void SetBool(int value, bool on);
+
+    // The 101 values within IsEqual and the two switches alike; protection,
+    // names and versions are not compared.
+    bool HasSameValues(const SRawModuleData &other) const;
 };

@@ -33,6 +33,18 @@ public:
     // their reset values.
     void SetUpDefaultData();
 
+    // The preview image's mode: what an Escape in the controls ends.
+    enum EPreviewMode
+    {
+        ePREVIEW_NONE = 0,
+        ePREVIEW_PICKCOLOR = 2,
+        ePREVIEW_PICKROTATE = 3
+    };
+    // No preview image is built yet: it picks nothing and draws no grid.
+    EPreviewMode PreviewMode() const { return ePREVIEW_NONE; }
+    // The preview's last paint drew the grid.
+    bool IsGridShown() const { return false; }
+
     const CRawModuleValueContainer &Values() const { return *m_pValueContainer; }
     CRawModuleGroupData &GroupData() const { return *m_pGroupData; }
 

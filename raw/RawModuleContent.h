@@ -23,7 +23,11 @@ SRawModuleContent &RawModuleContent();
 // Empties every list; for tests, which build several modules in one process.
 void ResetRawModuleContentForTest();
 
+// The list holds number.
+bool RawModuleContentHas(const std::vector<int> &list, int number);
 // Appends number unless the list holds it already.
 void AppendRawModuleContent(std::vector<int> &list, int number);
 void RegisterActiveFloatValue(int value);
+// Writes the size of every list against its total to standard output.
+void LogRawModuleContent();
 void RegisterActiveBoolValue(int value);

@@ -3,8 +3,10 @@
 #include "gui/toolkit/GeometryHelpers.h"
 #include "gui/toolkit/NumericHelpers.h"
 #include "raw/RawModule.h"
+#include "raw/RawModuleContent.h"
 #include "raw/RawModuleControl.h"
 #include "raw/RawModuleCustomControls.h"
+#include "raw/RawModuleGroupPresets.h"
 
 #include <QScrollBar>
 #include <QShortcut>
@@ -39,11 +41,6 @@ template <class List, class Pred> CRawModuleControlBase *FirstIn(const List &lis
             return control;
     return nullptr;
 }
-
-bool Contains(const std::vector<int> &list, int number)
-{
-    return std::find(list.begin(), list.end(), number) != list.end();
-}
 } // namespace
 
 CRawModuleGroup::CRawModuleGroup(QWidget *parent) : HDRCollapsible(parent) {}
@@ -71,8 +68,12 @@ CRawModuleControls::CRawModuleControls(CRawModule *rawModule) : GUI::CScrollArea
     m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
     setWidget(content);
 
+    CreateAbortShortcut();
+    BuildGroupPresets(m_pRawModule->GroupData());
     CreateGroups();
+    CreateGroupHeaders();
     CreateControls();
+    SetUpControls();
 }
 
 CRawModuleControls::~CRawModuleControls() = default;
@@ -86,6 +87,8 @@ void CRawModuleControls::CreateGroups()
         box->setStyleSheet(QStringLiteral("QGroupBox { padding-top: 0px; }"));
         box->setTitle(CRawModuleGroupData::GroupName(group));
         m_pGroups[group] = box;
+        // Folding the grid's group may show or hide the grid.
+        connect(box, &HDRCollapsible::collapse, this, &CRawModuleControls::OnCollapseGroup);
 
         auto *spacer = new QWidget;
         spacer->setFixedSize(0, SpacerHeight(group));
@@ -195,7 +198,7 @@ void CRawModuleControls::OnControlUpdated()
     std::vector<int> written;
     bool changed = false;
     for (CRawModuleSlider *slider : m_Sliders) {
-        if (Contains(written, slider->m_Desc.iItem))
+        if (RawModuleContentHas(written, slider->m_Desc.iItem))
             continue;
         if (StoreControlValue(slider->m_Desc.eValue, slider->GetNormalizedValue())) {
             written.push_back(slider->m_Desc.iItem);
@@ -203,7 +206,7 @@ void CRawModuleControls::OnControlUpdated()
         }
     }
     for (CRawModuleSpinBox *spinBox : m_SpinBoxes) {
-        if (Contains(written, spinBox->m_Desc.iItem))
+        if (RawModuleContentHas(written, spinBox->m_Desc.iItem))
             continue;
         if (StoreControlValue(spinBox->m_Desc.eValue, spinBox->m_Desc.Normalise(spinBox->value()))) {
             written.push_back(spinBox->m_Desc.iItem);
@@ -212,7 +215,7 @@ void CRawModuleControls::OnControlUpdated()
     }
     SRawModuleData &current = m_pRawModule->m_CurrentData;
     for (CRawModuleCheckBox *checkBox : m_CheckBoxes) {
-        if (Contains(written, checkBox->m_Desc.iItem))
+        if (RawModuleContentHas(written, checkBox->m_Desc.iItem))
             continue;
         if (checkBox->isChecked() != current.GetBool(checkBox->m_Desc.eValue)) {
             current.SetBool(checkBox->m_Desc.eValue, checkBox->isChecked());

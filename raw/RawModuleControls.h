@@ -22,7 +22,9 @@ class CRawModuleLayoutControlSeperator;
 class CRawModuleLayoutControlHeadline;
 struct SRawModuleHeadlineDesc;
 struct SRawModuleSeperatorDesc;
+class QHBoxLayout;
 class QShortcut;
+class QSignalMapper;
 class QVBoxLayout;
 class QWidget;
 
@@ -86,6 +88,36 @@ public:
     // IsEqual); true when it changed.
     bool StoreControlValue(SRawModuleData::EValueFloat value, float x);
 
+    // For the current image (each time the dialog opens): which controls
+    // are active, custom state reset, every foldable group folded, all
+    // groups in view.
+    void SetUpControls();
+    // Rebuilds the registry's active lists: an available item whose minimum
+    // image size the current image's shorter side reaches.
+    void CollectActiveItems();
+    void EnableControls();
+    // With `reload` and while visible: every control from the current
+    // record, then the view and the changed marks. Always ends the control
+    // change.
+    void UpdateControls(bool reload);
+    void UpdateGroupVisibility();
+    void UpdateChangedGroups();
+    void EnableDefaultsButtons();
+    // Double-click and reset values become the current values.
+    void SetResetValues();
+    // Copies the group's slider, spin box and check box values from source
+    // to target unless the records already agree; true when it copied.
+    bool SetGroupData(int group, SRawModuleData &target, const SRawModuleData &source, bool setResetValues);
+    bool SetGroupDefaults(int group);
+    // Exact comparison of the group's values with the current record; true
+    // for a group outside 0..10.
+    bool IsGroupDataEqual(int group, const SRawModuleData &data) const;
+    // The grid control is on and its group is in view.
+    bool IsGridVisible() const;
+
+    static void RegisterActiveItem(int item);
+    static void RegisterActiveGroup(int group);
+
     CRawModule *m_pRawModule = nullptr;
     bool m_bExpandChangedGroups = false;
     bool m_bUpdateGroupVisibility = false;
@@ -120,10 +152,21 @@ public slots:
     void OnSetColor(QColor color);
     void OnPickRotate(bool pick);
     void OnSetRotate(int angle);
+    // A group number, or any other value for all groups.
+    void OnGroupSelected(int group);
+    void OnCollapseGroup();
+    void OnGroupDefaults(int group);
+    // Escape: ends the pick the preview image is in.
+    void OnAbort();
 
 private:
+    void CreateAbortShortcut();
     void CreateGroups();
+    void CreateGroupHeaders();
+    void AddGroupHeader(int group, QSignalMapper *defaultsMapper);
+    void AddDefaultsButton(int group, QHBoxLayout *row, QSignalMapper *mapper);
     void CreateControls();
+    bool HasActiveMember(const QVarLengthArray<int, 256> &members) const;
 
     QVBoxLayout *m_pContentLayout = nullptr;
 };
