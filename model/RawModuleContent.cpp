@@ -11,6 +11,11 @@ SRawModuleContent &RawModuleContent()
 
 void ResetRawModuleContentForTest() { RawModuleContent() = SRawModuleContent(); }
 
+bool RawModuleContentHas(const std::vector<int> &list, int number)
+{
+    return std::find(list.begin(), list.end(), number) != list.end();
+}
+
 void AppendRawModuleContent(std::vector<int> &list, int number)
 {
     // Searched from the end: a number is usually registered right after its

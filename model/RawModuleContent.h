@@ -23,6 +23,8 @@ SRawModuleContent &RawModuleContent();
 // Empties every list; for tests, which build several modules in one process.
 void ResetRawModuleContentForTest();
 
+// The list holds number.
+bool RawModuleContentHas(const std::vector<int> &list, int number);
 // Appends number unless the list holds it already.
 void AppendRawModuleContent(std::vector<int> &list, int number);
 void RegisterActiveFloatValue(int value);

@@ -227,11 +227,6 @@ QString SRawModuleData::BoolValueName(int value)
 
 namespace
 {
-bool Holds(const std::vector<int> &list, int number)
-{
-    return std::find(list.begin(), list.end(), number) != list.end();
-}
-
 QString ParamKey(const QString &name) { return QStringLiteral("Param/") + name; }
 
 void LogSkipped(const QString &name)
@@ -243,7 +238,7 @@ void LogSkipped(const QString &name)
 void SRawModuleData::WriteToSettings(EValueFloat value, QSettings &settings) const
 {
     const QString name = FloatValueName(value);
-    if (!Holds(RawModuleContent().ActiveFloatValues, value)) {
+    if (!RawModuleContentHas(RawModuleContent().ActiveFloatValues, value)) {
         LogSkipped(name);
         return;
     }
@@ -255,7 +250,7 @@ void SRawModuleData::WriteToSettings(EValueFloat value, QSettings &settings) con
 void SRawModuleData::WriteToSettings(EValueBool value, QSettings &settings) const
 {
     const QString name = BoolValueName(value);
-    if (!Holds(RawModuleContent().ActiveBoolValues, value)) {
+    if (!RawModuleContentHas(RawModuleContent().ActiveBoolValues, value)) {
         LogSkipped(name);
         return;
     }
@@ -264,7 +259,7 @@ void SRawModuleData::WriteToSettings(EValueBool value, QSettings &settings) cons
 
 void SRawModuleData::ReadFromSettings(EValueFloat value, QSettings &settings, const SRawModuleData &fallback)
 {
-    if (!Holds(RawModuleContent().ActiveFloatValues, value)) {
+    if (!RawModuleContentHas(RawModuleContent().ActiveFloatValues, value)) {
         SetFloat(value, fallback.GetFloat(value));
         return;
     }
@@ -273,7 +268,7 @@ void SRawModuleData::ReadFromSettings(EValueFloat value, QSettings &settings, co
 
 void SRawModuleData::ReadFromSettings(EValueBool value, QSettings &settings, const SRawModuleData &fallback)
 {
-    if (!Holds(RawModuleContent().ActiveBoolValues, value)) {
+    if (!RawModuleContentHas(RawModuleContent().ActiveBoolValues, value)) {
         SetBool(value, fallback.GetBool(value));
         return;
     }

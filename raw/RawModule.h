@@ -6,7 +6,18 @@
 #include "gui/toolkit/Dialog.h"
 #include "model/RawModuleData.h"
 
+#include <QtGlobal>
+
 class CRawModuleValueContainer;
+
+// The flag word every panel reports with SigUpdate: redevelop the preview,
+// redevelop the exposure strip, reload the controls. A word without them
+// only repaints.
+inline constexpr quint32 RAW_UPDATE_PREVIEW = 1;
+inline constexpr quint32 RAW_UPDATE_EXPOSURES = 2;
+inline constexpr quint32 RAW_UPDATE_CONTROLS = 4;
+inline constexpr quint32 RAW_UPDATE_ALL = RAW_UPDATE_PREVIEW | RAW_UPDATE_EXPOSURES | RAW_UPDATE_CONTROLS;
+
 class CRawModuleGroupData;
 
 class CRawModule : public GUI::CDialog
@@ -21,6 +32,18 @@ public:
     // then spin boxes, then check boxes; names, protection and versions keep
     // their reset values.
     void SetUpDefaultData();
+
+    // The preview image's mode: what an Escape in the controls ends.
+    enum EPreviewMode
+    {
+        ePREVIEW_NONE = 0,
+        ePREVIEW_PICKCOLOR = 2,
+        ePREVIEW_PICKROTATE = 3
+    };
+    // No preview image is built yet: it picks nothing and draws no grid.
+    EPreviewMode PreviewMode() const { return ePREVIEW_NONE; }
+    // The preview's last paint drew the grid.
+    bool IsGridShown() const { return false; }
 
     const CRawModuleValueContainer &Values() const { return *m_pValueContainer; }
     CRawModuleGroupData &GroupData() const { return *m_pGroupData; }

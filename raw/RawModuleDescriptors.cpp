@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-template <> void SRawModuleValueDesc<SRawModuleData::EValueFloat>::RegisterValue()
+template <> void SRawModuleValueDesc<SRawModuleData::EValueFloat>::RegisterValue() const
 {
     RegisterActiveFloatValue(eValue);
 }
 
-template <> void SRawModuleValueDesc<SRawModuleData::EValueBool>::RegisterValue() { RegisterActiveBoolValue(eValue); }
+template <> void SRawModuleValueDesc<SRawModuleData::EValueBool>::RegisterValue() const { RegisterActiveBoolValue(eValue); }
 
 float SRawModuleValueFloatDesc::Normalise(int position) const
 {

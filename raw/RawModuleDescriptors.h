@@ -24,7 +24,7 @@ struct SRawModuleValueDescBase
     SRawModuleValueDescBase(int item, int minImageSize) : iItem(item), iMinImageSize(minImageSize) {}
     // Records the edited value in the registry's active lists; nothing for
     // descriptors without a value.
-    virtual void RegisterValue() {}
+    virtual void RegisterValue() const {}
 
 protected:
     // Never deleted through a base pointer.
@@ -39,11 +39,11 @@ template <typename E> struct SRawModuleValueDesc : SRawModuleValueDescBase
     SRawModuleValueDesc(int item, int minImageSize, E value) : SRawModuleValueDescBase(item, minImageSize), eValue(value)
     {
     }
-    void RegisterValue() override;
+    void RegisterValue() const override;
 };
 
-template <> void SRawModuleValueDesc<SRawModuleData::EValueFloat>::RegisterValue();
-template <> void SRawModuleValueDesc<SRawModuleData::EValueBool>::RegisterValue();
+template <> void SRawModuleValueDesc<SRawModuleData::EValueFloat>::RegisterValue() const;
+template <> void SRawModuleValueDesc<SRawModuleData::EValueBool>::RegisterValue() const;
 
 struct SRawModuleValueFloatDesc : SRawModuleValueDesc<SRawModuleData::EValueFloat>
 {

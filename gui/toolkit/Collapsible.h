@@ -47,6 +47,7 @@ public:
     bool isCollapsible() const { return m_bCollapsible; }
     // A changed section shows the arrow's "changed" look.
     void setChanged(bool changed);
+    bool isChanged() const { return m_bChanged; }
     void addWidget(QWidget *widget, bool addToLayout, bool collapsible);
     // A transparent gap of fixed height.
     void addSpacer(int height, bool addToLayout, bool collapsible);

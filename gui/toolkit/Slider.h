@@ -52,6 +52,8 @@ public:
     void SetGrooveStyle(const QString &stops);
     // With live update a drag reports every value, not only the released one.
     void EnableLiveUpdate(bool on) { m_bLiveUpdate = on; }
+    // The RAW module's name for live reporting.
+    void EnableReset(bool on) { EnableLiveUpdate(on); }
     void TriggerAction(QAbstractSlider::SliderAction action);
     void SetEnabled(bool enabled);
     // The slider or the spin box is enabled.
