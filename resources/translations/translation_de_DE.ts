@@ -13180,6 +13180,10 @@
         <source>Textur erzeugen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>

@@ -13195,6 +13195,10 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <source>Undo-Daten bereinigen</source>
         <translation>Cleaning up undo data</translation>
     </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Loading system textures...</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
