@@ -320,6 +320,19 @@ public:
     // Marks set `id` required and loads its file as 1024 x 1024 8-bit RGB;
     // ids outside the sets are ignored.
     void LoadTextureSetFile(int id);
+    // Loads the system texture list (generators/systemtextures) into the
+    // slots that are marked required, with the fixed slots the kernels read
+    // themselves; the cd0, cd2 and an groups only when an active add-on asks
+    // for them. Then the 64 texture sets. Sets m_bSystemTexturesLoaded. Runs
+    // under a progress window and lets events through between files.
+    void LoadSystemTextures();
+    // What the batch window calls each time it is shown: the system textures
+    // once per run.
+    void EnsureSystemTexturesLoaded();
+    bool SystemTexturesLoaded() const { return m_bSystemTexturesLoaded; }
+    // Frees the set slots 800..863 and loads them again, after set files have
+    // changed. Leaves the system textures alone.
+    void ReloadTextureSets();
     // Writes every set that has both its file and a loaded slot to a texture
     // database at `path`, replacing the file only once it is complete.
     // Returns 0, -8 for an empty path, -1 when it cannot be written (the
@@ -720,7 +733,6 @@ private:
     // that is what is shown already.
     void DisplayExposure(CExposure *exposure, bool colour);
     void updateExposureDisplay(bool /*fit*/, bool /*enable*/, int /*index*/) {}
-    void LoadSystemTextures() {}
 
 protected:
     // Saves the layout before the window goes.

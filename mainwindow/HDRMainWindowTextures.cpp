@@ -171,6 +171,19 @@ void HDRMainWindow::LoadTextureFile(const QString &name, int slot, int width, in
     // 1.
     if (!MP_UI_GetTextureRequired(slot))
         return;
+    bool raw = false;
+    const QString path = FindTextureFile(m_strSettingsFolder, name, raw);
+    // Without a file an 8-bit slot is a cleared 8-bit buffer at once: the
+    // 16-bit detour would only clear and convert twice the memory (most of
+    // the 64 set slots take this path at every start).
+    if (path.isEmpty() && toRGB8 && bytesPerPixel == 6)
+    {
+        if (MP_UI_AllocTexture(slot, width, height, 3, attribute) == MP_SUCCESS)
+            std::memset(MP_GetTextureData(slot), 0, (size_t)width * height * 3);
+        ReportTextureProgress();
+        QCoreApplication::processEvents();
+        return;
+    }
     // 2. What no file covers stays zero rather than old heap contents.
     if (MP_UI_AllocTexture(slot, width, height, bytesPerPixel, attribute) == MP_SUCCESS)
     {
@@ -178,8 +191,6 @@ void HDRMainWindow::LoadTextureFile(const QString &name, int slot, int width, in
         const qint64 bytes = qint64(width) * height * bytesPerPixel;
         std::memset(data, 0, (size_t)bytes);
         // 3. Images arrive as RGB16, so only 6-byte slots take them.
-        bool raw = false;
-        const QString path = FindTextureFile(m_strSettingsFolder, name, raw);
         if (!path.isEmpty() && raw)
         {
             QFile file(path);

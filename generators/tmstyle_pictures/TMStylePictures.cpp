@@ -1,9 +1,11 @@
-// Draws the pictures of the five tone-mapping style presets: one synthetic
-// high-contrast scene (a low sun over mountains and a lake, the kind of
-// light that asks for tone mapping) developed five ways, so the buttons
-// show what each style does rather than label it. 360 x 240 pixels each.
+// Draws the pictures of the five tone-mapping style presets: the shared
+// high-contrast scene (generators/scenes) developed five ways, so the
+// buttons show what each style does rather than label it. 360 x 240 pixels
+// each.
 //   generate_tmstyle_pictures <output folder>
 //   TMStyle01 natural, 02 vivid, 03 dramatic, 04 soft, 05 monochrome
+#include "generators/scenes/SceneRadiance.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
@@ -16,66 +18,12 @@ namespace
 {
 constexpr int kWidth = 360;
 constexpr int kHeight = 240;
-constexpr float kHorizon = 0.58f;
-constexpr float kSunX = 0.68f, kSunY = 0.46f;
 
-struct SRgb
-{
-    float r, g, b;
-};
+using SRgb = SSceneRgb;
 
-SRgb Mix(const SRgb &a, const SRgb &b, float t)
-{
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+float Luma(const SRgb &c) { return SceneLuma(c); }
 
-float Ridge(float x, float base, float a1, float f1, float a2, float f2)
-{
-    return base - a1 * std::sin(x * f1 + 0.7f) - a2 * std::sin(x * f2 + 2.1f) * std::sin(x * 3.3f);
-}
-
-// Scene radiance in linear light; the sun reaches about 40 times the
-// foreground's brightness.
-SRgb SkyAt(float x, float y)
-{
-    const float t = std::clamp(y / kHorizon, 0.0f, 1.0f);
-    SRgb sky = Mix({0.10f, 0.22f, 0.55f}, {1.6f, 0.95f, 0.45f}, t * t);
-    const float d = std::hypot((x - kSunX) * 1.5f, y - kSunY);
-    const float glow = 2.5f * std::exp(-d * 9.0f);
-    sky = {sky.r + glow, sky.g + glow * 0.75f, sky.b + glow * 0.35f};
-    if (d < 0.035f)
-        sky = {40.0f, 34.0f, 24.0f};
-    // Two soft cloud bands lit from below.
-    const float band = std::exp(-std::pow((y - 0.22f - 0.03f * std::sin(x * 9.0f)) * 22.0f, 2.0f)) *
-                       (0.5f + 0.5f * std::sin(x * 17.0f));
-    return Mix(sky, {1.2f, 0.55f, 0.45f}, band * 0.6f);
-}
-
-SRgb Scene(float x, float y)
-{
-    const float far = Ridge(x, 0.50f, 0.05f, 5.0f, 0.03f, 13.0f);
-    const float near = Ridge(x, 0.56f, 0.04f, 3.1f, 0.05f, 7.0f);
-    if (y < kHorizon)
-    {
-        if (y > near)
-            return {0.05f, 0.06f, 0.05f};
-        if (y > far)
-            return {0.16f, 0.15f, 0.22f};
-        return SkyAt(x, y);
-    }
-    // The lake mirrors the sky, darker and rippled; a dark shore in front.
-    const float shore = 0.90f + 0.03f * std::sin(x * 6.0f);
-    if (y > shore)
-        return {0.03f + 0.005f * std::sin(x * 40.0f), 0.05f, 0.025f};
-    const float ripple = 0.004f * std::sin(y * 260.0f + x * 30.0f);
-    const float mirrored = 2.0f * kHorizon - y + ripple;
-    SRgb water = Scene(x + ripple, std::max(0.0f, mirrored));
-    return {water.r * 0.55f, water.g * 0.6f, water.b * 0.7f};
-}
-
-float Luma(const SRgb &c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
-
-float Gamma(float v) { return std::pow(std::clamp(v, 0.0f, 1.0f), 1.0f / 2.2f); }
+float Gamma(float v) { return SceneGamma(v); }
 
 // An S-curve around mid grey; strength 0 leaves the value.
 float Contrast(float v, float strength)
@@ -151,7 +99,7 @@ QImage Picture(int style)
             {
                 const float x = (column + 0.25f + 0.5f * (s & 1)) / kWidth;
                 const float y = (row + 0.25f + 0.5f * (s >> 1)) / kHeight;
-                const SRgb c = Develop(Scene(x, y), style, x, y);
+                const SRgb c = Develop(SceneRadiance(x, y), style, x, y);
                 sum = {sum.r + c.r / 4, sum.g + c.g / 4, sum.b + c.b / 4};
             }
             auto byte = [](float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };

@@ -13378,6 +13378,7 @@
     </message>
     <message>
         <source>Web-Animation</source>
+        <source>Systemtexturen werden geladen...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

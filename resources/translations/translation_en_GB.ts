@@ -13394,6 +13394,8 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     <message>
         <source>Web-Animation</source>
         <translation>Web animation</translation>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Loading system textures...</translation>
     </message>
 </context>
 <context>

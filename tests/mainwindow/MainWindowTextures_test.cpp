@@ -5,6 +5,7 @@
 
 #include "engine/masks/MP_MaskEngineEntries.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Textures.h"
 #include "generators/systemtextures/SystemTextureList.h"
 
@@ -280,6 +281,93 @@ TEST_F(Textures, TheShippedTexturesFillEverySlotTheOperatorsName)
         MP_UI_SetTextureRequired(row.slot, 0);
     }
     QDir::setCurrent(previous);
+}
+
+// The system textures fill the slots the loader fixes and those an operator
+// marks, at their rows' sizes and depths; other slots stay empty. The papers
+// of the an group replace the base ones only while an active add-on asks for
+// them; the batch window's request after the first load loads nothing
+// again; with the debug level at 0 the console stays quiet.
+TEST_F(Textures, TheSystemTexturesFillTheRequiredSlotsOnce)
+{
+    constexpr int kPaperSlot = 18;
+    constexpr int kPaperBytes = 512 * 512 * 6;
+    bool hadData[MP_TEXTURE_SLOTS];
+    for (int slot = 0; slot < MP_TEXTURE_SLOTS; ++slot)
+        hadData[slot] = MP_GetTextureData(slot) != nullptr;
+    Put("textures/2d_paper01.dat", QByteArray(kPaperBytes, '\x11'));
+    Put("textures/an_paper01.dat", QByteArray(kPaperBytes, '\x22'));
+    MP_UI_SetTextureRequired(kPaperSlot, 1); // as the paper operator's definition does
+    MP_UI_SetDebugLevel(0);
+
+    ASSERT_FALSE(m_Window.SystemTexturesLoaded());
+    testing::internal::CaptureStdout();
+    m_Window.EnsureSystemTexturesLoaded();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(m_Window.SystemTexturesLoaded());
+    EXPECT_EQ(Slot(kPaperSlot)[0], '\x11') << "no add-on asks for the an group";
+    for (const SSystemTextureRow &row : SystemTextureList())
+    {
+        const MP_TextureSlot &s = MP_TextureSlots[row.slot];
+        if (!IsFixedSystemTextureSlot(row.slot) && row.slot != kPaperSlot)
+        {
+            EXPECT_EQ(s.data == nullptr, !hadData[row.slot]) << row.name << ": nobody marked it";
+            continue;
+        }
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(s.data, nullptr);
+        EXPECT_EQ(s.width, row.width);
+        EXPECT_EQ(s.height, row.height);
+        EXPECT_EQ(s.bytesPerPixel, row.rgb8 ? 3 : 6);
+        EXPECT_EQ(s.kind, row.kind);
+    }
+    for (int id = 800; id <= 863; ++id)
+        EXPECT_EQ(MP_TextureSlots[id].bytesPerPixel, 3) << "set " << id << " loaded without its file";
+
+    // The batch window's later request changes nothing.
+    Put("textures/2d_paper01.dat", QByteArray(kPaperBytes, '\x33'));
+    m_Window.EnsureSystemTexturesLoaded();
+    EXPECT_EQ(Slot(kPaperSlot)[0], '\x11');
+
+    m_Window.m_aAddonInfo[3].bAddonActive = true;
+    m_Window.m_aAddonInfo[3].bTexturesAn = true;
+    m_Window.LoadSystemTextures();
+    EXPECT_EQ(Slot(kPaperSlot)[0], '\x22') << "the an papers come after the base ones";
+    m_Window.m_aAddonInfo[3] = SAddonInfo();
+
+    for (int slot = 0; slot < MP_TEXTURE_SLOTS; ++slot)
+        if (!hadData[slot])
+        {
+            MP_UI_FreeTexture(slot);
+            MP_UI_SetTextureRequired(slot, 0);
+        }
+}
+
+// Reloading the sets frees and reloads exactly the set slots: a set whose
+// file went is an empty 1024 x 1024 block again, a new file is read.
+TEST_F(Textures, ReloadingTheSetsReadsTheirFilesAgain)
+{
+    PutSet(800, 0x10);
+    PutSet(805, 0x80);
+    m_Window.LoadTextureSetFile(800);
+    m_Window.LoadTextureSetFile(805);
+    m_Window.RemoveTextureSetFile(805);
+    PutSet(801, 0x20);
+    m_Window.ReloadTextureSets();
+    for (int id = 800; id <= 863; ++id)
+    {
+        ASSERT_NE(MP_TextureSlots[id].data, nullptr) << id;
+        EXPECT_EQ(MP_TextureSlots[id].width, 1024);
+        EXPECT_EQ(MP_TextureSlots[id].bytesPerPixel, 3);
+    }
+    EXPECT_EQ((uint8_t)Slot(800)[0], 0x10);
+    EXPECT_EQ((uint8_t)Slot(801)[0], 0x20);
+    EXPECT_EQ((uint8_t)Slot(805)[0], 0) << "its file is gone";
+    for (int id = 800; id <= 863; ++id)
+    {
+        MP_UI_FreeTexture(id);
+        MP_UI_SetTextureRequired(id, 0);
+    }
 }
 
 TEST_F(Textures, AnImageOfAnotherSizeIsScaledToTheSetAndMadeEightBit)
