@@ -1,5 +1,5 @@
 // Slots that the filter stack area and the parameter pages already wire but
-// whose work belongs to areas not built yet (reordering, the real-time preview,
+// whose work belongs to areas not built yet (reordering,
 // the view switches, the LUT look's files,
 // images and database): each logs one line naming itself, so a click can
 // already be followed to its slot. An area that lands takes its lines out.
@@ -25,8 +25,6 @@ VORNEL_NOT_BUILT_SLOT(radiusDisplayClicked)
 VORNEL_NOT_BUILT_SLOT(removeFilterButtonMargins)
 VORNEL_NOT_BUILT_SLOT(layermodeTypBrowserButtonClicked)
 VORNEL_NOT_BUILT_SLOT(geometryButtonPressed)
-VORNEL_NOT_BUILT_SLOT(textureButtonPressed)
-VORNEL_NOT_BUILT_SLOT(sliderButtonPressed)
 VORNEL_NOT_BUILT_SLOT(lutLoadFromImageButtonClicked)
 VORNEL_NOT_BUILT_SLOT(lutCreateFromImageDifferenceButtonClicked)
 VORNEL_NOT_BUILT_SLOT(lutLoadFromFileButtonClicked)

@@ -6677,6 +6677,14 @@
         <source>Ambient Light Aktivierung Text</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

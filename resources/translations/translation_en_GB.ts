@@ -6688,6 +6688,14 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <source>Ambient Light Aktivierung Text</source>
         <translation>The ambient light works on the masks of the local adjustments. No mask is enabled yet: the light shows once you paint and enable a mask.</translation>
     </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Real-time playback</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>Real-time playback only works in preview mode. Switch preview mode on now?</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
