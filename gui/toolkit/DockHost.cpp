@@ -1,5 +1,7 @@
 #include "gui/toolkit/DockHost.h"
 
+#include "gui/toolkit/ParameterSlider.h"
+
 #include <cstdio>
 
 namespace
@@ -111,3 +113,13 @@ SSePa_TypeId CStandInDockHost::ShowSelectivePainterTransfer(int, uint16_t *, int
     LogNotBuilt("ShowSelectivePainterTransfer");
     return SSePa_TypeId();
 }
+
+int CStandInDockHost::ChooseTexture(const HDRSlider &slider)
+{
+    LogNotBuilt("ChooseTexture");
+    return slider.value();
+}
+
+void CStandInDockHost::MarkProjectModified() { LogNotBuilt("MarkProjectModified"); }
+
+void CStandInDockHost::SetSliderInfoText(const QString &) {}

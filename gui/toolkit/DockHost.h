@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class HDRAlgorithmBrowser;
+class HDRSlider;
 
 // A mask of the selective painter as (type, sub-type); (-1, -1) names none.
 // Whether a set pair lies within the painter's mask slots is the painter's
@@ -112,6 +113,20 @@ public:
     virtual void highlightPostProcessingDockWidget() = 0;
     // Whether the main window's post-processing mode action is checked.
     virtual bool isPostProcessingMode() = 0;
+
+    // --- Parameter pages ------------------------------------------------------
+    // The texture selector, modal, for a texture slider: the chosen texture
+    // as a slider value, or the slider's own value when the user chose
+    // nothing; a negative answer means "no texture". The slider is only
+    // read.
+    virtual int ChooseTexture(const HDRSlider &slider) = 0;
+    // The project counts as changed: saving enabled, one more change counted
+    // (from the third on the undo timeline's highlights cleared), the window
+    // title recomposed.
+    virtual void MarkProjectModified() = 0;
+    // The text the image view draws over the image while a slider's
+    // real-time preview runs.
+    virtual void SetSliderInfoText(const QString &text) = 0;
 };
 
 // Before a host is installed, and behind a host that serves no docks: the
@@ -151,4 +166,11 @@ public:
     bool ShowSelectivePainterForType(int mode, SSePa_TypeId type) override;
     SSePa_TypeId ShowSelectivePainterTransfer(int kind, uint16_t *buffer, int width, int height, int mode,
                                               bool fromPostProcessing) override;
+    // Until the texture selector is built: the slider's value (logged), so
+    // the parameter keeps its texture. The project-modified step is logged;
+    // the slider text is dropped silently (the preview sets it at every
+    // rendered step).
+    int ChooseTexture(const HDRSlider &slider) override;
+    void MarkProjectModified() override;
+    void SetSliderInfoText(const QString &text) override;
 };

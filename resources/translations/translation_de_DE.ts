@@ -6867,6 +6867,11 @@
     </message>
     <message>
         <source>LUT-Datei</source>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

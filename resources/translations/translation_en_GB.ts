@@ -6879,6 +6879,12 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     <message>
         <source>LUT-Datei</source>
         <translation>LUT file</translation>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Real-time playback</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>Real-time playback only works in preview mode. Switch preview mode on now?</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "tests/support/RecordingDockHost.h"
 
 #include "engine/runtime/core/MP_GuiSettings.h"
+#include "gui/toolkit/ParameterSlider.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -188,4 +189,14 @@ QStringList CRecordingDockHost::Names() const
         names << call.name;
     return names;
 }
+
+int CRecordingDockHost::ChooseTexture(const HDRSlider &slider)
+{
+    Record(QStringLiteral("ChooseTexture"));
+    if (m_OnChooseTexture)
+        m_OnChooseTexture();
+    return m_iTextureAnswer.value_or(slider.value());
+}
+
+void CRecordingDockHost::MarkProjectModified() { Record(QStringLiteral("MarkProjectModified")); }
 } // namespace testsupport

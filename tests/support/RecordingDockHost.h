@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace testsupport
@@ -112,6 +113,18 @@ public:
         std::vector<uint16_t> pixels; // a copy, samples per pixel by kind
     };
     SHandedOver m_HandedOver;
+
+    // The parameter pages' services. The texture choice is recorded as
+    // "ChooseTexture", runs m_OnChooseTexture (what happens while the
+    // selector is open) and answers m_iTextureAnswer, or the slider's value
+    // when none is set; "MarkProjectModified" is recorded; the slider text
+    // is kept (not recorded: the preview sets it at every rendered step).
+    int ChooseTexture(const HDRSlider &slider) override;
+    void MarkProjectModified() override;
+    void SetSliderInfoText(const QString &text) override { m_strSliderInfoText = text; }
+    std::optional<int> m_iTextureAnswer;
+    std::function<void()> m_OnChooseTexture;
+    QString m_strSliderInfoText;
 
     struct SCall
     {

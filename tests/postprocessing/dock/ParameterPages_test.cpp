@@ -221,10 +221,14 @@ TEST_F(ParameterPages, TextureSlidersMarkTheirSlotsAndShowOnlyTheirButton)
     const SPPOperatorWidgets &shown = m_pDock->m_vecOperatorWidgets[m_iBuiltInDefinitions + 1];
     EXPECT_TRUE(shown.vecSliders[0]->isHidden());
     EXPECT_FALSE(shown.vecSliderButtons[0]->isHidden());
-    // The button opens the texture choice.
-    ::testing::internal::CaptureStdout();
+    // The button opens the texture choice for the selected row's slider.
+    CPostProcessing stack;
+    m_pDock->currentPostProcessing = &stack;
+    m_pDock->addNewOperator(m_pDock->m_vecOperatorItems[m_iBuiltInDefinitions + 1]);
+    m_Host.Clear();
     static_cast<QPushButton *>(shown.vecSliderButtons[0])->click();
-    EXPECT_NE(::testing::internal::GetCapturedStdout().find("textureButtonPressed"), std::string::npos);
+    EXPECT_EQ(m_Host.Names().value(0), QStringLiteral("ChooseTexture"));
+    m_pDock->currentPostProcessing = nullptr;
     const SPPOperatorWidgets &hidden = m_pDock->m_vecOperatorWidgets[m_iBuiltInDefinitions];
     EXPECT_TRUE(hidden.vecSliderButtons[0]->isHidden());
 }
