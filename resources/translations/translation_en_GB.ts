@@ -2893,6 +2893,34 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
         <translation>An automatically saved project was found. Do you want to load it?</translation>
     </message>
+    <message>
+        <source>vornel plexari Einzelbild laden</source>
+        <translation>Open image</translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation>Open image series</translation>
+    </message>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Loading refused</translation>
+    </message>
+    <message>
+        <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
+        <translation>Images cannot be loaded while batch processing is running.</translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>No new images can be loaded while a calculation is running.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Bitte nur eine Datei einladen.</source>
+        <translation>Please load only one file.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
