@@ -1,7 +1,8 @@
 // An exposure's data file on a 24-megapixel RGB16 image (144 MB): the data
 // block written compressed as one chunk and as eight chunks on worker threads,
-// the mode-8 storage transform (planar cosine transform with zigzag
-// regrouping) encoded and decoded, and a plain write of the same bytes to a
+// the storage transform encoded and decoded (mode 3: row differences and
+// byte planes; mode 8: planar cosine transform with zigzag regrouping) on one
+// thread and in row bands on eight, and a plain write of the same bytes to a
 // file as the floor, all into a private temporary folder.
 #include "bench/BenchSupport.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
@@ -69,20 +70,30 @@ void BM_WriteDataBlockCompressed(benchmark::State &state)
     IOptions::Install(nullptr);
 }
 
-void BM_EncodeDecodeMode8(benchmark::State &state)
+// range(0): save mode; range(1): engine threads (1 runs the row bands as one
+// band, the way the transform ran before it was banded).
+void BM_EncodeDecode(benchmark::State &state)
 {
+    BenchEnsureEngine();
+    const int threads = MP_UI_GetThreadCount();
+    MP_UI_SetThreadCount(int(state.range(1)));
     std::vector<uint16_t> image = BenchPhotoRGB16();
     for (auto _ : state) {
-        EncodeExposureImage(image.data(), kBenchWidth, kBenchHeight, 8);
-        DecodeExposureImage(image.data(), kBenchWidth, kBenchHeight, 8);
+        EncodeExposureImage(image.data(), kBenchWidth, kBenchHeight, int(state.range(0)));
+        DecodeExposureImage(image.data(), kBenchWidth, kBenchHeight, int(state.range(0)));
         benchmark::DoNotOptimize(image.data());
     }
     state.SetBytesProcessed(state.iterations() * kBytes);
+    MP_UI_SetThreadCount(threads);
 }
 
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WriteDataBlockCompressed)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_EncodeDecodeMode8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EncodeDecode)
+    ->ArgsProduct({{3, 8}, {1, 8}})
+    ->ArgNames({"mode", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 } // namespace
 
 BENCHMARK_MAIN();

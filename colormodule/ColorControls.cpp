@@ -1,6 +1,7 @@
 #include "colormodule/ColorControls.h"
 
 #include "app/shortcuts/ShortcutMap.h"
+#include "colormodule/ColorCircle.h"
 #include "colormodule/ColorImage.h"
 #include "colormodule/ColorLayer.h"
 #include "colormodule/ColorModuleUpdate.h"
@@ -283,12 +284,28 @@ void CColorControls::RebuildLayout()
     m_pLayersLayout->update();
 }
 
-void CColorControls::UpdateLayers(uint)
+void CColorControls::UpdateLayers(uint flags)
 {
-    // The colour circles of open layers take their part of the flags here
-    // once they exist; every editor then shows its record again.
+    // 1. An open layer's circle first follows the mouse (which handle lies
+    // under it, a running drag) and rebuilds its pictures when asked; every
+    // editor then shows its record again, the dragged window included.
     for (CColorLayer *layer : m_Layers)
+    {
+        if (layer->IsOpen())
+        {
+            CColorImage *circle = layer->ColorImage();
+            bool changed = circle->UpdateHover();
+            changed = circle->ApplyDrag() || changed;
+            if (flags & eUPDATE_LAYER_CIRCLES)
+            {
+                changed = circle->DrawColorCircleBackdrop() || changed;
+                changed = circle->CreateImages() || changed;
+            }
+            if (changed)
+                circle->repaint();
+        }
         layer->UpdateControls();
+    }
 
     m_pAddButton->setEnabled(LayerCount() < kMaxLayers);
     m_pSaveButton->setEnabled(LayerCount() > 0);
@@ -301,6 +318,18 @@ void CColorControls::UpdateLayers(uint)
         SaveScrollPosition();
     setEnabled(enable);
     RestoreScrollPosition();
+}
+
+void CColorControls::InitColorImages()
+{
+    for (CColorLayer *layer : m_Layers)
+        layer->ColorImage()->Init();
+}
+
+void CColorControls::ReleaseColorImages()
+{
+    for (CColorLayer *layer : m_Layers)
+        layer->ColorImage()->Release();
 }
 
 void CColorControls::OnUpdate(uint flags) { emit SigUpdate(flags); }

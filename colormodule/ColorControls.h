@@ -50,6 +50,11 @@ public:
     std::vector<SColorLayerSettings> GetLayerSettings() const;
     // The list's step of the window's update dispatch.
     void UpdateLayers(uint flags);
+    // Every layer's colour circle joins (leaves) the shared circle pictures;
+    // the window does both around each opening, so the pictures exist only
+    // while it is open.
+    void InitColorImages();
+    void ReleaseColorImages();
     void SetUpShortcuts(ShortcutMap *map);
     // "Layer" and one group per layer into (from) `settings`.
     void tSave(QSettings &settings) const;

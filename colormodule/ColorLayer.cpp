@@ -1,9 +1,11 @@
 #include "colormodule/ColorLayer.h"
 
+#include "colormodule/ColorCircle.h"
 #include "colormodule/ColorControls.h"
 #include "colormodule/ColorModuleUpdate.h"
 #include "colormodule/IColorModuleWindow.h"
 #include "gui/toolkit/MessageBoxes.h"
+#include "gui/toolkit/NumericHelpers.h"
 
 #include <QCoreApplication>
 #include <QVBoxLayout>
@@ -53,10 +55,37 @@ CColorLayer::CColorLayer(CColorControls *controls)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    CreateParameterArea(layout);
     ResetState();
 }
 
-CColorLayer::~CColorLayer() = default;
+CColorLayer::~CColorLayer()
+{
+    // The circle goes first: its release may free the pictures all circles
+    // share, while the layer it reads is still whole.
+    delete m_pColorImage;
+    m_pColorImage = nullptr;
+}
+
+void CColorLayer::CreateParameterArea(QLayout *layout)
+{
+    m_pParameterArea = new QWidget(this);
+    auto *area = new QVBoxLayout(m_pParameterArea);
+    // A square as wide as the sliders, of even side so that its centre
+    // falls on a whole pixel.
+    int side = PanelWidth() - ScaleToScreen(58, 1.0f);
+    if (side % 2 != 0)
+        side -= 1;
+    m_pColorImage = new CColorImage(this);
+    m_pColorImage->setFixedSize(side, side);
+    area->addSpacing(2);
+    area->addWidget(m_pColorImage, 0, Qt::AlignHCenter);
+    connect(m_pColorImage, &CColorImage::SigUpdate, this, &CColorLayer::OnUpdate);
+    layout->addWidget(m_pParameterArea);
+    m_pParameterArea->setVisible(false);
+}
+
+IColorModuleWindow *CColorLayer::Window() const { return m_pControls->Window(); }
 
 void CColorLayer::ResetState()
 {
@@ -69,7 +98,9 @@ void CColorLayer::ResetState()
 void CColorLayer::UpdateControls()
 {
     // The editor's controls show the record here once they exist; until
-    // then the record and the state are all there is to show.
+    // then the open state is all there is to show.
+    if (m_pParameterArea->isHidden() == m_bOpen)
+        m_pParameterArea->setVisible(m_bOpen);
 }
 
 void CColorLayer::SwitchAbortShortcut(bool on)
@@ -104,6 +135,7 @@ void CColorLayer::Open()
     for (int i = 0; i < m_pControls->LayerCount(); ++i)
         m_pControls->Layer(i)->OnOpen(false);
     m_bOpen = true;
+    m_pParameterArea->setVisible(true);
     emit SigUpdate(m_Settings.m_bShowModifiedMask ? kUpdateSource : kUpdateLayerOpened);
     adjustSize();
 }
@@ -142,6 +174,7 @@ void CColorLayer::OnOpen(bool open)
             m_pControls->Layer(i)->OnOpen(false);
     }
     m_bOpen = open;
+    m_pParameterArea->setVisible(open);
     adjustSize();
     uint flags = open ? kUpdateLayerOpened : kUpdateLayerList;
     if (open && m_Settings.m_bShowModifiedMask)
@@ -226,6 +259,9 @@ void CColorLayer::OnPaste()
                             QCoreApplication::translate("ColorModule::CColorLayer", "Nein"), true, true))
         return;
     m_Settings = m_pControls->Clipboard();
+    // The pasted record may switch the layer on or off: the grey picture
+    // of the inactive state is drawn again.
+    m_pColorImage->InvalidateGreyscale();
     emit SigUpdate(kUpdateSource);
 }
 

@@ -10,9 +10,13 @@
 #include <QString>
 #include <QWidget>
 
+class QLayout;
+
 namespace ColorModule
 {
 class CColorControls;
+class CColorImage;
+class IColorModuleWindow;
 
 class CColorLayer : public QWidget
 {
@@ -56,6 +60,10 @@ public:
     bool IsOpen() const { return m_bOpen; }
     bool IsPickingSrc() const { return m_bPickSrcColor; }
     bool IsPickingDst() const { return m_bPickDstColor; }
+    // The layer's colour circle, shown in the parameter area while open.
+    CColorImage *ColorImage() const { return m_pColorImage; }
+    // The window of the owning list; null for a list tested alone.
+    IColorModuleWindow *Window() const;
 
 signals:
     void SigUpdate(uint flags);
@@ -86,12 +94,15 @@ private slots:
 
 private:
     void ResetState();
+    void CreateParameterArea(QLayout *layout);
     // Switches the window's Escape shortcut to `on` unless it is so already.
     void SwitchAbortShortcut(bool on);
 
     CColorControls *m_pControls;
     int m_iIndex = -1;
     SColorLayerSettings m_Settings;
+    QWidget *m_pParameterArea = nullptr;
+    CColorImage *m_pColorImage = nullptr;
     bool m_bOpen = false;
     bool m_bPickSrcColor = false;
     bool m_bPickDstColor = false;

@@ -14,17 +14,6 @@ float Clamp01(float x)
     return std::clamp(x, 0.0f, 1.0f);
 }
 
-// Whole turns added or taken away so that the hue lies in [0, 1). The test
-// for 1 comes after rounding to float: a window centre of 0.99999999 is red
-// and must read 0, not 1. NaN stays NaN (and never equals in comparisons).
-float WrapHue(double x)
-{
-    float r = static_cast<float>(x - std::floor(x));
-    if (r >= 1.0f)
-        r = 0.0f;
-    return r;
-}
-
 // HSV of a colour as the layer uses it: an achromatic colour has no hue in
 // Qt (-1), which the clamp makes red.
 void HsvOf(const QColor &color, float &h, float &s, float &v)
@@ -84,6 +73,16 @@ static_assert(std::size(kFields) == 27);
 constexpr int kFirstSettingsFloat = 8;
 } // namespace
 
+float WrapRelativeHue(double x)
+{
+    // The test for 1 comes after rounding to float: a window centre of
+    // 0.99999999 is red and must read 0, not 1.
+    float r = static_cast<float>(x - std::floor(x));
+    if (r >= 1.0f)
+        r = 0.0f;
+    return r;
+}
+
 void SColorLayerSettings::Reset()
 {
     m_bActive = false;
@@ -133,17 +132,23 @@ void SColorLayerSettings::SetSrcWindow(float hue, float sat, float val, float dh
     m_fSrcVal = Clamp01(val);
     // 2. The hue window, wrapped (in double, so that the offsets do not lose
     // the hue's last bits before the wrap).
-    m_fSrcHueMin = Clamp01(WrapHue(double(m_fSrcHue) + dh0));
-    m_fSrcHueMax = Clamp01(WrapHue(double(m_fSrcHue) + dh1));
+    m_fSrcHueMin = Clamp01(WrapRelativeHue(double(m_fSrcHue) + dh0));
+    m_fSrcHueMax = Clamp01(WrapRelativeHue(double(m_fSrcHue) + dh1));
     // 3. The saturation window.
     m_fSrcSatMin = std::clamp(m_fSrcSat + ds0, kMinSatWindow, 1.0f);
     m_fSrcSatMax = std::clamp(m_fSrcSat + ds1, kMinSatWindow, 1.0f);
-    // 4. Recentre; a window through red has its centre half a turn away
-    // from the plain mean of its ends.
+    // 4.
+    RecentreSrcWindow();
+}
+
+void SColorLayerSettings::RecentreSrcWindow()
+{
+    // A window through red has its centre half a turn away from the plain
+    // mean of its ends.
     if (m_fSrcHueMin <= m_fSrcHueMax)
         m_fSrcHue = static_cast<float>((double(m_fSrcHueMin) + m_fSrcHueMax) / 2.0);
     else
-        m_fSrcHue = Clamp01(WrapHue((double(m_fSrcHueMax) + 1.0 + m_fSrcHueMin) / 2.0));
+        m_fSrcHue = Clamp01(WrapRelativeHue((double(m_fSrcHueMax) + 1.0 + m_fSrcHueMin) / 2.0));
     m_fSrcSat = static_cast<float>((double(m_fSrcSatMin) + m_fSrcSatMax) / 2.0);
 }
 
@@ -152,7 +157,7 @@ float SColorLayerSettings::GetHueWidthBelow() const
     double width = double(m_fSrcHue) - m_fSrcHueMin;
     if (m_fSrcHueMin > m_fSrcHue)
         width += 1.0;
-    return WrapHue(width);
+    return WrapRelativeHue(width);
 }
 
 float SColorLayerSettings::GetHueWidthAbove() const
@@ -160,7 +165,7 @@ float SColorLayerSettings::GetHueWidthAbove() const
     double width = double(m_fSrcHueMax) - m_fSrcHue;
     if (m_fSrcHueMax < m_fSrcHue)
         width += 1.0;
-    return WrapHue(width);
+    return WrapRelativeHue(width);
 }
 
 void SColorLayerSettings::SetSrcResetValues()

@@ -11,6 +11,10 @@
 class QColor;
 class QSettings;
 
+// A relative hue (turns) with whole turns added or taken away so that it
+// lies in [0, 1); exactly 1 becomes 0. NaN stays NaN.
+float WrapRelativeHue(double x);
+
 struct SColorLayerSettings
 {
     // State part (kept by the editor's reset).
@@ -59,6 +63,9 @@ struct SColorLayerSettings
     // window hue + dh0 .. hue + dh1 (wrapped), the saturation window
     // s + ds0 .. s + ds1 (within 0.1..1), and both centres recentred.
     void SetSrcWindow(float hue, float sat, float val, float dh0, float dh1, float ds0, float ds1);
+    // m_fSrcHue and m_fSrcSat become the centres of their windows; a hue
+    // window through red is centred going clockwise from its minimum.
+    void RecentreSrcWindow();
     // The hue window's extent below and above its centre, one turn added
     // where the window wraps, wrapped into 0..1 like a hue.
     float GetHueWidthBelow() const;

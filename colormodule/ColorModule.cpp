@@ -152,6 +152,7 @@ bool CColorModule::Init()
         m_pRadarControls->RadarImage()->Init();
         for (int i = 0; i < m_pColorControls->LayerCount(); ++i)
             m_pColorControls->Layer(i)->ClearPickFlags();
+        m_pColorControls->InitColorImages();
         m_pAbortShortcut->setEnabled(false);
         return true;
     }
@@ -174,6 +175,7 @@ void CColorModule::tCreateImages()
 
 void CColorModule::CleanUp()
 {
+    m_pColorControls->ReleaseColorImages();
     m_pImageControls->Image()->ReleasePictures();
     m_pRadarControls->RadarImage()->ReleasePicture();
     m_pHistogrammControls->HistogramImage()->ReleasePicture();

@@ -4,6 +4,8 @@
 // transformed.
 #include "model/Exposure.h"
 
+#include "model/RowBands.h"
+
 #include "engine/hdr/MP_WeightMaps.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/image/MP_ImageStats.h"
@@ -24,41 +26,50 @@ enum class ETurn
 };
 
 // Writes the `C`-sample pixels of `source` (w x h) into `destination`
-// transformed. For the turns the destination is h wide and w high.
+// transformed, in bands of destination rows. For the turns the destination
+// is h wide and w high.
 template <int C>
 void TransformPixels(ETurn turn, const uint16_t *source, uint16_t *destination, size_t w, size_t h)
 {
     switch (turn) {
     case ETurn::eMirror:
-        for (size_t y = 0; y < h; ++y) {
-            const uint16_t *in = source + y * w * C;
-            uint16_t *out = destination + y * w * C;
-            for (size_t x = 0; x < w; ++x)
-                for (int c = 0; c < C; ++c)
-                    out[x * C + c] = in[(w - 1 - x) * C + c];
-        }
+        RunRowBands(int(h), [=](int begin, int end) {
+            for (size_t y = size_t(begin); y < size_t(end); ++y) {
+                const uint16_t *in = source + y * w * C;
+                uint16_t *out = destination + y * w * C;
+                for (size_t x = 0; x < w; ++x)
+                    for (int c = 0; c < C; ++c)
+                        out[x * C + c] = in[(w - 1 - x) * C + c];
+            }
+        });
         break;
     case ETurn::eFlip:
-        for (size_t y = 0; y < h; ++y)
-            std::memcpy(destination + y * w * C, source + (h - 1 - y) * w * C, w * C * sizeof(uint16_t));
+        RunRowBands(int(h), [=](int begin, int end) {
+            for (size_t y = size_t(begin); y < size_t(end); ++y)
+                std::memcpy(destination + y * w * C, source + (h - 1 - y) * w * C, w * C * sizeof(uint16_t));
+        });
         break;
     case ETurn::eLeft:
         // New (x, y) = old (w - 1 - y, x); the new image is h wide.
-        for (size_t y = 0; y < w; ++y) {
-            uint16_t *out = destination + y * h * C;
-            for (size_t x = 0; x < h; ++x)
-                for (int c = 0; c < C; ++c)
-                    out[x * C + c] = source[(x * w + (w - 1 - y)) * C + c];
-        }
+        RunRowBands(int(w), [=](int begin, int end) {
+            for (size_t y = size_t(begin); y < size_t(end); ++y) {
+                uint16_t *out = destination + y * h * C;
+                for (size_t x = 0; x < h; ++x)
+                    for (int c = 0; c < C; ++c)
+                        out[x * C + c] = source[(x * w + (w - 1 - y)) * C + c];
+            }
+        });
         break;
     case ETurn::eRight:
         // New (x, y) = old (y, h - 1 - x).
-        for (size_t y = 0; y < w; ++y) {
-            uint16_t *out = destination + y * h * C;
-            for (size_t x = 0; x < h; ++x)
-                for (int c = 0; c < C; ++c)
-                    out[x * C + c] = source[((h - 1 - x) * w + y) * C + c];
-        }
+        RunRowBands(int(w), [=](int begin, int end) {
+            for (size_t y = size_t(begin); y < size_t(end); ++y) {
+                uint16_t *out = destination + y * h * C;
+                for (size_t x = 0; x < h; ++x)
+                    for (int c = 0; c < C; ++c)
+                        out[x * C + c] = source[((h - 1 - x) * w + y) * C + c];
+            }
+        });
         break;
     }
 }
@@ -70,7 +81,11 @@ template <int C> void TransformInPlace(ETurn turn, uint16_t *buffer, uint16_t *t
     const uint64_t pixels = ExposurePixelCount(w, h);
     if (!buffer || pixels == 0)
         return;
-    std::memcpy(temporary, buffer, (size_t)pixels * C * sizeof(uint16_t));
+    const size_t rowValues = size_t(w) * C;
+    RunRowBands(int(h), [=](int begin, int end) {
+        std::memcpy(temporary + size_t(begin) * rowValues, buffer + size_t(begin) * rowValues,
+                    size_t(end - begin) * rowValues * sizeof(uint16_t));
+    });
     TransformPixels<C>(turn, temporary, buffer, w, h);
 }
 

@@ -6,6 +6,7 @@
 #include "model/ExposureDataFiles.h"
 
 #include "model/IExposure.h"
+#include "model/RowBands.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,70 +92,98 @@ const SZigzag &Zigzag()
 // reads untransformed values.
 void ForwardDifferences(uint16_t *image, size_t w, size_t h)
 {
-    for (size_t y = 0; y < h; ++y) {
-        uint16_t *row = image + y * w * 3;
-        for (size_t x = w - 1; x >= 1; --x)
-            for (int c = 0; c < 3; ++c)
-                row[x * 3 + c] = uint16_t((row[x * 3 + c] >> 1) - (row[(x - 1) * 3 + c] >> 1) + 0x8000);
-    }
+    RunRowBands(int(h), [=](int begin, int end) {
+        for (size_t y = size_t(begin); y < size_t(end); ++y) {
+            uint16_t *row = image + y * w * 3;
+            for (size_t x = w - 1; x >= 1; --x)
+                for (int c = 0; c < 3; ++c)
+                    row[x * 3 + c] = uint16_t((row[x * 3 + c] >> 1) - (row[(x - 1) * 3 + c] >> 1) + 0x8000);
+        }
+    });
 }
 
 void InverseDifferences(uint16_t *image, size_t w, size_t h)
 {
-    for (size_t y = 0; y < h; ++y) {
-        uint16_t *row = image + y * w * 3;
-        for (int c = 0; c < 3; ++c) {
-            uint16_t acc = row[c];
-            for (size_t x = 1; x < w; ++x) {
-                acc = uint16_t(acc + 2 * row[x * 3 + c]);
-                row[x * 3 + c] = acc;
+    RunRowBands(int(h), [=](int begin, int end) {
+        for (size_t y = size_t(begin); y < size_t(end); ++y) {
+            uint16_t *row = image + y * w * 3;
+            for (int c = 0; c < 3; ++c) {
+                uint16_t acc = row[c];
+                for (size_t x = 1; x < w; ++x) {
+                    acc = uint16_t(acc + 2 * row[x * 3 + c]);
+                    row[x * 3 + c] = acc;
+                }
             }
         }
-    }
+    });
+}
+
+// Copies an RGB16 image of w x h pixels in row bands.
+void CopyRows(uint16_t *to, const uint16_t *from, size_t w, size_t h)
+{
+    const size_t rowValues = w * 3;
+    RunRowBands(int(h), [=](int begin, int end) {
+        std::memcpy(to + size_t(begin) * rowValues, from + size_t(begin) * rowValues,
+                    size_t(end - begin) * rowValues * sizeof(uint16_t));
+    });
 }
 
 // Six planes of bytes: low bytes of red, green, blue, then the high bytes.
-void ForwardBytePlanes(uint16_t *image, uint16_t *work, size_t pixels)
+// The planes overwrite other rows' pixels, so the whole image is copied
+// before any band scatters.
+void ForwardBytePlanes(uint16_t *image, uint16_t *work, size_t w, size_t h)
 {
-    std::memcpy(work, image, pixels * 6);
+    const size_t pixels = w * h;
+    CopyRows(work, image, w, h);
     auto *out = reinterpret_cast<uint8_t *>(image);
-    for (size_t i = 0; i < pixels; ++i)
-        for (int c = 0; c < 3; ++c) {
-            const uint16_t v = work[i * 3 + c];
-            out[size_t(c) * pixels + i] = uint8_t(v & 0xFF);
-            out[size_t(3 + c) * pixels + i] = uint8_t(v >> 8);
-        }
+    RunRowBands(int(h), [=](int begin, int end) {
+        for (size_t i = size_t(begin) * w; i < size_t(end) * w; ++i)
+            for (int c = 0; c < 3; ++c) {
+                const uint16_t v = work[i * 3 + c];
+                out[size_t(c) * pixels + i] = uint8_t(v & 0xFF);
+                out[size_t(3 + c) * pixels + i] = uint8_t(v >> 8);
+            }
+    });
 }
 
-void InverseBytePlanes(uint16_t *image, uint16_t *work, size_t pixels)
+void InverseBytePlanes(uint16_t *image, uint16_t *work, size_t w, size_t h)
 {
-    std::memcpy(work, image, pixels * 6);
+    const size_t pixels = w * h;
+    CopyRows(work, image, w, h);
     const auto *in = reinterpret_cast<const uint8_t *>(work);
-    for (size_t i = 0; i < pixels; ++i)
-        for (int c = 0; c < 3; ++c)
-            image[i * 3 + c] =
-                uint16_t(in[size_t(c) * pixels + i] | (uint16_t(in[size_t(3 + c) * pixels + i]) << 8));
+    RunRowBands(int(h), [=](int begin, int end) {
+        for (size_t i = size_t(begin) * w; i < size_t(end) * w; ++i)
+            for (int c = 0; c < 3; ++c)
+                image[i * 3 + c] =
+                    uint16_t(in[size_t(c) * pixels + i] | (uint16_t(in[size_t(3 + c) * pixels + i]) << 8));
+    });
 }
 
-void Deinterleave(const uint16_t *image, uint16_t *planes, size_t pixels)
+void Deinterleave(const uint16_t *image, uint16_t *planes, size_t w, size_t h)
 {
-    for (size_t i = 0; i < pixels; ++i)
-        for (size_t c = 0; c < 3; ++c)
-            planes[c * pixels + i] = image[i * 3 + c];
+    const size_t pixels = w * h;
+    RunRowBands(int(h), [=](int begin, int end) {
+        for (size_t i = size_t(begin) * w; i < size_t(end) * w; ++i)
+            for (size_t c = 0; c < 3; ++c)
+                planes[c * pixels + i] = image[i * 3 + c];
+    });
 }
 
-void Interleave(const uint16_t *planes, uint16_t *image, size_t pixels)
+void Interleave(const uint16_t *planes, uint16_t *image, size_t w, size_t h)
 {
-    for (size_t i = 0; i < pixels; ++i)
-        for (size_t c = 0; c < 3; ++c)
-            image[i * 3 + c] = planes[c * pixels + i];
+    const size_t pixels = w * h;
+    RunRowBands(int(h), [=](int begin, int end) {
+        for (size_t i = size_t(begin) * w; i < size_t(end) * w; ++i)
+            for (size_t c = 0; c < 3; ++c)
+                image[i * 3 + c] = planes[c * pixels + i];
+    });
 }
 
 void ForwardPlanarDct(uint16_t *image, uint16_t *work, int w, int h)
 {
     const size_t pixels = size_t(w) * size_t(h);
-    Deinterleave(image, work, pixels);
-    std::memcpy(image, work, pixels * 6);
+    Deinterleave(image, work, size_t(w), size_t(h));
+    CopyRows(image, work, size_t(w), size_t(h));
     for (size_t p = 0; p < 3; ++p)
         ForwardDct8x8(work + p * pixels, image + p * pixels, w, h);
 }
@@ -163,24 +192,29 @@ void ForwardPlanarDct(uint16_t *image, uint16_t *work, int w, int h)
 void InversePlanarDct(uint16_t *image, uint16_t *work, int w, int h)
 {
     const size_t pixels = size_t(w) * size_t(h);
-    std::memcpy(work, image, pixels * 6);
+    CopyRows(work, image, size_t(w), size_t(h));
     for (size_t p = 0; p < 3; ++p)
         InverseDct8x8(image + p * pixels, work + p * pixels, w, h);
-    Interleave(work, image, pixels);
+    Interleave(work, image, size_t(w), size_t(h));
 }
 
 // Calls visit(position in the plane, position in the regrouped plane) for
 // every value: coefficients grouped by zigzag index over all blocks, then the
-// right strip beside the blocks, then the rows below them.
+// right strip beside the blocks, then the rows below them. The 64 groups run
+// in bands, each knowing where its values start; the strips are small.
 template <class Visit> void ForEachRegrouped(int w, int h, Visit visit)
 {
     const SZigzag &zz = Zigzag();
     const size_t bw = size_t(w / 8), bh = size_t(h / 8);
-    size_t n = 0;
-    for (int z = 0; z < 64; ++z)
-        for (size_t by = 0; by < bh; ++by)
-            for (size_t bx = 0; bx < bw; ++bx)
-                visit((by * 8 + size_t(zz.row[z])) * size_t(w) + bx * 8 + size_t(zz.column[z]), n++);
+    RunRowBands(64, [&](int begin, int end) {
+        for (int z = begin; z < end; ++z) {
+            size_t n = size_t(z) * bh * bw;
+            for (size_t by = 0; by < bh; ++by)
+                for (size_t bx = 0; bx < bw; ++bx)
+                    visit((by * 8 + size_t(zz.row[z])) * size_t(w) + bx * 8 + size_t(zz.column[z]), n++);
+        }
+    });
+    size_t n = 64 * bh * bw;
     for (size_t y = 0; y < bh * 8; ++y)
         for (size_t x = bw * 8; x < size_t(w); ++x)
             visit(y * size_t(w) + x, n++);
@@ -193,7 +227,7 @@ void ForwardZigzagDct(uint16_t *image, uint16_t *work, int w, int h)
 {
     ForwardPlanarDct(image, work, w, h);
     const size_t pixels = size_t(w) * size_t(h);
-    std::memcpy(work, image, pixels * 6);
+    CopyRows(work, image, size_t(w), size_t(h));
     for (size_t p = 0; p < 3; ++p) {
         const uint16_t *from = work + p * pixels;
         uint16_t *to = image + p * pixels;
@@ -209,7 +243,7 @@ void InverseZigzagDct(uint16_t *image, uint16_t *work, int w, int h)
         uint16_t *to = work + p * pixels;
         ForEachRegrouped(w, h, [&](size_t plane, size_t regrouped) { to[plane] = from[regrouped]; });
     }
-    std::memcpy(image, work, pixels * 6);
+    CopyRows(image, work, size_t(w), size_t(h));
     InversePlanarDct(image, work, w, h);
 }
 
@@ -223,32 +257,34 @@ void ForwardDct8x8(const uint16_t *source, uint16_t *destination, int width, int
 {
     const SCosineTables &t = Tables();
     const size_t w = size_t(width);
-    for (int by = 0; by + 8 <= height; by += 8)
-        for (int bx = 0; bx + 8 <= width; bx += 8) {
-            const uint16_t *block = source + size_t(by) * w + size_t(bx);
-            // 1. Rows in integers with the 2048-scaled table.
-            float Z[8][8];
-            for (int u = 0; u < 8; ++u)
-                for (int r = 0; r < 8; ++r) {
-                    int32_t sum = 0;
-                    for (int c = 0; c < 8; ++c)
-                        sum += int32_t(block[size_t(r) * w + size_t(c)]) * t.Ci[(2 * c + 1) * u];
-                    Z[u][r] = (float)sum;
-                }
-            // 2. and 3.
-            uint16_t *out = destination + size_t(by) * w + size_t(bx);
-            for (int v = 0; v < 8; ++v)
-                for (int u = 0; u < 8; ++u) {
-                    float sum = 0.0f;
-                    for (int r = 0; r < 8; ++r)
-                        sum += Z[u][r] * t.Cf[(2 * r + 1) * v];
-                    float M = sum * (v == 0 ? kHalfRoot2 : 1.0f);
-                    if (u == 0)
-                        M *= kHalfRoot2;
-                    M = std::clamp(M, -32767.0f, 32767.0f) + 32767.5f;
-                    out[size_t(v) * w + size_t(u)] = (uint16_t)M;
-                }
-        }
+    RunRowBands(height / 8, [&](int firstBlockRow, int endBlockRow) {
+        for (int by = firstBlockRow * 8; by < endBlockRow * 8; by += 8)
+            for (int bx = 0; bx + 8 <= width; bx += 8) {
+                const uint16_t *block = source + size_t(by) * w + size_t(bx);
+                // 1. Rows in integers with the 2048-scaled table.
+                float Z[8][8];
+                for (int u = 0; u < 8; ++u)
+                    for (int r = 0; r < 8; ++r) {
+                        int32_t sum = 0;
+                        for (int c = 0; c < 8; ++c)
+                            sum += int32_t(block[size_t(r) * w + size_t(c)]) * t.Ci[(2 * c + 1) * u];
+                        Z[u][r] = (float)sum;
+                    }
+                // 2. and 3.
+                uint16_t *out = destination + size_t(by) * w + size_t(bx);
+                for (int v = 0; v < 8; ++v)
+                    for (int u = 0; u < 8; ++u) {
+                        float sum = 0.0f;
+                        for (int r = 0; r < 8; ++r)
+                            sum += Z[u][r] * t.Cf[(2 * r + 1) * v];
+                        float M = sum * (v == 0 ? kHalfRoot2 : 1.0f);
+                        if (u == 0)
+                            M *= kHalfRoot2;
+                        M = std::clamp(M, -32767.0f, 32767.0f) + 32767.5f;
+                        out[size_t(v) * w + size_t(u)] = (uint16_t)M;
+                    }
+            }
+    });
 }
 
 void InverseDct8x8(const uint16_t *source, uint16_t *destination, int width, int height)
@@ -256,31 +292,33 @@ void InverseDct8x8(const uint16_t *source, uint16_t *destination, int width, int
     const SCosineTables &t = Tables();
     const size_t w = size_t(width);
     const float dc = t.Df[0] * kHalfRoot2;
-    for (int by = 0; by + 8 <= height; by += 8)
-        for (int bx = 0; bx + 8 <= width; bx += 8) {
-            const uint16_t *block = source + size_t(by) * w + size_t(bx);
-            // 1.
-            float Y[8][8];
-            for (int v = 0; v < 8; ++v) {
-                const uint16_t *row = block + size_t(v) * w;
-                for (int c = 0; c < 8; ++c) {
-                    int32_t sum = 0;
-                    for (int u = 1; u < 8; ++u)
-                        sum += (int32_t(row[u]) - 32767) * t.Ci[(2 * c + 1) * u];
-                    Y[c][v] = (float)sum + (float)((int32_t(row[0]) - 32767) * 2048) * kHalfRoot2;
+    RunRowBands(height / 8, [&](int firstBlockRow, int endBlockRow) {
+        for (int by = firstBlockRow * 8; by < endBlockRow * 8; by += 8)
+            for (int bx = 0; bx + 8 <= width; bx += 8) {
+                const uint16_t *block = source + size_t(by) * w + size_t(bx);
+                // 1.
+                float Y[8][8];
+                for (int v = 0; v < 8; ++v) {
+                    const uint16_t *row = block + size_t(v) * w;
+                    for (int c = 0; c < 8; ++c) {
+                        int32_t sum = 0;
+                        for (int u = 1; u < 8; ++u)
+                            sum += (int32_t(row[u]) - 32767) * t.Ci[(2 * c + 1) * u];
+                        Y[c][v] = (float)sum + (float)((int32_t(row[0]) - 32767) * 2048) * kHalfRoot2;
+                    }
                 }
+                // 2. and 3.
+                uint16_t *out = destination + size_t(by) * w + size_t(bx);
+                for (int r = 0; r < 8; ++r)
+                    for (int c = 0; c < 8; ++c) {
+                        float V = 0.0f;
+                        for (int v = 1; v < 8; ++v)
+                            V += t.Df[(2 * r + 1) * v] * Y[c][v];
+                        V += Y[c][0] * dc;
+                        out[size_t(r) * w + size_t(c)] = (uint16_t)std::clamp(V, 0.0f, 65535.0f);
+                    }
             }
-            // 2. and 3.
-            uint16_t *out = destination + size_t(by) * w + size_t(bx);
-            for (int r = 0; r < 8; ++r)
-                for (int c = 0; c < 8; ++c) {
-                    float V = 0.0f;
-                    for (int v = 1; v < 8; ++v)
-                        V += t.Df[(2 * r + 1) * v] * Y[c][v];
-                    V += Y[c][0] * dc;
-                    out[size_t(r) * w + size_t(c)] = (uint16_t)std::clamp(V, 0.0f, 65535.0f);
-                }
-        }
+    });
 }
 
 namespace
@@ -289,11 +327,10 @@ namespace
 // none when no step needs one).
 void Encode(uint16_t *image, uint16_t *work, int w, int h, int mode)
 {
-    const size_t pixels = size_t(w) * size_t(h);
     if (mode & kModeDifferences)
         ForwardDifferences(image, size_t(w), size_t(h));
     if (mode & kByteModePlanes)
-        ForwardBytePlanes(image, work, pixels);
+        ForwardBytePlanes(image, work, size_t(w), size_t(h));
     if (mode & kModeDct)
         ForwardPlanarDct(image, work, w, h);
     if (mode & kModeDctZigzag)
@@ -302,13 +339,12 @@ void Encode(uint16_t *image, uint16_t *work, int w, int h, int mode)
 
 void Decode(uint16_t *image, uint16_t *work, int w, int h, int mode)
 {
-    const size_t pixels = size_t(w) * size_t(h);
     if (mode & kModeDctZigzag)
         InverseZigzagDct(image, work, w, h);
     if (mode & kModeDct)
         InversePlanarDct(image, work, w, h);
     if (mode & kByteModePlanes)
-        InverseBytePlanes(image, work, pixels);
+        InverseBytePlanes(image, work, size_t(w), size_t(h));
     if (mode & kModeDifferences)
         InverseDifferences(image, size_t(w), size_t(h));
 }

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QSettings;
+
 #include <cstddef>
 #include <cstdint>
 
@@ -229,4 +231,26 @@ struct SRawModuleData : SRawModuleValueBlock
     void SetFloat(int value, float number);
     bool GetBool(int value) const;
     void SetBool(int value, bool on);
+
+    // True when each of the 101 values (as read) differs by less than
+    // IsEqual's step and both switches agree; the protection fields, names,
+    // type and versions are not compared.
+    bool HasSameValues(const SRawModuleData &other) const;
+
+    // The enumerator's identifier: the value's key in files and logs;
+    // "___UNKNOWN___" for a number outside its enumeration.
+    static QString FloatValueName(int value);
+    static QString BoolValueName(int value);
+
+    // The group "Param" of a settings file, keyed by value name. Only values
+    // active in the RAW content registry are written (the others are logged
+    // as skipped); reading takes a value that is not active, or a missing
+    // key, from `fallback`. Floats come back clamped; each call changes only
+    // its one value.
+    void WriteToSettings(EValueFloat value, QSettings &settings) const;
+    void WriteToSettings(EValueBool value, QSettings &settings) const;
+    void ReadFromSettings(EValueFloat value, QSettings &settings, const SRawModuleData &fallback);
+    void ReadFromSettings(EValueBool value, QSettings &settings, const SRawModuleData &fallback);
+    static float ReadFloat(QSettings &settings, const QString &key, float fallback);
+    static bool ReadBool(QSettings &settings, const QString &key, bool fallback);
 };

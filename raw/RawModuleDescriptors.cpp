@@ -1,6 +1,6 @@
 #include "raw/RawModuleDescriptors.h"
 
-#include "raw/RawModuleContent.h"
+#include "model/RawModuleContent.h"
 
 #include <algorithm>
 

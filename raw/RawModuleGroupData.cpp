@@ -1,7 +1,7 @@
 #include "raw/RawModuleGroupData.h"
 
 #include "raw/RawModule.h"
-#include "raw/RawModuleContent.h"
+#include "model/RawModuleContent.h"
 #include "raw/RawModuleDescriptors.h"
 
 #include <QCoreApplication>

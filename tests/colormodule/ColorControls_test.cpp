@@ -6,9 +6,8 @@
 
 #include "colormodule/ColorLayer.h"
 #include "colormodule/ColorModuleUpdate.h"
-#include "colormodule/IColorModuleWindow.h"
-#include "gui/toolkit/HelperBuffers.h"
 #include "gui/toolkit/PushButtons.h"
+#include "tests/colormodule/FakeColorModuleWindow.h"
 #include "tests/support/FakeMainWindowServices.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/ScreenWidth.h"
@@ -26,46 +25,12 @@ using namespace ColorModule;
 
 namespace
 {
-// What the list asks of its window: the Escape shortcut, the colour-wheel
-// mode and the picking state, read back from the list itself.
-class CFakeWindow : public IColorModuleWindow
-{
-public:
-    Helper::CRGB48Buffer &ResultBuffer() override { return m_Buffer; }
-    Helper::CRGB48Buffer &MaskBuffer() override { return m_Buffer; }
-    ColorModule::SColorModuleCalcParams &GetViewCalcParams(int, bool) override { return m_Block; }
-    bool CalcImage(const ColorModule::SColorModuleCalcParams &) override { return true; }
-    std::vector<SColorLayerSettings> GetLayerSettings() const override { return m_pList->GetLayerSettings(); }
-    bool IsPicking() const override { return m_pList->IsPicking(); }
-    int ResultLayerLimit() const override { return -1; }
-    bool IsRealtimeUpdate() const override { return true; }
-    QColor GetModifiedMaskColor() const override { return Qt::white; }
-    QColor GetPickableMaskColor() const override { return Qt::black; }
-    void SetAbortShortcutEnabled(bool enabled) override { m_bAbort = enabled; }
-    bool IsAbortShortcutEnabled() const override { return m_bAbort; }
-    void SetShowColorWheel(bool show) override { m_bWheel = show; }
-    CImage *ImageView() override { return nullptr; }
-
-    CColorControls *m_pList = nullptr;
-    bool m_bAbort = false;
-    bool m_bWheel = false;
-    Helper::CRGB48Buffer m_Buffer;
-    ColorModule::SColorModuleCalcParams m_Block;
-};
-
-class ColorControls : public ::testing::Test
+class ColorControls : public testsupport::CLayerListTest
 {
 protected:
     void SetUp() override
     {
-        testsupport::EnsureGuiApplication();
-        m_pList = std::make_unique<CColorControls>(&m_Window, nullptr);
-        m_Window.m_pList = m_pList.get();
-        // As the window does: every update runs the list's dispatch step.
-        QObject::connect(m_pList.get(), &CColorControls::SigUpdate, [this](uint flags) {
-            m_Flags.push_back(flags);
-            m_pList->UpdateLayers(flags);
-        });
+        CLayerListTest::SetUp();
         CColorControls::SetCursorNudgeHook([this](int dy) { m_Nudges.push_back(dy); });
     }
     void TearDown() override { CColorControls::SetCursorNudgeHook(nullptr); }
@@ -77,11 +42,6 @@ protected:
         m_pList->UpdateLayers(0);
     }
 
-    testsupport::CScreenWidthScope m_Width{1920};
-    testsupport::CFakeMainWindowServices m_Services;
-    CFakeWindow m_Window;
-    std::unique_ptr<CColorControls> m_pList;
-    std::vector<uint> m_Flags;
     std::vector<int> m_Nudges;
 };
 } // namespace

@@ -4,6 +4,7 @@
 #include "colormodule/ColorModule.h"
 
 #include "app/desktop/DesktopFunctions.h"
+#include "colormodule/ColorCircle.h"
 #include "colormodule/ColorControls.h"
 #include "colormodule/ColorLayer.h"
 #include "colormodule/ColorModuleUpdate.h"
@@ -181,6 +182,34 @@ TEST_F(ColorModuleWindow, EscapeEndsAPickBeforeItCloses)
     });
     EXPECT_TRUE(checked);
     EXPECT_TRUE(result);
+}
+
+TEST_F(ColorModuleWindow, TheCirclesPicturesExistOnlyWhileTheWindowIsOpen)
+{
+    CColorImage *circle = nullptr;
+    std::string log;
+    ShowWith(
+        [&](QDialog &) {
+            // A new layer opens and its circle draws itself at once.
+            m_pWindow->ColorControls()->OnSCNewLayer();
+            circle = m_pWindow->ColorControls()->Layer(0)->ColorImage();
+            EXPECT_TRUE(circle->IsInitialised());
+            EXPECT_FALSE(circle->Image().isNull());
+            EXPECT_FALSE(CColorImage::BaseCircleImage().isNull());
+            m_pWindow->reject();
+        },
+        &log);
+    ASSERT_NE(circle, nullptr);
+    EXPECT_FALSE(circle->IsInitialised());
+    EXPECT_TRUE(CColorImage::BaseCircleImage().isNull());
+    EXPECT_EQ(Count(log, "ColorModule::CColorImage::CleanUp() -> Shared resources destroyed."), 1);
+
+    // The next opening counts the circle again before anything is drawn.
+    ShowWith([&](QDialog &) {
+        EXPECT_TRUE(circle->IsInitialised());
+        m_pWindow->reject();
+    });
+    EXPECT_FALSE(circle->IsInitialised());
 }
 
 TEST_F(ColorModuleWindow, TheResultIsCalculatedOncePerBlock)

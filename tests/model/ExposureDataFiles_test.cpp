@@ -354,3 +354,25 @@ TEST_F(ExposureFilesTest, MemoryHoldsWhatTheFileGivesBack)
 }
 
 } // namespace
+
+// The transform runs in row bands: any number of bands gives the bytes of
+// one band, in both directions and for every step.
+TEST_F(DataFilesTest, TheTransformGivesTheSameBytesInAnyNumberOfBands)
+{
+    const int w = 37, h = 133; // 16 rows of blocks, a strip right and below
+    const std::vector<uint16_t> image = Gradient(w, h);
+    for (const int mode : {1, 2, 3, 4, 8, 10}) {
+        SCOPED_TRACE(mode);
+        std::vector<uint16_t> encoded[2], decoded[2];
+        for (const int threads : {1, 5}) {
+            MP_UI_SetThreadCount(threads);
+            std::vector<uint16_t> data = image;
+            ASSERT_TRUE(EncodeExposureImage(data.data(), w, h, mode));
+            encoded[threads > 1] = data;
+            ASSERT_TRUE(DecodeExposureImage(data.data(), w, h, mode));
+            decoded[threads > 1] = data;
+        }
+        EXPECT_TRUE(encoded[0] == encoded[1]);
+        EXPECT_TRUE(decoded[0] == decoded[1]);
+    }
+}

@@ -4,6 +4,8 @@
 #include "tests/model/ExposureFixtures.h"
 #include "tests/support/NothrowAllocations.h"
 
+#include "engine/runtime/core/MP_DeviceSettings.h"
+
 #include <functional>
 #include <vector>
 
@@ -21,16 +23,20 @@ protected:
     void SetUp() override
     {
         ExposureTest::SetUp();
-        Prepare(exposure, 501, 301, NoCorrections());
+        PrepareDistinct(exposure);
         ASSERT_LT(exposure.m_iPreviewWidth, exposure.m_iWidth);
-        const size_t n = size_t(exposure.m_iWidth) * exposure.m_iHeight;
-        const size_t pn = size_t(exposure.m_iPreviewWidth) * exposure.m_iPreviewHeight;
+    }
+    void PrepareDistinct(CExposure &e)
+    {
+        Prepare(e, 501, 301, NoCorrections());
+        const size_t n = size_t(e.m_iWidth) * e.m_iHeight;
+        const size_t pn = size_t(e.m_iPreviewWidth) * e.m_iPreviewHeight;
         for (size_t i = 0; i < n; ++i)
-            exposure.m_pWeightMap[i] = int16_t(i * 7 - 9000);
+            e.m_pWeightMap[i] = int16_t(i * 7 - 9000);
         for (size_t i = 0; i < pn * 3; ++i)
-            exposure.m_pPreviewImage[i] = uint16_t(i * 13);
+            e.m_pPreviewImage[i] = uint16_t(i * 13);
         for (size_t i = 0; i < pn; ++i)
-            exposure.m_pPreviewWeightMap[i] = int16_t(100 + i);
+            e.m_pPreviewWeightMap[i] = int16_t(100 + i);
     }
     CExposure exposure;
 };
@@ -59,6 +65,31 @@ TEST_F(ExposureGeometryTest, PairsOfTransformsRestoreEveryBuffer)
         ASSERT_TRUE(c.second());
         EXPECT_TRUE(Snapshot(exposure) == before);
     }
+}
+
+// The turns run in bands of destination rows: any number of bands gives the
+// buffers of one band.
+TEST_F(ExposureGeometryTest, EveryTransformGivesTheSameBuffersInAnyNumberOfBands)
+{
+    const int threads = MP_UI_GetThreadCount();
+    const SBuffers before = Snapshot(exposure);
+    const std::function<bool(CExposure &)> transforms[] = {
+        [](CExposure &e) { return e.Mirror(); }, [](CExposure &e) { return e.Flip(); },
+        [](CExposure &e) { return e.RotateLeft(); }, [](CExposure &e) { return e.RotateRight(); }};
+    for (size_t t = 0; t < std::size(transforms); ++t) {
+        SCOPED_TRACE(t);
+        SBuffers results[2];
+        for (const int bands : {1, 5}) {
+            MP_UI_SetThreadCount(bands);
+            CExposure copy;
+            PrepareDistinct(copy);
+            ASSERT_TRUE(Snapshot(copy) == before);
+            ASSERT_TRUE(transforms[t](copy));
+            results[bands > 1] = Snapshot(copy);
+        }
+        EXPECT_TRUE(results[0] == results[1]);
+    }
+    MP_UI_SetThreadCount(threads);
 }
 
 TEST(ExposureGeometry, QuarterTurnsOfASmallImage)

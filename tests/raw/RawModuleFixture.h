@@ -3,7 +3,7 @@
 #pragma once
 
 #include "raw/RawModule.h"
-#include "raw/RawModuleContent.h"
+#include "model/RawModuleContent.h"
 #include "raw/RawModuleGroupData.h"
 #include "tests/support/GuiApplication.h"
 

@@ -27,3 +27,7 @@ void ResetRawModuleContentForTest();
 void AppendRawModuleContent(std::vector<int> &list, int number);
 void RegisterActiveFloatValue(int value);
 void RegisterActiveBoolValue(int value);
+
+// Prints the eight lists' counts against their totals to standard output
+// (the controls panel calls it after each rebuild of the active lists).
+void CRawModuleContentManagement();
