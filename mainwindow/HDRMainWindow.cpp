@@ -54,6 +54,8 @@ void HDRMainWindow::InstallProtectionMasks()
 
 HDRMainWindow::~HDRMainWindow()
 {
+    // First, while the docks that read the series still exist.
+    DeleteExposureSeries();
     if (&MainWindowServices::Get() == m_pServices.get())
         MainWindowServices::Install(nullptr);
     EndPixmapRequests();
@@ -65,11 +67,6 @@ HDRMainWindow::~HDRMainWindow()
     if (sendResultImageToAct)
         sendResultImageToAct->setMenu(nullptr);
     delete sendResultImageToMenu;
-}
-
-void HDRMainWindow::receiveMessage(const QString &text)
-{
-    std::cout << "Message received: " << text.toStdString() << std::endl;
 }
 
 SStyleState HDRMainWindow::StyleState() const

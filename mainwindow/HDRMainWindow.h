@@ -8,6 +8,7 @@
 
 #include "gui/style/StyleResolver.h"
 #include "mainwindow/AddonInfo.h"
+#include "model/SExp.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -20,6 +21,8 @@
 #include <vector>
 
 class CExposure;
+class CExposureSeries;
+class QDropEvent;
 class CPostProcessing;
 class HDRStatistic;
 struct SMainWindowObject;
@@ -164,16 +167,46 @@ public:
     // settings folder.
     QString recoveryProjectPath() const;
     QString recoveryDataFolder() const;
+    // --- Start messages and drops (HDRMainWindowMessages.cpp) ---------------
     // Takes a start's or a later start's arguments (the start message) like
-    // a command line. Until the documents can be opened it only records
-    // what it was given.
+    // a command line: a project, a plug-in hand-over file, one image or
+    // several. Refused while the batch window is visible, while a
+    // calculation runs and in filter plug-in mode. Only `firstStart` (the
+    // constructor's call) may enter filter plug-in mode.
     void InterpretReceivedMessage(const QString &message, bool firstStart);
+    // Every message interpreted since construction, newest last.
     struct SReceivedMessage
     {
         QString message;
         bool firstStart;
     };
     std::vector<SReceivedMessage> m_ReceivedMessages;
+    // The hand-over of the plug-in: its import folder, the folder and file
+    // name the processed image is written to (m_strLifSourcePath and
+    // m_strPluginType hold the rest).
+    QString m_strImportPath;
+    QString m_strExportPath;
+    QString m_strExportImage;
+
+    // --- Loading images and series (HDRMainWindowLoad.cpp) ------------------
+    // The current series (owned; the GUI thread's current series); null
+    // while no image is loaded.
+    CExposureSeries *m_pExposureSeries = nullptr;
+    // Creates the series when there is none (after the RAW development
+    // window, when RAW development is on and the window asks to be shown)
+    // and gives it the HDR operator dock's merge operator. False when that
+    // window was shown and not confirmed.
+    bool EnsureExposureSeries();
+    // Hands checked files to the series and enters editing; a series left
+    // without an exposure is deleted.
+    void loadExposureLatitudeVecSExp(VecSExp &list, bool startNew = true);
+    // Before a load with a new project: resets the loaded one; false when the
+    // user cancelled, which stops the load.
+    bool newProject();
+    bool resetProject();
+    void openProject(const QString &path);
+    void ImportAddon(const QString &path);
+    void AddHistoryEntry(bool project);
     // Sees every event of the program; passes each one on for now.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -521,6 +554,8 @@ public:
     // The batch window (object name "batch_window") and its mode setter.
     QDialog *m_pBatchWindow = nullptr;
     void (*m_pfnSetBatchModes)(QDialog *dialog, bool browser, bool hdr32) = nullptr;
+    void (*m_pfnSetBatchSourceFolder)(QDialog *dialog, const QString &folder) = nullptr;
+    void (*m_pfnTakeBrowserChoice)(QDialog *dialog, VecSExp &exposures, QStringList &files) = nullptr;
     QDockWidget *m_pTimelineDock = nullptr; // object name "timeline_window"
     QToolBar *toolBar = nullptr;
     QToolBar *toolBarImage = nullptr;
@@ -624,7 +659,15 @@ public slots:
     void exampleProject();
     void saveProject();
     void saveProjectAs();
-    void loadImageFromAction();
+    // The open actions: refused in filter plug-in mode, else loadImage.
+    void loadImageFromAction(const QString &path = QString(), bool startNew = true);
+    // One image; an empty path asks for it.
+    void loadImage(const QString &path = QString(), bool startNew = true);
+    // A series of files; an empty list asks for them. Files with endings of
+    // no image, and files the image library cannot read, are left out.
+    void loadExposureLatitude(const QStringList &files = QStringList(), bool startNew = true);
+    void loadExposureLatitudeFromAction(const QStringList &files = QStringList(), bool startNew = true);
+    // The batch window as the image browser; what the user chose is loaded.
     void exposureSeriesBrowse();
     void historyShow();
     void saveResultImage();
@@ -739,6 +782,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     // Only drags that carry files (URLs) are welcome.
     void dragEnterEvent(QDragEnterEvent *event) override;
+    // One dropped file: a project, an add-on, a hand-over file, a folder for
+    // the image browser or an image.
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // The docks hidden, the start panel shown and free in size.
@@ -766,6 +812,15 @@ private:
     // without a batch window.
     void RunBatchWindow(const char *slot, bool browser, bool hdr32);
     void CreatePlexariComboBox();
+    // The message interpretation's parts (HDRMainWindowMessages.cpp).
+    void InterpretMessageText(const QString &message, bool firstStart);
+    void InterpretHandOver(const QString &path, bool firstStart, bool restoreGroups);
+    // The refusal box of a load ("Ladevorgang abgelehnt").
+    void ShowLoadRefusal(const QString &text);
+    // Brought to the front for a load, which also ends the start screen.
+    void ActivateForLoad();
+    // Deletes the series and forgets it.
+    void DeleteExposureSeries();
     void CreateSendToMenu();
 
     HDROptionsWindow *m_pOptionsWindow = nullptr;

@@ -260,6 +260,10 @@ void HDRMainWindow::CreateMainWindowObjects()
                 object = registered->create(this);
                 if (registered->setModes)
                     m_pfnSetBatchModes = registered->setModes;
+                if (registered->setSourceFolder)
+                    m_pfnSetBatchSourceFolder = registered->setSourceFolder;
+                if (registered->takeBrowserChoice)
+                    m_pfnTakeBrowserChoice = registered->takeBrowserChoice;
             }
             else if (row.create)
                 object = row.create(*this);
@@ -497,11 +501,6 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString &arguments, cons
     // 26., 27. Takes the construction end for the downloads' replies.
     StartDownloads();
     qApp->installEventFilter(this);
-}
-
-void HDRMainWindow::InterpretReceivedMessage(const QString &message, bool firstStart)
-{
-    m_ReceivedMessages.push_back({message, firstStart});
 }
 
 bool HDRMainWindow::eventFilter(QObject *watched, QEvent *event) { return QMainWindow::eventFilter(watched, event); }

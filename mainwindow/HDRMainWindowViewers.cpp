@@ -56,8 +56,6 @@ void HDRMainWindow::batchProcessing() { RunBatchWindow("batchProcessing", false,
 
 void HDRMainWindow::batchProcessingHDR32() { RunBatchWindow("batchProcessingHDR32", false, true); }
 
-void HDRMainWindow::exposureSeriesBrowse() { RunBatchWindow("exposureSeriesBrowse", true, false); }
-
 void HDRMainWindow::rawDevelopmentActionClicked()
 {
     QDialog *dialog = m_pRAWDevelopmentWindow;

@@ -35,6 +35,10 @@ ILayoutDock &ILayoutDock::Of(QWidget *dock)
 
 IHandOverDock::~IHandOverDock() = default;
 
+IHDROperatorSource::~IHDROperatorSource() = default;
+
+IHDROperatorSource *IHDROperatorSource::Of(QWidget *dock) { return dynamic_cast<IHDROperatorSource *>(dock); }
+
 IHandOverDock *IHandOverDock::Of(QWidget *dock) { return dynamic_cast<IHandOverDock *>(dock); }
 
 ILayoutImageView::~ILayoutImageView() = default;

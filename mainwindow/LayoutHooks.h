@@ -13,6 +13,7 @@
 #include <QSize>
 
 class CExposure;
+class CExposureSeries;
 
 class ILayoutDock
 {
@@ -106,6 +107,20 @@ public:
 
     // The hand-over hooks of `dock`; null when it has none (or is null).
     static IHandOverDock *Of(QWidget *dock);
+};
+
+// What a new series asks of the HDR operator dock: the de-ghosting settings
+// of the RAW development window taken over, and the dock's merge operator
+// with its parameters handed to the series. Found with a cast as above.
+class IHDROperatorSource
+{
+public:
+    virtual ~IHDROperatorSource();
+    virtual void syncDeGhostControls() = 0;
+    virtual void GiveHDROperator(CExposureSeries &series) const = 0;
+
+    // Null when `dock` is no operator dock (or is null).
+    static IHDROperatorSource *Of(QWidget *dock);
 };
 
 // The stand-in of a dock not built yet: the dock's title, object name and

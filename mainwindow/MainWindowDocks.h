@@ -5,6 +5,10 @@
 // order.
 #pragma once
 
+#include "model/SExp.h"
+
+#include <QString>
+#include <QStringList>
 #include <Qt>
 
 #include <vector>
@@ -49,6 +53,12 @@ struct SMainWindowDialog
     // its pictures first) and says whether it ended as the user wished;
     // null for the dialogs run as they are.
     bool (*show)(QDialog *dialog) = nullptr;
+    // The batch window as the image browser: the folder its next run starts
+    // in, and what the user chose in the run that ended (the prepared
+    // exposures of a series, or else files), taken out of the window. Null
+    // for the other dialogs.
+    void (*setSourceFolder)(QDialog *dialog, const QString &folder) = nullptr;
+    void (*takeBrowserChoice)(QDialog *dialog, VecSExp &exposures, QStringList &files) = nullptr;
 };
 
 // A second registration for the same slot replaces the first.

@@ -42,4 +42,17 @@ bool OpenRegularFile(QFile &file, const QString &path)
     return true;
 }
 
+bool IsOwnFolder(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    // A trailing '/' would make lstat follow a link to a folder.
+    QString name = path;
+    while (name.size() > 1 && name.endsWith(QLatin1Char('/')))
+        name.chop(1);
+    struct stat status;
+    return ::lstat(QFile::encodeName(name).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::getuid();
+}
+
 } // namespace platform

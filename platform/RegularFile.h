@@ -19,5 +19,9 @@ bool IsRegularFile(const QString &path);
 // FIFO put in place of the file between a check and the open cannot block
 // either. False, with `file` closed, for anything else.
 bool OpenRegularFile(QFile &file, const QString &path);
+// True when `path` itself (not a symbolic link) is a folder owned by the
+// user the program runs as: a folder another program named may receive our
+// files only then.
+bool IsOwnFolder(const QString &path);
 
 } // namespace platform

@@ -72,6 +72,14 @@ public:
     SDeGhostControls deGhostControls() const override;
     void syncDeGhostControls(const SDeGhostControls &controls) override;
     bool isConfirmed() const override { return m_bConfirmed; }
+    // The six checkable groups (colour space, white balance, noise
+    // reduction, exposure optimisation, alignment, ghost removal); each
+    // change is handed on to the series' record.
+    void SaveGroupStates() override;
+    void RestoreGroupStates() override;
+    void ClearGroupStates() override;
+    int selectedImageType() const override;
+    bool showsAlways() const override;
 
     // Kelvin under the strip marker; about -1 for "automatisch".
     float m_fWhiteBalanceTemperature = -1.0f;
@@ -208,6 +216,7 @@ private:
     std::array<QPushButton *, 5> alignmentQualityButtons() const;
     std::array<QCheckBox *, 5> alignmentCorrectionBoxes() const;
     std::array<GUI::CPushButton *, 8> deGhostGradientButtons() const;
+    std::array<QGroupBox *, 6> checkableGroups() const;
 
     // The strip's picture, 100 x 30 ARGB32.
     uint32_t m_WhiteBalanceStrip[100 * 30] = {};
@@ -217,6 +226,8 @@ private:
     bool m_bInfoTextStored = false;
     // The functions that already logged "not built".
     QStringList m_NotBuiltLogged;
+    // The groups' states as SaveGroupStates found them.
+    std::array<bool, 6> m_abSavedGroupStates = {};
 };
 
 // The one window, made by the main window; null before and after it.

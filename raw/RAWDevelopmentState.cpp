@@ -251,3 +251,42 @@ void HDRRAWDevelopmentWindow::LogNotBuilt(const char *function)
     std::printf("HDRRAWDevelopmentWindow::%s(): not built\n", function);
     std::fflush(stdout);
 }
+
+std::array<QGroupBox *, 6> HDRRAWDevelopmentWindow::checkableGroups() const
+{
+    return {m_pColorspaceGroupBox, m_pWhiteBalanceGroupBox, m_pDenoiseGroupBox,
+            m_pOptimizeGroupBox,   m_pAlignmentGroupBox,    m_pDeGhostGroupBox};
+}
+
+void HDRRAWDevelopmentWindow::SaveGroupStates()
+{
+    const auto groups = checkableGroups();
+    for (size_t i = 0; i < groups.size(); ++i)
+        m_abSavedGroupStates[i] = groups[i]->isChecked();
+}
+
+void HDRRAWDevelopmentWindow::RestoreGroupStates()
+{
+    const auto groups = checkableGroups();
+    for (size_t i = 0; i < groups.size(); ++i)
+        groups[i]->setChecked(m_abSavedGroupStates[i]);
+    PublishLoadSettings();
+}
+
+void HDRRAWDevelopmentWindow::ClearGroupStates()
+{
+    for (QGroupBox *group : checkableGroups())
+        group->setChecked(false);
+    PublishLoadSettings();
+}
+
+int HDRRAWDevelopmentWindow::selectedImageType() const
+{
+    const auto buttons = imageTypeButtons();
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i]->isChecked())
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+bool HDRRAWDevelopmentWindow::showsAlways() const { return m_pShowAgainCheckBox->isChecked(); }

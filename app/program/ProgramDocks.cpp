@@ -83,6 +83,19 @@ void SetBatchModes(QDialog *dialog, bool browser, bool hdr32)
     window->SetBrowserMode(browser);
     window->SetHDR32Mode(hdr32);
 }
+void SetBatchSourceFolder(QDialog *dialog, const QString &folder)
+{
+    static_cast<HDRBatchWindow *>(dialog)->SetSourceFolder(folder);
+}
+
+// The browser offers a series to open; the window forgets it once taken.
+void TakeBrowserChoice(QDialog *dialog, VecSExp &exposures, QStringList &files)
+{
+    auto *window = static_cast<HDRBatchWindow *>(dialog);
+    exposures = std::move(window->m_SeriesToOpen);
+    window->m_SeriesToOpen.clear();
+    files.clear();
+}
 } // namespace
 
 void RegisterProgramDocks()
@@ -95,7 +108,8 @@ void RegisterProgramDocks()
     RegisterMainWindowDock({"compare_window", Qt::LeftDockWidgetArea, &CreateCompareDock});
     RegisterMainWindowDialog({"sequencePlayer", &CreateSequencePlayer});
     RegisterMainWindowDialog({"panoramaView", &CreatePanoramaView});
-    RegisterMainWindowDialog({"batchProcessing", &CreateBatchWindow, &SetBatchModes});
+    RegisterMainWindowDialog(
+        {"batchProcessing", &CreateBatchWindow, &SetBatchModes, nullptr, &SetBatchSourceFolder, &TakeBrowserChoice});
     RegisterMainWindowDialog({"rawDevelopment", &CreateRAWDevelopmentWindow});
     SetOperatorDockDeGhostSync(&SyncOperatorDockDeGhost);
     RegisterMainWindowDialog({"colorModule", &CreateColorModule, nullptr, &ShowColorModule});

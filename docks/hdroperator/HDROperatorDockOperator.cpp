@@ -12,6 +12,7 @@
 #include "docks/hdroperator/OperatorListWidgets.h"
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/ParameterSlider.h"
+#include "model/ExposureSeries.h"
 
 #include <QGroupBox>
 #include <QListWidgetItem>
@@ -58,6 +59,12 @@ HDRMergeSettings HDROperatorDockWidget::mergeSettings() const
     currentParameters(settings.fParameters);
     settings.fCompression = m_pSigmoidSlider ? m_pSigmoidSlider->relativeValue() : 0.0f;
     return settings;
+}
+
+void HDROperatorDockWidget::GiveHDROperator(CExposureSeries &series) const
+{
+    series.m_strHDRKernel = currentKernel();
+    currentParameters(series.m_fParameters);
 }
 
 void HDROperatorDockWidget::resetOperatorParameters(int row)

@@ -41,7 +41,7 @@ class CComboBox;
 class CPushButton;
 } // namespace GUI
 
-class HDROperatorDockWidget : public HDRDockWidget, public IProject, public IHandOverDock
+class HDROperatorDockWidget : public HDRDockWidget, public IProject, public IHandOverDock, public IHDROperatorSource
 {
     Q_OBJECT
 
@@ -92,7 +92,9 @@ public:
     // dock (the gradient buttons come out unchecked); no run, no re-merge,
     // no signal.
     void SetDeGhostValuesFromRAWDevelopment();
-    void syncDeGhostControls() { SetDeGhostValuesFromRAWDevelopment(); }
+    void syncDeGhostControls() override { SetDeGhostValuesFromRAWDevelopment(); }
+    // The current operator's kernel name and parameter block into `series`.
+    void GiveHDROperator(CExposureSeries &series) const override;
     // The local method box is enabled exactly when the local check box and
     // the group are both checked.
     void updateDeGhostLocalEnabled();

@@ -34,6 +34,21 @@ QString GetOpenFileName(QWidget *parent, const QString &caption, const QString &
     return RunFileDialog(parent, caption, folder, filter, selectedFilter, QFileDialog::AcceptOpen);
 }
 
+QStringList GetOpenFileNames(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
+                             QString *selectedFilter)
+{
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (selectedFilter && !selectedFilter->isEmpty())
+        dialog.selectNameFilter(*selectedFilter);
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return QStringList();
+    if (selectedFilter)
+        *selectedFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles();
+}
+
 QString GetSaveFileName(QWidget *parent, const QString &caption, const QString &start, const QString &filter,
                         QString *selectedFilter)
 {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -14,6 +15,10 @@ namespace GUI
 // ended with.
 QString GetOpenFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
                         QString *selectedFilter = nullptr);
+// Several existing files to open, in the order the dialog gives them; an
+// empty list when cancelled. `selectedFilter` as above.
+QStringList GetOpenFileNames(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
+                             QString *selectedFilter = nullptr);
 // A file name to save under; `start` is a folder or a proposed path. An empty
 // text when cancelled; no ending is added to the name given.
 QString GetSaveFileName(QWidget *parent, const QString &caption, const QString &start, const QString &filter,

@@ -61,6 +61,8 @@ float ProgressOverallFraction(const SProgressStep *steps, int count, int expecte
 void ProgressRegisterStep(int code, bool freeze);
 // Shows `title` after the window's base title.
 void ProgressSetTitle(const QString &title);
+// True while a scope is active (an inert scope does not count).
+bool ProgressScopeActive();
 // Ends the active scope's operation (as its destructor would) without
 // destroying the scope; the main window calls it when it closes.
 void ProgressStop();

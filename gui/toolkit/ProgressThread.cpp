@@ -113,6 +113,12 @@ void ProgressSetTitle(const QString &title)
     }
 }
 
+bool ProgressScopeActive()
+{
+    std::lock_guard<std::mutex> lock(g_ServiceMutex);
+    return g_pActiveScope != nullptr;
+}
+
 void ProgressStop()
 {
     if (!ProgressDisplayOn())

@@ -33,6 +33,17 @@ public:
     // True once the user confirmed the window since it was last shown (a
     // stand-in is never confirmed).
     virtual bool isConfirmed() const { return false; }
+
+    // The window's checkable groups: their checked states remembered, set
+    // back to the remembered ones, or all unchecked (a load that is not a
+    // RAW development then prepares nothing). A stand-in has none.
+    virtual void SaveGroupStates() {}
+    virtual void RestoreGroupStates() {}
+    virtual void ClearGroupStates() {}
+    // 1..9 for the checked image-type button, 0 for none.
+    virtual int selectedImageType() const { return 0; }
+    // "Fenster immer anzeigen": the window is shown before a new series.
+    virtual bool showsAlways() const { return false; }
 };
 
 // Holds the controls and nothing else.

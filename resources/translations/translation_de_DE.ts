@@ -2988,6 +2988,31 @@
     </message>
     <message>
         <source>Erstellt mit</source>
+        <source>vornel plexari Einzelbild laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte nur eine Datei einladen.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3000,6 +3000,32 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     <message>
         <source>Erstellt mit</source>
         <translation>Created with</translation>
+        <source>vornel plexari Einzelbild laden</source>
+        <translation>Open image</translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation>Open image series</translation>
+    </message>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Loading refused</translation>
+    </message>
+    <message>
+        <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
+        <translation>Images cannot be loaded while batch processing is running.</translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>No new images can be loaded while a calculation is running.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Bitte nur eine Datei einladen.</source>
+        <translation>Please load only one file.</translation>
     </message>
 </context>
 <context>

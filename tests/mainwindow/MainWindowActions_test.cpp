@@ -133,7 +133,7 @@ const std::string kLayoutSlots[] = {"OnTimelineWindowAct",  "OnCompareWindowAct"
                                     "showInfoClicked",      "showHistogramClicked",  "showFullscreenClicked",
                                     "benchmark",            "styleSheetActClicked", "resetInterfaceSettings",
                                     "statistic",            "about",                "homepage",
-                                    "updateCheckOnMenu",    "exit"};
+                                    "updateCheckOnMenu",    "exit",                 "loadImageFromAction"};
 
 TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
 {

@@ -7,11 +7,13 @@
 #include "engine/runtime/core/MP_GuiSettings.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "gui/toolkit/MainWindowServices.h"
+#include "gui/toolkit/ProgressService.h"
 #include "mainwindow/LayoutHooks.h"
 #include "mainwindow/MainWindowObjects.h"
 #include "platform/SettingsFolder.h"
 
 #include "tests/support/GuiApplication.h"
+#include "tests/support/OptionValues.h"
 #include "tests/support/ScreenWidth.h"
 #include "tests/support/ScriptedDialogRunner.h"
 
@@ -292,6 +294,10 @@ TEST_F(MainWindowConstruction, StartArgumentsSkipTheRecoveryQuestion)
 {
     CRecoveryFiles files(RecoveryProject(), RecoveryData());
     CScriptedDialogRunner runner;
+    // The missing image is reported in the progress window, whose error
+    // prompt would wait for a person.
+    testsupport::COptionValues options;
+    options.m_Values[kProgressBarOptionKey] = 0;
     HDRMainWindow window(0, QStringLiteral("/images/a.jpg"), QString());
 
     EXPECT_TRUE(runner.m_Runs.isEmpty());

@@ -219,3 +219,28 @@ TEST_F(RAWWindowTest, OneColumnOfFixedGroupsAtEitherDesktopSize)
     }
 }
 } // namespace
+
+TEST_F(RAWWindowTest, GroupStatesAreSavedClearedAndRestoredAndReachTheWorkers)
+{
+    HDRRAWDevelopmentWindow &w = *m_Window;
+    w.m_pAlignmentGroupBox->setChecked(true);
+    w.m_pDeGhostGroupBox->setChecked(true);
+    w.m_pOptimizeGroupBox->setChecked(false);
+    w.SaveGroupStates();
+
+    w.ClearGroupStates();
+    for (QGroupBox *group : {w.m_pColorspaceGroupBox, w.m_pWhiteBalanceGroupBox, w.m_pDenoiseGroupBox,
+                             w.m_pOptimizeGroupBox, w.m_pAlignmentGroupBox, w.m_pDeGhostGroupBox})
+        EXPECT_FALSE(group->isChecked()) << group->title().toStdString();
+    EXPECT_FALSE(ProgramRAWLoadSettingsWindow().settings().m_pAlignmentGroupBox) << "the load reads the cleared state";
+
+    w.RestoreGroupStates();
+    EXPECT_TRUE(w.m_pAlignmentGroupBox->isChecked());
+    EXPECT_TRUE(w.m_pDeGhostGroupBox->isChecked());
+    EXPECT_FALSE(w.m_pOptimizeGroupBox->isChecked());
+    EXPECT_TRUE(ProgramRAWLoadSettingsWindow().settings().m_pAlignmentGroupBox);
+
+    EXPECT_EQ(w.selectedImageType(), 0);
+    w.m_pImageTypeButton4->setChecked(true);
+    EXPECT_EQ(w.selectedImageType(), 4);
+}

@@ -48,6 +48,13 @@ protected:
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
     QString Settings(const QString &file) const { return m_Home.path() + "/Vornel Qel/" + file; }
+    // The argument names no file: the load reports it in the progress
+    // window, whose error prompt would wait for a person.
+    void SwitchProgressWindowOff() const
+    {
+        QDir().mkpath(m_Home.path() + "/Vornel Qel");
+        QSettings(Settings("options.ini"), QSettings::IniFormat).setValue("ProgressBar/m_pProgressBarComboBox", 0);
+    }
     QByteArray Read(const QString &file) const
     {
         QFile f(Settings(file));
@@ -86,6 +93,7 @@ TEST_F(ProgramStartTest, UnknownLanguageSwitchWritesNoLanguageFile)
 
 TEST_F(ProgramStartTest, NormalStartLogsAndAFileArgumentLeavesThePluginFile)
 {
+    SwitchProgressWindowOff();
     ASSERT_EQ(Run({"picture.tif"}, kProbe), 0) << m_Errors.toStdString();
     EXPECT_FALSE(QFile::exists(Settings("plugin.ini")));
     const QByteArray log = Read("startup.log");
@@ -145,6 +153,7 @@ TEST_F(ProgramStartTest, MissingCheckProgramForcesTheProcessor)
     ASSERT_TRUE(folder.isValid());
     const QString copy = folder.path() + "/vornel";
     ASSERT_TRUE(QFile::copy(kProbe, copy));
+    SwitchProgressWindowOff();
     ASSERT_EQ(Run({"picture.tif"}, copy), 0) << m_Errors.toStdString();
     const QByteArray log = Read("startup.log");
     EXPECT_TRUE(log.contains("siErrorFlag: -1")) << log.toStdString();
