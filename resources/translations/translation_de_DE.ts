@@ -2987,7 +2987,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Erstellt mit</source>
         <source>vornel plexari Einzelbild laden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3013,6 +3012,10 @@
     </message>
     <message>
         <source>Bitte nur eine Datei einladen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6891,12 +6894,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>LUT-Datei</source>
         <source>Titel Echtzeit-Wiedergabe</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT-Datei</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13407,8 +13413,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Web-Animation</source>
         <source>Systemtexturen werden geladen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2998,8 +2998,6 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <translation>Choose save folder</translation>
     </message>
     <message>
-        <source>Erstellt mit</source>
-        <translation>Created with</translation>
         <source>vornel plexari Einzelbild laden</source>
         <translation>Open image</translation>
     </message>
@@ -3026,6 +3024,10 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     <message>
         <source>Bitte nur eine Datei einladen.</source>
         <translation>Please load only one file.</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Created with</translation>
     </message>
 </context>
 <context>
@@ -6903,14 +6905,16 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <translation>Load LUT file</translation>
     </message>
     <message>
-        <source>LUT-Datei</source>
-        <translation>LUT file</translation>
         <source>Titel Echtzeit-Wiedergabe</source>
         <translation>Real-time playback</translation>
     </message>
     <message>
         <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
         <translation>Real-time playback only works in preview mode. Switch preview mode on now?</translation>
+    </message>
+    <message>
+        <source>LUT-Datei</source>
+        <translation>LUT file</translation>
     </message>
 </context>
 <context>
@@ -13424,10 +13428,12 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <translation>Video</translation>
     </message>
     <message>
-        <source>Web-Animation</source>
-        <translation>Web animation</translation>
         <source>Systemtexturen werden geladen...</source>
         <translation>Loading system textures...</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Web animation</translation>
     </message>
 </context>
 <context>
