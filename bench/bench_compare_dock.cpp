@@ -3,6 +3,7 @@
 // the plain conversion of a 600 x 600 picture to the display format, in one
 // run, so the cost of a drag step is seen next to the cheapest full redraw.
 #include "bench/BenchSupport.h"
+#include "bench/BenchWidgetsMain.h"
 #include "docks/compare/CompareDockWidget.h"
 #include "docks/compare/CompareImageSource.h"
 #include "docks/compare/CompareLabel.h"
@@ -71,12 +72,4 @@ BENCHMARK(BM_CompareDockMouseMove)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RGB16toARGB32_600)->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VORNEL_BENCHMARK_WIDGETS_MAIN()

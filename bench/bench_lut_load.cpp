@@ -3,6 +3,7 @@
 // plainest reading of the same file: QFile::readAll and std::from_chars over
 // its bytes, three numbers per data line. Both in one run, so the price of
 // the dock's line rules is visible.
+#include "bench/BenchWidgetsMain.h"
 #include "postprocessing/dock/CubeLutFile.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 
@@ -127,12 +128,4 @@ BENCHMARK(BM_LoadLUTFromFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAllFromChars)->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VORNEL_BENCHMARK_WIDGETS_MAIN()

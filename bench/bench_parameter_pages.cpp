@@ -2,6 +2,7 @@
 // at start: with its parameter pages (the widgets of every control) against
 // the same walk with the pages stubbed (the records only), in one run, so the
 // share of the start that the pages take is visible.
+#include "bench/BenchWidgetsMain.h"
 #include "gui/toolkit/PositionPickerSeam.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "postprocessing/dock/OperatorXmlReader.h"
@@ -90,12 +91,4 @@ BENCHMARK(BM_DefinitionsWithPages)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefinitionsPagesStubbed)->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VORNEL_BENCHMARK_WIDGETS_MAIN()

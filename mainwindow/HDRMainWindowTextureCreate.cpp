@@ -11,6 +11,7 @@
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Textures.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
+#include "gui/style/StyleSheets.h"
 #include "gui/toolkit/DialogRunner.h"
 #include "gui/toolkit/ProgressThread.h"
 #include "mainwindow/TextureSeams.h"
@@ -81,15 +82,6 @@ const char *const kBrightnessButtons[] = {
     QT_TRANSLATE_NOOP("CExposureSeries", "nicht angleichen"),
 };
 
-const char *const kQuestionSheet =
-    "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
-    "min-width:190px; min-height: 30px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-    "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, "
-    "y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; "
-    "color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: "
-    "1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: "
-    "1px solid #STYLE_MAINCOLOR+3; }";
-
 QString Translated(const char *key) { return QCoreApplication::translate(kContext, key); }
 
 struct BitmapUnloader
@@ -154,7 +146,7 @@ int HDRMainWindow::AskTextureQuestion(const char *text, const char *const *infoK
         pressed[i] = box.addButton(Translated(buttons[i]), QMessageBox::ActionRole);
     QPushButton *cancel = box.addButton(Translated(kCancel), QMessageBox::RejectRole);
     SetRedGradientButtonStyle(cancel);
-    QString sheet = ReplaceStyleTokens(QString::fromLatin1(kQuestionSheet));
+    QString sheet = ReplaceStyleTokens(QuestionBoxSheet(190));
     if (MP_UI_GetScreenWidth() >= 3840)
         sheet.replace(QStringLiteral("min-height: 30px"), QStringLiteral("min-height: 40px"));
     box.setStyleSheet(sheet);

@@ -1,6 +1,6 @@
 // The style sheets the main window sets on single widgets, as token
 // templates: the red and green gradient buttons, the coloured checkable
-// buttons and the send-to menu. Resolve them (StyleResolver) before use.
+// buttons, question boxes and the send-to menu. Resolve them (StyleResolver) before use.
 #pragma once
 
 #include <QString>
@@ -34,6 +34,9 @@ QString ColoredButtonSheet(const SColoredButtonFaces &faces);
 // background colour): the normal face keeps 65 % of the background, the hover
 // face 20 %; the checked faces are fixed.
 SColoredButtonFaces GreenButtonFaces(int backgroundColor);
+// The sheet of a question box with several choice buttons: labels in the text
+// colour, gradient buttons at least `buttonMinWidth` pixels wide and 30 high.
+QString QuestionBoxSheet(int buttonMinWidth);
 // The main sheet's menu rules for the send-to menu, which has no parent and
 // so inherits nothing: without the accent border and the disabled items.
 QString SendToMenuSheet();

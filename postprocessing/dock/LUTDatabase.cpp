@@ -5,6 +5,7 @@
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 
 #include "app/browser/HDRAlgorithmBrowser.h"
+#include "gui/style/StyleSheets.h"
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/DialogRunner.h"
 #include "gui/toolkit/DockHost.h"
@@ -27,15 +28,6 @@
 namespace
 {
 // The folder question's sheet (style tokens replaced by the main window).
-const char *const kFolderBoxStyle =
-    "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
-    "min-width:220px; min-height: 30px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-    "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, "
-    "y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; "
-    "color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, "
-    "y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; "
-    "border: 1px solid #STYLE_MAINCOLOR+3; }";
-
 // The folder question's texts belong to the exposure series' translations.
 QString SeriesText(const char *text) { return QCoreApplication::translate("CExposureSeries", text); }
 
@@ -62,7 +54,7 @@ EFolderChoice AskFolderChoice()
         box.addButton(SeriesText(QT_TRANSLATE_NOOP("CExposureSeries", "Abbrechen")), QMessageBox::RejectRole);
     host.SetGreenGradientButtonStyle(standard);
     host.SetRedGradientButtonStyle(cancel);
-    box.setStyleSheet(host.ReplaceStyleTokens(QString::fromLatin1(kFolderBoxStyle)));
+    box.setStyleSheet(host.ReplaceStyleTokens(QuestionBoxSheet(220)));
     RunDialog(box);
     const QAbstractButton *clicked = box.clickedButton();
     if (clicked == cancel)

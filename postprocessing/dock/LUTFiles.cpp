@@ -6,6 +6,7 @@
 
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/view/MP_Lut3D.h"
+#include "gui/style/StyleSheets.h"
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/DialogFolders.h"
 #include "gui/toolkit/DialogRunner.h"
@@ -122,14 +123,7 @@ void HDRPostProcessingDockWidget::lutSaveHaldButtonClicked()
     QPushButton *cancel = box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
     host.SetGreenGradientButtonStyle(button64);
     host.SetRedGradientButtonStyle(cancel);
-    box.setStyleSheet(host.ReplaceStyleTokens(QStringLiteral(
-        "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
-        "min-width:150px; min-height: 30px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-        "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, "
-        "y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; "
-        "color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, "
-        "y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; "
-        "border: 1px solid #STYLE_MAINCOLOR+3; }")));
+    box.setStyleSheet(host.ReplaceStyleTokens(QuestionBoxSheet(150)));
     RunDialog(box);
     // 2.
     const QAbstractButton *clicked = box.clickedButton();
