@@ -138,6 +138,12 @@ public:
     // Recomposes the window title from the product, the caption and the
     // current document; left alone while batch processing runs.
     void UpdateWindowTitle();
+    // The project changed: "Projekt speichern" enabled, the change counted
+    // (from the third change on the timeline's highlights are cleared) and
+    // the title recomposed.
+    void MarkProjectChanged();
+    // Changes since the last undo point (an undo point sets it to 2).
+    int m_iChangeCount = 0;
     // The per-user settings folder, ending with "/".
     QString settingsFolder() const { return m_strSettingsFolder; }
     // Records the application that handed the image over and shows the

@@ -273,7 +273,10 @@ void HDRMainWindow::CreateMainWindowObjects()
                 object->setObjectName(objectName);
             break;
         case EMainWindowObject::eView:
-            object = new QWidget(this);
+            if (MainWindowImageViewMaker maker = RegisteredMainWindowImageView())
+                object = maker(this, toolBarImage);
+            else
+                object = new QWidget(this);
             break;
         }
         if (row.wire)

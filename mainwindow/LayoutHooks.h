@@ -61,6 +61,11 @@ public:
         for (int i = 0; i < 5; ++i)
             switches[i] = i < 4;
     }
+    // Post-processing dock: its loupe moved to (x, y), fractions of the
+    // picture's width and height.
+    virtual void setZoomPosition(float /*x*/, float /*y*/) {}
+    // Timeline dock: its entries without highlight.
+    virtual void ClearHighlights() {}
 
     // The hooks of `dock`, or ones that do nothing when it has none (or is
     // null).
@@ -101,6 +106,16 @@ public:
     // Whether the view shows the full histogram picture (set by
     // SetFitToScreen(true) after a histogram, cleared by every SetImage).
     virtual bool IsHistogramView() { return false; }
+    // The size of the area that shows the picture (0 x 0 without a view).
+    virtual QSize DisplayAreaSize() { return QSize(0, 0); }
+    // The caption drawn while a radius slider paints.
+    virtual void SetSliderCaption(const QString & /*caption*/) {}
+    // Zoom and scroll positions kept around a temporary picture.
+    virtual void StoreViewState() {}
+    virtual void RestoreViewState() {}
+    // The preview-mode button: shown, and toggled as a click would.
+    virtual bool IsPreviewModeButtonVisible() { return false; }
+    virtual void TogglePreviewModeButton() {}
 
     // The hooks of `view`, or ones that do nothing (buttons unchecked) when
     // there is no image view yet.

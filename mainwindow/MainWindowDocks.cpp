@@ -19,7 +19,13 @@ std::vector<SMainWindowDialog> &Dialogs()
     static std::vector<SMainWindowDialog> dialogs;
     return dialogs;
 }
+
+MainWindowImageViewMaker g_pfnImageViewMaker = nullptr;
 } // namespace
+
+void RegisterMainWindowImageView(MainWindowImageViewMaker maker) { g_pfnImageViewMaker = maker; }
+
+MainWindowImageViewMaker RegisteredMainWindowImageView() { return g_pfnImageViewMaker; }
 
 void RegisterMainWindowDock(const SMainWindowDock &dock)
 {

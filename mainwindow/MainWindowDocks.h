@@ -15,6 +15,7 @@
 
 class QDialog;
 class QDockWidget;
+class QToolBar;
 class QWidget;
 
 struct SMainWindowDock
@@ -65,6 +66,13 @@ struct SMainWindowDialog
 void RegisterMainWindowDialog(const SMainWindowDialog &dialog);
 const std::vector<SMainWindowDialog> &RegisteredMainWindowDialogs();
 void ClearMainWindowDialogs();
+
+// The central image view, made by the program's start in place of a plain
+// widget: given the main window and its image tool bar, which receives the
+// view's tool group. Null forgets it (tests).
+using MainWindowImageViewMaker = QWidget *(*)(QWidget *mainWindow, QToolBar *toolBar);
+void RegisterMainWindowImageView(MainWindowImageViewMaker maker);
+MainWindowImageViewMaker RegisteredMainWindowImageView();
 
 inline constexpr const char *kColorModuleObjectName = "color_adjust_window";
 

@@ -8,6 +8,7 @@
 #include "gui/toolkit/Cursors.h"
 #include "gui/toolkit/DockHost.h"
 #include "mainwindow/HDRMainWindow.h"
+#include "mainwindow/LayoutHooks.h"
 #include "mainwindow/MainWindowDocks.h"
 
 #include <QAction>
@@ -50,6 +51,29 @@ public:
     }
     QPixmap CreatePixmapThreadSafe(const QImage *image) override { return m_Window.CreatePixmapThreadSafe(image); }
     void FitPreviewOnce() override { m_Window.FitPreviewOnce(); }
+    // The image view, once it is built; before that the stand-in's answers.
+    QSize imageViewSize() override { return View().DisplayAreaSize(); }
+    void SetSliderCaption(const QString &caption) override { View().SetSliderCaption(caption); }
+    bool hasImageView() override { return HasView(); }
+    void StoreViewState() override
+    {
+        if (!HasView())
+            return CStandInDockHost::StoreViewState();
+        View().StoreViewState();
+    }
+    void RestoreViewState() override
+    {
+        if (!HasView())
+            return CStandInDockHost::RestoreViewState();
+        View().RestoreViewState();
+    }
+    bool isPreviewModeButtonVisible() override { return View().IsPreviewModeButtonVisible(); }
+    void togglePreviewModeButton() override
+    {
+        if (!HasView())
+            return CStandInDockHost::togglePreviewModeButton();
+        View().TogglePreviewModeButton();
+    }
     bool isPresetsDockVisible() override
     {
         return m_Window.m_pPresetsDockWidget && m_Window.m_pPresetsDockWidget->isVisible();
@@ -89,6 +113,9 @@ public:
     }
 
 private:
+    bool HasView() const { return dynamic_cast<ILayoutImageView *>(m_Window.m_pImagePreview) != nullptr; }
+    ILayoutImageView &View() { return ILayoutImageView::Of(m_Window.m_pImagePreview); }
+
     HDRMainWindow &m_Window;
     HDRAlgorithmBrowser *m_pBrowser = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "docks/batch/HDRBatchWindow.h"
 #include "docks/compare/CompareDockWidget.h"
 #include "docks/hdroperator/HDROperatorDockWidget.h"
+#include "docks/imageview/HDRImagePreview.h"
 #include "docks/viewers/PanoramaView.h"
 #include "docks/viewers/SequencePlayer.h"
 #include "gui/toolkit/RAWDevelopmentWindow.h"
@@ -31,6 +32,8 @@ QDockWidget *CreateHDROperatorDock(QWidget *mainWindow)
         });
     return dock;
 }
+
+QWidget *CreateImagePreview(QWidget *mainWindow, QToolBar *toolBar) { return new HDRImagePreview(mainWindow, toolBar); }
 
 QDockWidget *CreateCompareDock(QWidget *mainWindow) { return new CCompareDockWidget(mainWindow); }
 QDialog *CreateSequencePlayer(QWidget *mainWindow) { return new CSequencePlayer(mainWindow); }
@@ -113,4 +116,5 @@ void RegisterProgramDocks()
     RegisterMainWindowDialog({"rawDevelopment", &CreateRAWDevelopmentWindow});
     SetOperatorDockDeGhostSync(&SyncOperatorDockDeGhost);
     RegisterMainWindowDialog({"colorModule", &CreateColorModule, nullptr, &ShowColorModule});
+    RegisterMainWindowImageView(&CreateImagePreview);
 }

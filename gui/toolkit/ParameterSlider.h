@@ -91,6 +91,9 @@ public:
     // Without the control's own signals; a disabled control draws its
     // number in the field's background colour, so it disappears.
     void setEnabledSilently(bool enabled);
+    // Off: a double press on the handle keeps the value instead of going
+    // back to the default.
+    void SetResetOnDoublePress(bool reset) { m_bResetOnDoublePress = reset; }
     int scale() const { return m_iScale; }
     _QSlider *innerSlider() const { return m_pSlider; }
     GUI::CSpinBox *spinBox() const { return m_pSpinBox; }

@@ -11,3 +11,5 @@ IPositionPicker *CreatePositionPicker(int type, const QString &title, QWidget *p
 {
     return g_PositionPickerMaker ? g_PositionPickerMaker(type, title, parent, curveCategory) : nullptr;
 }
+
+int g_iPositionPickerPickMode = -1;

@@ -50,3 +50,8 @@ using PositionPickerMaker = IPositionPicker *(*)(int type, const QString &title,
 void SetPositionPickerMaker(PositionPickerMaker maker);
 // Null while no maker is installed.
 IPositionPicker *CreatePositionPicker(int type, const QString &title, QWidget *parent, int curveCategory);
+
+// What the position picker is doing with the central view: 4 while a colour
+// is picked from it (an application override cursor is set then), 0 while a
+// position is picked, -1 otherwise. The view's pixel loupe shows at 4 only.
+extern int g_iPositionPickerPickMode;

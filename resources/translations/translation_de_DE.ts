@@ -2402,6 +2402,93 @@
     </message>
 </context>
 <context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>SPEICHERN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Echtzeitberechnung an/aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neu berechnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln VORNEL KESTRA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln VORNEL KESTRA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen VORNEL KESTRA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen VORNEL KESTRA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HDRInfoDialog</name>
     <message>
         <source>Informationen</source>
