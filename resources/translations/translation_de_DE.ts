@@ -3018,6 +3018,10 @@
         <source>Erstellt mit</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -13419,6 +13423,10 @@
     <message>
         <source>Web-Animation</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation type="unfinished">Tonemapping</translation>
     </message>
 </context>
 <context>
