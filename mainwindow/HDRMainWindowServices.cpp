@@ -14,7 +14,6 @@
 #include "model/CurrentExposureSeries.h"
 #include "model/ExposureSeries.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QImage>
@@ -130,15 +129,6 @@ int HDRMainWindow::GetProgressDelay() const
                                     : ExposurePixelCount(series->m_iWidth, series->m_iHeight);
     // Large images show the progress window at once: their work is long.
     return (float)pixels / 1000000.0f > MP_UI_GetPreviewMegapixels() ? 0 : 500;
-}
-
-void HDRMainWindow::MarkProjectChanged()
-{
-    if (saveProjectAct)
-        saveProjectAct->setEnabled(true);
-    if (++m_iChangeCount > 2)
-        ILayoutDock::Of(m_pTimelineDock).ClearHighlights();
-    UpdateWindowTitle();
 }
 
 void HDRMainWindow::FitPreviewOnce()

@@ -277,7 +277,7 @@ void HDRImagePreview::realTimeModeToggled(bool)
 void HDRImagePreview::SetRefreshNeeded(bool needed)
 {
     if (needed && m_pMainWindow)
-        m_pMainWindow->MarkProjectChanged();
+        m_pMainWindow->MarkProjectModified();
     if (!m_bRefreshLock)
         m_pRealtimeModeRefreshButton->setEnabled(needed);
     m_bRefreshLock = false;

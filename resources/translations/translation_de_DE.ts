@@ -3105,6 +3105,10 @@
         <source>Erstellt mit</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -13506,6 +13510,10 @@
     <message>
         <source>Web-Animation</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation type="unfinished">Tonemapping</translation>
     </message>
 </context>
 <context>

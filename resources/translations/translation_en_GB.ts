@@ -3116,6 +3116,10 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <source>Erstellt mit</source>
         <translation>Created with</translation>
     </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calculating post-processing</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -13521,6 +13525,10 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     <message>
         <source>Web-Animation</source>
         <translation>Web animation</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
     </message>
 </context>
 <context>
