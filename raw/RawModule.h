@@ -51,6 +51,12 @@ public:
     SRawModuleData m_DefaultData;
     SRawModuleData m_CurrentData;
 
+public slots:
+    // The lower controls' apply and close buttons. Until the dialog's
+    // accept and reject exist they only log.
+    void OnFinish();
+    void OnClose();
+
 private:
     CRawModuleValueContainer *m_pValueContainer = nullptr;
     CRawModuleGroupData *m_pGroupData = nullptr;
