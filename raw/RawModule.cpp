@@ -43,3 +43,5 @@ void CRawModule::SetUpDefaultData()
 void CRawModule::OnFinish() { std::printf("CRawModule::OnFinish()\n"); }
 
 void CRawModule::OnClose() { std::printf("CRawModule::OnClose()\n"); }
+
+void CRawModule::OnResetToDefaults() { std::printf("CRawModule::OnResetToDefaults()\n"); }

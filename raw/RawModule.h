@@ -56,6 +56,9 @@ public slots:
     // accept and reject exist they only log.
     void OnFinish();
     void OnClose();
+    // The profile bar's "Reset To Defaults" button; until the dialog's
+    // reset exists it only logs.
+    void OnResetToDefaults();
 
 private:
     CRawModuleValueContainer *m_pValueContainer = nullptr;
