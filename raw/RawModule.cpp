@@ -39,3 +39,9 @@ void CRawModule::SetUpDefaultData()
         m_DefaultData.SetBool(checkBoxes.At(i).eValue, checkBoxes.At(i).bDefault);
     std::printf("CRawModule::SetUpDefaultData()\n");
 }
+
+void CRawModule::OnFinish() { std::printf("CRawModule::OnFinish()\n"); }
+
+void CRawModule::OnClose() { std::printf("CRawModule::OnClose()\n"); }
+
+void CRawModule::OnResetToDefaults() { std::printf("CRawModule::OnResetToDefaults()\n"); }

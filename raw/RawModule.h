@@ -51,6 +51,15 @@ public:
     SRawModuleData m_DefaultData;
     SRawModuleData m_CurrentData;
 
+public slots:
+    // The lower controls' apply and close buttons. Until the dialog's
+    // accept and reject exist they only log.
+    void OnFinish();
+    void OnClose();
+    // The profile bar's "Reset To Defaults" button; until the dialog's
+    // reset exists it only logs.
+    void OnResetToDefaults();
+
 private:
     CRawModuleValueContainer *m_pValueContainer = nullptr;
     CRawModuleGroupData *m_pGroupData = nullptr;
