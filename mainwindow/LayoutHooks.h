@@ -89,6 +89,18 @@ public:
     virtual void SetFitToScreen(bool /*fit*/) {}
     // The picture the view shows.
     virtual void SetImage(const QPixmap & /*pixmap*/) {}
+    // No picture: the label cleared, zoom back to 100 %, fit unchecked.
+    virtual void ClearImage() {}
+    // A one-shot lock: the next SetRefreshNeeded leaves the recompute button
+    // as it is (an aborted run keeps it enabled through the next change).
+    virtual void SetRefreshLock(bool /*locked*/) {}
+    // Whether the recompute button "neu berechnen" is enabled.
+    virtual bool IsRefreshEnabled() { return false; }
+    // The clipped-pixel button "Grenzpixel anzeigen" and its action shown.
+    virtual void ShowLimitsButton() {}
+    // Whether the view shows the full histogram picture (set by
+    // SetFitToScreen(true) after a histogram, cleared by every SetImage).
+    virtual bool IsHistogramView() { return false; }
 
     // The hooks of `view`, or ones that do nothing (buttons unchecked) when
     // there is no image view yet.
