@@ -76,6 +76,7 @@ public slots:
     // The profile bar's "Reset To Defaults" button; until the dialog's
     // reset exists it only logs.
     void OnResetToDefaults();
+
 signals:
     void SigAbort();
 
