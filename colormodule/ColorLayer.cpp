@@ -1,11 +1,12 @@
 #include "colormodule/ColorLayer.h"
 
+#include "colormodule/ColorBaseControls.h"
 #include "colormodule/ColorCircle.h"
 #include "colormodule/ColorControls.h"
 #include "colormodule/ColorModuleUpdate.h"
 #include "colormodule/IColorModuleWindow.h"
+#include "gui/toolkit/ColorElement.h"
 #include "gui/toolkit/MessageBoxes.h"
-#include "gui/toolkit/NumericHelpers.h"
 
 #include <QCoreApplication>
 #include <QVBoxLayout>
@@ -55,6 +56,7 @@ CColorLayer::CColorLayer(CColorControls *controls)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    CreateHeadArea(layout);
     CreateParameterArea(layout);
     ResetState();
 }
@@ -67,24 +69,6 @@ CColorLayer::~CColorLayer()
     m_pColorImage = nullptr;
 }
 
-void CColorLayer::CreateParameterArea(QLayout *layout)
-{
-    m_pParameterArea = new QWidget(this);
-    auto *area = new QVBoxLayout(m_pParameterArea);
-    // A square as wide as the sliders, of even side so that its centre
-    // falls on a whole pixel.
-    int side = PanelWidth() - ScaleToScreen(58, 1.0f);
-    if (side % 2 != 0)
-        side -= 1;
-    m_pColorImage = new CColorImage(this);
-    m_pColorImage->setFixedSize(side, side);
-    area->addSpacing(2);
-    area->addWidget(m_pColorImage, 0, Qt::AlignHCenter);
-    connect(m_pColorImage, &CColorImage::SigUpdate, this, &CColorLayer::OnUpdate);
-    layout->addWidget(m_pParameterArea);
-    m_pParameterArea->setVisible(false);
-}
-
 IColorModuleWindow *CColorLayer::Window() const { return m_pControls->Window(); }
 
 void CColorLayer::ResetState()
@@ -92,15 +76,10 @@ void CColorLayer::ResetState()
     m_bOpen = false;
     m_bPickSrcColor = false;
     m_bPickDstColor = false;
+    m_pSrcColorField->SetColor(QColor(0, 0, 0, 255));
+    m_pDstColorField->SetColor(QColor(0, 0, 0, 255));
     m_Settings.Reset();
-}
-
-void CColorLayer::UpdateControls()
-{
-    // The editor's controls show the record here once they exist; until
-    // then the open state is all there is to show.
-    if (m_pParameterArea->isHidden() == m_bOpen)
-        m_pParameterArea->setVisible(m_bOpen);
+    ShowOpenState();
 }
 
 void CColorLayer::SwitchAbortShortcut(bool on)
@@ -135,7 +114,7 @@ void CColorLayer::Open()
     for (int i = 0; i < m_pControls->LayerCount(); ++i)
         m_pControls->Layer(i)->OnOpen(false);
     m_bOpen = true;
-    m_pParameterArea->setVisible(true);
+    ShowOpenState();
     emit SigUpdate(m_Settings.m_bShowModifiedMask ? kUpdateSource : kUpdateLayerOpened);
     adjustSize();
 }
@@ -174,7 +153,7 @@ void CColorLayer::OnOpen(bool open)
             m_pControls->Layer(i)->OnOpen(false);
     }
     m_bOpen = open;
-    m_pParameterArea->setVisible(open);
+    ShowOpenState();
     adjustSize();
     uint flags = open ? kUpdateLayerOpened : kUpdateLayerList;
     if (open && m_Settings.m_bShowModifiedMask)
@@ -301,6 +280,7 @@ void CColorLayer::OnDstHeadline()
 void CColorLayer::OnSrcHeadline()
 {
     m_Settings.m_bShowSrcBaseCtrls = !m_Settings.m_bShowSrcBaseCtrls;
+    m_pSrcBaseControls->setVisible(m_Settings.m_bShowSrcBaseCtrls);
     adjustSize();
     emit SigUpdate(kUpdateNothing);
 }

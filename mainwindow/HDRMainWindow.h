@@ -12,10 +12,12 @@
 
 #include <QMainWindow>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -24,6 +26,9 @@ class CExposure;
 class CExposureSeries;
 class QDropEvent;
 class CPostProcessing;
+class HDRPresetGroupBox;
+struct SPostProcessingResult;
+struct SPostProcessingSettings;
 class HDRStatistic;
 struct SMainWindowObject;
 class FileDownloader;
@@ -565,6 +570,37 @@ public:
     HDRWelcomeWindow *m_pWelcomeWindow = nullptr;
     // The operator stack the post-processing works on (not owned).
     CPostProcessing *m_pCurrentPostProcessing = nullptr;
+    // Changes of the project since it was saved, loaded or had an undo point.
+    int m_iChangeCount = 0;
+
+    // --- Processing triggers (HDRMainWindowProcessing.cpp) ---------------------
+    // Shows the series (its merged image, or the exposure on display with its
+    // colour picture or weight map) in the view, the histogram and the
+    // exposure dock, and enables the image actions; without exposures clears
+    // the view and disables them.
+    void updateExposureDisplay(bool keepDisplayedExposure, bool updateView, bool refreshOnly);
+    // Merges in any case under a progress window; with `refreshDisplay` the
+    // merged image is shown and the merge docks come up.
+    void CalcHDRWithProgress(bool refreshDisplay);
+    // operatorUpdatedForced when a series exists.
+    void ForceOperatorUpdate();
+    // The project counts as changed: saving enabled, one more change (above 2
+    // the timeline's highlights are cleared), the title recomposed.
+    void MarkProjectModified();
+    // Carries out what a run hands back: the changed mark, the dock's
+    // optimizer values and focus-peaking graph, the statistic's highest run
+    // time, and after an aborted run the view's recompute state.
+    void CarryOutPostProcessingRequests(const SPostProcessingResult &result);
+    // How a run develops its slot: CPostProcessing::Process with the kernel
+    // runner of SetKernelRunner (else the program's). Tests put a recorder
+    // in its place; null brings back Process.
+    using PostProcessingRunFunction =
+        std::function<void(CPostProcessing &stack, const SPostProcessingSettings &settings, int fullWidth,
+                           int fullHeight, bool preview, SPostProcessingResult &result)>;
+    void SetPostProcessingRunFunction(PostProcessingRunFunction run);
+    // The progress step codes of a full-size run for the post-processing
+    // dock's current switches (PostProcessingProgress.h).
+    std::vector<int> CurrentProgressCodes();
 
     // The windows that register their own shortcuts, in the order they are
     // served: the geometry painter, the stencil painter, the history viewer,
@@ -742,6 +778,22 @@ public slots:
     void operatorUpdated();
     void operatorUpdatedForced();
 
+    // Every edit of the post-processing and presets docks: the current stack
+    // again (at once in real-time mode, else the recompute button is enabled).
+    void updateCurrentPostProcessing();
+    // The presets dock: a tile's picture (`preview` true) or `stack` made the
+    // current stack with its result shown (false).
+    void updatePostProcessing(CPostProcessing *stack, HDRPresetGroupBox *tile, bool preview);
+    // A tile was chosen: the same under a progress window.
+    void updatePostProcessing(CPostProcessing *stack, HDRPresetGroupBox *tile);
+    // The view's buttons: preview-size or full-size working image, real-time
+    // mode, and the recompute button.
+    void previewModeToggled(bool on);
+    void realTimeModeToggled(bool on);
+    void refreshClicked();
+    // The histogram dock asks for its picture again.
+    void updateHistogram();
+
 signals:
     // A style change has reached the main sheet: windows and docks that set
     // sheets of their own resolve them again.
@@ -775,7 +827,29 @@ private:
     // Shows the exposure's colour picture or weight map, or the result when
     // that is what is shown already.
     void DisplayExposure(CExposure *exposure, bool colour);
-    void updateExposureDisplay(bool /*fit*/, bool /*enable*/, int /*index*/) {}
+    // One run of `stack` over the working image (or the preview-size image
+    // for `preview`) into the slot `preview` names, fitted into `box` (empty:
+    // the image's own size), with a settings snapshot from the docks; the
+    // run's requests are carried out afterwards. False when the slot could
+    // not be filled: the "Kritischer Fehler" box was shown and nothing ran.
+    bool RunPostProcessing(CPostProcessing &stack, bool preview, QSize box);
+    PostProcessingRunFunction m_PostProcessingRun;
+    // The last run was stopped by the engine's abort flag.
+    bool m_bLastRunAborted = false;
+    // Runs a slot's body; the outermost run catches what escapes it (a
+    // critical box; the picture shown stays), nested runs pass it on.
+    void RunSlotGuarded(const std::function<void()> &body);
+    void OperatorUpdate(bool forced);
+    // The main slot's picture into the view (null pictures are skipped) and
+    // the result's histogram into the histogram dock.
+    void ShowPostProcessingResult();
+    // After a run: compare dock, loupe, geometry painter.
+    void RefreshAfterPostProcessing();
+    // The working image (preview-size while preview mode is on); null and
+    // an empty size without a series or pixels.
+    const uint16_t *WorkingImage(bool previewSize, QSize &size) const;
+    // The image actions that need a loaded image, enabled or not.
+    void SetImageActionsEnabled(bool enabled);
 
 protected:
     // Saves the layout before the window goes.

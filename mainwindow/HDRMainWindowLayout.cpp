@@ -336,7 +336,7 @@ void HDRMainWindow::SwitchToEditMode(bool fromProject, bool projectInPostProcess
     CExposureSeries *series = g_pCurrentExposureSeries;
 
     MP_UI_SetExposureEditMode(0);
-    updateExposureDisplay(false, true, 0);
+    updateExposureDisplay(false, true, false);
     ILayoutDock::Of(m_pExifDock).SetExposure(series ? series->m_pMaster : nullptr);
 
     m_pExposureSeriesDock->setVisible(merge);

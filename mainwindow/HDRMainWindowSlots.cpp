@@ -43,7 +43,6 @@ VORNEL_NOT_BUILT_SLOT(createExposureSeries)
 VORNEL_NOT_BUILT_SLOT(setUndo)
 VORNEL_NOT_BUILT_SLOT(getUndo)
 VORNEL_NOT_BUILT_SLOT(rawModule)
-VORNEL_NOT_BUILT_SLOT(postProcessing)
 VORNEL_NOT_BUILT_SLOT(properties)
 VORNEL_NOT_BUILT_SLOT(resetGfxCalcSettings)
 VORNEL_NOT_BUILT_SLOT(shortcut)
@@ -52,8 +51,6 @@ VORNEL_NOT_BUILT_SLOT(showExifClicked)
 VORNEL_NOT_BUILT_SLOT(importAddonClicked)
 VORNEL_NOT_BUILT_SLOT(removeAddonClicked)
 VORNEL_NOT_BUILT_SLOT(infoAddonClicked)
-VORNEL_NOT_BUILT_SLOT(operatorUpdated)
-VORNEL_NOT_BUILT_SLOT(operatorUpdatedForced)
 
 #undef VORNEL_NOT_BUILT_SLOT
 

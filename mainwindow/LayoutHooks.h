@@ -14,6 +14,10 @@
 
 class CExposure;
 class CExposureSeries;
+class CPostProcessing;
+class HDRPresetGroupBox;
+struct SPostProcessingResult;
+struct SPostProcessingSettings;
 
 class ILayoutDock
 {
@@ -62,6 +66,42 @@ public:
             switches[i] = i < 4;
     }
 
+    // Exposure dock: the series it lists (null: none); with `refreshOnly`
+    // only the pictures of the rows it has are drawn again.
+    virtual void SetExposureSeries(CExposureSeries * /*series*/, bool /*refreshOnly*/) {}
+    // Timeline dock: its entries without highlight.
+    virtual void ClearHighlights() {}
+
+    // Post-processing dock: its parts of a run's settings snapshot, filled
+    // on the GUI thread before the run; what a full-size run hands back
+    // (optimizer measurements, the focus-peaking graph); the stack whose
+    // operator list it shows; the loupe moved to a relative position (-1, -1
+    // keeps it and clamps it again).
+    virtual void FillPostProcessingSettings(SPostProcessingSettings & /*settings*/) {}
+    virtual void TakePostProcessingResult(const SPostProcessingResult & /*result*/) {}
+    virtual void SetPostProcessing(CPostProcessing * /*stack*/) {}
+    virtual void setZoomPosition(float /*x*/, float /*y*/) {}
+    // Post-processing dock: what a run will report beyond the operators:
+    // the DeNoise optimizer, any other optimizer, a virtual-detail category.
+    virtual void PostProcessingProgressParts(bool &deNoise, bool &otherOptimizer, bool &virtualDetail)
+    {
+        deNoise = otherOptimizer = virtualDetail = false;
+    }
+
+    // Presets dock: the selected tile (null: none); the size of a tile's
+    // picture label; the tile shows the preview slot's result; its reset and
+    // save buttons enabled (it now differs from its preset file); it counts
+    // as computed; every tile must be computed again; wait for the tile runs,
+    // highlight the selected tile and have it computed (through the main
+    // window's updatePostProcessing).
+    virtual HDRPresetGroupBox *selectedPresetGroupBox() { return nullptr; }
+    virtual QSize PresetTilePictureSize(HDRPresetGroupBox * /*tile*/) { return QSize(); }
+    virtual void setPreviewFromResult(HDRPresetGroupBox * /*tile*/) {}
+    virtual void EnablePresetTileButtons(HDRPresetGroupBox * /*tile*/) {}
+    virtual void SetPresetTileCalculated(HDRPresetGroupBox * /*tile*/) {}
+    virtual void resetCalculatedStates() {}
+    virtual void ResetPresetPreviewStates(bool /*highlight*/) {}
+
     // The hooks of `dock`, or ones that do nothing when it has none (or is
     // null).
     static ILayoutDock &Of(QWidget *dock);
@@ -89,6 +129,18 @@ public:
     virtual void SetFitToScreen(bool /*fit*/) {}
     // The picture the view shows.
     virtual void SetImage(const QPixmap & /*pixmap*/) {}
+    // No picture: the label cleared, zoom back to 100 %, fit unchecked.
+    virtual void ClearImage() {}
+    // A one-shot lock: the next SetRefreshNeeded leaves the recompute button
+    // as it is (an aborted run keeps it enabled through the next change).
+    virtual void SetRefreshLock(bool /*locked*/) {}
+    // Whether the recompute button "neu berechnen" is enabled.
+    virtual bool IsRefreshEnabled() { return false; }
+    // The clipped-pixel button "Grenzpixel anzeigen" and its action shown.
+    virtual void ShowLimitsButton() {}
+    // Whether the view shows the full histogram picture (set by
+    // SetFitToScreen(true) after a histogram, cleared by every SetImage).
+    virtual bool IsHistogramView() { return false; }
 
     // The hooks of `view`, or ones that do nothing (buttons unchecked) when
     // there is no image view yet.

@@ -72,6 +72,12 @@ public:
         return m_Window.GetPostProcessingResult(width, height);
     }
     QString OpenImageFileDialog() override { return m_Window.OpenImageFileDialog(); }
+    void updateCurrentPostProcessing() override { m_Window.updateCurrentPostProcessing(); }
+    void MarkProjectModified() override { m_Window.MarkProjectModified(); }
+    const uint16_t *GetCurrentResultImage(int &width, int &height) override
+    {
+        return m_Window.GetCurrentResultImage(width, height);
+    }
     bool WriteResultImage(const QString &path, const uint16_t *image, int width, int height, int quality) override
     {
         return HDRMainWindow::WriteResultImage(path, image, quality, false, nullptr, width, height, QString(),

@@ -6,24 +6,24 @@
 namespace
 {
 QPointer<QTimer> g_pPresetsDockTimer;
-int g_iPostProcessingNesting = 0;
+int g_iPostProcessingDepth = 0;
 } // namespace
 
 void SetPresetsDockTimer(QTimer *timer) { g_pPresetsDockTimer = timer; }
 
 void PausePresetsDockTimer()
 {
-    if (g_iPostProcessingNesting == 0 && g_pPresetsDockTimer)
+    if (g_iPostProcessingDepth == 0 && g_pPresetsDockTimer)
         g_pPresetsDockTimer->stop();
-    ++g_iPostProcessingNesting;
+    ++g_iPostProcessingDepth;
 }
 
 void ResumePresetsDockTimer()
 {
-    if (g_iPostProcessingNesting > 0)
-        --g_iPostProcessingNesting;
-    if (g_iPostProcessingNesting == 0 && g_pPresetsDockTimer)
+    if (g_iPostProcessingDepth > 0)
+        --g_iPostProcessingDepth;
+    if (g_iPostProcessingDepth == 0 && g_pPresetsDockTimer)
         g_pPresetsDockTimer->start(20);
 }
 
-int PostProcessingNestingCount() { return g_iPostProcessingNesting; }
+int PostProcessingNestingCount() { return g_iPostProcessingDepth; }

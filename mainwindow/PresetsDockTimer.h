@@ -18,3 +18,14 @@ void PausePresetsDockTimer();
 void ResumePresetsDockTimer();
 // The number of post-processing updates running.
 int PostProcessingNestingCount();
+
+// One level of post-processing nesting for the length of a scope: the timer
+// pauses on entry and resumes on every way out, exceptions included.
+class PostProcessingDepthGuard
+{
+public:
+    PostProcessingDepthGuard() { PausePresetsDockTimer(); }
+    ~PostProcessingDepthGuard() { ResumePresetsDockTimer(); }
+    PostProcessingDepthGuard(const PostProcessingDepthGuard &) = delete;
+    PostProcessingDepthGuard &operator=(const PostProcessingDepthGuard &) = delete;
+};

@@ -252,5 +252,15 @@ struct SRawModuleData : SRawModuleValueBlock
     void ReadFromSettings(EValueFloat value, QSettings &settings, const SRawModuleData &fallback);
     void ReadFromSettings(EValueBool value, QSettings &settings, const SRawModuleData &fallback);
     static float ReadFloat(QSettings &settings, const QString &key, float fallback);
+
+    // A profile file: the group "Header" (the versions, the name, the hash,
+    // the type), a line naming the file, then the active values.
+    void Store(QSettings &settings) const;
+    // Reset, then the header (0 or empty where a key is missing) and the
+    // values, those the file lacks from `fallback`.
+    void Restore(QSettings &settings, const SRawModuleData &fallback);
+    // Name and hash present, the expected type and hash, a major version of
+    // at least 1; the first failure is logged.
+    bool IsValid(const QString &expectedHash, int expectedType) const;
     static bool ReadBool(QSettings &settings, const QString &key, bool fallback);
 };

@@ -2,6 +2,7 @@
 
 #include "raw/RawModuleCatalogue.h"
 #include "raw/RawModuleGroupData.h"
+#include "raw/RawModuleLabel.h"
 
 #include <cstdio>
 
@@ -20,6 +21,12 @@ CRawModule::CRawModule(QWidget *parent) : GUI::CDialog(parent)
 
 CRawModule::~CRawModule()
 {
+    // A preview still developing is waited for, so that no worker outlives
+    // the labels and buffers it writes to; a pick's lock ends with the
+    // dialog as well.
+    CRawModuleLabel::FinishCalculation();
+    if (m_bInputLocked)
+        UnlockInput();
     if (g_pRawModule == this)
         g_pRawModule = nullptr;
 }
@@ -39,3 +46,9 @@ void CRawModule::SetUpDefaultData()
         m_DefaultData.SetBool(checkBoxes.At(i).eValue, checkBoxes.At(i).bDefault);
     std::printf("CRawModule::SetUpDefaultData()\n");
 }
+
+void CRawModule::OnFinish() { std::printf("CRawModule::OnFinish()\n"); }
+
+void CRawModule::OnClose() { std::printf("CRawModule::OnClose()\n"); }
+
+void CRawModule::OnResetToDefaults() { std::printf("CRawModule::OnResetToDefaults()\n"); }

@@ -6,6 +6,7 @@
 #include "gui/toolkit/Dialog.h"
 #include "model/RawModuleData.h"
 
+#include <QPointer>
 #include <QtGlobal>
 
 class CRawModuleValueContainer;
@@ -45,13 +46,47 @@ public:
     // The preview's last paint drew the grid.
     bool IsGridShown() const { return false; }
 
+    // The options area's preview mode: the preview image develops the
+    // exposure's preview, not its full-size image. No options area is built
+    // yet, so it counts as on.
+    bool IsPreviewMode() const { return true; }
+
+    // --- Input lock -----------------------------------------------------
+    // While a preview develops or a pick runs, the application's input is
+    // filtered: keys, wheel, double clicks, focus, tool tips and hovers are
+    // swallowed everywhere, mouse presses, moves and releases reach only
+    // `receiver` (none without one), and the forbidden cursor shows. False,
+    // changing nothing, when the lock is already held. SigAbort goes to the
+    // receiver's OnAbort() while the lock holds.
+    bool LockInput(QObject *receiver);
+    void UnlockInput();
+    bool IsInputLocked() const { return m_bInputLocked; }
+
     const CRawModuleValueContainer &Values() const { return *m_pValueContainer; }
     CRawModuleGroupData &GroupData() const { return *m_pGroupData; }
 
     SRawModuleData m_DefaultData;
     SRawModuleData m_CurrentData;
 
+public slots:
+    // The lower controls' apply and close buttons. Until the dialog's
+    // accept and reject exist they only log.
+    void OnFinish();
+    void OnClose();
+    // The profile bar's "Reset To Defaults" button; until the dialog's
+    // reset exists it only logs.
+    void OnResetToDefaults();
+
+signals:
+    void SigAbort();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    bool m_bInputLocked = false;
+    QPointer<QObject> m_pLockReceiver; // null when none, or when it went away
+
     CRawModuleValueContainer *m_pValueContainer = nullptr;
     CRawModuleGroupData *m_pGroupData = nullptr;
 };

@@ -28,6 +28,12 @@ int RawModuleByScreen(int small, int large, int veryLarge)
     return width >= 3840 ? veryLarge : width >= 2560 ? large : small;
 }
 
+int RawModuleStripWidth()
+{
+    constexpr int kStripWidth = 370;
+    return kStripWidth + RawModuleByScreen(60, 140, 250);
+}
+
 void ResetRawModuleControlNumbersForTest() { g_iNextControlNumber = 0; }
 
 CRawModuleControlBase::CRawModuleControlBase(int group) : m_iControlNumber(g_iNextControlNumber++), m_iGroup(group) {}

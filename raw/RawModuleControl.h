@@ -114,3 +114,6 @@ public:
 
 // Pixel sizes of the three desktop classes: below 2560, from 2560, from 3840.
 int RawModuleByScreen(int small, int large, int veryLarge);
+// Width of the dialog's side strips (controls panel, selector, lower
+// controls): 370 plus 60, 140 or 250 by the desktop class.
+int RawModuleStripWidth();

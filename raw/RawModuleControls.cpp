@@ -18,12 +18,6 @@
 
 namespace
 {
-// The side strips of the dialog are this wide plus a share for the desktop
-// class.
-constexpr int kStripWidth = 370;
-
-int StripWidth() { return kStripWidth + RawModuleByScreen(60, 140, 250); }
-
 // Spacer above a group: none over the first, a wider one sets the general
 // group apart from the adjustments.
 int SpacerHeight(int group)
@@ -56,7 +50,7 @@ void CRawModuleGroup::AddControl(QWidget *widget, int controlNumber)
 CRawModuleControls::CRawModuleControls(CRawModule *rawModule) : GUI::CScrollArea(rawModule, true)
 {
     m_pRawModule = rawModule;
-    setFixedWidth(StripWidth());
+    setFixedWidth(RawModuleStripWidth());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -80,7 +74,7 @@ CRawModuleControls::~CRawModuleControls() = default;
 
 void CRawModuleControls::CreateGroups()
 {
-    const int groupWidth = StripWidth() + ScaleToScreen(24, 1.0f) - ScaleToScreen(54, 1.0f);
+    const int groupWidth = RawModuleStripWidth() + ScaleToScreen(24, 1.0f) - ScaleToScreen(54, 1.0f);
     for (int group = 0; group < kGroupCount; ++group) {
         auto *box = new CRawModuleGroup(this);
         box->setFixedWidth(groupWidth);

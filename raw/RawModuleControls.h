@@ -115,6 +115,19 @@ public:
     // The grid control is on and its group is in view.
     bool IsGridVisible() const;
 
+    // The preset menu of a group 0..9 in its header row: filled first, then
+    // wired, so the filling applies nothing.
+    void AddGroupPresetCombo(int group, QHBoxLayout *layout, QSignalMapper *mapper);
+    // "Defaults" and "User" (never selectable), then the group's presets.
+    void FillGroupPresetCombo(int group, GUI::CComboBox *box);
+    // Applies a preset position of the group; asks first when the group
+    // holds the user's own settings and no control change is running.
+    void ApplyGroupPreset(int group, CRawModuleGroupData::EGroupPreset preset);
+    // Every menu to the first preset equal to its group's values, "User"
+    // for other changed values, "Defaults" for an unchanged group. Set with
+    // signals on: a preset reached by hand is applied once more.
+    void UpdateGroupPresetCombos();
+
     static void RegisterActiveItem(int item);
     static void RegisterActiveGroup(int group);
 
@@ -159,11 +172,15 @@ public slots:
     // Escape: ends the pick the preview image is in.
     void OnAbort();
 
+private slots:
+    // The group whose menu the user picked from.
+    void OnGroupPreset(int group);
+
 private:
     void CreateAbortShortcut();
     void CreateGroups();
     void CreateGroupHeaders();
-    void AddGroupHeader(int group, QSignalMapper *defaultsMapper);
+    void AddGroupHeader(int group, QSignalMapper *defaultsMapper, QSignalMapper *presetMapper);
     void AddDefaultsButton(int group, QHBoxLayout *row, QSignalMapper *mapper);
     void CreateControls();
     bool HasActiveMember(const QVarLengthArray<int, 256> &members) const;

@@ -166,6 +166,7 @@ void CRawModuleControls::UpdateControls(bool reload)
             m_bExpandChangedGroups = false;
         }
         EnableDefaultsButtons();
+        UpdateGroupPresetCombos();
     }
     m_bControlChange = false;
 }

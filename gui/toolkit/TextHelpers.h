@@ -21,6 +21,8 @@ QString RichToolTip(const QString &text);
 // lower-cased orders before `b` lower-cased by UTF-16 code units (not by
 // locale), so texts that differ only in letter case order as equal.
 bool caseInsensitiveLessThan(const QString &a, const QString &b);
+// The same order under the name the RAW profile list uses.
+inline bool CaseInsensitiveLessThan(const QString &a, const QString &b) { return caseInsensitiveLessThan(a, b); }
 // "512 MB", "1.5 GB": mebibytes below 1000, else gibibytes, one decimal at
 // most.
 QString FormatMemorySize(quint64 bytes);

@@ -9,6 +9,7 @@
 #include "engine/pipeline/postprocessing/PPOperator.h"
 #include "engine/view/MP_LutLook.h"
 #include "gui/toolkit/DockWidget.h"
+#include "mainwindow/LayoutHooks.h"
 #include "postprocessing/dock/FilmTypeFile.h"
 #include "postprocessing/dock/PPOperatorWidgets.h"
 
@@ -69,7 +70,7 @@ struct SOptimizerControl
     float m_fSavedLearnedTrend = 0.0f;
 };
 
-class HDRPostProcessingDockWidget : public HDRDockWidget
+class HDRPostProcessingDockWidget : public HDRDockWidget, public ILayoutDock
 {
     Q_OBJECT
 
@@ -92,6 +93,11 @@ public:
     // Fills the dock's parts of the pipeline's snapshot, area by area, on the
     // GUI thread before a run starts.
     void fillPostProcessingSettings(SPostProcessingSettings &settings) const;
+
+    // --- What the main window's runs ask of the dock (ILayoutDock) -----------
+    void FillPostProcessingSettings(SPostProcessingSettings &settings) override;
+    void TakePostProcessingResult(const SPostProcessingResult &result) override;
+    void PostProcessingProgressParts(bool &deNoise, bool &otherOptimizer, bool &virtualDetail) override;
 
     // --- Operator definitions -------------------------------------------------
     // Files one definition into the tables, as the definition reader does for
@@ -774,7 +780,7 @@ public:
     // Puts a preset's operator stack into the dock (not owned): title, the
     // dock-wide settings into the stack, one row per operator, row 0
     // selected. Recomputes nothing; the caller does.
-    void SetPostProcessing(CPostProcessing *stack);
+    void SetPostProcessing(CPostProcessing *stack) override;
     // Every row's layer icon and tooltip from the current stack.
     void UpdateLayerStateIcons();
     // A row's icon and tooltip for a layer state of

@@ -34,8 +34,9 @@ protected:
         testing::internal::CaptureStdout();
         ASSERT_TRUE(m_pList->AddLayer());
         m_pList->Layer(0)->Open();
-        // Switched on, as a layer is while the user edits its window.
-        Settings().m_bActive = true;
+        // Switched on, as a layer is while the user edits its window; the
+        // refresh that follows enables its parameter area.
+        QMetaObject::invokeMethod(m_pList->Layer(0), "OnLayerActive", Q_ARG(bool, true));
         testing::internal::GetCapturedStdout();
         m_Flags.clear();
     }

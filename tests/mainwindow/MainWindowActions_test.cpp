@@ -133,7 +133,8 @@ const std::string kLayoutSlots[] = {"OnTimelineWindowAct",  "OnCompareWindowAct"
                                     "showInfoClicked",      "showHistogramClicked",  "showFullscreenClicked",
                                     "benchmark",            "styleSheetActClicked", "resetInterfaceSettings",
                                     "statistic",            "about",                "homepage",
-                                    "updateCheckOnMenu",    "exit",                 "loadImageFromAction"};
+                                    "updateCheckOnMenu",    "exit",                 "loadImageFromAction",
+                                    "postProcessing"};
 
 TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
 {
@@ -158,8 +159,8 @@ TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
         EXPECT_TRUE(action->objectName().isEmpty());
 
         // The window layout's slots, the benchmark, the style's slots, the
-        // dialog slots and the update information's slots work (their own
-        // tests): here only the connection
+        // dialog slots, the update information's slots and the processing
+        // slot work (their own tests): here only the connection
         // is checked.
         const std::string slot = expected.slot;
         if (std::find(std::begin(kLayoutSlots), std::end(kLayoutSlots), slot) != std::end(kLayoutSlots))

@@ -12,6 +12,7 @@
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/image/MP_Copy.h"
 #include "engine/runtime/image/MP_ImageStats.h"
@@ -327,6 +328,9 @@ int MP_RunOperatorLoop(const SOperatorLoopRun &run)
     for (int i = 0; i < ops.size(); ++i) {
         if (!CPostProcessing::OperatorRuns(ops[i]))
             continue;
+        // Escape: the operators that finished stay, the rest are skipped.
+        if (MP_UI_GetAbort() != 0)
+            break;
         COperatorStep(run, i, activeCount, doneCount).Run(maskCount, snapshotCount);
         ++doneCount;
     }

@@ -178,6 +178,10 @@ struct SPostProcessingRequests
     // Elapsed milliseconds of the run for the statistic counter
     // "m_iHighestPPCalcTime" (HDRStatistic::Add keeps the larger value).
     std::optional<int> calcTimeMs;
+    // The engine's abort flag (Escape) stopped the run: the image holds the
+    // last finished step, the stack stays marked as changed, and the view's
+    // recompute button must stay enabled through the next change.
+    bool bAborted = false;
 };
 
 struct SPostProcessingResult

@@ -111,91 +111,118 @@ void CPostProcessing::Process(const SPostProcessingSettings &settings, IKernelRu
     MP_UI_GetLuminanceWeights(&run.engine.fLumRed, &run.engine.fLumGreen, &run.engine.fLumBlue);
     const float previewScale = MP_CalcPreviewScaling(fullWidth, fullHeight, width, height);
 
-    // 8. and 9. Automatic denoise, then the film type when it goes first.
-    if (!preview && !m_bShowStructure)
-        OptimizerDeNoise(run, runner, fullWidth, fullHeight, preview, buffer, width, height, result);
-    if (engine.iFilmTypePrePost == 0) {
+    // 8. to 25. The stages. The Escape key raises the engine's abort flag;
+    // it is looked at between stages and between operators, so an aborted
+    // run keeps the image of the last step that finished.
+    const auto aborted = [] { return MP_UI_GetAbort() != 0; };
+    const auto stages = [&]() -> bool {
+        // 8. and 9. Automatic denoise, then the film type when it goes first.
+        if (!preview && !m_bShowStructure)
+            OptimizerDeNoise(run, runner, fullWidth, fullHeight, preview, buffer, width, height, result);
+        if (engine.iFilmTypePrePost == 0) {
+            if (logSteps)
+                MP_LogStageLine("Process Filmtype (Pre) --------------------------------------------");
+            ProcessFilmtype(run, runner, fullWidth, fullHeight, preview, buffer, width, height);
+        }
+        if (aborted())
+            return false;
+
+        // 10. The blend only happens in full-size runs: a preview makes no copy.
+        MP_WorkBlock intensityCopy;
+        if (intensityBlend && !preview)
+            intensityCopy = CopyOfImage(buffer, width, height);
+
+        // 11. to 13. The operators; a mask operator forces the processor until the loop ends.
         if (logSteps)
-            MP_LogStageLine("Process Filmtype (Pre) --------------------------------------------");
-        ProcessFilmtype(run, runner, fullWidth, fullHeight, preview, buffer, width, height);
-    }
+            MP_LogStageLine("Post-Processing ---------------------------------------------------");
+        const int forceMode = MP_UI_GetCalcForceMode();
+        MP_RunOperatorLoop({*this, run, runner, buffer, width, height, preview, previewScale,
+                            unprocessed ? unprocessed.as<const uint16_t>() : nullptr});
+        MP_UI_FreeOptimizerBuffers(0);
+        MP_UI_SetCalcForceMode(forceMode);
+        if (aborted())
+            return false;
 
-    // 10. The blend only happens in full-size runs: a preview makes no copy.
-    MP_WorkBlock intensityCopy;
-    if (intensityBlend && !preview)
-        intensityCopy = CopyOfImage(buffer, width, height);
+        // 14. Opacity 2 x intensity around the image before the operators.
+        if (intensityCopy) {
+            // Engine diagnostics only show at a debug level.
+            const bool logBlend = debug && !realtime;
+            if (logBlend)
+                MP_LogStageLine("PP-Intensity Blending ---------------------------------------------");
+            const double blendStart = MP_TimerTicks();
+            MP_MT_BlendRGB16(intensityCopy.as<const uint16_t>(), buffer, width, height, 2.0f * intensity);
+            if (logBlend)
+                MP_LogStageTime("PP-Intensity Blending", MP_TimerElapsedMs(blendStart));
+            intensityCopy.release();
+        }
+        if (aborted())
+            return false;
 
-    // 11. to 13. The operators; a mask operator forces the processor until the loop ends.
-    if (logSteps)
-        MP_LogStageLine("Post-Processing ---------------------------------------------------");
-    const int forceMode = MP_UI_GetCalcForceMode();
-    MP_RunOperatorLoop({*this, run, runner, buffer, width, height, preview, previewScale,
-                        unprocessed ? unprocessed.as<const uint16_t>() : nullptr});
-    MP_UI_FreeOptimizerBuffers(0);
-    MP_UI_SetCalcForceMode(forceMode);
+        // 15. to 21. Painter (before or after the optimizer), optimizer, film type
+        // when it goes last, virtual detail, grain.
+        if (!preview)
+            ProgressMessage(kProgressStep, 1.0f);
+        const bool painter = !preview && !batch && engine.iSelectivePainterActive != 0;
+        if (painter && run.dock.bSelectivePainterOptimize)
+            SelectivePainter(run, buffer, width, height);
+        if (!preview && !m_bShowStructure)
+            OptimizerGammaContrastColorSharpen(run, runner, fullWidth, fullHeight, preview, buffer, width, height,
+                                               result);
+        if (aborted())
+            return false;
+        if (engine.iFilmTypePrePost != 0) {
+            if (logSteps)
+                MP_LogStageLine("Process Filmtype (Post) -------------------------------------------");
+            ProcessFilmtype(run, runner, fullWidth, fullHeight, preview, buffer, width, height);
+        }
+        ProcessMicroStructure(run, runner, fullWidth, fullHeight, preview, buffer, width, height);
+        if (!preview)
+            ProcessGrain(run, runner, fullWidth, fullHeight, preview, buffer, width, height);
+        if (painter && !run.dock.bSelectivePainterOptimize)
+            SelectivePainter(run, buffer, width, height);
+        if (aborted())
+            return false;
 
-    // 14. Opacity 2 x intensity around the image before the operators.
-    if (intensityCopy) {
-        // Engine diagnostics only show at a debug level.
-        const bool logBlend = debug && !realtime;
-        if (logBlend)
-            MP_LogStageLine("PP-Intensity Blending ---------------------------------------------");
-        const double blendStart = MP_TimerTicks();
-        MP_MT_BlendRGB16(intensityCopy.as<const uint16_t>(), buffer, width, height, 2.0f * intensity);
-        if (logBlend)
-            MP_LogStageTime("PP-Intensity Blending", MP_TimerElapsedMs(blendStart));
-        intensityCopy.release();
-    }
+        // 22. Stencils, in previews and batch runs too.
+        if (engine.iStencilActive != 0 && run.mainWindow.stencils) {
+            const double stencilStart = MP_TimerTicks();
+            const MP_StencilList &s = *run.mainWindow.stencils;
+            // The arrays hold MP_MAX_STENCILS entries whatever the count says.
+            const int count = std::clamp(s.count, 0, MP_MAX_STENCILS);
+            MP_StencilCopyList(count, s.x1, s.y1, s.radius, s.x2, s.y2, width, height, buffer, buffer);
+            if (debug)
+                MP_LogStageTime("StencilPainter()", MP_TimerElapsedMs(stencilStart));
+        }
+        if (aborted())
+            return false;
 
-    // 15. to 21. Painter (before or after the optimizer), optimizer, film type
-    // when it goes last, virtual detail, grain.
-    if (!preview)
-        ProgressMessage(kProgressStep, 1.0f);
-    const bool painter = !preview && !batch && engine.iSelectivePainterActive != 0;
-    if (painter && run.dock.bSelectivePainterOptimize)
-        SelectivePainter(run, buffer, width, height);
-    if (!preview && !m_bShowStructure)
-        OptimizerGammaContrastColorSharpen(run, runner, fullWidth, fullHeight, preview, buffer, width, height,
-                                           result);
-    if (engine.iFilmTypePrePost != 0) {
-        if (logSteps)
-            MP_LogStageLine("Process Filmtype (Post) -------------------------------------------");
-        ProcessFilmtype(run, runner, fullWidth, fullHeight, preview, buffer, width, height);
-    }
-    ProcessMicroStructure(run, runner, fullWidth, fullHeight, preview, buffer, width, height);
-    if (!preview)
-        ProcessGrain(run, runner, fullWidth, fullHeight, preview, buffer, width, height);
-    if (painter && !run.dock.bSelectivePainterOptimize)
-        SelectivePainter(run, buffer, width, height);
+        // 23. to 25. Colour module, LUT look, focus peaking.
+        if (!preview && !batch && engine.iColorModuleActive != 0)
+            ColorModule(run, buffer, width, height);
+        ApplyLUT(run, preview, buffer, width, height);
+        if (engine.iDialogOpen == 0 && run.dock.bFocusPeaking && !preview) {
+            if (!batch)
+                result.requests.bUpdateFocusPeakingGraph = true;
+            MP_MT_FocusPeakingOverlay(width, height, buffer, kPeakingRed, kPeakingGreen, kPeakingBlue,
+                                      static_cast<int>(run.dock.fFocusPeakingValue * 65535.0f));
+        }
+        return !aborted();
+    };
+    const bool completed = stages();
 
-    // 22. Stencils, in previews and batch runs too.
-    if (engine.iStencilActive != 0 && run.mainWindow.stencils) {
-        const double stencilStart = MP_TimerTicks();
-        const MP_StencilList &s = *run.mainWindow.stencils;
-        // The arrays hold MP_MAX_STENCILS entries whatever the count says.
-        const int count = std::clamp(s.count, 0, MP_MAX_STENCILS);
-        MP_StencilCopyList(count, s.x1, s.y1, s.radius, s.x2, s.y2, width, height, buffer, buffer);
-        if (debug)
-            MP_LogStageTime("StencilPainter()", MP_TimerElapsedMs(stencilStart));
-    }
-
-    // 23. to 25. Colour module, LUT look, focus peaking.
-    if (!preview && !batch && engine.iColorModuleActive != 0)
-        ColorModule(run, buffer, width, height);
-    ApplyLUT(run, preview, buffer, width, height);
-    if (engine.iDialogOpen == 0 && run.dock.bFocusPeaking && !preview) {
-        if (!batch)
-            result.requests.bUpdateFocusPeakingGraph = true;
-        MP_MT_FocusPeakingOverlay(width, height, buffer, kPeakingRed, kPeakingGreen, kPeakingBlue,
-                                  static_cast<int>(run.dock.fFocusPeakingValue * 65535.0f));
-    }
-
-    // 26. to 28.
+    // 26. to 28. An aborted run leaves the stack marked as changed and hands
+    // the engine's work buffer back; the GUI thread marks the view as needing
+    // a recompute.
     unprocessed.release();
-    if (run.dock.bShowSCA)
-        MP_ShowSCA(buffer, width, height);
-    if (!preview)
-        m_bRecalc = false;
+    if (completed) {
+        if (run.dock.bShowSCA)
+            MP_ShowSCA(buffer, width, height);
+        if (!preview)
+            m_bRecalc = false;
+    } else {
+        MP_UI_FreeScratchBuffer();
+        result.requests.bAborted = true;
+    }
 
     // 29. to 31. Settings back, timing for the statistic, processing flag off.
     MP_UI_SetPanoramaMode(panorama);

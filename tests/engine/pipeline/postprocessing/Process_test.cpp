@@ -528,3 +528,50 @@ TEST_F(Process, OperatorsWithMoreRowsThanARecordNeverRun)
 }
 
 } // namespace
+
+// Escape during a run: the engine's abort flag is raised inside the first
+// operator. The second operator and every later stage are skipped, the image
+// keeps the first operator's work, the stack stays marked as changed, and
+// the run reports itself aborted with the processing flag back off.
+TEST_F(Process, AbortFlagStopsAfterTheFinishedStep)
+{
+    class CAbortingRunner : public EffectRunner
+    {
+    public:
+        int RunKernel(const char *kernelName, int width, int height, uint16_t *source, uint16_t *destination,
+                      int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params, int progressStep,
+                      float progressOffset, float progressScale, bool upload, bool readBack) override
+        {
+            const int code = EffectRunner::RunKernel(kernelName, width, height, source, destination,
+                                                     sourceBytesPerPixel, destinationBytesPerPixel, params,
+                                                     progressStep, progressOffset, progressScale, upload, readBack);
+            MP_UI_SetAbort(1);
+            return code;
+        }
+    } aborting;
+    settings.engine.iStencilActive = 1;
+    auto stencils = std::make_shared<MP_StencilList>();
+    stencils->count = 2;
+    settings.mainWindow.stencils = stencils;
+    record.m_vecOperators = {MakeOperator(EffectRunner::kBrighten), MakeOperator(EffectRunner::kBrighten)};
+    record.m_bRecalc = true;
+    const std::vector<uint16_t> before(Slot(), Slot() + kWidth * kHeight * 3);
+    g_events.clear();
+    record.Process(settings, aborting, kWidth, kHeight, false, result);
+    MP_UI_SetAbort(0);
+
+    EXPECT_EQ(g_events, Strings{EffectRunner::kBrighten});
+    EXPECT_TRUE(result.requests.bAborted);
+    EXPECT_TRUE(record.m_bRecalc);
+    EXPECT_EQ(MP_UI_GetProcessing(), 0);
+    const uint16_t *out = Slot();
+    for (int i = 0; i < kWidth * kHeight * 3; ++i)
+        ASSERT_EQ(out[i], std::min(65535, before[i] + 1000)) << i;
+
+    // A run that is not aborted reports nothing of the kind.
+    SPostProcessingResult again;
+    record.m_vecOperators.clear();
+    record.Process(settings, runner, kWidth, kHeight, false, again);
+    EXPECT_FALSE(again.requests.bAborted);
+    EXPECT_FALSE(record.m_bRecalc);
+}
