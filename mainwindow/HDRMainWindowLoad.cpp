@@ -200,7 +200,7 @@ void HDRMainWindow::loadExposureLatitude(const QStringList &files, bool startNew
     VecSExp checked;
     {
         HDRProgressThread progress(1, 1000);
-        CImageLoader loader(ProgramRAWLoadSettingsWindow().settings());
+        CImageLoader loader(ProgramRAWLoadSettingsWindow().Snapshot());
         for (const QString &file : list)
             loader.AddFile(file, false);
         loader.Run();
@@ -226,9 +226,13 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp &list, bool /*startNew*/
         compare.SetUpdateLocked(false, false);
         return;
     }
-    // 2. to 4.
+    // 2. to 4. The series and its load threads work with the options as the
+    // window shows them now (after its modal run, if it had one); later
+    // changes of the controls do not reach a load that runs.
     {
-        HDRProgressThread progress(SeriesLoadProgressSteps(ProgramRAWLoadSettingsWindow().settings()), 0);
+        const SRAWLoadSettings rawSettings = ProgramRAWLoadSettingsWindow().Snapshot();
+        m_pExposureSeries->SetRAWLoadSettings(rawSettings);
+        HDRProgressThread progress(SeriesLoadProgressSteps(rawSettings), 0);
         StoreHDRInputState(m_pExposureSeries);
         m_pExposureSeries->LoadSeries(list);
     }

@@ -38,6 +38,13 @@ void CRAWLoadSettingsWindow::SetSettings(const SRAWLoadSettings &settings)
         g_pCurrentExposureSeries->SetRAWLoadSettings(m_Settings);
 }
 
+SRAWLoadSettings CRAWLoadSettingsWindow::Snapshot()
+{
+    if (m_Reader)
+        m_Settings = m_Reader();
+    return m_Settings;
+}
+
 CRAWLoadSettingsWindow &ProgramRAWLoadSettingsWindow()
 {
     static CRAWLoadSettingsWindow window;

@@ -8,6 +8,8 @@
 #include "gui/toolkit/RAWDevelopmentWindow.h"
 #include "model/imagefiles/RAWLoadSettings.h"
 
+#include <functional>
+
 class CRAWLoadSettingsWindow : public IRAWDevelopmentWindow
 {
 public:
@@ -21,8 +23,18 @@ public:
     // de-ghosting controls. GUI thread only.
     void SetSettings(const SRAWLoadSettings &settings);
 
+    // The built window's reader of its own controls; empty forgets it.
+    using Reader = std::function<SRAWLoadSettings()>;
+    void SetReader(Reader reader) { m_Reader = std::move(reader); }
+    // The options for a load that starts now: the built window's controls
+    // read afresh (and kept as the record), else the record. The load gets
+    // its own copy, which later changes of the controls leave alone. GUI
+    // thread only.
+    SRAWLoadSettings Snapshot();
+
 private:
     SRAWLoadSettings m_Settings;
+    Reader m_Reader;
 };
 
 // The program's one record-keeping stand-in.

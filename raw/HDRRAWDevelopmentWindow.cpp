@@ -7,6 +7,7 @@
 #include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/PushButtons.h"
 #include "gui/toolkit/SpinBoxes.h"
+#include "model/RAWDevelopmentWindowStandIn.h"
 #include "raw/RAWWindowLayout.h"
 #include "raw/WhiteBalanceWidgets.h"
 
@@ -104,12 +105,17 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : HDRInfoDialo
     createInfoPanel();
     LoadSettings(QStringLiteral("rawdev"));
     PublishLoadSettings();
+    // A load that starts reads the controls as they are at that moment.
+    ProgramRAWLoadSettingsWindow().SetReader([this] { return loadSettings(); });
 }
 
 HDRRAWDevelopmentWindow::~HDRRAWDevelopmentWindow()
 {
     if (g_pRAWDevelopmentWindow == this)
+    {
         g_pRAWDevelopmentWindow = nullptr;
+        ProgramRAWLoadSettingsWindow().SetReader({});
+    }
     ClearBuiltRAWDevelopmentWindow(this);
 }
 

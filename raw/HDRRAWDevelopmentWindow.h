@@ -54,9 +54,13 @@ public:
     // no marker) and takes the strip's temperature.
     void UpdateWhiteBalanceGradient(f32 temperature);
 
-    // The settings file "<baseName>.ini" in the settings folder.
+    // The settings file "<baseName>.ini" in the settings folder, 62 keys
+    // named after the controls (RAWDevelopmentSettings.cpp). Both hand the
+    // MTB size to the engine. Saving keeps the previous file when it fails
+    // and answers false.
     void LoadSettings(const QString &baseName);
-    void SaveSettings(const QString &baseName);
+    bool SaveSettings(const QString &baseName);
+    bool WriteSettings(const QString &baseName) { return SaveSettings(baseName); }
 
     // The checked quality buttons as numbers; the last checked one decides,
     // none checked reads as 1.
@@ -188,6 +192,11 @@ public slots:
     void alignQualityClicked();
     void done(int result) override;
 
+protected:
+    // Each showing starts unconfirmed, with the window's help text in the
+    // information dock and the panorama box taken from the engine.
+    void showEvent(QShowEvent *event) override;
+
 private:
     // Construction steps (HDRRAWDevelopmentWindow.cpp, RAWDevelopmentGroups.cpp,
     // RAWWhiteBalance.cpp).
@@ -208,7 +217,7 @@ private:
     // Asks the HDR operator dock to copy this window's de-ghosting controls.
     void SyncOperatorDock();
     // Logs "<function>(): not built" once per window for a step whose owner
-    // is still missing.
+    // is still missing (the operator dock's copy).
     void LogNotBuilt(const char *function);
 
     std::array<GUI::CPushButton *, 9> imageTypeButtons() const;

@@ -25,6 +25,16 @@ using namespace rawwindow;
 namespace
 {
 const char *const kSettingsBaseName = "rawdev";
+
+// The window keeps its state when the file cannot be written; the previous
+// file stays as it was.
+void SaveOrLog(HDRRAWDevelopmentWindow &window, const char *where)
+{
+    if (window.SaveSettings(QString::fromLatin1(kSettingsBaseName)))
+        return;
+    std::printf("HDRRAWDevelopmentWindow::%s(): %s.ini not written\n", where, kSettingsBaseName);
+    std::fflush(stdout);
+}
 } // namespace
 
 void HDRRAWDevelopmentWindow::defaultClicked()
@@ -111,7 +121,7 @@ void HDRRAWDevelopmentWindow::done(int result)
         // 2.
         HDRInfoDialog::done(result);
         // 3.
-        SaveSettings(QString::fromLatin1(kSettingsBaseName));
+        SaveOrLog(*this, "done");
         // 4.
         SyncOperatorDock();
         // The workers' copy of the options, before anyone reacts to the close.
@@ -124,7 +134,7 @@ void HDRRAWDevelopmentWindow::done(int result)
 void HDRRAWDevelopmentWindow::ResetToDefaults()
 {
     defaultClicked();
-    SaveSettings(QString::fromLatin1(kSettingsBaseName));
+    SaveOrLog(*this, "ResetToDefaults");
     SyncOperatorDock();
     PublishLoadSettings();
 }
@@ -193,6 +203,9 @@ SRAWLoadSettings HDRRAWDevelopmentWindow::loadSettings() const
     s.colorTemperature = m_fWhiteBalanceTemperature;
     s.m_pScaleSpinBox = m_pScaleSpinBox->value();
     s.m_pScaleComboBox = m_pScaleComboBox->currentIndex();
+    s.selectedImageType = selectedImageType();
+    s.m_pAlignmentMTBsizeComboBox = m_pAlignmentMTBsizeComboBox->currentIndex();
+    s.m_pShowAgainCheckBox = m_pShowAgainCheckBox->isChecked();
     return s;
 }
 

@@ -49,4 +49,7 @@ struct SRAWLoadSettings
     float colorTemperature = 6500.0f;       // kelvin, set by the white-balance controls
     double m_pScaleSpinBox = 100.0;         // load scaling percentage of the pixel count
     int m_pScaleComboBox = 4;               // scaling method, by item index
+    int selectedImageType = 0;              // 1..9 for the checked image-type button, 0 for none
+    int m_pAlignmentMTBsizeComboBox = 1;    // MTB size index 0..2 (sizes 2, 4, 6)
+    bool m_pShowAgainCheckBox = false;      // the window is shown before each new series
 };

@@ -8094,6 +8094,22 @@
         <source>RAW WhiteBalance Temperatur Slider</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow vornel Topic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow vornel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow AllowScaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRSlider</name>

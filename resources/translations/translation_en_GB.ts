@@ -8106,6 +8106,22 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <source>RAW WhiteBalance Temperatur Slider</source>
         <translation>Colour temperature in kelvin.</translation>
     </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow vornel Topic</source>
+        <translation>&lt;p&gt;&lt;b&gt;RAW development&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow vornel</source>
+        <translation>&lt;p&gt;Here you set how camera RAW images are developed before they enter the exposure series: scale, colour space, white balance and the automatic RAW options. Confirm with the arrow button; the settings are kept for the next start.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow AllowScaling</source>
+        <translation>&lt;p&gt;&lt;b&gt;Scaling&lt;/b&gt;: the loaded image is scaled to this percentage of its pixel count with the chosen method. Smaller images are calculated faster.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
+        <translation>&lt;p&gt;&lt;b&gt;Automatic rotation&lt;/b&gt;: images are turned upright by the orientation the camera recorded.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>HDRSlider</name>

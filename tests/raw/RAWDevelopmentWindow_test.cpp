@@ -139,18 +139,23 @@ TEST_F(RAWWindowTest, ClosingSavesThenSyncsThenSignalsAndHandsTheWorkersACopy)
     w.m_pRAWjpgprvlumCheckBox->setChecked(false);
     w.show();
 
-    testing::internal::CaptureStdout();
+    // The operator dock's copy runs once the settings file is written.
+    static int s_iSyncs;
+    static bool s_bFileAtSync;
+    s_iSyncs = 0;
+    s_bFileAtSync = false;
+    SetOperatorDockDeGhostSync([] {
+        ++s_iSyncs;
+        s_bFileAtSync = QFile::exists(RAWDevFile());
+    });
     EXPECT_TRUE(w.close());
-    const std::string log = testing::internal::GetCapturedStdout();
+    SetOperatorDockDeGhostSync(nullptr);
 
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(w.m_bConfirmed);
     EXPECT_FALSE(w.isVisible());
-    const size_t save = log.find("HDRRAWDevelopmentWindow::SaveSettings(): not built");
-    const size_t sync = log.find("SetDeGhostValuesFromRAWDevelopment(): not built");
-    ASSERT_NE(save, std::string::npos) << log;
-    ASSERT_NE(sync, std::string::npos) << log;
-    EXPECT_LT(save, sync);
+    EXPECT_EQ(s_iSyncs, 1);
+    EXPECT_TRUE(s_bFileAtSync);
     // The load threads read this copy, never the widgets.
     const SRAWLoadSettings &copy = ProgramRAWLoadSettingsWindow().settings();
     EXPECT_EQ(copy.m_pScaleSpinBox, 250.0);

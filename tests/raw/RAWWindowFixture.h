@@ -1,7 +1,9 @@
 // A RAW development window on a desktop of a chosen width, with a recording
-// main window, a scripted dialog runner and no program around it.
+// main window, a scripted dialog runner and no program around it. Each test
+// starts without rawdev.ini, which every close of a window writes.
 #pragma once
 
+#include "platform/SettingsFolder.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
 #include "tests/support/FakeMainWindowServices.h"
 #include "tests/support/GuiApplication.h"
@@ -9,6 +11,8 @@
 #include "tests/support/ScriptedDialogRunner.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include <memory>
 
@@ -24,12 +28,18 @@ protected:
         m_Screen = std::make_unique<testsupport::CScreenWidthScope>(screenWidth);
         m_Window = std::make_unique<HDRRAWDevelopmentWindow>(nullptr);
     }
-    void SetUp() override { Make(1920); }
+    void SetUp() override
+    {
+        QFile::remove(RAWDevFile());
+        Make(1920);
+    }
     void TearDown() override
     {
         m_Window.reset();
         m_Screen.reset();
+        QFile::remove(RAWDevFile());
     }
+    static QString RAWDevFile() { return platform::SettingsFilePath(QStringLiteral("rawdev.ini")); }
 
     bool m_bApplication = (testsupport::EnsureGuiApplication(), true);
     testsupport::CFakeMainWindowServices m_Services;
