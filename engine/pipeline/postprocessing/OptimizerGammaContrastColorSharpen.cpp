@@ -74,10 +74,14 @@ void runGamma(const SOptimizerRun &r, int style, float offset, float scale, bool
         MP_LogStageLine("Optimizer Gamma ---------------------------------------------------");
 
     // Black and white point first, so that the gamma estimate sees the full range.
+    // The stretch works on every channel, so its end points are the darkest
+    // and brightest channel values: a luminance range lies inside them and
+    // would clip colours, and a picture of nearly even luminance (a ramp
+    // between two saturated colours) would be stretched into flat bands.
     MP_Params params;
     r.init(params);
-    MP_GetMinMaxLuminance(static_cast<float>(r.width), static_cast<float>(r.height), r.buffer, &params.lummin,
-                          &params.lummax);
+    MP_MT_GetMinMaxChannel(static_cast<float>(r.width), static_cast<float>(r.height), r.buffer, &params.lummin,
+                           &params.lummax);
     MP_SetLayerRow(params.p[0], 0.0f, opacityPercent);
     r.run("MP_calcPixelautomaticbwpoint", params, -1, offset, scale);
 

@@ -87,6 +87,25 @@ MinMax rowsMinMax(const uint16_t *image, int width, int y0, int y1, int wr, int 
     return m;
 }
 
+// The darkest and brightest single channel value of the rows, on the scale of
+// rowsMinMax (value x 16384), so that both share the band merge.
+MinMax rowsChannelMinMax(const uint16_t *image, int width, int y0, int y1)
+{
+    MinMax m;
+    for (int y = y0; y < y1; ++y) {
+        const uint16_t *p = image + (size_t)y * width * 3;
+        int32_t lo = m.minimum, hi = m.maximum;
+        for (int x = 0; x < width * 3; ++x) {
+            const int32_t v = int32_t(p[x]) * 16384;
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+        m.minimum = lo;
+        m.maximum = hi;
+    }
+    return m;
+}
+
 void minMaxWeights(int &wr, int &wg, int &wb)
 {
     const LumWeights w = luminanceWeights();
@@ -103,6 +122,7 @@ struct StatsBlock : KernelJobBlock
     int height = 0;
     LumWeights weights{};
     int wr = 0, wg = 0, wb = 0;
+    bool channels = false; // the minimum/maximum of single channels, not of luminance
     float *bandSums = nullptr;
     float *bandMin = nullptr;
     float *bandMax = nullptr;
@@ -123,7 +143,8 @@ void meanLuminanceJob(MP_Job job)
 void minMaxJob(MP_Job job)
 {
     const StatsBlock &b = job.blockAs<StatsBlock>();
-    const MinMax m = rowsMinMax(b.image, b.width, job.y_begin, job.y_end, b.wr, b.wg, b.wb);
+    const MinMax m = b.channels ? rowsChannelMinMax(b.image, b.width, job.y_begin, job.y_end)
+                                : rowsMinMax(b.image, b.width, job.y_begin, job.y_end, b.wr, b.wg, b.wb);
     b.bandMin[job.band] = (float)m.minimum / kMinMaxScale;
     b.bandMax[job.band] = (float)m.maximum / kMinMaxScale;
     b.bandFilled[job.band] = true;
@@ -266,13 +287,16 @@ int MP_MinMaxLuminanceBandCount(int threadCount, float pixels)
     return n;
 }
 
-void MP_MT_GetMinMaxLuminance(float width, float height, const uint16_t *image, float *minimum, float *maximum)
+namespace
+{
+void bandedMinMax(float width, float height, const uint16_t *image, bool channels, float *minimum, float *maximum)
 {
     const int w = (int)width, h = (int)height;
     if (!image || w <= 0 || h <= 0) {
         MP_GetMinMaxLuminance(width, height, nullptr, minimum, maximum);
         return;
     }
+    g_statsBlock.channels = channels;
     const int bands = MP_MinMaxLuminanceBandCount(MP_UI_GetThreadCount(), (float)w * (float)h);
     g_statsBlock.image = image;
     g_statsBlock.width = w;
@@ -296,4 +320,15 @@ void MP_MT_GetMinMaxLuminance(float width, float height, const uint16_t *image, 
         *minimum = lo;
     if (maximum)
         *maximum = hi;
+}
+} // namespace
+
+void MP_MT_GetMinMaxLuminance(float width, float height, const uint16_t *image, float *minimum, float *maximum)
+{
+    bandedMinMax(width, height, image, false, minimum, maximum);
+}
+
+void MP_MT_GetMinMaxChannel(float width, float height, const uint16_t *image, float *minimum, float *maximum)
+{
+    bandedMinMax(width, height, image, true, minimum, maximum);
 }

@@ -3,7 +3,11 @@
 // handed back for the dock.
 #include "StageFixture.h"
 
+#include "engine/kernels/colour/ColourKernels.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
+
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -135,7 +139,7 @@ TEST_F(Optimizer, GammaTrendChoosesBetweenDynamicLuminanceAndBasicTools)
         ExpectInPlaceWithHeader(1.0f);
         const MP_Params &bw = runner.calls[0].params;
         EXPECT_EQ(runner.calls[0].progressStep, -1);
-        EXPECT_LT(bw.lummin, bw.lummax); // the ramp's luminance range
+        EXPECT_LT(bw.lummin, bw.lummax); // the ramp's channel range
         ExpectLayer(bw.p[0], 50.0f);
         const MP_Params &p = runner.calls[1].params;
         EXPECT_EQ(runner.calls[1].progressStep, 13);
@@ -152,6 +156,41 @@ TEST_F(Optimizer, GammaTrendChoosesBetweenDynamicLuminanceAndBasicTools)
             ExpectLayer(p.p[4], 100.0f);
         }
     }
+}
+
+TEST_F(Optimizer, ToneStepKeepsARampBetweenTwoColoursSmooth)
+{
+    // Red fading into blue: every channel spans its whole range while the
+    // luminance hardly changes. The tone step's black and white point must
+    // not stretch that narrow luminance range into flat bands.
+    constexpr int kRows = 256;
+    testsupport::ImageRGB16 ramp(4, kRows, 3);
+    for (int y = 0; y < kRows; ++y)
+        for (int x = 0; x < 4; ++x) {
+            ramp.at(x, y, 0) = uint16_t((kRows - 1 - y) * 240);
+            ramp.at(x, y, 2) = uint16_t(y * 257);
+        }
+    float weights[3];
+    MP_UI_GetLuminanceWeights(&weights[0], &weights[1], &weights[2]);
+    MP_UI_SetLuminanceWeights(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
+    settings.optimizer.bGamma = true;
+    record.OptimizerGammaContrastColorSharpen(settings, runner, ramp.width, kRows, false, ramp.data(), ramp.width,
+                                              kRows, result);
+    MP_UI_SetLuminanceWeights(weights[0], weights[1], weights[2]);
+    ASSERT_FALSE(runner.calls.empty());
+    ASSERT_EQ(runner.calls[0].kernel, "MP_calcPixelautomaticbwpoint");
+    // The black and white point the step measured, applied to the ramp.
+    MP_Params bw = runner.calls[0].params;
+    ASSERT_EQ(MP_calcPixelautomaticbwpoint(ramp.width, kRows, ramp.data(), ramp.data(), 6, 6, &bw), 0);
+    std::set<int> reds, blues;
+    for (int y = 1; y < kRows; ++y) {
+        EXPECT_LE(ramp.at(1, y, 0), ramp.at(1, y - 1, 0)) << "row " << y;
+        EXPECT_GE(ramp.at(1, y, 2), ramp.at(1, y - 1, 2)) << "row " << y;
+        reds.insert(ramp.at(1, y, 0));
+        blues.insert(ramp.at(1, y, 2));
+    }
+    EXPECT_GT(reds.size(), size_t(kRows / 2));
+    EXPECT_GT(blues.size(), size_t(kRows / 2));
 }
 
 // One row per entry of the type combo. Trends are set so that the gamma

@@ -166,6 +166,25 @@ TEST_F(ImageStats, BandedMinMaxOnAFlatWideImageMatchesOneBand)
     EXPECT_GT(hi1, 0.99f);
 }
 
+TEST_F(ImageStats, ChannelMinMaxSpansEverySingleChannel)
+{
+    // Saturated colours: the luminance range lies well inside the channels'.
+    ImageRGB16 img = MakeFlatRGB16(600, 500, 40000, 0, 3000);
+    img.at(599, 499, 2) = 61000; // in the last band's last row
+    img.at(0, 0, 1) = 500;
+    for (int threads : {1, 8}) {
+        MP_UI_SetThreadCount(threads);
+        float lo = -1, hi = -1;
+        MP_MT_GetMinMaxChannel(600, 500, img.data(), &lo, &hi);
+        EXPECT_EQ(lo, 0.0f) << threads;
+        EXPECT_FLOAT_EQ(hi, 61000.0f / 65535.0f) << threads;
+    }
+    float lo = -1, hi = -1;
+    MP_MT_GetMinMaxChannel(600, 500, nullptr, &lo, &hi);
+    EXPECT_EQ(lo, 2147483647.0f / 1073725440.0f);
+    EXPECT_EQ(hi, 0.0f);
+}
+
 TEST(BorderColor, TenPixelBorderOfALargePicture)
 {
     // 1000 x 500: 10 rows at top and bottom, 10 columns at both sides. Rows
