@@ -3450,6 +3450,22 @@
         <source>Berechne Post Processing</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße von %1 Pixeln. Ausschnitt wird anpasst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
