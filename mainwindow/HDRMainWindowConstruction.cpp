@@ -120,7 +120,10 @@ std::span<const SMainWindowObject> HDRMainWindow::MainWindowObjects()
              w.m_pHistogramDock = As<QDockWidget>(o);
              QObject::connect(o, SIGNAL(closeClicked()), &w, SLOT(histogramDockClosed()));
              if (o->metaObject()->indexOfSignal("showHistogram()") >= 0)
+             {
+                 QObject::connect(o, SIGNAL(updateHistogram()), &w, SLOT(updateHistogram()));
                  QObject::connect(o, SIGNAL(showHistogram()), &w, SLOT(showHistogram()));
+             }
          }, true, false},
         {K::eDock, "HDRPostProcessingDockWidget", QT_TRANSLATE_NOOP("HDRMainWindow", "Expertenmodus"), "m_pPostProcessingDockWidget", " ms - createPostProcessingDock", nullptr, nullptr,
          [](HDRMainWindow &w, QWidget *o) { w.m_pPostProcessingDockWidget = As<QDockWidget>(o); }, false, false},

@@ -40,6 +40,14 @@ public:
     void ShowInfoDock(bool checked) override { m_Window.ShowInfoDock(checked); }
     void showInfoClickedExternal(bool show) override { m_Window.showInfoClickedExternal(show); }
     void hideInfoDock() override { m_Window.m_pInfoDockWidget->hide(); }
+    // The information dock is the one place that shows a highlighted dock's
+    // help text; the text is kept here for the dialogs' help panes.
+    QString infoText() override { return m_strInfoText; }
+    void setInfoText(const QString &html) override
+    {
+        m_strInfoText = html;
+        ILayoutDock::Of(m_Window.m_pInfoDockWidget).SetInfoText(html);
+    }
     void highlightPostProcessingDockWidget() override { m_Window.highlightPostProcessingDockWidget(); }
     bool isPostProcessingMode() override
     {
@@ -127,5 +135,6 @@ private:
 
     HDRMainWindow &m_Window;
     HDRAlgorithmBrowser *m_pBrowser = nullptr;
+    QString m_strInfoText;
 };
 

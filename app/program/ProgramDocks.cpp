@@ -5,9 +5,13 @@
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/MainWindowDocks.h"
 #include "docks/batch/HDRBatchWindow.h"
+#include "docks/choosers/PresetChoosers.h"
 #include "docks/compare/CompareDockWidget.h"
 #include "docks/hdroperator/HDROperatorDockWidget.h"
 #include "docks/imageview/HDRImagePreview.h"
+#include "docks/infodocks/HDRExifDockwidget.h"
+#include "docks/infodocks/HDRHistogramDockWidget.h"
+#include "docks/infodocks/HDRInfoDockWidget.h"
 #include "docks/viewers/PanoramaView.h"
 #include "docks/viewers/SequencePlayer.h"
 #include "gui/toolkit/RAWDevelopmentWindow.h"
@@ -36,6 +40,31 @@ QDockWidget *CreateHDROperatorDock(QWidget *mainWindow)
 QWidget *CreateImagePreview(QWidget *mainWindow, QToolBar *toolBar) { return new HDRImagePreview(mainWindow, toolBar); }
 
 QDockWidget *CreateCompareDock(QWidget *mainWindow) { return new CCompareDockWidget(mainWindow); }
+
+QString MainWindowText(const char *text) { return QCoreApplication::translate("HDRMainWindow", text); }
+
+QDockWidget *CreateExifDock(QWidget *mainWindow)
+{
+    return new HDRExifDockwidget(MainWindowText("Exif-Informationen"), mainWindow);
+}
+QDockWidget *CreateHistogramDock(QWidget *mainWindow)
+{
+    return new HDRHistogramDockWidget(MainWindowText("HDR-Histogramm"), mainWindow);
+}
+QDockWidget *CreateInfoDock(QWidget *mainWindow)
+{
+    return new HDRInfoDockWidget(MainWindowText("Informationen"), mainWindow);
+}
+// The start pane: no title and no title bar, shown at once.
+QDockWidget *CreateInfoDockStart(QWidget *mainWindow)
+{
+    auto *dock = new HDRInfoDockWidget(QString(), mainWindow);
+    dock->setTitleBarWidget(new QWidget(dock));
+    dock->show();
+    return dock;
+}
+QDialog *CreateGradientWindow(QWidget *mainWindow) { return new HDRGradientWindow(mainWindow); }
+QDialog *CreateGrainDefaultWindow(QWidget *mainWindow) { return new HDRGrainDefaultWindow(mainWindow); }
 QDialog *CreateSequencePlayer(QWidget *mainWindow) { return new CSequencePlayer(mainWindow); }
 QDialog *CreatePanoramaView(QWidget *mainWindow) { return new HDRPanoramaView(mainWindow); }
 
@@ -109,6 +138,12 @@ void RegisterProgramDocks()
     RegisterMainWindowDock({"m_pHDROperatorDock", Qt::RightDockWidgetArea, &CreateHDROperatorDock});
     RegisterMainWindowDock({"m_pPostProcessingDockWidget", Qt::RightDockWidgetArea, &CreatePostProcessingDock});
     RegisterMainWindowDock({"compare_window", Qt::LeftDockWidgetArea, &CreateCompareDock});
+    RegisterMainWindowDock({"m_pExifDock", Qt::LeftDockWidgetArea, &CreateExifDock});
+    RegisterMainWindowDock({"m_pHistogramDock", Qt::LeftDockWidgetArea, &CreateHistogramDock});
+    RegisterMainWindowDock({"m_pInfoDockWidget", Qt::BottomDockWidgetArea, &CreateInfoDock});
+    RegisterMainWindowDock({"m_pInfoDockWidgetStart", Qt::TopDockWidgetArea, &CreateInfoDockStart});
+    RegisterMainWindowDialog({"gradient_window", &CreateGradientWindow});
+    RegisterMainWindowDialog({"graindefault_window", &CreateGrainDefaultWindow});
     RegisterMainWindowDialog({"sequencePlayer", &CreateSequencePlayer});
     RegisterMainWindowDialog({"panoramaView", &CreatePanoramaView});
     RegisterMainWindowDialog(

@@ -3,6 +3,7 @@
 #include "app/options/RuntimeOptions.h"
 #include "app/statistic/HDRStatistic.h"
 #include "docks/imageview/PreviewLabel.h"
+#include "docks/imageview/PreviewOverlays.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_GuiSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
@@ -77,6 +78,7 @@ void HDRImagePreview::BuildBody()
     m_pImageLabel = new _QPreviewLabel(m_pScrollArea);
     m_pScrollArea->setWidget(m_pImageLabel);
     m_pImageLabel->setScaledContents(true);
+    m_pImageLabel->SetOverlayViewState([this](SPreviewOverlayState &state) { FillOverlayState(state); });
     connect(m_pImageLabel, &_QPreviewLabel::wheelZoom, this, &HDRImagePreview::wheelZoom);
     connect(m_pImageLabel, &_QPreviewLabel::moveSignal, this, &HDRImagePreview::updateStatusBar);
     connect(m_pImageLabel, &_QPreviewLabel::leaveSignal, this, &HDRImagePreview::clearStatusBar);
@@ -443,6 +445,15 @@ void HDRImagePreview::SetFitToScreen(bool on)
 QSize HDRImagePreview::DisplayAreaSize() { return m_pScrollArea->size(); }
 
 void HDRImagePreview::SetSliderCaption(const QString &caption) { m_strSliderCaption = caption; }
+
+void HDRImagePreview::FillOverlayState(SPreviewOverlayState &state) const
+{
+    state.sliderInfoText = m_strSliderInfoText;
+    state.sliderCaption = m_strSliderCaption;
+    state.previewModeChecked = m_pPreviewModeButton && m_pPreviewModeButton->isChecked();
+    const QWidget *dock = m_pMainWindow ? m_pMainWindow->m_pPostProcessingDockWidget : nullptr;
+    state.postProcessingDockVisible = dock && dock->isVisible();
+}
 
 void HDRImagePreview::StoreViewState()
 {

@@ -23,6 +23,7 @@ class QPushButton;
 class QToolBar;
 class _QPreviewLabel;
 class _QScrollArea;
+struct SPreviewOverlayState;
 
 namespace GUI
 {
@@ -69,6 +70,8 @@ public:
     void SetSliderInfoText(const QString &text) { m_strSliderInfoText = text; }
     QString SliderInfoText() const { return m_strSliderInfoText; }
     QString SliderCaption() const { return m_strSliderCaption; }
+    // The view's part of the label's overlay snapshot.
+    void FillOverlayState(SPreviewOverlayState &state) const;
 
     // --- Fields ---------------------------------------------------------------
     GUI::CPushButton *m_pPreviewModeButton = nullptr;

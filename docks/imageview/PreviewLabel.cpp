@@ -1,6 +1,7 @@
 #include "docks/imageview/PreviewLabel.h"
 
 #include "docks/imageview/ImageZoom.h"
+#include "docks/imageview/PreviewOverlays.h"
 #include "engine/runtime/core/MP_GuiSettings.h"
 #include "engine/runtime/image/MP_Resize.h"
 #include "engine/view/MP_WidgetGraphics.h"
@@ -106,6 +107,7 @@ _QPreviewLabel::_QPreviewLabel(_QScrollArea *scrollArea)
     m_pLoupeWindow->setFixedSize(kLoupeEdge, kLoupeEdge);
     m_pLoupeWindow->hide();
     setMouseTracking(true);
+    m_FilmStrip.load(QStringLiteral(":/images/Filmstreifen.png"));
 }
 
 _QPreviewLabel::~_QPreviewLabel() { delete m_pLoupeWindow; }
@@ -211,10 +213,35 @@ void _QPreviewLabel::paintEvent(QPaintEvent *)
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, MP_UI_GetDisplayQuality() == 1);
     painter.drawPixmap(QRect(0, 0, width(), height()), picture);
-    // 3. The radius circle belongs here once the overlays are built.
-    // 4. The navigator.
+    // 3. The radius circle, 4. the navigator, 5.-6. the real-time animation
+    //    and the gallery progress.
+    //    One snapshot of the engine's flags and the view's texts serves all
+    //    three overlays. They are placed in viewport coordinates, so they
+    //    stay put while the picture scrolls.
+    SPreviewOverlayState state;
+    ReadEngineOverlayState(state);
+    if (m_fnOverlayViewState)
+        m_fnOverlayViewState(state);
+    SOverlayFrame frame;
+    frame.area = m_pScrollArea->size();
+    frame.label = size();
+    frame.viewportOrigin = parentWidget() ? mapFrom(parentWidget(), QPoint(0, 0)) : QPoint(0, 0);
+    PaintRadiusCircle(painter, RadiusCircleGeometry(state, frame, picture.width()), state.sliderCaption);
     PaintNavigator(painter);
-    // 5.-6. The real-time animation and gallery texts follow here.
+    PaintLateOverlays(painter, state, frame);
+}
+
+void _QPreviewLabel::PaintLateOverlays(QPainter &painter, const SPreviewOverlayState &state,
+                                       const SOverlayFrame &frame)
+{
+    if (state.realtimePreview)
+    {
+        PaintRealtimeAnimation(painter, frame, m_FilmStrip, m_iFilmStripCounter, state.sliderInfoText);
+        ++m_iFilmStripCounter;
+    }
+    else
+        m_iFilmStripCounter = 0;
+    PaintGalleryProgress(painter, frame, state);
 }
 
 void _QPreviewLabel::PaintNavigator(QPainter &painter)

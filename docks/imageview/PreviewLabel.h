@@ -13,6 +13,10 @@
 #include <QVarLengthArray>
 
 #include <cstdint>
+#include <functional>
+
+struct SOverlayFrame;
+struct SPreviewOverlayState;
 
 using f32 = float;
 
@@ -66,6 +70,13 @@ public:
     QLabel *loupeWindow() const { return m_pLoupeWindow; }
     bool navigatorShown() const { return m_bNavigatorShown; }
 
+    // The view's part of the overlays' snapshot (slider texts, preview-mode
+    // button, post-processing dock); without one those stay empty and off.
+    using OverlayViewState = std::function<void(SPreviewOverlayState &)>;
+    void SetOverlayViewState(OverlayViewState source) { m_fnOverlayViewState = std::move(source); }
+    // One step per paint while the real-time animation runs, else 0.
+    int filmStripCounter() const { return m_iFilmStripCounter; }
+
 signals:
     void drawEnded(QVarLengthArray<QPoint> points, f32 x, f32 y);
     void moveSignal(QPoint position, QRgb rgb);
@@ -85,9 +96,13 @@ private:
     bool LoupeWanted() const;
     void UpdateLoupe(const QPoint &pixel, const QPoint &globalPosition);
     void PaintNavigator(QPainter &painter);
+    void PaintLateOverlays(QPainter &painter, const SPreviewOverlayState &state, const SOverlayFrame &frame);
 
     _QScrollArea *m_pScrollArea;
     QLabel *m_pLoupeWindow;
     bool m_bNavigatorShown = false;
     QImage m_Image;
+    QImage m_FilmStrip;
+    int m_iFilmStripCounter = 0;
+    OverlayViewState m_fnOverlayViewState;
 };

@@ -1,5 +1,6 @@
 #include "generators/pictures/NamedPictures.h"
 
+#include "generators/gradients/GradientPictures.h"
 #include "generators/pictures/PicturePainters.h"
 
 #include <QImage>
@@ -26,6 +27,12 @@ std::vector<SNamedPicture> BuildList()
     {
         std::snprintf(name, sizeof name, "icons/silk/480x360/graindefault_%02d.png", n);
         list.push_back({F::Resources, name, kButtonWidth, kButtonHeight, false});
+    }
+    // The gradient chooser's buttons show the gradient pictures themselves.
+    for (int n = 1; n <= kGradientPictureCount; ++n)
+    {
+        std::snprintf(name, sizeof name, "icons/silk/80x80/Gradient%02d.png", n);
+        list.push_back({F::Resources, name, kGradientPictureSize, kGradientPictureSize, false});
     }
     list.push_back({F::Resources, "images/Benchmark1.png", 3840, 768, false});
     list.push_back({F::Resources, "images/Filmstreifen.png", 64, 18, true});
@@ -68,6 +75,9 @@ QImage MakeNamedPicture(const SNamedPicture &picture)
     n = NumberAfter(path, "icons/silk/480x360/graindefault_");
     if (n >= 1 && n <= 2)
         return GrainDefaultPicture(n, w, h);
+    n = NumberAfter(path, "icons/silk/80x80/Gradient");
+    if (n >= 1 && n <= kGradientPictureCount)
+        return MakeGradientPicture(n);
     n = NumberAfter(path, "images/Star");
     if (n >= 0 && n <= 100 && n % 25 == 0)
         return StarPicture(n / 25, w);
