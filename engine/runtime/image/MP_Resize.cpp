@@ -56,6 +56,7 @@ struct ResizeBlock : KernelJobBlock
     const BilinearColumn *bilinear = nullptr;
     bool ascendingPositiveColumns = false; // see ascendingPositive
     const AreaColumn *area = nullptr;
+    bool unitColumns = false; // every column's weights 0 or 1 (unitWeights)
 };
 ResizeBlock g_resizeBlock;
 
@@ -256,6 +257,46 @@ MP_WorkBlock areaColumns(const Region &r)
     return block;
 }
 
+// Whether every weight of a span is 0 or 1 (a whole-numbered ratio from a
+// whole-numbered start): then each product of weights is 0 or 1, the double
+// sums of the plain rule hold whole numbers exactly, and integer sums over
+// the pixels of weight 1 give the same sums and the same means.
+inline bool unitWeights(const AreaColumn &c)
+{
+    return c.firstWeight == 1.0f && (c.last == c.first || c.lastWeight == 0.0f || c.lastWeight == 1.0f);
+}
+
+// One past the last pixel of weight 1 of a span of unit weights.
+inline int unitEnd(const AreaColumn &c)
+{
+    return c.last > c.first && c.lastWeight == 0.0f ? c.last : c.last + 1;
+}
+
+// A destination row of the area average with unit weights on both axes.
+void unitAreaRow(const ResizeBlock &b, const AreaColumn &rows, uint16_t *out)
+{
+    const Region &r = b.region;
+    const size_t srcRow = (size_t)r.srcWidth * 3;
+    const int rowEnd = unitEnd(rows);
+    for (int i = 0; i < r.W; ++i) {
+        const AreaColumn &cols = b.area[i];
+        const int colEnd = unitEnd(cols);
+        uint64_t s0 = 0, s1 = 0, s2 = 0;
+        for (int k = rows.first; k < rowEnd; ++k) {
+            const uint16_t *p = r.source + (size_t)k * srcRow + (size_t)cols.first * 3;
+            for (int m = cols.first; m < colEnd; ++m, p += 3) {
+                s0 += p[0];
+                s1 += p[1];
+                s2 += p[2];
+            }
+        }
+        const double ws = (double)(rowEnd - rows.first) * (double)(colEnd - cols.first);
+        out[(size_t)i * 3] = (uint16_t)std::min((double)s0 / ws, 65535.0);
+        out[(size_t)i * 3 + 1] = (uint16_t)std::min((double)s1 / ws, 65535.0);
+        out[(size_t)i * 3 + 2] = (uint16_t)std::min((double)s2 / ws, 65535.0);
+    }
+}
+
 void areaJob(MP_Job job)
 {
     const ResizeBlock &b = job.blockAs<ResizeBlock>();
@@ -265,6 +306,10 @@ void areaJob(MP_Job job)
     for (int j = job.y_begin; j < job.y_end; ++j) {
         const AreaColumn rows = coverage((float)j * sy + r.y0, (float)(j + 1) * sy + r.y0, r.srcHeight);
         uint16_t *out = r.destination + (size_t)j * r.dstStride * 3;
+        if (b.unitColumns && unitWeights(rows)) {
+            unitAreaRow(b, rows, out);
+            continue;
+        }
         for (int i = 0; i < r.W; ++i) {
             const AreaColumn &cols = b.area[i];
             // Sums in double: over a large area a float sum stops growing
@@ -317,6 +362,7 @@ bool runArea(const Region &r, bool banded)
     block.region = r;
     block.channels = 3;
     block.area = table.as<AreaColumn>();
+    block.unitColumns = std::all_of(block.area, block.area + r.W, unitWeights);
     MP_Job job;
     job.block = &block;
     if (banded) {

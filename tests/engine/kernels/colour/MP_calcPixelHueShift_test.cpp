@@ -5,6 +5,7 @@
 #include "tests/engine/kernels/colour/ColourRecords.h"
 
 #include "engine/kernels/colour/Hexcone.h"
+#include "engine/runtime/core/MP_Simd.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,45 @@ TEST(HueShift, PlainAndBlendedWorkersAgree)
         changed += std::abs(plain.pixels[i] - src.pixels[i]) > 256 ? 1 : 0;
     }
     EXPECT_GT(changed, (int)src.pixels.size() / 4) << "the sliders should turn most hues";
+}
+
+TEST(HueShift, Avx2AndBaselineWorkersWriteTheSameBytes)
+{
+    testsupport::EnsureEngineStarted();
+    if (!MP_CpuHasAvx2())
+        GTEST_SKIP() << "no AVX2 on this processor";
+    // Every 16-bit value per channel, then greys, black, primaries and the
+    // sector edges at hue 30, in a row whose width leaves a tail of lanes.
+    ImageRGB16 src = EveryValueImage();
+    const ImageRGB16 noise = testsupport::MakeNoiseRGB16(61, 17, 7);
+    src.pixels.insert(src.pixels.end(), noise.pixels.begin(), noise.pixels.end());
+    uint16_t r30 = 0, g30 = 0;
+    ASSERT_TRUE(PixelGivingHue(30.0f, &r30, &g30));
+    const uint16_t special[][3] = {{0, 0, 0},         {1, 1, 1},         {40000, 40000, 40000}, {65535, 65535, 65535},
+                                   {65535, 0, 0},     {0, 65535, 0},     {0, 0, 65535},         {65535, 65535, 0},
+                                   {0, 65535, 65535}, {65535, 0, 65535}, {r30, g30, 0},         {1, 0, 0},
+                                   {0, 0, 1},         {2, 1, 1}};
+    for (const auto &px : special)
+        src.pixels.insert(src.pixels.end(), px, px + 3);
+    const size_t pixels = src.pixels.size() / 3;
+    src.width = 71;
+    src.height = (int)((pixels + 70) / 71);
+    src.pixels.resize((size_t)src.width * src.height * 3, 12345);
+
+    // Usual sliders, the extremes, and a damaged record's turns of many times
+    // 360 degrees.
+    const float sliderSets[][6] = {{0.2f, 0.8f, 0.35f, 0.9f, 0.05f, 0.6f},
+                                   {0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 1.0f},
+                                   {7.3f, -4.1f, 0.5f, 12.0f, -0.9f, 3.3f}};
+    for (const auto &sliders : sliderSets) {
+        const auto params = SectorRecord(sliders);
+        MP_SetAvx2Allowed(false);
+        const ImageRGB16 baseline = Apply(MP_calcPixelHueShift, src, *params);
+        MP_SetAvx2Allowed(true);
+        const ImageRGB16 lanes = Apply(MP_calcPixelHueShift, src, *params);
+        for (size_t i = 0; i < src.pixels.size(); ++i)
+            ASSERT_EQ(lanes.pixels[i], baseline.pixels[i]) << "sample " << i << ", slider " << sliders[0];
+    }
 }
 
 TEST(HueExpose, GreysAndSaturatedColours)

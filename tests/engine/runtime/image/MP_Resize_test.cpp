@@ -322,7 +322,8 @@ TEST(Resize, AreaAverageFollowsTheFormulaToTheBit)
 {
     // Wider than one chunk of columns summed side by side; whole and
     // fractional ratios, a start left of and above the image, a rectangle
-    // partly beyond the right edge and one wholly beyond it.
+    // partly beyond the right edge and one wholly beyond it, whole ratios
+    // from whole-numbered starts (weights 0 and 1 only).
     const ImageRGB16 src = MakeNoiseRGB16(911, 37, 43);
     struct Case { int W, H; float x0, y0, x1, y1; const char *why; };
     const Case cases[] = {
@@ -331,6 +332,9 @@ TEST(Resize, AreaAverageFollowsTheFormulaToTheBit)
         {200, 9, -3.5f, -2.25f, 905, 36, "left of and above the image"},
         {150, 10, 400, 5, 1000, 37, "beyond the right edge"},
         {20, 4, 950, 0, 1050, 37, "wholly beyond the right edge"},
+        // Weights of 0 and 1 only, summed as whole numbers
+        {227, 9, 2, 1, 910, 37, "ratio 4 from a whole-numbered start"},
+        {470, 19, 0, 0, 940, 38, "ratio 2 past the right and bottom edges"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.why);
