@@ -1,6 +1,7 @@
 #include "mainwindow/CropWindowSeam.h"
 
 #include "gui/toolkit/DialogRunner.h"
+#include "mainwindow/LayoutHooks.h"
 
 #include <QDialog>
 
@@ -18,6 +19,10 @@ SCropWindowResult ShowCropWindow(QWidget *cropWindow, int mode)
     SCropWindowResult result;
     // Without a window to ask there is nothing to choose: the whole picture.
     auto *dialog = qobject_cast<QDialog *>(cropWindow);
+    // A save must not hinge on an empty stand-in box the user can only close:
+    // until the crop window exists, saving keeps the whole picture.
+    if (mode == 0 && dynamic_cast<CPlaceholderWindow *>(cropWindow))
+        dialog = nullptr;
     if (!dialog || RunDialog(*dialog) == QDialog::Accepted)
         result.iResult = 0;
     return result;
