@@ -16,10 +16,7 @@ void LogNotBuilt(const char *slot)
 #define VORNEL_NOT_BUILT_SLOT(name)                                                                                    \
     void HDRMainWindow::name() { LogNotBuilt(#name); }
 
-VORNEL_NOT_BUILT_SLOT(newProjectFromAction)
 VORNEL_NOT_BUILT_SLOT(openProjectFromAction)
-VORNEL_NOT_BUILT_SLOT(exampleProject)
-VORNEL_NOT_BUILT_SLOT(saveProject)
 VORNEL_NOT_BUILT_SLOT(saveProjectAs)
 VORNEL_NOT_BUILT_SLOT(historyShow)
 VORNEL_NOT_BUILT_SLOT(saveResultImage)

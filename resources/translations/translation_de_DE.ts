@@ -3450,6 +3450,14 @@
         <source>Berechne Post Processing</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -3462,6 +3462,14 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <source>Berechne Post Processing</source>
         <translation>Calculating post-processing</translation>
     </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Project not saved. Save it?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
