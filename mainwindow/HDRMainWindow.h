@@ -42,6 +42,7 @@ class HDRWelcomeWindow;
 class IKernelRunner;
 class IShortcutClient;
 struct SCropData;
+struct SRawModuleData;
 struct SCropStageResult;
 class QAction;
 class QCloseEvent;
@@ -609,6 +610,60 @@ public:
     // The progress step codes of a full-size run for the post-processing
     // dock's current switches (PostProcessingProgress.h).
     std::vector<int> CurrentProgressCodes();
+
+    // --- Exposure-series editing (HDRMainWindowSeriesEdit.cpp, ...Geometry.cpp)
+    // Called by the exposure dock, the image view's tool row, the HDR
+    // operator dock's de-ghosting controls, the RAW adjustment module and the
+    // crop window; each changes the series and brings the screen up to date.
+    // Null exposures and a missing series end them without a message.
+    void InvertExposureOrder();
+    // Exposure i becomes active exactly when i modulo max(1, n) is 0.
+    void SkipImages(int n);
+    void ActivateAllExposures();
+    // The series' weight maps cleared and de-ghosted with the RAW settings'
+    // sliders; `update` merges again afterwards.
+    void CalcDeGhosting(bool update);
+    void ClearWeightMaps(bool update);
+    // Every exposure developed again from its RAW file with a copy of
+    // `settings`.
+    void RunRAWDevelopment(const SRawModuleData &settings);
+    // The series' pixel rectangle of `cropData` widened to the minimum crop
+    // (WidenCropRect); null outputs are skipped. 0, -9 when it had to be
+    // widened, -2 (and 0, 500, 0, 500) without crop data or series.
+    int CalcCropRectCoordsFromCropData(const SCropData *cropData, int *left, int *right, int *top, int *bottom);
+    // Cuts every exposure to that rectangle (after a warning when it was
+    // widened); true when the series was cut.
+    bool CropExposureSeriesFromCropData(const SCropData *cropData);
+    // The crop rectangle in pixels (model/imagefiles/CropRect.h).
+    static int CalcCropPixelRect(const SCropData *cropData, int width, int height, int *left, int *right, int *top,
+                                 int *bottom, int *cropWidth, int *cropHeight);
+
+public slots:
+    void activateExposure(CExposure *exposure, bool active);
+    void syntheticExposure(CExposure *exposure);
+    void deleteExposure(CExposure *exposure);
+    void globalWeightChanged(CExposure *exposure, float weight);
+    void synExposureValueChanged(CExposure *exposure, float value);
+    void Mirror();
+    void Flip();
+    void RotateLeft();
+    void RotateRight();
+    void OnImageCrop();
+    void geometryClicked();
+    void showLimitsClicked();
+    void showHeatmapClicked();
+
+private:
+    // The merge under a one-step progress window; true when a merge ran.
+    bool RunMergeStep(bool forced);
+    // The current stack computed again with the series' new image, while the
+    // post-processing side is shown.
+    void RecomputeResult();
+    // One row of the mirror and rotation table (see the .cpp).
+    void TurnSeries(int row);
+    bool IsExposureDockShown() const;
+
+public:
 
     // The windows that register their own shortcuts, in the order they are
     // served: the geometry painter, the stencil painter, the history viewer,

@@ -51,6 +51,9 @@ public:
     }
     QPixmap CreatePixmapThreadSafe(const QImage *image) override { return m_Window.CreatePixmapThreadSafe(image); }
     void FitPreviewOnce() override { m_Window.FitPreviewOnce(); }
+    // The HDR operator dock's de-ghosting controls.
+    void CalcDeGhosting(bool force) override { m_Window.CalcDeGhosting(force); }
+    void ClearWeightMaps(bool force) override { m_Window.ClearWeightMaps(force); }
     // The image view, once it is built; before that the stand-in's answers.
     QSize imageViewSize() override { return View().DisplayAreaSize(); }
     void SetSliderCaption(const QString &caption) override { View().SetSliderCaption(caption); }

@@ -177,6 +177,7 @@ public:
     // kernel runner (null: the program's). Given to the exposures already in
     // the list as well.
     void SetRAWLoadSettings(const SRAWLoadSettings &settings);
+    const SRAWLoadSettings &GetRAWLoadSettings() const { return m_RAWSettings; }
     void SetKernelRunner(IKernelRunner *runner);
 
     // --- Protection masks and RAW development --------------------------------

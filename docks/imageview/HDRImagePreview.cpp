@@ -35,6 +35,13 @@ HDRImagePreview::HDRImagePreview(QWidget *parent, QToolBar *toolBar)
 {
     BuildToolGroup(toolBar);
     BuildBody();
+    // The main window's series slots answer the view's buttons.
+    if (m_pMainWindow)
+    {
+        connect(this, &HDRImagePreview::geometryClicked, m_pMainWindow, &HDRMainWindow::geometryClicked);
+        connect(this, &HDRImagePreview::showLimitsClicked, m_pMainWindow, &HDRMainWindow::showLimitsClicked);
+        connect(this, &HDRImagePreview::showHeatmapClicked, m_pMainWindow, &HDRMainWindow::showHeatmapClicked);
+    }
     g_pHDRImagePreview = this;
     g_pPreviewLabel = m_pImageLabel;
 }
@@ -353,23 +360,35 @@ void HDRImagePreview::additionalButtonToggled(bool on) { m_pGapSpacerAction->set
 
 // --- Main-window actions -----------------------------------------------------------
 
-void HDRImagePreview::CallMainWindow(const char *method)
+void HDRImagePreview::updateMirror()
 {
-    // The series-editing slots arrive with their own part of the window.
-    const QByteArray signature = QByteArray(method) + "()";
-    if (m_pMainWindow && m_pMainWindow->metaObject()->indexOfMethod(signature.constData()) >= 0)
-        QMetaObject::invokeMethod(m_pMainWindow, method);
-    else
-    {
-        std::printf("HDRMainWindow::%s(): not built\n", method);
-        std::fflush(stdout);
-    }
+    if (m_pMainWindow)
+        m_pMainWindow->Mirror();
 }
 
-void HDRImagePreview::updateMirror() { CallMainWindow("Mirror"); }
-void HDRImagePreview::updateFlip() { CallMainWindow("Flip"); }
-void HDRImagePreview::updateRotateLeft() { CallMainWindow("RotateLeft"); }
-void HDRImagePreview::updateRotateRight() { CallMainWindow("RotateRight"); }
+void HDRImagePreview::updateFlip()
+{
+    if (m_pMainWindow)
+        m_pMainWindow->Flip();
+}
+
+void HDRImagePreview::updateRotateLeft()
+{
+    if (m_pMainWindow)
+        m_pMainWindow->RotateLeft();
+}
+
+void HDRImagePreview::updateRotateRight()
+{
+    if (m_pMainWindow)
+        m_pMainWindow->RotateRight();
+}
+
+void HDRImagePreview::cropClicked()
+{
+    if (m_pMainWindow)
+        m_pMainWindow->OnImageCrop();
+}
 
 void HDRImagePreview::saveResultImage()
 {

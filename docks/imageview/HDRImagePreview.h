@@ -149,6 +149,8 @@ public slots:
     void updateFlip();
     void updateRotateLeft();
     void updateRotateRight();
+    // The ImageCrop button: the crop of the source images.
+    void cropClicked();
     void updateAlignScroll() {}
     void updateAlignRotate() {}
     void updateAlignZoom() {}
@@ -172,7 +174,6 @@ private:
     QWidget *BuildStatusRow();
     QWidget *BuildSaveRow();
     void UpdateModeIcons();
-    void CallMainWindow(const char *method);
     // The series' display size (preview or full, as the run-time preview
     // flag says) for turning picture pixels into fractions; empty without a
     // series.

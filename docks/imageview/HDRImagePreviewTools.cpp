@@ -126,7 +126,7 @@ void HDRImagePreview::BuildToolGroup(QToolBar *toolBar)
         connect(m_pAdditionalButton, &QPushButton::toggled, action, &QAction::setVisible);
     };
     auto *crop = button("ImageCrop", QT_TR_NOOP("Belichtungsreihe zuschneiden"), false);
-    connect(crop, &QPushButton::clicked, this, [this] { CallMainWindow("OnImageCrop"); });
+    connect(crop, &QPushButton::clicked, this, &HDRImagePreview::cropClicked);
     addExtra(crop);
     toolBar->addSeparator();
     m_pMirrorButton = button("Mirror", QT_TR_NOOP("horizontal spiegeln VORNEL KESTRA"), false);

@@ -3451,6 +3451,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße von %1 Pixeln. Ausschnitt wird anpasst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Projekt nicht gespeichert. Speichern?</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1,0 +1,7 @@
+#include "mainwindow/SeriesEditHooks.h"
+
+#include <QWidget>
+
+ISeriesEditHooks::~ISeriesEditHooks() = default;
+
+ISeriesEditHooks *ISeriesEditHooks::Of(QWidget *widget) { return dynamic_cast<ISeriesEditHooks *>(widget); }
