@@ -212,6 +212,14 @@ public:
     bool newProject();
     bool resetProject();
     void openProject(const QString &path);
+    // --- New project and examples (HDRMainWindowNewProject.cpp) ------------
+    // The unsaved-changes question: 1 "Ja" and the project was saved, 0 no
+    // question or "Nein", -1 "Abbrechen" or "Ja" with a save that did not
+    // happen (the reset must then keep the work).
+    int AskSaveProject();
+    // The open project is one of the shipped examples: it is never
+    // overwritten and never asked about.
+    bool m_bExampleProject = false;
     void ImportAddon(const QString &path);
     void AddHistoryEntry(bool project);
     // Sees every event of the program; passes each one on for now.
@@ -762,11 +770,14 @@ public slots:
     // Removes `folder` with everything in it (RemoveFolderTree); true when it
     // is gone or never existed.
     bool removeDir(const QString &folder);
+    // CopyFolderContent and RemoveFilesInFolder (FileHelpers.h).
+    bool copyDir(const QString &sourceFolder, const QString &targetFolder, bool overwrite);
+    bool removeAllFilesInDir(const QString &folder);
 
     // The slots of the actions. Each one whose owner is not built yet logs
     // "HDRMainWindow::<slot>(): not built".
     void dravikLogo();
-    void newProjectFromAction();
+    bool newProjectFromAction();
     void openProjectFromAction();
     void exampleProject();
     // True only when the project was written.

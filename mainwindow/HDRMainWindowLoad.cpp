@@ -56,19 +56,17 @@ IRAWDevelopmentWindow *RAWWindow(QDialog *dialog) { return dynamic_cast<IRAWDeve
 
 // --- Placeholders of the project parts not built yet ---------------------------
 
-bool HDRMainWindow::resetProject()
-{
-    // The full reset of the project is not built; the loaded image at least
-    // makes room for the next one.
-    LogNotBuilt("resetProject");
-    DeleteExposureSeries();
-    return true;
-}
-
 void HDRMainWindow::openProject(const QString &path)
 {
+    // Opening starts from an empty window; a cancelled reset keeps the
+    // project that is open.
+    if (m_pExposureSeries && !newProject())
+        return;
+    // Reading the project is not built; its path is taken as the open one.
     std::printf("HDRMainWindow::openProject(%s): not built\n", path.toLocal8Bit().constData());
     std::fflush(stdout);
+    if (!path.isEmpty())
+        m_strProjectPath = path;
 }
 
 void HDRMainWindow::ImportAddon(const QString &path)
@@ -91,17 +89,6 @@ void HDRMainWindow::DeleteExposureSeries()
         ILayoutDock::Of(m_pExifDock).SetExposure(nullptr);
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
-}
-
-bool HDRMainWindow::newProject()
-{
-    if (!m_pExposureSeries)
-        return true;
-    ILayoutDock &compare = ILayoutDock::Of(m_pCompareDock);
-    compare.SetUpdateLocked(true, false);
-    const bool reset = resetProject();
-    compare.SetUpdateLocked(false, false);
-    return reset;
 }
 
 bool HDRMainWindow::EnsureExposureSeries()

@@ -16,9 +16,7 @@ void LogNotBuilt(const char *slot)
 #define VORNEL_NOT_BUILT_SLOT(name)                                                                                    \
     void HDRMainWindow::name() { LogNotBuilt(#name); }
 
-VORNEL_NOT_BUILT_SLOT(newProjectFromAction)
 VORNEL_NOT_BUILT_SLOT(openProjectFromAction)
-VORNEL_NOT_BUILT_SLOT(exampleProject)
 VORNEL_NOT_BUILT_SLOT(saveProjectAs)
 VORNEL_NOT_BUILT_SLOT(historyShow)
 VORNEL_NOT_BUILT_SLOT(clipboardResultImage)
@@ -50,12 +48,6 @@ VORNEL_NOT_BUILT_SLOT(removeAddonClicked)
 VORNEL_NOT_BUILT_SLOT(infoAddonClicked)
 
 #undef VORNEL_NOT_BUILT_SLOT
-
-bool HDRMainWindow::saveProject()
-{
-    LogNotBuilt("saveProject");
-    return false;
-}
 
 void HDRMainWindow::SelectedPlexariComboBoxChanged(int index)
 {

@@ -81,7 +81,13 @@ void RuntimeOptions::init(const QString &systemLocale)
 {
     m_bPreviewMode = true;
     m_bRealTimeMode = true;
+    SelectLanguage(systemLocale);
+}
 
+void RuntimeOptions::SelectLanguage() { SelectLanguage(QLocale::system().name()); }
+
+void RuntimeOptions::SelectLanguage(const QString &systemLocale)
+{
     QString locale;
     if (QFileInfo::exists(LanguageIniPath()))
         locale = QSettings(LanguageIniPath(), QSettings::IniFormat).value("locale").toString();

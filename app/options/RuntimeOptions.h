@@ -24,6 +24,10 @@ public:
     void init();
     // As init, with the system locale given (the start-up passes Qt's).
     void init(const QString &systemLocale);
+    // Selects and loads the language as init does, leaving the modes alone
+    // (a new project takes a language changed in the options).
+    void SelectLanguage();
+    void SelectLanguage(const QString &systemLocale);
 
     // Records an accepted locale name in `language.ini`; others are ignored.
     void SetLocale(const QString &locale);

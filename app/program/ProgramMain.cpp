@@ -11,6 +11,7 @@
 #include "mainwindow/ResultImageWriter.h"
 #include "app/options/RuntimeOptions.h"
 #include "app/program/ProgramDocks.h"
+#include "app/program/ProgramResetHooks.h"
 #include "app/startup/StartupSteps.h"
 #include "engine/pipeline/MP_EngineStart.h"
 #include "engine/pipeline/OpenCLManager.h"
@@ -161,6 +162,7 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
     // opens its projects; a failed write is shown and start-up goes on.
     RegisterProjectFileType();
     RegisterProgramDocks();
+    RegisterProgramResetHooks();
     // Saved results burn their subtitle in with the crop window's drawing.
     SetResultSubtitlePainter(&CCropWindow::DrawSubtitle);
     auto *mainWindow = new HDRMainWindow(openCLError, joined, systemName);

@@ -94,6 +94,65 @@ bool CopyFolderRecursive(const QString &sourcePath, const QString &targetPath, b
     return CopyFile(sourcePath, targetPath, overwrite);
 }
 
+bool CopyFolderContent(const QString &sourceFolder, const QString &targetFolder, bool overwrite)
+{
+    // 1.
+    if (sourceFolder.isEmpty() || targetFolder.isEmpty() || !QFileInfo(sourceFolder).isDir())
+        return false;
+    const QDir source(sourceFolder);
+    const QDir::Filters listed = QDir::Hidden | QDir::NoDotAndDotDot;
+    bool copied = true;
+    // 2. Sub-folders first: creating one creates the target with it.
+    for (const QFileInfo &entry : source.entryInfoList(QDir::Dirs | listed, QDir::Unsorted))
+    {
+        if (!IsCopiedEntry(entry) || !entry.isDir())
+            continue;
+        const QString target = targetFolder + QLatin1Char('/') + entry.fileName();
+        if (!QDir().mkpath(target) ||
+            !CopyFolderContent(sourceFolder + QLatin1Char('/') + entry.fileName(), target, overwrite))
+            copied = false;
+    }
+    // 3. The files; a kept file counts as not copied.
+    for (const QFileInfo &entry : source.entryInfoList(QDir::Files | listed, QDir::Unsorted))
+    {
+        if (!IsCopiedEntry(entry))
+            continue;
+        const QString target = targetFolder + QLatin1Char('/') + entry.fileName();
+        const QFileInfo existing(target);
+        if (existing.exists() || existing.isSymLink())
+        {
+            if (!overwrite || !QFile::remove(target))
+            {
+                copied = false;
+                continue;
+            }
+        }
+        if (!QFile::copy(entry.filePath(), target))
+            copied = false;
+    }
+    // 4.
+    return copied;
+}
+
+bool RemoveFilesInFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || !info.exists())
+        return true;
+    if (!info.isDir() || info.isSymLink())
+        return false;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo &entry : entries)
+    {
+        if (entry.isDir() && !entry.isSymLink())
+            continue;
+        if (!QFile::remove(entry.absoluteFilePath()))
+            return false;
+    }
+    return true;
+}
+
 bool RemoveFolderTree(const QString &folder)
 {
     if (folder.isEmpty())

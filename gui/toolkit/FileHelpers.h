@@ -26,6 +26,21 @@ QString GetAppDataPath();
 // the first failure and returns false; what was copied before stays.
 bool CopyFolderRecursive(const QString &sourcePath, const QString &targetPath, bool overwrite, bool createParents);
 
+// Copies the content of `sourceFolder` into `targetFolder`, sub-folders
+// first, then the files; entries are taken as CopyFolderRecursive takes them
+// (regular files and real folders, never a link to a folder). The target is
+// created only as the parent of a sub-folder, so a missing target with no
+// sub-folder to copy fails. An existing file is replaced only with
+// `overwrite`; without it the file is kept and counts as a failure. A failed
+// entry does not stop the others. False for a missing source (nothing is
+// created) and when anything failed.
+bool CopyFolderContent(const QString &sourceFolder, const QString &targetFolder, bool overwrite);
+
+// Removes the files directly inside `folder`; its sub-folders and their
+// content stay (a link is removed as a file, never followed). True for a
+// missing folder; the first file that cannot be removed stops with false.
+bool RemoveFilesInFolder(const QString &folder);
+
 // Removes `folder` with everything in it, folders before files at each
 // level. A symbolic link (to a file or a folder, also `folder` itself) is
 // removed as a link and never followed, so nothing outside the tree is

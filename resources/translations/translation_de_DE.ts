@@ -3616,6 +3616,11 @@
     </message>
     <message>
         <source>Maske wird gespeichert</source>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

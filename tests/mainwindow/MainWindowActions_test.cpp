@@ -131,6 +131,7 @@ const SExpectedAction kExpected[] = {
 
 const std::string kLayoutSlots[] = {"OnTimelineWindowAct",  "OnCompareWindowAct",    "resetWindowState",
                                     "showInfoClicked",      "showHistogramClicked",  "showFullscreenClicked",
+                                    "newProjectFromAction", "exampleProject",
                                     "benchmark",            "styleSheetActClicked", "resetInterfaceSettings",
                                     "statistic",            "about",                "homepage",
                                     "updateCheckOnMenu",    "exit",                 "loadImageFromAction",
@@ -159,9 +160,9 @@ TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
         EXPECT_TRUE(action->objectName().isEmpty());
 
         // The window layout's slots, the benchmark, the style's slots, the
-        // dialog slots, the update information's slots and the processing
-        // slot work (their own tests): here only the connection
-        // is checked.
+        // dialog slots, the update information's slots, the processing slot
+        // and the new-project slots work (their own tests): here only the
+        // connection is checked.
         const std::string slot = expected.slot;
         if (std::find(std::begin(kLayoutSlots), std::end(kLayoutSlots), slot) != std::end(kLayoutSlots))
         {

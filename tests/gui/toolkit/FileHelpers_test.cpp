@@ -223,4 +223,103 @@ TEST(RemoveFolderTree, StopsAtAnEntryItCannotRemove)
     EXPECT_TRUE(QFile::exists(tree + "/locked/file.txt"));
     ::chmod(QFile::encodeName(tree + "/locked").constData(), 0700);
 }
+
+// Copying a folder's content, as the project files move undo points: the
+// target is made only through a sub-folder, a kept file is a failure, and a
+// link to a folder outside the tree is never followed.
+class CopyFolderContentTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Dir.isValid());
+        m_strSource = m_Dir.filePath("src");
+        m_strTarget = m_Dir.filePath("dst");
+        ASSERT_TRUE(QDir().mkpath(m_strSource + "/nested/deeper"));
+        WriteFile(m_strSource + "/.hidden", "h");
+        WriteFile(m_strSource + "/a.txt", "new a");
+        WriteFile(m_strSource + "/nested/deeper/d.txt", "d");
+    }
+    QTemporaryDir m_Dir;
+    QString m_strSource;
+    QString m_strTarget;
+};
+
+TEST_F(CopyFolderContentTest, CopiesHiddenFilesAndNestedFoldersIntoAnEmptyTarget)
+{
+    ASSERT_TRUE(QDir().mkpath(m_strTarget));
+    EXPECT_TRUE(CopyFolderContent(m_strSource, m_strTarget, false));
+    EXPECT_EQ(ReadFile(m_strTarget + "/.hidden"), "h");
+    EXPECT_EQ(ReadFile(m_strTarget + "/a.txt"), "new a");
+    EXPECT_EQ(ReadFile(m_strTarget + "/nested/deeper/d.txt"), "d");
+}
+
+TEST_F(CopyFolderContentTest, OverwriteDecidesWhetherAnExistingFileIsReplaced)
+{
+    ASSERT_TRUE(QDir().mkpath(m_strTarget));
+    WriteFile(m_strTarget + "/a.txt", "old a");
+    WriteFile(m_strTarget + "/other.txt", "other");
+
+    EXPECT_FALSE(CopyFolderContent(m_strSource, m_strTarget, false)) << "a kept file is not copied";
+    EXPECT_EQ(ReadFile(m_strTarget + "/a.txt"), "old a");
+    EXPECT_EQ(ReadFile(m_strTarget + "/nested/deeper/d.txt"), "d") << "the other entries still go";
+
+    EXPECT_TRUE(CopyFolderContent(m_strSource, m_strTarget, true));
+    EXPECT_EQ(ReadFile(m_strTarget + "/a.txt"), "new a");
+    EXPECT_EQ(ReadFile(m_strTarget + "/other.txt"), "other");
+}
+
+TEST_F(CopyFolderContentTest, AMissingSourceOrATargetWithoutSubFolderFails)
+{
+    EXPECT_FALSE(CopyFolderContent(m_Dir.filePath("missing"), m_strTarget, true));
+    EXPECT_FALSE(QFileInfo::exists(m_strTarget)) << "nothing is created";
+
+    // Only files: nothing creates the missing target.
+    const QString flat = m_Dir.filePath("flat");
+    ASSERT_TRUE(QDir().mkpath(flat));
+    WriteFile(flat + "/f.txt", "f");
+    EXPECT_FALSE(CopyFolderContent(flat, m_strTarget, true));
+    EXPECT_FALSE(QFileInfo::exists(m_strTarget));
+
+    // A sub-folder creates it, and the files follow.
+    EXPECT_TRUE(CopyFolderContent(m_strSource, m_strTarget, true));
+    EXPECT_EQ(ReadFile(m_strTarget + "/a.txt"), "new a");
+}
+
+TEST_F(CopyFolderContentTest, SkipsALinkToAFolderOutsideTheTree)
+{
+    const QString outside = m_Dir.filePath("outside");
+    ASSERT_TRUE(QDir().mkpath(outside + "/inner"));
+    WriteFile(outside + "/secret.txt", "s");
+    ASSERT_TRUE(QFile::link(outside, m_strSource + "/nested/escape"));
+
+    EXPECT_TRUE(CopyFolderContent(m_strSource, m_strTarget, true));
+    EXPECT_FALSE(QFileInfo::exists(m_strTarget + "/nested/escape"));
+    EXPECT_FALSE(QFileInfo(m_strTarget + "/nested/escape").isSymLink());
+    EXPECT_EQ(ReadFile(m_strTarget + "/nested/deeper/d.txt"), "d");
+}
+
+// Emptying a folder of its files: sub-folders and their content stay, a
+// link to an outside folder goes as a link, a missing folder counts as done.
+TEST(RemoveFilesInFolder, LeavesOnlyTheSubFolders)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("data");
+    const QString outside = dir.filePath("outside");
+    ASSERT_TRUE(QDir().mkpath(folder + "/temp0"));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    WriteFile(folder + "/one.ini", "1");
+    WriteFile(folder + "/.two", "2");
+    WriteFile(folder + "/temp0/undo.dat", "u");
+    WriteFile(outside + "/keep.txt", "keep");
+    ASSERT_TRUE(QFile::link(outside, folder + "/link"));
+
+    EXPECT_TRUE(RemoveFilesInFolder(folder));
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"temp0"});
+    EXPECT_EQ(ReadFile(folder + "/temp0/undo.dat"), "u");
+    EXPECT_EQ(ReadFile(outside + "/keep.txt"), "keep");
+
+    EXPECT_TRUE(RemoveFilesInFolder(dir.filePath("missing")));
+}
 } // namespace

@@ -1,0 +1,109 @@
+#include "app/program/ProgramResetHooks.h"
+
+#include "colormodule/ColorModule.h"
+#include "docks/compare/CompareDockWidget.h"
+#include "docks/hdroperator/HDROperatorDockWidget.h"
+#include "docks/imageview/HDRImagePreview.h"
+#include "docks/viewers/PanoramaView.h"
+#include "docks/viewers/SequencePlayer.h"
+#include "gui/toolkit/ParameterSlider.h"
+#include "gui/toolkit/PushButtons.h"
+#include "mainwindow/ProjectResetHooks.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
+
+namespace
+{
+// The main window hands over what it made; a placeholder made in place of a
+// class (a room left out of a test build) is passed over.
+template <typename T> T *As(QWidget *object) { return dynamic_cast<T *>(object); }
+
+void ResetPostProcessingAreas(QWidget *object, bool grain, bool virtualDetail)
+{
+    auto *dock = As<HDRPostProcessingDockWidget>(object);
+    if (!dock)
+        return;
+    if (grain)
+    {
+        dock->resetGrainQuality();
+        dock->resetGrainSpace();
+        dock->resetGrainAnalog();
+        dock->resetGrainFraktal();
+    }
+    dock->updateGrainArea();
+    if (virtualDetail)
+        dock->resetVirtualDetail();
+}
+
+// The dock's magnifier has no position or label of its own to reset yet.
+void ResetPostProcessingButtons(QWidget *object)
+{
+    auto *dock = As<HDRPostProcessingDockWidget>(object);
+    if (!dock)
+        return;
+    dock->ResetAllFilterButtons();
+    dock->resetSelectivePainterButtons();
+    dock->resetColorModuleButton();
+    dock->resetFocusPeaking();
+}
+
+void ResetOperatorPreset(QWidget *object)
+{
+    if (auto *dock = As<HDROperatorDockWidget>(object))
+        dock->ResetPreset();
+}
+
+void ResetOperatorDepthMap(QWidget *object)
+{
+    auto *dock = As<HDROperatorDockWidget>(object);
+    if (!dock)
+        return;
+    dock->m_pDepthMapSmoothSlider->resetToDefault();
+    dock->m_pDepthMapErodeSlider->resetToDefault();
+    dock->m_pDepthMapInvertCheckBox->setChecked(false);
+}
+
+void ResetViewTools(QWidget *object)
+{
+    if (auto *view = As<HDRImagePreview>(object))
+        view->ResetTools();
+}
+
+void ResetPanoramaView(QWidget *object)
+{
+    if (auto *view = As<HDRPanoramaView>(object))
+        view->resetClicked();
+}
+
+void ResetCompareDock(QWidget *object)
+{
+    if (auto *dock = As<CCompareDockWidget>(object))
+        dock->Reset();
+}
+
+void ResetSequencePlayer(QWidget *object)
+{
+    if (auto *player = As<CSequencePlayer>(object))
+        player->Reset();
+}
+
+void ClearColorModule(QWidget *object)
+{
+    if (auto *window = As<CColorModule>(object))
+        window->Clear();
+}
+} // namespace
+
+void RegisterProgramResetHooks()
+{
+    SProjectResetHooks hooks;
+    hooks.resetPostProcessingAreas = &ResetPostProcessingAreas;
+    hooks.resetPostProcessingButtons = &ResetPostProcessingButtons;
+    hooks.resetOperatorPreset = &ResetOperatorPreset;
+    hooks.resetOperatorDepthMap = &ResetOperatorDepthMap;
+    hooks.resetViewTools = &ResetViewTools;
+    hooks.resetPanoramaView = &ResetPanoramaView;
+    hooks.resetCompareDock = &ResetCompareDock;
+    hooks.resetSequencePlayer = &ResetSequencePlayer;
+    hooks.clearColorModule = &ClearColorModule;
+    SetProjectResetHooks(hooks);
+}
