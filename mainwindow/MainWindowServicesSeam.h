@@ -57,6 +57,11 @@ public:
     {
         return g_cursorOpenHand ? *g_cursorOpenHand : CStandInDockHost::openHandCursor();
     }
+    QCursor pipetteCursor() override
+    {
+        return g_cursorPipette ? *g_cursorPipette : CStandInDockHost::pipetteCursor();
+    }
+    QCursor crossCursor() override { return g_cursorCross ? *g_cursorCross : CStandInDockHost::crossCursor(); }
     QPixmap CreatePixmapThreadSafe(const QImage *image) override { return m_Window.CreatePixmapThreadSafe(image); }
     void FitPreviewOnce() override { m_Window.FitPreviewOnce(); }
     // The HDR operator dock's de-ghosting controls.

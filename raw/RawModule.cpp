@@ -1,7 +1,9 @@
 #include "raw/RawModule.h"
 
 #include "raw/RawModuleCatalogue.h"
+#include "raw/RawModuleControls.h"
 #include "raw/RawModuleGroupData.h"
+#include "raw/RawModuleImage.h"
 #include "raw/RawModuleLabel.h"
 
 #include <cstdio>
@@ -25,6 +27,10 @@ CRawModule::~CRawModule()
     // the labels and buffers it writes to; a pick's lock ends with the
     // dialog as well.
     CRawModuleLabel::FinishCalculation();
+    // The image goes first and by hand: its end may still look at the
+    // dialog, which is whole only until this destructor returns.
+    delete m_pImage;
+    m_pImage = nullptr;
     if (m_bInputLocked)
         UnlockInput();
     if (g_pRawModule == this)
@@ -45,6 +51,46 @@ void CRawModule::SetUpDefaultData()
     for (int i = 0; i < checkBoxes.Count(); ++i)
         m_DefaultData.SetBool(checkBoxes.At(i).eValue, checkBoxes.At(i).bDefault);
     std::printf("CRawModule::SetUpDefaultData()\n");
+}
+
+CRawModule::EPreviewMode CRawModule::PreviewMode() const
+{
+    if (!m_pImage)
+        return ePREVIEW_NONE;
+    switch (m_pImage->m_eMode) {
+    case CRawModuleImage::eMODE_PICKCOLOR:
+        return ePREVIEW_PICKCOLOR;
+    case CRawModuleImage::eMODE_PICKROTATE:
+        return ePREVIEW_PICKROTATE;
+    default:
+        return ePREVIEW_NONE;
+    }
+}
+
+bool CRawModule::IsGridShown() const { return m_pImage && m_pImage->m_bGridShown; }
+
+void CRawModule::SetControls(CRawModuleControls *controls)
+{
+    m_pControls = controls;
+    ConnectPreviewImage();
+}
+
+void CRawModule::SetPreviewImage(CRawModuleImage *image)
+{
+    m_pImage = image;
+    ConnectPreviewImage();
+}
+
+void CRawModule::ConnectPreviewImage()
+{
+    if (!m_pControls || !m_pImage)
+        return;
+    connect(m_pControls, &CRawModuleControls::SigPickColor, m_pImage, &CRawModuleImage::OnPickColor);
+    connect(m_pControls, &CRawModuleControls::SigPickRotate, m_pImage, &CRawModuleImage::OnPickRotate);
+    connect(m_pImage, &CRawModuleImage::SigPickColor, m_pControls, &CRawModuleControls::OnPickColor);
+    connect(m_pImage, &CRawModuleImage::SigSetColor, m_pControls, &CRawModuleControls::OnSetColor);
+    connect(m_pImage, &CRawModuleImage::SigPickRotate, m_pControls, &CRawModuleControls::OnPickRotate);
+    connect(m_pImage, &CRawModuleImage::SigSetRotate, m_pControls, &CRawModuleControls::OnSetRotate);
 }
 
 void CRawModule::OnFinish() { std::printf("CRawModule::OnFinish()\n"); }

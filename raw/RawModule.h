@@ -9,6 +9,9 @@
 #include <QPointer>
 #include <QtGlobal>
 
+class CRawModuleControls;
+class CRawModuleHistogramm;
+class CRawModuleImage;
 class CRawModuleValueContainer;
 
 // The flag word every panel reports with SigUpdate: redevelop the preview,
@@ -41,10 +44,23 @@ public:
         ePREVIEW_PICKCOLOR = 2,
         ePREVIEW_PICKROTATE = 3
     };
-    // No preview image is built yet: it picks nothing and draws no grid.
-    EPreviewMode PreviewMode() const { return ePREVIEW_NONE; }
+    // None without a preview image, and while it only shows or moves.
+    EPreviewMode PreviewMode() const;
     // The preview's last paint drew the grid.
-    bool IsGridShown() const { return false; }
+    bool IsGridShown() const;
+
+    // The panels the preview image works with: the controls (its grid,
+    // rotation slider and picks) and the histogram picture it refreshes.
+    // Null until made.
+    CRawModuleControls *Controls() const { return m_pControls; }
+    CRawModuleImage *PreviewImage() const { return m_pImage; }
+    CRawModuleHistogramm *Histogramm() const { return m_pHistogramm; }
+    // The panels are the dialog's children; it keeps pointers to them. The
+    // image's picks go both ways between it and the controls, so the two
+    // are joined once both are set.
+    void SetControls(CRawModuleControls *controls);
+    void SetPreviewImage(CRawModuleImage *image);
+    void SetHistogramm(CRawModuleHistogramm *histogramm) { m_pHistogramm = histogramm; }
 
     // The options area's preview mode: the preview image develops the
     // exposure's preview, not its full-size image. No options area is built
@@ -87,7 +103,12 @@ private:
     bool m_bInputLocked = false;
     QPointer<QObject> m_pLockReceiver; // null when none, or when it went away
 
+    void ConnectPreviewImage();
+
     CRawModuleValueContainer *m_pValueContainer = nullptr;
+    CRawModuleControls *m_pControls = nullptr;
+    CRawModuleImage *m_pImage = nullptr;
+    CRawModuleHistogramm *m_pHistogramm = nullptr;
     CRawModuleGroupData *m_pGroupData = nullptr;
 };
 

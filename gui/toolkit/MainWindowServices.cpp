@@ -78,6 +78,10 @@ void CStandInMainWindowServices::SetRedGradientButtonStyle(QWidget *widget)
 
 QCursor CStandInMainWindowServices::openHandCursor() { return QCursor(Qt::OpenHandCursor); }
 
+QCursor CStandInMainWindowServices::pipetteCursor() { return QCursor(Qt::CrossCursor); }
+
+QCursor CStandInMainWindowServices::crossCursor() { return QCursor(Qt::CrossCursor); }
+
 QString CStandInMainWindowServices::homepageUrl()
 {
     return QCoreApplication::translate("HDRMainWindow", "HomepageURL NEUTRAL");

@@ -55,6 +55,10 @@ public:
     virtual void SetRedGradientButtonStyle(QWidget *widget) = 0;
     // The open-hand cursor of areas the user pans by dragging.
     virtual QCursor openHandCursor() = 0;
+    // The pipette over an image whose colour is being picked, and the cross
+    // of an image on which a line is being drawn.
+    virtual QCursor pipetteCursor() = 0;
+    virtual QCursor crossCursor() = 0;
 
     // --- Addresses ------------------------------------------------------
     // The maker's home page, which the about window's texts link to.
@@ -189,6 +193,9 @@ public:
     void SetRedGradientButtonStyle(QWidget *widget) override;
     // Qt's own open hand.
     QCursor openHandCursor() override;
+    // Qt's cross for both: Qt has no pipette.
+    QCursor pipetteCursor() override;
+    QCursor crossCursor() override;
     // The translated home-page address the main window would use.
     QString homepageUrl() override;
     QString settingsFolder() override;

@@ -66,7 +66,7 @@ QImage Filled(int width, QRgb colour)
 }
 } // namespace
 
-TEST_F(MainWindowSharedServices, CursorsAreMadeOnceAndServeTheOpenHand)
+TEST_F(MainWindowSharedServices, CursorsAreMadeOnceAndServeTheirAccessors)
 {
     QCursor *const cursors[] = {g_cursorPipette, g_cursorClosedHand, g_cursorOpenHand,
                                 g_cursorCross,   g_cursorDragDirection, g_cursorFill};
@@ -79,6 +79,8 @@ TEST_F(MainWindowSharedServices, CursorsAreMadeOnceAndServeTheOpenHand)
     EXPECT_EQ(g_cursorFill->hotSpot(), QPoint(10, 21));
     EXPECT_EQ(MainWindowServices::Get().openHandCursor().hotSpot(), QPoint(9, 9));
     EXPECT_EQ(MainWindowServices::Get().openHandCursor().pixmap().cacheKey(), g_cursorOpenHand->pixmap().cacheKey());
+    EXPECT_EQ(MainWindowServices::Get().pipetteCursor().pixmap().cacheKey(), g_cursorPipette->pixmap().cacheKey());
+    EXPECT_EQ(MainWindowServices::Get().crossCursor().pixmap().cacheKey(), g_cursorCross->pixmap().cacheKey());
 
     // A second window keeps the cursors the others already use.
     HDRMainWindow second(0, QString(), QString());

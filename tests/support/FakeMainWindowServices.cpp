@@ -36,6 +36,18 @@ QCursor CFakeMainWindowServices::openHandCursor()
     return m_StandIn.openHandCursor();
 }
 
+QCursor CFakeMainWindowServices::pipetteCursor()
+{
+    m_Calls << QStringLiteral("pipetteCursor");
+    return m_StandIn.pipetteCursor();
+}
+
+QCursor CFakeMainWindowServices::crossCursor()
+{
+    m_Calls << QStringLiteral("crossCursor");
+    return m_StandIn.crossCursor();
+}
+
 QString CFakeMainWindowServices::homepageUrl()
 {
     m_Calls << QStringLiteral("homepageUrl");

@@ -22,6 +22,8 @@ public:
     void SetGreenGradientButtonStyle(QWidget *widget) override;
     void SetRedGradientButtonStyle(QWidget *widget) override;
     QCursor openHandCursor() override;
+    QCursor pipetteCursor() override;
+    QCursor crossCursor() override;
     // Answers m_strHomepageUrl.
     QString homepageUrl() override;
     QString settingsFolder() override;
