@@ -75,3 +75,17 @@ bool ShowColorModuleDialog(QWidget *mainWindow)
     std::fflush(stdout);
     return false;
 }
+
+int ChooseWithMainWindowDialog(QWidget *mainWindow, const char *slot)
+{
+    QDialog *dialog =
+        mainWindow ? mainWindow->findChild<QDialog *>(QString::fromLatin1(slot), Qt::FindDirectChildrenOnly) : nullptr;
+    for (const SMainWindowDialog &entry : Dialogs())
+    {
+        if (dialog && entry.choose && std::strcmp(entry.slot, slot) == 0)
+            return entry.choose(dialog);
+    }
+    std::printf("HDRMainWindow::%s(): not built\n", slot);
+    std::fflush(stdout);
+    return -1;
+}

@@ -60,6 +60,9 @@ struct SMainWindowDialog
     // for the other dialogs.
     void (*setSourceFolder)(QDialog *dialog, const QString &folder) = nullptr;
     void (*takeBrowserChoice)(QDialog *dialog, VecSExp &exposures, QStringList &files) = nullptr;
+    // Runs a chooser of numbered buttons (the gradient presets) and answers
+    // the chosen index, -1 for none; null for the other dialogs.
+    int (*choose)(QDialog *dialog) = nullptr;
 };
 
 // A second registration for the same slot replaces the first.
@@ -79,3 +82,7 @@ inline constexpr const char *kColorModuleObjectName = "color_adjust_window";
 // Runs the dialog the main window made for "colorModule" with the
 // registered show function; false (and "not built") without one.
 bool ShowColorModuleDialog(QWidget *mainWindow);
+
+// Runs the chooser the main window made for `slot` (its object name) with
+// the registered choose function; -1 (and "not built") without one.
+int ChooseWithMainWindowDialog(QWidget *mainWindow, const char *slot);

@@ -132,6 +132,8 @@ public:
     }
     // The post-processing dock's colour-module button opens the colour window.
     bool ShowColorModule() override { return ShowColorModuleDialog(&m_Window); }
+    // The gradient presets of the geometry parameters.
+    int ChooseGradientPreset() override { return ChooseWithMainWindowDialog(&m_Window, "gradient_window"); }
     void RefreshCompareDock() override
     {
         // The post-processing dock shows its own before and after.

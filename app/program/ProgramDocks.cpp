@@ -64,6 +64,7 @@ QDockWidget *CreateInfoDockStart(QWidget *mainWindow)
     return dock;
 }
 QDialog *CreateGradientWindow(QWidget *mainWindow) { return new HDRGradientWindow(mainWindow); }
+int ChooseGradient(QDialog *dialog) { return static_cast<HDRGradientWindow *>(dialog)->Choose(); }
 QDialog *CreateGrainDefaultWindow(QWidget *mainWindow) { return new HDRGrainDefaultWindow(mainWindow); }
 QDialog *CreateSequencePlayer(QWidget *mainWindow) { return new CSequencePlayer(mainWindow); }
 QDialog *CreatePanoramaView(QWidget *mainWindow) { return new HDRPanoramaView(mainWindow); }
@@ -142,7 +143,9 @@ void RegisterProgramDocks()
     RegisterMainWindowDock({"m_pHistogramDock", Qt::LeftDockWidgetArea, &CreateHistogramDock});
     RegisterMainWindowDock({"m_pInfoDockWidget", Qt::BottomDockWidgetArea, &CreateInfoDock});
     RegisterMainWindowDock({"m_pInfoDockWidgetStart", Qt::TopDockWidgetArea, &CreateInfoDockStart});
-    RegisterMainWindowDialog({"gradient_window", &CreateGradientWindow});
+    SMainWindowDialog gradient{"gradient_window", &CreateGradientWindow};
+    gradient.choose = &ChooseGradient;
+    RegisterMainWindowDialog(gradient);
     RegisterMainWindowDialog({"graindefault_window", &CreateGrainDefaultWindow});
     RegisterMainWindowDialog({"sequencePlayer", &CreateSequencePlayer});
     RegisterMainWindowDialog({"panoramaView", &CreatePanoramaView});

@@ -90,6 +90,18 @@ bool CStandInDockHost::ShowStencilPainter(uint16_t *, int, int)
     return false;
 }
 
+bool CStandInDockHost::ShowGeometryPainter(IPositionPicker &, const QString &)
+{
+    LogNotBuilt("ShowGeometryPainter");
+    return false;
+}
+
+int CStandInDockHost::ChooseGradientPreset()
+{
+    LogNotBuilt("ChooseGradientPreset");
+    return -1;
+}
+
 bool CStandInDockHost::ShowColorModule()
 {
     LogNotBuilt("ShowColorModule");

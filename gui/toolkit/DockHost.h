@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class HDRAlgorithmBrowser;
+class IPositionPicker;
 class HDRSlider;
 
 // A mask of the selective painter as (type, sub-type); (-1, -1) names none.
@@ -127,6 +128,15 @@ public:
     // The text the image view draws over the image while a slider's
     // real-time preview runs.
     virtual void SetSliderInfoText(const QString &text) = 0;
+
+    // --- Geometry sets --------------------------------------------------------
+    // The geometry painter, modal, on the 32 sets of a geometry picker: it
+    // writes every change into the picker and emits its valueUpdated(). True
+    // when the user closed it (accepted or cancelled), false when it did not
+    // open or the program closed it.
+    virtual bool ShowGeometryPainter(IPositionPicker &picker, const QString &title) = 0;
+    // The gradient chooser, modal: the chosen preset 0..55, or -1.
+    virtual int ChooseGradientPreset() = 0;
 };
 
 // Before a host is installed, and behind a host that serves no docks: the
@@ -173,4 +183,8 @@ public:
     int ChooseTexture(const HDRSlider &slider) override;
     void MarkProjectModified() override;
     void SetSliderInfoText(const QString &text) override;
+    // Until the painter is built: not opened (false), logged. The chooser
+    // without a main window: no choice (-1), logged.
+    bool ShowGeometryPainter(IPositionPicker &picker, const QString &title) override;
+    int ChooseGradientPreset() override;
 };

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/pipeline/postprocessing/PPOperator.h"
+#include "engine/runtime/core/MP_Params.h"
 #include "engine/view/MP_LutLook.h"
 #include "gui/toolkit/DockWidget.h"
 #include "mainwindow/LayoutHooks.h"
@@ -20,6 +21,8 @@
 #include <QVector>
 
 #include <cstdint>
+
+class IPositionPicker;
 #include <functional>
 #include <memory>
 #include <vector>
@@ -788,6 +791,14 @@ public:
     void SetLayerStateIcon(QListWidgetItem *item, int code);
     // The definition index of a row's operator (0 when its id is unknown).
     int OperatorIndexOfRow(int row) const;
+    // The geometry clipboard of the dock, shared by every operator and
+    // geometry parameter: 32 sets of 8 values, all off until the first copy.
+    // Never saved.
+    static constexpr int kGeometrySetValues = 8;
+    float m_afGeometryClipboard[MP_MAX_GEOMETRYSETS * kGeometrySetValues] = {};
+    // Copies the picker's sets into the clipboard and enables the paste
+    // button of every geometry parameter of every page.
+    void CopyGeometrySets(const IPositionPicker &picker);
     // Takes every row and its operator out, then recomputes.
     void ClearOperatorStack();
     // The expert mode button of the dock's title bar; the parameter pages

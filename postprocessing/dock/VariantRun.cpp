@@ -86,7 +86,7 @@ bool VariantRun::Run()
         if (skipEntry && skipEntry(entry))
             continue;
         select(entry);
-        if (recompute)
+        if (recompute && recomputeEachVariant)
             recompute();
         MP_UI_SetGalleryTime(static_cast<float>(MP_TimerElapsedMs(start)));
         int width = 0;

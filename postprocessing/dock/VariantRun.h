@@ -28,6 +28,10 @@ public:
     // dock's recalculation request. A browser that recomputes itself inside
     // makeCurrent sets an empty function.
     std::function<void()> recompute;
+    // Whether recompute runs after every variant's entry, or only after the
+    // final choice (a browser whose makeCurrent recomputes through the
+    // combo's own signal).
+    bool recomputeEachVariant = true;
     // Runs once preview mode is on, before the variants are rendered.
     std::function<void()> afterPreviewSwitch;
     // Printed with the time the pictures took ("<label><ms> ms"); nothing

@@ -7510,6 +7510,22 @@
         <source>LUT-Datei</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

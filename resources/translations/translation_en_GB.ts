@@ -7523,6 +7523,22 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <source>LUT-Datei</source>
         <translation>LUT file</translation>
     </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Paste geometries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Paste all geometries from the clipboard?</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Delete all geometries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Remove all geometries for this effect?</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

@@ -149,6 +149,18 @@ bool CRecordingDockHost::ShowStencilPainter(uint16_t *rgb16, int width, int heig
     return rgb16 && width > 0 && height > 0 && m_bWindowResult;
 }
 
+bool CRecordingDockHost::ShowGeometryPainter(IPositionPicker &picker, const QString &title)
+{
+    Record(QStringLiteral("ShowGeometryPainter"));
+    return m_OnGeometryPainter ? m_OnGeometryPainter(picker, title) : m_bWindowResult;
+}
+
+int CRecordingDockHost::ChooseGradientPreset()
+{
+    Record(QStringLiteral("ChooseGradientPreset"));
+    return m_iGradientAnswer;
+}
+
 bool CRecordingDockHost::ShowColorModule()
 {
     Record(QStringLiteral("ShowColorModule"));

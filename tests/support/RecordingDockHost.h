@@ -125,6 +125,14 @@ public:
     std::optional<int> m_iTextureAnswer;
     std::function<void()> m_OnChooseTexture;
     QString m_strSliderInfoText;
+    // The geometry painter and the gradient chooser, recorded by name: the
+    // painter runs m_OnGeometryPainter (a script that paints into the
+    // picker) and answers its result, m_bWindowResult without one; the
+    // chooser answers m_iGradientAnswer.
+    bool ShowGeometryPainter(IPositionPicker &picker, const QString &title) override;
+    int ChooseGradientPreset() override;
+    std::function<bool(IPositionPicker &picker, const QString &title)> m_OnGeometryPainter;
+    int m_iGradientAnswer = -1;
 
     struct SCall
     {
