@@ -44,6 +44,7 @@ class IShortcutClient;
 struct SCropData;
 struct SRawModuleData;
 struct SCropStageResult;
+enum class EGreyImage;
 class QAction;
 class QCloseEvent;
 class QDialog;
@@ -414,6 +415,26 @@ public:
     static void ApplyCropDataToResult(const uint16_t *image, int width, int height, const SCropData &cropData,
                                       SCropStageResult &result);
 
+    // --- Result save dialogs (HDRMainWindowResultSave.cpp) ------------------
+    // The grey-image dialogs: ask for a name and write the series' depth map,
+    // a focus-peaking mask (RGB16) or a Grey16 mask as RGB16. Nothing is
+    // asked without an image to write (no series or depth map, a null buffer,
+    // an empty size).
+    void SaveDepthMapDialog();
+    void SaveFocusPeakingMask(int width, int height, const uint16_t *mask);
+    void SaveMaskDialog(int width, int height, const uint16_t *mask);
+    // Saves the project under `path` while "Projekt speichern unter..." is
+    // enabled; true only when the save succeeded. A failed save keeps the
+    // previous project path.
+    bool saveProjectToPath(const QString &path);
+
+private:
+    bool SaveGreyImage(EGreyImage member, int width, int height, const uint16_t *image);
+    // GetDefaultFileName(30) of the series, or tr("MyImage").
+    QString DefaultResultName() const;
+
+public:
+
     // --- Before-and-after exports (HDRMainWindowVideoExport.cpp) ------------
     // The edit wiping across the working image and back in fourteen frames,
     // captioned "title - author" (either may be empty), as JPEG of `quality`:
@@ -748,7 +769,8 @@ public slots:
     void newProjectFromAction();
     void openProjectFromAction();
     void exampleProject();
-    void saveProject();
+    // True only when the project was written.
+    bool saveProject();
     void saveProjectAs();
     // The open actions: refused in filter plug-in mode, else loadImage.
     void loadImageFromAction(const QString &path = QString(), bool startNew = true);
@@ -761,7 +783,14 @@ public slots:
     // The batch window as the image browser; what the user chose is loaded.
     void exposureSeriesBrowse();
     void historyShow();
-    void saveResultImage();
+    // The result image saved: an empty path asks for one (after the crop
+    // window when the options want it); `sendTo` saves for an external editor
+    // and remembers neither format nor folder. True only when the file was
+    // written; false when cancelled or without a series.
+    bool saveResultImage();
+    bool saveResultImage(const QString &path);
+    bool saveResultImage(const QString &path, bool sendTo);
+    // The result image on one page through the print dialog.
     void printResultImage();
     void clipboardResultImage();
     void sendResultImageToPlexari();

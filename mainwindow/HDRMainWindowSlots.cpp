@@ -19,11 +19,8 @@ void LogNotBuilt(const char *slot)
 VORNEL_NOT_BUILT_SLOT(newProjectFromAction)
 VORNEL_NOT_BUILT_SLOT(openProjectFromAction)
 VORNEL_NOT_BUILT_SLOT(exampleProject)
-VORNEL_NOT_BUILT_SLOT(saveProject)
 VORNEL_NOT_BUILT_SLOT(saveProjectAs)
 VORNEL_NOT_BUILT_SLOT(historyShow)
-VORNEL_NOT_BUILT_SLOT(saveResultImage)
-VORNEL_NOT_BUILT_SLOT(printResultImage)
 VORNEL_NOT_BUILT_SLOT(clipboardResultImage)
 VORNEL_NOT_BUILT_SLOT(sendResultImageToPlexari)
 VORNEL_NOT_BUILT_SLOT(sendResultImageToAction)
@@ -53,6 +50,12 @@ VORNEL_NOT_BUILT_SLOT(removeAddonClicked)
 VORNEL_NOT_BUILT_SLOT(infoAddonClicked)
 
 #undef VORNEL_NOT_BUILT_SLOT
+
+bool HDRMainWindow::saveProject()
+{
+    LogNotBuilt("saveProject");
+    return false;
+}
 
 void HDRMainWindow::SelectedPlexariComboBoxChanged(int index)
 {

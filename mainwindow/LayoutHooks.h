@@ -81,6 +81,9 @@ public:
     virtual void TakePostProcessingResult(const SPostProcessingResult & /*result*/) {}
     virtual void SetPostProcessing(CPostProcessing * /*stack*/) {}
     virtual void setZoomPosition(float /*x*/, float /*y*/) {}
+    // Post-processing dock: its optimizer statistics learn from the current
+    // settings before a result is saved.
+    virtual void updateOptimizerTrends() {}
     // Post-processing dock: what a run will report beyond the operators:
     // the DeNoise optimizer, any other optimizer, a virtual-detail category.
     virtual void PostProcessingProgressParts(bool &deNoise, bool &otherOptimizer, bool &virtualDetail)

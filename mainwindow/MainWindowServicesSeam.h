@@ -118,6 +118,13 @@ public:
         return HDRMainWindow::WriteResultImage(path, image, quality, false, nullptr, width, height, QString(),
                                                nullptr);
     }
+    // The result's save dialogs and the recovery save of the application.
+    bool saveProjectToPath(const QString &path) override { return m_Window.saveProjectToPath(path); }
+    void SaveDepthMapDialog() override { m_Window.SaveDepthMapDialog(); }
+    void SaveFocusPeakingMask(int width, int height, const uint16_t *mask) override
+    {
+        m_Window.SaveFocusPeakingMask(width, height, mask);
+    }
     // The post-processing dock's colour-module button opens the colour window.
     bool ShowColorModule() override { return ShowColorModuleDialog(&m_Window); }
     void RefreshCompareDock() override

@@ -8,15 +8,27 @@
 namespace
 {
 QString RunFileDialog(QWidget *parent, const QString &caption, const QString &start, const QString &filter,
-                      QString *selectedFilter, QFileDialog::AcceptMode mode)
+                      QString *selectedFilter, QFileDialog::AcceptMode mode, bool filterEnding = false)
 {
     QFileDialog dialog(parent, caption, start, filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (selectedFilter && !selectedFilter->isEmpty())
         dialog.selectNameFilter(*selectedFilter);
+    if (filterEnding)
+    {
+        // Qt adds the default suffix only to a name without any ending, so
+        // "bild" becomes "bild.tiff" while "bild.jpg" stays a JPEG.
+        dialog.setDefaultSuffix(GUI::FilterDefaultSuffix(dialog.selectedNameFilter()));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &selected) {
+            dialog.setDefaultSuffix(GUI::FilterDefaultSuffix(selected));
+        });
+    }
     if (RunDialog(dialog) != QDialog::Accepted)
         return QString();
+    // The filter chosen last decides, however it was chosen.
+    if (filterEnding)
+        dialog.setDefaultSuffix(GUI::FilterDefaultSuffix(dialog.selectedNameFilter()));
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty())
         return QString();
@@ -50,9 +62,26 @@ QStringList GetOpenFileNames(QWidget *parent, const QString &caption, const QStr
 }
 
 QString GetSaveFileName(QWidget *parent, const QString &caption, const QString &start, const QString &filter,
-                        QString *selectedFilter)
+                        QString *selectedFilter, bool filterEnding)
 {
-    return RunFileDialog(parent, caption, start, filter, selectedFilter, QFileDialog::AcceptSave);
+    return RunFileDialog(parent, caption, start, filter, selectedFilter, QFileDialog::AcceptSave, filterEnding);
+}
+
+QString FilterDefaultSuffix(const QString &filter)
+{
+    const qsizetype open = filter.indexOf(QLatin1Char('('));
+    const qsizetype close = filter.indexOf(QLatin1Char(')'), open + 1);
+    if (open < 0 || close < 0)
+        return QString();
+    const QString first = filter.mid(open + 1, close - open - 1).section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    if (!first.startsWith(QLatin1String("*.")))
+        return QString();
+    const QString suffix = first.mid(2);
+    // "*.*" and patterns with wildcards name no single ending.
+    if (suffix.isEmpty() || suffix.contains(QLatin1Char('*')) || suffix.contains(QLatin1Char('?')) ||
+        suffix.contains(QLatin1Char('[')))
+        return QString();
+    return suffix;
 }
 
 QString GetExistingDirectory(QWidget *parent, const QString &caption, const QString &start)

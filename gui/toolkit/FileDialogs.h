@@ -20,9 +20,15 @@ QString GetOpenFileName(QWidget *parent, const QString &caption, const QString &
 QStringList GetOpenFileNames(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
                              QString *selectedFilter = nullptr);
 // A file name to save under; `start` is a folder or a proposed path. An empty
-// text when cancelled; no ending is added to the name given.
+// text when cancelled. With `filterEnding` a name typed without an ending
+// gets the first ending of the filter selected when the dialog closes (the
+// ending decides the format written); otherwise no ending is added.
 QString GetSaveFileName(QWidget *parent, const QString &caption, const QString &start, const QString &filter,
-                        QString *selectedFilter = nullptr);
+                        QString *selectedFilter = nullptr, bool filterEnding = false);
+// The first ending a name filter lists, without its dot: "tiff" for
+// "TIFF 16-Bit (*.tiff)", "tif32" for "TIFF 32-Bit (*.tif32 *.tif)"; empty
+// when its first pattern names no plain ending ("*", "*.*", none).
+QString FilterDefaultSuffix(const QString &filter);
 // An existing folder, the dialog starting in `start`; an empty text when
 // cancelled.
 QString GetExistingDirectory(QWidget *parent, const QString &caption, const QString &start);

@@ -346,7 +346,7 @@ public:
     // again; a record per active optimizer at a save; everything forgotten.
     float readOptimizerTrend(const QString &name) const;
     void SetupOptimizerTrends();
-    void updateOptimizerTrends();
+    void updateOptimizerTrends() override;
     void resetOptimizerTrends();
     void updateOptimizerArea();
     void updateOptimizerAllButtons();

@@ -3566,6 +3566,58 @@
         <source>Bilddaten werden zugeschnitten</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus Peaking Maske</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus-Peaking Maske speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -13987,6 +14039,22 @@
     <message>
         <source>Tonemapping</source>
         <translation type="unfinished">Tonemapping</translation>
+    </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

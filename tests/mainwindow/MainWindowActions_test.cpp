@@ -134,7 +134,7 @@ const std::string kLayoutSlots[] = {"OnTimelineWindowAct",  "OnCompareWindowAct"
                                     "benchmark",            "styleSheetActClicked", "resetInterfaceSettings",
                                     "statistic",            "about",                "homepage",
                                     "updateCheckOnMenu",    "exit",                 "loadImageFromAction",
-                                    "postProcessing"};
+                                    "postProcessing",       "saveResultImage",      "printResultImage"};
 
 TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
 {
