@@ -7,7 +7,7 @@
 #include "engine/kernels/geometry/GeometryKernels.h"
 
 #include "engine/kernels/geometry/GeometryFrame.h"
-#include "engine/runtime/core/MP_SineTable.h"
+#include "engine/runtime/core/MP_FastAngle.h"
 #include "engine/runtime/core/MP_Tables.h"
 
 #include <cmath>
@@ -28,7 +28,7 @@ void mapRow(const MP_GeometryBlock &b, int y, int x0, int count, float *sx, floa
     for (int k = 0; k < count; ++k) {
         const float dx = (float)(x0 + k) - b.centerx;
         const float r = std::sqrt(dx * dx + dy * dy) * scale;
-        const int i = MP_SineIndex(std::atan2(dy, dx) + b.angle + r * b.twist);
+        const int i = MP_SineIndexOfDirection(dy, dx, b.angle, r * b.twist);
         sx[k] = b.centerx - r * MP_SharedLut[i];
         sy[k] = r * MP_SharedLut[MP_CosineIndex(i)] + b.centery;
     }

@@ -6,6 +6,7 @@
 
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_FastAngle.h"
 #include "engine/runtime/core/MP_SineTable.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/image/MP_Sampling.h"
@@ -126,6 +127,35 @@ TEST_F(RotationZoom, AngleIndexWrapsAndReadsEntryZeroForNonNumbers)
     };
     for (const Case &c : cases)
         EXPECT_EQ(MP_SineIndex(c.angle), c.index) << c.angle;
+}
+
+TEST_F(RotationZoom, DirectionIndexWithoutAtan2IsTheAtan2IndexToTheBit)
+{
+    // Every direction of a 1201 x 1201 grid about whole, half and quarter
+    // centres, with angles of both signs and many turns and a twist term up
+    // to tens of radians: about one in fifty lands next to a table step, where
+    // the interval test must hand over to atan2. The axes, the centre itself
+    // and values that are not numbers take atan2's own path.
+    const float angles[] = {0.0f, -1.5707964f, 0.3f, -4.71f, 37.0f};
+    const float twists[] = {0.0f, 0.0049f, -0.0031f};
+    const float offsets[] = {0.0f, 0.5f, 0.25f};
+    long differ = 0;
+    for (const float angle : angles)
+        for (const float twist : twists)
+            for (const float off : offsets)
+                for (int y = -600; y <= 600; ++y)
+                    for (int x = -600; x <= 600; ++x) {
+                        const float dy = (float)y - off, dx = (float)x - off * 0.5f;
+                        const float extra = std::sqrt(dx * dx + dy * dy) * twist;
+                        differ += MP_SineIndexOfDirection(dy, dx, angle, extra) !=
+                                  MP_SineIndex(std::atan2(dy, dx) + angle + extra);
+                    }
+    EXPECT_EQ(differ, 0);
+    const float odd[][2] = {{0.0f, 0.0f}, {0.0f, -3.0f}, {-0.0f, -3.0f}, {5.0f, 0.0f}, {kNaN, 1.0f},
+                            {1.0f, kInf}, {-kInf, 2.0f}, {1e-40f, -1.0f}, {3e30f, 1.0f}};
+    for (const auto &d : odd)
+        EXPECT_EQ(MP_SineIndexOfDirection(d[0], d[1], 0.25f, 0.0f), MP_SineIndex(std::atan2(d[0], d[1]) + 0.25f + 0.0f))
+            << d[0] << ' ' << d[1];
 }
 
 TEST_F(RotationZoom, RotateMatchesThePolarMappingAndBlackensOutsideCorners)
