@@ -12,6 +12,11 @@ CropWindowShow g_cropWindowShow;
 
 void SetCropWindowShow(CropWindowShow show) { g_cropWindowShow = std::move(show); }
 
+bool CropWindowAvailable(QWidget *cropWindow)
+{
+    return g_cropWindowShow || (cropWindow && !dynamic_cast<CPlaceholderWindow *>(cropWindow));
+}
+
 SCropWindowResult ShowCropWindow(QWidget *cropWindow, int mode)
 {
     if (g_cropWindowShow)
@@ -19,10 +24,6 @@ SCropWindowResult ShowCropWindow(QWidget *cropWindow, int mode)
     SCropWindowResult result;
     // Without a window to ask there is nothing to choose: the whole picture.
     auto *dialog = qobject_cast<QDialog *>(cropWindow);
-    // A save must not hinge on an empty stand-in box the user can only close:
-    // until the crop window exists, saving keeps the whole picture.
-    if (mode == 0 && dynamic_cast<CPlaceholderWindow *>(cropWindow))
-        dialog = nullptr;
     if (!dialog || RunDialog(*dialog) == QDialog::Accepted)
         result.iResult = 0;
     return result;

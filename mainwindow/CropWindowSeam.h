@@ -24,3 +24,6 @@ using CropWindowShow = std::function<SCropWindowResult(QWidget *cropWindow, int 
 // Null brings back the plain run.
 void SetCropWindowShow(CropWindowShow show);
 SCropWindowResult ShowCropWindow(QWidget *cropWindow, int mode);
+// Whether there is a real crop window to ask: one installed, or a window that
+// is more than the construction's stand-in box.
+bool CropWindowAvailable(QWidget *cropWindow);

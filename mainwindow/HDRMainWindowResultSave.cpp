@@ -91,11 +91,13 @@ bool HDRMainWindow::saveResultImage(const QString &requestedPath, bool sendTo)
         QString path = requestedPath;
         if (path.isEmpty())
         {
-            if (IsShown(m_pPostProcessingDockWidget) &&
+            QWidget *cropWindow = findChild<QWidget *>(QStringLiteral("crop_window"), Qt::FindDirectChildrenOnly);
+            // A save must not hinge on an empty stand-in box the user can only
+            // close: until the crop window exists, the whole picture is saved.
+            if (IsShown(m_pPostProcessingDockWidget) && CropWindowAvailable(cropWindow) &&
                 options.Bool(QStringLiteral("automatics/m_pAutoSaveImageCropWindowCheckBox")))
             {
-                crop = ShowCropWindow(findChild<QWidget *>(QStringLiteral("crop_window"), Qt::FindDirectChildrenOnly),
-                                      0);
+                crop = ShowCropWindow(cropWindow, 0);
                 if (crop.iResult != 0)
                     return;
             }

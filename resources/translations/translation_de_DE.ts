@@ -3615,12 +3615,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Maske wird gespeichert</source>
         <source>Projekt nicht gespeichert. Speichern?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3627,14 +3627,16 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <translation>Save mask</translation>
     </message>
     <message>
-        <source>Maske wird gespeichert</source>
-        <translation>Saving mask</translation>
         <source>Projekt nicht gespeichert. Speichern?</source>
         <translation>Project not saved. Save it?</translation>
     </message>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Saving mask</translation>
     </message>
 </context>
 <context>

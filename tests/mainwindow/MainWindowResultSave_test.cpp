@@ -338,7 +338,18 @@ TEST_F(MainWindowResultSave, CropDataGoesAlongOnlyWhenItChangesThePicture)
     EXPECT_EQ(m_Dialogs.m_Runs.size(), runs);
     EXPECT_TRUE(m_Writes.empty());
 
+    // While the crop window is only the construction's stand-in box, the
+    // save goes straight to the file dialog with the whole picture.
+    SetCropWindowShow(nullptr);
+    m_Dialogs.Then(Type(Path("bild.jpg")));
+    EXPECT_TRUE(m_pWindow->saveResultImage());
+    ASSERT_EQ(m_Writes.size(), 1u);
+    EXPECT_FALSE(m_Writes[0].crop.has_value());
+    EXPECT_EQ(m_Dialogs.m_Runs.size(), runs + 1) << "only the file dialog was run";
+
     // Without the option the crop window is not asked.
+    SetCropWindowShow([](QWidget *, int) { return SCropWindowResult(); });
+    m_Writes.clear();
     m_Options.m_Values.insert(QStringLiteral("automatics/m_pAutoSaveImageCropWindowCheckBox"), false);
     m_Dialogs.Then(Type(Path("bild.jpg")));
     EXPECT_TRUE(m_pWindow->saveResultImage());
