@@ -12,6 +12,8 @@
 #include <QPixmap>
 #include <QSize>
 
+#include <cstdint>
+
 class CExposure;
 class CExposureSeries;
 class CPostProcessing;
@@ -71,6 +73,27 @@ public:
     virtual void SetExposureSeries(CExposureSeries * /*series*/, bool /*refreshOnly*/) {}
     // Timeline dock: its entries without highlight.
     virtual void ClearHighlights() {}
+    // Timeline dock, for the undo points. An entry for undo point `index`
+    // (the folder "temp<index>") appended with its 160 x 120 RGB16 picture
+    // (115,200 bytes; null: no picture) and note, highlighted, the title
+    // recomputed when asked. All entries removed, except right after
+    // SetLoadingUndoPoint(true): then they stay once, for the undo point
+    // being loaded. An entry highlighted. An undo point's folder and entry
+    // removed, the later folders renumbered and the undo level lowered. The
+    // title with count and disk space recomputed. The index of the newest
+    // entry (-1: none, or during a load), which a load keeps across its
+    // project reset.
+    virtual void AddEntry(const uint16_t * /*thumbnail*/, int /*index*/, const QString & /*note*/,
+                          bool /*updateTitle*/)
+    {
+    }
+    virtual void Clear() {}
+    virtual void HighlightEntry(int /*index*/) {}
+    virtual void RemoveUndoPoint(int /*index*/) {}
+    virtual void UpdateTitle() {}
+    virtual void SetLoadingUndoPoint(bool /*loading*/) {}
+    virtual int LastIndex() { return -1; }
+    virtual void SetLastIndex(int /*index*/) {}
 
     // Post-processing dock: its parts of a run's settings snapshot, filled
     // on the GUI thread before the run; what a full-size run hands back

@@ -12,6 +12,7 @@
 #include "docks/infodocks/HDRExifDockwidget.h"
 #include "docks/infodocks/HDRHistogramDockWidget.h"
 #include "docks/infodocks/HDRInfoDockWidget.h"
+#include "docks/timeline/HDRTimelineDockWidget.h"
 #include "docks/viewers/PanoramaView.h"
 #include "docks/viewers/SequencePlayer.h"
 #include "gui/toolkit/RAWDevelopmentWindow.h"
@@ -62,6 +63,10 @@ QDockWidget *CreateInfoDockStart(QWidget *mainWindow)
     dock->setTitleBarWidget(new QWidget(dock));
     dock->show();
     return dock;
+}
+QDockWidget *CreateTimelineDock(QWidget *mainWindow)
+{
+    return new HDRTimelineDockWidget(MainWindowText("Timeline Window"), mainWindow);
 }
 QDialog *CreateGradientWindow(QWidget *mainWindow) { return new HDRGradientWindow(mainWindow); }
 int ChooseGradient(QDialog *dialog) { return static_cast<HDRGradientWindow *>(dialog)->Choose(); }
@@ -143,6 +148,7 @@ void RegisterProgramDocks()
     RegisterMainWindowDock({"m_pHistogramDock", Qt::LeftDockWidgetArea, &CreateHistogramDock});
     RegisterMainWindowDock({"m_pInfoDockWidget", Qt::BottomDockWidgetArea, &CreateInfoDock});
     RegisterMainWindowDock({"m_pInfoDockWidgetStart", Qt::TopDockWidgetArea, &CreateInfoDockStart});
+    RegisterMainWindowDock({"timeline_window", Qt::BottomDockWidgetArea, &CreateTimelineDock});
     SMainWindowDialog gradient{"gradient_window", &CreateGradientWindow};
     gradient.choose = &ChooseGradient;
     RegisterMainWindowDialog(gradient);

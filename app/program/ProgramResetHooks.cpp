@@ -4,6 +4,7 @@
 #include "docks/compare/CompareDockWidget.h"
 #include "docks/hdroperator/HDROperatorDockWidget.h"
 #include "docks/imageview/HDRImagePreview.h"
+#include "docks/timeline/HDRTimelineDockWidget.h"
 #include "docks/viewers/PanoramaView.h"
 #include "docks/viewers/SequencePlayer.h"
 #include "gui/toolkit/ParameterSlider.h"
@@ -80,6 +81,12 @@ void ResetCompareDock(QWidget *object)
         dock->Reset();
 }
 
+void ClearTimeline(QWidget *object)
+{
+    if (auto *dock = As<HDRTimelineDockWidget>(object))
+        dock->Clear();
+}
+
 void ResetSequencePlayer(QWidget *object)
 {
     if (auto *player = As<CSequencePlayer>(object))
@@ -103,6 +110,7 @@ void RegisterProgramResetHooks()
     hooks.resetViewTools = &ResetViewTools;
     hooks.resetPanoramaView = &ResetPanoramaView;
     hooks.resetCompareDock = &ResetCompareDock;
+    hooks.clearTimeline = &ClearTimeline;
     hooks.resetSequencePlayer = &ResetSequencePlayer;
     hooks.clearColorModule = &ClearColorModule;
     SetProjectResetHooks(hooks);

@@ -22,6 +22,18 @@ IDockHost &IDockHost::Get()
     return standIn;
 }
 
+int IDockHost::changeCount() { return 0; }
+
+int IDockHost::undoLevel() { return -1; }
+
+void IDockHost::UpdateUndoMenu(int) {}
+
+void IDockHost::SyncTimelineAction() {}
+
+void IDockHost::SaveUndoPoint() { LogNotBuilt("SaveUndoPoint"); }
+
+void IDockHost::loadUndoLevel(int) { LogNotBuilt("loadUndoLevel"); }
+
 void CStandInDockHost::updateCurrentPostProcessing() { LogNotBuilt("updateCurrentPostProcessing"); }
 
 void CStandInDockHost::WaitForPresetPreviews() { LogNotBuilt("WaitForPresetPreviews"); }

@@ -137,6 +137,24 @@ public:
     virtual bool ShowGeometryPainter(IPositionPicker &picker, const QString &title) = 0;
     // The gradient chooser, modal: the chosen preset 0..55, or -1.
     virtual int ChooseGradientPreset() = 0;
+
+    // --- The undo timeline ----------------------------------------------------
+    // Not pure: each answers as described until the main window overrides
+    // it, so hosts installed by tests of other docks need not know them.
+    // Changes of the project since the last reset or undo point (0 without
+    // a main window).
+    virtual int changeCount();
+    // The index of the newest undo point, -1 for none; setting it also
+    // updates the "Undopunkt holen" action (nothing without a main window).
+    virtual int undoLevel();
+    virtual void UpdateUndoMenu(int level);
+    // The timeline action checked exactly when the timeline has entries.
+    virtual void SyncTimelineAction();
+    // A new undo point of the current state (the timeline gets its entry),
+    // and the project replaced by undo point `index`. Logged "not built"
+    // until the main window's undo points exist.
+    virtual void SaveUndoPoint();
+    virtual void loadUndoLevel(int index);
 };
 
 // Before a host is installed, and behind a host that serves no docks: the

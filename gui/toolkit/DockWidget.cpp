@@ -13,23 +13,24 @@ namespace
 constexpr int kBaseWidth = 282;
 // The content widget leaves room for the scroll area's frame.
 constexpr int kContentInset = 10;
+} // namespace
 
-int ExtraWidth(int screenWidth)
+int DockWidthClass()
 {
+    const int screenWidth = MP_UI_GetScreenWidth();
     if (screenWidth >= 3840)
         return 250;
     if (screenWidth >= 2560)
         return 140;
     return 60;
 }
-} // namespace
 
 HDRDockWidget::HDRDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
     : QDockWidget(title, parent, flags)
 {
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    setFixedWidth(kBaseWidth + ExtraWidth(MP_UI_GetScreenWidth()));
+    setFixedWidth(kBaseWidth + DockWidthClass());
     m_strTitle = title;
 
     m_pContentWidget = new QWidget();

@@ -10,6 +10,11 @@
 class QScrollArea;
 class QVBoxLayout;
 
+// The desktop width class of the docks: 60 below 2560 pixels, 140 below
+// 3840, else 250. Docks are this plus 282 pixels wide; the picture labels
+// inside them grow with it.
+int DockWidthClass();
+
 class HDRDockWidget : public QDockWidget
 {
     Q_OBJECT

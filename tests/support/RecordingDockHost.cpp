@@ -45,6 +45,28 @@ const uint16_t *CRecordingDockHost::GetCurrentResultImage(int &width, int &heigh
     return present ? m_ResultImage.data() : nullptr;
 }
 
+void CRecordingDockHost::UpdateUndoMenu(int level)
+{
+    Record(QStringLiteral("UpdateUndoMenu(%1)").arg(level));
+    m_iUndoLevel = level < 0 ? -1 : level;
+}
+
+void CRecordingDockHost::SyncTimelineAction() { Record(QStringLiteral("SyncTimelineAction")); }
+
+void CRecordingDockHost::SaveUndoPoint()
+{
+    Record(QStringLiteral("SaveUndoPoint"));
+    if (m_OnSaveUndoPoint)
+        m_OnSaveUndoPoint();
+}
+
+void CRecordingDockHost::loadUndoLevel(int index)
+{
+    Record(QStringLiteral("loadUndoLevel(%1)").arg(index));
+    if (m_OnLoadUndoLevel)
+        m_OnLoadUndoLevel(index);
+}
+
 void CRecordingDockHost::StoreViewState() { Record(QStringLiteral("StoreViewState")); }
 
 void CRecordingDockHost::RestoreViewState() { Record(QStringLiteral("RestoreViewState")); }

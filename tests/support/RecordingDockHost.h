@@ -134,6 +134,21 @@ public:
     std::function<bool(IPositionPicker &picker, const QString &title)> m_OnGeometryPainter;
     int m_iGradientAnswer = -1;
 
+    // The undo timeline: the counts answer m_iChangeCount and m_iUndoLevel;
+    // "UpdateUndoMenu(<level>)" (storing the level), "SyncTimelineAction",
+    // "SaveUndoPoint" and "loadUndoLevel(<index>)" are recorded, the last two
+    // then run the test's stand-in for the main window's work.
+    int changeCount() override { return m_iChangeCount; }
+    int undoLevel() override { return m_iUndoLevel; }
+    void UpdateUndoMenu(int level) override;
+    void SyncTimelineAction() override;
+    void SaveUndoPoint() override;
+    void loadUndoLevel(int index) override;
+    int m_iChangeCount = 0;
+    int m_iUndoLevel = -1;
+    std::function<void()> m_OnSaveUndoPoint;
+    std::function<void(int index)> m_OnLoadUndoLevel;
+
     struct SCall
     {
         // The service's name; ResetPresetPreviewStates adds "(true)" or
