@@ -443,6 +443,53 @@ private:
 
 public:
 
+    // --- Export to other programs (HDRMainWindowExternalExport.cpp) ---------
+    // Starts `program` detached with `arguments`: only an absolute path of a
+    // runnable file, never through a shell; a failed start is only logged.
+    void StartExternalProgram(const QString &program, const QStringList &arguments);
+    // The family product chosen in plexariComboBox into selectedexternal.ini.
+    void StoreSelectedExternalEditor();
+    // Exports back to the host that handed the image over ("Photoshop",
+    // "Lightroom", "Photoshop Elements": editor slots 1 to 3), at full size.
+    void exportToSourceApplication();
+
+public slots:
+    // The selected editor (in filter plug-in mode: back to the plug-in).
+    void sendResultImageTo();
+    // Select editor slot 0..11, then sendResultImageTo.
+    void sendResultImageToNo1();
+    void sendResultImageToNo2();
+    void sendResultImageToNo3();
+    void sendResultImageToNo4();
+    void sendResultImageToNo5();
+    void sendResultImageToNo6();
+    void sendResultImageToNo7();
+    void sendResultImageToNo8();
+    void sendResultImageToNo9();
+    void sendResultImageToNo10();
+    void sendResultImageToNo11();
+    void sendResultImageToNo12();
+    // Names the export file, saves the result there and hands a written file
+    // to `program` (in filter plug-in mode: closes the window for the
+    // plug-in instead).
+    void saveResultImageAndSendTo(const QString &program, bool useOriginalPath, const QString &ending);
+    // --- Exposure series as files (HDRMainWindowSeriesExport.cpp) ----------
+    // `path` is the name pattern of the numbered files; empty asks for it.
+    void createExposureSeries(const QString &path);
+    void exportExposureSeries();
+    void exportExposureSeries(const QString &path);
+
+private:
+    void SendToEditorSlot(int slot, bool fromAction);
+    // The example projects' refusal box; true when it was shown.
+    bool RefuseExampleExport();
+    // Choice box `index` (count, range, method) of the synthetic series: the
+    // chosen button's index, -1 for any other answer.
+    int AskSeriesQuestion(int index) const;
+    QString AskSeriesPath(const QString &filters);
+    void HandSeriesToEditor(const QStringList &paths);
+
+public:
     // --- Before-and-after exports (HDRMainWindowVideoExport.cpp) ------------
     // The edit wiping across the working image and back in fourteen frames,
     // captioned "title - author" (either may be empty), as JPEG of `quality`:

@@ -20,21 +20,6 @@ VORNEL_NOT_BUILT_SLOT(openProjectFromAction)
 VORNEL_NOT_BUILT_SLOT(saveProjectAs)
 VORNEL_NOT_BUILT_SLOT(historyShow)
 VORNEL_NOT_BUILT_SLOT(clipboardResultImage)
-VORNEL_NOT_BUILT_SLOT(sendResultImageToPlexari)
-VORNEL_NOT_BUILT_SLOT(sendResultImageToAction)
-VORNEL_NOT_BUILT_SLOT(sendResultImageToNo1Action)
-VORNEL_NOT_BUILT_SLOT(sendResultImageToNo2Action)
-VORNEL_NOT_BUILT_SLOT(sendResultImageToNo3Action)
-VORNEL_NOT_BUILT_SLOT(sendResultImageToNo4Action)
-VORNEL_NOT_BUILT_SLOT(sendResultImageToNo5Action)
-VORNEL_NOT_BUILT_SLOT(sendResultImageToNo6Action)
-VORNEL_NOT_BUILT_SLOT(sendResultImageToNo7Action)
-VORNEL_NOT_BUILT_SLOT(sendResultImageToNo8Action)
-VORNEL_NOT_BUILT_SLOT(sendResultImageToNo9Action)
-VORNEL_NOT_BUILT_SLOT(sendResultImageToNo10Action)
-VORNEL_NOT_BUILT_SLOT(sendResultImageToNo11Action)
-VORNEL_NOT_BUILT_SLOT(sendResultImageToNo12Action)
-VORNEL_NOT_BUILT_SLOT(createExposureSeries)
 VORNEL_NOT_BUILT_SLOT(setUndo)
 VORNEL_NOT_BUILT_SLOT(getUndo)
 VORNEL_NOT_BUILT_SLOT(rawModule)
@@ -48,9 +33,3 @@ VORNEL_NOT_BUILT_SLOT(removeAddonClicked)
 VORNEL_NOT_BUILT_SLOT(infoAddonClicked)
 
 #undef VORNEL_NOT_BUILT_SLOT
-
-void HDRMainWindow::SelectedPlexariComboBoxChanged(int index)
-{
-    std::printf("HDRMainWindow::SelectedPlexariComboBoxChanged(%d): not built\n", index);
-    std::fflush(stdout);
-}

@@ -3,8 +3,12 @@
 // answered from the options interface that stands behind the window.
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
+#include <QVariant>
+
+#include <functional>
 
 class HDROptionsWindow : public QObject
 {
@@ -18,6 +22,34 @@ public:
     // The display name of external editor slot `slot` (0..11); empty for a
     // slot without a name or outside the range.
     QString externalEditorName(int slot) const;
+
+    // The external editor slots' program paths. The window's fields start as
+    // the stored options; selecting a slot or choosing a program changes the
+    // fields, and applyClicked stores them.
+    // The options key of slot `slot`'s program path; empty outside 0..11.
+    static QString ExternalEditorPathKey(int slot);
+    // The slot's field as it stands, unchecked.
+    QString externalEditorField(int slot) const;
+    // The slot's program when it is a runnable program (an absolute path of
+    // an executable regular file), else empty.
+    QString externalEditorPath(int slot) const;
+    // The selected slot ("external/index", limited to 0..11) and its program.
+    int selectedExternalEditor() const;
+    QString selectedExternalEditorPath() const;
+    QString selectedExternalEditorField() const;
+    // Makes `slot` the selected one; other values are ignored.
+    void selectExternalEditor(int slot);
+    // Asks for a program for the selected slot (a file dialog of executable
+    // files, titled "Programm auswählen", starting at the slot's path); a
+    // chosen file goes into the slot's field. False when cancelled.
+    bool selectExternalClicked();
+    // Stores every field that was changed; true when they were kept.
+    bool applyClicked();
+    // How applied fields are kept: by default written into options.ini of
+    // the settings folder (the file store reads them at once); tests put
+    // their options store in its place. Empty brings back the file.
+    using OptionsWriter = std::function<bool(const QHash<QString, QVariant> &values)>;
+    static void SetOptionsWriter(OptionsWriter writer);
 
     // The configured folders of single images ("paths/single") and of
     // presets ("paths/presets"): empty when not set, the current working
@@ -45,6 +77,9 @@ public:
     bool luminancePerPixel() const { return m_bLuminancePerPixel; }
 
 private:
+    QVariant FieldValue(const QString &key) const;
+    // Changed fields by options key, until they are applied.
+    QHash<QString, QVariant> m_Fields;
     bool m_bLuminanceAuto = false;
     bool m_bLuminancePerPixel = false;
 };

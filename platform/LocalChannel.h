@@ -17,6 +17,12 @@ namespace platform
 // to everyone else. Empty with `error` set when that cannot be had.
 QString PrivateSocketFolder(const QString &name, QString &error);
 
+// The user's private folder `name` in the system's temporary folder:
+// "<temp>/<name>-<uid>", with the same checks and creation as above. Export
+// and work folders live there, so no other user can read or plant files in
+// them. Empty with `error` set when that cannot be had.
+QString PrivateTempFolder(const QString &name, QString &error);
+
 // True when the peer of the connected local socket `descriptor` runs as the
 // same user as this process.
 bool LocalPeerIsCurrentUser(qintptr descriptor);

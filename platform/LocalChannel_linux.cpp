@@ -50,6 +50,11 @@ QString PrivateSocketFolder(const QString &name, QString &error)
         const QString folder = QDir(runtime).filePath(name);
         return ensurePrivateFolder(folder, error) ? folder : QString();
     }
+    return PrivateTempFolder(name, error);
+}
+
+QString PrivateTempFolder(const QString &name, QString &error)
+{
     // The shared temporary folder: the name carries the user id, and the
     // checks above refuse a folder someone else made under that name.
     const QString folder = QDir(QDir::tempPath()).filePath(QStringLiteral("%1-%2").arg(name).arg(getuid()));

@@ -221,6 +221,66 @@
         <source>Ordner festlegen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Drei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(-1 .. 0 EV .. +1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(-2 .. 0 EV .. +2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(-4 .. 0 EV .. +4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(-6 .. 0 EV .. +6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>
@@ -3626,6 +3686,38 @@
         <source>Maske wird gespeichert</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Export nicht möglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Exportordner kann nicht angelegt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -4446,6 +4538,13 @@
     </message>
     <message>
         <source>Entropie</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDROptionsWindow</name>
+    <message>
+        <source>Programm auswählen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14137,6 +14236,14 @@
     </message>
     <message>
         <source>Maske speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

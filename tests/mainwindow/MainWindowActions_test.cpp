@@ -135,7 +135,14 @@ const std::string kLayoutSlots[] = {"OnTimelineWindowAct",  "OnCompareWindowAct"
                                     "benchmark",            "styleSheetActClicked", "resetInterfaceSettings",
                                     "statistic",            "about",                "homepage",
                                     "updateCheckOnMenu",    "exit",                 "loadImageFromAction",
-                                    "postProcessing",       "saveResultImage",      "printResultImage"};
+                                    "postProcessing",       "saveResultImage",      "printResultImage",
+                                    "sendResultImageToPlexari", "sendResultImageToAction", "sendResultImageToNo1Action",
+                                    "sendResultImageToNo2Action", "sendResultImageToNo3Action",
+                                    "sendResultImageToNo4Action", "sendResultImageToNo5Action",
+                                    "sendResultImageToNo6Action", "sendResultImageToNo7Action",
+                                    "sendResultImageToNo8Action", "sendResultImageToNo9Action",
+                                    "sendResultImageToNo10Action", "sendResultImageToNo11Action",
+                                    "sendResultImageToNo12Action", "createExposureSeries"};
 
 TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
 {
@@ -366,8 +373,9 @@ TEST_F(MainWindowFamilyProducts, RestoredChoiceIsSelectedWithoutReachingTheChang
     EXPECT_EQ(window->plexariComboBox->currentIndex(), 1);
     EXPECT_EQ(output.find("SelectedPlexariComboBoxChanged"), std::string::npos);
 
-    // Afterwards a change of choice reaches it.
-    EXPECT_EQ(CaptureOutput([&window] { window->plexariComboBox->setCurrentIndex(0); }),
-              "HDRMainWindow::SelectedPlexariComboBoxChanged(0): not built\n");
+    // Afterwards a change of choice reaches it and is remembered.
+    window->plexariComboBox->setCurrentIndex(0);
+    const QSettings ini(QDir::homePath() + QStringLiteral("/Vornel Qel/selectedexternal.ini"), QSettings::IniFormat);
+    EXPECT_EQ(ini.value(QStringLiteral("Selected")).toString(), window->plexariComboBox->itemText(0));
 }
 } // namespace
