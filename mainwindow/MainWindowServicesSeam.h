@@ -126,6 +126,10 @@ public:
     // The result's save dialogs and the recovery save of the application.
     bool saveProjectToPath(const QString &path) override { return m_Window.saveProjectToPath(path); }
     void SaveDepthMapDialog() override { m_Window.SaveDepthMapDialog(); }
+    void SaveMaskDialog(int width, int height, const uint16_t *mask) override
+    {
+        m_Window.SaveMaskDialog(width, height, mask);
+    }
     void SaveFocusPeakingMask(int width, int height, const uint16_t *mask) override
     {
         m_Window.SaveFocusPeakingMask(width, height, mask);
