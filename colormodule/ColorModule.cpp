@@ -176,7 +176,7 @@ void CColorModule::tCreateImages()
 void CColorModule::CleanUp()
 {
     m_pColorControls->ReleaseColorImages();
-    m_pImageControls->Image()->ReleasePictures();
+    m_pImageControls->Image()->CleanUp();
     m_pRadarControls->RadarImage()->ReleasePicture();
     m_pHistogrammControls->HistogramImage()->ReleasePicture();
     LogLine(QStringLiteral("CColorModule::CleanUp()"));
@@ -294,6 +294,22 @@ const ColorModule::SColorModuleCalcParams &CColorModule::GetCalcParams()
 std::vector<SColorLayerSettings> CColorModule::GetLayerSettings() const { return m_pColorControls->GetLayerSettings(); }
 
 bool CColorModule::IsPicking() const { return m_pColorControls->IsPicking(); }
+
+ColorModule::SLayerStates CColorModule::GetLayerStates() const
+{
+    ColorModule::SLayerStates states;
+    for (int i = 0; i < m_pColorControls->LayerCount(); ++i)
+    {
+        const CColorLayer *layer = m_pColorControls->Layer(i);
+        if (states.iOpen < 0 && layer->IsOpen())
+            states.iOpen = i;
+        if (states.iPickSrc < 0 && layer->IsPickingSrc())
+            states.iPickSrc = i;
+        if (states.iPickDst < 0 && layer->IsPickingDst())
+            states.iPickDst = i;
+    }
+    return states;
+}
 
 int CColorModule::ResultLayerLimit() const
 {

@@ -60,6 +60,7 @@ public:
     bool CalcImage(const ColorModule::SColorModuleCalcParams &block) override;
     std::vector<SColorLayerSettings> GetLayerSettings() const override;
     bool IsPicking() const override;
+    ColorModule::SLayerStates GetLayerStates() const override;
     int ResultLayerLimit() const override;
     bool IsRealtimeUpdate() const override;
     QColor GetModifiedMaskColor() const override;

@@ -22,6 +22,15 @@ namespace ColorModule
 {
 class CImage;
 
+// Positions in the layer list, -1 for none: the first open layer and the
+// first layers that wait for a source and for a destination pick.
+struct SLayerStates
+{
+    int iOpen = -1;
+    int iPickSrc = -1;
+    int iPickDst = -1;
+};
+
 class IColorModuleWindow
 {
 public:
@@ -46,6 +55,7 @@ public:
     virtual std::vector<SColorLayerSettings> GetLayerSettings() const = 0;
     // True while a layer waits for a source or destination pick.
     virtual bool IsPicking() const = 0;
+    virtual SLayerStates GetLayerStates() const = 0;
     // How many layers the result picture shows: up to the layer that waits
     // for a source pick (the user picks from the image as it enters that
     // layer), else up to and including the open layer, else all (-1).

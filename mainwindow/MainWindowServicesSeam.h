@@ -127,6 +127,10 @@ public:
     bool saveProjectToPath(const QString &path) override { return m_Window.saveProjectToPath(path); }
     void SaveDepthMapDialog() override { m_Window.SaveDepthMapDialog(); }
     void exportToSourceApplication() override { m_Window.exportToSourceApplication(); }
+    void SaveMaskDialog(int width, int height, const uint16_t *mask) override
+    {
+        m_Window.SaveMaskDialog(width, height, mask);
+    }
     void SaveFocusPeakingMask(int width, int height, const uint16_t *mask) override
     {
         m_Window.SaveFocusPeakingMask(width, height, mask);

@@ -209,6 +209,8 @@ void MainWindowServices::togglePreviewModeButton() { LogNotBuilt("togglePreviewM
 
 void MainWindowServices::SaveDepthMapDialog() { LogNotBuilt("SaveDepthMapDialog"); }
 
+void MainWindowServices::SaveMaskDialog(int, int, const uint16_t *) { LogNotBuilt("SaveMaskDialog"); }
+
 void MainWindowServices::exportToSourceApplication() { LogNotBuilt("exportToSourceApplication"); }
 
 void MainWindowServices::exit() { LogNotBuilt("exit"); }

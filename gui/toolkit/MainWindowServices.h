@@ -16,6 +16,8 @@
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
+
 class HDRStatistic;
 class IRAWDevelopmentWindow;
 struct SSePa_CalcParams;
@@ -160,6 +162,9 @@ public:
     virtual void togglePreviewModeButton();
     // Asks for a file and saves the series' depth map there.
     virtual void SaveDepthMapDialog();
+    // Asks for a file name and writes the Grey16 mask of width x height
+    // samples there as an image; a cancelled dialog writes nothing.
+    virtual void SaveMaskDialog(int width, int height, const uint16_t *mask);
     // The plug-in hand-over: the result back to the application it came
     // from, and leaving the program.
     virtual void exportToSourceApplication();

@@ -28,6 +28,7 @@ public:
     bool CalcImage(const ColorModule::SColorModuleCalcParams &) override { return true; }
     std::vector<SColorLayerSettings> GetLayerSettings() const override { return m_pList->GetLayerSettings(); }
     bool IsPicking() const override { return m_pList->IsPicking(); }
+    ColorModule::SLayerStates GetLayerStates() const override { return {}; }
     int ResultLayerLimit() const override { return -1; }
     bool IsRealtimeUpdate() const override { return m_bRealtime; }
     QColor GetModifiedMaskColor() const override { return Qt::white; }
