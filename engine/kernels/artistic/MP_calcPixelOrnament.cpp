@@ -33,6 +33,8 @@ constexpr int kStrokePasses = 4;
 struct OrnamentBlock : MP_OpBlock
 {
     uint16_t *plane = nullptr;   // ornament opacity, 0 .. 65535
+    uint16_t *discs = nullptr;   // the discs as drawn, side x side
+    int side = 0;                // max(width, height)
     const float *radius = nullptr;
     const float *pull = nullptr;
     int firstIndex = 0;          // stroke index of the current pass's job index 0
@@ -42,8 +44,8 @@ struct OrnamentBlock : MP_OpBlock
     float colour[3] = {};        // 0 .. 1
 };
 
-// Race-free maximum: the plane holds the largest value any job wrote to the
-// pixel, whatever the order the jobs ran in.
+// Race-free maximum: the disc square holds the largest value any job wrote to
+// the pixel, whatever the order the jobs ran in.
 inline void raiseTo(uint16_t &slot, uint16_t value)
 {
     std::atomic_ref<uint16_t> pixel(slot);
@@ -53,36 +55,56 @@ inline void raiseTo(uint16_t &slot, uint16_t value)
     }
 }
 
-// (row, col) and its mirrors in both axes.
-inline void raiseQuad(const OrnamentBlock &b, int row, int col, uint16_t value)
-{
-    const size_t w = (size_t)b.width;
-    raiseTo(b.plane[row * w + col], value);
-    raiseTo(b.plane[row * w + (b.width - 1 - col)], value);
-    raiseTo(b.plane[(b.height - 1 - row) * w + col], value);
-    raiseTo(b.plane[(b.height - 1 - row) * w + (b.width - 1 - col)], value);
-}
-
-// One disc of radius t at (x, y): falloff from the centre to the rim, written
-// with its mirrors and, where the image has room, transposed.
+// One disc of radius t at (x, y): falloff from the centre to the rim. Each
+// disc pixel raises one entry of the disc square; its mirrors in both axes and
+// across the diagonal are composed into the plane once all discs are drawn
+// (a maximum does not care when it is taken). Pixels past the square reach
+// neither the plane nor any of its mirrors.
 void drawDisc(const OrnamentBlock &b, float x, float y, float t)
 {
     const int u = (int)(t + 0.5f);
     const int iy = (int)y, ix = (int)x;
     const float t2 = t * t;
-    for (int row = iy - u > 0 ? iy - u : 0; row <= iy + u; ++row) {
+    const int lastRow = iy + u < b.side ? iy + u : b.side - 1;
+    const int lastCol = ix + u < b.side ? ix + u : b.side - 1;
+    for (int row = iy - u > 0 ? iy - u : 0; row <= lastRow; ++row) {
         const float ry = ((float)row - y) * ((float)row - y);
         if (ry >= t2)
             continue;
-        for (int col = ix - u > 0 ? ix - u : 0; col <= ix + u; ++col) {
+        uint16_t *line = b.discs + (size_t)row * (size_t)b.side;
+        for (int col = ix - u > 0 ? ix - u : 0; col <= lastCol; ++col) {
             const float d = ((float)col - x) * ((float)col - x) + ry;
             if (!(d < t2))
                 continue;
-            const uint16_t value = (uint16_t)MP_SharedIntLut[(int)(d * 65535.0f / t2)];
-            if (col < b.width && row < b.height)
-                raiseQuad(b, row, col, value);
-            if (col < b.height && row < b.width)
-                raiseQuad(b, col, row, value);
+            raiseTo(line[col], (uint16_t)MP_SharedIntLut[(int)(d * 65535.0f / t2)]);
+        }
+    }
+}
+
+// Plane rows y_begin .. y_end - 1 from the disc square D: a disc pixel (row,
+// col) reached the plane at (row, col) and, transposed, at (col, row), each
+// with its mirrors (row or H - 1 - row, col or W - 1 - col). So the plane at
+// (r, c) is the largest of D at the four mirrors m of (r, c) and at their
+// transposes.
+void MP_calcPixelOrnament_Compose(MP_Job job)
+{
+    const OrnamentBlock &b = job.blockAs<OrnamentBlock>();
+    const size_t side = (size_t)b.side;
+    for (int r = job.y_begin; r < job.y_end; ++r) {
+        const int rows[2] = {r, b.height - 1 - r};
+        const uint16_t *direct[2] = {b.discs + (size_t)rows[0] * side, b.discs + (size_t)rows[1] * side};
+        uint16_t *out = b.plane + (size_t)r * (size_t)b.width;
+        for (int c = 0; c < b.width; ++c) {
+            const int cols[2] = {c, b.width - 1 - c};
+            uint16_t m = 0;
+            for (int i = 0; i < 2; ++i)
+                for (int j = 0; j < 2; ++j) {
+                    const uint16_t d = direct[i][cols[j]];
+                    const uint16_t t = b.discs[(size_t)cols[j] * side + (size_t)rows[i]];
+                    m = d > m ? d : m;
+                    m = t > m ? t : m;
+                }
+            out[c] = m;
         }
     }
 }
@@ -183,12 +205,15 @@ int MP_calcPixelOrnament(int width, int height, uint16_t *source, uint16_t *dest
         b.colour[ch] = p.p[7][2 + ch];
     MP_OpReadCombo(b, p, kComboRow);
 
-    // 1. The plane and the two stroke tables.
-    MP_WorkBlock plane, radius, pull;
+    // 1. The plane, the disc square and the two stroke tables.
+    b.side = width > height ? width : height;
+    MP_WorkBlock plane, discs, radius, pull;
     if (!plane.acquire((size_t)width * (size_t)height * sizeof(uint16_t)) ||
+        !discs.acquire((size_t)b.side * (size_t)b.side * sizeof(uint16_t)) ||
         !radius.acquire((size_t)count * sizeof(float)) || !pull.acquire((size_t)count * sizeof(float)))
         return MP_OUTOFMEMORY;
     b.plane = plane.as<uint16_t>();
+    b.discs = discs.as<uint16_t>();
 
     // 2. The pattern's seed: a fixed start, advanced by the variation slider.
     MP_SetRandomSeed((int)0x87654321u);
@@ -200,7 +225,7 @@ int MP_calcPixelOrnament(int width, int height, uint16_t *source, uint16_t *dest
     // 3.
     if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
-    std::memset(b.plane, 0, (size_t)width * (size_t)height * sizeof(uint16_t));
+    std::memset(b.discs, 0, (size_t)b.side * (size_t)b.side * sizeof(uint16_t));
     // 4. The ray frequencies.
     const float scale[6][2] = {{0.75f, 0.25f}, {0.75f, 0.25f}, {1.5f, 0.5f}, {1.5f, 0.5f}, {2.0f, 1.0f}, {2.0f, 1.0f}};
     for (int m = 0; m < 6; ++m) {
@@ -233,9 +258,12 @@ int MP_calcPixelOrnament(int width, int height, uint16_t *source, uint16_t *dest
         MP_ReportKernelProgress((float)(i + 1) * 0.25f);
     }
 
-    // 7. Compositing in column bands. After an abort the plane is partly
-    // stale; the destination keeps its input.
+    // 7. The plane from the discs, then compositing in column bands. After
+    // an abort the discs are incomplete; the destination keeps its input.
     if (work.aborted)
+        return 0;
+    if (MP_OpRunPasses(MP_calcPixelOrnament_Compose, job, height, MP_OpRowPassCount(height), MP_OP_NO_PROGRESS)
+            .aborted)
         return 0;
     const MP_JobWorker worker = MP_OpNeedsBlend(b, p) ? MP_calcPixelOrnament_ColsBlend : MP_calcPixelOrnament_Cols;
     MP_OpRunColumnPasses(worker, job, width, MP_OpRowPassCount(height), MP_OP_NO_PROGRESS);
