@@ -5,6 +5,11 @@
 // the frame is the unit. Prints engine ms, OpenCV ms, their ratio and both in
 // copies.
 //
+// Beside the wall time each row shows the processor time the process spent
+// in the run (all threads, median of the same runs): on a machine busy with
+// other work, waiting for a time slice inflates the wall time of the
+// operation that waits more often, the processor time hardly.
+//
 //   bench_vs_opencv [threads [name]]  every pair at `threads` (default 6), or
 //                               those whose name contains `name`
 //   bench_vs_opencv --scaling   one point, one window and one tone-mapping
@@ -26,6 +31,8 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -39,18 +46,34 @@ namespace
 {
 constexpr int kRuns = 7;
 
+// Processor time of the process so far (user and system, all threads), ms.
+double processCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3;
+}
+
+// The median processor ms of the last medianMs.
+double g_lastCpuMs = 0.0;
+
 double medianMs(const std::function<void()> &prepare, const std::function<void()> &run)
 {
     prepare();
     run();
-    std::vector<double> ms;
+    std::vector<double> ms, cpu;
     for (int i = 0; i < kRuns; ++i) {
         prepare();
+        const double c0 = processCpuMs();
         const auto t0 = std::chrono::steady_clock::now();
         run();
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        cpu.push_back(processCpuMs() - c0);
     }
     std::nth_element(ms.begin(), ms.begin() + kRuns / 2, ms.end());
+    std::nth_element(cpu.begin(), cpu.begin() + kRuns / 2, cpu.end());
+    g_lastCpuMs = cpu[kRuns / 2];
     return ms[kRuns / 2];
 }
 
@@ -291,14 +314,15 @@ void runPairs(int threads, const char *only)
 
     std::printf("%d threads, %d x %d RGB16, median of %d runs; plain copy %.1f ms\n", threads, kBenchWidth,
                 kBenchHeight, kRuns, copy);
-    std::printf("%-22s %10s %10s %7s %9s %9s\n", "operation", "engine ms", "OpenCV ms", "ratio", "eng copy",
-                "cv copy");
+    std::printf("%-22s %10s %10s %7s %9s %9s %9s %9s %7s\n", "operation", "engine ms", "OpenCV ms", "ratio",
+                "eng copy", "cv copy", "eng cpu", "cv cpu", "ratio");
     for (const SRow &r : rows) {
         if (only && !std::strstr(r.name, only))
             continue;
-        const double engine = r.engine(), opencv = r.opencv();
-        std::printf("%-22s %10.1f %10.1f %6.2fx %9.1f %9.1f\n", r.name, engine, opencv, engine / opencv,
-                    engine / copy, opencv / copy);
+        const double engine = r.engine(), engineCpu = g_lastCpuMs;
+        const double opencv = r.opencv(), opencvCpu = g_lastCpuMs;
+        std::printf("%-22s %10.1f %10.1f %6.2fx %9.1f %9.1f %9.1f %9.1f %6.2fx\n", r.name, engine, opencv,
+                    engine / opencv, engine / copy, opencv / copy, engineCpu, opencvCpu, engineCpu / opencvCpu);
         std::fflush(stdout);
     }
 }

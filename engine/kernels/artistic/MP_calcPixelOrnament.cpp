@@ -9,6 +9,7 @@
 #include "engine/kernels/common/MP_OpFrame.h"
 #include "engine/runtime/core/MP_AnimationSettings.h"
 #include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
@@ -17,6 +18,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace
 {
@@ -29,10 +33,19 @@ constexpr float kPi = 3.1415927f;
 // drawn, and the ornament must not change with the number of threads.
 constexpr int kStrokeJobs = 16;
 constexpr int kStrokePasses = 4;
+// Up to this many bytes of disc squares, every stroke job draws into a square
+// of its own with plain maxima, and the squares are merged afterwards: the
+// jobs' discs overlap heavily, and on a shared square each raise is an atomic
+// update of a cache line other threads write too. Larger pictures share one
+// square (their discs spread wider).
+constexpr size_t kPrivateSquareBytes = 64u << 20;
 
 struct OrnamentBlock : MP_OpBlock
 {
     uint16_t *plane = nullptr;   // ornament opacity, 0 .. 65535
+    uint16_t *discs = nullptr;   // the discs as drawn, side x side, one square per stroke job or one for all
+    int side = 0;                // max(width, height)
+    bool shared = true;          // one square for all stroke jobs
     const float *radius = nullptr;
     const float *pull = nullptr;
     int firstIndex = 0;          // stroke index of the current pass's job index 0
@@ -42,8 +55,37 @@ struct OrnamentBlock : MP_OpBlock
     float colour[3] = {};        // 0 .. 1
 };
 
-// Race-free maximum: the plane holds the largest value any job wrote to the
-// pixel, whatever the order the jobs ran in.
+#if defined(__x86_64__)
+// raiseSpan eight columns at a time in AVX2 lanes, with the same float steps
+// (no contraction) and the same truncation; lanes at or past the rim raise by
+// 0, which changes nothing. Returns the first column it left to the caller.
+__attribute__((target("avx2"))) int raiseSpanAvx2(uint16_t *line, int first, int last, float x, float ry, float t2)
+{
+    const __m256 vx = _mm256_set1_ps(x), vry = _mm256_set1_ps(ry), vt2 = _mm256_set1_ps(t2);
+    const __m256 scale = _mm256_set1_ps(65535.0f);
+    const __m256 lane = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f);
+    int col = first;
+    for (; col + 7 <= last; col += 8) {
+        // Columns stay below 2^24, so their float values are exact.
+        const __m256 dx = _mm256_sub_ps(_mm256_add_ps(_mm256_set1_ps((float)col), lane), vx);
+        const __m256 d = _mm256_add_ps(_mm256_mul_ps(dx, dx), vry);
+        const __m256 inside = _mm256_cmp_ps(d, vt2, _CMP_LT_OQ);
+        if (_mm256_movemask_ps(inside) == 0)
+            continue;
+        const __m256i index = _mm256_and_si256(
+            _mm256_cvttps_epi32(_mm256_div_ps(_mm256_mul_ps(d, scale), vt2)), _mm256_castps_si256(inside));
+        const __m256i value = _mm256_and_si256(_mm256_i32gather_epi32(MP_SharedIntLut, index, 4),
+                                               _mm256_castps_si256(inside));
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(value, value), 0x08);
+        __m128i *slot = reinterpret_cast<__m128i *>(line + col);
+        _mm_storeu_si128(slot, _mm_max_epu16(_mm_loadu_si128(slot), _mm256_castsi256_si128(packed)));
+    }
+    return col;
+}
+#endif
+
+// Race-free maximum: a shared disc square holds the largest value any job wrote to
+// the pixel, whatever the order the jobs ran in.
 inline void raiseTo(uint16_t &slot, uint16_t value)
 {
     std::atomic_ref<uint16_t> pixel(slot);
@@ -53,36 +95,94 @@ inline void raiseTo(uint16_t &slot, uint16_t value)
     }
 }
 
-// (row, col) and its mirrors in both axes.
-inline void raiseQuad(const OrnamentBlock &b, int row, int col, uint16_t value)
+// Raises line[col], col = first .. last, of a stroke job's own square to the
+// disc value at squared distance (col - x)^2 + ry, where that is below t2.
+void raiseSpan(uint16_t *line, int first, int last, float x, float ry, float t2)
 {
-    const size_t w = (size_t)b.width;
-    raiseTo(b.plane[row * w + col], value);
-    raiseTo(b.plane[row * w + (b.width - 1 - col)], value);
-    raiseTo(b.plane[(b.height - 1 - row) * w + col], value);
-    raiseTo(b.plane[(b.height - 1 - row) * w + (b.width - 1 - col)], value);
+    int col = first;
+#if defined(__x86_64__)
+    if (MP_UseAvx2())
+        col = raiseSpanAvx2(line, first, last, x, ry, t2);
+#endif
+    for (; col <= last; ++col) {
+        const float d = ((float)col - x) * ((float)col - x) + ry;
+        if (!(d < t2))
+            continue;
+        const uint16_t value = (uint16_t)MP_SharedIntLut[(int)(d * 65535.0f / t2)];
+        if (line[col] < value)
+            line[col] = value;
+    }
 }
 
-// One disc of radius t at (x, y): falloff from the centre to the rim, written
-// with its mirrors and, where the image has room, transposed.
-void drawDisc(const OrnamentBlock &b, float x, float y, float t)
+// One disc of radius t at (x, y): falloff from the centre to the rim. Each
+// disc pixel raises one entry of the disc square; its mirrors in both axes and
+// across the diagonal are composed into the plane once all discs are drawn
+// (a maximum does not care when it is taken). Pixels past the square reach
+// neither the plane nor any of its mirrors.
+void drawDisc(const OrnamentBlock &b, uint16_t *square, float x, float y, float t)
 {
     const int u = (int)(t + 0.5f);
     const int iy = (int)y, ix = (int)x;
     const float t2 = t * t;
-    for (int row = iy - u > 0 ? iy - u : 0; row <= iy + u; ++row) {
+    const int lastRow = iy + u < b.side ? iy + u : b.side - 1;
+    const int lastCol = ix + u < b.side ? ix + u : b.side - 1;
+    for (int row = iy - u > 0 ? iy - u : 0; row <= lastRow; ++row) {
         const float ry = ((float)row - y) * ((float)row - y);
         if (ry >= t2)
             continue;
-        for (int col = ix - u > 0 ? ix - u : 0; col <= ix + u; ++col) {
+        uint16_t *line = square + (size_t)row * (size_t)b.side;
+        if (!b.shared) {
+            raiseSpan(line, ix - u > 0 ? ix - u : 0, lastCol, x, ry, t2);
+            continue;
+        }
+        for (int col = ix - u > 0 ? ix - u : 0; col <= lastCol; ++col) {
             const float d = ((float)col - x) * ((float)col - x) + ry;
             if (!(d < t2))
                 continue;
-            const uint16_t value = (uint16_t)MP_SharedIntLut[(int)(d * 65535.0f / t2)];
-            if (col < b.width && row < b.height)
-                raiseQuad(b, row, col, value);
-            if (col < b.height && row < b.width)
-                raiseQuad(b, col, row, value);
+            raiseTo(line[col], (uint16_t)MP_SharedIntLut[(int)(d * 65535.0f / t2)]);
+        }
+    }
+}
+
+// Square rows y_begin .. y_end - 1 of the stroke jobs' own squares merged
+// into the first.
+void MP_calcPixelOrnament_Merge(MP_Job job)
+{
+    const OrnamentBlock &b = job.blockAs<OrnamentBlock>();
+    const size_t side = (size_t)b.side, square = side * side;
+    uint16_t *into = b.discs + (size_t)job.y_begin * side;
+    const size_t count = (size_t)(job.y_end - job.y_begin) * side;
+    for (int j = 1; j < kStrokeJobs; ++j) {
+        const uint16_t *from = b.discs + (size_t)j * square + (size_t)job.y_begin * side;
+        for (size_t i = 0; i < count; ++i)
+            into[i] = from[i] > into[i] ? from[i] : into[i];
+    }
+}
+
+// Plane rows y_begin .. y_end - 1 from the disc square D: a disc pixel (row,
+// col) reached the plane at (row, col) and, transposed, at (col, row), each
+// with its mirrors (row or H - 1 - row, col or W - 1 - col). So the plane at
+// (r, c) is the largest of D at the four mirrors m of (r, c) and at their
+// transposes.
+void MP_calcPixelOrnament_Compose(MP_Job job)
+{
+    const OrnamentBlock &b = job.blockAs<OrnamentBlock>();
+    const size_t side = (size_t)b.side;
+    for (int r = job.y_begin; r < job.y_end; ++r) {
+        const int rows[2] = {r, b.height - 1 - r};
+        const uint16_t *direct[2] = {b.discs + (size_t)rows[0] * side, b.discs + (size_t)rows[1] * side};
+        uint16_t *out = b.plane + (size_t)r * (size_t)b.width;
+        for (int c = 0; c < b.width; ++c) {
+            const int cols[2] = {c, b.width - 1 - c};
+            uint16_t m = 0;
+            for (int i = 0; i < 2; ++i)
+                for (int j = 0; j < 2; ++j) {
+                    const uint16_t d = direct[i][cols[j]];
+                    const uint16_t t = b.discs[(size_t)cols[j] * side + (size_t)rows[i]];
+                    m = d > m ? d : m;
+                    m = t > m ? t : m;
+                }
+            out[c] = m;
         }
     }
 }
@@ -95,6 +195,7 @@ void MP_calcPixelOrnament_Strokes(MP_Job job)
     const OrnamentBlock &b = job.blockAs<OrnamentBlock>();
     const int first = b.firstIndex + job.y_begin, end = b.firstIndex + job.y_end;
     const int rays = (int)b.rays;
+    uint16_t *square = b.shared ? b.discs : b.discs + (size_t)job.band * (size_t)b.side * (size_t)b.side;
     for (int i = 0; i < rays; ++i) {
         const float share = (float)i / b.rays;
         const float F = (0.5f * (float)i + 1.9f) * share + 1.0f;
@@ -115,7 +216,7 @@ void MP_calcPixelOrnament_Strokes(MP_Job job)
                 continue;
             lx = x;
             ly = y;
-            drawDisc(b, x, y, b.radius[k]);
+            drawDisc(b, square, x, y, b.radius[k]);
         }
     }
 }
@@ -183,12 +284,17 @@ int MP_calcPixelOrnament(int width, int height, uint16_t *source, uint16_t *dest
         b.colour[ch] = p.p[7][2 + ch];
     MP_OpReadCombo(b, p, kComboRow);
 
-    // 1. The plane and the two stroke tables.
-    MP_WorkBlock plane, radius, pull;
-    if (!plane.acquire((size_t)width * (size_t)height * sizeof(uint16_t)) ||
+    // 1. The plane, the disc square and the two stroke tables.
+    b.side = width > height ? width : height;
+    const size_t squareBytes = (size_t)b.side * (size_t)b.side * sizeof(uint16_t);
+    b.shared = squareBytes * kStrokeJobs > kPrivateSquareBytes;
+    const size_t discBytes = b.shared ? squareBytes : squareBytes * kStrokeJobs;
+    MP_WorkBlock plane, discs, radius, pull;
+    if (!plane.acquire((size_t)width * (size_t)height * sizeof(uint16_t)) || !discs.acquire(discBytes) ||
         !radius.acquire((size_t)count * sizeof(float)) || !pull.acquire((size_t)count * sizeof(float)))
         return MP_OUTOFMEMORY;
     b.plane = plane.as<uint16_t>();
+    b.discs = discs.as<uint16_t>();
 
     // 2. The pattern's seed: a fixed start, advanced by the variation slider.
     MP_SetRandomSeed((int)0x87654321u);
@@ -200,7 +306,7 @@ int MP_calcPixelOrnament(int width, int height, uint16_t *source, uint16_t *dest
     // 3.
     if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
-    std::memset(b.plane, 0, (size_t)width * (size_t)height * sizeof(uint16_t));
+    std::memset(b.discs, 0, discBytes);
     // 4. The ray frequencies.
     const float scale[6][2] = {{0.75f, 0.25f}, {0.75f, 0.25f}, {1.5f, 0.5f}, {1.5f, 0.5f}, {2.0f, 1.0f}, {2.0f, 1.0f}};
     for (int m = 0; m < 6; ++m) {
@@ -233,9 +339,15 @@ int MP_calcPixelOrnament(int width, int height, uint16_t *source, uint16_t *dest
         MP_ReportKernelProgress((float)(i + 1) * 0.25f);
     }
 
-    // 7. Compositing in column bands. After an abort the plane is partly
-    // stale; the destination keeps its input.
+    // 7. The plane from the discs, then compositing in column bands. After
+    // an abort the discs are incomplete; the destination keeps its input.
     if (work.aborted)
+        return 0;
+    if (!b.shared &&
+        MP_OpRunPasses(MP_calcPixelOrnament_Merge, job, b.side, MP_OpRowPassCount(b.side), MP_OP_NO_PROGRESS).aborted)
+        return 0;
+    if (MP_OpRunPasses(MP_calcPixelOrnament_Compose, job, height, MP_OpRowPassCount(height), MP_OP_NO_PROGRESS)
+            .aborted)
         return 0;
     const MP_JobWorker worker = MP_OpNeedsBlend(b, p) ? MP_calcPixelOrnament_ColsBlend : MP_calcPixelOrnament_Cols;
     MP_OpRunColumnPasses(worker, job, width, MP_OpRowPassCount(height), MP_OP_NO_PROGRESS);

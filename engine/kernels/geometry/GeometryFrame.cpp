@@ -104,62 +104,69 @@ inline void sampleInside(float sx, float sy, const MP_GeometryBlock &b, uint16_t
 }
 
 #if defined(__x86_64__)
-// sampleInside for a chunk of positions, eight at a time in AVX2 lanes, black
-// outside the image: the same truncations and the same 32-bit integer steps
-// per lane, so the same bytes. Sample offsets are 32-bit, so the caller keeps
-// it to images of fewer than 2^31 values. A pixel's channels come from two
-// 32-bit reads inside the pixel (channels 0-1 and 1-2), never past it.
+// sampleInside for a chunk of positions, black outside the image: the
+// truncations of eight positions at a time in AVX2 lanes, then each pixel
+// from two 16-byte reads (one per source row, the pixel and its right
+// neighbour in the first six values). The bilinear sums are those of
+// sampleInside in exact integers: with the samples offset by -32768 into the
+// signed range, v0 w0 + v1 w1 = (v0 - 32768) w0 + (v1 - 32768) w1 + 2^29
+// whenever w0 + w1 = 16384, so one multiply-add per pair gives the 32-bit sum
+// sampleInside forms. Pixels in the last two columns or the last row (whose
+// reads would leave the row or the image) take sampleInside itself.
 __attribute__((target("avx2"))) void sampleChunkAvx2(const float *sx, const float *sy, int n,
                                                      const MP_GeometryBlock &b, uint16_t *out)
 {
     const __m256 widthF = _mm256_set1_ps((float)b.width), heightF = _mm256_set1_ps((float)b.height);
     const __m256 zero = _mm256_setzero_ps(), unit = _mm256_set1_ps(16384.0f);
-    const __m256i lastColumn = _mm256_set1_epi32(b.width - 1), lastRow = _mm256_set1_epi32(b.height - 1);
-    const __m256i rowValues = _mm256_set1_epi32(b.width * 3), three = _mm256_set1_epi32(3);
-    const __m256i one = _mm256_set1_epi32(1), full = _mm256_set1_epi32(16384), low = _mm256_set1_epi32(0xFFFF);
-    const int *base = reinterpret_cast<const int *>(b.source);
+    // Whole-read pixels: ix < width - 2 and iy < height - 1.
+    const __m256i columnLimit = _mm256_set1_epi32(b.width - 2), rowLimit = _mm256_set1_epi32(b.height - 1);
+    const __m128i offset = _mm_set1_epi16((short)0x8000), bias = _mm_set1_epi32(1 << 29);
+    const size_t stride = (size_t)b.width * 3;
+    alignas(32) int32_t ixs[8], iys[8], fxs[8], fys[8];
     int k = 0;
     for (; k + 8 <= n; k += 8) {
         __m256 x = _mm256_loadu_ps(sx + k), y = _mm256_loadu_ps(sy + k);
         // Ordered comparisons: NaN positions are outside.
         const __m256 in = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, zero, _CMP_GE_OQ), _mm256_cmp_ps(x, widthF, _CMP_LT_OQ)),
                                         _mm256_and_ps(_mm256_cmp_ps(y, zero, _CMP_GE_OQ), _mm256_cmp_ps(y, heightF, _CMP_LT_OQ)));
-        x = _mm256_and_ps(x, in); // outside lanes sample pixel (0, 0) and are cleared below
+        x = _mm256_and_ps(x, in); // outside lanes become (0, 0) and are written black
         y = _mm256_and_ps(y, in);
         const __m256i ix = _mm256_cvttps_epi32(x), iy = _mm256_cvttps_epi32(y);
-        const __m256i ix1 = _mm256_min_epi32(_mm256_add_epi32(ix, one), lastColumn);
-        const __m256i iy1 = _mm256_min_epi32(_mm256_add_epi32(iy, one), lastRow);
         const __m256i fx = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(x, _mm256_cvtepi32_ps(ix)), unit));
         const __m256i fy = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(y, _mm256_cvtepi32_ps(iy)), unit));
-        const __m256i gx = _mm256_sub_epi32(full, fx), gy = _mm256_sub_epi32(full, fy);
-        const __m256i r0 = _mm256_mullo_epi32(iy, rowValues), r1 = _mm256_mullo_epi32(iy1, rowValues);
-        const __m256i c0 = _mm256_mullo_epi32(ix, three), c1 = _mm256_mullo_epi32(ix1, three);
-        const __m256i o[4] = {_mm256_add_epi32(r0, c0), _mm256_add_epi32(r1, c0), _mm256_add_epi32(r0, c1),
-                              _mm256_add_epi32(r1, c1)}; // p00, p01, p10, p11 of sampleInside
-        __m256i v[4][3];
-        for (int q = 0; q < 4; ++q) {
-            const __m256i first = _mm256_i32gather_epi32(base, o[q], 2);
-            const __m256i second = _mm256_i32gather_epi32(base, _mm256_add_epi32(o[q], one), 2);
-            v[q][0] = _mm256_and_si256(first, low);
-            v[q][1] = _mm256_srli_epi32(first, 16);
-            v[q][2] = _mm256_srli_epi32(second, 16);
-        }
-        const __m256i inside = _mm256_castps_si256(in);
-        alignas(32) int32_t result[3][8];
-        for (int c = 0; c < 3; ++c) {
-            const __m256i left = _mm256_srai_epi32(
-                _mm256_add_epi32(_mm256_mullo_epi32(v[0][c], gy), _mm256_mullo_epi32(v[1][c], fy)), 14);
-            const __m256i right = _mm256_srai_epi32(
-                _mm256_add_epi32(_mm256_mullo_epi32(v[2][c], gy), _mm256_mullo_epi32(v[3][c], fy)), 14);
-            const __m256i value = _mm256_srai_epi32(
-                _mm256_add_epi32(_mm256_mullo_epi32(left, gx), _mm256_mullo_epi32(right, fx)), 14);
-            _mm256_store_si256(reinterpret_cast<__m256i *>(result[c]), _mm256_and_si256(value, inside));
-        }
-        uint16_t *o16 = out + 3 * (size_t)k;
+        const __m256i whole = _mm256_and_si256(_mm256_castps_si256(in),
+                                               _mm256_and_si256(_mm256_cmpgt_epi32(columnLimit, ix),
+                                                                _mm256_cmpgt_epi32(rowLimit, iy)));
+        const int wholeMask = _mm256_movemask_ps(_mm256_castsi256_ps(whole));
+        const int inMask = _mm256_movemask_ps(in);
+        _mm256_store_si256(reinterpret_cast<__m256i *>(ixs), ix);
+        _mm256_store_si256(reinterpret_cast<__m256i *>(iys), iy);
+        _mm256_store_si256(reinterpret_cast<__m256i *>(fxs), fx);
+        _mm256_store_si256(reinterpret_cast<__m256i *>(fys), fy);
         for (int i = 0; i < 8; ++i) {
-            o16[3 * i] = (uint16_t)result[0][i];
-            o16[3 * i + 1] = (uint16_t)result[1][i];
-            o16[3 * i + 2] = (uint16_t)result[2][i];
+            uint16_t *o16 = out + 3 * (size_t)(k + i);
+            if (!(wholeMask & (1 << i))) {
+                if (inMask & (1 << i))
+                    sampleInside(sx[k + i], sy[k + i], b, o16);
+                else
+                    o16[0] = o16[1] = o16[2] = 0;
+                continue;
+            }
+            const uint16_t *p0 = b.source + (size_t)iys[i] * stride + 3 * (size_t)ixs[i];
+            const __m128i r0 = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p0)), offset);
+            const __m128i r1 = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p0 + stride)), offset);
+            const __m128i wy = _mm_set1_epi32((int)((uint32_t)fys[i] << 16 | (uint32_t)(16384 - fys[i])));
+            // Column sums: [left 0, left 1, left 2, right 0] and [right 1, right 2, -, -].
+            const __m128i low = _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(r0, r1), wy), bias), 14);
+            const __m128i high = _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(r0, r1), wy), bias), 14);
+            const __m128i right = _mm_alignr_epi8(high, low, 12);
+            const __m128i value = _mm_srai_epi32(
+                _mm_add_epi32(_mm_mullo_epi32(low, _mm_set1_epi32(16384 - fxs[i])), _mm_mullo_epi32(right, _mm_set1_epi32(fxs[i]))),
+                14);
+            const __m128i packed = _mm_packus_epi32(value, value);
+            o16[0] = (uint16_t)_mm_extract_epi16(packed, 0);
+            o16[1] = (uint16_t)_mm_extract_epi16(packed, 1);
+            o16[2] = (uint16_t)_mm_extract_epi16(packed, 2);
         }
     }
     for (; k < n; ++k) {
@@ -180,7 +187,7 @@ void mappedRows(const MP_Job &job, bool blend)
     const MP_Params &p = *job.params;
     float sx[kChunk], sy[kChunk];
 #if defined(__x86_64__)
-    const bool vectors = !blend && !b.wrap && MP_UseAvx2() && (size_t)b.width * (size_t)b.height * 3 < (1u << 31);
+    const bool vectors = !blend && !b.wrap && MP_UseAvx2();
 #endif
     for (int y = job.y_begin; y < job.y_end; ++y) {
         uint16_t *row = b.target + (size_t)y * (size_t)b.width * 3;

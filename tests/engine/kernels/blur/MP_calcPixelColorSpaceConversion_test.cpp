@@ -135,11 +135,18 @@ TEST_F(ColorSpaceConversionTest, DamagedCoefficientsStayDefined)
 TEST_F(ColorSpaceConversionTest, VectorPathsWriteTheSameBytes)
 {
     // An odd width, so that every row ends in a partial span and a partial
-    // vector; both matrix orders, so that intermediates run negative too.
+    // vector; both matrix orders, so that intermediates run negative too;
+    // coefficients at the narrow path's limit of +-8 on black, white and
+    // noise.
     if (!MP_CpuHasAvx2())
         GTEST_SKIP() << "no AVX2 on this processor";
-    const ImageRGB16 source = testsupport::MakeNoiseRGB16(131, 9, 77);
-    for (const auto &[first, second] : {std::pair{&kWideToXYZ, &kXYZToNarrow}, std::pair{&kXYZToNarrow, &kWideToXYZ}}) {
+    const Matrix edgeFirst = {8, -8, 8, -8, 8, -8, 7.999f, 0, -7.999f};
+    const Matrix edgeSecond = {-8, 8, 8, 8, -8, 8, 0.001f, 8, -8};
+    ImageRGB16 source = testsupport::MakeNoiseRGB16(131, 9, 77);
+    for (int i = 0; i < 30; ++i)
+        source.pixels[i] = i % 6 < 3 ? 0 : 65535;
+    for (const auto &[first, second] : {std::pair{&kWideToXYZ, &kXYZToNarrow}, std::pair{&kXYZToNarrow, &kWideToXYZ},
+                                        std::pair{&edgeFirst, &edgeSecond}, std::pair{&edgeSecond, &edgeFirst}}) {
         const auto record = Record(*first, *second);
         MP_SetAvx2Allowed(false);
         const ImageRGB16 baseline = Convert(source, *record, false);

@@ -1,5 +1,6 @@
-// The warps' plain sampler in AVX2 lanes against the baseline, byte for byte:
-// mappings that turn, bend and narrow the picture, on a seeded image whose
+// The warps' plain sampler and the rotation's mapping in AVX2 lanes against
+// the baseline, byte for byte: mappings that turn (with and without a twist),
+// bend and narrow the picture, on a seeded image whose
 // odd width leaves a partial group of lanes at every chunk's end, with black
 // corners where positions leave the image.
 #include "engine/kernels/geometry/GeometryKernels.h"
@@ -30,6 +31,12 @@ TEST_F(VectorSampler, AvxAndBaselineWriteTheSameBytes)
     rotate->p[0][0] = 0.53f;
     rotate->p[1][0] = 0.5f;
     rotate->p[3][0] = rotate->p[3][1] = 0.5f;
+    auto twisted = Record(4);
+    twisted->p[0][0] = 0.41f;
+    twisted->p[1][0] = 0.62f;
+    twisted->p[2][0] = 0.2f;
+    twisted->p[3][0] = 0.37f;
+    twisted->p[3][1] = 0.6f;
     auto lens = Record(2);
     lens->p[0][0] = 0.8f;
     lens->p[1][0] = lens->p[1][1] = 0.5f;
@@ -46,6 +53,7 @@ TEST_F(VectorSampler, AvxAndBaselineWriteTheSameBytes)
         Driver driver;
         const MP_Params &record;
     } cases[] = {{"rotate", MP_calcPixelRotate, *rotate},
+                 {"rotate with twist", MP_calcPixelRotate, *twisted},
                  {"lens", MP_calcPixelLensCorrection, *lens},
                  {"perspective", MP_calcPixelPerspective, *perspective},
                  {"keystone", MP_calcPixelTrapez, *keystone}};
