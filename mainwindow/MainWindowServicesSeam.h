@@ -49,6 +49,10 @@ public:
         ILayoutDock::Of(m_Window.m_pInfoDockWidget).SetInfoText(html);
     }
     void highlightPostProcessingDockWidget() override { m_Window.highlightPostProcessingDockWidget(); }
+    bool fillSharpenProtectComboBox(QComboBox *combo) override
+    {
+        return m_Window.m_pPostProcessingDockWidget && CStandInDockHost::fillSharpenProtectComboBox(combo);
+    }
     bool isPostProcessingMode() override
     {
         return m_Window.postProcessingAct && m_Window.postProcessingAct->isChecked();

@@ -1,5 +1,6 @@
 #include "raw/RawModule.h"
 
+#include "raw/RawModuleAeras.h"
 #include "raw/RawModuleCatalogue.h"
 #include "raw/RawModuleControls.h"
 #include "raw/RawModuleGroupData.h"
@@ -67,6 +68,8 @@ CRawModule::EPreviewMode CRawModule::PreviewMode() const
     }
 }
 
+bool CRawModule::IsPreviewMode() const { return !m_pOptionsAera || m_pOptionsAera->m_bPreviewMode; }
+
 bool CRawModule::IsGridShown() const { return m_pImage && m_pImage->m_bGridShown; }
 
 void CRawModule::SetControls(CRawModuleControls *controls)
@@ -92,6 +95,8 @@ void CRawModule::ConnectPreviewImage()
     connect(m_pImage, &CRawModuleImage::SigPickRotate, m_pControls, &CRawModuleControls::OnPickRotate);
     connect(m_pImage, &CRawModuleImage::SigSetRotate, m_pControls, &CRawModuleControls::OnSetRotate);
 }
+
+void CRawModule::OnUpdate(quint32 flags) { std::printf("CRawModule::OnUpdate(): %u\n", unsigned(flags)); }
 
 void CRawModule::OnFinish() { std::printf("CRawModule::OnFinish()\n"); }
 

@@ -12,6 +12,7 @@
 class CRawModuleControls;
 class CRawModuleHistogramm;
 class CRawModuleImage;
+class CRawModuleOptionsAera;
 class CRawModuleValueContainer;
 
 // The flag word every panel reports with SigUpdate: redevelop the preview,
@@ -63,9 +64,11 @@ public:
     void SetHistogramm(CRawModuleHistogramm *histogramm) { m_pHistogramm = histogramm; }
 
     // The options area's preview mode: the preview image develops the
-    // exposure's preview, not its full-size image. No options area is built
-    // yet, so it counts as on.
-    bool IsPreviewMode() const { return true; }
+    // exposure's preview, not its full-size image. Without an options area
+    // it counts as on.
+    bool IsPreviewMode() const;
+    CRawModuleOptionsAera *OptionsAera() const { return m_pOptionsAera; }
+    void SetOptionsAera(CRawModuleOptionsAera *aera) { m_pOptionsAera = aera; }
 
     // --- Input lock -----------------------------------------------------
     // While a preview develops or a pick runs, the application's input is
@@ -85,6 +88,9 @@ public:
     SRawModuleData m_CurrentData;
 
 public slots:
+    // Every panel's report of a change (RAW_UPDATE_* flags). Until the
+    // dialog's update dispatcher exists it only logs.
+    void OnUpdate(quint32 flags);
     // The lower controls' apply and close buttons. Until the dialog's
     // accept and reject exist they only log.
     void OnFinish();
@@ -109,6 +115,7 @@ private:
     CRawModuleControls *m_pControls = nullptr;
     CRawModuleImage *m_pImage = nullptr;
     CRawModuleHistogramm *m_pHistogramm = nullptr;
+    CRawModuleOptionsAera *m_pOptionsAera = nullptr;
     CRawModuleGroupData *m_pGroupData = nullptr;
 };
 

@@ -24,6 +24,11 @@ namespace
 constexpr float kBorder = 3.0f;
 constexpr float kZoomInStep = 1.1f;
 constexpr float kZoomOutStep = 0.9090909f; // 1 / 1.1 in single precision
+// The display brightness: slider position v gives b = v * scale + base,
+// then b squared below 1 and b to the fourth from 1, b at most top.
+constexpr float kBrightnessScale = 0.79999995f; // bits 3F4CCCCC
+constexpr float kBrightnessBase = 0.6f;
+constexpr float kBrightnessTop = 1.4f;
 
 // One axis of the layout: the offset of the zoomed image (length `size`)
 // from the start of the drawing rectangle (length `span`), with `center`
@@ -209,6 +214,48 @@ void CRawModuleImage::SetZoomFraction(float t)
     const float e = LogBase(kZoomInStep, GetMaxZoom());
     const float s = std::clamp(t * e, 0.0f, e);
     SetZoom(std::pow(kZoomInStep, s));
+}
+
+float CRawModuleImage::GetZoomPosition() const
+{
+    const float e = LogBase(kZoomInStep, GetMaxZoom());
+    if (!(e > 0.0f))
+        return 0.0f;
+    return std::clamp(LogBase(kZoomInStep, m_fZoom) / e, 0.0f, 1.0f);
+}
+
+bool CRawModuleImage::IsZoomable() const
+{
+    if (!HasView())
+        return false;
+    const QRectF d = GetDrawRect();
+    const QRectF p = GetPixmapRectF();
+    // Worth zooming only while the fitted picture is still well below the
+    // largest magnification of one image pixel.
+    const float fitted = std::min(float(d.width() / p.width()), float(d.height() / p.height()));
+    return MaxPixelZoom() * 0.75f > fitted;
+}
+
+float CRawModuleImage::SetBrightness(float v)
+{
+    // The multiplier is the single-precision number just below 0.8, so the
+    // slider's middle gives exactly 1.
+    const float b = v * kBrightnessScale + kBrightnessBase;
+    float factor;
+    if (b < kBrightnessBase) {
+        factor = kBrightnessBase * kBrightnessBase;
+    } else {
+        const float c = std::min(b, kBrightnessTop);
+        factor = c < 1.0f ? c * c : c * c * c * c;
+    }
+    m_fGamma = factor;
+    return factor;
+}
+
+float CRawModuleImage::GetBrightnessPosition() const
+{
+    const float e = m_fGamma >= 1.0f ? 0.25f : 0.5f;
+    return std::clamp((std::pow(m_fGamma, e) - kBrightnessBase) / kBrightnessScale, 0.0f, 1.0f);
 }
 
 void CRawModuleImage::UpdateImageRect()

@@ -75,6 +75,18 @@ public:
     void ZoomTo(const QPointF &center, float factor);
     // The options area's zoom slider, t in 0..1 on a logarithmic scale.
     void SetZoomFraction(float t);
+    // The inverse for the slider: the zoom's exponent over the largest
+    // one's, in 0..1; 0 while there is no zoom range.
+    float GetZoomPosition() const;
+    // Zooming is offered while the fitted picture lies well below the
+    // largest magnification of one pixel (three quarters of it).
+    bool IsZoomable() const;
+    // The display brightness factor (m_fGamma) for brightness slider
+    // position v in 0..1: 0.36 at 0, 1.0 at 0.5, 3.8416 at 1. Only the
+    // display changes, never the development.
+    float SetBrightness(float v);
+    // The slider position that gives the present factor, in 0..1.
+    float GetBrightnessPosition() const;
 
     // Lays the zoomed image out on the widget and keeps the centre where no
     // gap opens at an edge of the drawing rectangle.

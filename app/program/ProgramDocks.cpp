@@ -2,6 +2,7 @@
 
 #include "colormodule/ColorModule.h"
 #include "gui/toolkit/ColorModuleBlock.h"
+#include "gui/toolkit/MainWindowServices.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/MainWindowDocks.h"
 #include "docks/batch/HDRBatchWindow.h"
@@ -143,6 +144,8 @@ void RegisterProgramDocks()
     SetPositionPickerMaker(&MakeHDRPositionPicker);
     RegisterMainWindowDock({"m_pHDROperatorDock", Qt::RightDockWidgetArea, &CreateHDROperatorDock});
     RegisterMainWindowDock({"m_pPostProcessingDockWidget", Qt::RightDockWidgetArea, &CreatePostProcessingDock});
+    // The RAW dialog's area protection offers the dock's protection masks.
+    SetProtectMaskListFiller(&HDRPostProcessingDockWidget::fillSharpenProtectComboBox);
     RegisterMainWindowDock({"compare_window", Qt::LeftDockWidgetArea, &CreateCompareDock});
     RegisterMainWindowDock({"m_pExifDock", Qt::LeftDockWidgetArea, &CreateExifDock});
     RegisterMainWindowDock({"m_pHistogramDock", Qt::LeftDockWidgetArea, &CreateHistogramDock});

@@ -180,3 +180,17 @@ void SetCurrentIndexSilent(QComboBox *box, int index, bool block)
     if (wasBlocked != block)
         box->blockSignals(wasBlocked);
 }
+
+int FindComboIndexByData(const QComboBox *box, int value)
+{
+    if (!box)
+        return -1;
+    for (int i = 0; i < box->count(); ++i) {
+        const QVariant data = box->itemData(i, Qt::UserRole);
+        if (!data.isValid())
+            continue;
+        if (data.toInt() == value)
+            return i;
+    }
+    return -1;
+}

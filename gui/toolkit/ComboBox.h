@@ -68,3 +68,8 @@ private:
 // says, restoring the previous blocking; an index outside the items changes
 // nothing.
 void SetCurrentIndexSilent(QComboBox *box, int index, bool block);
+// The first item whose user-role data reads as `value`, -1 when none (also
+// for a null or empty box). Items without data never match, not even 0;
+// data of another type counts by QVariant's conversion to int ("3" is 3),
+// and data that does not convert counts as 0.
+int FindComboIndexByData(const QComboBox *box, int value);

@@ -19,6 +19,7 @@
 #include <cstdint>
 
 class HDRStatistic;
+class QComboBox;
 class IRAWDevelopmentWindow;
 struct SSePa_CalcParams;
 class QImage;
@@ -172,6 +173,11 @@ public:
     // The application that handed the current image over ("none" after a
     // new project); empty while nothing was handed over.
     virtual QString GetHostApplication();
+    // The post-processing dock's list of protection masks appended to
+    // `combo` (text, icon, the mask kind as user-role data) for windows that
+    // offer the same protection. False, leaving the box as it is, while there
+    // is no post-processing dock.
+    virtual bool fillSharpenProtectComboBox(QComboBox *combo);
 };
 
 // What answers before the main window exists.
@@ -184,6 +190,13 @@ public:
 using DataBufferTransfer = int (*)(int count, const QString *paths, void *const *buffers, const int *widths,
                                    const int *heights, const int *bytesPerPixel);
 void SetDataBufferTransfers(DataBufferTransfer save, DataBufferTransfer load);
+
+// The protection-mask list lives with the post-processing dock, above this
+// room: the program's start hands in the dock's filler when it registers
+// the dock, and fillSharpenProtectComboBox answers through it. Null forgets
+// it (tests).
+using ProtectMaskListFiller = void (*)(QComboBox *combo);
+void SetProtectMaskListFiller(ProtectMaskListFiller filler);
 
 class CStandInMainWindowServices : public virtual MainWindowServices
 {

@@ -374,6 +374,13 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     </message>
 </context>
 <context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <source>Masterbild</source>
+        <translation>Master image</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleGridControl</name>
     <message>
         <source>-</source>
@@ -916,6 +923,48 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     </message>
 </context>
 <context>
+    <name>CRawModuleHistogrammAera</name>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Colour under the mouse pointer as red, green and blue</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Colour under the mouse pointer as hue, saturation and lightness</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleInformationAera</name>
+    <message>
+        <source>Aufnahmedaten</source>
+        <translation>Shooting data</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FNumber</source>
+        <translation>Aperture (f-number) of the master image</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
+        <translation>Exposure time of the master image</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
+        <translation>Focal length of the master image</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
+        <translation>ISO sensitivity of the master image</translation>
+    </message>
+    <message>
+        <source>Resolution: %1x%2 Pixel (%3 MP)</source>
+        <translation>Resolution: %1x%2 pixels (%3 MP)</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleLowerControls</name>
     <message>
         <source>Anwenden</source>
@@ -932,6 +981,33 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     <message>
         <source>tooltip Raw Adjust Window Schließen</source>
         <translation>Closes the window without developing the RAW image.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptionsAera</name>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Preview Mode</source>
+        <translation>Preview mode: develop the preview from the reduced image (faster) instead of the full-size image</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Zoom of the preview image (double click: whole image)</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation>Display brightness of the preview image; the development is not changed (double click: neutral)</translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1137,49 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     <message>
         <source>Profile (%1):</source>
         <translation>Profiles (%1):</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleProtectAera</name>
+    <message>
+        <source>Bildbereiche schützen</source>
+        <translation>Protect image areas</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Protect Effect Reset Settings</source>
+        <translation>Reset the area protection to its defaults</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Protect Effect</source>
+        <translation>Image areas that keep their undeveloped look</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Protect Effect Show</source>
+        <translation>Show the protection mask instead of the developed image</translation>
+    </message>
+    <message>
+        <source>Soften</source>
+        <translation>Soften</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Protect Effect Soften</source>
+        <translation>Softens the edges of the protection mask</translation>
+    </message>
+    <message>
+        <source>Bereichsschutz: Einstellungen zurücksetzen</source>
+        <translation>Area protection: reset settings</translation>
+    </message>
+    <message>
+        <source>Bereichsschutz: Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Area protection: reset all settings to their defaults?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

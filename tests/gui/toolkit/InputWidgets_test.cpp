@@ -316,3 +316,23 @@ TEST_F(InputWidgets, ComboBoxSilentIndexMarksAndItalics)
     box.SetItemSelectable(1, true);
     EXPECT_FALSE(box.itemData(1, Qt::FontRole).isValid());
 }
+
+// The protection lists store the mask kind as item data; other lists carry
+// text data or none. Only data that is there may match.
+TEST_F(InputWidgets, FindComboIndexByDataMatchesOnlyItemsWithData)
+{
+    QComboBox box;
+    EXPECT_EQ(FindComboIndexByData(&box, 0), -1) << "empty box";
+    EXPECT_EQ(FindComboIndexByData(nullptr, 0), -1);
+
+    box.addItem("no data");
+    box.insertSeparator(1);
+    box.addItem("text", QStringLiteral("3"));
+    box.addItem("int", 7);
+    box.addItem("again", 7);
+    box.addItem("not a number", QStringLiteral("x"));
+    EXPECT_EQ(FindComboIndexByData(&box, 3), 2) << "text data converts";
+    EXPECT_EQ(FindComboIndexByData(&box, 7), 3) << "the first of two";
+    EXPECT_EQ(FindComboIndexByData(&box, 0), 5) << "unconvertible data reads as 0, items without data never match";
+    EXPECT_EQ(FindComboIndexByData(&box, 4), -1);
+}
