@@ -11,6 +11,9 @@
 #include <QDialog>
 #include <QPixmap>
 #include <QSize>
+#include <QVector>
+
+#include <cstdint>
 
 class CExposure;
 class CExposureSeries;
@@ -52,6 +55,11 @@ public:
     // and their removal under progress step 17.
     virtual int CountUndoPointsToRemove(int /*maximum*/, double /*minimumFreeGB*/) { return -1; }
     virtual void RemoveOldUndoPoints(int /*maximum*/, double /*minimumFreeGB*/, int /*expected*/) {}
+    // Timeline dock: every entry removed; one entry for undo point `index`
+    // with its 160 x 120 RGB16 thumbnail (copied) and note, `last` for the
+    // newest.
+    virtual void Clear() {}
+    virtual void AddEntry(const uint16_t * /*thumbnail*/, int /*index*/, const QString & /*note*/, bool /*last*/) {}
     // Exposure and presets docks: their labels without highlight; the
     // exposure dock also forgets which picture it displays.
     virtual void resetLabelHighlights() {}
@@ -211,6 +219,21 @@ public:
     QString m_strPluginApplication;
     QString m_strPluginType;
     int m_iPluginModeCalls = 0;
+
+    // As the timeline dock: keeps the entries it is given (their index, note
+    // and newest mark, and the thumbnail's first pixel), so the dock shows
+    // with entries once it is built.
+    struct STimelineEntry
+    {
+        int index;
+        QString note;
+        bool last;
+        uint16_t firstPixel[3];
+    };
+    QVector<STimelineEntry> m_TimelineEntries;
+    void Clear() override { m_TimelineEntries.clear(); }
+    void AddEntry(const uint16_t *thumbnail, int index, const QString &note, bool last) override;
+    int EntryCount() override { return int(m_TimelineEntries.size()); }
 
 signals:
     void closeClicked();

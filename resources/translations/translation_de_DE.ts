@@ -3626,6 +3626,38 @@
         <source>Maske wird gespeichert</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projektversion ist nicht kompatibel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -14078,6 +14110,14 @@
     </message>
     <message>
         <source>Maske speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3638,6 +3638,38 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <source>Maske wird gespeichert</source>
         <translation>Saving mask</translation>
     </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Overwriting the project is not possible</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Example projects cannot be overwritten.</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MyProject</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Project files incomplete.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>The project files are not compatible.</translation>
+    </message>
+    <message>
+        <source>Projektversion ist nicht kompatibel.</source>
+        <translation>The project version is not compatible.</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Undo recovery</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -14095,6 +14127,14 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     <message>
         <source>Maske speichern</source>
         <translation>Save mask</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Saving project</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Loading project</translation>
     </message>
 </context>
 <context>

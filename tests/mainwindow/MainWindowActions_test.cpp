@@ -135,7 +135,8 @@ const std::string kLayoutSlots[] = {"OnTimelineWindowAct",  "OnCompareWindowAct"
                                     "benchmark",            "styleSheetActClicked", "resetInterfaceSettings",
                                     "statistic",            "about",                "homepage",
                                     "updateCheckOnMenu",    "exit",                 "loadImageFromAction",
-                                    "postProcessing",       "saveResultImage",      "printResultImage"};
+                                    "postProcessing",       "saveResultImage",      "printResultImage",
+                                    "openProjectFromAction", "saveProject",         "saveProjectAs"};
 
 TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
 {
