@@ -24,7 +24,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDockWidget>
+#include <QFileInfo>
 
 #include <optional>
 
@@ -54,6 +56,23 @@ bool AskLeavePreviewMode(QWidget *parent, bool sendTo)
 QString MasterFilePath(const CExposureSeries *series)
 {
     return series && series->m_pMaster ? series->m_pMaster->GetFilePath() : QString();
+}
+
+// Where a save dialog opens: the results folder of the options, else the
+// folder of the last dialog. Before the first save neither exists, and an
+// empty folder would open the dialog at the root of the file system: the
+// photo's own folder is where a user looks then, else the home folder.
+QString SaveDialogFolder(const QString &resultsFolder)
+{
+    if (!resultsFolder.isEmpty())
+        return resultsFolder;
+    const QString remembered = LoadLastDialogSetting(kLastDialogPathKey);
+    if (!remembered.isEmpty())
+        return remembered;
+    const QFileInfo source(MasterFilePath(g_pCurrentExposureSeries));
+    if (!source.filePath().isEmpty() && source.absoluteDir().exists())
+        return source.absolutePath();
+    return QDir::homePath();
 }
 } // namespace
 
@@ -103,7 +122,7 @@ bool HDRMainWindow::saveResultImage(const QString &requestedPath, bool sendTo)
             }
             QString selected =
                 lastFormat < kSavedFormatRows ? SavedFormatFilter(lastFormat, kLastSavedFormatDefault) : QString();
-            const QString folder = resultsFolder.isEmpty() ? LoadLastDialogSetting(kLastDialogPathKey) : resultsFolder;
+            const QString folder = SaveDialogFolder(resultsFolder);
             path = GUI::GetSaveFileName(this, tr("Ergebnisbild speichern"), folder + QLatin1Char('/') + DefaultResultName(),
                                         ResultSaveFilterList(), &selected, true);
             if (!sendTo)
@@ -168,7 +187,7 @@ bool HDRMainWindow::SaveGreyImage(EGreyImage member, int width, int height, cons
         // 1. - 3.
         QString selected = tr(dialog.filter);
         const QString resultsFolder = IOptions::Get().resultsPath();
-        QString folder = resultsFolder.isEmpty() ? LoadLastDialogSetting(kLastDialogPathKey) : resultsFolder;
+        QString folder = SaveDialogFolder(resultsFolder);
         // A mask of a hand-over goes back beside the host's image.
         if (member == EGreyImage::eMask && !m_strLifSourcePath.isEmpty())
             folder = m_strLifSourcePath;

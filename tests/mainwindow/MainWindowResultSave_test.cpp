@@ -157,6 +157,7 @@ TEST_F(MainWindowResultSave, FormatAndFolderAreRememberedOnlyForTheDialogsOwnSav
     EXPECT_TRUE(w.saveResultImage());
     EXPECT_EQ(m_strProposed, QStringLiteral("IMG_1"));
     EXPECT_EQ(m_strOfferedFilter, QStringLiteral("Jpeg 8-Bit (*.jpg)")) << "the default before any save";
+    EXPECT_EQ(m_strOfferedFolder, QDir::homePath()) << "no folder known yet and the photo's folder is gone";
     EXPECT_EQ(LoadLastSavedFormat(kLastSavedFormatKey, 99), 7u);
     EXPECT_EQ(LoadLastDialogSetting(kLastDialogPathKey), m_Files.path());
 
