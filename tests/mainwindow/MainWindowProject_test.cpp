@@ -201,6 +201,8 @@ protected:
         FreePostProcessingImages();
         CProjectWriteStaging::SetMoveFunction(nullptr);
         RemoveUndoFolders(m_strSettings);
+        // The save dialog remembered a folder that goes with m_Temp.
+        QFile::remove(m_strSettings + "lastsaveformat.ini");
         RuntimeOptions::Instance().m_bPreviewMode = true;
         MP_UI_SetUndoSave(1);
     }
