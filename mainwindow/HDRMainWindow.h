@@ -211,7 +211,33 @@ public:
     // user cancelled, which stops the load.
     bool newProject();
     bool resetProject();
+    // --- Project files (HDRMainWindowProject.cpp) ----------------------------
+    // Opens the project at `path` (empty: asks for one) into an empty window.
     void openProject(const QString &path);
+    // Writes the current project to m_strProjectPath, staged: the previous
+    // file and data folder stay until everything was written. True when it
+    // was written; a failure is reported in the progress window.
+    bool WriteProject();
+    // Reads the project m_strProjectPath names into a window without a
+    // series; false, with the path emptied, when it was refused or failed.
+    bool ReadProject();
+    // The save mode of the last write (8) or read (the file's, else 3); the
+    // exposure data files are transformed with it.
+    int m_iSaveMode = 8;
+    // The file being written is the snapshot of an undo point.
+    bool m_bIsActualProjectUndo = false;
+
+private:
+    // The undo points up to the undo level (never past the consecutive
+    // folders present) copied into `dataFolder`, with "timeline.ini".
+    bool CopyUndoPointsInto(const QString &dataFolder);
+    // The undo points of a project read back into the settings folder and
+    // onto the timeline.
+    void RecoverUndoPoints(const QString &dataFolder);
+    // The refusal box of a project that cannot be read; the path is emptied.
+    void ShowProjectRefusal(const QString &text);
+
+public:
     // --- New project and examples (HDRMainWindowNewProject.cpp) ------------
     // The unsaved-changes question: 1 "Ja" and the project was saved, 0 no
     // question or "Nein", -1 "Abbrechen" or "Ja" with a save that did not
@@ -826,10 +852,14 @@ public slots:
     void dravikLogo();
     bool newProjectFromAction();
     void openProjectFromAction();
+    void openProjectFromAction(const QString &path);
     void exampleProject();
     // True only when the project was written.
     bool saveProject();
-    void saveProjectAs();
+    // True only when a path was chosen and the project was written.
+    bool saveProjectAs();
+    // WriteProject, or saveProjectAs while the project has no path.
+    bool saveProjectUndo();
     // The open actions: refused in filter plug-in mode, else loadImage.
     void loadImageFromAction(const QString &path = QString(), bool startNew = true);
     // One image; an empty path asks for it.

@@ -54,20 +54,7 @@ QString OpenDialogFolder(const QString &optionFolder)
 IRAWDevelopmentWindow *RAWWindow(QDialog *dialog) { return dynamic_cast<IRAWDevelopmentWindow *>(dialog); }
 } // namespace
 
-// --- Placeholders of the project parts not built yet ---------------------------
-
-void HDRMainWindow::openProject(const QString &path)
-{
-    // Opening starts from an empty window; a cancelled reset keeps the
-    // project that is open.
-    if (m_pExposureSeries && !newProject())
-        return;
-    // Reading the project is not built; its path is taken as the open one.
-    std::printf("HDRMainWindow::openProject(%s): not built\n", path.toLocal8Bit().constData());
-    std::fflush(stdout);
-    if (!path.isEmpty())
-        m_strProjectPath = path;
-}
+// --- Placeholders of the parts not built yet --------------------------------------
 
 void HDRMainWindow::ImportAddon(const QString &path)
 {

@@ -138,6 +138,7 @@ void ResetSubWindows(HDRMainWindow &window)
     ToolWindow(window, "crop_window").Reset(true, false);
     Call(hooks.resetCompareDock, window.m_pCompareDock);
     Call(hooks.clearTimeline, window.m_pTimelineDock);
+    ILayoutDock::Of(window.m_pTimelineDock).Clear();
     ToolWindow(window, "stencil_painter_window").ResetStencils();
     Call(hooks.resetSequencePlayer, window.m_pSequencePlayer);
     ToolWindow(window, "selective_painter_window").Clear();
@@ -450,11 +451,4 @@ void HDRMainWindow::exampleProject()
     // again: only an example opened on an empty window stays marked.
     m_bExampleProject = true;
     openProject(path);
-}
-
-// Writing projects is not built yet: nothing is written.
-bool HDRMainWindow::saveProject()
-{
-    LogNotBuilt("saveProject");
-    return false;
 }

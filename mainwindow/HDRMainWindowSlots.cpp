@@ -16,8 +16,6 @@ void LogNotBuilt(const char *slot)
 #define VORNEL_NOT_BUILT_SLOT(name)                                                                                    \
     void HDRMainWindow::name() { LogNotBuilt(#name); }
 
-VORNEL_NOT_BUILT_SLOT(openProjectFromAction)
-VORNEL_NOT_BUILT_SLOT(saveProjectAs)
 VORNEL_NOT_BUILT_SLOT(historyShow)
 VORNEL_NOT_BUILT_SLOT(clipboardResultImage)
 VORNEL_NOT_BUILT_SLOT(setUndo)

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -68,6 +69,14 @@ void CPlaceholderDock::setPluginMode(const QString &application, const QString &
     m_strPluginApplication = application;
     m_strPluginType = pluginType;
     ++m_iPluginModeCalls;
+}
+
+void CPlaceholderDock::AddEntry(const uint16_t *thumbnail, int index, const QString &note, bool last)
+{
+    STimelineEntry entry{index, note, last, {0, 0, 0}};
+    if (thumbnail)
+        std::copy(thumbnail, thumbnail + 3, entry.firstPixel);
+    m_TimelineEntries.append(entry);
 }
 
 void CPlaceholderDock::OnRadarLock()

@@ -11,6 +11,9 @@
 #include <QDialog>
 #include <QPixmap>
 #include <QSize>
+#include <QVector>
+
+#include <cstdint>
 
 #include <cstdint>
 
@@ -234,6 +237,21 @@ public:
     QString m_strPluginApplication;
     QString m_strPluginType;
     int m_iPluginModeCalls = 0;
+
+    // As the timeline dock: keeps the entries it is given (their index, note
+    // and newest mark, and the thumbnail's first pixel), so the dock shows
+    // with entries once it is built.
+    struct STimelineEntry
+    {
+        int index;
+        QString note;
+        bool last;
+        uint16_t firstPixel[3];
+    };
+    QVector<STimelineEntry> m_TimelineEntries;
+    void Clear() override { m_TimelineEntries.clear(); }
+    void AddEntry(const uint16_t *thumbnail, int index, const QString &note, bool last) override;
+    int EntryCount() override { return int(m_TimelineEntries.size()); }
 
 signals:
     void closeClicked();

@@ -34,6 +34,7 @@ public:
     QString settingsFolder() override { return m_Window.settingsFolder(); }
     HDRStatistic *statistic() override { return m_Window.m_pHDRStatistic.get(); }
     QString pluginType() override { return m_Window.m_strPluginType; }
+    int saveMode() override { return m_Window.m_iSaveMode; }
     QString GetHostApplication() override { return m_Window.GetHostApplication(); }
     QRect mainWindowGeometry() override { return m_Window.geometry(); }
     bool isInfoActionChecked() override { return m_Window.showInfoAct && m_Window.showInfoAct->isChecked(); }

@@ -3835,6 +3835,35 @@
     </message>
     <message>
         <source>Belichtungsreihe wird exportiert.</source>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projektversion ist nicht kompatibel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14363,6 +14392,11 @@
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
+        <source>Projekt speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

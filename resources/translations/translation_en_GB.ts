@@ -3848,6 +3848,36 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     <message>
         <source>Belichtungsreihe wird exportiert.</source>
         <translation>Exporting exposure series.</translation>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Overwriting the project is not possible</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Example projects cannot be overwritten.</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MyProject</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Project files incomplete.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>The project files are not compatible.</translation>
+    </message>
+    <message>
+        <source>Projektversion ist nicht kompatibel.</source>
+        <translation>The project version is not compatible.</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Undo recovery</translation>
     </message>
 </context>
 <context>
@@ -14380,6 +14410,12 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     <message>
         <source>Belichtungsreihe exportieren</source>
         <translation>Export exposure series</translation>
+        <source>Projekt speichern</source>
+        <translation>Saving project</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Loading project</translation>
     </message>
 </context>
 <context>

@@ -142,7 +142,8 @@ const std::string kLayoutSlots[] = {"OnTimelineWindowAct",  "OnCompareWindowAct"
                                     "sendResultImageToNo6Action", "sendResultImageToNo7Action",
                                     "sendResultImageToNo8Action", "sendResultImageToNo9Action",
                                     "sendResultImageToNo10Action", "sendResultImageToNo11Action",
-                                    "sendResultImageToNo12Action", "createExposureSeries"};
+                                    "sendResultImageToNo12Action", "createExposureSeries",
+                                    "openProjectFromAction", "saveProject",         "saveProjectAs"};
 
 TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
 {

@@ -440,10 +440,11 @@ TEST_F(MainWindowResultSave, ProjectSavedUnderAPathOnlyWhenSavingIsPossibleAndSu
     EXPECT_FALSE(w.saveProjectToPath(Path("neu.vornelProject")));
     EXPECT_EQ(w.m_strProjectPath, QStringLiteral("/alt.vornelProject"));
 
-    // Enabled, the save fails (project files are not written yet): still
-    // false, and the window does not claim the new path.
+    // Enabled, a save that fails (its folder is missing) leaves the window
+    // without a claim on the new path.
     w.saveProjectAsAct->setEnabled(true);
-    EXPECT_FALSE(w.saveProjectToPath(Path("neu.vornelProject")));
+    EXPECT_FALSE(w.saveProjectToPath(Path("fehlt/neu.vornelProject")));
     EXPECT_EQ(w.m_strProjectPath, QStringLiteral("/alt.vornelProject"));
-    EXPECT_FALSE(MainWindowServices::Get().saveProjectToPath(Path("neu.vornelProject")));
+    EXPECT_FALSE(MainWindowServices::Get().saveProjectToPath(Path("fehlt/neu.vornelProject")));
+    EXPECT_FALSE(QFileInfo::exists(Path("fehlt")));
 }

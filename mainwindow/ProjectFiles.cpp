@@ -1,0 +1,280 @@
+#include "mainwindow/ProjectFiles.h"
+
+#include "gui/toolkit/FileHelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <variant>
+
+namespace
+{
+// One root key: its name, the member of SProjectRootValues it carries (the
+// member's type is the key's type), whether the reader takes it and the
+// value a missing key reads as.
+using RootMember = std::variant<qint64 SProjectRootValues::*, bool SProjectRootValues::*, int SProjectRootValues::*,
+                                QString SProjectRootValues::*, float SProjectRootValues::*>;
+struct SRootKey
+{
+    const char *key;
+    RootMember member;
+    bool read;
+    QVariant missing;
+};
+
+// In the order they are written.
+const SRootKey kRootKeys[] = {
+    {"Version", &SProjectRootValues::version, true, qint64(0)},
+    {"VersionMajor", &SProjectRootValues::versionMajor, true, qint64(0)},
+    {"VersionMinor", &SProjectRootValues::versionMinor, true, qint64(0)},
+    {"VersionBuild", &SProjectRootValues::versionBuild, true, qint64(0)},
+    {"PostProcessing", &SProjectRootValues::postProcessing, true, false},
+    {"SaveMode", &SProjectRootValues::saveMode, true, 3},
+    {"IsActualProjectUndo", &SProjectRootValues::isActualProjectUndo, false, false},
+    {"VideoIsLoaded", &SProjectRootValues::videoIsLoaded, true, false},
+    {"VideoFilePath", &SProjectRootValues::videoFilePath, true, QString()},
+    {"VideoFrameNr", &SProjectRootValues::videoFrameNr, true, 0},
+    {"VideoDuration", &SProjectRootValues::videoDuration, true, 1.0f},
+};
+
+// The value of `key` as the member's type.
+void ReadInto(SProjectRootValues &values, const SRootKey &key, const QVariant &value)
+{
+    std::visit(
+        [&](auto member) {
+            using T = std::remove_reference_t<decltype(values.*member)>;
+            if constexpr (std::is_same_v<T, qint64>)
+                values.*member = value.toLongLong();
+            else if constexpr (std::is_same_v<T, bool>)
+                values.*member = value.toBool();
+            else if constexpr (std::is_same_v<T, int>)
+                values.*member = value.toInt();
+            else if constexpr (std::is_same_v<T, float>)
+                values.*member = value.toFloat();
+            else
+                values.*member = value.toString();
+        },
+        key.member);
+}
+
+QVariant ValueOf(const SProjectRootValues &values, const SRootKey &key)
+{
+    return std::visit([&](auto member) { return QVariant::fromValue(values.*member); }, key.member);
+}
+
+bool SystemMove(const QString &from, const QString &to)
+{
+    // POSIX rename replaces an existing file in one step and moves a folder
+    // onto a free name; QFile::rename refuses to replace.
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+CProjectWriteStaging::MoveFunction &MoveOverride()
+{
+    static CProjectWriteStaging::MoveFunction move;
+    return move;
+}
+
+bool Move(const QString &from, const QString &to)
+{
+    return MoveOverride() ? MoveOverride()(from, to) : SystemMove(from, to);
+}
+
+// A free name beside `path` for a folder that is not there yet.
+QString FreeSiblingName(const QString &path, const char *tag)
+{
+    for (int i = 0;; ++i)
+    {
+        const QString candidate = path + QStringLiteral(".%1%2").arg(QLatin1String(tag)).arg(i);
+        if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink())
+            return candidate;
+    }
+}
+
+constexpr QFileDevice::Permissions kFolderRights = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                   QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                   QFileDevice::ExeOther;
+constexpr QFileDevice::Permissions kFileRights =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+} // namespace
+
+QString ProjectPathForChosen(const QString &chosen)
+{
+    const QString extension = QString::fromLatin1(kProjectExtension);
+    return chosen.endsWith(extension, Qt::CaseSensitive) ? chosen : chosen + extension;
+}
+
+SProjectPathParts SplitProjectPath(const QString &projectPath)
+{
+    SProjectPathParts parts;
+    const qsizetype slash = projectPath.lastIndexOf(QLatin1Char('/'));
+    parts.folder = slash >= 0 ? projectPath.left(slash) : QString();
+    parts.fileName = projectPath.mid(slash + 1);
+    const qsizetype dot = parts.fileName.lastIndexOf(QLatin1Char('.'));
+    parts.baseName = dot >= 0 ? parts.fileName.left(dot) : parts.fileName;
+    return parts;
+}
+
+QString ProjectDataFolderName(const QString &projectPath)
+{
+    // Only a sibling project file itself: a name of ours that merely holds
+    // the sibling's ending still gets a data folder of ours.
+    const bool sibling = projectPath.endsWith(QLatin1String(kSiblingProjectExtension), Qt::CaseSensitive);
+    return SplitProjectPath(projectPath).baseName +
+           QLatin1String(sibling ? kSiblingDataExtension : kProjectDataExtension);
+}
+
+QString ProjectDataFolder(const QString &projectPath)
+{
+    // A bare file name lies in the working folder, and so does its folder.
+    if (!projectPath.contains(QLatin1Char('/')))
+        return ProjectDataFolderName(projectPath);
+    return SplitProjectPath(projectPath).folder + QLatin1Char('/') + ProjectDataFolderName(projectPath);
+}
+
+SProjectRootValues WrittenRootValues(SProjectRootValues values)
+{
+    values.version = kProjectFormatVersion;
+    values.versionMajor = kProjectVersionMajor;
+    values.versionMinor = kProjectVersionMinor;
+    values.versionBuild = kProjectVersionBuild;
+    return values;
+}
+
+void WriteProjectRootKeys(QSettings &settings, const SProjectRootValues &values)
+{
+    for (const SRootKey &key : kRootKeys)
+        settings.setValue(QLatin1String(key.key), ValueOf(values, key));
+}
+
+SProjectRootValues ReadProjectRootKeys(const QSettings &settings)
+{
+    SProjectRootValues values;
+    for (const SRootKey &key : kRootKeys)
+        if (key.read)
+            ReadInto(values, key, settings.value(QLatin1String(key.key), key.missing));
+    return values;
+}
+
+EProjectVersion CheckProjectVersion(const SProjectRootValues &values)
+{
+    if (values.version > kProjectFormatVersion)
+        return EProjectVersion::eFormatTooNew;
+    const auto combined = [](qint64 major, qint64 minor, qint64 build) {
+        return (major * 100 + minor) * 100000 + build;
+    };
+    // Values far beyond any real version must not overflow 64 bits either.
+    const auto clamp = [](qint64 v) { return std::clamp<qint64>(v, -1000000000, 1000000000); };
+    if (combined(clamp(values.versionMajor), clamp(values.versionMinor), clamp(values.versionBuild)) >
+        combined(kProjectVersionMajor, kProjectVersionMinor, kProjectVersionBuild))
+        return EProjectVersion::eProgramTooNew;
+    return EProjectVersion::eCompatible;
+}
+
+// --- Staged write -----------------------------------------------------------
+
+CProjectWriteStaging::CProjectWriteStaging(const QString &projectPath)
+    : m_strProjectPath(projectPath), m_strDataFolder(ProjectDataFolder(projectPath))
+{
+}
+
+CProjectWriteStaging::~CProjectWriteStaging()
+{
+    m_pSettings.reset();
+    if (m_bCommitted)
+        return;
+    if (!m_strTempFile.isEmpty())
+        QFile::remove(m_strTempFile);
+    if (!m_strStagingFolder.isEmpty())
+        RemoveFolderTree(m_strStagingFolder);
+}
+
+void CProjectWriteStaging::SetMoveFunction(MoveFunction move) { MoveOverride() = std::move(move); }
+
+bool CProjectWriteStaging::OpenFile()
+{
+    // The temporary lies in the project's folder, so the final move is a
+    // rename within one file system.
+    QTemporaryFile file(m_strProjectPath + QStringLiteral(".saving-XXXXXX"));
+    if (!file.open())
+        return false;
+    file.setAutoRemove(false);
+    file.setPermissions(QFile::exists(m_strProjectPath) ? QFile::permissions(m_strProjectPath) : kFileRights);
+    m_strTempFile = file.fileName();
+    file.close();
+    m_pSettings = std::make_unique<QSettings>(m_strTempFile, QSettings::IniFormat);
+    m_pSettings->clear();
+    return m_pSettings->isWritable();
+}
+
+QSettings &CProjectWriteStaging::Settings() { return *m_pSettings; }
+
+bool CProjectWriteStaging::PrepareDataFolder(const std::function<bool(const QString &name)> &keep)
+{
+    QTemporaryDir staging(m_strDataFolder + QStringLiteral(".saving-XXXXXX"));
+    if (!staging.isValid())
+        return false;
+    staging.setAutoRemove(false);
+    m_strStagingFolder = staging.path();
+    // Temporary folders are private; the data folder it becomes is not.
+    QFile::setPermissions(m_strStagingFolder, kFolderRights);
+    const QDir previous(m_strDataFolder);
+    if (!previous.exists())
+        return true;
+    bool copied = true;
+    const QStringList names = previous.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString &name : names)
+        if (keep(name))
+            copied = CopyFolderRecursive(previous.filePath(name), m_strStagingFolder + QLatin1Char('/') + name, true,
+                                         false) &&
+                     copied;
+    return copied;
+}
+
+bool CProjectWriteStaging::Commit()
+{
+    if (!m_pSettings || m_strStagingFolder.isEmpty())
+        return false;
+    m_pSettings->sync();
+    const bool written = m_pSettings->status() == QSettings::NoError;
+    m_pSettings.reset();
+    if (!written)
+        return false;
+    // 1. The previous data folder steps aside under a free name.
+    QString previous;
+    if (QFileInfo::exists(m_strDataFolder) || QFileInfo(m_strDataFolder).isSymLink())
+    {
+        previous = FreeSiblingName(m_strDataFolder, "previous");
+        if (!Move(m_strDataFolder, previous))
+            return false;
+    }
+    const auto restorePrevious = [&] {
+        if (!previous.isEmpty())
+            Move(previous, m_strDataFolder);
+    };
+    // 2. The staged folder takes its place.
+    if (!Move(m_strStagingFolder, m_strDataFolder))
+    {
+        restorePrevious();
+        return false;
+    }
+    // 3. The file replaces the previous one in one step.
+    if (!Move(m_strTempFile, m_strProjectPath))
+    {
+        Move(m_strDataFolder, m_strStagingFolder);
+        restorePrevious();
+        return false;
+    }
+    m_bCommitted = true;
+    // 4. A previous folder that cannot be removed costs space, not data.
+    if (!previous.isEmpty())
+        RemoveFolderTree(previous);
+    return true;
+}

@@ -1,0 +1,119 @@
+// The project file and its data folder, without the window: the names a
+// chosen path turns into, the root keys as one table, the version test and
+// the staged write that puts file and folder in place only once everything
+// in them was written.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QSettings;
+
+inline constexpr const char *kProjectExtension = ".vornelProject";
+inline constexpr const char *kProjectDataExtension = ".vorneldata";
+// The sibling product family's project: read the same way, never written.
+inline constexpr const char *kSiblingProjectExtension = ".lumbraProject";
+inline constexpr const char *kSiblingDataExtension = ".lumbradata";
+
+// The dialog's `chosen` path with ".vornelProject" appended unless it ends
+// with it already (letters compared exactly: "Trip.VORNELPROJECT" gets it).
+QString ProjectPathForChosen(const QString &chosen);
+// Folder, file name and base name of a project path: the folder is the text
+// before the last '/', the base name the file name up to its last '.'.
+struct SProjectPathParts
+{
+    QString folder;
+    QString fileName;
+    QString baseName;
+};
+SProjectPathParts SplitProjectPath(const QString &projectPath);
+// The data folder beside the project file: folder + "/" + base name +
+// ".vorneldata", or ".lumbradata" for a path ending in ".lumbraProject".
+QString ProjectDataFolder(const QString &projectPath);
+// The entry name of that data folder (base name + extension).
+QString ProjectDataFolderName(const QString &projectPath);
+
+// The root keys of a project file, as the window writes and reads them.
+struct SProjectRootValues
+{
+    qint64 version = 0;
+    qint64 versionMajor = 0;
+    qint64 versionMinor = 0;
+    qint64 versionBuild = 0;
+    bool postProcessing = false;
+    int saveMode = 3;
+    bool isActualProjectUndo = false;
+    bool videoIsLoaded = false;
+    QString videoFilePath;
+    int videoFrameNr = 0;
+    float videoDuration = 1.0f;
+};
+// What this program writes: format 300, program 7.21.3822, save mode 8.
+inline constexpr qint64 kProjectFormatVersion = 300;
+inline constexpr qint64 kProjectVersionMajor = 7;
+inline constexpr qint64 kProjectVersionMinor = 21;
+inline constexpr qint64 kProjectVersionBuild = 3822;
+inline constexpr int kProjectWriteSaveMode = 8;
+// Fills the version keys with this program's values (the others as given).
+SProjectRootValues WrittenRootValues(SProjectRootValues values);
+// Writes the root keys in the table's order ("IsActualProjectUndo" too).
+void WriteProjectRootKeys(QSettings &settings, const SProjectRootValues &values);
+// Reads every root key that is read, each missing one as its default (a
+// missing "SaveMode" is 3, the older transform).
+SProjectRootValues ReadProjectRootKeys(const QSettings &settings);
+
+enum class EProjectVersion
+{
+    eCompatible,
+    // "Version" above 300: a later file format.
+    eFormatTooNew,
+    // (major x 100 + minor) x 100000 + build above this program's.
+    eProgramTooNew
+};
+// Computed in 64 bits: a major of 300 must not wrap round to an older
+// version, as it would in 32.
+EProjectVersion CheckProjectVersion(const SProjectRootValues &values);
+
+// The staged write of a project: the file is written to a temporary name
+// and the data folder is built in a staging folder, both beside their final
+// places; Commit moves them there in one go. Until then the previous file
+// and data folder stay as they were, and whatever was staged is removed
+// when the object goes without a commit.
+class CProjectWriteStaging
+{
+public:
+    explicit CProjectWriteStaging(const QString &projectPath);
+    ~CProjectWriteStaging();
+    CProjectWriteStaging(const CProjectWriteStaging &) = delete;
+    CProjectWriteStaging &operator=(const CProjectWriteStaging &) = delete;
+
+    // Creates the temporary file; false when the project's folder takes no
+    // file (the project is not writable).
+    bool OpenFile();
+    // The settings object of the temporary file (after OpenFile).
+    QSettings &Settings();
+    // Creates the staging folder and copies into it the sub-folders of the
+    // present data folder for which `keep` (given the folder name) says so;
+    // false when the folder cannot be made or a copy fails.
+    bool PrepareDataFolder(const std::function<bool(const QString &name)> &keep);
+    // The staging folder (no trailing '/'); participants write into it.
+    QString StagingDataFolder() const { return m_strStagingFolder; }
+    // Syncs the file and moves file and folder into place; false, with the
+    // previous project restored, when any step fails.
+    bool Commit();
+
+    // How a path is moved onto another (replacing a file); tests make it
+    // fail. Null brings back the rename of the file system.
+    using MoveFunction = std::function<bool(const QString &from, const QString &to)>;
+    static void SetMoveFunction(MoveFunction move);
+
+private:
+    QString m_strProjectPath;
+    QString m_strDataFolder;
+    QString m_strTempFile;
+    QString m_strStagingFolder;
+    std::unique_ptr<QSettings> m_pSettings;
+    bool m_bCommitted = false;
+};

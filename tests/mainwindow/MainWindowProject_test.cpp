@@ -1,0 +1,558 @@
+// Project files: the names a chosen path turns into, the version test, the
+// round trip through the participants, the undo copies both ways, the
+// refusals and a save that fails after the writable test.
+#include "mainwindow/HDRMainWindow.h"
+
+#include "app/options/RuntimeOptions.h"
+#include "app/project/IProject.h"
+#include "engine/pipeline/postprocessing/PostProcessingImage.h"
+#include "engine/runtime/core/MP_GuiSettings.h"
+#include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_RunState.h"
+#include "gui/toolkit/MainWindowServices.h"
+#include "gui/toolkit/ProgressService.h"
+#include "mainwindow/LayoutHooks.h"
+#include "mainwindow/ProjectFiles.h"
+#include "model/CurrentExposureSeries.h"
+#include "model/Exposure.h"
+#include "model/ExposureSeries.h"
+#include "platform/SettingsFolder.h"
+
+#include "tests/support/EngineFixture.h"
+#include "tests/support/GuiApplication.h"
+#include "tests/support/OptionValues.h"
+#include "tests/support/ProgressRecorder.h"
+#include "tests/support/RecordingKernelRunner.h"
+#include "tests/support/ScreenWidth.h"
+#include "tests/support/ScriptedDialogRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace
+{
+using testsupport::CScriptedDialogRunner;
+
+TEST(ProjectFiles, AChosenPathNamesTheFileAndItsDataFolder)
+{
+    struct SCase
+    {
+        const char *chosen;
+        const char *file;
+        const char *data;
+        const char *why;
+    };
+    const SCase cases[] = {
+        {"/p/Trip", "/p/Trip.vornelProject", "/p/Trip.vorneldata", "the ending is added"},
+        {"/p/Trip.vornelProject", "/p/Trip.vornelProject", "/p/Trip.vorneldata", "an ending present stays"},
+        {"/p/My.Trip.vornelProject", "/p/My.Trip.vornelProject", "/p/My.Trip.vorneldata",
+         "the base name ends at the last dot"},
+        {"/p/Trip.VORNELPROJECT", "/p/Trip.VORNELPROJECT.vornelProject", "/p/Trip.VORNELPROJECT.vorneldata",
+         "letter case counts"},
+        {"/p/Old.lumbraProject", "/p/Old.lumbraProject.vornelProject", "/p/Old.lumbraProject.vorneldata",
+         "a sibling name is no project name of ours"},
+    };
+    for (const SCase &c : cases)
+    {
+        EXPECT_EQ(ProjectPathForChosen(c.chosen), c.file) << c.why;
+        EXPECT_EQ(ProjectDataFolder(ProjectPathForChosen(c.chosen)), c.data) << c.why;
+    }
+    EXPECT_EQ(ProjectDataFolder("/p/Old.lumbraProject"), "/p/Old.lumbradata");
+}
+
+TEST(ProjectFiles, TheVersionTestRefusesLaterFormatsAndPrograms)
+{
+    struct SCase
+    {
+        QVariantHash keys;
+        EProjectVersion expected;
+        const char *why;
+    };
+    const SCase cases[] = {
+        {{{"Version", 300}}, EProjectVersion::eCompatible, "our own format"},
+        {{{"Version", 301}}, EProjectVersion::eFormatTooNew, "a later format"},
+        {{{"VersionMajor", 7}, {"VersionMinor", 21}, {"VersionBuild", 3822}}, EProjectVersion::eCompatible,
+         "our own program"},
+        {{{"VersionMajor", 7}, {"VersionMinor", 21}, {"VersionBuild", 3823}}, EProjectVersion::eProgramTooNew,
+         "one build later"},
+        {{{"VersionMajor", 8}, {"VersionMinor", 0}, {"VersionBuild", 0}}, EProjectVersion::eProgramTooNew,
+         "a later major"},
+        {{{"VersionMajor", 300}}, EProjectVersion::eProgramTooNew, "wraps negative in 32 bits"},
+        {{}, EProjectVersion::eCompatible, "no version keys at all"},
+    };
+    QTemporaryDir folder;
+    for (const SCase &c : cases)
+    {
+        const QString path = folder.filePath("v.ini");
+        QFile::remove(path);
+        {
+            QSettings settings(path, QSettings::IniFormat);
+            for (auto it = c.keys.begin(); it != c.keys.end(); ++it)
+                settings.setValue(it.key(), it.value());
+        }
+        const QSettings settings(path, QSettings::IniFormat);
+        EXPECT_EQ(CheckProjectVersion(ReadProjectRootKeys(settings)), c.expected) << c.why;
+    }
+}
+
+// What the participants were asked, in order: "save A", "load B", ...
+QStringList g_Calls;
+
+// A participant not built yet: records its calls with the data folder and
+// the save mode the window answered, writes one key and one file.
+class CRecordingPart : public IProject
+{
+public:
+    explicit CRecordingPart(QString name) : m_strName(std::move(name)) {}
+
+    bool SaveProject(QSettings *settings, const QString &dataPath) override
+    {
+        m_strSavePath = dataPath;
+        g_Calls << "save " + m_strName;
+        m_bSeriesWrittenBefore = settings->contains("ExposureSeries/Size");
+        settings->setValue(m_strName + "/Saved", true);
+        QFile file(dataPath + "/" + m_strName + ".txt");
+        return m_bSaves && file.open(QIODevice::WriteOnly) && file.write(m_strName.toUtf8()) > 0;
+    }
+    void LoadProject(QSettings *settings, const QString &dataPath) override
+    {
+        m_strLoadPath = dataPath;
+        m_iLoadSaveMode = MainWindowServices::Get().saveMode();
+        g_Calls << "load " + m_strName;
+        m_bKeyRead = settings->value(m_strName + "/Saved").toBool();
+        if (m_bThrows)
+            throw std::runtime_error("broken part");
+        if (m_bFillsSeries && g_pCurrentExposureSeries)
+            AddGreyExposure(*g_pCurrentExposureSeries);
+    }
+
+    // One 8 x 4 grey exposure, as the series' own load would give it.
+    void AddGreyExposure(CExposureSeries &series)
+    {
+        series.SetKernelRunner(&m_Runner);
+        auto *exposure = new CExposure;
+        exposure->SetKernelRunner(&m_Runner);
+        for (IExposure *image : {static_cast<IExposure *>(&series), static_cast<IExposure *>(exposure)})
+        {
+            image->m_iWidth = 8;
+            image->m_iHeight = 4;
+            image->m_iPreviewWidth = 4;
+            image->m_iPreviewHeight = 2;
+            ASSERT_TRUE(image->Allocate());
+            std::fill_n(image->m_pImage, 8 * 4 * 3, uint16_t(30000));
+            std::fill_n(image->m_pPreviewImage, 4 * 2 * 3, uint16_t(30000));
+        }
+        exposure->m_bMaster = true;
+        exposure->m_bActive = true;
+        series.m_vExposures.push_back(exposure);
+        series.m_pMaster = exposure;
+    }
+
+    QString m_strName;
+    QString m_strSavePath;
+    QString m_strLoadPath;
+    int m_iLoadSaveMode = -1;
+    bool m_bKeyRead = false;
+    bool m_bSeriesWrittenBefore = false;
+    bool m_bSaves = true;
+    bool m_bThrows = false;
+    bool m_bFillsSeries = false;
+    testsupport::RecordingKernelRunner m_Runner;
+};
+
+class MainWindowProject : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::EnsureGuiApplication();
+        testsupport::EnsureEngineStarted();
+        m_strSettings = platform::SettingsFolder() + "/";
+        QDir().mkpath(m_strSettings);
+        RemoveUndoFolders(m_strSettings);
+        MP_UI_SetDebugLevel(0);
+        MP_UI_SetConfirmDialogs(1);
+        MP_UI_SetUndoSave(1);
+        RuntimeOptions::Instance().m_bPreviewMode = false;
+        m_Options.m_Values[kProgressBarOptionKey] = 0;
+        m_Options.m_Values["automatics/m_pAutoSafeBoxCheckBox"] = false;
+        ASSERT_TRUE(m_Temp.isValid());
+        m_pWindow = std::make_unique<HDRMainWindow>(0, QString(), QString());
+        m_pWindow->SetPostProcessingRunFunction(
+            [](CPostProcessing &, const SPostProcessingSettings &, int, int, bool, SPostProcessingResult &) {});
+        g_Calls.clear();
+    }
+    void TearDown() override
+    {
+        m_pWindow.reset();
+        FreePostProcessingImages();
+        CProjectWriteStaging::SetMoveFunction(nullptr);
+        RemoveUndoFolders(m_strSettings);
+        // The save dialog remembered a folder that goes with m_Temp.
+        QFile::remove(m_strSettings + "lastsaveformat.ini");
+        RuntimeOptions::Instance().m_bPreviewMode = true;
+        MP_UI_SetUndoSave(1);
+    }
+
+    static void RemoveUndoFolders(const QString &folder)
+    {
+        for (const QString &name : QDir(folder).entryList({"temp*"}, QDir::Dirs))
+            QDir(folder + "/" + name).removeRecursively();
+    }
+    // `count` undo folders temp0.. in `folder`, each holding `file` with
+    // `text` and a short "undo.dat" whose first pixel is (index + 1) x 100.
+    static void MakeUndoFolders(const QString &folder, int count, const QString &text)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            const QString undo = folder + QStringLiteral("/temp%1").arg(i);
+            ASSERT_TRUE(QDir().mkpath(undo));
+            QFile file(undo + "/note.txt");
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(text.toUtf8());
+            QFile thumb(undo + "/undo.dat");
+            ASSERT_TRUE(thumb.open(QIODevice::WriteOnly));
+            const uint16_t value = uint16_t((i + 1) * 100);
+            const char bytes[2] = {char(value & 0xff), char(value >> 8)};
+            thumb.write(bytes, 2);
+            QSettings(undo + "/datetime.ini", QSettings::IniFormat).setValue("datetime", QStringLiteral("note %1").arg(i));
+        }
+    }
+    static QString Read(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    QString Path(const char *name) const { return m_Temp.filePath(name); }
+    // What the project folder holds, sorted.
+    QStringList Entries() const
+    {
+        QStringList names = QDir(m_Temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        names.sort();
+        return names;
+    }
+    // A project file with the given root keys and an empty data folder.
+    void MakeProject(const char *name, const QVariantHash &keys)
+    {
+        QSettings settings(Path(name), QSettings::IniFormat);
+        // Shown in the post-processing stage unless a case says otherwise.
+        settings.setValue("PostProcessing", true);
+        for (auto it = keys.begin(); it != keys.end(); ++it)
+            settings.setValue(it.key(), it.value());
+        settings.sync();
+        QDir().mkpath(ProjectDataFolder(Path(name)));
+    }
+    HDRMainWindow &Window() { return *m_pWindow; }
+    CPlaceholderDock *Timeline() { return dynamic_cast<CPlaceholderDock *>(Window().m_pTimelineDock); }
+
+    testsupport::CScreenWidthScope m_ScreenWidth{1920};
+    testsupport::COptionValues m_Options;
+    testsupport::ProgressRecorder m_Progress;
+    QTemporaryDir m_Temp;
+    QString m_strSettings;
+    std::unique_ptr<HDRMainWindow> m_pWindow;
+};
+
+TEST_F(MainWindowProject, TheWindowAnswersTheSaveModeAndStartsWithEight)
+{
+    EXPECT_EQ(MainWindowServices::Get().saveMode(), 8);
+    Window().m_iSaveMode = 3;
+    EXPECT_EQ(MainWindowServices::Get().saveMode(), 3);
+}
+
+TEST_F(MainWindowProject, ARoundTripVisitsThePartsInOrderWithTheSeriesLast)
+{
+    CRecordingPart a("A"), b("B");
+    HDRMainWindow &w = Window();
+    w.m_pExposureSeries = new CExposureSeries(CExposureSeries::ERole::eDocument);
+    w.m_strProjectPath = Path("Trip.vornelProject");
+    w.saveProjectAct->setEnabled(true);
+    w.m_iSaveMode = 3;
+
+    ASSERT_TRUE(w.WriteProject());
+    EXPECT_EQ(g_Calls, (QStringList{"save A", "save B"}));
+    EXPECT_FALSE(b.m_bSeriesWrittenBefore) << "the series writes after every other part";
+    EXPECT_FALSE(a.m_strSavePath.endsWith('/'));
+    EXPECT_EQ(Read(Path("Trip.vorneldata/A.txt")), "A") << "what a part wrote lands in the data folder";
+    EXPECT_EQ(Entries(), (QStringList{"Trip.vornelProject", "Trip.vorneldata"})) << "nothing staged is left behind";
+    EXPECT_FALSE(w.saveProjectAct->isEnabled());
+    EXPECT_EQ(w.m_iSaveMode, 8);
+    {
+        const QSettings file(Path("Trip.vornelProject"), QSettings::IniFormat);
+        EXPECT_EQ(file.value("Version").toInt(), 300);
+        EXPECT_EQ(file.value("VersionBuild").toInt(), 3822);
+        EXPECT_EQ(file.value("SaveMode").toInt(), 8);
+        EXPECT_FALSE(file.value("IsActualProjectUndo").toBool());
+        EXPECT_TRUE(file.contains("ExposureSeries/Size"));
+    }
+
+    // A file of an older writer without "SaveMode" loads with the older
+    // transform.
+    QSettings(Path("Trip.vornelProject"), QSettings::IniFormat).remove("SaveMode");
+    g_Calls.clear();
+    w.openProject(Path("Trip.vornelProject"));
+    EXPECT_EQ(g_Calls, (QStringList{"load A", "load B"}));
+    EXPECT_EQ(a.m_strLoadPath, Path("Trip.vorneldata"));
+    EXPECT_EQ(a.m_iLoadSaveMode, 3);
+    EXPECT_TRUE(b.m_bKeyRead);
+    EXPECT_FALSE(w.saveProjectAct->isEnabled());
+}
+
+TEST_F(MainWindowProject, AReadProjectIsShownUnchangedWithItsUndoPointsOnTheTimeline)
+{
+    CRecordingPart part("Part");
+    part.m_bFillsSeries = true;
+    MakeProject("Trip.vornelProject", {{"Version", 300}, {"PostProcessing", true}});
+    const QString data = Path("Trip.vorneldata");
+    MakeUndoFolders(data, 3, "from the project");
+    QSettings(data + "/timeline.ini", QSettings::IniFormat).setValue("undolevel", 2);
+
+    HDRMainWindow &w = Window();
+    w.openProject(Path("Trip.vornelProject"));
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(w.m_pExposureSeries->ExposureCount(), 1);
+    EXPECT_FALSE(w.saveProjectAct->isEnabled()) << "a project just read counts as unchanged";
+    EXPECT_EQ(w.m_strProjectPath, Path("Trip.vornelProject"));
+    EXPECT_EQ(w.undoLevel(), 2);
+    EXPECT_TRUE(w.timelineWindowAct->isChecked());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Read(m_strSettings + QStringLiteral("temp%1/note.txt").arg(i)), "from the project");
+    ASSERT_NE(Timeline(), nullptr);
+    ASSERT_EQ(Timeline()->m_TimelineEntries.size(), 3);
+    const auto &last = Timeline()->m_TimelineEntries[2];
+    EXPECT_EQ(last.index, 2);
+    EXPECT_EQ(last.note, "note 2");
+    EXPECT_TRUE(last.last);
+    EXPECT_FALSE(Timeline()->m_TimelineEntries[1].last);
+    // A short "undo.dat" gives its values and zeros after them.
+    EXPECT_EQ(last.firstPixel[0], 300);
+    EXPECT_EQ(last.firstPixel[1], 0);
+}
+
+TEST_F(MainWindowProject, AnUndoLevelBeyondTheFoldersIsHeldToThem)
+{
+    CRecordingPart part("Part");
+    part.m_bFillsSeries = true;
+    MakeProject("Trip.vornelProject", {});
+    const QString data = Path("Trip.vorneldata");
+    MakeUndoFolders(data, 3, "x");
+    QSettings(data + "/timeline.ini", QSettings::IniFormat).setValue("undolevel", 1000000);
+
+    Window().openProject(Path("Trip.vornelProject"));
+    EXPECT_EQ(Window().undoLevel(), 2);
+    EXPECT_EQ(Timeline()->m_TimelineEntries.size(), 3);
+    EXPECT_FALSE(QFileInfo::exists(m_strSettings + "temp3"));
+}
+
+// The undo copies of a save, by undo level and undo saving.
+TEST_F(MainWindowProject, ASaveCarriesTheUndoPointsUpToItsLevel)
+{
+    struct SCase
+    {
+        int level;
+        bool undoSave;
+        int tempFolders;        // temp0.. in the data folder afterwards
+        const char *tempText;   // what temp0 holds afterwards
+        int timelineLevel;      // -2: no "timeline.ini"
+        const char *why;
+    };
+    const SCase cases[] = {
+        {2, true, 3, "settings", 2, "temp0-2 replaced, temp3-5 removed"},
+        {-1, true, 0, nullptr, -1, "no undo point: every copy removed"},
+        {2, false, 6, "old", -2, "undo saving off: old copies kept, no timeline to restore them"},
+    };
+    MakeUndoFolders(m_strSettings, 3, "settings");
+    for (const SCase &c : cases)
+    {
+        const QString data = Path("Trip.vorneldata");
+        QDir(data).removeRecursively();
+        MakeUndoFolders(data, 6, "old");
+        QSettings(data + "/timeline.ini", QSettings::IniFormat).setValue("undolevel", 5);
+        QDir().mkpath(data + "/painter");
+        QFile(data + "/stale.dat").open(QIODevice::WriteOnly);
+        MP_UI_SetUndoSave(c.undoSave ? 1 : 0);
+        HDRMainWindow &w = Window();
+        w.UpdateUndoMenu(c.level);
+        w.m_strProjectPath = Path("Trip.vornelProject");
+
+        ASSERT_TRUE(w.WriteProject()) << c.why;
+        int folders = 0;
+        while (QFileInfo::exists(data + QStringLiteral("/temp%1").arg(folders)))
+            ++folders;
+        EXPECT_EQ(folders, c.tempFolders) << c.why;
+        if (c.tempText)
+        {
+            EXPECT_EQ(Read(data + "/temp0/note.txt"), c.tempText) << c.why;
+        }
+        EXPECT_EQ(QFileInfo::exists(data + "/timeline.ini"), c.timelineLevel != -2) << c.why;
+        if (c.timelineLevel != -2)
+        {
+            EXPECT_EQ(QSettings(data + "/timeline.ini", QSettings::IniFormat).value("undolevel").toInt(),
+                      c.timelineLevel)
+                << c.why;
+        }
+        EXPECT_TRUE(QFileInfo(data + "/painter").isDir()) << "other sub-folders stay: " << c.why;
+        EXPECT_FALSE(QFileInfo::exists(data + "/stale.dat")) << "files are written anew: " << c.why;
+    }
+}
+
+TEST_F(MainWindowProject, ASaveFailingAfterTheWritableTestKeepsThePreviousProject)
+{
+    CRecordingPart part("Part");
+    HDRMainWindow &w = Window();
+    w.m_strProjectPath = Path("Trip.vornelProject");
+    ASSERT_TRUE(w.WriteProject());
+    const QString before = Read(Path("Trip.vornelProject"));
+
+    struct SCase
+    {
+        bool partFails;
+        bool moveFails;
+        const char *why;
+    };
+    const SCase cases[] = {
+        {true, false, "a participant reports a failure"},
+        {false, true, "the final move of the file fails"},
+    };
+    for (const SCase &c : cases)
+    {
+        part.m_bSaves = !c.partFails;
+        // The file's move fails after both folders have moved: they must go
+        // back.
+        CProjectWriteStaging::SetMoveFunction(
+            c.moveFails ? CProjectWriteStaging::MoveFunction([](const QString &from, const QString &to) {
+                return !to.endsWith(".vornelProject") && QDir().rename(from, to);
+            })
+                        : nullptr);
+        QFile::remove(Path("Trip.vorneldata/Part.txt"));
+        QFile marker(Path("Trip.vorneldata/keep.me"));
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+        marker.close();
+        w.saveProjectAct->setEnabled(true);
+        m_Progress.m_messages.clear();
+
+        EXPECT_FALSE(w.WriteProject()) << c.why;
+        EXPECT_TRUE(w.saveProjectAct->isEnabled()) << c.why;
+        EXPECT_EQ(Read(Path("Trip.vornelProject")), before) << c.why;
+        EXPECT_TRUE(QFileInfo::exists(Path("Trip.vorneldata/keep.me"))) << "the old data folder stays: " << c.why;
+        EXPECT_EQ(Entries(), (QStringList{"Trip.vornelProject", "Trip.vorneldata"})) << c.why;
+        const bool reported = std::any_of(m_Progress.m_messages.begin(), m_Progress.m_messages.end(), [](auto &m) {
+            return m.step == 9 && m.severity == 2 && m.text.startsWith("Dateifehler:");
+        });
+        EXPECT_TRUE(reported) << c.why;
+    }
+}
+
+TEST_F(MainWindowProject, SaveAsAppendsTheEndingAndAnExampleIsNeverOverwritten)
+{
+    CScriptedDialogRunner runner;
+    QString proposed;
+    runner.Then([this, &proposed](QDialog &dialog) {
+        auto &files = static_cast<QFileDialog &>(dialog);
+        auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        proposed = edit->text();
+        files.setDirectory(m_Temp.path());
+        edit->setText("Trip.VORNELPROJECT");
+        dialog.done(QDialog::Accepted);
+    });
+    HDRMainWindow &w = Window();
+    ASSERT_TRUE(w.saveProjectAs());
+    EXPECT_EQ(proposed, "MyProject") << "no series gives no name of its own";
+    EXPECT_EQ(w.m_strProjectPath, Path("Trip.VORNELPROJECT.vornelProject"));
+    EXPECT_TRUE(QFileInfo(Path("Trip.VORNELPROJECT.vorneldata")).isDir());
+
+    w.m_bExampleProject = true;
+    w.saveProjectAct->setEnabled(true);
+    QFile::remove(w.m_strProjectPath);
+    EXPECT_FALSE(w.saveProject());
+    ASSERT_EQ(runner.m_Runs.size(), 2);
+    EXPECT_EQ(runner.m_Runs[1].text, "Beispielprojekte können nicht überschrieben werden.");
+    EXPECT_FALSE(QFileInfo::exists(w.m_strProjectPath)) << "nothing is written";
+}
+
+// Opening files that are refused: each box, and no project path afterwards.
+TEST_F(MainWindowProject, RefusedProjectsLeaveNoPath)
+{
+    struct SCase
+    {
+        QVariantHash keys;
+        bool dataFolder;
+        const char *text;
+    };
+    const SCase cases[] = {
+        {{}, false, "Projektdateien unvollständig."},
+        {{{"Version", 301}}, true, "Projektdateien sind nicht kompatibel."},
+        {{{"VersionMajor", 8}}, true, "Projektversion ist nicht kompatibel."},
+    };
+    for (const SCase &c : cases)
+    {
+        QDir(Path("P.vorneldata")).removeRecursively();
+        QFile::remove(Path("P.vornelProject"));
+        MakeProject("P.vornelProject", c.keys);
+        if (!c.dataFolder)
+            QDir(Path("P.vorneldata")).removeRecursively();
+        CScriptedDialogRunner runner;
+        Window().openProject(Path("P.vornelProject"));
+        ASSERT_EQ(runner.m_Runs.size(), 1) << c.text;
+        EXPECT_EQ(runner.m_Runs[0].text, c.text);
+        EXPECT_TRUE(Window().m_strProjectPath.isEmpty()) << c.text;
+        EXPECT_EQ(Window().m_pExposureSeries, nullptr) << c.text;
+    }
+}
+
+TEST_F(MainWindowProject, ASiblingProjectOpensUnderOurNameAndStaysUntouched)
+{
+    CRecordingPart part("Part");
+    part.m_bFillsSeries = true;
+    MakeProject("Old.lumbraProject", {});
+    const QString sibling = Read(Path("Old.lumbraProject"));
+
+    Window().openProject(Path("Old.lumbraProject"));
+    EXPECT_EQ(part.m_strLoadPath, Path("Old.lumbradata"));
+    EXPECT_EQ(Window().m_strProjectPath, Path("Old.vornelProject"));
+    ASSERT_TRUE(Window().WriteProject());
+    EXPECT_TRUE(QFileInfo(Path("Old.vorneldata")).isDir());
+    EXPECT_EQ(Read(Path("Old.lumbraProject")), sibling);
+    EXPECT_FALSE(QFileInfo::exists(Path("Old.lumbradata/Part.txt")));
+}
+
+TEST_F(MainWindowProject, AThrowingPartIsReportedAndLeavesAnEmptyWindow)
+{
+    CRecordingPart part("Part");
+    part.m_bThrows = true;
+    MakeProject("Trip.vornelProject", {});
+    CScriptedDialogRunner runner;
+    Window().openProject(Path("Trip.vornelProject"));
+    ASSERT_EQ(runner.m_Runs.size(), 1);
+    EXPECT_NE(runner.m_Runs[0].text.indexOf("broken part"), -1);
+    EXPECT_EQ(Window().m_pExposureSeries, nullptr);
+    EXPECT_TRUE(Window().m_strProjectPath.isEmpty());
+    EXPECT_FALSE(g_bProjectLoading);
+}
+
+TEST_F(MainWindowProject, AnExampleOpenedOverALoadedProjectAsksNothingAndIsUnmarked)
+{
+    m_Options.m_Values["automatics/m_pAutoSafeBoxCheckBox"] = true;
+    HDRMainWindow &w = Window();
+    w.m_pExposureSeries = new CExposureSeries(CExposureSeries::ERole::eDocument);
+    w.saveProjectAct->setEnabled(true);
+    CScriptedDialogRunner runner;
+    w.exampleProject1Act->trigger();
+    EXPECT_FALSE(w.m_bExampleProject);
+    ASSERT_EQ(runner.m_Runs.size(), 1) << "only the box of the missing example files";
+    EXPECT_EQ(runner.m_Runs[0].text, "Projektdateien unvollständig.");
+}
+} // namespace
