@@ -3834,7 +3834,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Belichtungsreihe wird exportiert.</source>
         <source>Projekt überschreiben nicht nöglich</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3864,6 +3863,10 @@
     </message>
     <message>
         <source>Undo recovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14391,12 +14394,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Belichtungsreihe exportieren</source>
         <source>Projekt speichern</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Projekt laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

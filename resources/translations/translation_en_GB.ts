@@ -3846,8 +3846,6 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <translation>Should the created exposure series be opened in your external editor?</translation>
     </message>
     <message>
-        <source>Belichtungsreihe wird exportiert.</source>
-        <translation>Exporting exposure series.</translation>
         <source>Projekt überschreiben nicht nöglich</source>
         <translation>Overwriting the project is not possible</translation>
     </message>
@@ -3878,6 +3876,10 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     <message>
         <source>Undo recovery</source>
         <translation>Undo recovery</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Exporting the exposure series.</translation>
     </message>
 </context>
 <context>
@@ -14408,14 +14410,16 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <translation>Create exposure series</translation>
     </message>
     <message>
-        <source>Belichtungsreihe exportieren</source>
-        <translation>Export exposure series</translation>
         <source>Projekt speichern</source>
         <translation>Saving project</translation>
     </message>
     <message>
         <source>Projekt laden</source>
         <translation>Loading project</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Export exposure series</translation>
     </message>
 </context>
 <context>
