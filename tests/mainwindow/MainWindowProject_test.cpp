@@ -556,3 +556,17 @@ TEST_F(MainWindowProject, AnExampleOpenedOverALoadedProjectAsksNothingAndIsUnmar
     EXPECT_EQ(runner.m_Runs[0].text, "Projektdateien unvollständig.");
 }
 } // namespace
+
+TEST_F(MainWindowProject, AProjectSavedBeforeDevelopingOpensInTheSeriesStage)
+{
+    CRecordingPart part("Part");
+    part.m_bFillsSeries = true;
+    MakeProject("Trip.vornelProject", {{"Version", 300}, {"PostProcessing", false}});
+    HDRMainWindow &w = Window();
+    w.openProject(Path("Trip.vornelProject"));
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(w.m_pExposureSeries->ExposureCount(), 1);
+    EXPECT_FALSE(w.postProcessingAct->isChecked());
+    EXPECT_FALSE(w.saveProjectAct->isEnabled());
+    EXPECT_EQ(w.m_strProjectPath, Path("Trip.vornelProject"));
+}
