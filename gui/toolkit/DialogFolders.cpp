@@ -3,6 +3,7 @@
 #include "gui/toolkit/Options.h"
 #include "platform/SettingsFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 
@@ -48,5 +49,11 @@ void RememberDialogFolder(const QString &file, const QString &configuredFolder)
 QString DefaultDialogFolder()
 {
     const QString projects = IOptions::Get().path(0);
-    return projects.isEmpty() ? LoadLastDialogSetting(QString::fromLatin1(kLastDialogPathKey)) : projects;
+    if (!projects.isEmpty())
+        return projects;
+    const QString remembered = LoadLastDialogSetting(QString::fromLatin1(kLastDialogPathKey));
+    // Before the first dialog remembered anything an empty folder would open
+    // the dialog at the root of the file system; the home folder is where a
+    // user's work is.
+    return remembered.isEmpty() ? QDir::homePath() : remembered;
 }

@@ -24,5 +24,6 @@ QString LoadLastDialogSetting(const QString &key);
 void RememberDialogFolder(const QString &file, const QString &configuredFolder);
 
 // The start folder of the tools' file dialogs: the options' project folder
-// when one is set, else the remembered last dialog folder.
+// when one is set, else the remembered last dialog folder, else the home
+// folder.
 QString DefaultDialogFolder();

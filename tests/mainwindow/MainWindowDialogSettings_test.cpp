@@ -63,6 +63,17 @@ TEST_F(DialogSettings, StoredFolderUsesForwardSlashesAndIsCutOnlyWhenAsked)
     EXPECT_EQ(LoadLastFileFilter(), "Jpeg (*.jpg)");
 }
 
+TEST_F(DialogSettings, ToolDialogsStartInTheProjectsFolderTheLastFolderOrAtHome)
+{
+    testsupport::COptionValues options;
+    EXPECT_EQ(DefaultDialogFolder(), QDir::homePath()) << "nothing remembered: home, not the root";
+    StoreLastDialogSetting("/r/Urlaub/a.jpg", "lastDialogPath", true);
+    EXPECT_EQ(DefaultDialogFolder(), "/r/Urlaub");
+    QTemporaryDir projects;
+    options.m_Values["paths/projects"] = projects.path();
+    EXPECT_EQ(DefaultDialogFolder(), projects.path());
+}
+
 TEST_F(DialogSettings, SavedFormatsFollowTheEndingAndOtherEndingsKeepTheValue)
 {
     const QString key = QString::fromLatin1(kLastSavedFormatKey);
