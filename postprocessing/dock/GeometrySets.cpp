@@ -85,16 +85,25 @@ const float *GradientPreset(int index)
     return (index >= 0 && index < kGradientPresetCount) ? kGradientPresets[index] : nullptr;
 }
 
+const SPPOperatorWidgets *HDRPostProcessingDockWidget::SelectedOperatorWidgets() const
+{
+    const int row = m_pChoosenFilterList ? m_pChoosenFilterList->currentRow() : -1;
+    if (row < 0 || !currentPostProcessing)
+        return nullptr;
+    const int definition = OperatorIndexOfRow(row);
+    if (definition < 0 || definition >= m_vecOperatorWidgets.size())
+        return nullptr;
+    return &m_vecOperatorWidgets[definition];
+}
+
 void HDRPostProcessingDockWidget::geometryButtonPressed()
 {
     // 1. Without a current row or stack there is no operator to act on.
-    const int row = m_pChoosenFilterList ? m_pChoosenFilterList->currentRow() : -1;
-    if (row < 0 || !currentPostProcessing)
+    const SPPOperatorWidgets *selected = SelectedOperatorWidgets();
+    if (!selected)
         return;
-    const int definition = OperatorIndexOfRow(row);
-    if (definition < 0 || definition >= m_vecOperatorWidgets.size())
-        return;
-    const SPPOperatorWidgets &widgets = m_vecOperatorWidgets[definition];
+    const SPPOperatorWidgets &widgets = *selected;
+    const int row = m_pChoosenFilterList->currentRow();
     const QObject *button = sender();
     if (!button)
         return;
@@ -215,13 +224,10 @@ void HDRPostProcessingDockWidget::CopyGeometrySets(const IPositionPicker &picker
 
 void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()
 {
-    const int row = m_pChoosenFilterList ? m_pChoosenFilterList->currentRow() : -1;
-    if (row < 0 || !currentPostProcessing)
+    const SPPOperatorWidgets *selected = SelectedOperatorWidgets();
+    if (!selected)
         return;
-    const int definition = OperatorIndexOfRow(row);
-    if (definition < 0 || definition >= m_vecOperatorWidgets.size())
-        return;
-    const CPPWidgetList &combos = m_vecOperatorWidgets[definition].vecLayerModeComboBoxes;
+    const CPPWidgetList &combos = selected->vecLayerModeComboBoxes;
     auto *combo = combos.isEmpty() ? nullptr : qobject_cast<QComboBox *>(combos[0]);
     if (!combo)
         return;

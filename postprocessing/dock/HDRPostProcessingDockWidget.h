@@ -791,6 +791,9 @@ public:
     void SetLayerStateIcon(QListWidgetItem *item, int code);
     // The definition index of a row's operator (0 when its id is unknown).
     int OperatorIndexOfRow(int row) const;
+    // The widgets of the selected row's operator page; null without a
+    // selected row or stack.
+    const SPPOperatorWidgets *SelectedOperatorWidgets() const;
     // The geometry clipboard of the dock, shared by every operator and
     // geometry parameter: 32 sets of 8 values, all off until the first copy.
     // Never saved.

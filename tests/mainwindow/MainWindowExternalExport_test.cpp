@@ -47,19 +47,6 @@ using testsupport::CScriptedDialogRunner;
 
 constexpr int kWidth = 8, kHeight = 6;
 
-// A view whose preview-mode button does what the real one does to the
-// run-time mode, and counts the toggles.
-class CPreviewButtonView : public CRecordingImageView
-{
-public:
-    void TogglePreviewModeButton() override
-    {
-        ++m_iToggles;
-        RuntimeOptions::Instance().m_bPreviewMode = !RuntimeOptions::Instance().m_bPreviewMode;
-    }
-    int m_iToggles = 0;
-};
-
 struct SWrite
 {
     QString path;

@@ -57,21 +57,6 @@ TEST(PrintTargetRect, FitsCentresAndKeepsAFivePercentMargin)
     }
 }
 
-// Counts the view-state calls and flips the run-time preview mode as the
-// real preview-mode button does.
-class CPrintView : public CRecordingImageView
-{
-public:
-    void TogglePreviewModeButton() override
-    {
-        ++m_iToggles;
-        RuntimeOptions::Instance().m_bPreviewMode = !RuntimeOptions::Instance().m_bPreviewMode;
-    }
-    void StoreViewState() override { ++m_iStored; }
-    void RestoreViewState() override { ++m_iRestored; }
-    int m_iToggles = 0, m_iStored = 0, m_iRestored = 0;
-};
-
 class MainWindowPrint : public ::testing::Test
 {
 protected:
@@ -82,7 +67,7 @@ protected:
         m_bPreviewMode = RuntimeOptions::Instance().m_bPreviewMode;
         RuntimeOptions::Instance().m_bPreviewMode = false;
         m_pWindow = std::make_unique<HDRMainWindow>(0, QString(), QString());
-        m_pView = new CPrintView;
+        m_pView = new CPreviewButtonView;
         m_pView->setParent(m_pWindow.get());
         m_pWindow->m_pImagePreview = m_pView;
         m_pWindow->m_pExposureSeriesDock->show();
@@ -131,7 +116,7 @@ protected:
     testsupport::COptionValues m_Options;
     bool m_bPreviewMode = false;
     std::unique_ptr<HDRMainWindow> m_pWindow;
-    CPrintView *m_pView = nullptr;
+    CPreviewButtonView *m_pView = nullptr;
     std::unique_ptr<CExposureSeries> m_pSeries;
     CScriptedDialogRunner m_Dialogs;
     QTemporaryDir m_Files;

@@ -45,19 +45,6 @@ using testsupport::CScriptedDialogRunner;
 // Full size 8 x 6, preview 4 x 3; the post-processing result 8 x 6.
 constexpr int kWidth = 8, kHeight = 6;
 
-// A view whose preview-mode button does what the real one does to the
-// run-time mode, and counts the toggles.
-class CPreviewButtonView : public CRecordingImageView
-{
-public:
-    void TogglePreviewModeButton() override
-    {
-        ++m_iToggles;
-        RuntimeOptions::Instance().m_bPreviewMode = !RuntimeOptions::Instance().m_bPreviewMode;
-    }
-    int m_iToggles = 0;
-};
-
 // One writer call as it arrived, with the crop data copied.
 struct SWrite
 {

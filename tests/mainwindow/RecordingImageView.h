@@ -2,6 +2,7 @@
 // counts the fits and keeps the pictures it was given.
 #pragma once
 
+#include "app/options/RuntimeOptions.h"
 #include "mainwindow/LayoutHooks.h"
 
 #include <QPixmap>
@@ -24,4 +25,19 @@ public:
 
     int m_iFits = 0;
     std::vector<QPixmap> m_Images;
+};
+
+// A view whose preview-mode button does what the real one does to the
+// run-time mode; it counts the toggles and the view-state calls.
+class CPreviewButtonView : public CRecordingImageView
+{
+public:
+    void TogglePreviewModeButton() override
+    {
+        ++m_iToggles;
+        RuntimeOptions::Instance().m_bPreviewMode = !RuntimeOptions::Instance().m_bPreviewMode;
+    }
+    void StoreViewState() override { ++m_iStored; }
+    void RestoreViewState() override { ++m_iRestored; }
+    int m_iToggles = 0, m_iStored = 0, m_iRestored = 0;
 };
