@@ -714,6 +714,14 @@ public:
     // Exposure i becomes active exactly when i modulo max(1, n) is 0.
     void SkipImages(int n);
     void ActivateAllExposures();
+    // --- Series analysis (HDRMainWindowSeriesAnalysis.cpp) -----------------
+    // Measures brightness and sharpness of every loaded exposure at full
+    // size, reports the poor ones and deactivates those the user chooses.
+    void AnalyseExposureSeries();
+    // Finds the active loaded exposures that add too little to the merge
+    // (by their weight maps or their content), removes them from memory
+    // after a question and offers to load the kept files again.
+    void removeUnusedImages();
     // The series' weight maps cleared and de-ghosted with the RAW settings'
     // sliders; `update` merges again afterwards.
     void CalcDeGhosting(bool update);

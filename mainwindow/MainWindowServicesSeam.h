@@ -10,6 +10,7 @@
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/LayoutHooks.h"
 #include "mainwindow/MainWindowDocks.h"
+#include "mainwindow/SeriesEditHooks.h"
 
 #include <QAction>
 #include <QCursor>
@@ -69,6 +70,12 @@ public:
     QCursor crossCursor() override { return g_cursorCross ? *g_cursorCross : CStandInDockHost::crossCursor(); }
     QPixmap CreatePixmapThreadSafe(const QImage *image) override { return m_Window.CreatePixmapThreadSafe(image); }
     void FitPreviewOnce() override { m_Window.FitPreviewOnce(); }
+    // The merge's weight preset is the exposure dock's; none without it.
+    int weightPresetIndex() override
+    {
+        ISeriesEditHooks *dock = ISeriesEditHooks::Of(m_Window.m_pExposureSeriesDock);
+        return dock ? dock->WeightPresetIndex() : -1;
+    }
     // The HDR operator dock's de-ghosting controls.
     void CalcDeGhosting(bool force) override { m_Window.CalcDeGhosting(force); }
     void ClearWeightMaps(bool force) override { m_Window.ClearWeightMaps(force); }

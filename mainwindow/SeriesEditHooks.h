@@ -1,6 +1,6 @@
 // What the exposure-series editing slots ask of the docks and windows above
 // the main window: the presets dock's tile computation held, the exposure
-// dock's weight preset, and the selective painter's image and mask
+// dock's weight preset and analysis parameters, and the selective painter's image and mask
 // containers, which must follow every geometry change of the series or they
 // no longer fit the image. Found with a cast like ILayoutDock; a dock or
 // window without them (a placeholder) is passed over, the painter's calls
@@ -19,6 +19,12 @@ public:
     virtual void WaitForPresetPreviews() {}
     // Exposure dock: its weight preset back to entry `index`.
     virtual void ResetPresetToIndex(int /*index*/) {}
+    // Exposure dock: its weight preset 0..4; negative for none.
+    virtual int WeightPresetIndex() { return -1; }
+    // Exposure dock: the series analysis' sharpness margin, dark and bright
+    // limits, each written where the pointer is not null; a dock without
+    // them leaves the caller's defaults.
+    virtual void GetAnalyseExposureValues(float * /*margin*/, float * /*dark*/, float * /*bright*/) {}
     // Selective painter: the same change of its images and masks, then it
     // prepares itself again. A crop takes the series' pixel rectangle
     // (right and bottom exclusive).

@@ -8,6 +8,8 @@
 #include "docks/batch/HDRBatchWindow.h"
 #include "docks/choosers/PresetChoosers.h"
 #include "docks/compare/CompareDockWidget.h"
+#include "docks/exposure/HDRExposureDockWidget.h"
+#include "docks/exposure/HDRExposureGroupBox.h"
 #include "docks/hdroperator/HDROperatorDockWidget.h"
 #include "docks/imageview/HDRImagePreview.h"
 #include "docks/infodocks/HDRExifDockwidget.h"
@@ -64,6 +66,19 @@ QDockWidget *CreateInfoDockStart(QWidget *mainWindow)
     dock->setTitleBarWidget(new QWidget(dock));
     dock->show();
     return dock;
+}
+QDockWidget *CreateExposureDock(QWidget *mainWindow)
+{
+    return new HDRExposureDockWidget(MainWindowText("Belichtungsreihe"), mainWindow);
+}
+// The exposure dock's transfer buttons open the painter the way the
+// post-processing dock's own transfer does.
+void OpenSelectivePainterTransfer(QWidget *mainWindow)
+{
+    if (!mainWindow)
+        return;
+    if (auto *dock = mainWindow->findChild<HDRPostProcessingDockWidget *>(QStringLiteral("m_pPostProcessingDockWidget")))
+        dock->selectivePainterOpen(true, false);
 }
 QDockWidget *CreateTimelineDock(QWidget *mainWindow)
 {
@@ -142,6 +157,8 @@ void RegisterProgramDocks()
     // The post-processing dock's parameter pages make their pickers through
     // the toolkit's seam.
     SetPositionPickerMaker(&MakeHDRPositionPicker);
+    RegisterMainWindowDock({"m_pExposureSeriesDock", Qt::LeftDockWidgetArea, &CreateExposureDock});
+    SetSelectivePainterTransferOpener(&OpenSelectivePainterTransfer);
     RegisterMainWindowDock({"m_pHDROperatorDock", Qt::RightDockWidgetArea, &CreateHDROperatorDock});
     RegisterMainWindowDock({"m_pPostProcessingDockWidget", Qt::RightDockWidgetArea, &CreatePostProcessingDock});
     // The RAW dialog's area protection offers the dock's protection masks.

@@ -2,6 +2,7 @@
 
 #include "colormodule/ColorModule.h"
 #include "docks/compare/CompareDockWidget.h"
+#include "docks/exposure/HDRExposureDockWidget.h"
 #include "docks/hdroperator/HDROperatorDockWidget.h"
 #include "docks/imageview/HDRImagePreview.h"
 #include "docks/timeline/HDRTimelineDockWidget.h"
@@ -63,6 +64,12 @@ void ResetOperatorDepthMap(QWidget *object)
     dock->m_pDepthMapInvertCheckBox->setChecked(false);
 }
 
+void ResetExposurePreset(QWidget *object, int index)
+{
+    if (auto *dock = As<HDRExposureDockWidget>(object))
+        dock->ResetPresetToIndex(index);
+}
+
 void ResetViewTools(QWidget *object)
 {
     if (auto *view = As<HDRImagePreview>(object))
@@ -107,6 +114,7 @@ void RegisterProgramResetHooks()
     hooks.resetPostProcessingButtons = &ResetPostProcessingButtons;
     hooks.resetOperatorPreset = &ResetOperatorPreset;
     hooks.resetOperatorDepthMap = &ResetOperatorDepthMap;
+    hooks.resetExposurePreset = &ResetExposurePreset;
     hooks.resetViewTools = &ResetViewTools;
     hooks.resetPanoramaView = &ResetPanoramaView;
     hooks.resetCompareDock = &ResetCompareDock;

@@ -35,8 +35,9 @@ QString ColoredButtonSheet(const SColoredButtonFaces &faces);
 // face 20 %; the checked faces are fixed.
 SColoredButtonFaces GreenButtonFaces(int backgroundColor);
 // The sheet of a question box with several choice buttons: labels in the text
-// colour, gradient buttons at least `buttonMinWidth` pixels wide and 30 high.
-QString QuestionBoxSheet(int buttonMinWidth);
+// colour, gradient buttons at least `buttonMinWidth` pixels wide and
+// `buttonMinHeight` high.
+QString QuestionBoxSheet(int buttonMinWidth, int buttonMinHeight = 30);
 // The main sheet's menu rules for the send-to menu, which has no parent and
 // so inherits nothing: without the accent border and the disabled items.
 QString SendToMenuSheet();
