@@ -315,6 +315,16 @@ public:
     void UpdateUndoMenu(int level);
     int undoLevel() const { return m_iUndoLevel; }
     int highestUndoLevel() const { return m_iHighestUndoLevel; }
+    // --- Undo points (HDRMainWindowUndo.cpp) --------------------------------
+    // A snapshot of the project as undo point m_iUndoLevel + 1, with its
+    // timeline entry; the project keeps its path and its changed mark.
+    void SaveUndoPoint();
+    // The project replaced by the snapshot of undo point `index`; the undo
+    // points themselves stay as they are.
+    void loadUndoLevel(int index);
+    // The folder of undo point `index` in the settings folder, with a
+    // trailing slash.
+    QString UndoPointFolder(int index) const;
     // Removes the oldest undo points when there are too many or too little
     // space is left; with `ask`, after a question when the options want one.
     void CheckUndoSpace(bool ask);
@@ -905,8 +915,12 @@ public slots:
     void sendResultImageToNo11Action();
     void sendResultImageToNo12Action();
     void createExposureSeries();
+    // SaveUndoPoint, then the limits checked with a question; the newest
+    // undo point loaded and taken off the timeline; every undo folder of
+    // the settings folder removed (at closing).
     void setUndo();
     void getUndo();
+    void clearUndo();
     void OnTimelineWindowAct();
     void sequencePlayer();
     void panoramaView();
@@ -1105,6 +1119,8 @@ private:
     // Lives only while LoadShortcuts runs.
     ShortcutMap *m_pShortcutMap = nullptr;
     IKernelRunner *m_pKernelRunner = nullptr;
+    // The undo point's picture, raw preview, timeline entry and note.
+    void WriteUndoPictures(int level);
     // The three questions before a texture is made; false when cancelled.
     bool AskTextureChoices(int &mode, float &structureSize, bool &equalise) const;
     // One question box of the texture creation: the index of the pressed

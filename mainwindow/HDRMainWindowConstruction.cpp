@@ -5,7 +5,6 @@
 
 #include "app/application/HDRApplication.h"
 #include "app/browser/HDRAlgorithmBrowser.h"
-#include "app/desktop/DesktopClock.h"
 #include "app/shellwindows/HDRAboutWindow.h"
 #include "app/shellwindows/HDRStyleSelectWindow.h"
 #include "app/shellwindows/HDRTMStyleWindow.h"
@@ -26,6 +25,7 @@
 #include "mainwindow/MainWindowDocks.h"
 #include "mainwindow/MainWindowObjects.h"
 #include "mainwindow/MainWindowServicesSeam.h"
+#include "mainwindow/WindowClock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -409,7 +409,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString &arguments, cons
 
     // 2., 3.
     ReadOpenCLVersion();
-    m_uStartTime = CurrentTimeStamp();
+    m_uStartTime = WindowClockNow();
     m_bFitPending = true;
     const double initStart = MP_TimerTicks();
     MP_UI_SetGrainAnalogDefault(0);

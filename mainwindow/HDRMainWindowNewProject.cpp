@@ -137,7 +137,8 @@ void ResetSubWindows(HDRMainWindow &window)
     Call(hooks.resetPanoramaView, window.m_pPanoramaView);
     ToolWindow(window, "crop_window").Reset(true, false);
     Call(hooks.resetCompareDock, window.m_pCompareDock);
-    Call(hooks.clearTimeline, window.m_pTimelineDock);
+    // Once only: a clear during an undo point's load keeps the entries
+    // exactly once.
     ILayoutDock::Of(window.m_pTimelineDock).Clear();
     ToolWindow(window, "stencil_painter_window").ResetStencils();
     Call(hooks.resetSequencePlayer, window.m_pSequencePlayer);

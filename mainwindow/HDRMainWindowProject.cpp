@@ -19,6 +19,7 @@
 #include "mainwindow/LayoutHooks.h"
 #include "mainwindow/ProjectFiles.h"
 #include "mainwindow/ProjectResetHooks.h"
+#include "mainwindow/UndoThumbnail.h"
 #include "model/ExposureSeries.h"
 #include "model/LoadRescale.h"
 
@@ -30,7 +31,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cstdio>
@@ -45,9 +45,6 @@ constexpr int kUndoRecoveryStep = 16;
 // The undo folders are "temp0", "temp1", ... without gaps; no more than
 // this many are ever looked for.
 constexpr int kMaxUndoFolders = 50000;
-// A timeline thumbnail: 160 x 120 RGB16, little-endian in "undo.dat".
-constexpr int kThumbnailValues = 160 * 120 * 3;
-constexpr qint64 kThumbnailBytes = kThumbnailValues * 2;
 
 bool Logging() { return MP_UI_GetDebugLevel() > 0; }
 
@@ -78,20 +75,6 @@ void LogCopy(const char *what, const QString &source, const QString &target)
         return;
     std::printf("%s%s -> %s\n", what, source.toLocal8Bit().constData(), target.toLocal8Bit().constData());
     std::fflush(stdout);
-}
-
-// The first 115,200 bytes of the undo point's "undo.dat"; what the file does
-// not hold (missing or short) stays black.
-std::vector<uint16_t> ReadThumbnail(const QString &undoFolder)
-{
-    std::vector<uint16_t> thumbnail(kThumbnailValues, 0);
-    QFile file(undoFolder + QStringLiteral("/undo.dat"));
-    if (!file.open(QIODevice::ReadOnly))
-        return thumbnail;
-    const QByteArray bytes = file.read(kThumbnailBytes);
-    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-        thumbnail[size_t(i / 2)] = qFromLittleEndian<quint16>(bytes.constData() + i);
-    return thumbnail;
 }
 
 QString ReadUndoNote(const QString &undoFolder)
@@ -420,7 +403,7 @@ void HDRMainWindow::RecoverUndoPoints(const QString &dataFolder)
         for (int i = 0; i <= level; ++i)
         {
             const QString undoFolder = dataFolder + QLatin1Char('/') + UndoFolderName(i);
-            const std::vector<uint16_t> thumbnail = ReadThumbnail(undoFolder);
+            const std::vector<uint16_t> thumbnail = ReadUndoPreview(undoFolder + QStringLiteral("/undo.dat"));
             timeline.AddEntry(thumbnail.data(), i, ReadUndoNote(undoFolder), i == level);
             ProgressMessage(kUndoRecoveryStep, 0.8f + 0.2f * float(i + 1) / float(level + 1));
         }

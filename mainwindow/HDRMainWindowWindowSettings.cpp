@@ -6,7 +6,6 @@
 #include "platform/SettingsFolder.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QDockWidget>
 #include <QSettings>
 
@@ -135,10 +134,4 @@ void HDRMainWindow::SyncTimelineAction()
         timelineWindowAct->setChecked(hasEntries);
         OnTimelineWindowAct();
     }
-}
-
-void HDRMainWindow::closeEvent(QCloseEvent *event)
-{
-    SaveOrRestoreWindowSettings(true);
-    QMainWindow::closeEvent(event);
 }

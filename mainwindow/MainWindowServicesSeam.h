@@ -151,12 +151,14 @@ public:
     bool ShowColorModule() override { return ShowColorModuleDialog(&m_Window); }
     // The gradient presets of the geometry parameters.
     int ChooseGradientPreset() override { return ChooseWithMainWindowDialog(&m_Window, "gradient_window"); }
-    // The undo timeline. SaveUndoPoint and loadUndoLevel keep the stand-in's
-    // answer until the window's undo points exist.
+    // The undo timeline.
     int changeCount() override { return m_Window.m_iChangeCount; }
     int undoLevel() override { return m_Window.undoLevel(); }
     void UpdateUndoMenu(int level) override { m_Window.UpdateUndoMenu(level); }
     void SyncTimelineAction() override { m_Window.SyncTimelineAction(); }
+    void setUndo() override { m_Window.setUndo(); }
+    void SaveUndoPoint() override { m_Window.SaveUndoPoint(); }
+    void loadUndoLevel(int index) override { m_Window.loadUndoLevel(index); }
     void RefreshCompareDock() override
     {
         // The post-processing dock shows its own before and after.

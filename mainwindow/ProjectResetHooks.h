@@ -30,12 +30,11 @@ struct SProjectResetHooks
     // Image view: its tool buttons back to their start states.
     void (*resetViewTools)(QWidget *view) = nullptr;
     // The windows and docks reset together at the end: EXIF sections,
-    // panorama view, compare dock, undo timeline, sequence player and
-    // colour module (the others answer the tool-window hooks).
+    // panorama view, compare dock, sequence player and colour module (the
+    // undo timeline answers ILayoutDock, the others the tool-window hooks).
     void (*resetExifSections)(QWidget *dock) = nullptr;
     void (*resetPanoramaView)(QWidget *window) = nullptr;
     void (*resetCompareDock)(QWidget *dock) = nullptr;
-    void (*clearTimeline)(QWidget *dock) = nullptr;
     void (*resetSequencePlayer)(QWidget *window) = nullptr;
     void (*clearColorModule)(QWidget *window) = nullptr;
 };

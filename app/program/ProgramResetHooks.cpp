@@ -5,7 +5,6 @@
 #include "docks/exposure/HDRExposureDockWidget.h"
 #include "docks/hdroperator/HDROperatorDockWidget.h"
 #include "docks/imageview/HDRImagePreview.h"
-#include "docks/timeline/HDRTimelineDockWidget.h"
 #include "docks/viewers/PanoramaView.h"
 #include "docks/viewers/SequencePlayer.h"
 #include "gui/toolkit/ParameterSlider.h"
@@ -88,12 +87,6 @@ void ResetCompareDock(QWidget *object)
         dock->Reset();
 }
 
-void ClearTimeline(QWidget *object)
-{
-    if (auto *dock = As<HDRTimelineDockWidget>(object))
-        dock->Clear();
-}
-
 void ResetSequencePlayer(QWidget *object)
 {
     if (auto *player = As<CSequencePlayer>(object))
@@ -118,7 +111,6 @@ void RegisterProgramResetHooks()
     hooks.resetViewTools = &ResetViewTools;
     hooks.resetPanoramaView = &ResetPanoramaView;
     hooks.resetCompareDock = &ResetCompareDock;
-    hooks.clearTimeline = &ClearTimeline;
     hooks.resetSequencePlayer = &ResetSequencePlayer;
     hooks.clearColorModule = &ClearColorModule;
     SetProjectResetHooks(hooks);

@@ -143,7 +143,8 @@ const std::string kLayoutSlots[] = {"OnTimelineWindowAct",  "OnCompareWindowAct"
                                     "sendResultImageToNo8Action", "sendResultImageToNo9Action",
                                     "sendResultImageToNo10Action", "sendResultImageToNo11Action",
                                     "sendResultImageToNo12Action", "createExposureSeries",
-                                    "openProjectFromAction", "saveProject",         "saveProjectAs"};
+                                    "openProjectFromAction", "saveProject",         "saveProjectAs",
+                                    "setUndo",              "getUndo"};
 
 TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
 {

@@ -51,7 +51,6 @@ SProjectResetHooks RecordingHooks()
     hooks.resetExifSections = [](QWidget *) { g_Hooks << "exif"; };
     hooks.resetPanoramaView = [](QWidget *) { g_Hooks << "panorama"; };
     hooks.resetCompareDock = [](QWidget *) { g_Hooks << "compare"; };
-    hooks.clearTimeline = [](QWidget *) { g_Hooks << "timeline"; };
     hooks.resetSequencePlayer = [](QWidget *) { g_Hooks << "sequencePlayer"; };
     hooks.clearColorModule = [](QWidget *) { g_Hooks << "colorModule"; };
     return hooks;
@@ -190,7 +189,7 @@ TEST_F(MainWindowNewProject, AResetLeavesTheNoProjectStateAndWalksTheDocksInOrde
     // The post-processing action was on: the tiles are waited for first.
     EXPECT_EQ(g_Hooks, (QStringList{"waitPresets", "areas 0 1", "searchFilter", "viewTools", "allPresets",
                                     "presetPreviews", "buttons", "operatorPreset", "depthMap", "exposurePreset 1",
-                                    "exif", "compare", "timeline", "colorModule"}));
+                                    "exif", "compare", "colorModule"}));
 }
 
 TEST_F(MainWindowNewProject, AnExampleOnAnEmptyWindowIsMarkedAndOpenedFromTheProgramFolder)
