@@ -281,6 +281,86 @@
         <source>Belichtungsreihe erzeugen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>JPG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jedes Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jedes 2-te Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jedes 5-te Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jedes 10-te Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jedes 30-te Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jedes 50-te Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Akzeptieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video als Sequenz einladen Warnungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ohne Bildvorbereitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mit Bildvorbereitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Bildvorbeitung öffnen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildformat wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In welchem Bildformat möchten Sie die Bildsequenz erzeugen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildsequenz aus Video direkt einladen?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>
@@ -3867,6 +3947,26 @@
     </message>
     <message>
         <source>Belichtungsreihe wird exportiert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Programm ffmpeg wurde nicht gefunden. Bitte installieren Sie ffmpeg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus dem Video konnten keine Bilder erzeugt werden.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14403,6 +14503,14 @@
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texturen erzeugen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
