@@ -44,6 +44,7 @@ class IShortcutClient;
 struct SCropData;
 struct SRawModuleData;
 struct SCropStageResult;
+struct SVideoFrameNames;
 enum class EGreyImage;
 class QAction;
 class QCloseEvent;
@@ -442,6 +443,21 @@ public:
     // The runner of the window's own kernel runs; null: the program's.
     void SetKernelRunner(IKernelRunner *runner) { m_pKernelRunner = runner; }
 
+    // --- Texture sets blended from each other (HDRMainWindowTextureSet.cpp) -
+    // Fills every set without a file of its own with a blend of the sets that
+    // have one and the four corner sets (TextureSetBlend.h), writes each as
+    // its set file (replaced only once complete; existing files are never
+    // touched), then frees and reloads all 64 set slots. False when the work
+    // memory was not there (nothing happens then) or a set file could not be
+    // written (reported in the progress window; the other sets are written).
+    bool CreateTextureSet();
+    // Saves the texture of set slot `id` (800..863) as an image file at
+    // `path` (asked for when empty), each 8-bit value v as v * 256 in 16
+    // bits, through WriteResultImage. Returns 0 when written, -10 for an id
+    // outside the sets (before anything is shown), -8 without a path, -1 when
+    // the slot holds no texture or the file could not be written.
+    int SaveTextureImage(QString path, int id);
+
     // --- Result images (HDRMainWindowResultImage.cpp, ...ResultCrop.cpp) ---
     // Writes the RGB16 `image` in the format its path's ending chooses
     // (ResultImageFormats.h), after cropping, captioning and scaling it by
@@ -515,7 +531,27 @@ public slots:
     void exportExposureSeries();
     void exportExposureSeries(const QString &path);
 
+    // --- A video as an image series (HDRMainWindowVideoImport.cpp) ----------
+    // Asks for a video, has ffmpeg write its frames as numbered images into
+    // a folder beside it, thins them out as the user chooses and loads them
+    // through loadExposureLatitude with `startNew`; the overload without
+    // argument starts a new project. Every box's "Abbrechen" ends it; the
+    // frames written stay.
+    void loadVideoExposureLatitudeFromAction(bool startNew);
+    void loadVideoExposureLatitudeFromAction();
+
 private:
+    // One box of the video import: the index of the pressed choice, -1 for
+    // "Abbrechen", -2 for any other way of closing. `icon` is a
+    // QMessageBox::Icon; `choicesReject` gives the choices the reject role.
+    int AskVideoImportQuestion(int icon, const char *text, const QString &informative, const char *const *choices,
+                               int choiceCount, int buttonWidth, bool choicesReject) const;
+    QString AskVideoPath();
+    void ShowVideoImportFailure(const QString &text);
+    // Runs ffmpeg under a progress window; the frame files of `format` found
+    // in the frame folder afterwards, in name order.
+    QStringList ExtractVideoFrames(const QString &videoPath, const SVideoFrameNames &names, const QString &format);
+
     void SendToEditorSlot(int slot, bool fromAction);
     // The example projects' refusal box; true when it was shown.
     bool RefuseExampleExport();
@@ -568,6 +604,7 @@ public:
     QAction *sendResultImageToNo11Act = nullptr;
     QAction *sendResultImageToNo12Act = nullptr;
     QAction *createExposureSeriesAct = nullptr;
+    QAction *loadVideoAct = nullptr;
     QAction *setUndoAct = nullptr;
     QAction *getUndoAct = nullptr;
     QAction *timelineWindowAct = nullptr;

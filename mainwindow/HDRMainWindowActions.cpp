@@ -65,6 +65,7 @@ const SActionRow kActionRows[] = {
     {&HDRMainWindow::saveProjectAsAct, "saveProjectAs", QT_TRANSLATE_NOOP("HDRMainWindow", "Projekt speichern unter..."), EActionText::eTranslated, kDisabled, kTriggered, "saveProjectAs()"},
     {&HDRMainWindow::loadImageAct, "loadImage", QT_TRANSLATE_NOOP("HDRMainWindow", "vornel plexari Einzelbild laden..."), EActionText::eTranslated, 0, kTriggered, "loadImageFromAction()"},
     {&HDRMainWindow::exposureSeriesBrowseAct, "batchbrowser", QT_TRANSLATE_NOOP("HDRMainWindow", "Bilddaten-Browser..."), EActionText::eTranslated, 0, kTriggered, "exposureSeriesBrowse()"},
+    {&HDRMainWindow::loadVideoAct, "loadVideo", QT_TRANSLATE_NOOP("HDRMainWindow", "Video in Bildsequenz umwandeln..."), EActionText::eTranslated, 0, kTriggered, "loadVideoExposureLatitudeFromAction()"},
     {&HDRMainWindow::historyShowAct, "History", QT_TRANSLATE_NOOP("HDRMainWindow", "History anzeigen..."), EActionText::eTranslated, 0, kTriggered, "historyShow()"},
     {&HDRMainWindow::saveResultImageAct, "saveResultImage", QT_TRANSLATE_NOOP("HDRMainWindow", "Ergebnisbild speichern..."), EActionText::eTranslated, kDisabled, kTriggered, "saveResultImage()"},
     {&HDRMainWindow::printResultImageAct, "ErgebnisbildDrucken", QT_TRANSLATE_NOOP("HDRMainWindow", "Ergebnisbild drucken..."), EActionText::eTranslated, kDisabled, kTriggered, "printResultImage()"},

@@ -22,7 +22,7 @@ void HDRMainWindow::CreateMenus()
     fileMenu = new QMenu(tr("Datei"), this);
     fileMenu->addAction(newProjectAct);
     fileMenu->addSeparator();
-    fileMenu->addActions({loadImageAct, exposureSeriesBrowseAct, historyShowAct});
+    fileMenu->addActions({loadImageAct, exposureSeriesBrowseAct, loadVideoAct, historyShowAct});
     fileMenu->addSeparator();
     fileMenu->addActions({saveResultImageAct, sendResultImageToAct, createExposureSeriesAct});
     fileMenu->addSeparator();

@@ -351,6 +351,83 @@
     </message>
     <message>
         <source>Nicht neu laden</source>
+        <source>JPG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jedes Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jedes 2-te Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jedes 5-te Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jedes 10-te Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jedes 30-te Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jedes 50-te Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Akzeptieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video als Sequenz einladen Warnungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ohne Bildvorbereitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mit Bildvorbereitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Bildvorbeitung öffnen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildformat wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In welchem Bildformat möchten Sie die Bildsequenz erzeugen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildsequenz aus Video direkt einladen?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4120,6 +4197,23 @@
     </message>
     <message>
         <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <source>Video in Bildsequenz umwandeln...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Programm ffmpeg wurde nicht gefunden. Bitte installieren Sie ffmpeg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus dem Video konnten keine Bilder erzeugt werden.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14668,6 +14762,11 @@
     </message>
     <message>
         <source>Nicht signifikante Bilder entfernen...</source>
+        <source>Texturen erzeugen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

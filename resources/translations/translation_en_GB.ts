@@ -363,6 +363,84 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     <message>
         <source>Nicht neu laden</source>
         <translation>Do not reload</translation>
+        <source>JPG</source>
+        <translation>JPG</translation>
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation>BMP</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Jedes Bild</source>
+        <translation>Every image</translation>
+    </message>
+    <message>
+        <source>Jedes 2-te Bild</source>
+        <translation>Every 2nd image</translation>
+    </message>
+    <message>
+        <source>Jedes 5-te Bild</source>
+        <translation>Every 5th image</translation>
+    </message>
+    <message>
+        <source>Jedes 10-te Bild</source>
+        <translation>Every 10th image</translation>
+    </message>
+    <message>
+        <source>Jedes 30-te Bild</source>
+        <translation>Every 30th image</translation>
+    </message>
+    <message>
+        <source>Jedes 50-te Bild</source>
+        <translation>Every 50th image</translation>
+    </message>
+    <message>
+        <source>Akzeptieren</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Convert video into an image sequence</translation>
+    </message>
+    <message>
+        <source>Video als Sequenz einladen Warnungen</source>
+        <translation>The video is converted by the external program ffmpeg, which writes every frame as a separate image into a new folder beside the video. Long or high-resolution videos take a long time and a lot of disk space. The images stay in that folder after the import.</translation>
+    </message>
+    <message>
+        <source>ohne Bildvorbereitung</source>
+        <translation>without image preparation</translation>
+    </message>
+    <message>
+        <source>mit Bildvorbereitung</source>
+        <translation>with image preparation</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung anzeigen</source>
+        <translation>Show image preparation</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Bildvorbeitung öffnen?</source>
+        <translation>Do you want to open the image preparation?</translation>
+    </message>
+    <message>
+        <source>Bildformat wählen</source>
+        <translation>Choose image format</translation>
+    </message>
+    <message>
+        <source>In welchem Bildformat möchten Sie die Bildsequenz erzeugen?</source>
+        <translation>In which image format do you want to create the image sequence?</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?</source>
+        <translation>The video gave %1 images. Do you want to load the image sequence directly?</translation>
+    </message>
+    <message>
+        <source>Bildsequenz aus Video direkt einladen?</source>
+        <translation>Load the image sequence from the video directly?</translation>
     </message>
 </context>
 <context>
@@ -4133,6 +4211,24 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     <message>
         <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
         <translation>At least one image always stays active.</translation>
+        <source>Video in Bildsequenz umwandeln...</source>
+        <translation>Convert video into an image sequence...</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Save texture as image file</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Convert video into an image sequence</translation>
+    </message>
+    <message>
+        <source>Das Programm ffmpeg wurde nicht gefunden. Bitte installieren Sie ffmpeg.</source>
+        <translation>The program ffmpeg was not found. Please install ffmpeg.</translation>
+    </message>
+    <message>
+        <source>Aus dem Video konnten keine Bilder erzeugt werden.</source>
+        <translation>No images could be made from the video.</translation>
     </message>
 </context>
 <context>
@@ -14685,6 +14781,12 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     <message>
         <source>Nicht signifikante Bilder entfernen...</source>
         <translation>Removing insignificant images...</translation>
+        <source>Texturen erzeugen</source>
+        <translation>Creating textures</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Converting video into an image sequence</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,7 @@ const SExpectedAction kExpected[] = {
     {&HDRMainWindow::saveProjectAsAct, "saveProjectAs", "Projekt speichern unter...", false, false, "saveProjectAs"},
     {&HDRMainWindow::loadImageAct, "loadImage", "vornel plexari Einzelbild laden...", false, true, "loadImageFromAction"},
     {&HDRMainWindow::exposureSeriesBrowseAct, "batchbrowser", "Bilddaten-Browser...", false, true, "exposureSeriesBrowse"},
+    {&HDRMainWindow::loadVideoAct, "loadVideo", "Video in Bildsequenz umwandeln...", false, true, "loadVideoExposureLatitudeFromAction"},
     {&HDRMainWindow::historyShowAct, "History", "History anzeigen...", false, true, "historyShow"},
     {&HDRMainWindow::saveResultImageAct, "saveResultImage", "Ergebnisbild speichern...", false, false, "saveResultImage"},
     {&HDRMainWindow::printResultImageAct, "ErgebnisbildDrucken", "Ergebnisbild drucken...", false, false, "printResultImage"},
@@ -143,6 +144,7 @@ const std::string kLayoutSlots[] = {"OnTimelineWindowAct",  "OnCompareWindowAct"
                                     "sendResultImageToNo8Action", "sendResultImageToNo9Action",
                                     "sendResultImageToNo10Action", "sendResultImageToNo11Action",
                                     "sendResultImageToNo12Action", "createExposureSeries",
+                                    "loadVideoExposureLatitudeFromAction",
                                     "openProjectFromAction", "saveProject",         "saveProjectAs",
                                     "setUndo",              "getUndo"};
 

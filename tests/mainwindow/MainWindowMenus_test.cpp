@@ -40,6 +40,7 @@ TEST_F(MainWindowMenus, MenusHoldTheirActionsSeparatorsAndSubMenusInOrder)
                                       nullptr,
                                       w.loadImageAct,
                                       w.exposureSeriesBrowseAct,
+                                      w.loadVideoAct,
                                       w.historyShowAct,
                                       nullptr,
                                       w.saveResultImageAct,

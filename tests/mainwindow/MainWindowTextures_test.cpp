@@ -10,6 +10,7 @@
 #include "generators/systemtextures/SystemTextureList.h"
 
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/OptionValues.h"
 #include "tests/support/RecordingKernelRunner.h"
@@ -29,9 +30,6 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -44,29 +42,7 @@ constexpr int kBlockBytes = 1024 * 1024 * 3;
 constexpr int kSlotA = 1100;
 constexpr int kSlotB = 1101;
 
-// While it lives, files may grow to 1 MB only, and a write beyond fails
-// instead of ending the program.
-class COneMegabyteFiles
-{
-public:
-    COneMegabyteFiles()
-    {
-        getrlimit(RLIMIT_FSIZE, &m_Saved);
-        m_OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = m_Saved;
-        small.rlim_cur = 1 << 20;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~COneMegabyteFiles()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_Saved);
-        std::signal(SIGXFSZ, m_OldHandler);
-    }
-
-private:
-    rlimit m_Saved{};
-    void (*m_OldHandler)(int) = nullptr;
-};
+using testsupport::COneMegabyteFiles;
 
 class Textures : public ::testing::Test
 {
