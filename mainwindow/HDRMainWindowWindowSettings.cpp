@@ -140,5 +140,6 @@ void HDRMainWindow::SyncTimelineAction()
 void HDRMainWindow::closeEvent(QCloseEvent *event)
 {
     SaveOrRestoreWindowSettings(true);
+    ILayoutDock::Of(m_pPostProcessingDockWidget).saveSectionStates();
     QMainWindow::closeEvent(event);
 }
