@@ -2,6 +2,7 @@
 // runs, asked about an unsaved project, and once it goes ahead the undo
 // points of the run are removed and the layout is stored.
 #include "mainwindow/HDRMainWindow.h"
+#include "mainwindow/LayoutHooks.h"
 
 #include "engine/runtime/core/MP_GuiSettings.h"
 #include "engine/runtime/core/MP_RunState.h"
@@ -38,7 +39,9 @@ void HDRMainWindow::closeEvent(QCloseEvent *event)
     if (postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget &&
         ProjectResetHooks().waitForPresetPreviews)
         ProjectResetHooks().waitForPresetPreviews(m_pPresetsDockWidget);
-    // 4. The post-processing dock keeps no section states yet.
+    // 4.
+    if (m_pPostProcessingDockWidget)
+        ILayoutDock::Of(m_pPostProcessingDockWidget).saveSectionStates();
     // 5. The layout is stored as the user sees it normally.
     if (showFullscreenAct && showFullscreenAct->isChecked())
         showFullscreenAct->trigger();

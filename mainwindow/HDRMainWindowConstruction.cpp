@@ -464,6 +464,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString &arguments, cons
     setContextMenuPolicy(Qt::NoContextMenu);
     CreateMainWindowObjects();
     CreateLayoutObjects();
+    ILayoutDock::Of(m_pPostProcessingDockWidget).setSettingsFolder(settingsFolder());
 
     // 15.
     start = MP_TimerTicks();
@@ -495,6 +496,9 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString &arguments, cons
         std::cout << static_cast<long long>(MP_TimerElapsedMs(initStart)) << " ms - MainWindow Init" << std::endl;
     InstallServices();
     InstallProtectionMasks();
+    // The post-processing dock's open sections of the last run; it reaches
+    // the section store through the services just installed.
+    ILayoutDock::Of(m_pPostProcessingDockWidget).restoreSectionStates();
 
     // 22. to 25.
     QString message = arguments;

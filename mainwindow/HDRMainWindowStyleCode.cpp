@@ -6,6 +6,7 @@
 #include "app/shellwindows/HDRStyleSelectWindow.h"
 #include "gui/toolkit/DialogRunner.h"
 #include "gui/toolkit/MessageBoxes.h"
+#include "mainwindow/LayoutHooks.h"
 #include "mainwindow/StoredStyle.h"
 
 #include <QAction>
@@ -134,6 +135,7 @@ void HDRMainWindow::styleSheetActClicked()
     LoadStyleSheet();
     RestyleSendToMenu();
     BuildStartPageHtml();
+    ILayoutDock::Of(m_pPostProcessingDockWidget).SetDynamicStyleSheets();
     emit StyleChanged();
 }
 

@@ -110,6 +110,14 @@ public:
     // Post-processing dock: its optimizer statistics learn from the current
     // settings before a result is saved.
     virtual void updateOptimizerTrends() {}
+    // Post-processing dock: the settings folder it keeps its section states
+    // in, and the open state of its sections stored at closing and restored
+    // once the window is built; its style-dependent sheets after a change of
+    // the program's style.
+    virtual void setSettingsFolder(const QString & /*folder*/) {}
+    virtual void saveSectionStates() {}
+    virtual void restoreSectionStates() {}
+    virtual void SetDynamicStyleSheets() {}
     // Post-processing dock: what a run will report beyond the operators:
     // the DeNoise optimizer, any other optimizer, a virtual-detail category.
     virtual void PostProcessingProgressParts(bool &deNoise, bool &otherOptimizer, bool &virtualDetail)
@@ -180,6 +188,9 @@ public:
     // The preview-mode button: shown, and toggled as a click would.
     virtual bool IsPreviewModeButtonVisible() { return false; }
     virtual void TogglePreviewModeButton() {}
+    // Whether the mouse is over the view's picture (set on entering it,
+    // cleared on leaving).
+    virtual bool IsMouseInside() { return false; }
 
     // The hooks of `view`, or ones that do nothing (buttons unchecked) when
     // there is no image view yet.

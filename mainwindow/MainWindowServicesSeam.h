@@ -11,6 +11,8 @@
 #include "mainwindow/LayoutHooks.h"
 #include "mainwindow/MainWindowDocks.h"
 #include "mainwindow/SeriesEditHooks.h"
+#include "model/CurrentExposureSeries.h"
+#include "model/ExposureSeries.h"
 
 #include <QAction>
 #include <QCursor>
@@ -166,6 +168,32 @@ public:
         if (postProcessing && postProcessing->isVisible())
             return;
         m_Window.RefreshCompareDock();
+    }
+
+    // The post-processing dock's loupe, sections and exports.
+    const uint16_t *GetSeriesImage(int &width, int &height) override { return m_Window.GetSeriesImage(width, height); }
+    bool isImageViewMouseInside() override { return View().IsMouseInside(); }
+    bool CalcSeriesHDR(bool force) override
+    {
+        if (!g_pCurrentExposureSeries)
+            return false;
+        g_pCurrentExposureSeries->CalcHDR(force);
+        return true;
+    }
+    void StoreCollapsibleState(const QString &key, bool expanded) override
+    {
+        HDRMainWindow::StoreCollapsibleState(key, expanded);
+    }
+    bool HasCollapsibleState(const QString &key) override { return HDRMainWindow::HasCollapsibleState(key); }
+    bool LoadCollapsibleState(const QString &key) override { return HDRMainWindow::LoadCollapsibleState(key); }
+    void rawModule() override { m_Window.rawModule(); }
+    void SaveWebAnimation(int quality, const QString &author, const QString &title) override
+    {
+        m_Window.SaveWebAnimation(quality, author, title);
+    }
+    void ExportVideo(int quality, const QString &author, const QString &title) override
+    {
+        m_Window.ExportVideo(quality, author, title);
     }
 
 private:

@@ -35,13 +35,15 @@ void ResetPostProcessingAreas(QWidget *object, bool grain, bool virtualDetail)
         dock->resetVirtualDetail();
 }
 
-// The dock's magnifier has no position or label of its own to reset yet.
+// The loupe back to unlocked, split and centred with its empty picture.
 void ResetPostProcessingButtons(QWidget *object)
 {
     auto *dock = As<HDRPostProcessingDockWidget>(object);
     if (!dock)
         return;
     dock->ResetAllFilterButtons();
+    dock->resetRadarPosition();
+    dock->resetRadarLabel();
     dock->resetSelectivePainterButtons();
     dock->resetColorModuleButton();
     dock->resetFocusPeaking();

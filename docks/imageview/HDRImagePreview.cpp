@@ -429,6 +429,8 @@ bool HDRImagePreview::IsPreviewModeButtonVisible() { return m_pPreviewModeAction
 
 void HDRImagePreview::TogglePreviewModeButton() { m_pPreviewModeButton->toggle(); }
 
+bool HDRImagePreview::IsMouseInside() { return m_pImageLabel && m_pImageLabel->underMouse(); }
+
 void HDRImagePreview::FitToScreenAndCheck()
 {
     fitToScreenClicked();

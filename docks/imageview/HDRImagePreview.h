@@ -57,6 +57,9 @@ public:
     void RestoreViewState() override;
     bool IsPreviewModeButtonVisible() override;
     void TogglePreviewModeButton() override;
+    // Qt's under-mouse flag of the picture label: set on entering it,
+    // cleared on leaving.
+    bool IsMouseInside() override;
 
     void ClearImage() override;
     void SetRefreshLock(bool locked) override { m_bRefreshLock = locked; }

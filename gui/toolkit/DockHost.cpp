@@ -34,6 +34,35 @@ void IDockHost::SaveUndoPoint() { LogNotBuilt("SaveUndoPoint"); }
 
 void IDockHost::loadUndoLevel(int) { LogNotBuilt("loadUndoLevel"); }
 
+const uint16_t *IDockHost::GetSeriesImage(int &width, int &height)
+{
+    // Silent: the loupe asks at every mouse move.
+    width = 0;
+    height = 0;
+    return nullptr;
+}
+
+bool IDockHost::isImageViewMouseInside() { return false; }
+
+void IDockHost::ShowCompareWindow(const QString &, const uint16_t *, int, int, const uint16_t *, int, int)
+{
+    LogNotBuilt("ShowCompareWindow");
+}
+
+bool IDockHost::CalcSeriesHDR(bool) { return false; }
+
+void IDockHost::StoreCollapsibleState(const QString &, bool) {}
+
+bool IDockHost::HasCollapsibleState(const QString &) { return false; }
+
+bool IDockHost::LoadCollapsibleState(const QString &) { return true; }
+
+void IDockHost::rawModule() { LogNotBuilt("rawModule"); }
+
+void IDockHost::SaveWebAnimation(int, const QString &, const QString &) { LogNotBuilt("SaveWebAnimation"); }
+
+void IDockHost::ExportVideo(int, const QString &, const QString &) { LogNotBuilt("ExportVideo"); }
+
 void CStandInDockHost::updateCurrentPostProcessing() { LogNotBuilt("updateCurrentPostProcessing"); }
 
 void CStandInDockHost::WaitForPresetPreviews() { LogNotBuilt("WaitForPresetPreviews"); }

@@ -155,6 +155,37 @@ public:
     // until the main window's undo points exist.
     virtual void SaveUndoPoint();
     virtual void loadUndoLevel(int index);
+
+    // --- Loupe, sections and exports of the post-processing dock -----------
+    // Not pure either; the answers below hold until the main window
+    // overrides them.
+    // The series' merged image at the current preview size (RGB16, rows
+    // packed, owned by the main window); null and 0 x 0 without a series.
+    virtual const uint16_t *GetSeriesImage(int &width, int &height);
+    // Whether the mouse is over the image view's picture (false without a
+    // view).
+    virtual bool isImageViewMouseInside();
+    // The comparison window, modal, on the two images as they are (null and
+    // 0 x 0 included). Logged "not built" until that window exists.
+    virtual void ShowCompareWindow(const QString &title, const uint16_t *original, int originalWidth,
+                                   int originalHeight, const uint16_t *processed, int processedWidth,
+                                   int processedHeight);
+    // Re-merges the current series (`force`: even when nothing the merge
+    // reads has changed); false without a series, which is the answer here.
+    virtual bool CalcSeriesHDR(bool force);
+    // The open state of a dock section in "collapsibles.ini": stored (an
+    // empty key stores nothing), whether the file holds the key, and the
+    // stored value (true when missing). Without a main window nothing is
+    // stored and nothing is held.
+    virtual void StoreCollapsibleState(const QString &key, bool expanded);
+    virtual bool HasCollapsibleState(const QString &key);
+    virtual bool LoadCollapsibleState(const QString &key);
+    // The RAW development of the current image; the web-animation and the
+    // before-and-after video exports with JPEG `quality` 1..100 and the
+    // page's author and title. Logged "not built" without a main window.
+    virtual void rawModule();
+    virtual void SaveWebAnimation(int quality, const QString &author, const QString &title);
+    virtual void ExportVideo(int quality, const QString &author, const QString &title);
 };
 
 // Before a host is installed, and behind a host that serves no docks: the

@@ -44,9 +44,9 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
         {"Clear Data", &Dock::ClearData},
         {"SetupOptimizerTrends", &Dock::SetupStartTrends},
         {"InitializeEditingMode", nullptr},
-        {"InitializeExportArea", nullptr},
+        {"InitializeExportArea", &Dock::InitializeExportArea},
         {"InitializeVideoSplitArea", nullptr}, // builds nothing, also once built
-        {"InitializeRadarLabel", nullptr},
+        {"InitializeRadarLabel", &Dock::InitializeRadarLabel},
         {"InitializeExpertInfoArea", nullptr},
         {"InitializeSCAArea", &Dock::InitializeSCAArea},
         {"InitializeTonemappingPostprocessList", &Dock::InitializeTonemappingPostprocessList},
@@ -63,7 +63,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
         {"InitializeLUTArea", &Dock::InitializeLUTArea},
         {"InitializeStencilPainter", &Dock::InitializeStencilPainter},
         {"InitializeFocusPeakingArea", &Dock::InitializeFocusPeakingArea},
-        {"InitializeWebAnimArea", nullptr},
+        {"InitializeWebAnimArea", &Dock::InitializeWebAnimArea},
         {"InitializeFilterStack", &Dock::InitializeFilterStack},
         {"AddEffectsToStackedWidget", &Dock::ReadBuiltInDefinitions},
         {"Addons AddEffectsToStackedWidget", nullptr},
@@ -106,8 +106,6 @@ HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
     if (g_pPostProcessingDock == this)
         g_pPostProcessingDock = nullptr;
 }
-
-void HDRPostProcessingDockWidget::infoText(QString &text) { text = m_strInfoText; }
 
 void HDRPostProcessingDockWidget::ClearData()
 {
@@ -159,13 +157,6 @@ void HDRPostProcessingDockWidget::ReadBuiltInDefinitions()
     }
     // Read also when opening or parsing failed: whatever the document holds.
     AddEffectsToStackedWidget(document);
-}
-
-void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
-{
-    // The style-dependent sheets; the export area's buttons join when that
-    // area is built.
-    setLutAreaStyleSheets();
 }
 
 void HDRPostProcessingDockWidget::RequestRecalculation()

@@ -47,6 +47,7 @@ class QSize;
 class QStackedWidget;
 class _QLabel;
 class _QListWidget;
+class _QRadarLabel;
 struct SPostProcessingResult;
 class QLabel;
 struct SPostProcessingSettings;
@@ -73,7 +74,7 @@ struct SOptimizerControl
     float m_fSavedLearnedTrend = 0.0f;
 };
 
-class HDRPostProcessingDockWidget : public HDRDockWidget, public ILayoutDock
+class HDRPostProcessingDockWidget : public HDRDockWidget, public ILayoutDock, public IHandOverDock
 {
     Q_OBJECT
 
@@ -82,6 +83,9 @@ public:
                                 Qt::WindowFlags flags = Qt::WindowFlags());
     ~HDRPostProcessingDockWidget() override;
 
+    // The dock's information text for the information dock: the edition's,
+    // the real-time animation's and the panorama mode's texts, the same in
+    // every state.
     void infoText(QString &text) override;
 
     // --- Recalculation --------------------------------------------------------
@@ -809,7 +813,88 @@ public:
     // bar's mode buttons are built.
     QPushButton *m_pExpertButton = nullptr;
 
+    // --- Loupe -----------------------------------------------------------------
+    // The "Lupe" section: a 1:1 crop of the series image beside the result
+    // around the point the mouse is on in the image view.
+    void InitializeRadarLabel();
+    // The loupe picture's size by desktop class: 290 x 217, 370 x 277 or
+    // 480 x 360.
+    static QSize radarPictureSize();
+    // Moves the loupe to (x, y) (fractions of the image, clamped) unless it
+    // is locked, remembers (x, y) as the last position and redraws; a
+    // negative coordinate (the redraw request (-1, -1)) never moves it.
+    // Without both images at one size the picture stays as it was.
+    void setZoomPosition(float x, float y) override;
+    // The empty picture (background and divider).
+    void resetRadarLabel();
+    // Unlocked, split view, centred; no redraw.
+    void resetRadarPosition();
+    HDRCollapsible *m_pRadarCollapsible = nullptr;
+    GUI::CPushButton *m_pRadarWindowButton = nullptr;
+    _QRadarLabel *m_pRadarLabel = nullptr;
+    int m_iRadarMode = 0; // 0 split view, 1 side by side
+    float m_fRadarActualX = 0.5f;
+    float m_fRadarActualY = 0.5f;
+    bool m_bRadarLocked = false;
+    float m_fRadarLastX = 0.5f;
+    float m_fRadarLastY = 0.5f;
+
+    // --- Plug-in export ----------------------------------------------------------
+    // The four hand-over buttons of the title bar, hidden until a hand-over
+    // shows those of its application and plug-in type.
+    void InitializeExportArea();
+    void setPluginMode(const QString &application, const QString &pluginType) override;
+    GUI::CPushButton *m_pExportLRButton = nullptr;
+    GUI::CPushButton *m_pExportPSButton = nullptr;
+    GUI::CPushButton *m_pExportPSEButton = nullptr;
+    GUI::CPushButton *m_pExportCancelButton = nullptr;
+
+    // --- Web animation -------------------------------------------------------------
+    // The hidden "Web-Animationen" group: the page's title and author and
+    // the frames' JPEG quality.
+    void InitializeWebAnimArea();
+    // The JPEG quality 10..100: the slider's value.
+    int webAnimQuality() const;
+    QGroupBox *m_pWebAnimGroupBox = nullptr;
+    GUI::CLineEdit *m_pWebAnimTitleLineEdit = nullptr;
+    GUI::CLineEdit *m_pWebAnimAuthorLineEdit = nullptr;
+    HDRSlider *m_pWebAnimQualitySlider = nullptr;
+    GUI::CPushButton *m_pWebAnimSaveButton = nullptr;
+
+    // --- Sections and styles -----------------------------------------------------
+    // The settings folder handed over by the main window (empty until then).
+    void setSettingsFolder(const QString &folder) override;
+    // The open state of the filter and loupe sections in "collapsibles.ini",
+    // written at closing and read once the main window is built; a key the
+    // file lacks leaves its section as built. Nothing without a main window.
+    void saveSectionStates() override;
+    void restoreSectionStates() override;
+    // The style-dependent sheets again after a change of the program's style
+    // (nothing without a main window).
+    void SetDynamicStyleSheets() override;
+    QString m_strSettingsFolder;
+
 public slots:
+    // The loupe: the shortcut's text into the section's tooltip; a click on
+    // the picture switches split and side-by-side view; the comparison
+    // window; the lock of the "magnifierLock" shortcut (only while the dock
+    // is shown and the mouse is over the image view's picture); a redraw.
+    void setRadarToolTip(QString shortcut);
+    void RadarLabelClicked();
+    void RadarWindowButtonClicked();
+    void OnRadarLock();
+    void radarTypIndexChanged();
+    // The hand-over buttons: the result back to the host that handed it
+    // over; the cancel leaves without a question and without a result.
+    void exportLRButtonClicked();
+    void exportPSButtonClicked();
+    void exportPSEButtonClicked();
+    void exportCancelButtonClicked();
+    // The two exports with the area's quality, author and title.
+    void webAnimSaveButtonClicked();
+    void webAnimVideoSaveButtonClicked();
+    // The RAW development of the current image.
+    void rawOpenButtonClicked();
     void updateFilterList();
     void updateFilterTMList();
     void filterTMImportanceButtonClicked();
@@ -1054,7 +1139,8 @@ private:
     void ReadBuiltInDefinitions();
     // The learned trends, and every optimizer's trend starts at its own.
     void SetupStartTrends();
-    void SetDynamicStyleSheets();
+    // The export buttons' green and red sheets in the current style.
+    void styleExportButtons();
 
     QWidget *m_pTitleBarWidget = nullptr;
     QString m_strInfoText;

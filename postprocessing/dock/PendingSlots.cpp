@@ -1,6 +1,6 @@
 // Slots that the filter stack area and the parameter pages already wire but
-// whose work belongs to areas not built yet (reordering, the view switches,
-// the LUT looks from images): each logs one line naming itself, so a click can
+// whose work belongs to areas not built yet (reordering, the LUT looks from
+// images): each logs one line naming itself, so a click can
 // already be followed to its slot. An area that lands takes its lines out.
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 
@@ -19,9 +19,6 @@ void LogNotBuilt(const char *slot)
     void HDRPostProcessingDockWidget::name() { LogNotBuilt(#name); }
 
 VORNEL_NOT_BUILT_SLOT(copyToOriginalClicked)
-VORNEL_NOT_BUILT_SLOT(panoramaModeClicked)
-VORNEL_NOT_BUILT_SLOT(radiusDisplayClicked)
-VORNEL_NOT_BUILT_SLOT(removeFilterButtonMargins)
 VORNEL_NOT_BUILT_SLOT(lutLoadFromImageButtonClicked)
 VORNEL_NOT_BUILT_SLOT(lutCreateFromImageDifferenceButtonClicked)
 VORNEL_NOT_BUILT_SLOT(lutPrevImageButtonClicked)

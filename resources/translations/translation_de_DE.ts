@@ -8126,6 +8126,106 @@
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>HDRPostProcessingDockWidget vornel VERSION_PRO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget PanoramaMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation type="unfinished">Abschließen und das Ergebnis an Lightroom zurückgeben.</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation type="unfinished">Abschließen und das Ergebnis an Photoshop zurückgeben.</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation type="unfinished">Abschließen und das Ergebnis an Photoshop Elements zurückgeben.</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation type="unfinished">Abbrechen und ohne Ergebnis zum aufrufenden Programm zurückkehren.</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web-Animationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Jpg-Qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animation speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

@@ -8140,6 +8140,106 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
         <translation>Remove all geometries for this effect?</translation>
     </message>
+    <message>
+        <source>HDRPostProcessingDockWidget vornel VERSION_PRO</source>
+        <translation>&lt;p&gt;&lt;b&gt;Expert mode&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Here you develop the processed image: choose filters, stack them and set their parameters, and finish the picture with the areas of this dock.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>&lt;p&gt;While a slider is dragged, the preview follows in real time.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget PanoramaMode</source>
+        <translation>&lt;p&gt;In 360-degree panorama mode the filters treat the left and right edges of the image as neighbours.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Finish and send the result back to Lightroom.</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Finish and send the result back to Photoshop.</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Finish and send the result back to Photoshop Elements.</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Cancel and return to the calling program without a result.</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Magnifier</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Opens the original and the result in the comparison window.</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Comparison window</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Shows the pixels under the mouse at 1:1, the original beside the result. Click the picture to switch between split and side-by-side view; %1 locks the magnifier in place.</translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>Comparison view</translation>
+    </message>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Web animations</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animationen</source>
+        <translation>Exports the before-and-after animation as a web page with its image sequence.</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>The title shown on the web page.</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Author:</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>The author shown on the web page.</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>JPEG quality</translation>
+    </message>
+    <message>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>The JPEG quality of the animation frames: higher gives better pictures and larger files.</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Save web animation</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>Asks for a folder and writes the web page with its animation frames there.</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

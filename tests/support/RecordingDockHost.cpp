@@ -152,6 +152,55 @@ uint16_t *CRecordingDockHost::GetPostProcessingResult(int &width, int &height)
     return const_cast<uint16_t *>(GetCurrentResultImage(width, height));
 }
 
+const uint16_t *CRecordingDockHost::GetSeriesImage(int &width, int &height)
+{
+    const bool present = m_iSeriesWidth > 0 && m_iSeriesHeight > 0 &&
+                         m_SeriesImage.size() >= size_t(m_iSeriesWidth) * size_t(m_iSeriesHeight) * 3;
+    width = present ? m_iSeriesWidth : 0;
+    height = present ? m_iSeriesHeight : 0;
+    return present ? m_SeriesImage.data() : nullptr;
+}
+
+void CRecordingDockHost::ShowCompareWindow(const QString &title, const uint16_t *original, int originalWidth,
+                                           int originalHeight, const uint16_t *processed, int processedWidth,
+                                           int processedHeight)
+{
+    Record(QStringLiteral("ShowCompareWindow(%1,%2x%3,%4x%5)")
+               .arg(title)
+               .arg(originalWidth)
+               .arg(originalHeight)
+               .arg(processedWidth)
+               .arg(processedHeight));
+    m_CompareImages = {original, processed};
+}
+
+bool CRecordingDockHost::CalcSeriesHDR(bool force)
+{
+    Record(QStringLiteral("CalcSeriesHDR(%1)").arg(force ? QStringLiteral("true") : QStringLiteral("false")));
+    return m_bHasSeries;
+}
+
+void CRecordingDockHost::rawModule() { Record(QStringLiteral("rawModule")); }
+
+void CRecordingDockHost::SaveWebAnimation(int quality, const QString &author, const QString &title)
+{
+    Record(QStringLiteral("SaveWebAnimation(%1,%2,%3)").arg(quality).arg(author, title));
+}
+
+void CRecordingDockHost::ExportVideo(int quality, const QString &author, const QString &title)
+{
+    Record(QStringLiteral("ExportVideo(%1,%2,%3)").arg(quality).arg(author, title));
+}
+
+void CRecordingDockHost::exportToSourceApplication() { Record(QStringLiteral("exportToSourceApplication")); }
+
+void CRecordingDockHost::exit()
+{
+    Record(QStringLiteral("exit"));
+    if (m_OnExit)
+        m_OnExit();
+}
+
 void CRecordingDockHost::setUndo() { Record(QStringLiteral("setUndo")); }
 
 void CRecordingDockHost::SaveFocusPeakingMask(int width, int height, const uint16_t *mask)

@@ -149,6 +149,39 @@ public:
     std::function<void()> m_OnSaveUndoPoint;
     std::function<void(int index)> m_OnLoadUndoLevel;
 
+    // The loupe, sections and exports. The series image is m_SeriesImage of
+    // m_iSeriesWidth x m_iSeriesHeight (null while either is 0), not
+    // recorded (asked at every move); the mouse is over the view's picture
+    // while m_bMouseInside. Recorded: "ShowCompareWindow(<title>,<w1>x<h1>,
+    // <w2>x<h2>)" (what it was handed kept in m_CompareImages),
+    // "CalcSeriesHDR(true)" (answering m_bHasSeries), "rawModule",
+    // "SaveWebAnimation(<quality>,<author>,<title>)", "ExportVideo(...)"
+    // alike, "exportToSourceApplication", "exit".
+    const uint16_t *GetSeriesImage(int &width, int &height) override;
+    std::vector<uint16_t> m_SeriesImage;
+    int m_iSeriesWidth = 0;
+    int m_iSeriesHeight = 0;
+    bool isImageViewMouseInside() override { return m_bMouseInside; }
+    bool m_bMouseInside = true;
+    void ShowCompareWindow(const QString &title, const uint16_t *original, int originalWidth, int originalHeight,
+                           const uint16_t *processed, int processedWidth, int processedHeight) override;
+    struct SCompareImages
+    {
+        const uint16_t *original = nullptr;
+        const uint16_t *processed = nullptr;
+    };
+    SCompareImages m_CompareImages;
+    bool CalcSeriesHDR(bool force) override;
+    bool m_bHasSeries = false;
+    void rawModule() override;
+    void SaveWebAnimation(int quality, const QString &author, const QString &title) override;
+    void ExportVideo(int quality, const QString &author, const QString &title) override;
+    void exportToSourceApplication() override;
+    // Recorded, then m_OnExit runs (a look at the state the program closes
+    // in).
+    void exit() override;
+    std::function<void()> m_OnExit;
+
     struct SCall
     {
         // The service's name; ResetPresetPreviewStates adds "(true)" or

@@ -4,6 +4,8 @@
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 
 #include "app/options/RuntimeOptions.h"
+#include "engine/runtime/core/MP_GuiSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 #include "engine/pipeline/postprocessing/PostProcessingSettings.h"
 #include "gui/toolkit/Options.h"
@@ -333,9 +335,14 @@ TEST_F(FilterStack, AreaControlsReachTheirSlots)
         action();
         return ::testing::internal::GetCapturedStdout();
     };
-    EXPECT_NE(logOf([&] { dock.m_pPanoramaModeCheckBox->click(); }).find("panoramaModeClicked"), std::string::npos);
-    EXPECT_NE(logOf([&] { dock.m_pRadiusDisplayButton->click(); }).find("radiusDisplayClicked"), std::string::npos);
+    // The two view switches set their engine flags.
+    dock.m_pPanoramaModeCheckBox->click();
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
+    dock.m_pRadiusDisplayButton->click();
+    EXPECT_EQ(MP_UI_GetRadiusDisplay(), 1);
     EXPECT_TRUE(dock.m_pRadiusDisplayButton->isCheckable());
+    MP_UI_SetPanoramaMode(0);
+    MP_UI_SetRadiusDisplay(0);
     EXPECT_NE(logOf([&] { dock.m_pCopyToOriginalButton->click(); }).find("copyToOriginalClicked"), std::string::npos);
     EXPECT_EQ(dock.m_pCopyToOriginalButton->text(), QStringLiteral("  copy2original"));
     // The mask transfer starts by taking the result at full size.
