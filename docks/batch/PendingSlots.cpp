@@ -19,11 +19,13 @@ VORNEL_BATCH_PENDING_SLOT(previewsThreadFinished)
 VORNEL_BATCH_PENDING_SLOT(progressCancelRequested)
 
 // Until the previews are computed, a pass ends as soon as it is asked for
-// (not while files are still loading) and there is no pass to stop.
+// (not while files are still loading) and there is no pass to stop. The
+// list area still gets its normal height back after a scan of many files.
 void HDRBatchWindow::CalculatePreviews(int /*first*/, int /*second*/, bool /*withHDR*/)
 {
     if (m_bLoading)
         return;
+    AdjustSeriesAreaHeight(false);
     m_bPreviewsDone = true;
 }
 

@@ -49,7 +49,7 @@ FIBITMAP *CHeldLoads::Load(const QString &path)
     m_Changed.wait(lock, [&] { return m_bAllReleased || m_Released.contains(name); });
     --m_iInside;
     m_Changed.notify_all();
-    return FreeImage_Allocate(kHeldWidth, kHeldHeight, 24);
+    return m_bGiveNothing ? nullptr : FreeImage_Allocate(kHeldWidth, kHeldHeight, 24);
 }
 
 void CHeldLoads::Release(const QString &fileName)
@@ -71,6 +71,12 @@ void CHeldLoads::Hold()
     const std::lock_guard<std::mutex> lock(m_Mutex);
     m_bAllReleased = false;
     m_Released.clear();
+}
+
+void CHeldLoads::GiveNothing()
+{
+    const std::lock_guard<std::mutex> lock(m_Mutex);
+    m_bGiveNothing = true;
 }
 
 int CHeldLoads::Started() const

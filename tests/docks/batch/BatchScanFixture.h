@@ -36,6 +36,8 @@ public:
     void ReleaseAll();
     // Holds the loads that start from now on again.
     void Hold();
+    // Loads from now on give no bitmap (a file that did not load).
+    void GiveNothing();
     int Started() const;
     // The file names of the loads started so far, in start order.
     QStringList StartedNames() const;
@@ -50,6 +52,7 @@ private:
     mutable std::condition_variable m_Changed;
     QSet<QString> m_Released;
     bool m_bAllReleased = false;
+    bool m_bGiveNothing = false;
     QStringList m_Started;
     int m_iInside = 0;
 };

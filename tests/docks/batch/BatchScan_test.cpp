@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollArea>
 
 #include <algorithm>
 
@@ -213,5 +214,23 @@ TEST_F(BatchScan, ClosingTheWindowWaitsForRunningLoads)
     held.ReleaseAll();
     m_Window.reset();
     SUCCEED();
+}
+} // namespace
+
+namespace
+{
+TEST_F(BatchScan, ManyFilesKeepTheListCompactOnlyWhileLoading)
+{
+    CHeldLoads held;
+    held.GiveNothing(); // the boxes are not the point here
+    for (int i = 0; i < 250; ++i)
+        Touch(QStringLiteral("img_%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
+    ScanFolder();
+    ASSERT_TRUE(held.WaitStarted(32));
+    EXPECT_EQ(m_Window->m_pSeriesArea->height(), 120);
+    held.ReleaseAll();
+    ASSERT_TRUE(WaitLoaded());
+    EXPECT_EQ(held.Started(), 250);
+    EXPECT_EQ(m_Window->m_pSeriesArea->height(), 999 - 50 - 489); // the normal height at 1920 pixels
 }
 } // namespace
