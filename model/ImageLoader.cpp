@@ -40,15 +40,23 @@ QString CLoadThread::tr(const char *text)
     return QCoreApplication::translate("CLoadThread", text);
 }
 
+FREE_IMAGE_FORMAT ReadableImageFormat(const QString &path)
+{
+    // By content first, by name second. Something other than a regular file
+    // (a FIFO or a device named "x.jpg") is no image by its name either.
+    FREE_IMAGE_FORMAT format = FiGetFileTypeU(path, 0);
+    const bool special = QFileInfo::exists(path) && !platform::IsRegularFile(path);
+    if (format == FIF_UNKNOWN && !special)
+        format = FiGetFIFFromFilenameU(path);
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
+        return FIF_UNKNOWN;
+    return format;
+}
+
 void CLoadThread::RunTask()
 {
-    // 1. By content first, by name second. Something other than a regular
-    // file (a FIFO or a device named "x.jpg") is no image by its name either.
-    FREE_IMAGE_FORMAT format = FiGetFileTypeU(m_strFilePath, 0);
-    const bool special = QFileInfo::exists(m_strFilePath) && !platform::IsRegularFile(m_strFilePath);
-    if (format == FIF_UNKNOWN && !special)
-        format = FiGetFIFFromFilenameU(m_strFilePath);
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) {
+    // 1.
+    if (ReadableImageFormat(m_strFilePath) == FIF_UNKNOWN) {
         ProgressMessageText(kLoadStep,
                             ExposureFileName(m_strFilePath) + QStringLiteral(": ") + tr("Datei ist kein Bild"), 2);
         return;

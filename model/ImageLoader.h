@@ -14,7 +14,12 @@
 
 #include <vector>
 
-struct FIBITMAP;
+#include <FreeImage.h>
+
+// The FreeImage format of the file: by its content, else by its name (not
+// for something other than a regular file); FIF_UNKNOWN when there is none
+// or FreeImage cannot read it.
+FREE_IMAGE_FORMAT ReadableImageFormat(const QString &path);
 
 class CLoadThread : public CJoinableThread
 {

@@ -110,6 +110,8 @@ HDRBatchWindow::HDRBatchWindow(QWidget *parent, HDROperatorDockWidget *operatorD
 
 HDRBatchWindow::~HDRBatchWindow()
 {
+    // Loads still running are waited for; the boxes go with their parent.
+    StopLoading();
     delete g_pBatchHoverLabel;
     g_pBatchHoverLabel = nullptr;
 }

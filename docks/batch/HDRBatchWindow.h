@@ -7,13 +7,19 @@
 
 #include "gui/toolkit/InfoDialog.h"
 #include "model/SExp.h"
+#include "model/imagefiles/RAWLoadSettings.h"
 
 #include <QMutex>
 #include <QString>
 #include <QStringList>
-#include <QVector>
+#include <QVarLengthArray>
 #include <QWaitCondition>
 
+#include <vector>
+
+class CExposureBatch;
+class HDRBatchExposureWidget;
+class HDRBatchLoadThread;
 class HDROperatorDockWidget;
 class QCheckBox;
 class QDockWidget;
@@ -64,6 +70,25 @@ public:
     int LoadSaveFormat() const;
     void StoreSaveFormat(int index);
 
+    // The folder scan (HDRBatchWindowScan.cpp): lists and filters the
+    // source folder, makes one load thread per file and starts the first
+    // wave of them.
+    void ScanSourceFolder();
+    // Starts the next wave (up to 32 threads in the single-image mode);
+    // true when at least one thread was started.
+    bool StartLoadThreads();
+    // Ends all loading: running threads are waited for (never terminated),
+    // unstarted ones deleted, every result dropped unseen.
+    void StopLoading();
+    // Removes and deletes every series box.
+    void ClearSeries();
+    // A box for `exposure` (taken over), appended to the list.
+    HDRBatchExposureWidget *AddSeriesBox(CExposureBatch *exposure);
+    // The previews pass of all boxes (both indices -1) or of two; until the
+    // previews are computed it only ends the pass.
+    void CalculatePreviews(int first, int second, bool withHDR);
+    void StopPreviews();
+
     bool browserMode() const { return m_bBrowserMode != 0; }
     bool hdr32Mode() const { return m_bHDR32Mode != 0; }
     QString pendingSourceFolder() const { return m_strPendingSourceFolder; }
@@ -74,13 +99,19 @@ public slots:
     void formatComboBoxIndexChanged(int index);
     void cancelClicked();
 
-    // Run by the series model and its worker threads; they come with that
-    // model.
+    // Restart the folder scan (HDRBatchWindowScan.cpp).
     void pathChanged(const QString &path);
     void matchModeSelected(int index);
     void recursiveClicked();
     void extensionSelected(int index);
+    void reloadClicked();
     void filterTextChanged();
+    // The end of the load thread with this serial, delivered on the GUI
+    // thread; the end of a thread discarded since is ignored.
+    void loadThreadFinished(quint64 thread);
+
+    // Run by the series model and its worker threads; they come with that
+    // model.
     void prepare();
     void operatorSelected(int index);
     void panoramaModeClicked();
@@ -92,7 +123,6 @@ public slots:
     void calculatePreview(quint32 box);
     void disableBatchExposure(quint32 box);
     void batchProcessFinished();
-    void loadThreadFinished();
     void previewsThreadFinished();
     void progressCancelRequested();
     void contextMenuOpenSeriesAsProject();
@@ -166,7 +196,24 @@ public:
     // window after the run.
     VecSExp m_SeriesToOpen;
     QStringList m_OutputFiles;
-    QVector<QWidget *> m_SeriesBoxes;
+
+    // The folder scan's state: the source folder last scanned (empty
+    // without a valid one), the load threads in list order (owned), the
+    // threads of the current wave whose result is not taken yet, the
+    // results taken, and whether a scan is loading.
+    QString m_strSourcePath;
+    std::vector<HDRBatchLoadThread *> m_LoadThreads;
+    int m_iRunningLoads = 0;
+    int m_iFinishedLoads = 0;
+    bool m_bLoading = false;
+    // The RAW development settings the load threads of the scan use, copied
+    // when the scan started.
+    SRAWLoadSettings m_ScanSettings;
+    // The boxes in the order they were made; the scan never reorders them.
+    QVarLengthArray<HDRBatchExposureWidget *, 256> m_SeriesBoxes;
+    // True once the previews pass has ended (or had nothing to do).
+    bool m_bPreviewsDone = true;
+    bool m_bCancelRequested = false;
 
 private:
     QVBoxLayout *m_pWindowLayout = nullptr;

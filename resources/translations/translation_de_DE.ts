@@ -2808,6 +2808,29 @@
     </message>
 </context>
 <context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <source>gefundene Belichtungsreihe vornel Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe vornel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HDRBatchWindow</name>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
@@ -3067,6 +3090,26 @@
     </message>
     <message>
         <source>Zielpfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order wird nach Bildmaterial durchsucht...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auflösung: %1 x %2 Pixel&lt;br/&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

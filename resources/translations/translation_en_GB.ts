@@ -2821,6 +2821,29 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     </message>
 </context>
 <context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <source>gefundene Belichtungsreihe vornel Browser</source>
+        <translation>Found exposure series (image browser)</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe vornel</source>
+        <translation>Found exposure series</translation>
+    </message>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Open as project</translation>
+    </message>
+    <message>
+        <source>Bild deaktivieren</source>
+        <translation>Deactivate image</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Remove image</translation>
+    </message>
+</context>
+<context>
     <name>HDRBatchWindow</name>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
@@ -3081,6 +3104,26 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     <message>
         <source>Zielpfad auswählen</source>
         <translation>Choose target folder</translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Please choose a valid source and target folder...</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Searching the source folder for files.</translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>The source folder contains no image files.</translation>
+    </message>
+    <message>
+        <source>Order wird nach Bildmaterial durchsucht...</source>
+        <translation>Searching the folder for images...</translation>
+    </message>
+    <message>
+        <source>Auflösung: %1 x %2 Pixel&lt;br/&gt;</source>
+        <translation>Resolution: %1 x %2 pixels&lt;br/&gt;</translation>
     </message>
 </context>
 <context>

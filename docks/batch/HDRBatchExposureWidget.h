@@ -1,0 +1,85 @@
+// A series box of the batch window: a group box holding one found image as
+// its own exposure series, a row of thumbnails, the preview of the
+// developed result and a context menu. Ticked boxes are processed by a run;
+// from the menu, or by a double-click on the preview, the user opens the
+// series as a project, deactivates the box or removes it. The box's series
+// is a batch series: never registered as a project part and never the GUI's
+// current series.
+#pragma once
+
+#include "model/SExp.h"
+
+#include <QGroupBox>
+#include <QVarLengthArray>
+
+class CExposure;
+class CExposureSeries;
+class HDRPreviewLabel;
+class QAction;
+class QLabel;
+class _HDRExposureLabel;
+
+// The label whose picture the window's hover label shows, or null; true
+// while a box's context menu is open (the hover preview then stays hidden).
+extern QLabel *g_pBatchHoverSource;
+extern bool g_bBatchMenuOpen;
+// Clears and hides the window's hover label and forgets its source.
+void HideBatchHoverLabel();
+
+class HDRBatchExposureWidget : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    // `browserMode`: made for the image browser (not checkable, menu only
+    // opens the series) rather than for batch processing.
+    explicit HDRBatchExposureWidget(bool browserMode, QWidget *parent = nullptr);
+    ~HDRBatchExposureWidget() override;
+
+    // Hands `exposure` to the series; true when the series took it (then it
+    // owns it and the labels and title follow), false when the caller keeps
+    // and deletes it.
+    bool AddExposure(CExposure *exposure);
+    // Thumbnails, preview picture and title from the series. The box holds
+    // one image, so every call refreshes whatever `force` says.
+    void RefreshExposureLabels(bool force);
+    // The first image's file name without its extension, or with "_" and
+    // the extension when the options say so; the run names its files after it.
+    void UpdateTitle();
+    // m_Files from the series' images, in list order; nothing without a
+    // series.
+    void RebuildFileList();
+    VecSExp GetFileList() const { return m_Files; }
+    void DeleteSeries();
+    // `sender` when it is one of the thumbnails that show an image of the
+    // series, or the preview label; null otherwise.
+    QLabel *FindLabel(QObject *sender) const;
+
+    QVarLengthArray<_HDRExposureLabel *, 256> m_Labels;
+    HDRPreviewLabel *m_pPreviewLabel = nullptr;
+    CExposureSeries *m_pSeries = nullptr; // owned; null once the box is disabled
+    VecSExp m_Files;
+    QAction *m_pOpenAction = nullptr;
+    QAction *m_pDeactivateAction = nullptr;
+    QAction *m_pRemoveAction = nullptr;
+    // Set by the window when loading has ended: hover, full menu, double-click.
+    bool m_bEditable = false;
+    const bool m_bBrowserMode;
+
+signals:
+    void openSeriesAsProject();
+    void removeSeries();
+
+public slots:
+    void contextMenuClicked();
+    void labelEntered();
+    void labelLeft();
+    void OnPreviewDoubleClicked();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void CreateLabels();
+    void CreateActions();
+};
