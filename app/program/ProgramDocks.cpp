@@ -1,4 +1,5 @@
 #include "app/program/ProgramDocks.h"
+#include "app/program/ProgramPresetsDock.h"
 
 #include "colormodule/ColorModule.h"
 #include "gui/toolkit/ColorModuleBlock.h"
@@ -161,6 +162,7 @@ void RegisterProgramDocks()
     SetSelectivePainterTransferOpener(&OpenSelectivePainterTransfer);
     RegisterMainWindowDock({"m_pHDROperatorDock", Qt::RightDockWidgetArea, &CreateHDROperatorDock});
     RegisterMainWindowDock({"m_pPostProcessingDockWidget", Qt::RightDockWidgetArea, &CreatePostProcessingDock});
+    RegisterProgramPresetsDock();
     // The RAW dialog's area protection offers the dock's protection masks.
     SetProtectMaskListFiller(&HDRPostProcessingDockWidget::fillSharpenProtectComboBox);
     RegisterMainWindowDock({"compare_window", Qt::LeftDockWidgetArea, &CreateCompareDock});

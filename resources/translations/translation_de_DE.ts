@@ -8271,6 +8271,208 @@
     </message>
 </context>
 <context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Favourit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchfilter setzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Suchfilter für diese Voreinstellung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget vornel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget PresetCombiner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget PresetImportExport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeichnungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotostil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichteffekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kirlian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbschema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Galerie erstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Votreinstellungen kombinieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HDRProgressThread</name>
     <message>
         <source>Fortschritt</source>
@@ -14792,6 +14994,112 @@
     <message>
         <source>tooltip MA OrganicGreen Strength</source>
         <translation>Regler „Organisches Grün“: von 0 bis 100 %.</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Natürliche Klarheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traumleuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weite Landschaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klare Linien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sanftes Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ölgemälde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzweiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kirlian Schimmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herbsttag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heller Rahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>natural</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>surreal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>architecture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>artistic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>painting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fotostyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lightfx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kirlian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colorscheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,12 @@ public:
                                bool showStructure, uint32_t colour1, uint32_t colour2, uint32_t colour3,
                                uint32_t colour4);
 
+    // Copies of the bound preset file, the displayed search tag and the
+    // category ("user" marks a user preset).
+    QString GetFilePath() const { return m_strFilePath; }
+    QString GetSearchTag() const { return m_strSearchTagTranslated; }
+    QString GetCategory() const { return m_strCategory; }
+
     // The stored name for a user preset, else its translation ("PPPreset").
     QString GetDisplayName() const;
     // "<translated category> <display name>", or the display name alone when

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -147,12 +148,17 @@ TEST_F(ProgramStartTest, SecondStartHandsItsArgumentsToTheRunningProgram)
 
 TEST_F(ProgramStartTest, MissingCheckProgramForcesTheProcessor)
 {
-    // The program copied alone into a folder of its own: OpenCLCheck is not
-    // beside it, and nothing is looked up on the search path.
+    // The program copied into a folder of its own with only the shipped
+    // presets it cannot start without: OpenCLCheck is not beside it, and
+    // nothing is looked up on the search path.
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString copy = folder.path() + "/vornel";
     ASSERT_TRUE(QFile::copy(kProbe, copy));
+    const QDir shipped(QFileInfo(QString(kProbe)).absolutePath() + "/settings");
+    ASSERT_TRUE(QDir().mkpath(folder.path() + "/settings"));
+    for (const QString &name : shipped.entryList({"vornelpp_v3_*.ini"}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(shipped.filePath(name), folder.path() + "/settings/" + name));
     SwitchProgressWindowOff();
     ASSERT_EQ(Run({"picture.tif"}, copy), 0) << m_Errors.toStdString();
     const QByteArray log = Read("startup.log");

@@ -1,0 +1,150 @@
+// The presets dock: every preset file (shipped, add-on, user) as a tile with
+// a picture of it on the current image, above them a category area with the
+// filter buttons, tool buttons, a search line and a search-tag combo.
+// Clicking a tile applies its preset through the main window. The main
+// window makes one dock at start; g_pPresetsDock reaches it.
+#pragma once
+
+#include "app/project/IProject.h"
+#include "gui/toolkit/DockWidget.h"
+#include "mainwindow/LayoutHooks.h"
+#include "mainwindow/SeriesEditHooks.h"
+
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QVarLengthArray>
+#include <QVector>
+
+class CPostProcessing;
+class HDRPresetGroupBox;
+class QGridLayout;
+class QScrollArea;
+class QTimer;
+
+namespace GUI
+{
+class CComboBox;
+class CLineEdit;
+class CPushButton;
+} // namespace GUI
+
+// A category filter button: the key it filters by (empty for "Alle") and
+// its translated text without a count.
+class _QPushButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    _QPushButton(QWidget *parent, const QString &text, const QString &key);
+
+    QString m_strKey;
+    QString m_strText;
+};
+
+class HDRPresetsDockWidget : public HDRDockWidget,
+                             public IProject,
+                             public ILayoutDock,
+                             public ISeriesEditHooks
+{
+    Q_OBJECT
+
+public:
+    HDRPresetsDockWidget(const QString &title, QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~HDRPresetsDockWidget() override;
+
+    // A tile for the preset at `path`, connected to the dock and appended
+    // to the tiles; the caller lays it out.
+    HDRPresetGroupBox *CreatePresetGroupBox(const QString &path, bool editable);
+    // The first highlighted tile, or null.
+    HDRPresetGroupBox *selectedPresetGroupBox() override;
+    HDRPresetGroupBox *presetGroupBoxAt(int index) { return m_vPresetGroupBoxes[index]; }
+    int presetGroupBoxCount() const { return int(m_vPresetGroupBoxes.size()); }
+    void scrollToEnd();
+    void ensureSelectedVisible();
+    // The visible tiles in the grid: one column when docked, as many as fit
+    // when floating.
+    void layoutPresetGroupBoxes();
+    void infoText(QString &text) override;
+
+    // The tile's picture computed by the main window (preview run).
+    void RenderTilePreview(HDRPresetGroupBox *tile);
+
+    // Category and search filters.
+    void FillFilterTagComboBoxFromPresets();
+    void EnableFilterButtons();
+    void ActivateFirstPresetInCategory();
+
+    // Project state.
+    bool SaveProject(QSettings *settings, const QString &dataPath) override;
+    void LoadProject(QSettings *settings, const QString &dataPath) override;
+
+    // What the main window asks of the dock (LayoutHooks.h).
+    QSize PresetTilePictureSize(HDRPresetGroupBox *tile) override;
+    void setPreviewFromResult(HDRPresetGroupBox *tile) override;
+    void EnablePresetTileButtons(HDRPresetGroupBox *tile) override;
+    void SetPresetTileCalculated(HDRPresetGroupBox *tile) override;
+    void ResetPresetPreviewStates(bool highlight) override;
+    void WaitForPresetPreviews() override;
+
+    QWidget *m_pCategoryArea = nullptr;
+    QVarLengthArray<_QPushButton *, 256> m_vCategoryButtons;
+    QStringList m_lCategoryTexts;
+    GUI::CComboBox *m_pFilterTagComboBox = nullptr;
+    GUI::CLineEdit *m_pSearchLineEdit = nullptr;
+    QStringList m_lSearchTags;
+    GUI::CPushButton *m_pGalleryButton = nullptr;
+    GUI::CPushButton *m_pPresetBrowserButton = nullptr;
+    GUI::CPushButton *m_pCombineButton = nullptr;
+    QScrollArea *m_pTileScrollArea = nullptr;
+    QGridLayout *m_pGridLayout = nullptr;
+    QVector<HDRPresetGroupBox *> m_vPresetGroupBoxes;
+    int m_iScrollVerPos = -1;
+    int m_iScrollHorPos = -1;
+    QString m_strInfoText;
+    bool m_bActivateFirstPreset = true;
+    QTimer *m_PreviewTimer = nullptr;
+    int m_iPreviewsRunning = 0;
+    int m_iFavouritesButtonIndex = -1;
+
+signals:
+    void updatePostProcessing(CPostProcessing *, HDRPresetGroupBox *);
+    void updatePostProcessing(CPostProcessing *, HDRPresetGroupBox *, bool);
+    void combineClicked();
+
+public slots:
+    void labelClicked(HDRPresetGroupBox *pPresetGroupBox);
+    void resetLabelHighlights() override;
+    void filterButtonClicked();
+    void setAllVisibleStates();
+    void updateSearchFilterList();
+    void filterTagComboBoxIndexChanged(int index);
+    void createOnePreview();
+    void resetCalculatedStates() override;
+    void copyPresetClicked(HDRPresetGroupBox *pPresetGroupBox, QString DisplayName);
+    void favouritePresetClicked(HDRPresetGroupBox *pPresetGroupBox);
+    void deletePresetClicked(HDRPresetGroupBox *pPresetGroupBox);
+    void movePresetUpClicked(HDRPresetGroupBox *pPresetGroupBox);
+    void movePresetDownClicked(HDRPresetGroupBox *pPresetGroupBox);
+    QString createNewPresetFilePath();
+    void createNewPresetFromFilePath(QString path);
+    void combineButtonClicked();
+    void galleryButtonClicked();
+    void exportButtonClicked();
+    void importButtonClicked();
+    void presetBrowserButtonClicked();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createCategoryArea();
+    _QPushButton *addCategoryButton(QWidget *parent, const char *text, const char *key, int height);
+    // The three sources in load order.
+    void CreateSystemPresets();
+    void CreateAddonPresets();
+    void CreateUserPresets();
+};
+
+extern HDRPresetsDockWidget *g_pPresetsDock;
