@@ -177,8 +177,8 @@ void CColorModule::CleanUp()
 {
     m_pColorControls->ReleaseColorImages();
     m_pImageControls->Image()->CleanUp();
-    m_pRadarControls->RadarImage()->ReleasePicture();
-    m_pHistogrammControls->HistogramImage()->ReleasePicture();
+    m_pRadarControls->RadarImage()->CleanUp();
+    m_pHistogrammControls->HistogramImage()->CleanUp();
     LogLine(QStringLiteral("CColorModule::CleanUp()"));
     m_ResultBuffer.Destroy();
     m_MaskBuffer.Destroy();
@@ -233,8 +233,7 @@ void CColorModule::Dispatch(uint flags)
     CImage *view = m_pImageControls->Image();
 
     if (flags & eUPDATE_RADAR)
-        m_pRadarControls->RadarImage()->Update(flags);
-    m_pRadarControls->UpdateControls(view);
+        m_pRadarControls->RadarImage()->UpdateImage();
     m_pRadarControls->UpdateEnabled(picking);
 
     m_pDisplayControls->UpdateControls();
@@ -243,9 +242,14 @@ void CColorModule::Dispatch(uint flags)
     m_pColorControls->UpdateLayers(flags);
 
     view->Update(flags);
+    // The 1:1 button and the zoom slider read the view's zoom limits, which
+    // exist only once the view has its picture: on the first update of an
+    // opening they would otherwise show the previous picture's state.
+    m_pRadarControls->UpdateControls(view);
 
-    if (flags & eUPDATE_HISTOGRAM)
-        m_pHistogrammControls->HistogramImage()->Rebuild(this);
+    CHistogrammImage *histogram = m_pHistogrammControls->HistogramImage();
+    if ((flags & eUPDATE_HISTOGRAM) && histogram->UpdateImage())
+        histogram->update();
     m_pHistogrammControls->UpdateEnabled(picking);
 
     m_pPageControls->UpdateEnabled(picking);

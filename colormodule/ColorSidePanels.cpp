@@ -4,11 +4,9 @@
 #include "colormodule/ColorImage.h"
 #include "colormodule/ColorModuleUpdate.h"
 #include "colormodule/IColorModuleWindow.h"
-#include "engine/view/MP_Histogram.h"
 #include "gui/toolkit/Collapsible.h"
 #include "gui/toolkit/GeometryHelpers.h"
 #include "gui/toolkit/ColorElement.h"
-#include "gui/toolkit/HelperBuffers.h"
 #include "gui/toolkit/NumericHelpers.h"
 #include "gui/toolkit/Slider.h"
 #include "gui/toolkit/TextHelpers.h"
@@ -48,40 +46,6 @@ GUI::CPushButton *MakeIconButton(QWidget *parent, int side, const QString &toolT
     return button;
 }
 } // namespace
-
-CRadarImage::CRadarImage(QWidget *parent)
-    : QLabel(parent)
-{
-}
-
-void CRadarImage::OnSetZoomArea(const QRectF &) {}
-
-CHistogrammImage::CHistogrammImage(QWidget *parent)
-    : QLabel(parent)
-{
-}
-
-bool CHistogrammImage::Rebuild(IColorModuleWindow *window)
-{
-    Helper::CRGB48Buffer &result = window->ResultBuffer();
-    const QSize size = result.GetSize();
-    const uint16_t *pixels = result.GetData();
-    if (!pixels || size.isEmpty() || width() <= 0 || height() <= 0)
-        return false;
-    if (m_Picture.size() != this->size())
-        m_Picture = QImage(this->size(), QImage::Format_ARGB32);
-    if (MP_DrawHistogram(pixels, reinterpret_cast<uint32_t *>(m_Picture.bits()), m_Picture.bytesPerLine() / 4,
-                         size.width(), size.height(), m_Picture.width(), m_Picture.height(), 1, 1, 1, 1, 0, 1) != 0)
-        return false;
-    setPixmap(QPixmap::fromImage(m_Picture));
-    return true;
-}
-
-void CHistogrammImage::ReleasePicture()
-{
-    m_Picture = QImage();
-    clear();
-}
 
 CSidePanel::CSidePanel(IColorModuleWindow *window, QWidget *parent, bool disableWhilePicking)
     : GUI::CGlobalSectionFrame(parent)

@@ -6,14 +6,11 @@
 // that waits out a pick (only the close button does).
 #pragma once
 
+#include "colormodule/ColorRadarImage.h"
 #include "gui/toolkit/PushButtons.h"
 #include "gui/toolkit/SectionFrames.h"
 
 #include <QColor>
-#include <QImage>
-#include <QLabel>
-#include <QPointF>
-#include <QRectF>
 
 class HDRCollapsible;
 class QButtonGroup;
@@ -30,43 +27,6 @@ namespace ColorModule
 class CImage;
 class IColorModuleWindow;
 
-// The navigator picture of the source image; its drawing belongs to the
-// radar's own part.
-class CRadarImage : public QLabel
-{
-    Q_OBJECT
-
-public:
-    explicit CRadarImage(QWidget *parent);
-    void Init() {}
-    void ReleasePicture() {}
-    // With eUPDATE_RADAR the picture is rebuilt from the source image.
-    void Update(uint) {}
-
-signals:
-    void SigUpdate(uint flags);
-    void SigWheel(int delta);
-    void SigSetZoomCenter(const QPointF &centerRel);
-
-public slots:
-    void OnSetZoomArea(const QRectF &area);
-};
-
-// The histogram of the result picture.
-class CHistogrammImage : public QLabel
-{
-    Q_OBJECT
-
-public:
-    explicit CHistogrammImage(QWidget *parent);
-    // Redraws from the window's result buffer; true when the picture changed.
-    bool Rebuild(IColorModuleWindow *window);
-    void ReleasePicture();
-
-private:
-    QImage m_Picture;
-};
-
 // What every side panel has: the window, whether a pick disables it, and
 // the step that enables or disables it in the dispatch.
 class CSidePanel : public GUI::CGlobalSectionFrame
@@ -76,6 +36,7 @@ class CSidePanel : public GUI::CGlobalSectionFrame
 public:
     CSidePanel(IColorModuleWindow *window, QWidget *parent, bool disableWhilePicking);
     void UpdateEnabled(bool picking) { setEnabled(!(m_bDisableWhilePicking && picking)); }
+    IColorModuleWindow *Window() const { return m_pColorModule; }
 
 signals:
     void SigUpdate(uint flags);
@@ -115,6 +76,7 @@ public:
     void UpdateControls(const CImage *view);
     CRadarImage *RadarImage() const { return m_pRadarImage; }
     GUI::CPushButton *Zoom1To1Button() const { return m_pZoom1To1Button; }
+    GUI::CSlider *ZoomSlider() const { return m_pZoomSlider; }
     // Connects the zoom controls to the view.
     void ConnectView(CImage *view);
 
@@ -137,6 +99,9 @@ public:
     CHistogrammControls(IColorModuleWindow *window, QWidget *parent);
     ~CHistogrammControls() override;
     CHistogrammImage *HistogramImage() const { return m_pHistogramImage; }
+    GUI::CColorElement *MouseColorField() const { return m_pMouseColorField; }
+    GUI::CColorElement *MouseColorRGB() const { return m_pMouseColorRGB; }
+    GUI::CColorElement *MouseColorHSL() const { return m_pMouseColorHSL; }
 
 public slots:
     void OnSetMouseColor(bool onPicture, const QColor &color);
