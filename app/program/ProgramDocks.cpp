@@ -1,5 +1,7 @@
 #include "app/program/ProgramDocks.h"
 
+#include "app/program/ProgramRawModule.h"
+
 #include "colormodule/ColorModule.h"
 #include "gui/toolkit/ColorModuleBlock.h"
 #include "gui/toolkit/MainWindowServices.h"
@@ -163,5 +165,6 @@ void RegisterProgramDocks()
     RegisterMainWindowDialog({"rawDevelopment", &CreateRAWDevelopmentWindow});
     SetOperatorDockDeGhostSync(&SyncOperatorDockDeGhost);
     RegisterMainWindowDialog({"colorModule", &CreateColorModule, nullptr, &ShowColorModule});
+    RegisterProgramRawModule();
     RegisterMainWindowImageView(&CreateImagePreview);
 }
