@@ -11,8 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPixmap>
+
+#include <cstdio>
 
 
 namespace
@@ -38,7 +41,10 @@ CRawModule &Dialog()
         BenchEnsureEngine();
         dialog = new CRawModule();
         dialog->show();
+        // Laid out and exposed, so that a repaint really paints.
+        QApplication::processEvents();
         dialog->PreviewImage()->setPixmap(GradientPixmap(3000, 2000));
+        std::printf("Preview image: %d x %d\n", dialog->PreviewImage()->width(), dialog->PreviewImage()->height());
         dialog->OnUpdate(0); // the first paint makes the work images
     }
     return *dialog;
