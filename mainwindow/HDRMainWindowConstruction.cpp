@@ -191,7 +191,12 @@ std::span<const SMainWindowObject> HDRMainWindow::MainWindowObjects()
              w.m_pTimelineDock = As<QDockWidget>(o);
              QObject::connect(o, SIGNAL(SigClosed()), &w, SLOT(OnTimelineWindowClosed()));
          }, true, true},
-        {K::eWindow, "CRawModule", nullptr, "raw_adjust_window", " ms - createRAWModule", nullptr, nullptr, nullptr, false, false},
+        // Opened by the rawModule slot; it serves its own shortcut group.
+        {K::eWindow, "CRawModule", nullptr, "raw_adjust_window", " ms - createRAWModule", "rawModule", nullptr,
+         [](HDRMainWindow &w, QWidget *o) {
+             if (Built(o))
+                 w.m_apShortcutClients[eRawModuleShortcuts] = dynamic_cast<IShortcutClient *>(o);
+         }, false, false},
         {K::eWindow, "CSelectivePainter", nullptr, "selective_painter_window", " ms - createSelectivePainter", nullptr, nullptr, nullptr, false, false},
         // Opened by the post-processing dock's colour-module button; it serves its
         // own shortcut group.

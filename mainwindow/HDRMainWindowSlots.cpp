@@ -18,7 +18,6 @@ void LogNotBuilt(const char *slot)
 
 VORNEL_NOT_BUILT_SLOT(historyShow)
 VORNEL_NOT_BUILT_SLOT(clipboardResultImage)
-VORNEL_NOT_BUILT_SLOT(rawModule)
 VORNEL_NOT_BUILT_SLOT(properties)
 VORNEL_NOT_BUILT_SLOT(resetGfxCalcSettings)
 VORNEL_NOT_BUILT_SLOT(shortcut)

@@ -3,23 +3,49 @@
 #include "raw/RawModuleAeras.h"
 #include "raw/RawModuleCatalogue.h"
 #include "raw/RawModuleControls.h"
+#include "raw/RawModuleExposureSeries.h"
 #include "raw/RawModuleGroupData.h"
 #include "raw/RawModuleImage.h"
 #include "raw/RawModuleLabel.h"
+
+#include "app/desktop/DesktopFunctions.h"
+
+#include <QRect>
 
 #include <cstdio>
 
 CRawModule *g_pRawModule = nullptr;
 
-CRawModule::CRawModule(QWidget *parent) : GUI::CDialog(parent)
+CRawModule::CRawModule(QWidget *parent, EBuild build) : GUI::CDialog(parent)
 {
+    // 1. The IProject base has entered the dialog into the project registry.
     m_DefaultData.Reset();
     m_CurrentData.Reset();
     g_pRawModule = this;
-    m_pValueContainer = new CRawModuleValueContainer(this);
-    SetUpDefaultData();
-    // The groups come after the defaults: every preset starts from them.
-    m_pGroupData = new CRawModuleGroupData(this);
+    if (build == EBuild::eCoreOnly) {
+        m_pValueContainer = new CRawModuleValueContainer(this);
+        SetUpDefaultData();
+        // The groups come after the defaults: every preset starts from them.
+        m_pGroupData = new CRawModuleGroupData(this);
+        return;
+    }
+    // 2. Nine tenths of the whole default screen, task bars included.
+    const QRect screen = AvailableScreenRect();
+    m_iFixedWidth = int(float(screen.width()) * 0.9f);
+    m_iFixedHeight = int(float(screen.height()) * 0.9f);
+    m_bInputLocked = false;
+    m_pLockReceiver = nullptr;
+    // 3.
+    setWindowTitle(tr("Raw Adjust Window"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::WindowModal);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setFixedSize(m_iFixedWidth, m_iFixedHeight);
+    // 4. and 5.
+    BuildPanels();
+    // 6.
+    Clear();
 }
 
 CRawModule::~CRawModule()
@@ -28,14 +54,18 @@ CRawModule::~CRawModule()
     // the labels and buffers it writes to; a pick's lock ends with the
     // dialog as well.
     CRawModuleLabel::FinishCalculation();
-    // The image goes first and by hand: its end may still look at the
-    // dialog, which is whole only until this destructor returns.
+    // The image goes first and by hand, then the strip: their ends may
+    // still look at the dialog, which is whole only until this destructor
+    // returns.
     delete m_pImage;
     m_pImage = nullptr;
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
     if (m_bInputLocked)
         UnlockInput();
     if (g_pRawModule == this)
         g_pRawModule = nullptr;
+    // The IProject base leaves the project registry after this.
 }
 
 void CRawModule::SetUpDefaultData()
@@ -95,11 +125,3 @@ void CRawModule::ConnectPreviewImage()
     connect(m_pImage, &CRawModuleImage::SigPickRotate, m_pControls, &CRawModuleControls::OnPickRotate);
     connect(m_pImage, &CRawModuleImage::SigSetRotate, m_pControls, &CRawModuleControls::OnSetRotate);
 }
-
-void CRawModule::OnUpdate(quint32 flags) { std::printf("CRawModule::OnUpdate(): %u\n", unsigned(flags)); }
-
-void CRawModule::OnFinish() { std::printf("CRawModule::OnFinish()\n"); }
-
-void CRawModule::OnClose() { std::printf("CRawModule::OnClose()\n"); }
-
-void CRawModule::OnResetToDefaults() { std::printf("CRawModule::OnResetToDefaults()\n"); }

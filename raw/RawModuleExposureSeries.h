@@ -36,7 +36,6 @@ public:
     void Update(bool bCalc, const SRawModuleData &data);
     // No picture, no request, empty views.
     void Clear();
-    bool IsCalcRequested() const { return m_bCalcRequested; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

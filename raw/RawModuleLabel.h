@@ -44,6 +44,8 @@ public:
     void Develop(int exposure, const SRawModuleData &data);
     // The RGB16 image as the label's pixmap; an empty image changes nothing.
     void ShowImage(const SImageView &image);
+    // A development was asked for and has not yet started.
+    bool IsCalcRequested() const { return m_bCalcRequested; }
 
     // Starts `request` for `label` unless a calculation exists or the
     // dialog's input is already locked (a pick runs).

@@ -1,6 +1,8 @@
 #include "app/program/ProgramDocks.h"
 #include "app/program/ProgramPresetsDock.h"
 
+#include "app/program/ProgramRawModule.h"
+
 #include "colormodule/ColorModule.h"
 #include "gui/toolkit/ColorModuleBlock.h"
 #include "gui/toolkit/MainWindowServices.h"
@@ -182,5 +184,6 @@ void RegisterProgramDocks()
     RegisterMainWindowDialog({"rawDevelopment", &CreateRAWDevelopmentWindow});
     SetOperatorDockDeGhostSync(&SyncOperatorDockDeGhost);
     RegisterMainWindowDialog({"colorModule", &CreateColorModule, nullptr, &ShowColorModule});
+    RegisterProgramRawModule();
     RegisterMainWindowImageView(&CreateImagePreview);
 }

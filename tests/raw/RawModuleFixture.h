@@ -18,7 +18,7 @@ protected:
     {
         testsupport::EnsureGuiApplication();
         ResetRawModuleContentForTest();
-        m_Module = std::make_unique<CRawModule>();
+        m_Module = std::make_unique<CRawModule>(nullptr, CRawModule::EBuild::eCoreOnly);
     }
     void TearDown() override { m_Module.reset(); }
 

@@ -296,7 +296,7 @@ TEST_F(RawModuleLabelTest, GoingAwayMidCalculationWaitsForTheWorker)
     };
     for (EGone gone : {EGone::eLabel, EGone::eDialog}) {
         if (!m_Module)
-            m_Module = std::make_unique<CRawModule>();
+            m_Module = std::make_unique<CRawModule>(nullptr, CRawModule::EBuild::eCoreOnly);
         auto *label = new CTestLabel(m_Module.get(), false);
         m_Fake.Close();
         const int before = m_Fake.finished, started = m_Fake.started;

@@ -149,9 +149,13 @@ TEST_F(RawModuleSelectorTest, ApplyAndCloseReachTheDialogAndApplyIsStyledAtEvery
         EXPECT_EQ(services.m_pLastStyledWidget, lower->m_pApplyButton);
         m_Module->hide();
     }
+    // Apply accepts the dialog, close rejects it.
     m_Module->show();
-    ::testing::internal::CaptureStdout();
     QTest::mouseClick(lower->m_pApplyButton, Qt::LeftButton);
+    EXPECT_FALSE(m_Module->isVisible());
+    EXPECT_EQ(m_Module->result(), QDialog::Accepted);
+    m_Module->show();
     QTest::mouseClick(lower->m_pCloseButton, Qt::LeftButton);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "CRawModule::OnFinish()\nCRawModule::OnClose()\n");
+    EXPECT_FALSE(m_Module->isVisible());
+    EXPECT_EQ(m_Module->result(), QDialog::Rejected);
 }
