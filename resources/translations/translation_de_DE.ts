@@ -350,7 +350,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nicht neu laden</source>
         <source>JPG</source>
         <translation type="unfinished"></translation>
     </message>
@@ -428,6 +427,10 @@
     </message>
     <message>
         <source>Bildsequenz aus Video direkt einladen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht neu laden</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4262,7 +4265,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
         <source>Video in Bildsequenz umwandeln...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4280,6 +4282,10 @@
     </message>
     <message>
         <source>Aus dem Video konnten keine Bilder erzeugt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15235,12 +15241,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nicht signifikante Bilder entfernen...</source>
         <source>Texturen erzeugen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Video in Bildsequenz umwandeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht signifikante Bilder entfernen...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

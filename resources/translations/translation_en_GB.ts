@@ -361,8 +361,6 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <translation>Reload</translation>
     </message>
     <message>
-        <source>Nicht neu laden</source>
-        <translation>Do not reload</translation>
         <source>JPG</source>
         <translation>JPG</translation>
     </message>
@@ -441,6 +439,10 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     <message>
         <source>Bildsequenz aus Video direkt einladen?</source>
         <translation>Load the image sequence from the video directly?</translation>
+    </message>
+    <message>
+        <source>Nicht neu laden</source>
+        <translation>Do not reload</translation>
     </message>
 </context>
 <context>
@@ -4275,8 +4277,6 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <translation>Image no.</translation>
     </message>
     <message>
-        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
-        <translation>At least one image always stays active.</translation>
         <source>Video in Bildsequenz umwandeln...</source>
         <translation>Convert video into an image sequence...</translation>
     </message>
@@ -4295,6 +4295,10 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     <message>
         <source>Aus dem Video konnten keine Bilder erzeugt werden.</source>
         <translation>No images could be made from the video.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation>Exposure series analysis: at least 1 image active</translation>
     </message>
 </context>
 <context>
@@ -15253,14 +15257,16 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <translation>Significance test</translation>
     </message>
     <message>
-        <source>Nicht signifikante Bilder entfernen...</source>
-        <translation>Removing insignificant images...</translation>
         <source>Texturen erzeugen</source>
         <translation>Creating textures</translation>
     </message>
     <message>
         <source>Video in Bildsequenz umwandeln</source>
         <translation>Converting video into an image sequence</translation>
+    </message>
+    <message>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation>Removing insignificant images...</translation>
     </message>
 </context>
 <context>
