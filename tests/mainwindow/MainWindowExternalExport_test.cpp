@@ -29,9 +29,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -139,20 +137,6 @@ protected:
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | (runnable ? QFile::ExeOwner : QFile::Permissions()));
         m_Options.m_Values.insert(HDROptionsWindow::ExternalEditorPathKey(slot), path);
         return path;
-    }
-    // Answers the program chooser with `path` (empty: cancels).
-    CScriptedDialogRunner::Answer Choose(const QString &path)
-    {
-        return [path](QDialog &dialog) {
-            if (path.isEmpty())
-            {
-                dialog.reject();
-                return;
-            }
-            static_cast<QFileDialog &>(dialog).selectFile(path);
-            dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
-            dialog.done(QDialog::Accepted);
-        };
     }
     void EnterFilterMode(const QString &folder, const QString &image)
     {
@@ -290,7 +274,7 @@ TEST_F(MainWindowExternalExport, AnUnusableEditorIsAskedForBeforeAnySave)
     // A plain file is no program: the chooser comes first, and cancelling it
     // saves nothing.
     Editor(4, false);
-    m_Dialogs.Then(Choose(QString()));
+    m_Dialogs.Then(CScriptedDialogRunner::ChooseFile(QString()));
     m_pWindow->sendResultImageToNo5();
     ASSERT_EQ(m_Dialogs.m_Runs.size(), 1);
     EXPECT_EQ(m_Dialogs.m_Runs[0].title, HDROptionsWindow::tr("Programm auswählen"));
@@ -301,7 +285,7 @@ TEST_F(MainWindowExternalExport, AnUnusableEditorIsAskedForBeforeAnySave)
     const QString chosen = QDir(m_Programs.path()).filePath("chosen");
     QFile(chosen).open(QIODevice::WriteOnly);
     QFile::setPermissions(chosen, QFile::ReadOwner | QFile::ExeOwner);
-    m_Dialogs.Then(Choose(chosen));
+    m_Dialogs.Then(CScriptedDialogRunner::ChooseFile(chosen));
     m_pWindow->sendResultImageToNo5();
     EXPECT_EQ(m_Options.m_Values.value(HDROptionsWindow::ExternalEditorPathKey(4)).toString(), chosen);
     EXPECT_EQ(m_Options.m_Values.value(QStringLiteral("external/index")).toInt(), 4);

@@ -18,6 +18,7 @@
 #include "model/ExposureSeries.h"
 
 #include "tests/support/GuiApplication.h"
+#include "tests/support/OptionValues.h"
 
 #include <gtest/gtest.h>
 
@@ -109,17 +110,7 @@ public:
     int m_iResults = 0;
 };
 
-// No progress window: the display option at "never".
-class CQuietOptions : public IOptions
-{
-public:
-    QVariant Value(const QString &key) const override
-    {
-        if (key == QLatin1String(kProgressBarOptionKey))
-            return 0;
-        return OptionsDefault(key);
-    }
-};
+using testsupport::CQuietOptions;
 
 // 4 x 2 pixels of one grey in both sizes (the series or an exposure).
 void Fill(IExposure &image, int width, int height, uint16_t grey)

@@ -16,6 +16,7 @@
 
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GuiApplication.h"
+#include "tests/support/OptionValues.h"
 #include "tests/support/RecordingKernelRunner.h"
 #include "tests/support/ScriptedDialogRunner.h"
 
@@ -32,16 +33,7 @@ namespace
 {
 using testsupport::CScriptedDialogRunner;
 
-class CQuietOptions : public IOptions
-{
-public:
-    QVariant Value(const QString &key) const override
-    {
-        if (key == QLatin1String(kProgressBarOptionKey))
-            return 0;
-        return OptionsDefault(key);
-    }
-};
+using testsupport::CQuietOptions;
 
 constexpr unsigned kWidth = 64, kHeight = 48;
 

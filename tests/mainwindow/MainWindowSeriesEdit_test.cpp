@@ -21,6 +21,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/NothrowAllocations.h"
+#include "tests/support/OptionValues.h"
 #include "tests/support/RecordingKernelRunner.h"
 #include "tests/support/ScriptedDialogRunner.h"
 
@@ -98,16 +99,7 @@ public:
     Log &m_Log;
 };
 
-class CQuietOptions : public IOptions
-{
-public:
-    QVariant Value(const QString &key) const override
-    {
-        if (key == QLatin1String(kProgressBarOptionKey))
-            return 0;
-        return OptionsDefault(key);
-    }
-};
+using testsupport::CQuietOptions;
 
 constexpr unsigned kWidth = 600, kHeight = 400;
 

@@ -21,10 +21,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
-#include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -85,24 +83,10 @@ protected:
         SetVideoImportWarningPending(true);
     }
 
-    // Answers a file dialog with `path` (empty: cancels).
-    static CScriptedDialogRunner::Answer Choose(const QString &path)
-    {
-        return [path](QDialog &dialog) {
-            if (path.isEmpty())
-            {
-                dialog.reject();
-                return;
-            }
-            static_cast<QFileDialog &>(dialog).selectFile(path);
-            dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
-            dialog.done(QDialog::Accepted);
-        };
-    }
     // The answers up to the step box: the video, no preparation, `format`.
     void AnswerUpToTheStepBox(const QString &format)
     {
-        m_Dialogs.Then(Choose(m_strVideo))
+        m_Dialogs.Then(CScriptedDialogRunner::ChooseFile(m_strVideo))
             .Then(CScriptedDialogRunner::PressButton("ohne Bildvorbereitung"))
             .Then(CScriptedDialogRunner::PressButton(format));
     }
@@ -152,7 +136,7 @@ TEST_F(MainWindowVideoImport, TheToolGetsFiveArgumentsAndTheSeriesTheLastChosenF
 
     // Accepted once: the next import starts with the open dialog.
     m_Dialogs.m_Runs.clear();
-    m_Dialogs.Then(Choose(QString()));
+    m_Dialogs.Then(CScriptedDialogRunner::ChooseFile(QString()));
     m_pWindow->loadVideoExposureLatitudeFromAction();
     ASSERT_EQ(m_Dialogs.m_Runs.size(), 1);
     EXPECT_EQ(m_Dialogs.m_Runs[0].title, "Video in Bildsequenz umwandeln");
@@ -189,9 +173,9 @@ TEST_F(MainWindowVideoImport, EveryAbbrechenEndsItAndTheWrittenFramesStay)
     m_pWindow->loadVideoExposureLatitudeFromAction();
     EXPECT_TRUE(VideoImportWarningPending());
     SetVideoImportWarningPending(false);
-    m_Dialogs.Then(Choose(m_strVideo)).Then(CScriptedDialogRunner::PressButton("Abbrechen"));
+    m_Dialogs.Then(CScriptedDialogRunner::ChooseFile(m_strVideo)).Then(CScriptedDialogRunner::PressButton("Abbrechen"));
     m_pWindow->loadVideoExposureLatitudeFromAction();
-    m_Dialogs.Then(Choose(m_strVideo))
+    m_Dialogs.Then(CScriptedDialogRunner::ChooseFile(m_strVideo))
         .Then(CScriptedDialogRunner::PressButton("ohne Bildvorbereitung"))
         .Then(CScriptedDialogRunner::PressButton("Abbrechen"));
     m_pWindow->loadVideoExposureLatitudeFromAction();
@@ -203,7 +187,7 @@ TEST_F(MainWindowVideoImport, ClosingTheWarningGoesOnAndKeepsItForNextTime)
 {
     // Its two buttons both reject, so the box has no escape button and only
     // ends without one when it is rejected from outside.
-    m_Dialogs.Then(CScriptedDialogRunner::Close()).Then(Choose(QString()));
+    m_Dialogs.Then(CScriptedDialogRunner::Close()).Then(CScriptedDialogRunner::ChooseFile(QString()));
     m_pWindow->loadVideoExposureLatitudeFromAction();
     ASSERT_EQ(m_Dialogs.m_Runs.size(), 2);
     EXPECT_EQ(m_Dialogs.m_Runs[0].text, "Video in Bildsequenz umwandeln");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gui/toolkit/Options.h"
+#include "gui/toolkit/ProgressService.h"
 
 #include <QHash>
 
@@ -19,5 +20,13 @@ public:
     }
 
     QHash<QString, QVariant> m_Values;
+};
+
+// No progress window (the display option at "never"): main-window tests
+// that run merges and post-processing stay without a window of their own.
+class CQuietOptions : public COptionValues
+{
+public:
+    CQuietOptions() { m_Values.insert(QLatin1String(kProgressBarOptionKey), 0); }
 };
 } // namespace testsupport

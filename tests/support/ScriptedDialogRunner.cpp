@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include <gtest/gtest.h>
@@ -77,6 +79,20 @@ CScriptedDialogRunner::Answer CScriptedDialogRunner::Escape()
 CScriptedDialogRunner::Answer CScriptedDialogRunner::Enter()
 {
     return [](QDialog &dialog) { PressKey(dialog, Qt::Key_Return); };
+}
+
+CScriptedDialogRunner::Answer CScriptedDialogRunner::ChooseFile(const QString &path)
+{
+    return [path](QDialog &dialog) {
+        if (path.isEmpty())
+        {
+            dialog.reject();
+            return;
+        }
+        static_cast<QFileDialog &>(dialog).selectFile(path);
+        dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+        dialog.done(QDialog::Accepted);
+    };
 }
 
 int CScriptedDialogRunner::Run(QDialog &dialog)

@@ -31,6 +31,9 @@ public:
     static Answer Close();
     static Answer Escape();
     static Answer Enter();
+    // Answers a file dialog with `path` as if typed and accepted; an empty
+    // path cancels it.
+    static Answer ChooseFile(const QString &path);
 
     int Run(QDialog &dialog) override;
 
