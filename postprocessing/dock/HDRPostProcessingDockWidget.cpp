@@ -43,11 +43,11 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
     static const SConstructionStep kSteps[] = {
         {"Clear Data", &Dock::ClearData},
         {"SetupOptimizerTrends", &Dock::SetupStartTrends},
-        {"InitializeEditingMode", nullptr},
+        {"InitializeEditingMode", &Dock::InitializeEditingMode},
         {"InitializeExportArea", &Dock::InitializeExportArea},
         {"InitializeVideoSplitArea", nullptr}, // builds nothing, also once built
         {"InitializeRadarLabel", &Dock::InitializeRadarLabel},
-        {"InitializeExpertInfoArea", nullptr},
+        {"InitializeExpertInfoArea", &Dock::InitializeExpertInfoArea},
         {"InitializeSCAArea", &Dock::InitializeSCAArea},
         {"InitializeTonemappingPostprocessList", &Dock::InitializeTonemappingPostprocessList},
         {"InitializeGreyConversion", &Dock::InitializeGreyConversion},
@@ -68,11 +68,11 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
         {"AddEffectsToStackedWidget", &Dock::ReadBuiltInDefinitions},
         {"Addons AddEffectsToStackedWidget", nullptr},
         {"AddEffectsToListWidgets", &Dock::AddEffectsToListWidgets},
-        {"RecalcExpertInfoArea", nullptr},
+        {"RecalcExpertInfoArea", &Dock::RecalcExpertInfoArea},
         {"updateListHeader", &Dock::updateListHeader},
         {"SetDynamicStyleSheets", &Dock::SetDynamicStyleSheets},
         {"ResetAllFilterButtons", &Dock::ResetAllFilterButtons},
-        {"SetupDockWidgetByMode", nullptr},
+        {"SetupDockWidgetByMode", &Dock::SetupDockWidgetByMode},
     };
     static_assert(std::size(kSteps) == 32);
 

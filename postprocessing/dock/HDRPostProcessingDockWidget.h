@@ -808,10 +808,59 @@ public:
     void CopyGeometrySets(const IPositionPicker &picker);
     // Takes every row and its operator out, then recomputes.
     void ClearOperatorStack();
-    // The expert mode button of the dock's title bar; the parameter pages
-    // follow the stack's rows only while it is checked. Null until the title
-    // bar's mode buttons are built.
-    QPushButton *m_pExpertButton = nullptr;
+
+    // --- Editing modes and information assistant --------------------------------
+    // The finish and expert buttons of the title bar. Exactly one is checked;
+    // finish at start. The mode is not stored in projects.
+    void InitializeEditingMode();
+    // The "Informations-Assistent" group: one row per finishing function
+    // (button back to finish mode, label, clear button) and the label for
+    // none. Only expert mode, which hides the finishing areas, shows it.
+    void InitializeExpertInfoArea();
+    // Shows the rows of the functions active now. The rows do not follow the
+    // areas by themselves: whoever changes an area's state in a way the user
+    // cannot see calls this.
+    void RecalcExpertInfoArea();
+    // Shows and hides the areas for the checked mode.
+    void SetupDockWidgetByMode();
+    // True while the expert button is checked (false before it is built).
+    bool isExpertMode() const;
+    // Null until the title bar's mode buttons are built; the parameter pages
+    // follow the stack's rows only while the expert button is checked.
+    QPushButton *m_pFinishModeButton = nullptr;
+    QPushButton *m_pExpertModeButton = nullptr;
+    QGroupBox *m_pInfoAreaGroupBox = nullptr;
+    GUI::CPushButton *m_pInfoAreaColorFilterButton = nullptr;
+    QLabel *m_pInfoAreaColorFilterLabel = nullptr;
+    GUI::CPushButton *m_pInfoAreaColorFilterClearButton = nullptr;
+    GUI::CPushButton *m_pInfoAreaFilmTypeButton = nullptr;
+    QLabel *m_pInfoAreaFilmTypeLabel = nullptr;
+    GUI::CPushButton *m_pInfoAreaFilmTypeClearButton = nullptr;
+    GUI::CPushButton *m_pInfoAreaOptimizerButton = nullptr;
+    QLabel *m_pInfoAreaOptimizerLabel = nullptr;
+    GUI::CPushButton *m_pInfoAreaOptimizerClearButton = nullptr;
+    GUI::CPushButton *m_pInfoAreaHSLBlendButton = nullptr;
+    QLabel *m_pInfoAreaHSLBlendLabel = nullptr;
+    GUI::CPushButton *m_pInfoAreaHSLBlendClearButton = nullptr;
+    GUI::CPushButton *m_pInfoAreaColorToneButton = nullptr;
+    QLabel *m_pInfoAreaColorToneLabel = nullptr;
+    GUI::CPushButton *m_pInfoAreaColorToneClearButton = nullptr;
+    GUI::CPushButton *m_pInfoAreaVirtualDetailButton = nullptr;
+    QLabel *m_pInfoAreaVirtualDetailLabel = nullptr;
+    GUI::CPushButton *m_pInfoAreaVirtualDetailClearButton = nullptr;
+    GUI::CPushButton *m_pInfoAreaGrainAnalogButton = nullptr;
+    QLabel *m_pInfoAreaGrainAnalogLabel = nullptr;
+    GUI::CPushButton *m_pInfoAreaGrainAnalogClearButton = nullptr;
+    GUI::CPushButton *m_pInfoAreaGrainFraktalButton = nullptr;
+    QLabel *m_pInfoAreaGrainFraktalLabel = nullptr;
+    GUI::CPushButton *m_pInfoAreaGrainFraktalClearButton = nullptr;
+    GUI::CPushButton *m_pInfoAreaLUTButton = nullptr;
+    QLabel *m_pInfoAreaLUTLabel = nullptr;
+    GUI::CPushButton *m_pInfoAreaLUTClearButton = nullptr;
+    GUI::CPushButton *m_pInfoAreaFocusPeakingButton = nullptr;
+    QLabel *m_pInfoAreaFocusPeakingLabel = nullptr;
+    GUI::CPushButton *m_pInfoAreaFocusPeakingClearButton = nullptr;
+    QLabel *m_pInfoAreaNoneLabel = nullptr;
 
     // --- Loupe -----------------------------------------------------------------
     // The "Lupe" section: a 1:1 crop of the series image beside the result
@@ -1101,6 +1150,13 @@ public slots:
     void lutSaveButtonClicked();
     void lutSaveHaldButtonClicked();
     void lutLayerBrowserButtonClicked();
+
+    // Editing modes: either mode button (the clicked one ends up checked);
+    // a row button of the assistant (back to finish mode, rows untouched);
+    // a clear button of the assistant (the function off, rows recomputed).
+    void modeButtonClicked();
+    void finishModeButtonClicked();
+    void infoAreaClearButtonClicked();
 
 private:
     // Which result the full-size focus-peaking mask goes to.

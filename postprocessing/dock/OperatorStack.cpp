@@ -127,7 +127,7 @@ void HDRPostProcessingDockWidget::RebuildStackActiveFlags()
 
 void HDRPostProcessingDockWidget::FollowRowsWithPages()
 {
-    if (m_pExpertButton && m_pExpertButton->isChecked())
+    if (isExpertMode())
         m_pEffectsStackedWidget->setVisible(m_pChoosenFilterList->count() > 0);
 }
 
@@ -445,7 +445,7 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
     if (m_pChoosenFilterList->count() == 0)
     {
         // 2.
-        if (m_pExpertButton && m_pExpertButton->isChecked())
+        if (isExpertMode())
             m_pEffectsStackedWidget->setVisible(false);
     }
     else if (!m_vecOperators.isEmpty())
@@ -453,7 +453,7 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
         // 3.
         const int d = OperatorIndexOfRow(row);
         m_pEffectsStackedWidget->setCurrentIndex(d);
-        if (m_pExpertButton && m_pExpertButton->isChecked())
+        if (isExpertMode())
             m_pEffectsStackedWidget->setVisible(true);
         {
             const QSignalBlocker blocker(m_pChoosenFilterList);

@@ -8298,6 +8298,154 @@
         <source>tooltip Web-Animation speichern</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Finalisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informations-Assistent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Informations-Assistent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Sonderfunktionen aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbfilter aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Clear Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotofilm aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Clear Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Clear Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HSLBlend aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Clear Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtonung aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Clear Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea VirtualDetail Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual Detail aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea VirtualDetail Clear Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natürliches Korn aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Clear Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fraktales Korn aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Clear Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea LUT Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea LUT Clear Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FocusPeaking Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus-Peaking aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FocusPeaking Clear Button</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>
