@@ -4,12 +4,16 @@
 // Rows: 3 first matrix, 4 second matrix, nine coefficients each, row by row.
 #include "engine/kernels/blur/BlurKernels.h"
 
+#include "engine/kernels/common/MP_ChunkedPasses.h"
 #include "engine/kernels/common/MP_OpFrame.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include <cmath>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace
 {
@@ -108,12 +112,106 @@ void narrowRowsBaseline(const int32_t *c, const int32_t *d, const ConversionBloc
 }
 
 #if defined(__x86_64__)
+// pshufb mask of 16-bit words: word k of each 128-bit lane takes word
+// from[k] of the source lane, or zero for -1.
+__attribute__((target("avx2"))) inline __m256i wordShuffle(const int (&from)[8])
+{
+    alignas(32) int8_t bytes[32];
+    for (int k = 0; k < 8; ++k) {
+        const int8_t lo = from[k] < 0 ? (int8_t)-128 : (int8_t)(2 * from[k]);
+        const int8_t hi = from[k] < 0 ? (int8_t)-128 : (int8_t)(2 * from[k] + 1);
+        bytes[2 * k] = bytes[2 * k + 16] = lo;
+        bytes[2 * k + 1] = bytes[2 * k + 17] = hi;
+    }
+    return _mm256_load_si256(reinterpret_cast<const __m256i *>(bytes));
+}
+
+inline int32_t wordPair(int32_t low, int32_t high)
+{
+    return (int32_t)(((uint32_t)low & 0xFFFFu) | ((uint32_t)high << 16));
+}
+
+// narrowRow eight pixels at a time with pairwise 16-bit multiply-adds
+// instead of 27 32-bit multiplies, same integers throughout:
+// - first product: with the samples offset into the signed range, v = v' +
+//   32768, sum c v = c0 r' + c1 g' + c2 b' + 32768 (c0 + c1 + c2); the last
+//   term is the pair (b', -32768) times (c2, -(c0 + c1 + c2)), every factor
+//   within 16 bits for coefficients within +-8192, every partial sum within
+//   32 bits (below 1.1e9; the whole sum below 1.7e9 as in narrowRow);
+// - second product: X = 4096 Xh + Xl with Xh = S >> 20 (within +-1536) and
+//   Xl = X & 4095, the two sums of narrowRow as pairs (Xh, Yh), (Xl, Yl) and
+//   (Zh, Zl);
+// - the clamp to 0..65535 is the saturation of the 32- to 16-bit pack.
+// Each lane of 128 bits holds four pixels: words 0..7 and 4..11 of them are
+// read and written as two overlapping halves, so the 24 values of eight
+// pixels are read whole before any is written (exact in place).
 __attribute__((target("avx2"))) void narrowRowsAvx2(const int32_t *c, const int32_t *d, const ConversionBlock &b,
                                                     int yBegin, int yEnd)
 {
+    // Words 0..7 of a lane are values 0..7 of its four pixels (first half),
+    // words 0..7 of the second half values 4..11.
+    const __m256i rgFirst = wordShuffle({0, 1, 3, 4, 6, 7, -1, -1});
+    const __m256i rgSecond = wordShuffle({-1, -1, -1, -1, -1, -1, 5, 6});
+    const __m256i bFirst = wordShuffle({2, -1, 5, -1, -1, -1, -1, -1});
+    const __m256i bSecond = wordShuffle({-1, -1, -1, -1, 4, -1, 7, -1});
+    // Packed results: P = [r0 r1 r2 r3 g0 g1 g2 g3], Q = [b0 b1 b2 b3 ...].
+    const __m256i outFirstP = wordShuffle({0, 4, -1, 1, 5, -1, 2, 6});
+    const __m256i outFirstQ = wordShuffle({-1, -1, 0, -1, -1, 1, -1, -1});
+    const __m256i outSecondP = wordShuffle({5, -1, 2, 6, -1, 3, 7, -1});
+    const __m256i outSecondQ = wordShuffle({-1, 1, -1, -1, 2, -1, -1, 3});
+    const __m256i offset = _mm256_set1_epi16((short)0x8000);
+    const __m256i low12 = _mm256_set1_epi32(4095), low16 = _mm256_set1_epi32(0xFFFF);
+    __m256i cRG[3], cB[3], dXY[3], dZh[3], dZl[3];
+    for (int ch = 0; ch < 3; ++ch) {
+        const int32_t *m = c + 3 * ch, *n = d + 3 * ch;
+        cRG[ch] = _mm256_set1_epi32(wordPair(m[0], m[1]));
+        cB[ch] = _mm256_set1_epi32(wordPair(m[2], -(m[0] + m[1] + m[2])));
+        dXY[ch] = _mm256_set1_epi32(wordPair(n[0], n[1]));
+        dZh[ch] = _mm256_set1_epi32(wordPair(n[2], 0));
+        dZl[ch] = _mm256_set1_epi32(wordPair(0, n[2]));
+    }
     const size_t stride = (size_t)b.width * 3;
-    for (int y = yBegin; y < yEnd; ++y)
-        narrowRow(c, d, b.source + (size_t)y * stride, b.target + (size_t)y * stride, b.width);
+    for (int y = yBegin; y < yEnd; ++y) {
+        const uint16_t *in = b.source + (size_t)y * stride;
+        uint16_t *out = b.target + (size_t)y * stride;
+        int x = 0;
+        for (; x + 8 <= b.width; x += 8) {
+            const uint16_t *p = in + 3 * (size_t)x;
+            const __m256i first = _mm256_loadu2_m128i(reinterpret_cast<const __m128i *>(p + 12),
+                                                      reinterpret_cast<const __m128i *>(p));
+            const __m256i second = _mm256_loadu2_m128i(reinterpret_cast<const __m128i *>(p + 16),
+                                                       reinterpret_cast<const __m128i *>(p + 4));
+            const __m256i rg = _mm256_xor_si256(
+                _mm256_or_si256(_mm256_shuffle_epi8(first, rgFirst), _mm256_shuffle_epi8(second, rgSecond)), offset);
+            const __m256i bk = _mm256_xor_si256(
+                _mm256_or_si256(_mm256_shuffle_epi8(first, bFirst), _mm256_shuffle_epi8(second, bSecond)), offset);
+            __m256i hi[3], lo[3];
+            for (int ch = 0; ch < 3; ++ch) {
+                const __m256i s = _mm256_add_epi32(_mm256_madd_epi16(rg, cRG[ch]), _mm256_madd_epi16(bk, cB[ch]));
+                hi[ch] = _mm256_srai_epi32(s, 20);
+                lo[ch] = _mm256_and_si256(_mm256_srai_epi32(s, 8), low12);
+            }
+            const __m256i hXY = _mm256_or_si256(_mm256_and_si256(hi[0], low16), _mm256_slli_epi32(hi[1], 16));
+            const __m256i lXY = _mm256_or_si256(lo[0], _mm256_slli_epi32(lo[1], 16));
+            const __m256i z = _mm256_or_si256(_mm256_and_si256(hi[2], low16), _mm256_slli_epi32(lo[2], 16));
+            __m256i v[3];
+            for (int ch = 0; ch < 3; ++ch) {
+                const __m256i sumH = _mm256_add_epi32(_mm256_madd_epi16(hXY, dXY[ch]), _mm256_madd_epi16(z, dZh[ch]));
+                const __m256i sumL = _mm256_add_epi32(_mm256_madd_epi16(lXY, dXY[ch]), _mm256_madd_epi16(z, dZl[ch]));
+                v[ch] = _mm256_add_epi32(sumH, _mm256_srai_epi32(sumL, 12));
+            }
+            const __m256i pk = _mm256_packus_epi32(v[0], v[1]);
+            const __m256i qk = _mm256_packus_epi32(v[2], v[2]);
+            const __m256i o1 = _mm256_or_si256(_mm256_shuffle_epi8(pk, outFirstP), _mm256_shuffle_epi8(qk, outFirstQ));
+            const __m256i o2 =
+                _mm256_or_si256(_mm256_shuffle_epi8(pk, outSecondP), _mm256_shuffle_epi8(qk, outSecondQ));
+            uint16_t *o = out + 3 * (size_t)x;
+            _mm256_storeu2_m128i(reinterpret_cast<__m128i *>(o + 12), reinterpret_cast<__m128i *>(o), o1);
+            _mm256_storeu2_m128i(reinterpret_cast<__m128i *>(o + 16), reinterpret_cast<__m128i *>(o + 4), o2);
+        }
+        if (x < b.width)
+            narrowRow(c, d, in + 3 * (size_t)x, out + 3 * (size_t)x, b.width - x);
+    }
 }
 #endif
 
@@ -165,6 +263,8 @@ int MP_calcPixelColorSpaceConversion(int width, int height, uint16_t *source, ui
     MP_Job job;
     job.params = params;
     job.block = &b;
-    MP_OpRunPasses(MP_calcPixelColorSpaceConversion_Rows, job, height, MP_OpRowPassCount(height), MP_OP_NO_PROGRESS);
+    // Pixels are independent: chunks on demand keep every thread busy.
+    MP_OpRunChunkedPasses(MP_calcPixelColorSpaceConversion_Rows, job, height, MP_OpRowPassCount(height),
+                          MP_OP_NO_PROGRESS);
     return MP_SUCCESS;
 }

@@ -1,5 +1,6 @@
 #include "engine/kernels/geometry/GeometryFrame.h"
 
+#include "engine/kernels/common/MP_ChunkedPasses.h"
 #include "engine/runtime/core/MP_SineTable.h"
 #include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/core/MP_Tasks.h"
@@ -275,8 +276,10 @@ int MP_GeometryRunWith(int width, int height, const uint16_t *source, uint16_t *
     block.target = work.as<uint16_t>();
     const MP_JobWorker worker = MP_OpNeedsBlend(block, *params) ? blended : plain;
 
-    // 7./8.
-    const SOpBands bands = MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), options.reportEvery);
+    // 7./8. Every row is mapped and sampled on its own, so the rows between
+    // two progress reports are handed out in chunks: same rows, same reports.
+    const SOpBands bands =
+        MP_OpRunChunkedPasses(worker, job, height, MP_OpRowPassCount(height), options.reportEvery);
     if (bands.aborted)
         return MP_SUCCESS; // rows were left unwritten: the destination keeps its picture
 

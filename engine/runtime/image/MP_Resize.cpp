@@ -6,6 +6,8 @@
 
 #include "engine/runtime/image/MP_SamplingAxis.h"
 #include "engine/runtime/core/MP_Simd.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 
@@ -63,6 +65,14 @@ ResizeBlock g_resizeBlock;
 uint16_t toShort(int v)
 {
     return (uint16_t)(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+}
+
+// Destination rows are independent: they are handed out in chunks, so no
+// thread idles while the slowest band finishes.
+void runChunks(MP_JobWorker worker, const MP_Job &job, int rows)
+{
+    const int threads = MP_UI_GetThreadCount();
+    MP_RunRowChunks(worker, job, rows, MP_RowChunkSize(rows, threads), threads);
 }
 
 // --- bilinear -------------------------------------------------------------
@@ -208,7 +218,7 @@ bool runBilinear(const Region &r, int channels, bool banded)
     MP_Job job;
     job.block = &block;
     if (banded) {
-        MP_RunBandsDefault(bilinearJob, job, r.H);
+        runChunks(bilinearJob, job, r.H);
     } else {
         job.y_end = r.H;
         bilinearJob(job);
@@ -366,7 +376,7 @@ bool runArea(const Region &r, bool banded)
     MP_Job job;
     job.block = &block;
     if (banded) {
-        MP_RunBandsDefault(areaJob, job, r.H);
+        runChunks(areaJob, job, r.H);
     } else {
         job.y_end = r.H;
         areaJob(job);

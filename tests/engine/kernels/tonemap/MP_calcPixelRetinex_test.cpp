@@ -305,3 +305,50 @@ TEST_F(Retinex, RefusedMemoryFailsUntouchedAndReportsTheSliceEnd)
     }
 }
 } // namespace
+
+namespace
+{
+uint64_t Fnv1a(const std::vector<uint16_t> &values)
+{
+    uint64_t h = 1469598103934665603ull;
+    for (uint16_t v : values) {
+        h = (h ^ (v & 0xFF)) * 1099511628211ull;
+        h = (h ^ (v >> 8)) * 1099511628211ull;
+    }
+    return h;
+}
+} // namespace
+
+// The scale cores' bytes on a noise picture, pinned: the buffer layout and
+// the order of the passes are free to change for speed, the float steps of
+// every pixel are not.
+TEST_F(Retinex, ScaleCoresArePinnedOnNoise)
+{
+    struct Case
+    {
+        bool luminance;
+        int scales;
+        float dynamic;
+        uint64_t checksum;
+    } cases[] = {
+        {false, 1, 1.0f, 799445344974078592ull},
+        {false, 5, 1.75f, 8587307794869391366ull},
+        {true, 3, 2.0f, 4358704435662518793ull},
+        {true, 5, 3.5f, 11701652410406122508ull},
+    };
+    // The C library picks its logarithm by processor; these sums were taken
+    // with the variant for processors with fused multiply-add.
+    if (!__builtin_cpu_supports("fma"))
+        GTEST_SKIP() << "checksums of the fused multiply-add logarithm";
+    const ImageRGB16 src = testsupport::MakeNoiseRGB16(97, 61, 11);
+    for (const Case &c : cases) {
+        ImageRGB16 result(97, 61, 3);
+        MP_Params p = Record(1.0f, 1.0f, 0.0f);
+        ASSERT_EQ(c.luminance ? MP_calcLumRetinexScales(src.data(), result.data(), 97, 61, 3, c.dynamic, c.scales, -1,
+                                                        0.0f, 1.0f, &p, nullptr)
+                              : MP_calcRetinexScales(src.data(), result.data(), 97, 61, 3, c.dynamic, c.scales, -1,
+                                                     0.0f, 1.0f),
+                  MP_SUCCESS);
+        EXPECT_EQ(Fnv1a(result.pixels), c.checksum) << (c.luminance ? "luminance, " : "channels, ") << c.scales;
+    }
+}

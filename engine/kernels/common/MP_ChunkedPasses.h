@@ -1,0 +1,17 @@
+// The frame's row passes for workers whose rows are independent, with the
+// rows of the passes between two progress reports handed out on demand in
+// small chunks (MP_RowChunks.h) instead of one fixed band per thread and
+// pass. The rows, the progress reports (when and with which value) and the
+// abort rule are those of MP_OpRunPasses; only the waits between passes that
+// report nothing are gone, and a slow band no longer holds up every pass.
+#pragma once
+
+#include "engine/kernels/common/MP_OpFrame.h"
+
+// MP_OpRunPasses with chunks: the rows up to the end of each reporting pass
+// (pass q with q mod reportEvery = 0, and the last pass) run as one chunked
+// run, then the report. `started` counts the chunks run; while the abort flag
+// is set no chunk starts (`aborted`, its rows unwritten). The worker must not
+// rely on its band index or on the band bounds of MP_OpRunPasses.
+SOpBands MP_OpRunChunkedPasses(MP_JobWorker worker, const MP_Job &templateJob, int height, int passes,
+                               int reportEvery);

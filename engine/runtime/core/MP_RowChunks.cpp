@@ -1,0 +1,76 @@
+#include "engine/runtime/core/MP_RowChunks.h"
+
+#include "engine/runtime/core/MP_Tasks.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace
+{
+// What the jobs share: the real worker and template, and the next chunk to
+// hand out. Lives on the caller's stack for the length of the call.
+struct ChunkPlan : KernelJobBlock
+{
+    MP_JobWorker worker = nullptr;
+    MP_Job job;
+    int first = 0;
+    int end = 0;
+    int chunkRows = 1;
+    int chunks = 0;
+    bool (*stop)() = nullptr;
+    mutable std::atomic<int> next{0};
+    mutable std::atomic<int> run{0};
+    mutable std::atomic<bool> stopped{false};
+};
+
+void chunkJob(MP_Job runner)
+{
+    const ChunkPlan &plan = runner.blockAs<ChunkPlan>();
+    while (!plan.stopped.load(std::memory_order_relaxed)) {
+        const int i = plan.next.fetch_add(1, std::memory_order_relaxed);
+        if (i >= plan.chunks)
+            return;
+        if (plan.stop && plan.stop()) {
+            plan.stopped.store(true, std::memory_order_relaxed);
+            return;
+        }
+        MP_Job job = plan.job;
+        job.y_begin = plan.first + i * plan.chunkRows;
+        job.y_end = std::min(plan.end, job.y_begin + plan.chunkRows);
+        job.band = i;
+        job.band_count = plan.chunks;
+        plan.worker(job);
+        plan.run.fetch_add(1, std::memory_order_relaxed);
+    }
+}
+} // namespace
+
+SRowChunks MP_RunRowChunks(MP_JobWorker worker, const MP_Job &templateJob, int rows, int chunkRows, int jobs,
+                           bool (*stop)(), int group)
+{
+    SRowChunks result;
+    if (rows <= 0)
+        return result;
+    ChunkPlan plan;
+    plan.worker = worker;
+    plan.job = templateJob;
+    plan.first = templateJob.y_begin;
+    plan.end = templateJob.y_begin + rows;
+    plan.chunkRows = std::max(1, chunkRows);
+    plan.chunks = (rows + plan.chunkRows - 1) / plan.chunkRows;
+    plan.stop = stop;
+    const int started = std::clamp(jobs, 1, plan.chunks);
+    MP_Job runner;
+    runner.block = &plan;
+    // One band per job: band i runs chunks until none is left.
+    MP_RunBands(chunkJob, runner, started, started, group);
+    result.chunks = plan.run.load();
+    result.stopped = plan.stopped.load();
+    return result;
+}
+
+int MP_RowChunkSize(int rows, int jobs)
+{
+    const int perJob = rows / (8 * std::max(1, jobs));
+    return std::clamp(perJob, 1, 8);
+}

@@ -1,0 +1,31 @@
+// The band pattern with rows handed out on demand: the rows are cut into
+// small chunks in order, and each of a few jobs on the band pool takes the
+// next chunk as soon as it has finished its last. A job that starts late, is
+// preempted or meets costlier rows simply takes fewer chunks, so no thread
+// sits idle at the wait while one band straggles, and one wait covers many
+// rows. For row workers whose rows are independent (each row read from the
+// source, written once): the chunking changes which thread computes a row,
+// never its bytes.
+#pragma once
+
+#include "engine/runtime/core/MP_Params.h"
+
+struct SRowChunks
+{
+    int chunks = 0;       // chunks run
+    bool stopped = false; // `stop` answered true, so chunks were left undone
+};
+
+// Runs `worker` over the rows [templateJob.y_begin, y_begin + rows) in chunks
+// of `chunkRows` rows (the last one may be shorter) on min(jobs, chunk count)
+// jobs. Each chunk's job is a copy of the template with the chunk's
+// y_begin/y_end, band = the chunk index and band_count = the chunk count.
+// `stop` (null: none) is asked before every chunk; once it answers true no
+// further chunk starts. Runs as (or inside) an engine operation on `group`.
+SRowChunks MP_RunRowChunks(MP_JobWorker worker, const MP_Job &templateJob, int rows, int chunkRows, int jobs,
+                           bool (*stop)() = nullptr, int group = 0);
+
+// Rows per chunk for `rows` rows on `jobs` jobs: about eight chunks per job,
+// at most 8 rows (one chunk of a costly warp on 24 megapixels is under a
+// millisecond, so the last one finishes soon after the others), at least 1.
+int MP_RowChunkSize(int rows, int jobs);

@@ -1,0 +1,111 @@
+#include "engine/runtime/core/MP_RowChunks.h"
+
+#include "engine/runtime/core/MP_Tasks.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <vector>
+
+namespace
+{
+struct HitBlock : KernelJobBlock
+{
+    std::vector<std::atomic<int>> *rowHits = nullptr;
+    int chunkRows = 1;
+};
+HitBlock g_hits;
+std::atomic<int> g_badChunks{0};
+
+// Counts every row and checks that a chunk is the one its index names.
+void countChunk(MP_Job job)
+{
+    const HitBlock &b = job.blockAs<HitBlock>();
+    const int first = 3; // the template's y_begin in the test
+    if (job.y_begin != first + job.band * b.chunkRows || job.y_end <= job.y_begin ||
+        job.y_end - job.y_begin > b.chunkRows || job.band >= job.band_count)
+        g_badChunks.fetch_add(1);
+    for (int y = job.y_begin; y < job.y_end; ++y)
+        (*b.rowHits)[y].fetch_add(1);
+}
+
+std::atomic<int> g_stopAfter{0};
+bool stopAfterCount()
+{
+    return g_stopAfter.fetch_sub(1) <= 0;
+}
+} // namespace
+
+TEST(RowChunks, EveryRowExactlyOnceWhateverTheChunkAndJobCount)
+{
+    struct Case { int rows; int chunkRows; int jobs; int expectedChunks; };
+    const Case cases[] = {
+        {100, 8, 6, 13},  // a shorter last chunk
+        {5, 8, 6, 1},     // one chunk larger than the rows
+        {7, 1, 64, 7},    // more jobs than chunks
+        {1000, 3, 1, 334}, // one job takes every chunk
+        {0, 4, 4, 0},
+        {9, 0, 0, 9},     // chunk rows and jobs below 1 count as 1
+    };
+    for (const Case &c : cases) {
+        std::vector<std::atomic<int>> hits(c.rows + 3);
+        g_hits.rowHits = &hits;
+        g_hits.chunkRows = c.chunkRows < 1 ? 1 : c.chunkRows;
+        g_badChunks = 0;
+        MP_Job job;
+        job.block = &g_hits;
+        job.y_begin = 3;
+        const SRowChunks run = MP_RunRowChunks(countChunk, job, c.rows, c.chunkRows, c.jobs);
+        EXPECT_EQ(run.chunks, c.expectedChunks) << c.rows << " rows";
+        EXPECT_FALSE(run.stopped);
+        EXPECT_EQ(g_badChunks.load(), 0) << c.rows << " rows";
+        for (int y = 0; y < c.rows + 3; ++y)
+            ASSERT_EQ(hits[y].load(), y < 3 ? 0 : 1) << "row " << y << " of " << c.rows;
+    }
+}
+
+TEST(RowChunks, AStopLeavesTheRemainingChunksUnwritten)
+{
+    std::vector<std::atomic<int>> hits(3 + 400);
+    g_hits.rowHits = &hits;
+    g_hits.chunkRows = 4;
+    g_badChunks = 0;
+    g_stopAfter = 10; // ten chunks may start, then the flag is up
+    MP_Job job;
+    job.block = &g_hits;
+    job.y_begin = 3;
+    const SRowChunks run = MP_RunRowChunks(countChunk, job, 400, 4, 4, stopAfterCount);
+    EXPECT_TRUE(run.stopped);
+    EXPECT_EQ(run.chunks, 10);
+    int written = 0;
+    for (auto &h : hits) {
+        ASSERT_LE(h.load(), 1);
+        written += h.load();
+    }
+    EXPECT_EQ(written, 40);
+    EXPECT_EQ(g_badChunks.load(), 0);
+}
+
+namespace
+{
+HitBlock g_inner;
+// A band job of an operation that hands out chunks of its own.
+void nestedChunks(MP_Job job)
+{
+    MP_Job inner;
+    inner.block = &g_inner;
+    inner.y_begin = 3 + 50 * job.y_begin;
+    MP_RunRowChunks(countChunk, inner, 50, 4, 3);
+}
+} // namespace
+
+TEST(RowChunks, ABandJobMayRunChunksOfItsOwn)
+{
+    std::vector<std::atomic<int>> hits(3 + 4 * 50);
+    g_inner.rowHits = &hits;
+    g_inner.chunkRows = 4;
+    MP_Job outer;
+    MP_RunBands(nestedChunks, outer, 4, 4);
+    for (int y = 3; y < 3 + 4 * 50; ++y)
+        ASSERT_EQ(hits[y].load(), 1) << "row " << y;
+}
