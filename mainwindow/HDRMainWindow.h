@@ -120,6 +120,9 @@ public:
     void RefreshFontSizeMenu();
     // The title of "Font..."; nothing while the menu does not exist.
     void RefreshFontFamilyMenuTitle();
+    // After a change of the stored style: the main sheet, the docks, the
+    // tiles, the start page and the view take the new style.
+    void RestyleWindows();
 
     // --- Construction steps ------------------------------------------------
     // The command objects, made once from one table (see the .cpp).
@@ -249,7 +252,9 @@ public:
     bool m_bExampleProject = false;
     void ImportAddon(const QString &path);
     void AddHistoryEntry(bool project);
-    // Sees every event of the program; passes each one on for now.
+    // Sees every event of the program (HDRMainWindowEventFilter.cpp): tool
+    // tips only while the options show them, no wheel for a plain combo
+    // box, Escape brings a hidden interface back.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // --- Update information and downloaded texts (HDRMainWindowUpdates.cpp) -
@@ -989,6 +994,40 @@ public slots:
     void removeAddonClicked();
     void infoAddonClicked();
 
+    // --- Tool windows, settings and editing modes (HDRMainWindowToolWindows.cpp)
+    // Exposure-series editing: the merge side shown with the series' own
+    // picture, no stack current.
+    void editExposureLatitude();
+    // Weight-map editing; the argument is not used.
+    void editWeightMaps(bool);
+    void editWeightMaps();
+    // StackImages on an empty window; its result loaded after a question.
+    void loadAndStackImages();
+
+public:
+    // The batch information box is still to be shown (process-wide, true at
+    // start; not stored).
+    static bool s_bFirstBatchCall;
+
+public:
+    // --- History (HDRMainWindowHistory.cpp) ----------------------------------
+    // Opens a history entry file as its project or as a new series of its
+    // images, with history recording off meanwhile. False when the entry
+    // names nothing to open.
+    bool OpenHistoryEntry(const QString &path);
+    // Appends the valid entry files, oldest first, to the project list and
+    // the image list (each only when wanted and given); `withProgress` shows
+    // a progress window.
+    void CreateHistoryLists(QStringList *projects, QStringList *images, bool wantProjects, bool wantImages,
+                            bool withProgress);
+    // "Index" of the history folder's index.ini (0 when missing), and
+    // "IsProject" of entry `n` (false when missing).
+    static int ReadHistoryIndex();
+    static bool IsHistoryEntryProject(int n);
+    // The registered image stacking (ToolWindowSeams.h): the saved stacked
+    // image's path, empty when nothing was stacked.
+    QString StackImages();
+
 private slots:
     // Opens the manual of the chosen language from "help" beside the program.
     void help();
@@ -1116,6 +1155,10 @@ private:
     // Sets the batch window's modes and runs it; logs `slot` "not built"
     // without a batch window.
     void RunBatchWindow(const char *slot, bool browser, bool hdr32);
+    // The batch slots' common run (HDRMainWindowToolWindows.cpp), and the
+    // information box of the first normal batch run of a program run.
+    void RunBatchProcessing(bool hdr32);
+    void ShowBatchInformation();
     void CreatePlexariComboBox();
     // The message interpretation's parts (HDRMainWindowMessages.cpp).
     void InterpretMessageText(const QString &message, bool firstStart);

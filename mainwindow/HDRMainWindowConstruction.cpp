@@ -518,7 +518,6 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString &arguments, cons
     qApp->installEventFilter(this);
 }
 
-bool HDRMainWindow::eventFilter(QObject *watched, QEvent *event) { return QMainWindow::eventFilter(watched, event); }
 
 void HDRMainWindow::exit()
 {

@@ -16,13 +16,9 @@ void LogNotBuilt(const char *slot)
 #define VORNEL_NOT_BUILT_SLOT(name)                                                                                    \
     void HDRMainWindow::name() { LogNotBuilt(#name); }
 
-VORNEL_NOT_BUILT_SLOT(historyShow)
 VORNEL_NOT_BUILT_SLOT(clipboardResultImage)
-VORNEL_NOT_BUILT_SLOT(properties)
-VORNEL_NOT_BUILT_SLOT(resetGfxCalcSettings)
 VORNEL_NOT_BUILT_SLOT(shortcut)
 VORNEL_NOT_BUILT_SLOT(rawformat)
-VORNEL_NOT_BUILT_SLOT(showExifClicked)
 VORNEL_NOT_BUILT_SLOT(importAddonClicked)
 VORNEL_NOT_BUILT_SLOT(removeAddonClicked)
 VORNEL_NOT_BUILT_SLOT(infoAddonClicked)

@@ -10,6 +10,7 @@
 #include "mainwindow/StoredStyle.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QFile>
 #include <QMenu>
 
@@ -132,11 +133,42 @@ void HDRMainWindow::styleSheetActClicked()
     RefreshFontSizeMenu();
     if (SameStyle(chosen, stored))
         return;
+    RunSlotGuarded([this] { RestyleWindows(); });
+}
+
+void HDRMainWindow::RestyleWindows()
+{
+    ILayoutImageView &view = ILayoutImageView::Of(m_pImagePreview);
+    // 7.1. (The menus were refreshed by the caller.)
     LoadStyleSheet();
+    view.RefreshFrameColor();
     RestyleSendToMenu();
-    BuildStartPageHtml();
-    ILayoutDock::Of(m_pPostProcessingDockWidget).SetDynamicStyleSheets();
+    // 7.2. The HDR operator dock and the other windows with sheets of their
+    // own listen to this.
     emit StyleChanged();
+    // 7.3., 7.4. The tile pictures and the result carry the style's colours.
+    if (m_pPresetsDockWidget && m_pPresetsDockWidget->isHidden())
+        updateExposureDisplay(false, true, false);
+    else if (m_pPresetsDockWidget && m_pCurrentPostProcessing)
+        ILayoutDock::Of(m_pPresetsDockWidget).RefreshSelectedPresetTile();
+    // 7.5.
+    if (m_pPostProcessingDockWidget)
+    {
+        ILayoutDock::Of(m_pPostProcessingDockWidget).SetDynamicStyleSheets();
+        if (!m_pPostProcessingDockWidget->isHidden())
+            m_pPostProcessingDockWidget->repaint();
+    }
+    // 7.6.
+    RefreshCompareDock();
+    // 7.7. The start panel is an information dock too; it shows the page
+    // while no image is open.
+    BuildStartPageHtml();
+    for (QDockWidget *dock : {m_pInfoDockWidget, m_pInfoDockWidgetStart})
+        if (dock)
+            ILayoutDock::Of(dock).SetInfoText(m_sStartPageHtml);
+    // 7.8.
+    if (m_pImagePreview && m_pExposureSeries)
+        view.OnSwapImage(false);
 }
 
 void HDRMainWindow::resetInterfaceSettings()

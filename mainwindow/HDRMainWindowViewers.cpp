@@ -4,12 +4,15 @@
 // by its opener).
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/MainWindowDocks.h"
+#include "mainwindow/PresetTilePause.h"
 
 #include "engine/runtime/core/MP_RunState.h"
 #include "gui/toolkit/Dialog.h"
 #include "gui/toolkit/DialogRunner.h"
 #include "gui/toolkit/RAWDevelopmentWindow.h"
 
+
+#include <QDockWidget>
 
 #include <cstdio>
 #include <iostream>
@@ -35,14 +38,20 @@ void HDRMainWindow::sequencePlayer()
 {
     if (m_pSequencePlayer)
         CountUsage("m_iSequencePlayerOpened", 1);
-    RunViewer(m_pSequencePlayer, "sequencePlayer");
+    RunSlotGuarded([this] {
+        const CPresetTilePause tiles(postProcessingAct, m_pPresetsDockWidget, m_pSequencePlayer != nullptr);
+        RunViewer(m_pSequencePlayer, "sequencePlayer");
+    });
 }
 
 void HDRMainWindow::panoramaView()
 {
     if (m_pPanoramaView)
         CountUsage("m_iPanoramaViewerOpened", 1);
-    RunViewer(m_pPanoramaView, "panoramaView");
+    RunSlotGuarded([this] {
+        const CPresetTilePause tiles(postProcessingAct, m_pPresetsDockWidget, m_pPanoramaView != nullptr);
+        RunViewer(m_pPanoramaView, "panoramaView");
+    });
 }
 
 void HDRMainWindow::RunBatchWindow(const char *slot, bool browser, bool hdr32)
@@ -51,10 +60,6 @@ void HDRMainWindow::RunBatchWindow(const char *slot, bool browser, bool hdr32)
         m_pfnSetBatchModes(m_pBatchWindow, browser, hdr32);
     RunViewer(m_pBatchWindow, slot);
 }
-
-void HDRMainWindow::batchProcessing() { RunBatchWindow("batchProcessing", false, false); }
-
-void HDRMainWindow::batchProcessingHDR32() { RunBatchWindow("batchProcessingHDR32", false, true); }
 
 void HDRMainWindow::rawDevelopmentActionClicked()
 {

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <cstdio>
+
 namespace
 {
 // The options keys of the twelve editor names, in slot order; the first four
@@ -138,8 +140,10 @@ QString HDROptionsWindow::selectedExternalEditorField() const
 
 void HDROptionsWindow::selectExternalEditor(int slot)
 {
-    if (slot >= 0 && slot < kExternalEditorCount)
-        m_Fields.insert(kIndexKey, slot);
+    if (slot < 0 || slot >= kExternalEditorCount)
+        return;
+    m_Fields.insert(kIndexKey, slot);
+    m_bApplied = false;
 }
 
 bool HDROptionsWindow::selectExternalClicked()
@@ -155,6 +159,7 @@ bool HDROptionsWindow::selectExternalClicked()
     if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     m_Fields.insert(ExternalEditorPathKey(slot), QDir::toNativeSeparators(dialog.selectedFiles().first()));
+    m_bApplied = false;
     return true;
 }
 
@@ -166,5 +171,35 @@ bool HDROptionsWindow::applyClicked()
     if (!(writer ? writer(m_Fields) : WriteOptionsFile(m_Fields)))
         return false;
     m_Fields.clear();
+    m_bApplied = true;
     return true;
+}
+
+namespace
+{
+HDROptionsWindow::ModalRun &ModalRunFunction()
+{
+    static HDROptionsWindow::ModalRun run;
+    return run;
+}
+} // namespace
+
+void HDROptionsWindow::SetModalRun(ModalRun run) { ModalRunFunction() = std::move(run); }
+
+void HDROptionsWindow::exec()
+{
+    m_bApplied = false;
+    if (const ModalRun &run = ModalRunFunction())
+    {
+        run(*this);
+        return;
+    }
+    std::printf("HDROptionsWindow::exec(): not built\n");
+    std::fflush(stdout);
+}
+
+void HDROptionsWindow::setCalculationDefaults(bool, bool, bool, bool, bool)
+{
+    std::printf("HDROptionsWindow::setCalculationDefaults(): not built\n");
+    std::fflush(stdout);
 }

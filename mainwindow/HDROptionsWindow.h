@@ -43,8 +43,22 @@ public:
     // files, titled "Programm auswählen", starting at the slot's path); a
     // chosen file goes into the slot's field. False when cancelled.
     bool selectExternalClicked();
-    // Stores every field that was changed; true when they were kept.
+    // Stores every field that was changed; true when they were kept, which
+    // also sets the applied flag.
     bool applyClicked();
+
+    // Runs the window modally; showing it clears the applied flag. Until
+    // the window has its page a run function stands in for the person at it
+    // (tests set one); without one the run logs "not built".
+    void exec();
+    using ModalRun = std::function<void(HDROptionsWindow &window)>;
+    static void SetModalRun(ModalRun run);
+    // Settings were applied since the window was last shown.
+    bool isApplied() const { return m_bApplied; }
+    // Resets the settings of each group whose flag is true to their
+    // defaults, then applies all settings. The groups are the window's
+    // pages; until it has them this logs "not built".
+    void setCalculationDefaults(bool first, bool second, bool calculation, bool fourth, bool fifth);
     // How applied fields are kept: by default written into options.ini of
     // the settings folder (the file store reads them at once); tests put
     // their options store in its place. Empty brings back the file.
@@ -82,4 +96,5 @@ private:
     QHash<QString, QVariant> m_Fields;
     bool m_bLuminanceAuto = false;
     bool m_bLuminancePerPixel = false;
+    bool m_bApplied = false;
 };

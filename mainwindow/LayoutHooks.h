@@ -138,6 +138,11 @@ public:
     virtual void SetPresetTileCalculated(HDRPresetGroupBox * /*tile*/) {}
     virtual void resetCalculatedStates() {}
     virtual void ResetPresetPreviewStates(bool /*highlight*/) {}
+    // Presets dock: the selected tile clicked again (its stack applied),
+    // highlighted and repainted, after a change of the program's style.
+    virtual void RefreshSelectedPresetTile() {}
+    // Post-processing dock: its learned optimizer trends forgotten.
+    virtual void resetOptimizerTrends() {}
 
     // The hooks of `dock`, or ones that do nothing when it has none (or is
     // null).
@@ -191,6 +196,14 @@ public:
     // Whether the mouse is over the view's picture (set on entering it,
     // cleared on leaving).
     virtual bool IsMouseInside() { return false; }
+    // The clipped-pixel button and its action hidden (editing the series).
+    virtual void HideLimitsButton() {}
+    // The frame sheet made again for the current style, keeping the
+    // ambient-frame choice.
+    virtual void RefreshFrameColor() {}
+    // The picture of the swap button's state: the source image (true) or
+    // the displayed result (false).
+    virtual void OnSwapImage(bool /*source*/) {}
 
     // The hooks of `view`, or ones that do nothing (buttons unchecked) when
     // there is no image view yet.

@@ -86,6 +86,7 @@ public:
     void SetPresetTileCalculated(HDRPresetGroupBox *tile) override;
     void ResetPresetPreviewStates(bool highlight) override;
     void WaitForPresetPreviews() override;
+    void RefreshSelectedPresetTile() override;
 
     QWidget *m_pCategoryArea = nullptr;
     QVarLengthArray<_QPushButton *, 256> m_vCategoryButtons;

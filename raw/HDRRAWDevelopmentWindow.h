@@ -49,7 +49,7 @@ public:
 
     // The defaults, written to the settings file and handed to the operator
     // dock (the calculation settings' reset).
-    void ResetToDefaults();
+    void ResetToDefaults() override;
     // Redraws the strip with its marker at `temperature` (kelvin; negative:
     // no marker) and takes the strip's temperature.
     void UpdateWhiteBalanceGradient(f32 temperature);

@@ -1,5 +1,7 @@
 #include "app/application/HDRApplication.h"
 
+#include "app/application/BusyInput.h"
+
 #include "app/application/SingleInstanceChannel.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "gui/toolkit/DialogRunner.h"
@@ -31,56 +33,6 @@ QByteArray typeName(const std::type_info &type)
     return status == 0 && demangled ? QByteArray(demangled.get()) : QByteArray(type.name());
 }
 
-bool isBusy()
-{
-    return MP_UI_GetRealtimePreview() == 1 || MP_UI_GetGalleryMode() > 0;
-}
-
-// The user's input, which the busy state keeps from the widgets. Everything
-// else (painting, window management, timers, queued calls, deferred deletes,
-// socket notifications) still arrives: the running animation and the threads
-// that wait for the GUI thread depend on it.
-bool isSwallowedInput(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::NonClientAreaMouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonRelease:
-    case QEvent::NonClientAreaMouseButtonDblClick:
-    case QEvent::NonClientAreaMouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyRelease:
-    case QEvent::Shortcut:
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-    case QEvent::FocusAboutToChange:
-    case QEvent::Enter:
-    case QEvent::HoverEnter:
-    case QEvent::HoverMove:
-    case QEvent::ContextMenu:
-    case QEvent::TabletPress:
-    case QEvent::TabletMove:
-    case QEvent::TabletRelease:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-    case QEvent::Gesture:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isEscape(QEvent *event)
-{
-    return static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
-}
 } // namespace
 
 HDRApplication::HDRApplication(int &argc, char **argv, const QString &singleInstanceKey) : QApplication(argc, argv)
@@ -120,24 +72,7 @@ bool HDRApplication::event(QEvent *event)
 bool HDRApplication::eventFilter(QObject *watched, QEvent *event)
 {
     const bool answer = QObject::eventFilter(watched, event);
-    if (!isBusy())
-        return answer;
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        if (!isEscape(event))
-            return answer;
-        MP_UI_SetEscapePressed(1);
-        return true;
-    case QEvent::ShortcutOverride:
-        // Taken here so that no Escape shortcut of a window fires; the key
-        // press that follows sets the engine's flag.
-        if (!isEscape(event))
-            return answer;
-        event->accept();
-        return true;
-    default:
-        return isSwallowedInput(event->type()) ? true : answer;
-    }
+    return FilterBusyInput(event) || answer;
 }
 
 bool HDRApplication::notify(QObject *receiver, QEvent *event)

@@ -66,10 +66,11 @@ public:
     bool IsRefreshEnabled() override;
     void ShowLimitsButton() override;
     bool IsHistogramView() override { return m_bHistogramView; }
+    void RefreshFrameColor() override { updateFrameColor(m_bAmbientFrame); }
 
     // --- The other operations ----------------------------------------------
     void ResetTools();
-    void HideLimitsButton();
+    void HideLimitsButton() override;
     void SetSliderInfoText(const QString &text) { m_strSliderInfoText = text; }
     QString SliderInfoText() const { return m_strSliderInfoText; }
     QString SliderCaption() const { return m_strSliderCaption; }
@@ -172,7 +173,7 @@ public slots:
     void clearStatusBar();
     void saveResultImage();
     void additionalButtonToggled(bool on);
-    void OnSwapImage(bool source);
+    void OnSwapImage(bool source) override;
 
 private:
     void BuildToolGroup(QToolBar *toolBar);

@@ -44,6 +44,9 @@ public:
     virtual int selectedImageType() const { return 0; }
     // "Fenster immer anzeigen": the window is shown before a new series.
     virtual bool showsAlways() const { return false; }
+    // The window's settings back to their defaults, written, and the
+    // de-ghosting settings handed to the HDR operator dock.
+    virtual void ResetToDefaults() {}
 };
 
 // Holds the controls and nothing else.

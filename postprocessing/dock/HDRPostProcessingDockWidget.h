@@ -354,7 +354,7 @@ public:
     float readOptimizerTrend(const QString &name) const;
     void SetupOptimizerTrends();
     void updateOptimizerTrends() override;
-    void resetOptimizerTrends();
+    void resetOptimizerTrends() override;
     void updateOptimizerArea();
     void updateOptimizerAllButtons();
     void updateOptimizerResetButton();

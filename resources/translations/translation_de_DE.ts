@@ -4288,6 +4288,34 @@
         <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Infobox Überschrift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Infobox Text bei erstem Aufruf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -15398,6 +15426,10 @@
     </message>
     <message>
         <source>Nicht signifikante Bilder entfernen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlauf aktualisieren</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4300,6 +4300,34 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
         <translation>Exposure series analysis: at least 1 image active</translation>
     </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Reset calculation settings</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Should all calculation settings be reset to their defaults?</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Infobox Überschrift</source>
+        <translation>Batch processing</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Infobox Text bei erstem Aufruf</source>
+        <translation>Batch processing applies the chosen HDR and post-processing settings to every image or exposure series of a folder and writes the results to the output folder. The project that is open now is closed first.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild einladen</source>
+        <translation>Load stacked image</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
+        <translation>Do you want to load the stacked result image?</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -15415,6 +15443,10 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     <message>
         <source>Nicht signifikante Bilder entfernen...</source>
         <translation>Removing insignificant images...</translation>
+    </message>
+    <message>
+        <source>Verlauf aktualisieren</source>
+        <translation>Updating history</translation>
     </message>
 </context>
 <context>

@@ -146,7 +146,9 @@ const std::string kLayoutSlots[] = {"OnTimelineWindowAct",  "OnCompareWindowAct"
                                     "sendResultImageToNo12Action", "createExposureSeries",
                                     "loadVideoExposureLatitudeFromAction",
                                     "openProjectFromAction", "saveProject",         "saveProjectAs",
-                                    "setUndo",              "getUndo"};
+                                    "setUndo",              "getUndo",
+                                    "historyShow",          "properties",           "resetGfxCalcSettings",
+                                    "showExifClicked",      "batchProcessing"};
 
 TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
 {

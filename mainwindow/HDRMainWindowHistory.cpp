@@ -1,0 +1,168 @@
+// The history as the main window opens it: the browser's run, the lists it
+// shows, and reopening a chosen entry as its project or its images.
+#include "mainwindow/HDRMainWindow.h"
+
+#include "engine/runtime/core/MP_GuiSettings.h"
+#include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_RunState.h"
+#include "engine/runtime/core/MP_Timer.h"
+#include "gui/toolkit/DialogRunner.h"
+#include "gui/toolkit/ProgressService.h"
+#include "gui/toolkit/ProgressThread.h"
+#include "mainwindow/PresetTilePause.h"
+#include "mainwindow/ToolWindowSeams.h"
+#include "model/LoadRescale.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDockWidget>
+#include <QSettings>
+
+#include <cstdio>
+#include <iostream>
+
+namespace
+{
+constexpr int kHistoryProgressStep = 27;
+// Progress is reported once per this many entry numbers.
+constexpr int kHistoryProgressStride = 64;
+
+QString EntryFilePath(int n)
+{
+    return HDRMainWindow::HistoryFolder() + QStringLiteral("hist_%1.ini").arg(n, 9, 10, QLatin1Char('0'));
+}
+
+// Recording stays off while an entry is reopened, whichever way the opening
+// ends, so reopening adds no entry of its own.
+class CHistoryRecordingOff
+{
+public:
+    CHistoryRecordingOff() { MP_UI_SetHistoryEnabled(0); }
+    ~CHistoryRecordingOff() { MP_UI_SetHistoryEnabled(1); }
+    CHistoryRecordingOff(const CHistoryRecordingOff &) = delete;
+    CHistoryRecordingOff &operator=(const CHistoryRecordingOff &) = delete;
+};
+
+// The image paths of an entry: "Images" says how many, but only keys that
+// are present count, so a damaged count never makes up paths (or loops
+// beyond the file).
+QStringList EntryImagePaths(const QSettings &entry)
+{
+    QStringList paths;
+    const int count = entry.value(QStringLiteral("Images")).toInt();
+    for (int n = 0; n < count; ++n)
+    {
+        const QString key = QStringLiteral("ImagePath_%1").arg(n, 5, 10, QLatin1Char('0'));
+        if (!entry.contains(key))
+            break;
+        paths << entry.value(key).toString();
+    }
+    return paths;
+}
+} // namespace
+
+int HDRMainWindow::ReadHistoryIndex()
+{
+    const QSettings index(HistoryFolder() + QStringLiteral("index.ini"), QSettings::IniFormat);
+    return index.value(QStringLiteral("Index"), 0).toInt();
+}
+
+bool HDRMainWindow::IsHistoryEntryProject(int n)
+{
+    const QSettings entry(EntryFilePath(n), QSettings::IniFormat);
+    return entry.value(QStringLiteral("IsProject"), false).toBool();
+}
+
+void HDRMainWindow::historyShow()
+{
+    RunSlotGuarded([this] {
+        // 1.
+        if (IsFilterMode())
+        {
+            ShowFilterPluginModeInfo(3);
+            return;
+        }
+        // 2., 3. The placeholder of a browser not built yet is not shown.
+        auto *browser = findChild<QDialog *>(QStringLiteral("history_window"), Qt::FindDirectChildrenOnly);
+        IHistoryBrowser *history = IHistoryBrowser::Of(browser);
+        if (!history)
+        {
+            std::printf("HDRMainWindow::historyShow(): not built\n");
+            std::fflush(stdout);
+            return;
+        }
+        CountUsage("m_iHistoryBrowserOpened", 1);
+        CPresetTilePause tiles(postProcessingAct, m_pPresetsDockWidget);
+        RunDialog(*browser);
+        // 4. An opened entry brings its own tiles; without one they go on.
+        const QString entry = history->GetSelectedEntry();
+        if (entry.isEmpty())
+            return;
+        if (OpenHistoryEntry(entry))
+            tiles.KeepPaused();
+    });
+}
+
+bool HDRMainWindow::OpenHistoryEntry(const QString &path)
+{
+    // 1.
+    const QSettings entry(path, QSettings::IniFormat);
+    const CHistoryRecordingOff recording;
+    // 2. An empty path would make openProject ask for a file.
+    if (entry.value(QStringLiteral("IsProject"), false).toBool())
+    {
+        const QString project = entry.value(QStringLiteral("ProjectPath")).toString();
+        if (project.isEmpty())
+            return false;
+        openProject(project);
+        return true;
+    }
+    // 3. Likewise an empty list would make the load ask for files.
+    const QStringList images = EntryImagePaths(entry);
+    if (images.isEmpty())
+        return false;
+    loadExposureLatitude(images, true);
+    return true;
+    // 4. The guard switches recording back on.
+}
+
+void HDRMainWindow::CreateHistoryLists(QStringList *projects, QStringList *images, bool wantProjects,
+                                       bool wantImages, bool withProgress)
+{
+    // 1.
+    const double start = MP_TimerTicks();
+    const int count = ReadHistoryIndex();
+    const QString folder = HistoryFolder();
+    // 2.
+    const auto sortEntries = [&](bool report) {
+        for (int i = 1; i <= count; ++i)
+        {
+            const QString path = folder + QStringLiteral("hist_%1.ini").arg(i, 9, 10, QLatin1Char('0'));
+            if (IsHistoryEntryFileValid(path))
+            {
+                const bool isProject = IsHistoryEntryProject(i);
+                if (wantProjects && isProject && projects)
+                    projects->append(path);
+                if (wantImages && !isProject && images)
+                    images->append(path);
+            }
+            // 3.
+            if (report && (i % kHistoryProgressStride == 0 || i == count))
+                ProgressUpdate(kHistoryProgressStep, float(i) / float(count));
+        }
+    };
+    if (withProgress)
+    {
+        HDRProgressThread progress(1, 125);
+        ProgressRegisterStep(kHistoryProgressStep, false);
+        ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Verlauf aktualisieren"));
+        sortEntries(true);
+        ProgressUpdate(kHistoryProgressStep, 1.0f);
+    }
+    else
+        sortEntries(false);
+    // 4.
+    if (MP_UI_GetDebugLevel() > 0)
+        std::cout << "CreateHistoryLists: " << static_cast<long long>(MP_TimerElapsedMs(start)) << " ms"
+                  << std::endl;
+}

@@ -1,0 +1,20 @@
+#include "mainwindow/ToolWindowSeams.h"
+
+#include <QWidget>
+
+IHistoryBrowser::~IHistoryBrowser() = default;
+
+IHistoryBrowser *IHistoryBrowser::Of(QWidget *window) { return dynamic_cast<IHistoryBrowser *>(window); }
+
+namespace
+{
+ImageStacker &Stacker()
+{
+    static ImageStacker stacker;
+    return stacker;
+}
+} // namespace
+
+void SetImageStacker(ImageStacker stacker) { Stacker() = std::move(stacker); }
+
+const ImageStacker &RegisteredImageStacker() { return Stacker(); }
