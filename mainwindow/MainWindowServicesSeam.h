@@ -10,6 +10,7 @@
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/LayoutHooks.h"
 #include "mainwindow/MainWindowDocks.h"
+#include "mainwindow/PresetsDockSettingsHooks.h"
 #include "mainwindow/SeriesEditHooks.h"
 #include "model/CurrentExposureSeries.h"
 #include "model/ExposureSeries.h"
@@ -108,6 +109,35 @@ public:
     {
         return m_Window.m_pPresetsDockWidget && m_Window.m_pPresetsDockWidget->isVisible();
     }
+    // The presets dock's previews and the settings its tiles share with the
+    // post-processing dock; a placeholder dock has neither.
+    void WaitForPresetPreviews() override
+    {
+        if (ISeriesEditHooks *dock = ISeriesEditHooks::Of(m_Window.m_pPresetsDockWidget))
+            dock->WaitForPresetPreviews();
+    }
+    void ResetPresetPreviewStates(bool highlight) override
+    {
+        ILayoutDock::Of(m_Window.m_pPresetsDockWidget).ResetPresetPreviewStates(highlight);
+    }
+    void setFilmTypeOnAllPresets(int filmType) override
+    {
+        if (IPresetsDockSettingsHooks *dock = PresetsSettings())
+            dock->setFilmTypeOnAllPresets(filmType);
+    }
+    void setGreyScaleOnAllPresets(float color, float saturation) override
+    {
+        if (IPresetsDockSettingsHooks *dock = PresetsSettings())
+            dock->setGreyScaleOnAllPresets(color, saturation);
+    }
+    void setStructureDetectionOnAllPresets(int type, float smooth, float value1, float value2, float value3,
+                                           float value4, bool show, int colour1, int colour2, int colour3,
+                                           int colour4) override
+    {
+        if (IPresetsDockSettingsHooks *dock = PresetsSettings())
+            dock->setStructureDetectionOnAllPresets(type, smooth, value1, value2, value3, value4, show, colour1,
+                                                    colour2, colour3, colour4);
+    }
     // One browser for every variant run, made on first use (a child of the
     // window, so it is destroyed with it).
     HDRAlgorithmBrowser *variantBrowser() override
@@ -197,6 +227,10 @@ public:
     }
 
 private:
+    IPresetsDockSettingsHooks *PresetsSettings() const
+    {
+        return IPresetsDockSettingsHooks::Of(m_Window.m_pPresetsDockWidget);
+    }
     bool HasView() const { return dynamic_cast<ILayoutImageView *>(m_Window.m_pImagePreview) != nullptr; }
     ILayoutImageView &View() { return ILayoutImageView::Of(m_Window.m_pImagePreview); }
 

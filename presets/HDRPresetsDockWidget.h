@@ -8,6 +8,7 @@
 #include "app/project/IProject.h"
 #include "gui/toolkit/DockWidget.h"
 #include "mainwindow/LayoutHooks.h"
+#include "mainwindow/PresetsDockSettingsHooks.h"
 #include "mainwindow/SeriesEditHooks.h"
 
 #include <QPushButton>
@@ -45,7 +46,8 @@ public:
 class HDRPresetsDockWidget : public HDRDockWidget,
                              public IProject,
                              public ILayoutDock,
-                             public ISeriesEditHooks
+                             public ISeriesEditHooks,
+                             public IPresetsDockSettingsHooks
 {
     Q_OBJECT
 
@@ -70,10 +72,27 @@ public:
     // The tile's picture computed by the main window (preview run).
     void RenderTilePreview(HDRPresetGroupBox *tile);
 
-    // Category and search filters.
+    // Category and search filters: which category buttons are enabled and
+    // their counts; the first visible tile selected and applied; the tag
+    // combo rebuilt from the presets; the search emptied (visibility is the
+    // caller's to recompute).
     void FillFilterTagComboBoxFromPresets();
     void EnableFilterButtons();
+    void updateCategoryButtonTexts();
     void ActivateFirstPresetInCategory();
+    void resetSearchFilter();
+
+    // Previews: every picture emptied and the timer stopped; every preset
+    // read again from its file and unmodified (both for a new project).
+    void ClearAllPreviews();
+    void ResetAllPresets();
+    // The post-processing dock's whole-image settings on every tile's
+    // preset, last tile first.
+    void setGreyScaleOnAllPresets(float color, float saturation) override;
+    void setFilmTypeOnAllPresets(int filmType) override;
+    void setStructureDetectionOnAllPresets(int type, float smooth, float value1, float value2, float value3,
+                                           float value4, bool show, int colour1, int colour2, int colour3,
+                                           int colour4) override;
 
     // Project state.
     bool SaveProject(QSettings *settings, const QString &dataPath) override;
@@ -146,6 +165,8 @@ private:
     void CreateSystemPresets();
     void CreateAddonPresets();
     void CreateUserPresets();
+    // The first tile in order without a picture, of `category` unless empty.
+    HDRPresetGroupBox *NextTileWithoutPreview(const QString &category);
 };
 
 extern HDRPresetsDockWidget *g_pPresetsDock;

@@ -1,8 +1,7 @@
-// The dock's slots whose work belongs to parts not built yet (the category
-// and search filters, the tile previews, the operations on tiles, import,
-// export, gallery, browser and the project state). Each says "not built"
-// once, so a preview timer ticking every 20 ms does not flood the log.
-// Until the filters exist every tile that loaded completely is shown.
+// The dock's slots whose work belongs to parts not built yet (the
+// operations on tiles, import, export, gallery, browser and the project
+// state). Each says "not built" once, so repeated clicks do not flood the
+// log.
 #include "presets/HDRPresetsDockWidget.h"
 
 #include "presets/HDRPresetGroupBox.h"
@@ -25,30 +24,6 @@ void LogNotBuiltOnce(const char *slot)
     std::fflush(stdout);
 }
 } // namespace
-
-void HDRPresetsDockWidget::setAllVisibleStates()
-{
-    // A tile whose preset names an unknown effect stays hidden, as the
-    // filters will keep it.
-    for (HDRPresetGroupBox *tile : m_vPresetGroupBoxes)
-    {
-        tile->hide();
-        tile->m_bVisible = !tile->m_bMissingEffect;
-    }
-    layoutPresetGroupBoxes();
-}
-
-void HDRPresetsDockWidget::filterButtonClicked() { LogNotBuiltOnce("filterButtonClicked"); }
-void HDRPresetsDockWidget::updateSearchFilterList() { LogNotBuiltOnce("updateSearchFilterList"); }
-void HDRPresetsDockWidget::filterTagComboBoxIndexChanged(int) { LogNotBuiltOnce("filterTagComboBoxIndexChanged"); }
-void HDRPresetsDockWidget::FillFilterTagComboBoxFromPresets() { LogNotBuiltOnce("FillFilterTagComboBoxFromPresets"); }
-void HDRPresetsDockWidget::EnableFilterButtons() { LogNotBuiltOnce("EnableFilterButtons"); }
-void HDRPresetsDockWidget::ActivateFirstPresetInCategory() { LogNotBuiltOnce("ActivateFirstPresetInCategory"); }
-
-void HDRPresetsDockWidget::createOnePreview() { LogNotBuiltOnce("createOnePreview"); }
-void HDRPresetsDockWidget::resetCalculatedStates() { LogNotBuiltOnce("resetCalculatedStates"); }
-void HDRPresetsDockWidget::ResetPresetPreviewStates(bool) { LogNotBuiltOnce("ResetPresetPreviewStates"); }
-void HDRPresetsDockWidget::WaitForPresetPreviews() { LogNotBuiltOnce("WaitForPresetPreviews"); }
 
 void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox *, QString) { LogNotBuiltOnce("copyPresetClicked"); }
 void HDRPresetsDockWidget::favouritePresetClicked(HDRPresetGroupBox *) { LogNotBuiltOnce("favouritePresetClicked"); }

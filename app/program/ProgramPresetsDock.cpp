@@ -2,6 +2,7 @@
 
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/MainWindowDocks.h"
+#include "mainwindow/ProjectResetHooks.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "presets/PresetSources.h"
 
@@ -27,9 +28,26 @@ QDockWidget *CreatePresetsDock(QWidget *mainWindow)
     });
     return new HDRPresetsDockWidget(QCoreApplication::translate("HDRMainWindow", "Voreinstellungen"), mainWindow);
 }
+
+// A reset hook calling `step` on the dock the main window hands over; a
+// placeholder in the dock's place (a test build without the dock) is passed
+// over.
+template <void (HDRPresetsDockWidget::*step)()> void OnPresetsDock(QWidget *object)
+{
+    if (auto *dock = dynamic_cast<HDRPresetsDockWidget *>(object))
+        (dock->*step)();
+}
 } // namespace
 
 void RegisterProgramPresetsDock()
 {
     RegisterMainWindowDock({"m_pPresetsDockWidget", Qt::RightDockWidgetArea, &CreatePresetsDock});
+}
+
+void AddPresetsDockResetHooks(SProjectResetHooks &hooks)
+{
+    hooks.waitForPresetPreviews = &OnPresetsDock<&HDRPresetsDockWidget::WaitForPresetPreviews>;
+    hooks.resetPresetSearchFilter = &OnPresetsDock<&HDRPresetsDockWidget::resetSearchFilter>;
+    hooks.resetAllPresets = &OnPresetsDock<&HDRPresetsDockWidget::ResetAllPresets>;
+    hooks.clearAllPresetPreviews = &OnPresetsDock<&HDRPresetsDockWidget::ClearAllPreviews>;
 }

@@ -3,3 +3,8 @@
 #pragma once
 
 void RegisterProgramPresetsDock();
+
+struct SProjectResetHooks;
+// The presets dock's parts of the new-project reset: wait for its previews,
+// empty its search, read every preset again, clear every picture.
+void AddPresetsDockResetHooks(SProjectResetHooks &hooks);

@@ -1,4 +1,5 @@
 #include "app/program/ProgramResetHooks.h"
+#include "app/program/ProgramPresetsDock.h"
 
 #include "colormodule/ColorModule.h"
 #include "docks/compare/CompareDockWidget.h"
@@ -115,5 +116,6 @@ void RegisterProgramResetHooks()
     hooks.resetCompareDock = &ResetCompareDock;
     hooks.resetSequencePlayer = &ResetSequencePlayer;
     hooks.clearColorModule = &ClearColorModule;
+    AddPresetsDockResetHooks(hooks);
     SetProjectResetHooks(hooks);
 }

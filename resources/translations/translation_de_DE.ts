@@ -8676,6 +8676,14 @@
         <source>Tooltip PP Preset SearchTag Combobox</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

@@ -8688,6 +8688,14 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <source>Tooltip PP Preset SearchTag Combobox</source>
         <translation>Show the presets with this search filter</translation>
     </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Custom search</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>No search filter</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

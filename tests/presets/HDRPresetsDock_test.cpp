@@ -251,9 +251,13 @@ TEST_F(PresetsDockTest, TheCategoryAreaHasItsButtonsInOrder)
     {
         EXPECT_EQ(dock->m_vCategoryButtons[i]->m_strKey, QLatin1String(keys[i])) << i;
         EXPECT_EQ(dock->m_vCategoryButtons[i]->isChecked(), i == 0) << i;
-        EXPECT_EQ(dock->m_vCategoryButtons[i]->text(), dock->m_lCategoryTexts[i]);
+        EXPECT_EQ(dock->m_vCategoryButtons[i]->m_strText, dock->m_lCategoryTexts[i]);
     }
-    EXPECT_EQ(dock->m_vCategoryButtons[0]->text(), QStringLiteral("Alle"));
+    // The one natural preset is counted on its button and on "Alle".
+    EXPECT_EQ(dock->m_lCategoryTexts[0], QStringLiteral("Alle"));
+    EXPECT_EQ(dock->m_vCategoryButtons[0]->text(), QStringLiteral("Alle: 1"));
+    EXPECT_EQ(dock->m_vCategoryButtons[2]->text(), QString::fromUtf8("Natürlich: 1"));
+    EXPECT_EQ(dock->m_vCategoryButtons[3]->text(), QStringLiteral("Surreal"));
     EXPECT_EQ(dock->m_iFavouritesButtonIndex, 14);
     EXPECT_EQ(dock->m_vCategoryButtons[14]->width(), 2 * 156 + 2);
     EXPECT_EQ(dock->m_pSearchLineEdit->maxLength(), 100);
