@@ -6,6 +6,10 @@
 // here.
 #pragma once
 
+#include <QObject>
+
+#include <functional>
+
 // Sliders are relative positions 0..1 of the window's sliders.
 struct SDeGhostControls
 {
@@ -44,6 +48,19 @@ public:
     virtual int selectedImageType() const { return 0; }
     // "Fenster immer anzeigen": the window is shown before a new series.
     virtual bool showsAlways() const { return false; }
+
+    // Shows the window without waiting for it (a stand-in has none to show).
+    virtual void show() {}
+    // Calls `slot` in `receiver`'s thread each time the window emits
+    // closed() at the end of its done, after it set the information dock's
+    // text back; the connection ends with `receiver`. A stand-in never
+    // closes and answers an invalid connection.
+    virtual QMetaObject::Connection connectClosed(QObject *receiver, std::function<void()> slot)
+    {
+        (void)receiver;
+        (void)slot;
+        return {};
+    }
 };
 
 // Holds the controls and nothing else.
