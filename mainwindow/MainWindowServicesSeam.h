@@ -217,6 +217,7 @@ public:
     bool HasCollapsibleState(const QString &key) override { return HDRMainWindow::HasCollapsibleState(key); }
     bool LoadCollapsibleState(const QString &key) override { return HDRMainWindow::LoadCollapsibleState(key); }
     void rawModule() override { m_Window.rawModule(); }
+    void EnsureSystemTexturesLoaded() override { m_Window.EnsureSystemTexturesLoaded(); }
     void SaveWebAnimation(int quality, const QString &author, const QString &title) override
     {
         m_Window.SaveWebAnimation(quality, author, title);

@@ -84,6 +84,13 @@ public:
     void ClearGroupStates() override;
     int selectedImageType() const override;
     bool showsAlways() const override;
+    // Shown for the batch window's preparation button, which hears of its
+    // closing through connectClosed.
+    void show() override { HDRInfoDialog::show(); }
+    QMetaObject::Connection connectClosed(QObject *receiver, std::function<void()> slot) override
+    {
+        return connect(this, &HDRRAWDevelopmentWindow::closed, receiver, std::move(slot));
+    }
 
     // Kelvin under the strip marker; about -1 for "automatisch".
     float m_fWhiteBalanceTemperature = -1.0f;

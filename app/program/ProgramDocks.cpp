@@ -1,4 +1,5 @@
 #include "app/program/ProgramDocks.h"
+#include "app/program/ProgramBatchDocks.h"
 #include "app/program/ProgramPresetsDock.h"
 
 #include "app/program/ProgramRawModule.h"
@@ -165,6 +166,7 @@ void RegisterProgramDocks()
     RegisterMainWindowDock({"m_pHDROperatorDock", Qt::RightDockWidgetArea, &CreateHDROperatorDock});
     RegisterMainWindowDock({"m_pPostProcessingDockWidget", Qt::RightDockWidgetArea, &CreatePostProcessingDock});
     RegisterProgramPresetsDock();
+    RegisterProgramBatchDocks();
     // The RAW dialog's area protection offers the dock's protection masks.
     SetProtectMaskListFiller(&HDRPostProcessingDockWidget::fillSharpenProtectComboBox);
     RegisterMainWindowDock({"compare_window", Qt::LeftDockWidgetArea, &CreateCompareDock});

@@ -51,6 +51,20 @@ public:
     void RebuildFileList();
     VecSExp GetFileList() const { return m_Files; }
     void DeleteSeries();
+    // The preview (HDRBatchExposureWidgetPreview.cpp): with `withHDR` the
+    // series merged again, then developed with the chosen preset tile at
+    // preview size and shown in the preview label. Nothing without a
+    // series, without an image or while the box is not visible.
+    void UpdatePreview(bool withHDR);
+    // The operator dock's operator and parameters into the series, then its
+    // merge; false when no image was computed.
+    bool CalcSeriesHDR();
+    // The chosen tile's operator stack over the series' image, at preview
+    // size while the run-time preview mode is on, else at full size; the
+    // result stays in the post-processing slot. False when the series has
+    // no image or the slot could not take it.
+    bool ApplyPostProcessing();
+
     // `sender` when it is one of the thumbnails that show an image of the
     // series, or the preview label; null otherwise.
     QLabel *FindLabel(QObject *sender) const;

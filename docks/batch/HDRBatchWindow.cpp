@@ -110,7 +110,9 @@ HDRBatchWindow::HDRBatchWindow(QWidget *parent, HDROperatorDockWidget *operatorD
 
 HDRBatchWindow::~HDRBatchWindow()
 {
-    // Loads still running are waited for; the boxes go with their parent.
+    // Loads and a previews pass still running are waited for; the boxes go
+    // with their parent.
+    StopPreviews();
     StopLoading();
     delete g_pBatchHoverLabel;
     g_pBatchHoverLabel = nullptr;

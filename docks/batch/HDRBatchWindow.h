@@ -15,11 +15,14 @@
 #include <QVarLengthArray>
 #include <QWaitCondition>
 
+#include <atomic>
 #include <vector>
 
 class CExposureBatch;
 class HDRBatchExposureWidget;
 class HDRBatchLoadThread;
+class HDRBatchPreviewsThread;
+class IRAWDevelopmentWindow;
 class HDROperatorDockWidget;
 class QCheckBox;
 class QDockWidget;
@@ -41,6 +44,10 @@ class CPushButton;
 // enlarged; made by the batch window's constructor, deleted by its
 // destructor.
 extern QLabel *g_pBatchHoverLabel;
+// The presets-dock tile whose operator stack develops every box: the value
+// of the window's post-processing preset entry, -1 without one. Read by the
+// previews and by the run's thread.
+extern std::atomic<int> g_iBatchPresetTile;
 
 class HDRBatchWindow : public HDRInfoDialog
 {
@@ -84,16 +91,36 @@ public:
     void ClearSeries();
     // A box for `exposure` (taken over), appended to the list.
     HDRBatchExposureWidget *AddSeriesBox(CExposureBatch *exposure);
-    // The previews pass of all boxes (both indices -1) or of two; until the
-    // previews are computed it only ends the pass.
+    // The previews pass (HDRBatchWindowPreviews.cpp) of all boxes (both
+    // indices -1) or of the two given; `withHDR` merges each series again
+    // before developing it. Nothing while files are loading.
     void CalculatePreviews(int first, int second, bool withHDR);
+    // Ends the running pass: its thread is stopped and waited for (never
+    // terminated); the pass counts as not done until the next one ends.
     void StopPreviews();
+    // The run, which a start request waits for until the previews pass
+    // ends.
+    void StartBatchProcessing();
+
+    // While the window is shown the engine and the post-processing dock
+    // work in the batch configuration (HDRBatchWindowShow.cpp): set up and
+    // remembered by the show actions, put back by the leave actions, which
+    // do nothing a second time.
+    void DoShowBatchWindowActions();
+    void DoLeaveBatchWindowActions();
+    // The post-processing preset list: the presets dock's tiles whose
+    // preset loaded completely, each with its place in the dock's list.
+    void FillPresetList();
 
     bool browserMode() const { return m_bBrowserMode != 0; }
     bool hdr32Mode() const { return m_bHDR32Mode != 0; }
     QString pendingSourceFolder() const { return m_strPendingSourceFolder; }
 
 public slots:
+    // Every run ends here: the information dock's earlier text back, the
+    // reset to defaults and the animation counter at 0.
+    void done(int result) override;
+    void reject() override;
     void selectSource();
     void selectTarget();
     void formatComboBoxIndexChanged(int index);
@@ -110,8 +137,8 @@ public slots:
     // thread; the end of a thread discarded since is ignored.
     void loadThreadFinished(quint64 thread);
 
-    // Run by the series model and its worker threads; they come with that
-    // model.
+    // The window's settings (HDRBatchWindowSettings.cpp), the previews
+    // and the run.
     void prepare();
     void operatorSelected(int index);
     void panoramaModeClicked();
@@ -172,6 +199,10 @@ public:
     GUI::CPushButton *m_pStartButton = nullptr;
     GUI::CPushButton *m_pEndButton = nullptr;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void CreateSourceGroup();
     void CreateTargetGroup();
@@ -214,6 +245,32 @@ public:
     // True once the previews pass has ended (or had nothing to do).
     bool m_bPreviewsDone = true;
     bool m_bCancelRequested = false;
+    // Set by the start button, cleared by the reset; a pass that ends
+    // starts the run it finds requested.
+    bool m_bStartRequested = false;
+
+    // The previews pass: its thread (owned) or null, the two boxes it
+    // previews (both -1: all; both -1 outside a pass) and whether it merges.
+    HDRBatchPreviewsThread *m_pPreviewsThread = nullptr;
+    int m_iPreviewFirst = -1;
+    int m_iPreviewSecond = -1;
+    bool m_bPreviewsWithHDR = true;
+    // Counts the passes; a request or an end queued by an earlier pass is
+    // recognised by its older number and dropped.
+    quint64 m_iPreviewPass = 0;
+
+    // What the show actions changed, put back by the leave actions.
+    int m_iSavedStructureType = 0;
+    int m_iSavedDebugLevel = 0;
+    int m_iSavedTonemappingMultipleMode = 0;
+    int m_iSavedPanoramaMode = 0;
+    // The information dock's text from before the show, set back by done;
+    // and a copy of it kept while the RAW development window (which saves
+    // and restores the dock's text itself) is open over this window.
+    QString m_strSavedInfoText;
+    QString m_strPrepareInfoText;
+    // The RAW development window whose closed() reaches this window.
+    IRAWDevelopmentWindow *m_pClosedRAWWindow = nullptr;
 
 private:
     QVBoxLayout *m_pWindowLayout = nullptr;

@@ -19,6 +19,7 @@
 #include <cstdint>
 
 class HDRStatistic;
+class IBatchDocks;
 class QComboBox;
 class IRAWDevelopmentWindow;
 struct SSePa_CalcParams;
@@ -178,6 +179,14 @@ public:
     // offer the same protection. False, leaving the box as it is, while there
     // is no post-processing dock.
     virtual bool fillSharpenProtectComboBox(QComboBox *combo);
+
+    // --- The batch window ------------------------------------------------
+    // The post-processing and presets docks as the batch window uses them
+    // (BatchDocks.h): the registered docks, else a stand-in without tiles.
+    virtual IBatchDocks &batchDocks();
+    // Loads the system textures once per run if that was not done yet. Not
+    // built: logged, nothing done.
+    virtual void EnsureSystemTexturesLoaded();
 };
 
 // What answers before the main window exists.

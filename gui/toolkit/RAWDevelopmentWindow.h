@@ -6,6 +6,10 @@
 // here.
 #pragma once
 
+#include <QObject>
+
+#include <functional>
+
 // Sliders are relative positions 0..1 of the window's sliders.
 struct SDeGhostControls
 {
@@ -47,6 +51,19 @@ public:
     // The window's settings back to their defaults, written, and the
     // de-ghosting settings handed to the HDR operator dock.
     virtual void ResetToDefaults() {}
+
+    // Shows the window without waiting for it (a stand-in has none to show).
+    virtual void show() {}
+    // Calls `slot` in `receiver`'s thread each time the window emits
+    // closed() at the end of its done, after it set the information dock's
+    // text back; the connection ends with `receiver`. A stand-in never
+    // closes and answers an invalid connection.
+    virtual QMetaObject::Connection connectClosed(QObject *receiver, std::function<void()> slot)
+    {
+        (void)receiver;
+        (void)slot;
+        return {};
+    }
 };
 
 // Holds the controls and nothing else.

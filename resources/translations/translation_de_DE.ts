@@ -3138,6 +3138,30 @@
         <source>Auflösung: %1 x %2 Pixel&lt;br/&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Bilder werden erzeugt...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder anpassen oder Berechnung starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext vornel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Infotext vornel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

@@ -3150,6 +3150,30 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <source>Auflösung: %1 x %2 Pixel&lt;br/&gt;</source>
         <translation>Resolution: %1 x %2 pixels&lt;br/&gt;</translation>
     </message>
+    <message>
+        <source>Starten</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Bilder werden erzeugt...</source>
+        <translation>Creating previews of the images found...</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Image search finished</translation>
+    </message>
+    <message>
+        <source>Bilder anpassen oder Berechnung starten</source>
+        <translation>Adjust the images or start the processing</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext vornel</source>
+        <translation>&lt;p&gt;&lt;b&gt;Image data browser&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Choose a folder: every image found there is shown as a box with a preview. Open an image as a project with a double-click on its preview or from the box&apos;s context menu.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Infotext vornel</source>
+        <translation>&lt;p&gt;&lt;b&gt;Batch processing&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Choose a source and a target folder. Every image found is shown as a box with a preview of its result: merged with the current HDR operator and developed with the chosen post-processing preset. Untick the boxes you want to leave out, then start the processing; the results are saved in the target folder in the chosen format.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

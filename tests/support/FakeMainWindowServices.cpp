@@ -192,4 +192,11 @@ void CFakeMainWindowServices::SeriesResultChanged() { m_Calls << QStringLiteral(
 void CFakeMainWindowServices::FitPreviewOnce() { m_Calls << QStringLiteral("FitPreviewOnce"); }
 
 void CFakeMainWindowServices::RefreshCompareDock() { m_Calls << QStringLiteral("RefreshCompareDock"); }
+
+void CFakeMainWindowServices::EnsureSystemTexturesLoaded() { m_Calls << QStringLiteral("EnsureSystemTexturesLoaded"); }
+
+IRAWDevelopmentWindow &CFakeMainWindowServices::rawDevelopmentWindow()
+{
+    return m_pRAWWindow ? *m_pRAWWindow : MainWindowServices::rawDevelopmentWindow();
+}
 } // namespace testsupport

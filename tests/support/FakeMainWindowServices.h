@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gui/toolkit/MainWindowServices.h"
+#include "tests/support/FakeBatchDocks.h"
 
 #include <QStringList>
 #include <QVector>
@@ -53,9 +54,16 @@ public:
     void SeriesResultChanged() override;
     void FitPreviewOnce() override;
     void RefreshCompareDock() override;
+    // The recording docks; the call is recorded as "EnsureSystemTexturesLoaded".
+    IBatchDocks &batchDocks() override { return m_BatchDocks; }
+    void EnsureSystemTexturesLoaded() override;
+    // m_pRAWWindow when set, else the program's answer.
+    IRAWDevelopmentWindow &rawDevelopmentWindow() override;
 
     // One entry per call: the service's name.
     QStringList m_Calls;
+    CFakeBatchDocks m_BatchDocks;
+    IRAWDevelopmentWindow *m_pRAWWindow = nullptr; // not owned
 
     // Answers.
     QRect m_Geometry;

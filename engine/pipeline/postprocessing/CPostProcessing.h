@@ -37,6 +37,9 @@ public:
     // exposure model installs), but only when called on the GUI thread: a
     // batch thread's series never becomes the one the windows show.
     void SetExposureSeries(CExposureSeries *series);
+    // Remembers a batch series on any thread without making it the GUI's
+    // current series: the batch window develops its boxes on the GUI thread.
+    void SetBatchExposureSeries(CExposureSeries *series) { m_pExposureSeries = series; }
     // Told of the series that SetExposureSeries hands over on the GUI thread.
     // The pipeline keeps no current series of its own and runs without a hook.
     using CurrentSeriesHook = void (*)(CExposureSeries *series);

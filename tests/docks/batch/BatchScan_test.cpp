@@ -9,6 +9,7 @@
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/LineEdit.h"
 
+#include <QtTest/QTest>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -142,7 +143,9 @@ TEST_F(BatchScan, LoadsRunInWavesOf32AndBoxesFollowCompletion)
     EXPECT_EQ(BoxTitles(), expectedTitles);
     EXPECT_EQ(m_Window->m_pProgressBar->value(), 80);
     EXPECT_EQ(m_Window->m_pSeriesGroupBox->title(), "Bilder: 40");
-    EXPECT_TRUE(m_Window->m_bPreviewsDone);
+    // The end of loading starts the previews pass, which fills the rest.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_Window->m_bPreviewsDone; }, 60000));
+    EXPECT_EQ(m_Window->m_pProgressBar->value(), 100);
     for (HDRBatchExposureWidget *box : m_Window->m_SeriesBoxes)
         EXPECT_TRUE(box->m_bEditable);
 }

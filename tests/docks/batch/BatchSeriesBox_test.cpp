@@ -173,8 +173,9 @@ TEST_F(BatchSeriesBox, RemoveHidesTheBoxAndOpenHandsTheFileToTheMainWindow)
     EXPECT_TRUE(m_Window->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([this] { return !m_Window->isVisible(); }, 60000));
 
-    // A request for an index past the list is dropped.
+    // A request for an index past the list is dropped (closing emptied it).
+    const QString title = m_Window->m_pSeriesGroupBox->title();
     m_Window->disableBatchExposure(7);
-    EXPECT_EQ(m_Window->m_pSeriesGroupBox->title(), "Bilder: 2");
+    EXPECT_EQ(m_Window->m_pSeriesGroupBox->title(), title);
 }
 } // namespace

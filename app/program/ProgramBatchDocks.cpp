@@ -1,0 +1,81 @@
+#include "app/program/ProgramBatchDocks.h"
+
+#include "gui/toolkit/ExposureLabel.h"
+#include "gui/toolkit/BatchDocks.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
+#include "presets/HDRPresetGroupBox.h"
+#include "presets/HDRPresetsDockWidget.h"
+
+namespace
+{
+// Each call finds the docks afresh: they are made with the main window,
+// after the registration, and the stand-in's answers hold until then.
+class CProgramBatchDocks : public IBatchDocks
+{
+public:
+    void saveOptimizerState() override
+    {
+        if (g_pPostProcessingDock)
+            g_pPostProcessingDock->saveOptimizerState();
+        else
+            m_StandIn.saveOptimizerState();
+    }
+    void restoreOptimizerState() override
+    {
+        if (g_pPostProcessingDock)
+            g_pPostProcessingDock->restoreOptimizerState();
+        else
+            m_StandIn.restoreOptimizerState();
+    }
+    void activateAllOptimizers() override
+    {
+        if (g_pPostProcessingDock)
+            g_pPostProcessingDock->activateAllOptimizers();
+        else
+            m_StandIn.activateAllOptimizers();
+    }
+    void deactivateAllOptimizers() override
+    {
+        if (g_pPostProcessingDock)
+            g_pPostProcessingDock->deactivateAllOptimizers();
+        else
+            m_StandIn.deactivateAllOptimizers();
+    }
+    int structureDetectionType() override
+    {
+        return g_pPostProcessingDock ? g_pPostProcessingDock->structureDetectionType() : 0;
+    }
+    void setStructureDetectionType(int type) override
+    {
+        if (g_pPostProcessingDock)
+            g_pPostProcessingDock->setStructureDetectionType(type);
+    }
+    void FillPostProcessingSettings(SPostProcessingSettings &settings) override
+    {
+        if (g_pPostProcessingDock)
+            g_pPostProcessingDock->FillPostProcessingSettings(settings);
+    }
+    int presetTileCount() override { return g_pPresetsDock ? g_pPresetsDock->presetGroupBoxCount() : 0; }
+    SPresetTile presetTileAt(int index) override
+    {
+        SPresetTile tile;
+        if (index < 0 || index >= presetTileCount())
+            return tile;
+        HDRPresetGroupBox *box = g_pPresetsDock->presetGroupBoxAt(index);
+        tile.title = box->title();
+        tile.incomplete = box->m_bMissingEffect;
+        tile.selected = box->m_pPictureLabel && box->m_pPictureLabel->IsHighlighted();
+        tile.stack = box->m_pPostProcessing;
+        return tile;
+    }
+
+private:
+    CStandInBatchDocks m_StandIn;
+};
+} // namespace
+
+void RegisterProgramBatchDocks()
+{
+    static CProgramBatchDocks docks;
+    SetBuiltBatchDocks(&docks);
+}

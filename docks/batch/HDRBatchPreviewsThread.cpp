@@ -1,0 +1,9 @@
+#include "docks/batch/HDRBatchPreviewsThread.h"
+
+HDRBatchPreviewsThread::HDRBatchPreviewsThread(quint32 boxes, QObject *parent) : QThread(parent), m_iBoxes(boxes) {}
+
+void HDRBatchPreviewsThread::run()
+{
+    for (quint32 i = 0; i < m_iBoxes && !m_bStop.load(); ++i)
+        emit calculatePreview(i);
+}
