@@ -307,7 +307,10 @@ void HDRPresetsDockWidget::layoutPresetGroupBoxes()
     // 5.
     if (dockWidth - 12 > 0)
         m_pTileScrollArea->setFixedWidth(dockWidth - 12);
-    const int height = this->height() - m_pCategoryArea->height() - (isFloating() ? 30 : 55);
+    // The category area's own height is not known before the content is
+    // laid out for the first time (the window's first resize comes earlier);
+    // the fixed-size content layout gives it its size hint anyway.
+    const int height = this->height() - m_pCategoryArea->sizeHint().height() - (isFloating() ? 30 : 55);
     if (height > 0)
         m_pTileScrollArea->setFixedHeight(height);
 }

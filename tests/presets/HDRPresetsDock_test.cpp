@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollArea>
 #include <QGridLayout>
 #include <QIcon>
 #include <QMainWindow>
@@ -315,6 +316,24 @@ TEST_F(PresetsDockTest, TheDockIsSizedByTheDesktopAndFloatsInColumns)
             EXPECT_EQ(column, 2 % f.columns) << f.width;
         }
         m_pWindow.reset();
+    }
+}
+
+// The tile list fills the dock below the category area, also when the dock
+// is resized before its content was laid out for the first time (as at start,
+// when the window grows before the first layout pass).
+TEST_F(PresetsDockTest, TheTileListReachesDownToTheDocksBottom)
+{
+    WritePreset(System("vornelpp_v3_a.ini"), QStringLiteral("A"), QStringLiteral("natural"), kKernel);
+    HDRPresetsDockWidget *dock = MakeDock();
+    for (int dockHeight : {800, 600})
+    {
+        SCOPED_TRACE(dockHeight);
+        dock->resize(dock->width(), dockHeight);
+        dock->layoutPresetGroupBoxes();
+        const int below = dock->m_pCategoryArea->sizeHint().height() + dock->m_pTileScrollArea->maximumHeight();
+        EXPECT_LE(below, dockHeight);
+        EXPECT_GE(below, dockHeight - 60);
     }
 }
 
