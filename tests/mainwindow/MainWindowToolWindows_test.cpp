@@ -26,6 +26,7 @@
 #include "model/ExposureSeries.h"
 #include "platform/SettingsFolder.h"
 
+#include "tests/mainwindow/RecordingImageView.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/OptionValues.h"
@@ -59,22 +60,7 @@ namespace
 using Log = std::vector<std::string>;
 using testsupport::CScriptedDialogRunner;
 
-class CFakeView : public QWidget, public ILayoutImageView
-{
-public:
-    explicit CFakeView(Log &log) : m_Log(log) {}
-    bool IsAdditionalFunctionsChecked() override { return false; }
-    void SetAdditionalFunctionsChecked(bool) override {}
-    bool IsFitToScreenChecked() override { return false; }
-    void ToggleFitToScreen() override {}
-    void ClickActualSize() override {}
-    void SetPreviewModeButtonVisible(bool) override {}
-    void SetRefreshNeeded(bool needed) override { m_Log.push_back(needed ? "view.Refresh(1)" : "view.Refresh(0)"); }
-    void SetImage(const QPixmap &) override { m_Log.push_back("view.SetImage"); }
-    void StoreViewState() override { m_Log.push_back("view.Store"); }
-    void RestoreViewState() override { m_Log.push_back("view.Restore"); }
-    Log &m_Log;
-};
+using CFakeView = CLoggingImageView;
 
 // The presets, exposure and timeline docks with the hooks the slots use.
 class CFakeDock : public CPlaceholderDock, public ISeriesEditHooks
