@@ -58,6 +58,10 @@ public:
     // A tile for the preset at `path`, connected to the dock and appended
     // to the tiles; the caller lays it out.
     HDRPresetGroupBox *CreatePresetGroupBox(const QString &path, bool editable);
+    // A new user preset file (written by a copy, the combiner or the import)
+    // as the last tile: the filters made to show it, the tile selected and
+    // its preset applied once, the tile area scrolled to the end.
+    HDRPresetGroupBox *AddNewUserPresetTile(const QString &path);
     // The first highlighted tile, or null.
     HDRPresetGroupBox *selectedPresetGroupBox() override;
     HDRPresetGroupBox *presetGroupBoxAt(int index) { return m_vPresetGroupBoxes[index]; }

@@ -31,13 +31,6 @@ void HDRPresetsDockWidget::deletePresetClicked(HDRPresetGroupBox *) { LogNotBuil
 void HDRPresetsDockWidget::movePresetUpClicked(HDRPresetGroupBox *) { LogNotBuiltOnce("movePresetUpClicked"); }
 void HDRPresetsDockWidget::movePresetDownClicked(HDRPresetGroupBox *) { LogNotBuiltOnce("movePresetDownClicked"); }
 
-QString HDRPresetsDockWidget::createNewPresetFilePath()
-{
-    LogNotBuiltOnce("createNewPresetFilePath");
-    return QString();
-}
-
-void HDRPresetsDockWidget::createNewPresetFromFilePath(QString) { LogNotBuiltOnce("createNewPresetFromFilePath"); }
 void HDRPresetsDockWidget::combineButtonClicked() { LogNotBuiltOnce("combineButtonClicked"); }
 void HDRPresetsDockWidget::galleryButtonClicked() { LogNotBuiltOnce("galleryButtonClicked"); }
 void HDRPresetsDockWidget::exportButtonClicked() { LogNotBuiltOnce("exportButtonClicked"); }
