@@ -171,6 +171,9 @@ private:
     void CreateUserPresets();
     // The first tile in order without a picture, of `category` unless empty.
     HDRPresetGroupBox *NextTileWithoutPreview(const QString &category);
+    // Tiles `first` < `second` change places and their preset files change
+    // contents; nothing changes when either file cannot be written.
+    void SwapPresetTiles(int first, int second);
 };
 
 extern HDRPresetsDockWidget *g_pPresetsDock;

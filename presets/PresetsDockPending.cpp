@@ -25,13 +25,6 @@ void LogNotBuiltOnce(const char *slot)
 }
 } // namespace
 
-void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox *, QString) { LogNotBuiltOnce("copyPresetClicked"); }
-void HDRPresetsDockWidget::favouritePresetClicked(HDRPresetGroupBox *) { LogNotBuiltOnce("favouritePresetClicked"); }
-void HDRPresetsDockWidget::deletePresetClicked(HDRPresetGroupBox *) { LogNotBuiltOnce("deletePresetClicked"); }
-void HDRPresetsDockWidget::movePresetUpClicked(HDRPresetGroupBox *) { LogNotBuiltOnce("movePresetUpClicked"); }
-void HDRPresetsDockWidget::movePresetDownClicked(HDRPresetGroupBox *) { LogNotBuiltOnce("movePresetDownClicked"); }
-
-void HDRPresetsDockWidget::combineButtonClicked() { LogNotBuiltOnce("combineButtonClicked"); }
 void HDRPresetsDockWidget::galleryButtonClicked() { LogNotBuiltOnce("galleryButtonClicked"); }
 void HDRPresetsDockWidget::exportButtonClicked() { LogNotBuiltOnce("exportButtonClicked"); }
 void HDRPresetsDockWidget::importButtonClicked() { LogNotBuiltOnce("importButtonClicked"); }
