@@ -174,6 +174,9 @@ private:
     // Tiles `first` < `second` change places and their preset files change
     // contents; nothing changes when either file cannot be written.
     void SwapPresetTiles(int first, int second);
+    // The tile a preset copy named `name` in a project's data folder belongs
+    // to, or null.
+    HDRPresetGroupBox *TileForPresetCopy(const QString &dataPath, const QString &name);
 };
 
 extern HDRPresetsDockWidget *g_pPresetsDock;

@@ -1,7 +1,6 @@
-// The dock's slots whose work belongs to parts not built yet (the
-// operations on tiles, import, export, gallery, browser and the project
-// state). Each says "not built" once, so repeated clicks do not flood the
-// log.
+// The dock's slots whose work belongs to parts not built yet (import,
+// export, gallery and browser). Each says "not built" once, so repeated
+// clicks do not flood the log.
 #include "presets/HDRPresetsDockWidget.h"
 
 #include "presets/HDRPresetGroupBox.h"
@@ -29,12 +28,3 @@ void HDRPresetsDockWidget::galleryButtonClicked() { LogNotBuiltOnce("galleryButt
 void HDRPresetsDockWidget::exportButtonClicked() { LogNotBuiltOnce("exportButtonClicked"); }
 void HDRPresetsDockWidget::importButtonClicked() { LogNotBuiltOnce("importButtonClicked"); }
 void HDRPresetsDockWidget::presetBrowserButtonClicked() { LogNotBuiltOnce("presetBrowserButtonClicked"); }
-
-bool HDRPresetsDockWidget::SaveProject(QSettings *, const QString &)
-{
-    // Nothing of the dock is stored yet, so nothing can fail.
-    LogNotBuiltOnce("SaveProject");
-    return true;
-}
-
-void HDRPresetsDockWidget::LoadProject(QSettings *, const QString &) { LogNotBuiltOnce("LoadProject"); }
