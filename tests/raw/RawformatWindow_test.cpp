@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
@@ -265,6 +266,13 @@ TEST_F(RawformatWindow, ShowingAndEveryFilterChangeRebuildThePage)
     CScreen screen(QRect(0, 0, 1920, 1080));
     HDRRawformatWindow window(nullptr);
     EXPECT_EQ(window.windowTitle(), "Rawformat Window Title");
+    // The slots in their documented order (connections name them by text).
+    const QMetaObject *meta = window.metaObject();
+    QStringList found;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+        if (meta->method(i).methodType() == QMetaMethod::Slot)
+            found << QString::fromLatin1(meta->method(i).methodSignature());
+    EXPECT_EQ(found, (QStringList{"browserClicked()", "confirmClicked()", "producerSelected(int)", "done(int)"}));
     EXPECT_TRUE(window.m_pPageView->isReadOnly());
     EXPECT_EQ(window.m_pPageView->contextMenuPolicy(), Qt::NoContextMenu);
 
