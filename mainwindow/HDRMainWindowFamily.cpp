@@ -1,6 +1,7 @@
 // The other installed products of the family, read from their registration
 // files, and the link file that names the window title's suffix.
 #include "mainwindow/HDRMainWindow.h"
+#include "mainwindow/ProgramTitleText.h"
 
 #include "gui/toolkit/FileHelpers.h"
 #include "platform/SettingsFolder.h"
@@ -105,14 +106,6 @@ void HDRMainWindow::LoadAllProductSeriesIniInformation()
 
 void HDRMainWindow::LoadAllLinkIniInformation()
 {
-    m_sCaptionSuffix.clear();
-    const QString linkFile = QDir::currentPath() + QStringLiteral("/settings/link_vornel.ini");
-    if (QFileInfo::exists(linkFile))
-    {
-        const QSettings settings(linkFile, QSettings::IniFormat);
-        const QString caption = settings.value(QStringLiteral("captiontext")).toString();
-        if (!caption.isEmpty())
-            m_sCaptionSuffix = QStringLiteral(" - ") + caption;
-    }
+    m_sCaptionSuffix = LinkIniCaptionSuffix();
     m_sHomepageUrl = tr("HomepageURL NEUTRAL");
 }

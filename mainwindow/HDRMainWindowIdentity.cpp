@@ -7,6 +7,7 @@
 #include "engine/runtime/core/MP_RunState.h"
 #include "gui/toolkit/LinkOpener.h"
 #include "mainwindow/LayoutHooks.h"
+#include "mainwindow/ProgramTitleText.h"
 #include "mainwindow/TitleComposer.h"
 #include "model/CurrentExposureSeries.h"
 #include "model/Exposure.h"
@@ -22,8 +23,6 @@
 
 namespace
 {
-// The program's build, shown in the title.
-const char *const kVersion = "V7.21.03822";
 // The number of the manual's edition in its file name.
 constexpr int kManualEdition = 3;
 } // namespace
@@ -50,12 +49,7 @@ void HDRMainWindow::UpdateWindowTitle()
         document.exposureCount = series->ExposureCount();
     }
 
-    STitleParts parts;
-    parts.productName = QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL VORNEL");
-    parts.edition = QCoreApplication::translate("Program", "VORNEL VERSION_PRO");
-    parts.bits = tr("64-Bit");
-    parts.version = QString::fromLatin1(kVersion);
-    parts.caption = m_sCaptionSuffix;
+    STitleParts parts = ProgramTitleParts(m_sCaptionSuffix);
     parts.document = TitleDocumentPart(document);
     setWindowTitle(ComposeWindowTitle(parts));
 }

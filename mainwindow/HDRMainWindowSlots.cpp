@@ -18,7 +18,6 @@ void LogNotBuilt(const char *slot)
 
 VORNEL_NOT_BUILT_SLOT(clipboardResultImage)
 VORNEL_NOT_BUILT_SLOT(shortcut)
-VORNEL_NOT_BUILT_SLOT(rawformat)
 VORNEL_NOT_BUILT_SLOT(importAddonClicked)
 VORNEL_NOT_BUILT_SLOT(removeAddonClicked)
 VORNEL_NOT_BUILT_SLOT(infoAddonClicked)

@@ -3,6 +3,7 @@
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/LayoutHooks.h"
 #include "mainwindow/MainWindowDocks.h"
+#include "raw/HDRRawformatWindow.h"
 #include "raw/RawModule.h"
 #include "raw/RawModuleHandOver.h"
 
@@ -32,6 +33,13 @@ QDialog *CreateRawModule(QWidget *mainWindow)
 }
 
 bool ShowRawModule(QDialog *dialog) { return static_cast<CProgramRawModule *>(dialog)->Show(); }
+
+QDialog *CreateRawformatWindow(QWidget *mainWindow) { return new HDRRawformatWindow(mainWindow); }
 } // namespace
 
-void RegisterProgramRawModule() { RegisterMainWindowDialog({"rawModule", &CreateRawModule, nullptr, &ShowRawModule}); }
+void RegisterProgramRawModule()
+{
+    RegisterMainWindowDialog({"rawModule", &CreateRawModule, nullptr, &ShowRawModule});
+    // Found by the main window's row of the same object name.
+    RegisterMainWindowDialog({"Rawformat window", &CreateRawformatWindow});
+}

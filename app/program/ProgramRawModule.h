@@ -1,6 +1,8 @@
-// The RAW adjustment dialog in the program: made once with the main window
-// and opened by its rawModule slot.
+// The RAW adjustment dialog and the supported-camera list in the program:
+// each made once with the main window and opened by its slot (rawModule,
+// rawformat).
 #pragma once
 
-// Registers the dialog's maker and opener with the main window's dialogs.
+// Registers their makers (and the dialog's opener) with the main window's
+// dialogs.
 void RegisterProgramRawModule();

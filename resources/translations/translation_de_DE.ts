@@ -9483,6 +9483,49 @@
     </message>
 </context>
 <context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <source>Rawformat Window Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Hersteller wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle Hersteller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HDRSlider</name>
     <message>
         <source>%</source>
