@@ -226,6 +226,10 @@ public:
     {
         m_Window.ExportVideo(quality, author, title);
     }
+    // The add-on table read at start; its accessors refuse names that are
+    // not plain file names.
+    QString GetAddonXmlFile(int index) override { return m_Window.GetAddonXmlFile(index); }
+    bool IsAddonActive(int index) override { return m_Window.IsAddonActive(index); }
 
 private:
     IPresetsDockSettingsHooks *PresetsSettings() const

@@ -24,6 +24,10 @@ IDockHost &IDockHost::Get()
 
 int IDockHost::changeCount() { return 0; }
 
+QString IDockHost::GetAddonXmlFile(int) { return QString(); }
+
+bool IDockHost::IsAddonActive(int) { return false; }
+
 int IDockHost::undoLevel() { return -1; }
 
 void IDockHost::UpdateUndoMenu(int) {}

@@ -186,6 +186,15 @@ public:
     virtual void rawModule();
     virtual void SaveWebAnimation(int quality, const QString &author, const QString &title);
     virtual void ExportVideo(int quality, const QString &author, const QString &title);
+
+    // --- Add-ons ----------------------------------------------------------------
+    // Entry `index` (0..127) of the add-on table the main window read at
+    // start: its operator definition file, a name inside "Addons/xml/" of
+    // the settings folder (empty for an entry without one), and whether the
+    // entry was accepted. Not pure: without a main window there are no
+    // add-ons (empty, false), and any index outside 0..127 answers so too.
+    virtual QString GetAddonXmlFile(int index);
+    virtual bool IsAddonActive(int index);
 };
 
 // Before a host is installed, and behind a host that serves no docks: the

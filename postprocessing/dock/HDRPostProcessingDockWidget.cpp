@@ -66,7 +66,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
         {"InitializeWebAnimArea", &Dock::InitializeWebAnimArea},
         {"InitializeFilterStack", &Dock::InitializeFilterStack},
         {"AddEffectsToStackedWidget", &Dock::ReadBuiltInDefinitions},
-        {"Addons AddEffectsToStackedWidget", nullptr},
+        {"Addons AddEffectsToStackedWidget", &Dock::ReadAddonDefinitions},
         {"AddEffectsToListWidgets", &Dock::AddEffectsToListWidgets},
         {"RecalcExpertInfoArea", &Dock::RecalcExpertInfoArea},
         {"updateListHeader", &Dock::updateListHeader},
@@ -100,11 +100,32 @@ HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
     // Holds the category buttons (children of the dock) but no widget holds
     // it.
     delete m_pFilterButtonLayout;
+    ReleaseDefinitionTables();
     // The preset reader must not ask a dock that is gone.
     if (m_bKnownKernelCheckInstalled)
         CPostProcessing::SetKnownKernelCheck(nullptr);
+    // The pipeline and the presets reach the dock through this pointer; once
+    // the main window is gone it must not point at freed memory.
     if (g_pPostProcessingDock == this)
         g_pPostProcessingDock = nullptr;
+}
+
+void HDRPostProcessingDockWidget::ReleaseDefinitionTables()
+{
+    // The lookups before the tables they index; the widget records from the
+    // last to the first, as they were filed.
+    m_mapCategoryItems.clear();
+    m_listCategoryNames.clear();
+    m_listKnownKernels.clear();
+    while (!m_vecOperatorWidgets.isEmpty())
+        m_vecOperatorWidgets.removeLast();
+    m_vecOperatorWidgets.squeeze();
+    m_vecStackActiveFlags.clear();
+    m_vecStackActiveFlags.squeeze();
+    m_vecOperators.clear();
+    m_vecOperatorItems.clear();
+    m_vecOperatorItems.squeeze();
+    m_strInfoText.clear();
 }
 
 void HDRPostProcessingDockWidget::ClearData()
@@ -117,6 +138,8 @@ void HDRPostProcessingDockWidget::ClearData()
     m_pTitleBarWidget->setFixedWidth(width() - kTitleBarInset);
     m_pTitleBarWidget->setLayout(m_pTitleBarLayout);
     setTitleBarWidget(m_pTitleBarWidget);
+    // c. Nothing copied yet.
+    std::fill(std::begin(m_afGeometryClipboard), std::end(m_afGeometryClipboard), 0.0f);
     // d. Every type's strengths start full.
     for (auto &values : m_afStructureRecoverValues)
         std::fill(std::begin(values), std::end(values), 1.0f);

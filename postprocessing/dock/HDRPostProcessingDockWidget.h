@@ -8,6 +8,7 @@
 
 #include "engine/pipeline/postprocessing/PPOperator.h"
 #include "engine/runtime/core/MP_Params.h"
+#include "app/project/IProject.h"
 #include "engine/view/MP_LutLook.h"
 #include "gui/toolkit/DockWidget.h"
 #include "mainwindow/LayoutHooks.h"
@@ -74,7 +75,7 @@ struct SOptimizerControl
     float m_fSavedLearnedTrend = 0.0f;
 };
 
-class HDRPostProcessingDockWidget : public HDRDockWidget, public ILayoutDock, public IHandOverDock
+class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, public ILayoutDock, public IHandOverDock
 {
     Q_OBJECT
 
@@ -87,6 +88,12 @@ public:
     // the real-time animation's and the panorama mode's texts, the same in
     // every state.
     void infoText(QString &text) override;
+
+    // --- Project participant ----------------------------------------------------
+    // The dock takes part in every project from its construction on; it
+    // writes no keys of its own yet, so saving always succeeds.
+    bool SaveProject(QSettings *settings, const QString &dataPath) override;
+    void LoadProject(QSettings *settings, const QString &dataPath) override;
 
     // --- Recalculation --------------------------------------------------------
     // The request every change of the result ends in: raise both change flags
@@ -1193,6 +1200,12 @@ private:
     // The construction steps after Clear Data, in their fixed order.
     void ClearData();
     void ReadBuiltInDefinitions();
+    // Every active add-on's definition file, in table order, after the
+    // built-in ones.
+    void ReadAddonDefinitions();
+    // The release order of the definition tables (the items, pages and
+    // widgets stay with their Qt owners).
+    void ReleaseDefinitionTables();
     // The learned trends, and every optimizer's trend starts at its own.
     void SetupStartTrends();
     // The export buttons' green and red sheets in the current style.

@@ -27,6 +27,16 @@ CRecordingDockHost::~CRecordingDockHost()
         MainWindowServices::Install(nullptr);
 }
 
+QString CRecordingDockHost::GetAddonXmlFile(int index)
+{
+    return index >= 0 && index < m_Addons.size() ? m_Addons[index].xmlFile : QString();
+}
+
+bool CRecordingDockHost::IsAddonActive(int index)
+{
+    return index >= 0 && index < m_Addons.size() && m_Addons[index].active;
+}
+
 void CRecordingDockHost::Record(const QString &name) { m_Calls.append({name, SDockEngineFlags::Now()}); }
 
 void CRecordingDockHost::updateCurrentPostProcessing()

@@ -182,6 +182,19 @@ public:
     void exit() override;
     std::function<void()> m_OnExit;
 
+    // The add-on table: entry i of m_Addons answers GetAddonXmlFile(i) and
+    // IsAddonActive(i) as it stands (names are not checked here, so a test
+    // can hand the dock any name); indices beyond it have no add-on. Not
+    // recorded: the dock asks every entry at construction.
+    struct SAddon
+    {
+        QString xmlFile;
+        bool active = false;
+    };
+    QVector<SAddon> m_Addons;
+    QString GetAddonXmlFile(int index) override;
+    bool IsAddonActive(int index) override;
+
     struct SCall
     {
         // The service's name; ResetPresetPreviewStates adds "(true)" or
