@@ -24,6 +24,8 @@
 
 #include <functional>
 
+#include <QApplication>
+
 using presetstest::SettingsFolder;
 using testsupport::CScriptedDialogRunner;
 
@@ -303,6 +305,10 @@ TEST_F(PresetCombineWindowTest, TheWindowsPartsBySizeStep)
                 for (QPushButton *button : tile->findChildren<QPushButton *>())
                     EXPECT_FALSE(button->isVisible());
             }
+            // The page fills its tab once the layouts have settled.
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            EXPECT_EQ(window.m_pTabWidget->width(), window.m_pTabWidget->currentWidget()->width() + 4);
             if (const QByteArray folder = qgetenv("VORNEL_SHOT_DIR"); !folder.isEmpty())
                 window.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/combiner_%1.png").arg(c.screenWidth));
             window.close();
