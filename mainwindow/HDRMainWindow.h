@@ -716,6 +716,9 @@ public:
     void (*m_pfnSetBatchModes)(QDialog *dialog, bool browser, bool hdr32) = nullptr;
     void (*m_pfnSetBatchSourceFolder)(QDialog *dialog, const QString &folder) = nullptr;
     void (*m_pfnTakeBrowserChoice)(QDialog *dialog, VecSExp &exposures, QStringList &files) = nullptr;
+    // The preset combiner (object name "preset_combine_window"), registered
+    // under "presetCombineClicked"; null when none is registered.
+    QDialog *m_pPresetCombineWindow = nullptr;
     QDockWidget *m_pTimelineDock = nullptr; // object name "timeline_window"
     QToolBar *toolBar = nullptr;
     QToolBar *toolBarImage = nullptr;
@@ -966,6 +969,9 @@ public slots:
     void OnTimelineWindowAct();
     void sequencePlayer();
     void panoramaView();
+    // Runs the preset combiner modally as one post-processing nesting level,
+    // so the presets dock's previews wait until it closes.
+    void presetCombineClicked();
     void OnCompareWindowAct();
     void exit();
     void rawModule();

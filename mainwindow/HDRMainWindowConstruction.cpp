@@ -215,7 +215,8 @@ std::span<const SMainWindowObject> HDRMainWindow::MainWindowObjects()
         // Given the operator and presets docks, which exist by now.
         {K::eWindow, "HDRBatchWindow", nullptr, "batch_window", " ms - createBatchWindow", "batchProcessing", nullptr,
          [](HDRMainWindow &w, QWidget *o) { w.m_pBatchWindow = Built(o); }, false, false},
-        {K::eWindow, "HDRPresetCombineWindow", nullptr, "preset_combine_window", " ms - createPresetCombineWindow", nullptr, nullptr, nullptr, false, false},
+        {K::eWindow, "HDRPresetCombineWindow", nullptr, "preset_combine_window", " ms - createPresetCombineWindow", "presetCombineClicked", nullptr,
+         [](HDRMainWindow &w, QWidget *o) { w.m_pPresetCombineWindow = Built(o); }, false, false},
         // The central view; it and the image tool bar start hidden.
         {K::eView, "HDRImagePreview", nullptr, nullptr, " ms - createImagePreview", nullptr, nullptr,
          [](HDRMainWindow &w, QWidget *o) {

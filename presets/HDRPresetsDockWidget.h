@@ -111,6 +111,13 @@ public:
     void WaitForPresetPreviews() override;
     void RefreshSelectedPresetTile() override;
 
+    // Import: the check of one chosen preset file (0 importable; 1, 2, 3 its
+    // TimeStamp, DisplayName or Category missing; 4 made for another program
+    // family or a newer version; 5 already present; 6 an add-on's preset),
+    // and the import of chosen files, answering the summary as rich text.
+    int checkImportPreset(QString path);
+    QString ImportPresetFiles(const QStringList &paths);
+
     QWidget *m_pCategoryArea = nullptr;
     QVarLengthArray<_QPushButton *, 256> m_vCategoryButtons;
     QStringList m_lCategoryTexts;

@@ -26,5 +26,4 @@ void LogNotBuiltOnce(const char *slot)
 
 void HDRPresetsDockWidget::galleryButtonClicked() { LogNotBuiltOnce("galleryButtonClicked"); }
 void HDRPresetsDockWidget::exportButtonClicked() { LogNotBuiltOnce("exportButtonClicked"); }
-void HDRPresetsDockWidget::importButtonClicked() { LogNotBuiltOnce("importButtonClicked"); }
 void HDRPresetsDockWidget::presetBrowserButtonClicked() { LogNotBuiltOnce("presetBrowserButtonClicked"); }

@@ -3,6 +3,7 @@
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/MainWindowDocks.h"
 #include "mainwindow/ProjectResetHooks.h"
+#include "presets/HDRPresetCombineWindow.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "presets/PresetSources.h"
 
@@ -29,6 +30,12 @@ QDockWidget *CreatePresetsDock(QWidget *mainWindow)
     return new HDRPresetsDockWidget(QCoreApplication::translate("HDRMainWindow", "Voreinstellungen"), mainWindow);
 }
 
+// The combiner is made after the presets dock, which it combines from.
+QDialog *CreatePresetCombineWindow(QWidget *mainWindow)
+{
+    return new HDRPresetCombineWindow(mainWindow, g_pPresetsDock);
+}
+
 // A reset hook calling `step` on the dock the main window hands over; a
 // placeholder in the dock's place (a test build without the dock) is passed
 // over.
@@ -42,6 +49,7 @@ template <void (HDRPresetsDockWidget::*step)()> void OnPresetsDock(QWidget *obje
 void RegisterProgramPresetsDock()
 {
     RegisterMainWindowDock({"m_pPresetsDockWidget", Qt::RightDockWidgetArea, &CreatePresetsDock});
+    RegisterMainWindowDialog({"presetCombineClicked", &CreatePresetCombineWindow});
 }
 
 void AddPresetsDockResetHooks(SProjectResetHooks &hooks)

@@ -1,5 +1,6 @@
 // The presets dock registered for the main window's dock step, with the
-// main window's add-on table as the dock's add-on lookup.
+// main window's add-on table as the dock's add-on lookup, and the preset
+// combiner for the main window's presetCombineClicked.
 #pragma once
 
 void RegisterProgramPresetsDock();

@@ -8500,6 +8500,65 @@
     </message>
 </context>
 <context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
     <name>HDRPresetGroupBox</name>
     <message>
         <source>Favourit</source>
@@ -8707,6 +8766,38 @@
     <message>
         <source>SearchTag leer</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished">Ok</translation>
     </message>
 </context>
 <context>
