@@ -11,6 +11,7 @@
 #include "mainwindow/LayoutHooks.h"
 #include "mainwindow/MainWindowDocks.h"
 #include "mainwindow/PresetsDockSettingsHooks.h"
+#include "mainwindow/ProjectResetHooks.h"
 #include "mainwindow/SeriesEditHooks.h"
 #include "model/CurrentExposureSeries.h"
 #include "model/ExposureSeries.h"
@@ -226,6 +227,41 @@ public:
     {
         m_Window.ExportVideo(quality, author, title);
     }
+    // Resetting every effect and copying the result to the source: the
+    // module windows are found by their object names, as the project reset
+    // finds them; a window not made is skipped.
+    bool ClearSelectivePainter() override
+    {
+        QWidget *window = Child("selective_painter_window");
+        if (!window)
+            return false;
+        IToolWindowHooks::Of(window).Clear();
+        return true;
+    }
+    bool ClearColorModule() override
+    {
+        QWidget *window = Child(kColorModuleObjectName);
+        if (!window)
+            return false;
+        if (void (*clear)(QWidget *) = ProjectResetHooks().clearColorModule)
+            clear(window);
+        return true;
+    }
+    bool ResetStencils() override
+    {
+        QWidget *window = Child("stencil_painter_window");
+        if (!window)
+            return false;
+        IToolWindowHooks::Of(window).ResetStencils();
+        return true;
+    }
+    bool isRealtimeModeButtonChecked() override { return HasView() && View().IsRealtimeModeChecked(); }
+    void toggleRealtimeModeButton() override
+    {
+        if (HasView())
+            View().ToggleRealtimeModeButton();
+    }
+    void CalcHDRWithProgress() override { m_Window.CalcHDRWithProgress(false); }
 
 private:
     IPresetsDockSettingsHooks *PresetsSettings() const
@@ -233,6 +269,10 @@ private:
         return IPresetsDockSettingsHooks::Of(m_Window.m_pPresetsDockWidget);
     }
     bool HasView() const { return dynamic_cast<ILayoutImageView *>(m_Window.m_pImagePreview) != nullptr; }
+    QWidget *Child(const char *objectName) const
+    {
+        return m_Window.findChild<QWidget *>(QString::fromLatin1(objectName), Qt::FindDirectChildrenOnly);
+    }
     ILayoutImageView &View() { return ILayoutImageView::Of(m_Window.m_pImagePreview); }
 
     HDRMainWindow &m_Window;

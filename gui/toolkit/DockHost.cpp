@@ -63,6 +63,18 @@ void IDockHost::SaveWebAnimation(int, const QString &, const QString &) { LogNot
 
 void IDockHost::ExportVideo(int, const QString &, const QString &) { LogNotBuilt("ExportVideo"); }
 
+bool IDockHost::ClearSelectivePainter() { return false; }
+
+bool IDockHost::ClearColorModule() { return false; }
+
+bool IDockHost::ResetStencils() { return false; }
+
+bool IDockHost::isRealtimeModeButtonChecked() { return false; }
+
+void IDockHost::toggleRealtimeModeButton() {}
+
+void IDockHost::CalcHDRWithProgress() { LogNotBuilt("CalcHDRWithProgress"); }
+
 void CStandInDockHost::updateCurrentPostProcessing() { LogNotBuilt("updateCurrentPostProcessing"); }
 
 void CStandInDockHost::WaitForPresetPreviews() { LogNotBuilt("WaitForPresetPreviews"); }

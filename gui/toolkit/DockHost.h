@@ -186,6 +186,24 @@ public:
     virtual void rawModule();
     virtual void SaveWebAnimation(int quality, const QString &author, const QString &title);
     virtual void ExportVideo(int quality, const QString &author, const QString &title);
+
+    // --- Resetting every effect; the result copied to the source ------------
+    // Not pure either. The contents of the three module windows back to
+    // empty: the selective painter's masks, brushes and effects, the colour
+    // module's layers, the stencil painter's stencils. Each answers false,
+    // with nothing done, while the main window has no such window.
+    virtual bool ClearSelectivePainter();
+    virtual bool ClearColorModule();
+    virtual bool ResetStencils();
+    // The image view's real-time button "Echtzeitberechnung an/aus": whether
+    // it is checked (false without a view), and toggled as a click would
+    // (nothing without a view).
+    virtual bool isRealtimeModeButtonChecked();
+    virtual void toggleRealtimeModeButton();
+    // Merges the current series again under the progress window, refreshing
+    // neither the exposure display nor the docks; nothing without a series.
+    // Logged "not built" without a main window.
+    virtual void CalcHDRWithProgress();
 };
 
 // Before a host is installed, and behind a host that serves no docks: the

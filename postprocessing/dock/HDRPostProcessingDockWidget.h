@@ -97,6 +97,14 @@ public:
     // preset previews, make the change, the request, then have the preset
     // tiles recomputed.
     void RunEdit(const std::function<void()> &change);
+    // Every effect of the dock back to neutral, each area through its own
+    // control or reset so that each commits its own change: the stack's
+    // operators switched off (they stay in the stack), the optimizers, the
+    // virtual detail, the contents of the selective painter, colour module
+    // and stencil painter (their on buttons stay), both grains, the film
+    // type and, with `resetLut`, the LUT. The optimizer's type, opacity,
+    // protection and trends stay as they are.
+    void resetAllEffects(bool resetLut);
     // Fills the dock's parts of the pipeline's snapshot, area by area, on the
     // GUI thread before a run starts.
     void fillPostProcessingSettings(SPostProcessingSettings &settings) const;

@@ -201,7 +201,43 @@ void CRecordingDockHost::exit()
         m_OnExit();
 }
 
-void CRecordingDockHost::setUndo() { Record(QStringLiteral("setUndo")); }
+void CRecordingDockHost::setUndo()
+{
+    Record(QStringLiteral("setUndo"));
+    if (m_OnSetUndo)
+        m_OnSetUndo();
+}
+
+bool CRecordingDockHost::ClearSelectivePainter()
+{
+    Record(QStringLiteral("ClearSelectivePainter"));
+    return m_bHasModuleWindows;
+}
+
+bool CRecordingDockHost::ClearColorModule()
+{
+    Record(QStringLiteral("ClearColorModule"));
+    return m_bHasModuleWindows;
+}
+
+bool CRecordingDockHost::ResetStencils()
+{
+    Record(QStringLiteral("ResetStencils"));
+    return m_bHasModuleWindows;
+}
+
+void CRecordingDockHost::toggleRealtimeModeButton()
+{
+    Record(QStringLiteral("toggleRealtimeModeButton"));
+    m_bRealtimeChecked = !m_bRealtimeChecked;
+}
+
+void CRecordingDockHost::CalcHDRWithProgress()
+{
+    Record(QStringLiteral("CalcHDRWithProgress"));
+    if (m_OnCalcHDR)
+        m_OnCalcHDR();
+}
 
 void CRecordingDockHost::SaveFocusPeakingMask(int width, int height, const uint16_t *mask)
 {

@@ -182,6 +182,23 @@ public:
     void exit() override;
     std::function<void()> m_OnExit;
 
+    // Resetting every effect and copying the result to the source, recorded
+    // by name: "ClearSelectivePainter", "ClearColorModule" and
+    // "ResetStencils" (answering m_bHasModuleWindows), "CalcHDRWithProgress"
+    // (then m_OnCalcHDR runs) and "toggleRealtimeModeButton", which flips
+    // m_bRealtimeChecked as the button would. The undo point ("setUndo")
+    // runs m_OnSetUndo after it was recorded (a look at the state it keeps).
+    bool ClearSelectivePainter() override;
+    bool ClearColorModule() override;
+    bool ResetStencils() override;
+    bool isRealtimeModeButtonChecked() override { return m_bRealtimeChecked; }
+    void toggleRealtimeModeButton() override;
+    void CalcHDRWithProgress() override;
+    bool m_bHasModuleWindows = true;
+    bool m_bRealtimeChecked = false;
+    std::function<void()> m_OnCalcHDR;
+    std::function<void()> m_OnSetUndo;
+
     struct SCall
     {
         // The service's name; ResetPresetPreviewStates adds "(true)" or
