@@ -18,7 +18,6 @@ void LogNotBuilt(const char *slot)
 #define VORNEL_NOT_BUILT_SLOT(name)                                                                                    \
     void HDRPostProcessingDockWidget::name() { LogNotBuilt(#name); }
 
-VORNEL_NOT_BUILT_SLOT(copyToOriginalClicked)
 VORNEL_NOT_BUILT_SLOT(lutLoadFromImageButtonClicked)
 VORNEL_NOT_BUILT_SLOT(lutCreateFromImageDifferenceButtonClicked)
 VORNEL_NOT_BUILT_SLOT(lutPrevImageButtonClicked)
