@@ -15,6 +15,7 @@
 #include "mainwindow/SeriesEditHooks.h"
 #include "model/CurrentExposureSeries.h"
 #include "model/ExposureSeries.h"
+#include "model/imagefiles/ImageFileLoad.h"
 
 #include <QAction>
 #include <QCursor>
@@ -218,6 +219,12 @@ public:
     bool HasCollapsibleState(const QString &key) override { return HDRMainWindow::HasCollapsibleState(key); }
     bool LoadCollapsibleState(const QString &key) override { return HDRMainWindow::LoadCollapsibleState(key); }
     void rawModule() override { m_Window.rawModule(); }
+    // The looks made from images.
+    int LoadImageWithProgress(const QString &path, int width, int height, uint16_t *rgb16, int &fileWidth,
+                              int &fileHeight) override
+    {
+        return ::LoadImageWithProgress(path, width, height, rgb16, &fileWidth, &fileHeight, true);
+    }
     void EnsureSystemTexturesLoaded() override { m_Window.EnsureSystemTexturesLoaded(); }
     void SaveWebAnimation(int quality, const QString &author, const QString &title) override
     {

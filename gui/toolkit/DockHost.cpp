@@ -74,6 +74,11 @@ bool IDockHost::isRealtimeModeButtonChecked() { return false; }
 void IDockHost::toggleRealtimeModeButton() {}
 
 void IDockHost::CalcHDRWithProgress() { LogNotBuilt("CalcHDRWithProgress"); }
+int IDockHost::LoadImageWithProgress(const QString &, int, int, uint16_t *, int &, int &)
+{
+    LogNotBuilt("LoadImageWithProgress");
+    return -1;
+}
 
 void CStandInDockHost::updateCurrentPostProcessing() { LogNotBuilt("updateCurrentPostProcessing"); }
 

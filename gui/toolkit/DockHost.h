@@ -204,6 +204,15 @@ public:
     // neither the exposure display nor the docks; nothing without a series.
     // Logged "not built" without a main window.
     virtual void CalcHDRWithProgress();
+
+    // --- Looks made from images ---------------------------------------------
+    // Not pure: the answers below hold until the main window overrides them.
+    // Loads the image file scaled to exactly width x height into `rgb16`
+    // (RGB16, rows packed) under a progress window, reporting the file's own
+    // size; 0, or the loader's failure code (-1 the file did not load). -1
+    // without a main window, logged "not built".
+    virtual int LoadImageWithProgress(const QString &path, int width, int height, uint16_t *rgb16, int &fileWidth,
+                                      int &fileHeight);
 };
 
 // Before a host is installed, and behind a host that serves no docks: the

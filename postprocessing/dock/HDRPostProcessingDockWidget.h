@@ -576,6 +576,14 @@ public:
     // Callers that change the current table say so, so the snapshot copies
     // it anew.
     void lutTableChanged() { ++m_iLUTTableVersion; }
+    // --- Looks made from images -------------------------------------------------
+    // Makes the look from the picture at `path` (asking for one when empty)
+    // at the size and with the method of the size and type buttons; `clear`
+    // first drops the look and the area's settings. The change is committed
+    // whether or not a look was made.
+    void CreateLUTFromImage(const QString &path, bool clear);
+    // The image-difference look explains itself once per program run.
+    static bool s_bImageDifferenceInfoPending;
 
     int lutSize() const { return m_iLUTSize; }
     float *lutData() { return m_afLUT; }
@@ -1150,6 +1158,10 @@ public slots:
     void lutNextImageButtonClicked();
     void lutSizeButtonClicked();
     void lutTypeButtonClicked();
+    // The current result as the reference picture, and stepping
+    // `addtoindex` pictures through the reference picture's folder.
+    void lutLoadFromActualImageButtonClicked();
+    void lutLoadIndexAddImage(qint32 addtoindex);
     void lutBrowserButtonClicked();
     void lutComboBoxChanged(int index);
     void lutAddDatabaseButtonClicked();

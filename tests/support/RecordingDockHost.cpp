@@ -180,6 +180,13 @@ bool CRecordingDockHost::CalcSeriesHDR(bool force)
     return m_bHasSeries;
 }
 
+int CRecordingDockHost::LoadImageWithProgress(const QString &path, int width, int height, uint16_t *rgb16,
+                                              int &fileWidth, int &fileHeight)
+{
+    Record(QStringLiteral("LoadImageWithProgress(%1)").arg(path.mid(path.lastIndexOf('/') + 1)));
+    return m_OnLoadImage ? m_OnLoadImage(path, width, height, rgb16, fileWidth, fileHeight) : -1;
+}
+
 void CRecordingDockHost::rawModule() { Record(QStringLiteral("rawModule")); }
 
 void CRecordingDockHost::SaveWebAnimation(int quality, const QString &author, const QString &title)

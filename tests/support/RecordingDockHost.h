@@ -199,6 +199,15 @@ public:
     std::function<void()> m_OnCalcHDR;
     std::function<void()> m_OnSetUndo;
 
+    // The looks made from images. "LoadImageWithProgress(<file name>)" is
+    // recorded, then m_OnLoadImage (a test's loader) answers; -1 without
+    // one.
+    int LoadImageWithProgress(const QString &path, int width, int height, uint16_t *rgb16, int &fileWidth,
+                              int &fileHeight) override;
+    std::function<int(const QString &path, int width, int height, uint16_t *rgb16, int &fileWidth,
+                      int &fileHeight)>
+        m_OnLoadImage;
+
     struct SCall
     {
         // The service's name; ResetPresetPreviewStates adds "(true)" or
