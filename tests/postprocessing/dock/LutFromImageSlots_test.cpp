@@ -261,9 +261,15 @@ TEST_F(LutFromImages, ImagePairLearntAtFullSize)
 
     ASSERT_EQ(m_Runner.m_Runs.size(), 1);
     EXPECT_EQ(m_Runner.m_Runs[0].text, "LUT from Image Difference Infobox Überschrift");
-    EXPECT_EQ(m_Host.Names(),
-              QStringList({"WaitForPresetPreviews", "togglePreviewModeButton", "toggleRealtimeModeButton",
-                           "CalcHDRWithProgress", "updateCurrentPostProcessing", "toggleRealtimeModeButton",
+    // Around the reset of the other effects (their own calls in between):
+    // the modes switched off first and back last, the merge and the
+    // recomputation after the reset.
+    const QStringList names = m_Host.Names();
+    ASSERT_GE(names.size(), 8);
+    EXPECT_EQ(names.mid(0, 3), QStringList({"WaitForPresetPreviews", "togglePreviewModeButton",
+                                            "toggleRealtimeModeButton"}));
+    EXPECT_EQ(names.mid(names.size() - 5),
+              QStringList({"CalcHDRWithProgress", "updateCurrentPostProcessing", "toggleRealtimeModeButton",
                            "togglePreviewModeButton", "ResetPresetPreviewStates(true)"}));
     EXPECT_FALSE(previewModeAtTheMerge);
     EXPECT_FALSE(m_pDock->m_pGrainAnalogButton->isChecked());
