@@ -193,6 +193,10 @@ public:
     // The preview-mode button: shown, and toggled as a click would.
     virtual bool IsPreviewModeButtonVisible() { return false; }
     virtual void TogglePreviewModeButton() {}
+    // The real-time button "Echtzeitberechnung an/aus": checked, and toggled
+    // as a click would.
+    virtual bool IsRealtimeModeChecked() { return false; }
+    virtual void ToggleRealtimeModeButton() {}
     // Whether the mouse is over the view's picture (set on entering it,
     // cleared on leaving).
     virtual bool IsMouseInside() { return false; }

@@ -11,9 +11,11 @@
 #include "mainwindow/LayoutHooks.h"
 #include "mainwindow/MainWindowDocks.h"
 #include "mainwindow/PresetsDockSettingsHooks.h"
+#include "mainwindow/ProjectResetHooks.h"
 #include "mainwindow/SeriesEditHooks.h"
 #include "model/CurrentExposureSeries.h"
 #include "model/ExposureSeries.h"
+#include "model/imagefiles/ImageFileLoad.h"
 
 #include <QAction>
 #include <QCursor>
@@ -217,6 +219,12 @@ public:
     bool HasCollapsibleState(const QString &key) override { return HDRMainWindow::HasCollapsibleState(key); }
     bool LoadCollapsibleState(const QString &key) override { return HDRMainWindow::LoadCollapsibleState(key); }
     void rawModule() override { m_Window.rawModule(); }
+    // The looks made from images.
+    int LoadImageWithProgress(const QString &path, int width, int height, uint16_t *rgb16, int &fileWidth,
+                              int &fileHeight) override
+    {
+        return ::LoadImageWithProgress(path, width, height, rgb16, &fileWidth, &fileHeight, true);
+    }
     void EnsureSystemTexturesLoaded() override { m_Window.EnsureSystemTexturesLoaded(); }
     void SaveWebAnimation(int quality, const QString &author, const QString &title) override
     {
@@ -230,6 +238,41 @@ public:
     // not plain file names.
     QString GetAddonXmlFile(int index) override { return m_Window.GetAddonXmlFile(index); }
     bool IsAddonActive(int index) override { return m_Window.IsAddonActive(index); }
+    // Resetting every effect and copying the result to the source: the
+    // module windows are found by their object names, as the project reset
+    // finds them; a window not made is skipped.
+    bool ClearSelectivePainter() override
+    {
+        QWidget *window = Child("selective_painter_window");
+        if (!window)
+            return false;
+        IToolWindowHooks::Of(window).Clear();
+        return true;
+    }
+    bool ClearColorModule() override
+    {
+        QWidget *window = Child(kColorModuleObjectName);
+        if (!window)
+            return false;
+        if (void (*clear)(QWidget *) = ProjectResetHooks().clearColorModule)
+            clear(window);
+        return true;
+    }
+    bool ResetStencils() override
+    {
+        QWidget *window = Child("stencil_painter_window");
+        if (!window)
+            return false;
+        IToolWindowHooks::Of(window).ResetStencils();
+        return true;
+    }
+    bool isRealtimeModeButtonChecked() override { return HasView() && View().IsRealtimeModeChecked(); }
+    void toggleRealtimeModeButton() override
+    {
+        if (HasView())
+            View().ToggleRealtimeModeButton();
+    }
+    void CalcHDRWithProgress() override { m_Window.CalcHDRWithProgress(false); }
 
 private:
     IPresetsDockSettingsHooks *PresetsSettings() const
@@ -237,6 +280,10 @@ private:
         return IPresetsDockSettingsHooks::Of(m_Window.m_pPresetsDockWidget);
     }
     bool HasView() const { return dynamic_cast<ILayoutImageView *>(m_Window.m_pImagePreview) != nullptr; }
+    QWidget *Child(const char *objectName) const
+    {
+        return m_Window.findChild<QWidget *>(QString::fromLatin1(objectName), Qt::FindDirectChildrenOnly);
+    }
     ILayoutImageView &View() { return ILayoutImageView::Of(m_Window.m_pImagePreview); }
 
     HDRMainWindow &m_Window;

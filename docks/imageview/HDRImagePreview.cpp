@@ -429,6 +429,10 @@ bool HDRImagePreview::IsPreviewModeButtonVisible() { return m_pPreviewModeAction
 
 void HDRImagePreview::TogglePreviewModeButton() { m_pPreviewModeButton->toggle(); }
 
+bool HDRImagePreview::IsRealtimeModeChecked() { return m_pRealtimeModeButton->isChecked(); }
+
+void HDRImagePreview::ToggleRealtimeModeButton() { m_pRealtimeModeButton->toggle(); }
+
 bool HDRImagePreview::IsMouseInside() { return m_pImageLabel && m_pImageLabel->underMouse(); }
 
 void HDRImagePreview::FitToScreenAndCheck()

@@ -57,6 +57,8 @@ public:
     void RestoreViewState() override;
     bool IsPreviewModeButtonVisible() override;
     void TogglePreviewModeButton() override;
+    bool IsRealtimeModeChecked() override;
+    void ToggleRealtimeModeButton() override;
     // Qt's under-mouse flag of the picture label: set on entering it,
     // cleared on leaving.
     bool IsMouseInside() override;

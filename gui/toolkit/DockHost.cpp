@@ -67,6 +67,23 @@ void IDockHost::SaveWebAnimation(int, const QString &, const QString &) { LogNot
 
 void IDockHost::ExportVideo(int, const QString &, const QString &) { LogNotBuilt("ExportVideo"); }
 
+bool IDockHost::ClearSelectivePainter() { return false; }
+
+bool IDockHost::ClearColorModule() { return false; }
+
+bool IDockHost::ResetStencils() { return false; }
+
+bool IDockHost::isRealtimeModeButtonChecked() { return false; }
+
+void IDockHost::toggleRealtimeModeButton() {}
+
+void IDockHost::CalcHDRWithProgress() { LogNotBuilt("CalcHDRWithProgress"); }
+int IDockHost::LoadImageWithProgress(const QString &, int, int, uint16_t *, int &, int &)
+{
+    LogNotBuilt("LoadImageWithProgress");
+    return -1;
+}
+
 void CStandInDockHost::updateCurrentPostProcessing() { LogNotBuilt("updateCurrentPostProcessing"); }
 
 void CStandInDockHost::WaitForPresetPreviews() { LogNotBuilt("WaitForPresetPreviews"); }

@@ -195,6 +195,32 @@ public:
     // add-ons (empty, false), and any index outside 0..127 answers so too.
     virtual QString GetAddonXmlFile(int index);
     virtual bool IsAddonActive(int index);
+    // --- Resetting every effect; the result copied to the source ------------
+    // Not pure either. The contents of the three module windows back to
+    // empty: the selective painter's masks, brushes and effects, the colour
+    // module's layers, the stencil painter's stencils. Each answers false,
+    // with nothing done, while the main window has no such window.
+    virtual bool ClearSelectivePainter();
+    virtual bool ClearColorModule();
+    virtual bool ResetStencils();
+    // The image view's real-time button "Echtzeitberechnung an/aus": whether
+    // it is checked (false without a view), and toggled as a click would
+    // (nothing without a view).
+    virtual bool isRealtimeModeButtonChecked();
+    virtual void toggleRealtimeModeButton();
+    // Merges the current series again under the progress window, refreshing
+    // neither the exposure display nor the docks; nothing without a series.
+    // Logged "not built" without a main window.
+    virtual void CalcHDRWithProgress();
+
+    // --- Looks made from images ---------------------------------------------
+    // Not pure: the answers below hold until the main window overrides them.
+    // Loads the image file scaled to exactly width x height into `rgb16`
+    // (RGB16, rows packed) under a progress window, reporting the file's own
+    // size; 0, or the loader's failure code (-1 the file did not load). -1
+    // without a main window, logged "not built".
+    virtual int LoadImageWithProgress(const QString &path, int width, int height, uint16_t *rgb16, int &fileWidth,
+                                      int &fileHeight);
 };
 
 // Before a host is installed, and behind a host that serves no docks: the

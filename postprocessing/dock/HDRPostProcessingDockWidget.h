@@ -104,6 +104,14 @@ public:
     // preset previews, make the change, the request, then have the preset
     // tiles recomputed.
     void RunEdit(const std::function<void()> &change);
+    // Every effect of the dock back to neutral, each area through its own
+    // control or reset so that each commits its own change: the stack's
+    // operators switched off (they stay in the stack), the optimizers, the
+    // virtual detail, the contents of the selective painter, colour module
+    // and stencil painter (their on buttons stay), both grains, the film
+    // type and, with `resetLut`, the LUT. The optimizer's type, opacity,
+    // protection and trends stay as they are.
+    void resetAllEffects(bool resetLut);
     // Fills the dock's parts of the pipeline's snapshot, area by area, on the
     // GUI thread before a run starts.
     void fillPostProcessingSettings(SPostProcessingSettings &settings) const;
@@ -575,6 +583,14 @@ public:
     // Callers that change the current table say so, so the snapshot copies
     // it anew.
     void lutTableChanged() { ++m_iLUTTableVersion; }
+    // --- Looks made from images -------------------------------------------------
+    // Makes the look from the picture at `path` (asking for one when empty)
+    // at the size and with the method of the size and type buttons; `clear`
+    // first drops the look and the area's settings. The change is committed
+    // whether or not a look was made.
+    void CreateLUTFromImage(const QString &path, bool clear);
+    // The image-difference look explains itself once per program run.
+    static bool s_bImageDifferenceInfoPending;
 
     int lutSize() const { return m_iLUTSize; }
     float *lutData() { return m_afLUT; }
@@ -1149,6 +1165,10 @@ public slots:
     void lutNextImageButtonClicked();
     void lutSizeButtonClicked();
     void lutTypeButtonClicked();
+    // The current result as the reference picture, and stepping
+    // `addtoindex` pictures through the reference picture's folder.
+    void lutLoadFromActualImageButtonClicked();
+    void lutLoadIndexAddImage(qint32 addtoindex);
     void lutBrowserButtonClicked();
     void lutComboBoxChanged(int index);
     void lutAddDatabaseButtonClicked();

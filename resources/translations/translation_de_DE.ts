@@ -8498,6 +8498,30 @@
         <source>tooltip InfoArea FocusPeaking Clear Button</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>My LUT Savename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT from Image Difference Infobox Überschrift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT from Image Difference Infobox Inhalt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateiname LUT from Difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Fotostil erzeugen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>

@@ -8510,6 +8510,30 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <source>tooltip InfoArea FocusPeaking Clear Button</source>
         <translation>Switch the focus peaking off.</translation>
     </message>
+    <message>
+        <source>My LUT Savename</source>
+        <translation>My LUT style</translation>
+    </message>
+    <message>
+        <source>LUT from Image Difference Infobox Überschrift</source>
+        <translation>LUT style from the difference between source and result</translation>
+    </message>
+    <message>
+        <source>LUT from Image Difference Infobox Inhalt</source>
+        <translation>The colours of the current result are compared with those of the source image and stored as a LUT style. All other effects are then switched off, so that the LUT alone gives the look. The LUT is learnt at full size, which may take a moment.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Dateiname LUT from Difference</source>
+        <translation>LUT from image difference</translation>
+    </message>
+    <message>
+        <source>LUT Fotostil erzeugen</source>
+        <translation>Creating LUT style</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>

@@ -1,16 +1,20 @@
 // The main window's shared services: cursors, pixmaps made on the GUI thread
 // for any thread, the presets timer around post-processing updates, the
-// progress delay, the one-time fit and the enlarged timeline preview size.
+// progress delay, the one-time fit, the enlarged timeline preview size and
+// the module windows the post-processing dock clears.
 #include "mainwindow/HDRMainWindow.h"
 #include "app/desktop/DesktopFunctions.h"
 #include "app/options/RuntimeOptions.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "gui/toolkit/Cursors.h"
+#include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "mainwindow/HDROptionsWindow.h"
 #include "mainwindow/LayoutHooks.h"
+#include "mainwindow/MainWindowDocks.h"
 #include "mainwindow/PresetsDockTimer.h"
+#include "mainwindow/ProjectResetHooks.h"
 #include "model/ExposureSeries.h"
 
 #include "tests/mainwindow/RecordingImageView.h"
@@ -27,6 +31,7 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -253,4 +258,43 @@ TEST(HDROptionsWindow, UndoMaximumByChoice)
         EXPECT_EQ(HDROptionsWindow::UndoMaxAmountForIndex(i), expected[i]) << i;
     EXPECT_EQ(HDROptionsWindow::UndoMaxAmountForIndex(-1), 1);
     EXPECT_EQ(HDROptionsWindow::UndoMaxAmountForIndex(6), 1);
+}
+
+namespace
+{
+QWidget *g_pClearedColorModule = nullptr;
+}
+
+TEST_F(MainWindowSharedServices, DockClearsTheModuleWindowsTheWindowHas)
+{
+    IDockHost &host = IDockHost::Get();
+    const SProjectResetHooks saved = ProjectResetHooks();
+    SProjectResetHooks hooks;
+    hooks.clearColorModule = [](QWidget *window) { g_pClearedColorModule = window; };
+    SetProjectResetHooks(hooks);
+    g_pClearedColorModule = nullptr;
+
+    // The construction's stand-ins for the painters say what reached them.
+    ::testing::internal::CaptureStdout();
+    EXPECT_TRUE(host.ClearSelectivePainter());
+    EXPECT_TRUE(host.ClearColorModule());
+    EXPECT_TRUE(host.ResetStencils());
+    std::string log = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("CSelectivePainter::Clear(): not built"), std::string::npos) << log;
+    EXPECT_NE(log.find("CStencilPainter::ResetStencils(): not built"), std::string::npos) << log;
+    ASSERT_NE(g_pClearedColorModule, nullptr);
+    EXPECT_EQ(g_pClearedColorModule->objectName(), QString::fromLatin1(kColorModuleObjectName));
+
+    // A window the main window does not have is skipped.
+    for (const char *name : {"selective_painter_window", kColorModuleObjectName, "stencil_painter_window"})
+        delete m_pWindow->findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    g_pClearedColorModule = nullptr;
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(host.ClearSelectivePainter());
+    EXPECT_FALSE(host.ClearColorModule());
+    EXPECT_FALSE(host.ResetStencils());
+    log = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(log.find("not built"), std::string::npos) << log;
+    EXPECT_EQ(g_pClearedColorModule, nullptr);
+    SetProjectResetHooks(saved);
 }

@@ -190,6 +190,13 @@ bool CRecordingDockHost::CalcSeriesHDR(bool force)
     return m_bHasSeries;
 }
 
+int CRecordingDockHost::LoadImageWithProgress(const QString &path, int width, int height, uint16_t *rgb16,
+                                              int &fileWidth, int &fileHeight)
+{
+    Record(QStringLiteral("LoadImageWithProgress(%1)").arg(path.mid(path.lastIndexOf('/') + 1)));
+    return m_OnLoadImage ? m_OnLoadImage(path, width, height, rgb16, fileWidth, fileHeight) : -1;
+}
+
 void CRecordingDockHost::rawModule() { Record(QStringLiteral("rawModule")); }
 
 void CRecordingDockHost::SaveWebAnimation(int quality, const QString &author, const QString &title)
@@ -211,7 +218,43 @@ void CRecordingDockHost::exit()
         m_OnExit();
 }
 
-void CRecordingDockHost::setUndo() { Record(QStringLiteral("setUndo")); }
+void CRecordingDockHost::setUndo()
+{
+    Record(QStringLiteral("setUndo"));
+    if (m_OnSetUndo)
+        m_OnSetUndo();
+}
+
+bool CRecordingDockHost::ClearSelectivePainter()
+{
+    Record(QStringLiteral("ClearSelectivePainter"));
+    return m_bHasModuleWindows;
+}
+
+bool CRecordingDockHost::ClearColorModule()
+{
+    Record(QStringLiteral("ClearColorModule"));
+    return m_bHasModuleWindows;
+}
+
+bool CRecordingDockHost::ResetStencils()
+{
+    Record(QStringLiteral("ResetStencils"));
+    return m_bHasModuleWindows;
+}
+
+void CRecordingDockHost::toggleRealtimeModeButton()
+{
+    Record(QStringLiteral("toggleRealtimeModeButton"));
+    m_bRealtimeChecked = !m_bRealtimeChecked;
+}
+
+void CRecordingDockHost::CalcHDRWithProgress()
+{
+    Record(QStringLiteral("CalcHDRWithProgress"));
+    if (m_OnCalcHDR)
+        m_OnCalcHDR();
+}
 
 void CRecordingDockHost::SaveFocusPeakingMask(int width, int height, const uint16_t *mask)
 {

@@ -194,6 +194,31 @@ public:
     QVector<SAddon> m_Addons;
     QString GetAddonXmlFile(int index) override;
     bool IsAddonActive(int index) override;
+    // Resetting every effect and copying the result to the source, recorded
+    // by name: "ClearSelectivePainter", "ClearColorModule" and
+    // "ResetStencils" (answering m_bHasModuleWindows), "CalcHDRWithProgress"
+    // (then m_OnCalcHDR runs) and "toggleRealtimeModeButton", which flips
+    // m_bRealtimeChecked as the button would. The undo point ("setUndo")
+    // runs m_OnSetUndo after it was recorded (a look at the state it keeps).
+    bool ClearSelectivePainter() override;
+    bool ClearColorModule() override;
+    bool ResetStencils() override;
+    bool isRealtimeModeButtonChecked() override { return m_bRealtimeChecked; }
+    void toggleRealtimeModeButton() override;
+    void CalcHDRWithProgress() override;
+    bool m_bHasModuleWindows = true;
+    bool m_bRealtimeChecked = false;
+    std::function<void()> m_OnCalcHDR;
+    std::function<void()> m_OnSetUndo;
+
+    // The looks made from images. "LoadImageWithProgress(<file name>)" is
+    // recorded, then m_OnLoadImage (a test's loader) answers; -1 without
+    // one.
+    int LoadImageWithProgress(const QString &path, int width, int height, uint16_t *rgb16, int &fileWidth,
+                              int &fileHeight) override;
+    std::function<int(const QString &path, int width, int height, uint16_t *rgb16, int &fileWidth,
+                      int &fileHeight)>
+        m_OnLoadImage;
 
     struct SCall
     {

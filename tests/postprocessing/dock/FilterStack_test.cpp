@@ -343,7 +343,11 @@ TEST_F(FilterStack, AreaControlsReachTheirSlots)
     EXPECT_TRUE(dock.m_pRadiusDisplayButton->isCheckable());
     MP_UI_SetPanoramaMode(0);
     MP_UI_SetRadiusDisplay(0);
-    EXPECT_NE(logOf([&] { dock.m_pCopyToOriginalButton->click(); }).find("copyToOriginalClicked"), std::string::npos);
+    // The copy to the source starts with its undo point.
+    m_Host.Clear();
+    dock.m_pCopyToOriginalButton->click();
+    ASSERT_FALSE(m_Host.Names().isEmpty());
+    EXPECT_EQ(m_Host.Names().first(), QStringLiteral("setUndo"));
     EXPECT_EQ(dock.m_pCopyToOriginalButton->text(), QStringLiteral("  copy2original"));
     // The mask transfer starts by taking the result at full size.
     g_Options.m_bPreviewMode = true;
