@@ -186,6 +186,7 @@ protected:
         FreeImage_Unload(bitmap);
         EXPECT_TRUE(made);
         HDRBatchExposureWidget *box = m_Window->AddSeriesBox(exposure);
+        box->m_bEditable = true; // as after loading
         box->setChecked(ticked);
         box->show();
         return box;
@@ -305,6 +306,15 @@ TEST_F(BatchRun, StopFinishesTheCurrentBoxAndSaysSoOnce)
     WatchDisabledBoxes();
     m_Window->StartBatchProcessing();
     ASSERT_TRUE(m_Writers.WaitWrites(1));
+    // Nothing the run's snapshot came from can be changed meanwhile, and no
+    // box offers its menu or enlarged picture.
+    for (QWidget *control : {static_cast<QWidget *>(m_Window->m_pSourceGroupBox),
+                             static_cast<QWidget *>(m_Window->m_pTargetGroupBox),
+                             static_cast<QWidget *>(m_Window->m_pProcessingGroupBox),
+                             static_cast<QWidget *>(m_Window->m_pStartButton),
+                             static_cast<QWidget *>(m_Window->m_pDefaultButton), m_Window->m_pSeriesContent})
+        EXPECT_FALSE(control->isEnabled()) << control->metaObject()->className();
+    EXPECT_FALSE(m_Window->m_SeriesBoxes[0]->m_bEditable);
     m_Window->progressCancelRequested();
     m_Window->progressCancelRequested();
     m_Writers.Release();
