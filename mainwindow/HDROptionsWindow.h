@@ -89,6 +89,10 @@ public:
     void setCalculationFlags(bool automatic, bool perPixel);
     bool luminanceAuto() const { return m_bLuminanceAuto; }
     bool luminancePerPixel() const { return m_bLuminancePerPixel; }
+    // Publishes the user's fixed luminance weights to the engine, as the
+    // window does when they change; any thread (the batch run calls it
+    // before each image).
+    static void luminanceWeights();
 
 private:
     QVariant FieldValue(const QString &key) const;

@@ -233,7 +233,7 @@ bool CExposureSeries::CalcHDR(bool force)
     SeriesPostToGuiThread([] { MainWindowServices::Get().FitPreviewOnce(); });
     MP_calcContrastTable(m_RAWSettings.m_pDeGhostBlendSlider);
     // 8. The preview mode is set for each pass, so that it ends as it was.
-    bool &previewMode = RuntimeOptions::Instance().m_bPreviewMode;
+    std::atomic<bool> &previewMode = RuntimeOptions::Instance().m_bPreviewMode;
     bool computed = false;
     if (previewMode) {
         computed = MergePass(*this, true, true, start);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTranslator>
 
+#include <atomic>
+
 // The locales the program accepts, in the order the fallback search walks.
 // (Index 6 is "jp_JP" on purpose: the installed file names use it.)
 inline constexpr int kSupportedLocaleCount = 8;
@@ -39,7 +41,9 @@ public:
     static QString MapRegionalLocale(const QString &systemLocale);
     static bool IsSupportedLocale(const QString &locale);
 
-    bool m_bPreviewMode = true;
+    // Read by the model on every thread and switched by the batch run's
+    // thread while the GUI thread reads it: atomic.
+    std::atomic<bool> m_bPreviewMode{true};
     bool m_bRealTimeMode = true;
     QString m_strLocale;
     QTranslator m_Translator;

@@ -12,6 +12,12 @@
 #include <QGroupBox>
 #include <QVarLengthArray>
 
+#include <cstdint>
+#include <memory>
+
+struct BatchRunPlan;
+struct FIBITMAP;
+struct SBatchRunBox;
 class CExposure;
 class CExposureSeries;
 class HDRPreviewLabel;
@@ -64,6 +70,22 @@ public:
     // result stays in the post-processing slot. False when the series has
     // no image or the slot could not take it.
     bool ApplyPostProcessing();
+
+    // A run's development of one box (HDRBatchExposureWidgetRun.cpp), on
+    // the run's thread: they read only the run's snapshot, never a widget.
+    // Each loads the box's files at full size into a new batch series
+    // (`series`, the caller's afterwards) and merges it with the snapshot's
+    // operator. CreateResult then develops it with the snapshot's stack:
+    // the full-size post-processing pixels, valid until the next
+    // development, or null. CreateHDR32Result merges it to a float RGB
+    // bitmap instead, which the caller unloads; null without one.
+    static const uint16_t *CreateResult(const BatchRunPlan &plan, const SBatchRunBox &box,
+                                        std::unique_ptr<CExposureSeries> &series);
+    static FIBITMAP *CreateHDR32Result(const BatchRunPlan &plan, const SBatchRunBox &box,
+                                       std::unique_ptr<CExposureSeries> &series);
+    // The snapshot's stack over the series' full-size image; false when the
+    // image could not be placed in the post-processing slot.
+    static bool ApplyPostProcessing(CExposureSeries &series, const BatchRunPlan &plan);
 
     // `sender` when it is one of the thumbnails that show an image of the
     // series, or the preview label; null otherwise.

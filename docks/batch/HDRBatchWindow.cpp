@@ -110,8 +110,9 @@ HDRBatchWindow::HDRBatchWindow(QWidget *parent, HDROperatorDockWidget *operatorD
 
 HDRBatchWindow::~HDRBatchWindow()
 {
-    // Loads and a previews pass still running are waited for; the boxes go
-    // with their parent.
+    // A run, loads and a previews pass still running are waited for; the
+    // boxes go with their parent.
+    AbandonRun();
     StopPreviews();
     StopLoading();
     delete g_pBatchHoverLabel;

@@ -16,9 +16,13 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
+struct BatchRunPlan;
 class CExposureBatch;
+class HDRBatchProcessThread;
+class HDRProgressThread;
 class HDRBatchExposureWidget;
 class HDRBatchLoadThread;
 class HDRBatchPreviewsThread;
@@ -213,6 +217,15 @@ private:
     // Asks for a folder for `field`, starting at its text or else at the
     // default folder or the remembered one (see the .cpp).
     void SelectFolder(GUI::CLineEdit *field, const QString &defaultFolder, const QString &title);
+    // The run's snapshot of the boxes, the target and the docks.
+    std::shared_ptr<const BatchRunPlan> MakeRunPlan();
+    // Controls, box menus and hover off while a run reads the snapshot.
+    void SetRunControlsEnabled(bool enabled);
+    // During a run a way out becomes a cancel request and waits for
+    // batchProcessFinished; true when the leave was put off so.
+    bool PutOffLeave(int result);
+    // Waits for a run's thread without taking its signals (destruction).
+    void AbandonRun();
 
     int m_bBrowserMode = 0;
     int m_bHDR32Mode = 0;
@@ -244,7 +257,9 @@ public:
     QVarLengthArray<HDRBatchExposureWidget *, 256> m_SeriesBoxes;
     // True once the previews pass has ended (or had nothing to do).
     bool m_bPreviewsDone = true;
-    bool m_bCancelRequested = false;
+    // Set by the stop button (or a leave during a run), read by the run's
+    // thread before each box.
+    std::atomic<bool> m_bCancelRequested{false};
     // Set by the start button, cleared by the reset; a pass that ends
     // starts the run it finds requested.
     bool m_bStartRequested = false;
@@ -258,6 +273,17 @@ public:
     // Counts the passes; a request or an end queued by an earlier pass is
     // recognised by its older number and dropped.
     quint64 m_iPreviewPass = 0;
+
+    // The run (HDRBatchWindowRun.cpp): its progress scope and thread (both
+    // owned, null between runs) and the snapshot its thread works from,
+    // made on the GUI thread at the start and left alone until the end.
+    HDRProgressThread *m_pProgressThread = nullptr;
+    HDRBatchProcessThread *m_pProcessThread = nullptr;
+    std::shared_ptr<const BatchRunPlan> m_pRunPlan;
+    // A way out taken during a run (Escape, the close box, done) waits for
+    // the run's end: the result it asked for, -1 while none is pending.
+    int m_iLeaveAfterRun = -1;
+    bool runInProgress() const { return m_pProcessThread != nullptr; }
 
     // What the show actions changed, put back by the leave actions.
     int m_iSavedStructureType = 0;

@@ -120,5 +120,3 @@ void HDRBatchWindow::previewsThreadFinished()
     if (m_bStartRequested)
         StartBatchProcessing();
 }
-
-void HDRBatchWindow::StartBatchProcessing() { std::printf("HDRBatchWindow::StartBatchProcessing(): not built\r\n"); }

@@ -55,12 +55,20 @@ void HDRBatchWindow::showEvent(QShowEvent *event)
 
 void HDRBatchWindow::reject()
 {
+    if (PutOffLeave(QDialog::Rejected))
+        return;
     DoLeaveBatchWindowActions();
     HDRInfoDialog::reject();
 }
 
 void HDRBatchWindow::closeEvent(QCloseEvent *event)
 {
+    // During a run the window stays until the run has ended.
+    if (PutOffLeave(QDialog::Rejected))
+    {
+        event->ignore();
+        return;
+    }
     DoLeaveBatchWindowActions();
     // A visible dialog's close handling calls reject, whose leave actions
     // then find the batch mode off and change nothing twice.
@@ -69,6 +77,8 @@ void HDRBatchWindow::closeEvent(QCloseEvent *event)
 
 void HDRBatchWindow::done(int result)
 {
+    if (PutOffLeave(result))
+        return;
     // Every way out has left already; a way that did not (accept) still
     // must not keep the engine in the batch configuration.
     DoLeaveBatchWindowActions();

@@ -2855,6 +2855,53 @@
         <source>Bild entfernen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchProcessThread</name>
+    <message>
+        <source>abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -3160,6 +3207,18 @@
     </message>
     <message>
         <source>HDRBatchWindow Infotext vornel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15620,6 +15679,10 @@
     </message>
     <message>
         <source>Verlauf aktualisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

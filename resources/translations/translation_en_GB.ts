@@ -2867,6 +2867,53 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <source>Bild entfernen</source>
         <translation>Remove image</translation>
     </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Image preparation</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>The exposure series could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation>Post-processing</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchProcessThread</name>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>completed</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>estimated time remaining</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Saving</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Not enough memory</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -3173,6 +3220,18 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     <message>
         <source>HDRBatchWindow Infotext vornel</source>
         <translation>&lt;p&gt;&lt;b&gt;Batch processing&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Choose a source and a target folder. Every image found is shown as a box with a preview of its result: merged with the current HDR operator and developed with the chosen post-processing preset. Untick the boxes you want to leave out, then start the processing; the results are saved in the target folder in the chosen format.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>starting...</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Starting batch processing</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Cancelling</translation>
     </message>
 </context>
 <context>
@@ -15637,6 +15696,10 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     <message>
         <source>Verlauf aktualisieren</source>
         <translation>Updating history</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Batch processing</translation>
     </message>
 </context>
 <context>
