@@ -6,6 +6,7 @@
 // (named after its builder); this file's class is the frame they share.
 #pragma once
 
+#include "app/project/IProject.h"
 #include "engine/pipeline/postprocessing/PPOperator.h"
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/view/MP_LutLook.h"
@@ -74,7 +75,10 @@ struct SOptimizerControl
     float m_fSavedLearnedTrend = 0.0f;
 };
 
-class HDRPostProcessingDockWidget : public HDRDockWidget, public ILayoutDock, public IHandOverDock
+class HDRPostProcessingDockWidget : public HDRDockWidget,
+                                    public ILayoutDock,
+                                    public IHandOverDock,
+                                    public IProject
 {
     Q_OBJECT
 
@@ -255,6 +259,9 @@ public:
     // Applies the chosen film type to the controls, the preset tiles and the
     // current stack, without recomputing.
     void handleFilmTypIndexChanged();
+    // The graining slider's default becomes the chosen film type's grain
+    // strength, and the slider goes to it (signals blocked).
+    void resetFilmTypGrainingToType();
     // The order flag from the pre button; recomputes only with a film type.
     void SetFilmTypPrePost();
     // The film type, its two sliders and the table, into the snapshot.
@@ -909,6 +916,14 @@ public:
     GUI::CLineEdit *m_pWebAnimAuthorLineEdit = nullptr;
     HDRSlider *m_pWebAnimQualitySlider = nullptr;
     GUI::CPushButton *m_pWebAnimSaveButton = nullptr;
+
+    // --- Project state -----------------------------------------------------------
+    // The dock's keys below "PostProcessingDock/" (DockProjectKeys.h lists
+    // them) and the look as "lut.cube" in the data folder. Saving changes
+    // nothing and fails only when the look could not be written; loading
+    // restores controls, engine flags and stencils but computes nothing.
+    bool SaveProject(QSettings *settings, const QString &dataPath) override;
+    void LoadProject(QSettings *settings, const QString &dataPath) override;
 
     // --- Sections and styles -----------------------------------------------------
     // The settings folder handed over by the main window (empty until then).
