@@ -17,6 +17,7 @@
 #include "engine/runtime/kernelkit/MP_PreSmoothing.h"
 #include "gui/style/StyleSheets.h"
 #include "gui/toolkit/Dialog.h"
+#include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/DialogRunner.h"
 #include "gui/toolkit/Options.h"
 #include "mainwindow/LayoutHooks.h"
@@ -141,6 +142,8 @@ void ResetSubWindows(HDRMainWindow &window)
     // exactly once.
     ILayoutDock::Of(window.m_pTimelineDock).Clear();
     ToolWindow(window, "stencil_painter_window").ResetStencils();
+    // The stencils themselves sit with the host until the painter holds them.
+    IDockHost::Get().ResetStencils();
     Call(hooks.resetSequencePlayer, window.m_pSequencePlayer);
     ToolWindow(window, "selective_painter_window").Clear();
     Call(hooks.clearColorModule, Child(window, kColorModuleObjectName));

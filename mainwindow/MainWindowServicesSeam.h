@@ -258,12 +258,14 @@ public:
             clear(window);
         return true;
     }
-    bool ResetStencils() override
+    bool ClearStencilPainter() override
     {
         QWidget *window = Child("stencil_painter_window");
         if (!window)
             return false;
         IToolWindowHooks::Of(window).ResetStencils();
+        // The stencil slots projects store are held here for the painter.
+        ResetStencils();
         return true;
     }
     bool isRealtimeModeButtonChecked() override { return HasView() && View().IsRealtimeModeChecked(); }

@@ -71,7 +71,7 @@ bool IDockHost::ClearSelectivePainter() { return false; }
 
 bool IDockHost::ClearColorModule() { return false; }
 
-bool IDockHost::ResetStencils() { return false; }
+bool IDockHost::ClearStencilPainter() { return false; }
 
 bool IDockHost::isRealtimeModeButtonChecked() { return false; }
 

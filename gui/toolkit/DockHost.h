@@ -6,6 +6,7 @@
 #pragma once
 
 #include "gui/toolkit/MainWindowServices.h"
+#include "gui/toolkit/StencilSettings.h"
 
 #include <cstdint>
 
@@ -98,6 +99,14 @@ public:
     // its own button, 31 for a transfer); for a type it preselects that
     // mask.
     virtual bool ShowStencilPainter(uint16_t *rgb16, int width, int height) = 0;
+    // The stencil painter's MP_MAX_STENCILS stencil slots, which projects
+    // store: the number in use (always the first ones), slot `index` (the
+    // defaults for an unused slot or an index past the last), a slot filled
+    // and marked used (an index past the last is ignored), all emptied.
+    virtual unsigned UsedStencilCount() = 0;
+    virtual const SStencilSettings &StencilSettings(unsigned index) = 0;
+    virtual void SetStencilSettings(unsigned index, const SStencilSettings &settings) = 0;
+    virtual void ResetStencils() = 0;
     virtual bool ShowColorModule() = 0;
     virtual bool ShowSelectivePainter(int mode) = 0;
     virtual bool ShowSelectivePainterForType(int mode, SSePa_TypeId type) = 0;
@@ -202,7 +211,7 @@ public:
     // with nothing done, while the main window has no such window.
     virtual bool ClearSelectivePainter();
     virtual bool ClearColorModule();
-    virtual bool ResetStencils();
+    virtual bool ClearStencilPainter();
     // The image view's real-time button "Echtzeitberechnung an/aus": whether
     // it is checked (false without a view), and toggled as a click would
     // (nothing without a view).
@@ -255,6 +264,14 @@ public:
     void setUndo() override;
     void SaveFocusPeakingMask(int width, int height, const uint16_t *mask) override;
     bool ShowStencilPainter(uint16_t *rgb16, int width, int height) override;
+    // Until the stencil painter is built the host holds its slots.
+    unsigned UsedStencilCount() override { return m_StencilSlots.UsedStencilCount(); }
+    const SStencilSettings &StencilSettings(unsigned index) override { return m_StencilSlots.StencilSettings(index); }
+    void SetStencilSettings(unsigned index, const SStencilSettings &settings) override
+    {
+        m_StencilSlots.SetStencilSettings(index, settings);
+    }
+    void ResetStencils() override { m_StencilSlots.ResetStencils(); }
     bool ShowColorModule() override;
     bool ShowSelectivePainter(int mode) override;
     bool ShowSelectivePainterForType(int mode, SSePa_TypeId type) override;
@@ -271,4 +288,7 @@ public:
     // without a main window: no choice (-1), logged.
     bool ShowGeometryPainter(IPositionPicker &picker, const QString &title) override;
     int ChooseGradientPreset() override;
+
+private:
+    CStencilSlots m_StencilSlots;
 };

@@ -143,23 +143,26 @@ void HDRPostProcessingDockWidget::handleFilmTypIndexChanged()
         const QSignalBlocker blocker(m_pFilmTypIntensitySlider);
         m_pFilmTypIntensitySlider->setRelativeValue(1.0f);
     }
-    {
-        // The index comes from the combo's own item data, so it always names
-        // a row that was read; the guard covers a table read short.
-        const int type = filmType();
-        const float strength = (type >= 0 && type < kMaxFilmTypes) ? m_FilmTypes[type].grainStrength() : 0.0f;
-        // Truncated in single precision, as the file's value is a float: a
-        // grainstrength of 0.35 is 35 %, not the 34 that the float's double
-        // value (0.34999999...) would truncate to.
-        HDRSlider *slider = m_pFilmTypGrainingSlider;
-        const float width = static_cast<float>(slider->maximum() - slider->minimum());
-        const QSignalBlocker blocker(slider);
-        slider->setDefaultValue(slider->minimum() + static_cast<int>(width * std::clamp(strength, 0.0f, 1.0f)));
-        slider->resetToDefault();
-    }
+    resetFilmTypGrainingToType();
     IDockHost::Get().setFilmTypeOnAllPresets(filmType());
     if (currentPostProcessing)
         currentPostProcessing->SetFilmType(filmType());
+}
+
+void HDRPostProcessingDockWidget::resetFilmTypGrainingToType()
+{
+    // The index comes from the combo's own item data, so it always names
+    // a row that was read; the guard covers a table read short.
+    const int type = filmType();
+    const float strength = (type >= 0 && type < kMaxFilmTypes) ? m_FilmTypes[type].grainStrength() : 0.0f;
+    // Truncated in single precision, as the file's value is a float: a
+    // grainstrength of 0.35 is 35 %, not the 34 that the float's double
+    // value (0.34999999...) would truncate to.
+    HDRSlider *slider = m_pFilmTypGrainingSlider;
+    const float width = static_cast<float>(slider->maximum() - slider->minimum());
+    const QSignalBlocker blocker(slider);
+    slider->setDefaultValue(slider->minimum() + static_cast<int>(width * std::clamp(strength, 0.0f, 1.0f)));
+    slider->resetToDefault();
 }
 
 void HDRPostProcessingDockWidget::filmTypIndexChanged()

@@ -6,9 +6,9 @@
 // (named after its builder); this file's class is the frame they share.
 #pragma once
 
+#include "app/project/IProject.h"
 #include "engine/pipeline/postprocessing/PPOperator.h"
 #include "engine/runtime/core/MP_Params.h"
-#include "app/project/IProject.h"
 #include "engine/view/MP_LutLook.h"
 #include "gui/toolkit/DockWidget.h"
 #include "mainwindow/LayoutHooks.h"
@@ -88,12 +88,6 @@ public:
     // the real-time animation's and the panorama mode's texts, the same in
     // every state.
     void infoText(QString &text) override;
-
-    // --- Project participant ----------------------------------------------------
-    // The dock takes part in every project from its construction on; it
-    // writes no keys of its own yet, so saving always succeeds.
-    bool SaveProject(QSettings *settings, const QString &dataPath) override;
-    void LoadProject(QSettings *settings, const QString &dataPath) override;
 
     // --- Recalculation --------------------------------------------------------
     // The request every change of the result ends in: raise both change flags
@@ -270,6 +264,9 @@ public:
     // Applies the chosen film type to the controls, the preset tiles and the
     // current stack, without recomputing.
     void handleFilmTypIndexChanged();
+    // The graining slider's default becomes the chosen film type's grain
+    // strength, and the slider goes to it (signals blocked).
+    void resetFilmTypGrainingToType();
     // The order flag from the pre button; recomputes only with a film type.
     void SetFilmTypPrePost();
     // The film type, its two sliders and the table, into the snapshot.
@@ -932,6 +929,14 @@ public:
     GUI::CLineEdit *m_pWebAnimAuthorLineEdit = nullptr;
     HDRSlider *m_pWebAnimQualitySlider = nullptr;
     GUI::CPushButton *m_pWebAnimSaveButton = nullptr;
+
+    // --- Project state -----------------------------------------------------------
+    // The dock's keys below "PostProcessingDock/" (DockProjectKeys.h lists
+    // them) and the look as "lut.cube" in the data folder. Saving changes
+    // nothing and fails only when the look could not be written; loading
+    // restores controls, engine flags and stencils but computes nothing.
+    bool SaveProject(QSettings *settings, const QString &dataPath) override;
+    void LoadProject(QSettings *settings, const QString &dataPath) override;
 
     // --- Sections and styles -----------------------------------------------------
     // The settings folder handed over by the main window (empty until then).

@@ -38,7 +38,7 @@ void HDRPostProcessingDockWidget::resetAllEffects(bool resetLut)
     if (IsChecked(m_pColorModuleActiveButton))
         host.ClearColorModule();
     if (IsChecked(m_pStencilActiveButton))
-        host.ResetStencils();
+        host.ClearStencilPainter();
     // 7., 8. The click unchecks the button, and its slot commits.
     if (IsChecked(m_pGrainAnalogButton))
         m_pGrainAnalogButton->click();

@@ -278,7 +278,7 @@ TEST_F(MainWindowSharedServices, DockClearsTheModuleWindowsTheWindowHas)
     ::testing::internal::CaptureStdout();
     EXPECT_TRUE(host.ClearSelectivePainter());
     EXPECT_TRUE(host.ClearColorModule());
-    EXPECT_TRUE(host.ResetStencils());
+    EXPECT_TRUE(host.ClearStencilPainter());
     std::string log = ::testing::internal::GetCapturedStdout();
     EXPECT_NE(log.find("CSelectivePainter::Clear(): not built"), std::string::npos) << log;
     EXPECT_NE(log.find("CStencilPainter::ResetStencils(): not built"), std::string::npos) << log;
@@ -292,7 +292,7 @@ TEST_F(MainWindowSharedServices, DockClearsTheModuleWindowsTheWindowHas)
     ::testing::internal::CaptureStdout();
     EXPECT_FALSE(host.ClearSelectivePainter());
     EXPECT_FALSE(host.ClearColorModule());
-    EXPECT_FALSE(host.ResetStencils());
+    EXPECT_FALSE(host.ClearStencilPainter());
     log = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(log.find("not built"), std::string::npos) << log;
     EXPECT_EQ(g_pClearedColorModule, nullptr);

@@ -237,9 +237,9 @@ bool CRecordingDockHost::ClearColorModule()
     return m_bHasModuleWindows;
 }
 
-bool CRecordingDockHost::ResetStencils()
+bool CRecordingDockHost::ClearStencilPainter()
 {
-    Record(QStringLiteral("ResetStencils"));
+    Record(QStringLiteral("ClearStencilPainter"));
     return m_bHasModuleWindows;
 }
 

@@ -196,13 +196,13 @@ public:
     bool IsAddonActive(int index) override;
     // Resetting every effect and copying the result to the source, recorded
     // by name: "ClearSelectivePainter", "ClearColorModule" and
-    // "ResetStencils" (answering m_bHasModuleWindows), "CalcHDRWithProgress"
+    // "ClearStencilPainter" (answering m_bHasModuleWindows), "CalcHDRWithProgress"
     // (then m_OnCalcHDR runs) and "toggleRealtimeModeButton", which flips
     // m_bRealtimeChecked as the button would. The undo point ("setUndo")
     // runs m_OnSetUndo after it was recorded (a look at the state it keeps).
     bool ClearSelectivePainter() override;
     bool ClearColorModule() override;
-    bool ResetStencils() override;
+    bool ClearStencilPainter() override;
     bool isRealtimeModeButtonChecked() override { return m_bRealtimeChecked; }
     void toggleRealtimeModeButton() override;
     void CalcHDRWithProgress() override;

@@ -216,7 +216,7 @@ TEST_F(CopyToOriginal, LoadedExposuresTakeTheResultAndSyntheticOnesAreRemadeFrom
     EXPECT_EQ(m_Host.Names(), QStringList({"setUndo", "StoreViewState", "WaitForPresetPreviews",
                                            // every effect reset
                                            "updateCurrentPostProcessing", "highlightPostProcessingDockWidget",
-                                           "ClearSelectivePainter", "ClearColorModule", "ResetStencils",
+                                           "ClearSelectivePainter", "ClearColorModule", "ClearStencilPainter",
                                            "CalcHDRWithProgress", "updateCurrentPostProcessing", "RestoreViewState",
                                            "ResetPresetPreviewStates(true)"}));
     // The final request, in the mode of the start, raises the pending flag
@@ -243,7 +243,7 @@ TEST_F(CopyToOriginal, PreviewAndRealTimeModesAreOffForTheCopyAndRestoredAfterIt
          {"toggleRealtimeModeButton", "togglePreviewModeButton"}},
     };
     const QStringList reset = {"updateCurrentPostProcessing", "highlightPostProcessingDockWidget",
-                               "ClearSelectivePainter", "ClearColorModule", "ResetStencils"};
+                               "ClearSelectivePainter", "ClearColorModule", "ClearStencilPainter"};
     for (const auto &c : cases)
     {
         SCOPED_TRACE(testing::Message() << "preview " << c.preview << ", real time " << c.realtime);

@@ -39,7 +39,7 @@ void SwitchOptimizersOff(Dock &dock)
 // start) asks of the host: the stack's all-off click (its recomputation,
 // then the dock raised) and the three windows' contents cleared.
 const QStringList kQuietReset = {"updateCurrentPostProcessing", "highlightPostProcessingDockWidget",
-                                 "ClearSelectivePainter", "ClearColorModule", "ResetStencils"};
+                                 "ClearSelectivePainter", "ClearColorModule", "ClearStencilPainter"};
 
 class ResetAllEffects : public DockArea
 {
