@@ -185,7 +185,9 @@ TEST(RawformatPage, AFilterShowsItsLineAndOneSectionAndAnIndexWithoutMakerShowsA
         const QStringList headings = SectionHeadings(page);
         ASSERT_EQ(headings.size(), c.sections);
         if (c.filter)
+        {
             EXPECT_TRUE(headings.front().startsWith(QString(c.filter) + " ("));
+        }
     }
     EXPECT_EQ(SectionHeadings(RawformatPageHtml(cameras, makers, ComboIndexOf(makers, "Ricoh"), title)),
               QStringList{"Ricoh (16)"});

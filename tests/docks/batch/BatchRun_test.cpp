@@ -78,7 +78,7 @@ public:
     }
     bool WaitWrites(int count)
     {
-        return QTest::qWaitFor([&] { return Writes().size() >= count; }, kWaitMs);
+        return QTest::qWaitFor([&] { return Writes().size() >= size_t(count); }, kWaitMs);
     }
     std::vector<SWrite> Writes()
     {

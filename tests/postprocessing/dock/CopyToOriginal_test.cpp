@@ -135,7 +135,7 @@ protected:
     // the result is recomputed in it.
     void TogglePreview()
     {
-        bool &preview = RuntimeOptions::Instance().m_bPreviewMode;
+        std::atomic<bool> &preview = RuntimeOptions::Instance().m_bPreviewMode;
         preview = !preview;
         ShowResult(preview);
     }

@@ -226,7 +226,9 @@ TEST_F(DockProjectState, EveryKeyReadBackReturnsTheSavedStateAndSavingChangesNot
     for (const SProjectKey &row : ProjectKeys())
     {
         if (ReadBack(row))
+        {
             EXPECT_EQ(after.at(row.key), expected.at(row.key)) << row.key;
+        }
     }
     // A few targets looked at directly, and the engine flags that follow
     // their buttons.

@@ -330,11 +330,6 @@ TEST_F(FilterStack, ContextSignalsClickTheirHiddenButtons)
 TEST_F(FilterStack, AreaControlsReachTheirSlots)
 {
     HDRPostProcessingDockWidget &dock = *m_pDock;
-    const auto logOf = [](const std::function<void()> &action) {
-        ::testing::internal::CaptureStdout();
-        action();
-        return ::testing::internal::GetCapturedStdout();
-    };
     // The two view switches set their engine flags.
     dock.m_pPanoramaModeCheckBox->click();
     EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);

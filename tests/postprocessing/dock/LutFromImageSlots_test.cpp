@@ -246,7 +246,7 @@ TEST_F(LutFromImages, ImagePairLearntAtFullSize)
     m_pDock->lutLoadFromImageButtonClicked();
     // Preview mode and real-time calculation on; the switches are the test's.
     RuntimeOptions::Instance().m_bPreviewMode = true;
-    m_Host.m_OnTogglePreview = [] { RuntimeOptions::Instance().m_bPreviewMode ^= true; };
+    m_Host.m_OnTogglePreview = [] { RuntimeOptions::Instance().m_bPreviewMode = !RuntimeOptions::Instance().m_bPreviewMode; };
     m_Host.m_bRealtimeChecked = true;
     bool previewModeAtTheMerge = true;
     m_Host.m_OnCalcHDR = [&] { previewModeAtTheMerge = RuntimeOptions::Instance().m_bPreviewMode; };
