@@ -202,6 +202,15 @@ void HDRPresetsDockWidget::deletePresetClicked(HDRPresetGroupBox *pPresetGroupBo
         if (highlighted)
             ActivateFirstPresetInCategory();
     }
+    // The deleted tile's stack is the one the main window and the
+    // post-processing dock work on. When the search leaves no tile to take
+    // over, it is emptied under "Alle", so that one does and nothing keeps
+    // pointing at the stack that goes with the tile.
+    if (highlighted && !selectedPresetGroupBox() && !m_vCategoryButtons.isEmpty())
+    {
+        resetSearchFilter();
+        m_vCategoryButtons[0]->click();
+    }
     // 6.
     FillFilterTagComboBoxFromPresets();
 }

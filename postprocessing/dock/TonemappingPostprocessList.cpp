@@ -99,7 +99,6 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
 {
     const int tier = dock::ScreenTier();
     const int buttonHeight = dock::WideScreen() ? 28 : 20;
-    IDockHost *host = &IDockHost::Get();
 
     const auto makeImportanceButtons = [this, buttonHeight](HDRCollapsible *group, const auto &table, int width,
                                                             void (HDRPostProcessingDockWidget::*slot)()) {
@@ -197,7 +196,9 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
         m_pFilterButtonLayout->addWidget(button);
         button->setFixedSize(18, 18);
         connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::filterButtonClicked);
-        connect(button, &QPushButton::clicked, this, [host] { host->highlightPostProcessingDockWidget(); });
+        // The host is looked up at the click: the dock is built before the
+        // main window installs its services.
+        connect(button, &QPushButton::clicked, this, [] { IDockHost::Get().highlightPostProcessingDockWidget(); });
         // The filter is worked through the filter list's context menu; the
         // row is in no widget, so the buttons would stand over the dock.
         button->hide();

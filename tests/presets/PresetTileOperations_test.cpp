@@ -7,6 +7,7 @@
 
 #include "app/statistic/HDRStatistic.h"
 #include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/LineEdit.h"
 #include "gui/toolkit/PushButtons.h"
 #include "tests/support/OptionValues.h"
 
@@ -289,6 +290,35 @@ TEST_F(PresetTileOperationsTest, DeletingRemovesTheTileAfterItsSignalAndKeepsThe
         EXPECT_EQ(dock->m_pFilterTagComboBox->findText(QStringLiteral("eins")), -1) << c.why << ": its tag goes too";
         m_pWindow.reset();
     }
+}
+
+TEST_F(PresetTileOperationsTest, DeletingTheOnlyTileTheSearchShowsHandsTheSelectionToAnother)
+{
+    // Otherwise nothing takes over, and the main window keeps working on the
+    // stack destroyed with the tile.
+    testsupport::COptionValues options;
+    options.m_Values.insert(QStringLiteral("automatics/m_pAutoSafeBoxCheckBox"), false);
+    presetstest::ClearSettingsFolder();
+    Shipped(0, QStringLiteral("natural"));
+    Shipped(1, QStringLiteral("landscape"));
+    User(0, QStringLiteral("Eins"), QStringLiteral("eins"));
+    HDRPresetsDockWidget *dock = MakeDock();
+    m_pWindow->show();
+    dock->m_vCategoryButtons[0]->click();
+    dock->m_pSearchLineEdit->setText(QStringLiteral("Eins"));
+    ASSERT_TRUE(Tile(0)->isHidden());
+    QTest::mouseClick(Tile(2)->m_pPictureLabel, Qt::LeftButton);
+    ASSERT_EQ(Highlighted(), std::vector<int>{2});
+    m_Emissions.clear();
+
+    Tile(2)->m_pDeleteButton->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(dock->m_pSearchLineEdit->text().isEmpty());
+    EXPECT_EQ(Checked(), std::vector<int>{0});
+    EXPECT_EQ(Highlighted(), std::vector<int>{0});
+    ASSERT_EQ(m_Emissions.size(), 1u);
+    EXPECT_EQ(m_Emissions[0].tile, Tile(0));
 }
 
 TEST_F(PresetTileOperationsTest, UnmarkingAFavouriteFiltersTheFavouritesAgain)
