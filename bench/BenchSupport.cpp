@@ -17,7 +17,10 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 const std::vector<uint16_t> &BenchNoiseRGB16()
 {
@@ -213,4 +216,20 @@ void BenchPerspectivePosition(double tilt, int x, int y, float &sx, float &sy)
     const double ty = std::log((y - cy) * (-(tilt - 0.5) / kBenchHeight) + 1.0);
     sx = (float)(x - (x - cx) * ty);
     sy = (float)(y - (y - cy) * ty);
+}
+
+CQuietStdout::CQuietStdout()
+{
+    std::fflush(stdout);
+    m_iSaved = dup(STDOUT_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    close(null);
+}
+
+CQuietStdout::~CQuietStdout()
+{
+    std::fflush(stdout);
+    dup2(m_iSaved, STDOUT_FILENO);
+    close(m_iSaved);
 }

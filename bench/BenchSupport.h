@@ -100,3 +100,17 @@ public:
 private:
     int m_iSaved;
 };
+
+// Sends standard output to /dev/null while it lives, so that the timing and
+// log lines of the code under measurement stay out of the report.
+class CQuietStdout
+{
+public:
+    CQuietStdout();
+    ~CQuietStdout();
+    CQuietStdout(const CQuietStdout &) = delete;
+    CQuietStdout &operator=(const CQuietStdout &) = delete;
+
+private:
+    int m_iSaved = -1;
+};

@@ -12,9 +12,6 @@
 #include <cstdio>
 #include <vector>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace
 {
 // The result: the photo frame with its channels turned and darkened, so
@@ -34,29 +31,6 @@ const std::vector<uint16_t> &ResultImage()
     }();
     return result;
 }
-
-// The timing line of the darkened passes goes to /dev/null.
-class CQuietStdout
-{
-public:
-    CQuietStdout()
-    {
-        std::fflush(stdout);
-        m_iSaved = dup(STDOUT_FILENO);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        close(null);
-    }
-    ~CQuietStdout()
-    {
-        std::fflush(stdout);
-        dup2(m_iSaved, STDOUT_FILENO);
-        close(m_iSaved);
-    }
-
-private:
-    int m_iSaved = -1;
-};
 
 void BM_ImageDifferenceLut(benchmark::State &state)
 {

@@ -3,6 +3,7 @@
 // plainest reading of the same file: QFile::readAll and std::from_chars over
 // its bytes, three numbers per data line. Both in one run, so the price of
 // the dock's line rules is visible.
+#include "bench/BenchSupport.h"
 #include "bench/BenchWidgetsMain.h"
 #include "postprocessing/dock/CubeLutFile.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
@@ -18,9 +19,6 @@
 #include <cstring>
 #include <memory>
 #include <vector>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace
 {
@@ -41,30 +39,6 @@ const QString &LookFile()
     }();
     return path;
 }
-
-// The dock prints its construction and every load; the report stays clean
-// while this scope sends standard output to /dev/null.
-class CQuietStdout
-{
-public:
-    CQuietStdout()
-    {
-        std::fflush(stdout);
-        m_iSaved = dup(STDOUT_FILENO);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        close(null);
-    }
-    ~CQuietStdout()
-    {
-        std::fflush(stdout);
-        dup2(m_iSaved, STDOUT_FILENO);
-        close(m_iSaved);
-    }
-
-private:
-    int m_iSaved = -1;
-};
 
 void BM_LoadLUTFromFile(benchmark::State &state)
 {
