@@ -14,12 +14,15 @@
 #include "mainwindow/ProjectResetHooks.h"
 #include "mainwindow/SeriesEditHooks.h"
 #include "model/CurrentExposureSeries.h"
+#include "model/Exposure.h"
 #include "model/ExposureSeries.h"
 #include "model/imagefiles/ImageFileLoad.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QDockWidget>
+
+#include <algorithm>
 
 class HDRMainWindow::CServices : public CStandInDockHost
 {
@@ -219,6 +222,17 @@ public:
     bool HasCollapsibleState(const QString &key) override { return HDRMainWindow::HasCollapsibleState(key); }
     bool LoadCollapsibleState(const QString &key) override { return HDRMainWindow::LoadCollapsibleState(key); }
     void rawModule() override { m_Window.rawModule(); }
+    // The presets' gallery: the unprocessed master and its camera.
+    const uint16_t *GetMasterExposureImage(int &width, int &height) override
+    {
+        return m_Window.GetMasterExposureImage(width, height);
+    }
+    void MasterCameraInfo(QString &model, int &iso) override
+    {
+        const CExposure *master = g_pCurrentExposureSeries ? g_pCurrentExposureSeries->m_pMaster : nullptr;
+        model = master ? master->GetCameraModel() : QString();
+        iso = master ? std::max(0, master->GetISO()) : 0;
+    }
     // The looks made from images.
     int LoadImageWithProgress(const QString &path, int width, int height, uint16_t *rgb16, int &fileWidth,
                               int &fileHeight) override

@@ -184,6 +184,16 @@ private:
     // The tile a preset copy named `name` in a project's data folder belongs
     // to, or null.
     HDRPresetGroupBox *TileForPresetCopy(const QString &dataPath, const QString &name);
+    // The tiles the filters show, in tile order, at most `limit` of them.
+    QVector<HDRPresetGroupBox *> ShownPresetGroupBoxes(int limit) const;
+    // The last tile in order whose picture is highlighted, or null.
+    HDRPresetGroupBox *LastHighlightedPresetGroupBox() const;
+    // Every highlight removed, the tile's preset applied by the main window,
+    // then the tile highlighted and scrolled into view.
+    void ApplyPresetGroupBox(HDRPresetGroupBox *tile);
+    // The gallery's page in the gallery folder, then opened by the desktop.
+    void WriteGalleryPage(const QString &galleryFolder, const QString &category, const QString &imageFolder,
+                          const QStringList &images);
 };
 
 extern HDRPresetsDockWidget *g_pPresetsDock;

@@ -6,12 +6,10 @@
 
 #include "app/statistic/HDRStatistic.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
-#include "gui/toolkit/DialogFolders.h"
 #include "gui/toolkit/DialogRunner.h"
 #include "gui/toolkit/FileDialogs.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/MessageBox.h"
-#include "gui/toolkit/Options.h"
 #include "mainwindow/AddonInfo.h"
 #include "platform/RegularFile.h"
 #include "platform/SettingsFolder.h"
@@ -232,9 +230,7 @@ QString HDRPresetsDockWidget::ImportPresetFiles(const QStringList &paths)
 void HDRPresetsDockWidget::importButtonClicked()
 {
     // 1. The options' presets folder wins over the last dialog's folder.
-    const QString presetsFolder = IOptions::Get().path(4);
-    const QString start = presetsFolder.isEmpty() ? LoadLastDialogSetting(QString::fromLatin1(kLastDialogPathKey))
-                                                   : presetsFolder;
+    const QString start = PresetDialogStartFolder();
     // 2. The chosen folder is not remembered.
     QString filter = QStringLiteral("ini (*.ini)");
     const QStringList files =

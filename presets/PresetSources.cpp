@@ -1,5 +1,8 @@
 #include "presets/PresetSources.h"
 
+#include "gui/toolkit/DialogFolders.h"
+#include "gui/toolkit/Options.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -54,4 +57,10 @@ QStringList ListPresetFiles(const QString &folder, const QString &pattern)
         paths.append(path);
     }
     return paths;
+}
+
+QString PresetDialogStartFolder()
+{
+    const QString presetsFolder = IOptions::Get().path(4);
+    return presetsFolder.isEmpty() ? LoadLastDialogSetting(QString::fromLatin1(kLastDialogPathKey)) : presetsFolder;
 }

@@ -39,3 +39,7 @@ void ExitForMissingPresets(int code);
 // wildcard `pattern`, sorted by file name (letter case counts). A missing
 // folder lists nothing.
 QStringList ListPresetFiles(const QString &folder, const QString &pattern);
+
+// Where the import and export dialogs start: the options' presets folder
+// when the user set one, else the folder of the last file dialog.
+QString PresetDialogStartFolder();

@@ -3,6 +3,7 @@
 #include "gui/toolkit/ParameterSlider.h"
 
 #include <cstdio>
+#include <new>
 
 namespace
 {
@@ -47,6 +48,19 @@ const uint16_t *IDockHost::GetSeriesImage(int &width, int &height)
 }
 
 bool IDockHost::isImageViewMouseInside() { return false; }
+
+const uint16_t *IDockHost::GetMasterExposureImage(int &width, int &height)
+{
+    width = 0;
+    height = 0;
+    return nullptr;
+}
+
+void IDockHost::MasterCameraInfo(QString &model, int &iso)
+{
+    model.clear();
+    iso = 0;
+}
 
 void IDockHost::ShowCompareWindow(const QString &, const uint16_t *, int, int, const uint16_t *, int, int)
 {
@@ -197,3 +211,17 @@ int CStandInDockHost::ChooseTexture(const HDRSlider &slider)
 void CStandInDockHost::MarkProjectModified() { LogNotBuilt("MarkProjectModified"); }
 
 void CStandInDockHost::SetSliderInfoText(const QString &) {}
+
+std::unique_ptr<uint8_t[]> CopyCurrentResultPicture(IDockHost &host, int &width, int &height)
+{
+    const uint16_t *pixels = host.GetCurrentResultImage(width, height);
+    if (!pixels || width <= 0 || height <= 0)
+        return nullptr;
+    const size_t count = size_t(width) * size_t(height) * 3;
+    std::unique_ptr<uint8_t[]> picture(new (std::nothrow) uint8_t[count]);
+    if (!picture)
+        return nullptr;
+    for (size_t i = 0; i < count; ++i)
+        picture[i] = static_cast<uint8_t>(pixels[i] >> 8);
+    return picture;
+}

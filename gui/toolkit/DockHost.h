@@ -9,6 +9,7 @@
 #include "gui/toolkit/StencilSettings.h"
 
 #include <cstdint>
+#include <memory>
 
 class HDRAlgorithmBrowser;
 class IPositionPicker;
@@ -230,7 +231,22 @@ public:
     // without a main window, logged "not built".
     virtual int LoadImageWithProgress(const QString &path, int width, int height, uint16_t *rgb16, int &fileWidth,
                                       int &fileHeight);
+
+    // --- The presets' gallery ---------------------------------------------------
+    // Not pure: without a main window there is no series. The master
+    // exposure of the current series as loaded, unprocessed, at the size of
+    // the series image (RGB16, rows packed, owned by the main window); null
+    // and 0 x 0 without a series.
+    virtual const uint16_t *GetMasterExposureImage(int &width, int &height);
+    // The EXIF camera model and ISO speed of the current series' master
+    // exposure; empty and 0 without a series or where the file had none.
+    virtual void MasterCameraInfo(QString &model, int &iso);
 };
+
+// The current result as 8-bit RGB (the high byte of every channel), rows
+// packed, for the variant browser; null when there is no result or no memory
+// for the copy.
+std::unique_ptr<uint8_t[]> CopyCurrentResultPicture(IDockHost &host, int &width, int &height);
 
 // Before a host is installed, and behind a host that serves no docks: the
 // services of CStandInMainWindowServices, and dock services that log

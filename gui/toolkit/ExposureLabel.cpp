@@ -31,7 +31,11 @@ QString HDRExposureLabel::HighlightStyle(bool highlighted, int borderWidth)
 
 void HDRExposureLabel::UpdateHighlightStyle(bool highlighted)
 {
-    setStyleSheet(MainWindowServices::Get().ReplaceStyleTokens(HighlightStyle(highlighted, m_iBorderWidth)));
+    // Setting a style sheet re-polishes the label even when it is the same
+    // text; a dock resets the highlight of hundreds of tiles at every click.
+    const QString sheet = MainWindowServices::Get().ReplaceStyleTokens(HighlightStyle(highlighted, m_iBorderWidth));
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
 }
 
 void HDRExposureLabel::SetHighlighted(bool highlighted)

@@ -14,28 +14,11 @@
 
 #include <iostream>
 #include <memory>
-#include <new>
 #include <vector>
 
 namespace
 {
 using Picture = std::unique_ptr<uint8_t[]>;
-
-// The current result as 8-bit RGB (the high byte of every channel), rows
-// packed; null when there is no result or no memory for the copy.
-Picture CopyResult(IDockHost &host, int &width, int &height)
-{
-    const uint16_t *pixels = host.GetCurrentResultImage(width, height);
-    if (!pixels || width <= 0 || height <= 0)
-        return nullptr;
-    const size_t count = size_t(width) * size_t(height) * 3;
-    Picture picture(new (std::nothrow) uint8_t[count]);
-    if (!picture)
-        return nullptr;
-    for (size_t i = 0; i < count; ++i)
-        picture[i] = static_cast<uint8_t>(pixels[i] >> 8);
-    return picture;
-}
 } // namespace
 
 VariantRun::VariantRun(HDRPostProcessingDockWidget &dock, QComboBox &combo)
@@ -91,7 +74,7 @@ bool VariantRun::Run()
         MP_UI_SetGalleryTime(static_cast<float>(MP_TimerElapsedMs(start)));
         int width = 0;
         int height = 0;
-        Picture picture = CopyResult(host, width, height);
+        Picture picture = CopyCurrentResultPicture(host, width, height);
         // An entry without a picture is left out: the browser must never
         // show a slot without one.
         if (!picture || int(pictures.size()) >= CVariantBrowserModel::kSlotCount)

@@ -8882,6 +8882,78 @@
         <source>Ok</source>
         <translation type="unfinished">Ok</translation>
     </message>
+    <message>
+        <source>Leere Auswahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viele Bilder zur Berechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorschaumodus?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Originalbild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

@@ -67,13 +67,6 @@ protected:
     CFixedScreen m_Screen;
 };
 
-// The four editing docks in the order of the display-mode table.
-std::vector<QDockWidget *> EditingDocks(const HDRMainWindow &window)
-{
-    return {window.m_pExposureSeriesDock, window.m_pHDROperatorDock, window.m_pPresetsDockWidget,
-            window.m_pPostProcessingDockWidget};
-}
-
 std::vector<QDockWidget *> AllDocks(const HDRMainWindow &window)
 {
     return {window.m_pExposureSeriesDock, window.m_pHDROperatorDock, window.m_pPresetsDockWidget,

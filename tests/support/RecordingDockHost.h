@@ -161,6 +161,16 @@ public:
     std::vector<uint16_t> m_SeriesImage;
     int m_iSeriesWidth = 0;
     int m_iSeriesHeight = 0;
+    // The gallery's unprocessed master is the series image above; its
+    // camera answers m_strCameraModel and m_iIso. Not recorded.
+    const uint16_t *GetMasterExposureImage(int &width, int &height) override { return GetSeriesImage(width, height); }
+    void MasterCameraInfo(QString &model, int &iso) override
+    {
+        model = m_strCameraModel;
+        iso = m_iIso;
+    }
+    QString m_strCameraModel;
+    int m_iIso = 0;
     bool isImageViewMouseInside() override { return m_bMouseInside; }
     bool m_bMouseInside = true;
     void ShowCompareWindow(const QString &title, const uint16_t *original, int originalWidth, int originalHeight,

@@ -193,7 +193,9 @@ TEST_F(LutDatabase, StyleBrowserShowsEachStyleOnItsOwnAndRestoresTheChoice)
         EXPECT_EQ(m_pDock->m_pLUTDatabaseComboBox->currentIndex(), c.after);
         EXPECT_EQ(m_pDock->lutSize(), c.value > 0 ? 2 : 0);
         if (c.value > 0)
+        {
             EXPECT_FLOAT_EQ(m_pDock->m_afLUT[0], c.value);
+        }
     }
 }
 
