@@ -63,10 +63,11 @@ void HDRPresetsDockWidget::exportButtonClicked()
     QString name = tile->m_pPostProcessing->GetFullDisplayName();
     if (name.isEmpty())
         name = tr("MyPreset");
-    // 4. The chosen folder is not remembered.
+    // 4. The chosen folder is not remembered. A name typed without an
+    // ending gets ".ini", or the import would not list the file.
     QString filter = QStringLiteral("ini (*.ini)");
     const QString path = GUI::GetSaveFileName(this, tr("Preset exportieren"), start + QLatin1Char('/') + name,
-                                              QStringLiteral("ini (*.ini)"), &filter);
+                                              QStringLiteral("ini (*.ini)"), &filter, true);
     if (path.isEmpty())
         return;
     // 5. Written as a user preset; the tile's own preset and file stay.

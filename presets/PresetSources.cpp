@@ -62,5 +62,8 @@ QStringList ListPresetFiles(const QString &folder, const QString &pattern)
 QString PresetDialogStartFolder()
 {
     const QString presetsFolder = IOptions::Get().path(4);
-    return presetsFolder.isEmpty() ? LoadLastDialogSetting(QString::fromLatin1(kLastDialogPathKey)) : presetsFolder;
+    if (!presetsFolder.isEmpty())
+        return presetsFolder;
+    const QString last = LoadLastDialogSetting(QString::fromLatin1(kLastDialogPathKey));
+    return last.isEmpty() ? QDir::homePath() : last;
 }

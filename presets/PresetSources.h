@@ -41,5 +41,6 @@ void ExitForMissingPresets(int code);
 QStringList ListPresetFiles(const QString &folder, const QString &pattern);
 
 // Where the import and export dialogs start: the options' presets folder
-// when the user set one, else the folder of the last file dialog.
+// when the user set one, else the folder of the last file dialog, else the
+// home folder (an empty start would put the export's proposal at "/").
 QString PresetDialogStartFolder();

@@ -445,8 +445,10 @@ TEST_F(PresetRunsTest, ExportOfAShippedPresetWritesAUserPreset)
 
     // Cancelled, then chosen.
     Select(1);
+    // A name typed without an ending gets ".ini".
     const QString path = target.filePath(QStringLiteral("mine.ini"));
-    m_Runner.Then(CScriptedDialogRunner::ChooseFile(QString())).Then(CScriptedDialogRunner::ChooseFile(path));
+    m_Runner.Then(CScriptedDialogRunner::ChooseFile(QString()))
+        .Then(CScriptedDialogRunner::ChooseFile(target.filePath(QStringLiteral("mine"))));
     m_pDock->exportButtonClicked();
     EXPECT_FALSE(QFileInfo::exists(path));
     const qint64 before = QDateTime::currentSecsSinceEpoch();
