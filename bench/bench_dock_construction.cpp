@@ -8,6 +8,7 @@
 #include "engine/runtime/core/MP_SettingsInit.h"
 #include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/PositionPickerSeam.h"
+#include "mainwindow/AddonInfo.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "tools/picker/HDRPositionPicker.h"
 
@@ -29,8 +30,6 @@ int QT_MANGLE_NAMESPACE(qCleanupResources_vornel_operators)();
 
 namespace
 {
-constexpr int kAddonEntries = 128;
-
 // The main window's part: a settings folder with an add-on table whose
 // entries are all active (`withAddons`) or all empty.
 class CBenchHost : public CStandInDockHost
@@ -40,7 +39,7 @@ public:
     {
         const QString folder = m_Folder.path() + QStringLiteral("/Addons/xml/");
         QDir().mkpath(folder);
-        for (int entry = 0; entry < kAddonEntries && withAddons; ++entry)
+        for (int entry = 0; entry < eMAX_ADDONS && withAddons; ++entry)
         {
             // Two operators per file, one with the three usual controls.
             QFile file(folder + FileName(entry));
@@ -69,9 +68,9 @@ public:
     QString settingsFolder() override { return m_Folder.path() + QLatin1Char('/'); }
     QString GetAddonXmlFile(int index) override
     {
-        return m_bWithAddons && index >= 0 && index < kAddonEntries ? FileName(index) : QString();
+        return m_bWithAddons && index >= 0 && index < eMAX_ADDONS ? FileName(index) : QString();
     }
-    bool IsAddonActive(int index) override { return m_bWithAddons && index >= 0 && index < kAddonEntries; }
+    bool IsAddonActive(int index) override { return m_bWithAddons && index >= 0 && index < eMAX_ADDONS; }
 
 private:
     static QString FileName(int entry) { return QStringLiteral("addon%1.xml").arg(entry, 3, 10, QLatin1Char('0')); }

@@ -4,11 +4,10 @@
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "gui/toolkit/ComboBox.h"
-#include "gui/toolkit/DialogRunner.h"
 #include "gui/toolkit/ExposureLabel.h"
 #include "gui/toolkit/HandlerGuard.h"
 #include "gui/toolkit/MainWindowServices.h"
-#include "gui/toolkit/MessageBox.h"
+#include "gui/toolkit/MessageBoxes.h"
 #include "gui/toolkit/TextHelpers.h"
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/HDRPresetsDockWidget.h"
@@ -265,19 +264,15 @@ void HDRPresetCombineWindow::confirmClicked()
     RunGuarded("HDRPresetCombineWindow::confirmClicked", [this] {
         // 1.
         CPostProcessing *result = m_pResultGroupBox->m_pPostProcessing;
-        HDRInputDialog input(this, tr("Voreinstellungen kombinieren"), tr("Vergeben sie einen Namen:"),
-                             result->GetDisplayName(), tr("OK"), tr("Abbrechen"));
-        input.setStyleSheet(LargeScreen()
-                                ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px} "
-                                                 "QLineEdit{min-height: 30px};")
-                                : QStringLiteral("QPushButton{min-width:80px; min-height: 25px} "
-                                                 "QLineEdit{min-height: 22px};"));
+        const QString name = GUI::CInputDialog::GetText(this, tr("Voreinstellungen kombinieren"),
+                                                        tr("Vergeben sie einen Namen:"), result->GetDisplayName(),
+                                                        tr("OK"), tr("Abbrechen"));
         // 3. Cancelled: the window stays open.
-        if (RunDialog(input) != QDialog::Accepted)
+        if (name.isNull())
             return;
         // 2. A result that could not be stored must not become a tile: the
         // window stays open, so the user can try again or cancel.
-        result->SetDisplayName(input.textValue());
+        result->SetDisplayName(name);
         if (!result->SavePreset(false))
         {
             std::cout << "HDRPresetCombineWindow: " << m_strResultPath.toLocal8Bit().constData()

@@ -11,8 +11,8 @@
 #include "gui/toolkit/MessageBoxes.h"
 #include "gui/toolkit/PushButtons.h"
 #include "gui/toolkit/TextHelpers.h"
+#include "mainwindow/AddonInfo.h"
 #include "mainwindow/PresetsDockTimer.h"
-#include "platform/SettingsFolder.h"
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/PresetSources.h"
 
@@ -41,13 +41,6 @@ void PrintStep(double &ticks, const char *label)
 {
     std::cout << " " << static_cast<long long>(MP_TimerElapsedMs(ticks)) << label << std::endl;
     ticks = MP_TimerTicks();
-}
-
-// The settings folder with a trailing separator.
-QString SettingsFolderPath()
-{
-    const QString folder = platform::SettingsFolder();
-    return folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
 // The main window's slot of `signature` on `receiver`, when it has one; a
@@ -168,7 +161,7 @@ void HDRPresetsDockWidget::CreateAddonPresets()
     // An add-on preset listed by two active entries gets one tile.
     QSet<QString> added;
     const QString folder = SettingsFolderPath() + QStringLiteral("Addons/settings/");
-    for (int i = 0; i < kPresetAddonEntries; ++i)
+    for (int i = 0; i < eMAX_ADDONS; ++i)
     {
         const double ticks = MP_TimerTicks();
         const SPresetAddon addon = PresetAddon(i);

@@ -19,7 +19,6 @@
 #include "mainwindow/VideoExport.h"
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/PresetGalleryPage.h"
-#include "presets/PresetSources.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -59,7 +58,7 @@ void HDRPresetsDockWidget::exportButtonClicked()
     if (!tile)
         return;
     // 2., 3.
-    const QString start = PresetDialogStartFolder();
+    const QString start = DialogStartFolder(IOptions::Get().path(4));
     QString name = tile->m_pPostProcessing->GetFullDisplayName();
     if (name.isEmpty())
         name = tr("MyPreset");

@@ -5,14 +5,13 @@
 #include "presets/HDRPresetsDockWidget.h"
 
 #include "app/statistic/HDRStatistic.h"
-#include "engine/runtime/core/MP_DeviceSettings.h"
-#include "gui/toolkit/DialogRunner.h"
+#include "gui/toolkit/DialogFolders.h"
 #include "gui/toolkit/FileDialogs.h"
 #include "gui/toolkit/MainWindowServices.h"
-#include "gui/toolkit/MessageBox.h"
+#include "gui/toolkit/MessageBoxes.h"
+#include "gui/toolkit/Options.h"
 #include "mainwindow/AddonInfo.h"
 #include "platform/RegularFile.h"
-#include "platform/SettingsFolder.h"
 #include "presets/PresetSources.h"
 
 #include <QFile>
@@ -118,12 +117,6 @@ private:
     QHash<QString, QVariant> m_Values;
 };
 
-QString UserPresetFolder()
-{
-    const QString folder = platform::SettingsFolder();
-    return folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
-
 void CountImport()
 {
     if (HDRStatistic *statistic = MainWindowServices::Get().statistic())
@@ -166,7 +159,7 @@ int HDRPresetsDockWidget::checkImportPreset(QString path)
     {
         QStringList existing = ListPresetFiles(PresetProgramFolder() + QStringLiteral("/settings/"),
                                                QStringLiteral("vornelpp_v%1_*.ini").arg(3));
-        existing += ListPresetFiles(UserPresetFolder(), QStringLiteral("vornelpp_vu_*.ini"));
+        existing += ListPresetFiles(SettingsFolderPath(), QStringLiteral("vornelpp_vu_*.ini"));
         for (const QString &other : std::as_const(existing))
         {
             if (header.sameIdentity(CPresetHeader(other)))
@@ -230,7 +223,7 @@ QString HDRPresetsDockWidget::ImportPresetFiles(const QStringList &paths)
 void HDRPresetsDockWidget::importButtonClicked()
 {
     // 1. The options' presets folder wins over the last dialog's folder.
-    const QString start = PresetDialogStartFolder();
+    const QString start = DialogStartFolder(IOptions::Get().path(4));
     // 2. The chosen folder is not remembered.
     QString filter = QStringLiteral("ini (*.ini)");
     const QStringList files =
@@ -242,8 +235,5 @@ void HDRPresetsDockWidget::importButtonClicked()
     // 6.
     FillFilterTagComboBoxFromPresets();
     // 7.
-    HDRMessageBox box(this, QMessageBox::Information, tr("Preset Import Messagetitle"), summary, QString(), tr("Ok"));
-    box.setStyleSheet(MP_UI_GetScreenWidth() >= 3840 ? QStringLiteral("QPushButton{min-width:80px; min-height: 30px}")
-                                                     : QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
-    RunDialog(box);
+    GUI::Information(this, tr("Preset Import Messagetitle"), summary, tr("Ok"), true, false);
 }

@@ -1,7 +1,7 @@
 #include "presets/PresetSources.h"
 
-#include "gui/toolkit/DialogFolders.h"
-#include "gui/toolkit/Options.h"
+#include "mainwindow/AddonInfo.h"
+#include "platform/SettingsFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +15,12 @@ PresetAddonLookup g_AddonLookup;
 PresetExitRunner g_ExitRunner = nullptr;
 } // namespace
 
+QString SettingsFolderPath()
+{
+    const QString folder = platform::SettingsFolder();
+    return folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
 void SetPresetProgramFolder(const QString &folder) { g_strProgramFolder = folder; }
 
 QString PresetProgramFolder() { return g_strProgramFolder.isEmpty() ? QDir::currentPath() : g_strProgramFolder; }
@@ -23,7 +29,7 @@ void SetPresetAddonLookup(PresetAddonLookup lookup) { g_AddonLookup = std::move(
 
 SPresetAddon PresetAddon(int index)
 {
-    if (!g_AddonLookup || index < 0 || index >= kPresetAddonEntries)
+    if (!g_AddonLookup || index < 0 || index >= eMAX_ADDONS)
         return SPresetAddon();
     return g_AddonLookup(index);
 }
@@ -57,13 +63,4 @@ QStringList ListPresetFiles(const QString &folder, const QString &pattern)
         paths.append(path);
     }
     return paths;
-}
-
-QString PresetDialogStartFolder()
-{
-    const QString presetsFolder = IOptions::Get().path(4);
-    if (!presetsFolder.isEmpty())
-        return presetsFolder;
-    const QString last = LoadLastDialogSetting(QString::fromLatin1(kLastDialogPathKey));
-    return last.isEmpty() ? QDir::homePath() : last;
 }

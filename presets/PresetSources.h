@@ -9,13 +9,17 @@
 
 #include <functional>
 
+// The settings folder (user presets, add-ons' presets) with a trailing
+// separator; empty without one.
+QString SettingsFolderPath();
+
 // The folder whose "settings" folder holds the shipped presets: the
 // working directory (the program's folder once it started), unless set.
 // Empty brings back the working directory.
 void SetPresetProgramFolder(const QString &folder);
 QString PresetProgramFolder();
 
-// One add-on entry: whether it is active, the prefix of its preset files in
+// One entry of the add-on table (eMAX_ADDONS entries): whether it is active, the prefix of its preset files in
 // "Addons/settings/" and its operator file name (for the log).
 struct SPresetAddon
 {
@@ -23,7 +27,6 @@ struct SPresetAddon
     QString settingsName;
     QString xmlFile;
 };
-inline constexpr int kPresetAddonEntries = 128;
 using PresetAddonLookup = std::function<SPresetAddon(int index)>;
 // Null: no add-on is active.
 void SetPresetAddonLookup(PresetAddonLookup lookup);
@@ -39,8 +42,3 @@ void ExitForMissingPresets(int code);
 // wildcard `pattern`, sorted by file name (letter case counts). A missing
 // folder lists nothing.
 QStringList ListPresetFiles(const QString &folder, const QString &pattern);
-
-// Where the import and export dialogs start: the options' presets folder
-// when the user set one, else the folder of the last file dialog, else the
-// home folder (an empty start would put the export's proposal at "/").
-QString PresetDialogStartFolder();

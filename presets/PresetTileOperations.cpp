@@ -12,7 +12,6 @@
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 #include "gui/toolkit/ExposureLabel.h"
 #include "gui/toolkit/MainWindowServices.h"
-#include "platform/SettingsFolder.h"
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/PresetSources.h"
 
@@ -26,13 +25,6 @@ namespace
 {
 const QString kUserPrefix = QStringLiteral("vornelpp_vu_");
 const QString kPresetSuffix = QStringLiteral(".ini");
-
-// The settings folder with a trailing separator.
-QString UserPresetFolder()
-{
-    const QString folder = platform::SettingsFolder();
-    return folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
 
 QString UserPresetPath(const QString &folder, qulonglong number)
 {
@@ -55,7 +47,7 @@ void LogTileOperation(const char *method, const QString &text)
 
 QString HDRPresetsDockWidget::createNewPresetFilePath()
 {
-    const QString folder = UserPresetFolder();
+    const QString folder = SettingsFolderPath();
     // 1., 2. One more than the number of the last name; a middle part that
     // is no plain decimal number (a sign, letters, too many digits) counts
     // as 0.
@@ -117,7 +109,7 @@ void HDRPresetsDockWidget::createNewPresetFromFilePath(QString path)
 
 void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox *pPresetGroupBox, QString DisplayName)
 {
-    const QString folder = UserPresetFolder();
+    const QString folder = SettingsFolderPath();
     // 1.
     const QString path = createNewPresetFilePath();
     // 2. The source keeps the new time stamp; the copy is the same preset

@@ -46,14 +46,15 @@ void RememberDialogFolder(const QString &file, const QString &configuredFolder)
         StoreLastDialogSetting(file, QString::fromLatin1(kLastDialogPathKey), true);
 }
 
-QString DefaultDialogFolder()
+QString DialogStartFolder(const QString &configuredFolder)
 {
-    const QString projects = IOptions::Get().path(0);
-    if (!projects.isEmpty())
-        return projects;
+    if (!configuredFolder.isEmpty())
+        return configuredFolder;
     const QString remembered = LoadLastDialogSetting(QString::fromLatin1(kLastDialogPathKey));
     // Before the first dialog remembered anything an empty folder would open
     // the dialog at the root of the file system; the home folder is where a
     // user's work is.
     return remembered.isEmpty() ? QDir::homePath() : remembered;
 }
+
+QString DefaultDialogFolder() { return DialogStartFolder(IOptions::Get().path(0)); }

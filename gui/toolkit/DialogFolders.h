@@ -23,7 +23,9 @@ QString LoadLastDialogSetting(const QString &key);
 // remembered folder with it. A cancelled dialog (empty file) stores nothing.
 void RememberDialogFolder(const QString &file, const QString &configuredFolder);
 
-// The start folder of the tools' file dialogs: the options' project folder
-// when one is set, else the remembered last dialog folder, else the home
-// folder.
+// A file dialog's start: `configuredFolder` (a folder of the options) when
+// set, else the remembered last dialog folder, else the home folder.
+QString DialogStartFolder(const QString &configuredFolder);
+// The start folder of the tools' file dialogs: DialogStartFolder with the
+// options' project folder.
 QString DefaultDialogFolder();

@@ -99,7 +99,9 @@ QString CInputDialog::GetText(QWidget *parent, const QString &title, const QStri
     dialog.setStyleSheet(ButtonStyle(EBoxKind::eINPUT));
     if (RunDialog(dialog) != QDialog::Accepted)
         return QString();
-    return dialog.textValue();
+    // An accepted empty field is an answer, not a cancel: never null.
+    const QString entered = dialog.textValue();
+    return entered.isNull() ? QString::fromLatin1("", 0) : entered;
 }
 } // namespace GUI
 

@@ -6,24 +6,18 @@
 
 #include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/FileHelpers.h"
+#include "mainwindow/AddonInfo.h"
 
 #include <QDomDocument>
 #include <QFile>
 
 #include <iostream>
 
-namespace
-{
-// The add-on table has this many entries; the main window's accessors
-// answer nothing beyond them.
-constexpr int kAddonEntries = 128;
-} // namespace
-
 void HDRPostProcessingDockWidget::ReadAddonDefinitions()
 {
     IDockHost &host = IDockHost::Get();
     const QString folder = host.settingsFolder() + QStringLiteral("Addons/xml/");
-    for (int entry = 0; entry < kAddonEntries; ++entry)
+    for (int entry = 0; entry < eMAX_ADDONS; ++entry)
     {
         const QString name = host.GetAddonXmlFile(entry);
         if (name.isEmpty() || !host.IsAddonActive(entry))
