@@ -4,6 +4,8 @@
 #include "postprocessing/dock/LutFromImage.h"
 
 #include "engine/runtime/core/MP_Color.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <algorithm>
@@ -16,15 +18,34 @@ constexpr int kHueBins = 360;
 // The hue weights look 60 bins (degrees) to either side.
 constexpr int kHueReach = 60;
 
-// Step 6 and 8 in one pass: the channel histograms and the hue histogram,
-// each pixel's saturation^0.1 counting for its hue, so greys count nothing
-// and weak colours almost as much as strong ones. The hue sums are double:
-// a million additions of values near 1 would lose small ones in a float.
-void CountPixels(const uint16_t *rgb, int64_t pixelCount, uint32_t *histograms, double *hueBins)
+// Bands count into tables of their own (768 KB each): more bands buy
+// little on a million pixels.
+constexpr int kMaxBands = 8;
+
+struct SCountBlock : KernelJobBlock
 {
-    uint32_t *red = histograms;
-    uint32_t *green = histograms + kLevels;
-    uint32_t *blue = histograms + 2 * kLevels;
+    const uint16_t *rgb = nullptr;
+    int width = 0;
+    uint32_t *histograms = nullptr; // 3 x kLevels per band
+    double *hueBins = nullptr;      // kHueBins per band
+};
+
+// Step 6 and 8 in one pass over the band's rows: the channel histograms and
+// the hue histogram, each pixel's saturation^0.1 counting for its hue, so
+// greys count nothing and weak colours almost as much as strong ones. The
+// hue sums are double: a million additions of values near 1 would lose small
+// ones in a float.
+void JobCountPixels(MP_Job job)
+{
+    const SCountBlock &block = job.blockAs<SCountBlock>();
+    uint32_t *red = block.histograms + size_t(job.band) * 3 * kLevels;
+    uint32_t *green = red + kLevels;
+    uint32_t *blue = green + kLevels;
+    double *hueBins = block.hueBins + size_t(job.band) * kHueBins;
+    std::fill(red, red + 3 * kLevels, 0u);
+    std::fill(hueBins, hueBins + kHueBins, 0.0);
+    const uint16_t *rgb = block.rgb + size_t(job.y_begin) * size_t(block.width) * 3;
+    const int64_t pixelCount = int64_t(job.y_end - job.y_begin) * block.width;
     for (int64_t i = 0; i < pixelCount; ++i, rgb += 3)
     {
         ++red[rgb[0]];
@@ -34,6 +55,21 @@ void CountPixels(const uint16_t *rgb, int64_t pixelCount, uint32_t *histograms, 
         MP_RGBtoHSVInline(rgb[0] / 65535.0f, rgb[1] / 65535.0f, rgb[2] / 65535.0f, h, s, v);
         if (s > 0.0f)
             hueBins[std::clamp(int(h * 359.0f), 0, kHueBins - 1)] += std::pow(s, 0.1f);
+    }
+}
+
+// The bands' counts added into the first band's tables (hue sums in band
+// order), then the channel counts made cumulative.
+void MergeCounts(int bands, uint32_t *histograms, double *hueBins)
+{
+    for (int band = 1; band < bands; ++band)
+    {
+        const uint32_t *counts = histograms + size_t(band) * 3 * kLevels;
+        for (int k = 0; k < 3 * kLevels; ++k)
+            histograms[k] += counts[k];
+        const double *sums = hueBins + size_t(band) * kHueBins;
+        for (int k = 0; k < kHueBins; ++k)
+            hueBins[k] += sums[k];
     }
     for (int c = 0; c < 3; ++c)
     {
@@ -96,17 +132,27 @@ bool LutFromImage(const uint16_t *rgb, int width, int height, int gridSize, int 
     // million.
     if (pixelCount > int64_t(UINT32_MAX))
         return false;
+    const int bands = std::clamp(std::min(MP_UI_GetThreadCount(), height), 1, kMaxBands);
     MP_WorkBlock histogramBlock;
-    if (!histogramBlock.acquire(size_t(3) * kLevels * sizeof(uint32_t)))
+    MP_WorkBlock hueBlock;
+    if (!histogramBlock.acquire(size_t(bands) * 3 * kLevels * sizeof(uint32_t)) ||
+        !hueBlock.acquire(size_t(bands) * kHueBins * sizeof(double)))
         return false;
     uint32_t *histograms = histogramBlock.as<uint32_t>();
-    std::fill(histograms, histograms + 3 * kLevels, 0u);
-    double hueBins[kHueBins] = {};
+    double *hueBins = hueBlock.as<double>();
 
     // 6. and 8.
-    CountPixels(rgb, pixelCount, histograms, hueBins);
-    for (double &bin : hueBins)
-        bin = bin / double(pixelCount) * 30.0;
+    SCountBlock block;
+    block.rgb = rgb;
+    block.width = width;
+    block.histograms = histograms;
+    block.hueBins = hueBins;
+    MP_Job job;
+    job.block = &block;
+    MP_RunBands(JobCountPixels, job, height, bands);
+    MergeCounts(bands, histograms, hueBins);
+    for (int k = 0; k < kHueBins; ++k)
+        hueBins[k] = hueBins[k] / double(pixelCount) * 30.0;
     // 7.
     const int n = gridSize;
     uint16_t quantiles[3][64];
@@ -115,6 +161,16 @@ bool LutFromImage(const uint16_t *rgb, int width, int height, int gridSize, int 
     // 9.
     float weights[kHueBins];
     HueWeights(hueBins, weights);
+    // Per hue bin: how far the hue weight and the stronger of the hue and
+    // its opposite keep the curves from their luma.
+    float hueShare[kHueBins];
+    float contrastShare[kHueBins];
+    for (int u = 0; u < kHueBins; ++u)
+    {
+        const int o = u + 180 > kHueBins - 1 ? u + 180 - kHueBins : u + 180;
+        hueShare[u] = std::pow(weights[u], 0.25f);
+        contrastShare[u] = std::sqrt(std::max(weights[u], weights[o]));
+    }
     // 10. A dark median bends the curve up (exponent below 1), a bright one
     // down.
     const int median = n / 2;
@@ -143,9 +199,8 @@ bool LutFromImage(const uint16_t *rgb, int width, int height, int gridSize, int 
                 const float c[3] = {curve[0][r], curve[1][g], curve[2][b]};
                 const float luma = 0.299f * c[0] + 0.587f * c[1] + 0.114f * c[2];
                 const int u = HueBin(float(r) / float(n - 1), float(g) / float(n - 1), float(b) / float(n - 1));
-                const int o = u + 180 > kHueBins - 1 ? u + 180 - kHueBins : u + 180;
-                const float q = std::pow(weights[u], 0.25f);
-                const float v = std::sqrt(std::max(weights[u], weights[o]));
+                const float q = hueShare[u];
+                const float v = contrastShare[u];
                 for (int k = 0; k < 3; ++k)
                 {
                     float sum = 0.0f;
