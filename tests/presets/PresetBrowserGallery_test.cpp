@@ -9,6 +9,7 @@
 #include "app/options/RuntimeOptions.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "gui/toolkit/LinkOpener.h"
+#include "tests/support/BrowserRunHost.h"
 #include "tests/support/OptionValues.h"
 #include "tests/support/ScriptedDialogRunner.h"
 
@@ -36,13 +37,7 @@ protected:
     {
         PresetsDockFixture::SetUp();
         m_pBrowser = std::make_unique<HDRAlgorithmBrowser>();
-        m_Host.m_pVariantBrowser = m_pBrowser.get();
-        m_Host.m_iResultWidth = 8;
-        m_Host.m_iResultHeight = 4;
-        m_Host.m_ResultImage.assign(8 * 4 * 3, 0x1234);
-        m_Host.m_OnTogglePreview = [] {
-            RuntimeOptions::Instance().m_bPreviewMode = !RuntimeOptions::Instance().m_bPreviewMode;
-        };
+        testsupport::PrepareBrowserRun(m_Host, m_pBrowser.get());
         RuntimeOptions::Instance().m_bPreviewMode = false;
         SetUrlOpener([this](const QUrl &url) {
             m_Opened << url;

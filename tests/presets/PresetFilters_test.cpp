@@ -18,16 +18,6 @@ namespace
 class PresetFiltersTest : public PresetsDockFixture
 {
 protected:
-    std::vector<int> Visible() const
-    {
-        std::vector<int> indexes;
-        for (int i = 0; i < m_pDock->presetGroupBoxCount(); ++i)
-        {
-            if (Tile(i)->m_bVisible)
-                indexes.push_back(i);
-        }
-        return indexes;
-    }
     QStringList ComboTexts() const
     {
         QStringList texts;

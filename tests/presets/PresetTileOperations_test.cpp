@@ -37,16 +37,6 @@ protected:
     {
         return m_ProgramFolder.path() + QStringLiteral("/settings/vornelpp_v3_%1.ini").arg(number, 2, 10, QLatin1Char('0'));
     }
-    std::vector<int> Visible() const
-    {
-        std::vector<int> visible;
-        for (int i = 0; i < m_pDock->presetGroupBoxCount(); ++i)
-        {
-            if (Tile(i)->m_bVisible)
-                visible.push_back(i);
-        }
-        return visible;
-    }
     QStringList Names() const
     {
         QStringList names;
@@ -60,16 +50,6 @@ protected:
         for (int i = 0; i < m_pDock->presetGroupBoxCount(); ++i)
             paths << Tile(i)->m_pPostProcessing->GetFilePath();
         return paths;
-    }
-    std::vector<int> Checked() const
-    {
-        std::vector<int> checked;
-        for (int i = 0; i < m_pDock->m_vCategoryButtons.size(); ++i)
-        {
-            if (m_pDock->m_vCategoryButtons[i]->isChecked())
-                checked.push_back(i);
-        }
-        return checked;
     }
 };
 } // namespace

@@ -19,6 +19,7 @@
 #include <QMainWindow>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -97,15 +98,39 @@ protected:
         }
         return -1;
     }
-    std::vector<int> Highlighted() const
+    // The indexes of the tiles for which `test` holds, in tile order.
+    std::vector<int> TilesWhere(const std::function<bool(const HDRPresetGroupBox &)> &test) const
     {
         std::vector<int> indexes;
         for (int i = 0; i < m_pDock->presetGroupBoxCount(); ++i)
         {
-            if (m_pDock->presetGroupBoxAt(i)->m_pPictureLabel->IsHighlighted())
+            if (test(*m_pDock->presetGroupBoxAt(i)))
                 indexes.push_back(i);
         }
         return indexes;
+    }
+    std::vector<int> Highlighted() const
+    {
+        return TilesWhere([](const HDRPresetGroupBox &tile) { return tile.m_pPictureLabel->IsHighlighted(); });
+    }
+    std::vector<int> Visible() const
+    {
+        return TilesWhere([](const HDRPresetGroupBox &tile) { return tile.m_bVisible; });
+    }
+    std::vector<int> Current() const
+    {
+        return TilesWhere([](const HDRPresetGroupBox &tile) { return tile.m_bCurrent; });
+    }
+    // The checked category buttons.
+    std::vector<int> Checked() const
+    {
+        std::vector<int> checked;
+        for (int i = 0; i < m_pDock->m_vCategoryButtons.size(); ++i)
+        {
+            if (m_pDock->m_vCategoryButtons[i]->isChecked())
+                checked.push_back(i);
+        }
+        return checked;
     }
 
     QTemporaryDir m_ProgramFolder;

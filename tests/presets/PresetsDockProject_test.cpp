@@ -76,26 +76,6 @@ protected:
         m_Emissions.clear();
         return MakeDock();
     }
-    std::vector<int> Checked() const
-    {
-        std::vector<int> checked;
-        for (int i = 0; i < m_pDock->m_vCategoryButtons.size(); ++i)
-        {
-            if (m_pDock->m_vCategoryButtons[i]->isChecked())
-                checked.push_back(i);
-        }
-        return checked;
-    }
-    std::vector<int> Current() const
-    {
-        std::vector<int> current;
-        for (int i = 0; i < m_pDock->presetGroupBoxCount(); ++i)
-        {
-            if (Tile(i)->m_bCurrent)
-                current.push_back(i);
-        }
-        return current;
-    }
 
     QTemporaryDir m_Project;
     QString m_strData;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QDomDocument>
 #include <QIcon>
 
@@ -58,6 +60,23 @@ protected:
         ::testing::internal::CaptureStdout();
         m_pDock->AddEffectsToStackedWidget(document);
         ::testing::internal::GetCapturedStdout();
+    }
+
+    // Reads the film-type table `xml` into the dock, its log swallowed.
+    void ReadFilmTypeTable(const QByteArray &xml)
+    {
+        QBuffer buffer;
+        buffer.setData(xml);
+        ::testing::internal::CaptureStdout();
+        m_pDock->ReadFilmTypes(buffer);
+        ::testing::internal::GetCapturedStdout();
+    }
+    // A film-type table with one type behind row 1.
+    void ReadOneFilmType()
+    {
+        ReadFilmTypeTable("<?xml version=\"1.0\"?>\n<filmtypes>\n"
+                          "<operator visible=\"1\" version=\"100\" name=\"keiner\"/>\n"
+                          "<operator visible=\"1\" version=\"100\" name=\"A\"/>\n</filmtypes>\n");
     }
 
     // The recomputation request of a current stack, as the host sees it.

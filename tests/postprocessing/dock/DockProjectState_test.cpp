@@ -11,7 +11,6 @@
 #include "postprocessing/dock/DockProjectKeys.h"
 #include "tests/postprocessing/dock/DockAreaFixture.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QFile>
 #include <QSettings>
@@ -57,14 +56,7 @@ protected:
         m_Host.ResetStencils();
     }
 
-    void ReadFilmTypes()
-    {
-        QBuffer buffer;
-        buffer.setData(kFilmTypes);
-        ::testing::internal::CaptureStdout();
-        m_pDock->ReadFilmTypes(buffer);
-        ::testing::internal::GetCapturedStdout();
-    }
+    void ReadFilmTypes() { ReadFilmTypeTable(kFilmTypes); }
 
     // A dock as the program builds it, in place of the current one.
     void Rebuild()

@@ -11,7 +11,6 @@
 #include "postprocessing/dock/OperatorListWidgets.h"
 #include "postprocessing/dock/StackListWidget.h"
 
-#include <QBuffer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -81,17 +80,6 @@ class EditingMode : public DockArea
             EXPECT_EQ(row.button->isHidden(), row.label->isHidden()) << row.label->text().toStdString();
             EXPECT_EQ(row.clear->isHidden(), row.label->isHidden()) << row.label->text().toStdString();
         }
-    }
-    // A film-type table with one type behind row 1.
-    void ReadOneFilmType()
-    {
-        QBuffer buffer;
-        buffer.setData("<?xml version=\"1.0\"?>\n<filmtypes>\n"
-                       "<operator visible=\"1\" version=\"100\" name=\"keiner\"/>\n"
-                       "<operator visible=\"1\" version=\"100\" name=\"A\"/>\n</filmtypes>\n");
-        ::testing::internal::CaptureStdout();
-        m_pDock->ReadFilmTypes(buffer);
-        ::testing::internal::GetCapturedStdout();
     }
     void LoadLut()
     {

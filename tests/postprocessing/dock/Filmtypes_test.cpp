@@ -207,12 +207,8 @@ protected:
     void SetUp() override
     {
         DockArea::SetUp();
-        QBuffer buffer;
-        buffer.setData(FilmTypeXml({Entry("keiner"), Entry("--Separator--"), Entry("A", "grainstrength=\"0.1\""),
-                                    Entry("B"), Entry("C", "grainstrength=\"0.35\" grainsize=\"0.5\"")}));
-        ::testing::internal::CaptureStdout();
-        m_pDock->ReadFilmTypes(buffer);
-        ::testing::internal::GetCapturedStdout();
+        ReadFilmTypeTable(FilmTypeXml({Entry("keiner"), Entry("--Separator--"), Entry("A", "grainstrength=\"0.1\""),
+                                       Entry("B"), Entry("C", "grainstrength=\"0.35\" grainsize=\"0.5\"")}));
     }
     bool SlidersShown() const
     {

@@ -10,7 +10,6 @@
 #include "gui/toolkit/PushButtons.h"
 #include "postprocessing/dock/StackListWidget.h"
 
-#include <QBuffer>
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -53,17 +52,6 @@ protected:
     {
         m_pDock->m_iLUTSize = 17;
         m_pDock->updateLutArea();
-    }
-    // A film-type table with one type behind row 1.
-    void ReadOneFilmType()
-    {
-        QBuffer buffer;
-        buffer.setData("<?xml version=\"1.0\"?>\n<filmtypes>\n"
-                       "<operator visible=\"1\" version=\"100\" name=\"keiner\"/>\n"
-                       "<operator visible=\"1\" version=\"100\" name=\"A\"/>\n</filmtypes>\n");
-        ::testing::internal::CaptureStdout();
-        m_pDock->ReadFilmTypes(buffer);
-        ::testing::internal::GetCapturedStdout();
     }
 };
 } // namespace

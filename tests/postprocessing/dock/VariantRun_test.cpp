@@ -8,6 +8,7 @@
 #include "gui/toolkit/ParameterSlider.h"
 #include "gui/toolkit/PushButtons.h"
 #include "tests/postprocessing/dock/DockAreaFixture.h"
+#include "tests/support/BrowserRunHost.h"
 #include "tests/support/ScriptedDialogRunner.h"
 
 #include <QBuffer>
@@ -36,13 +37,7 @@ protected:
     {
         DockArea::SetUp();
         m_pBrowser = std::make_unique<HDRAlgorithmBrowser>();
-        m_Host.m_pVariantBrowser = m_pBrowser.get();
-        m_Host.m_iResultWidth = 8;
-        m_Host.m_iResultHeight = 4;
-        m_Host.m_ResultImage.assign(8 * 4 * 3, 0x1234);
-        m_Host.m_OnTogglePreview = [] {
-            RuntimeOptions::Instance().m_bPreviewMode = !RuntimeOptions::Instance().m_bPreviewMode;
-        };
+        testsupport::PrepareBrowserRun(m_Host, m_pBrowser.get());
         RuntimeOptions::Instance().m_bPreviewMode = true;
     }
     void TearDown() override
