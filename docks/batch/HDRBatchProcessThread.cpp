@@ -41,13 +41,7 @@ HDRBatchProcessThread::HDRBatchProcessThread(HDRBatchWindow *window, std::shared
 {
 }
 
-void HDRBatchProcessThread::Join()
-{
-    wait();
-    (void)m_bEnded.load(std::memory_order_acquire);
-}
-
-void HDRBatchProcessThread::run()
+void HDRBatchProcessThread::RunTask()
 {
     const BatchRunPlan &plan = *m_pPlan;
     IBatchResultWriters &writers = IBatchResultWriters::Get();
@@ -120,5 +114,4 @@ void HDRBatchProcessThread::run()
         // 2.4
         ProgressMessage(kBatchStep, 1.0f - float(i) / float(count));
     }
-    m_bEnded.store(true, std::memory_order_release);
 }

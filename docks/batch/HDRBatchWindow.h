@@ -226,6 +226,9 @@ private:
     bool PutOffLeave(int result);
     // Waits for a run's thread without taking its signals (destruction).
     void AbandonRun();
+    // The ended run's thread joined, its progress scope closed, both and the
+    // snapshot freed.
+    void ReleaseRun();
 
     int m_bBrowserMode = 0;
     int m_bHDR32Mode = 0;

@@ -167,14 +167,7 @@ void HDRBatchWindow::batchProcessFinished()
 {
     if (!m_pProcessThread)
         return;
-    m_pProcessThread->Join();
-    // Closing the scope may wait for the user to read an error; the run
-    // counts as in progress until it is closed.
-    delete m_pProgressThread;
-    m_pProgressThread = nullptr;
-    delete m_pProcessThread;
-    m_pProcessThread = nullptr;
-    m_pRunPlan.reset();
+    ReleaseRun();
     SetRunControlsEnabled(true);
     defaultClicked();
     // A way out taken during the run is completed now.
@@ -195,10 +188,17 @@ void HDRBatchWindow::AbandonRun()
     // for the weight preset): serve it until the thread has ended.
     while (!m_pProcessThread->wait(10))
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ReleaseRun();
+}
+
+void HDRBatchWindow::ReleaseRun()
+{
     m_pProcessThread->Join();
-    delete m_pProcessThread;
-    m_pProcessThread = nullptr;
+    // Closing the scope may wait for the user to read an error; the run
+    // counts as in progress until it is closed.
     delete m_pProgressThread;
     m_pProgressThread = nullptr;
+    delete m_pProcessThread;
+    m_pProcessThread = nullptr;
     m_pRunPlan.reset();
 }
