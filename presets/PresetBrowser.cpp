@@ -4,20 +4,12 @@
 // and applied preset; without one the preset selected before comes back.
 #include "presets/HDRPresetsDockWidget.h"
 
-#include "app/browser/HDRAlgorithmBrowser.h"
-#include "app/options/RuntimeOptions.h"
+#include "app/browser/VariantBrowserModel.h"
+#include "app/browser/VariantBrowserRun.h"
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
-#include "engine/runtime/core/MP_RunState.h"
-#include "engine/runtime/core/MP_Timer.h"
-#include "gui/toolkit/DialogRunner.h"
-#include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/ExposureLabel.h"
 #include "gui/toolkit/MessageBoxes.h"
 #include "presets/HDRPresetGroupBox.h"
-
-#include <iostream>
-#include <memory>
-#include <vector>
 
 namespace
 {
@@ -75,73 +67,23 @@ void HDRPresetsDockWidget::presetBrowserButtonClicked()
                                "wirklich berechnen lassen?"),
                             tr("Ja"), tr("Nein"), true, true))
         return;
-    IDockHost &host = IDockHost::Get();
-    HDRAlgorithmBrowser *browser = host.variantBrowser();
-    if (!browser)
-        return;
 
-    // 4. Every preset is computed on the preview-sized image.
-    const bool previewBefore = RuntimeOptions::Instance().m_bPreviewMode;
-    WaitForPresetPreviews();
-    const bool view = host.hasImageView();
-    if (view)
-        host.StoreViewState();
-    if (!previewBefore)
-        host.togglePreviewModeButton();
+    // 4. to 10. Every preset is applied once (the main window computes it);
+    // a variant whose picture could not be made stays without one.
     HDRPresetGroupBox *previous = LastHighlightedPresetGroupBox();
-    MP_UI_SetGalleryMode(1);
-    MP_UI_SetGalleryTime(0);
-    const double start = MP_TimerTicks();
-
-    // 5. The pictures stay alive until the browser has closed: it borrows
-    // them. A picture that could not be made leaves its variant empty.
-    std::vector<std::unique_ptr<uint8_t[]>> pictures;
-    pictures.reserve(size_t(count));
-    QStringList captions;
-    browser->model().ForgetPixels();
-    browser->setSelectedIndex(0);
-    for (int n = 0; n < count; ++n)
-    {
-        HDRPresetGroupBox *tile = tiles[n];
-        ApplyPresetGroupBox(tile);
-        MP_UI_SetGalleryProgress(float(n + 1) / float(count));
-        MP_UI_SetGalleryTime(static_cast<float>(MP_TimerElapsedMs(start)));
-        int width = 0;
-        int height = 0;
-        pictures.push_back(CopyCurrentResultPicture(host, width, height));
-        browser->setVariant(pictures.back().get(), n, width, height);
-        captions << tile->m_pPostProcessing->GetFullDisplayName();
-        if (tile == previous)
-            browser->setSelectedIndex(n);
-    }
-
-    // 6.
-    MP_UI_SetGalleryMode(0);
-    WaitForPresetPreviews();
-    std::cout << "Create Images: " << MP_TimerElapsedMs(start) << " ms" << std::endl;
-
-    // 7., 8.
-    browser->setVariantCount(count);
-    browser->setVariantNames(captions);
-    RunDialog(*browser);
-    const int result = browser->resultIndex();
-    browser->model().ForgetPixels();
-    pictures.clear();
-
-    // 9. A project reset closed the browser: the new project stands as it is.
-    if (result == CVariantBrowserModel::kResultReset)
-        return;
-    // Without a pick and without a preset selected before there is nothing to
-    // return to: the last computed preset stays applied.
-    HDRPresetGroupBox *chosen = result >= 0 && result < count ? tiles[result] : previous;
-
-    // 10.
-    if (chosen)
-        ApplyPresetGroupBox(chosen);
-    if (RuntimeOptions::Instance().m_bPreviewMode != previewBefore)
-        host.togglePreviewModeButton();
-    if (view)
-        host.RestoreViewState();
-    if (isVisible())
+    SVariantBrowserRun run;
+    run.entryCount = count;
+    run.before = int(tiles.indexOf(previous));
+    run.caption = [&tiles](int entry) { return tiles[entry]->m_pPostProcessing->GetFullDisplayName(); };
+    // Without a pick the tile highlighted before comes back, shown or not;
+    // without one the last computed preset stays applied.
+    run.makeCurrent = [this, &tiles, previous](int entry) {
+        if (HDRPresetGroupBox *tile = entry >= 0 ? tiles[entry] : previous)
+            ApplyPresetGroupBox(tile);
+    };
+    run.timingLabel = QStringLiteral("Create Images: ");
+    run.keepEntriesWithoutPicture = true;
+    run.resetPresetsAtEnd = false;
+    if (RunVariantBrowser(run) && isVisible())
         ResetPresetPreviewStates(true);
 }

@@ -1,8 +1,7 @@
-// The run the dock's variant browsers share: the current image rendered once
-// for every entry of a combo box at preview size, the pictures shown side by
-// side in the main window's variant browser, and the chosen entry made
-// current (or the entry current before, when none is chosen). The browsers
-// differ only in the hooks below.
+// The dock's variant browsers: the shared variant-browser run
+// (app/browser/VariantBrowserRun.h) over the entries of a combo box, the
+// current entry being the one that comes back when nothing is chosen. The
+// browsers differ only in the hooks below.
 #pragma once
 
 #include <QString>
