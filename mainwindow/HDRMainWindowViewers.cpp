@@ -1,10 +1,12 @@
 // The viewer dialogs the program registers (sequence player, panorama
-// viewer, batch window, RAW development window, colour adjustment window):
-// made once with the window, each run modally by its slot (the colour window
-// by its opener).
+// viewer, batch window, RAW development window, colour adjustment window,
+// supported-camera list, preset combiner): made once with the window, each
+// run modally by its slot (the colour window by its opener).
 #include "mainwindow/HDRMainWindow.h"
+#include "mainwindow/LayoutHooks.h"
 #include "mainwindow/MainWindowDocks.h"
 #include "mainwindow/PresetTilePause.h"
+#include "mainwindow/PresetsDockTimer.h"
 
 #include "engine/runtime/core/MP_RunState.h"
 #include "gui/toolkit/Dialog.h"
@@ -68,4 +70,25 @@ void HDRMainWindow::rawDevelopmentActionClicked()
     const auto *window = dynamic_cast<const IRAWDevelopmentWindow *>(dialog);
     if (window && MP_UI_GetDebugLevel() != 0)
         std::cout << "rawDevelopment: " << window->isConfirmed() << std::endl;
+}
+
+void HDRMainWindow::rawformat()
+{
+    RunSlotGuarded([this] {
+        auto *window = findChild<QDialog *>(QStringLiteral("Rawformat window"), Qt::FindDirectChildrenOnly);
+        RunViewer(dynamic_cast<CPlaceholderWindow *>(window) ? nullptr : window, "rawformat");
+    });
+}
+
+// The combiner renders its pictures and finally applies the new preset
+// through the post-processing slots; running it as one nesting level keeps
+// the presets dock's preview timer stopped until the window has closed.
+void HDRMainWindow::presetCombineClicked()
+{
+    RunSlotGuarded([this] {
+        if (!m_pPresetCombineWindow)
+            return RunViewer(nullptr, "presetCombineClicked");
+        const PostProcessingDepthGuard depth;
+        RunViewer(m_pPresetCombineWindow, "presetCombineClicked");
+    });
 }
