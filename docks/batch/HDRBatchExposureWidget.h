@@ -10,16 +10,20 @@
 #include "model/SExp.h"
 
 #include <QGroupBox>
+#include <QSize>
 #include <QVarLengthArray>
 
 #include <cstdint>
 #include <memory>
 
 struct BatchRunPlan;
+struct HDRMergeSettings;
+struct SPostProcessingSettings;
 struct FIBITMAP;
 struct SBatchRunBox;
 class CExposure;
 class CExposureSeries;
+class CPostProcessing;
 class HDRPreviewLabel;
 class QAction;
 class QLabel;
@@ -86,6 +90,13 @@ public:
     // The snapshot's stack over the series' full-size image; false when the
     // image could not be placed in the post-processing slot.
     static bool ApplyPostProcessing(CExposureSeries &series, const BatchRunPlan &plan);
+    // What the preview and the run share: the merge operator and its
+    // parameters set on a series; and `stack` bound to `series` for the call
+    // and run over the series' `image` of `size` (preview or full size),
+    // false when the image could not be placed in the post-processing slot.
+    static void SetMergeSettings(CExposureSeries &series, const HDRMergeSettings &merge);
+    static bool Develop(CPostProcessing &stack, CExposureSeries &series, const uint16_t *image, QSize size,
+                        bool preview, const SPostProcessingSettings &settings);
 
     // `sender` when it is one of the thumbnails that show an image of the
     // series, or the preview label; null otherwise.

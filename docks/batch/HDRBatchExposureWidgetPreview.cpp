@@ -18,15 +18,6 @@
 
 #include <atomic>
 
-namespace
-{
-IKernelRunner &BatchRunner()
-{
-    static COpenCLKernelRunner runner;
-    return runner;
-}
-} // namespace
-
 void HDRBatchExposureWidget::UpdatePreview(bool withHDR)
 {
     // 1.
@@ -48,10 +39,7 @@ bool HDRBatchExposureWidget::CalcSeriesHDR()
         return false;
     if (g_pHDROperatorDock)
     {
-        const HDRMergeSettings merge = g_pHDROperatorDock->mergeSettings();
-        m_pSeries->m_strHDRKernel = merge.strKernel;
-        std::copy(&merge.fParameters[0][0], &merge.fParameters[0][0] + kHDRParameterSets * kHDRParameterValues,
-                  &m_pSeries->m_fParameters[0][0]);
+        SetMergeSettings(*m_pSeries, g_pHDROperatorDock->mergeSettings());
     }
     return m_pSeries->CalcHDR(true);
 }
@@ -71,18 +59,12 @@ bool HDRBatchExposureWidget::ApplyPostProcessing()
     const QSize size = preview ? QSize(int(m_pSeries->m_iPreviewWidth), int(m_pSeries->m_iPreviewHeight))
                                : QSize(int(m_pSeries->m_iWidth), int(m_pSeries->m_iHeight));
     const uint16_t *image = preview ? m_pSeries->m_pPreviewImage : m_pSeries->m_pImage;
-    // 3.
-    stack.SetBatchExposureSeries(m_pSeries);
-    // 4.
-    if (!SetPostProcessingImage(image, size, size, preview))
-        return false;
     // 5. The snapshot the development reads, taken here on the GUI thread.
     SPostProcessingSettings settings;
     settings.engine = SPostProcessingEngineValues::FromEngine();
     settings.luminance.bAdaptive = false;
     MP_UI_GetLuminanceWeights(&settings.luminance.fRed, &settings.luminance.fGreen, &settings.luminance.fBlue);
     MainWindowServices::Get().batchDocks().FillPostProcessingSettings(settings);
-    SPostProcessingResult result;
-    stack.Process(settings, BatchRunner(), int(m_pSeries->m_iWidth), int(m_pSeries->m_iHeight), preview, result);
-    return true;
+    // 3., 4.
+    return Develop(stack, *m_pSeries, image, size, preview, settings);
 }

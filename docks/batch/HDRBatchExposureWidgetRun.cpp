@@ -26,12 +26,6 @@ constexpr int kBatchStep = 11;
 // The float merge reports under the merge's step code.
 constexpr int kMergeStep = 4;
 
-IKernelRunner &RunKernelRunner()
-{
-    static COpenCLKernelRunner runner;
-    return runner;
-}
-
 // The run works at full size for the time of a box; the flag alone is
 // switched, without the image view's button or any other GUI effect.
 class CFullSizeScope
@@ -48,9 +42,7 @@ bool LoadBoxSeries(const BatchRunPlan &plan, const SBatchRunBox &box, std::uniqu
 {
     series = std::make_unique<CExposureSeries>(CExposureSeries::ERole::eBatch);
     series->SetRAWLoadSettings(plan.raw);
-    series->m_strHDRKernel = plan.merge.strKernel;
-    std::copy(&plan.merge.fParameters[0][0], &plan.merge.fParameters[0][0] + kHDRParameterSets * kHDRParameterValues,
-              &series->m_fParameters[0][0]);
+    HDRBatchExposureWidget::SetMergeSettings(*series, plan.merge);
     const QString preparing = HDRBatchExposureWidget::tr("Bildvorbereitung");
     ProgressMessageText(kBatchStep, preparing + QStringLiteral(": ") + box.strTitle, 0);
     VecSExp files = box.files;
@@ -121,16 +113,31 @@ bool HDRBatchExposureWidget::ApplyPostProcessing(CExposureSeries &series, const 
 {
     // 1. The snapshot's stack, bound to this series only for this run.
     CPostProcessing stack = plan.stack;
-    // 2. to 4. Always full size here.
-    const QSize size(int(series.m_iWidth), int(series.m_iHeight));
-    stack.SetBatchExposureSeries(&series);
-    if (!SetPostProcessingImage(series.m_pImage, size, size, false))
-        return false;
     // 5. Loading the series may have measured new luminance weights.
     SPostProcessingSettings settings = plan.postProcessing;
     settings.luminance.bAdaptive = false;
     MP_UI_GetLuminanceWeights(&settings.luminance.fRed, &settings.luminance.fGreen, &settings.luminance.fBlue);
+    // 2. to 4. Always full size here.
+    return Develop(stack, series, series.m_pImage, QSize(int(series.m_iWidth), int(series.m_iHeight)), false,
+                   settings);
+}
+
+void HDRBatchExposureWidget::SetMergeSettings(CExposureSeries &series, const HDRMergeSettings &merge)
+{
+    series.m_strHDRKernel = merge.strKernel;
+    std::copy(&merge.fParameters[0][0], &merge.fParameters[0][0] + kHDRParameterSets * kHDRParameterValues,
+              &series.m_fParameters[0][0]);
+}
+
+bool HDRBatchExposureWidget::Develop(CPostProcessing &stack, CExposureSeries &series, const uint16_t *image,
+                                     QSize size, bool preview, const SPostProcessingSettings &settings)
+{
+    // The engine's kernels, for the previews and the run alike.
+    static COpenCLKernelRunner runner;
+    stack.SetBatchExposureSeries(&series);
+    if (!SetPostProcessingImage(image, size, size, preview))
+        return false;
     SPostProcessingResult result;
-    stack.Process(settings, RunKernelRunner(), size.width(), size.height(), false, result);
+    stack.Process(settings, runner, int(series.m_iWidth), int(series.m_iHeight), preview, result);
     return true;
 }
