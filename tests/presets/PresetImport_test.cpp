@@ -147,14 +147,16 @@ TEST_F(PresetImportTest, AnImportReportsEveryFileInItsGroupAndSelectsTheLastCopy
         Chosen(QStringLiteral("pp_va_pack/addon.ini")),
         Chosen(QStringLiteral("newer.ini"), {QStringLiteral("VersionBuild=3823")}),
         Chosen(QStringLiteral("broken.ini"), {QStringLiteral("-Category"), QStringLiteral("-TimeStamp")}),
-        Chosen(QStringLiteral("old.ini"), {QStringLiteral("-VersionMajor"), QStringLiteral("-VersionMinor"),
+        // Named to sort after "R&B.ini": a file dialog whose folder has loaded
+        // hands typed names back in its own (sorted) order.
+        Chosen(QStringLiteral("unversioned.ini"), {QStringLiteral("-VersionMajor"), QStringLiteral("-VersionMinor"),
                                            QStringLiteral("-VersionBuild"), QStringLiteral("-VersionFamily"),
                                            QStringLiteral("DisplayName=Old")}),
     };
     const QString summary = Import(files);
 
     EXPECT_EQ(m_strDialogFolder, QDir(m_Chosen.path()).absolutePath()) << "the options' presets folder";
-    EXPECT_EQ(summary, kGreen + QStringLiteral("Importierte Presets:<br/> - R&amp;B.ini<br/> - old.ini</font><br/><br/>") +
+    EXPECT_EQ(summary, kGreen + QStringLiteral("Importierte Presets:<br/> - R&amp;B.ini<br/> - unversioned.ini</font><br/><br/>") +
                            kRed + QStringLiteral("Bereits vorhandene Presets:<br/> - vornelpp_vu_000000.ini</font><br/><br/>") +
                            kRed + QStringLiteral("Inkompatible Presets:<br/> -  newer.ini</font><br/><br/>") +
                            kRed + QStringLiteral("Fehlerhafte Presets:<br/> - broken.ini</font><br/><br/>") +
