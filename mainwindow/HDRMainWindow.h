@@ -384,6 +384,10 @@ public:
     // The installed add-ons in the name order of their descriptions; filled
     // once by the start-up scan, before the docks that read it are built.
     SAddonInfo m_aAddonInfo[eMAX_ADDONS];
+    // The package file names imported and removed during this run; either
+    // takes effect at the next start.
+    QStringList m_slImportedAddons;
+    QStringList m_slRemovedAddons;
 
     // --- Texture sets, texture files, texture database (HDRMainWindowTextures.cpp)
     // The user's 64 texture sets are the slots 800..863; set `id` is backed
@@ -1080,11 +1084,13 @@ private:
     // From here on the toolkit and the shell reach this window.
     void InstallServices();
 
+    // The add-on store's start-up pair (HDRMainWindowAddons.cpp), through
+    // the routines the program registers; without them both do nothing.
+    void LoadAddons();
+    void RemoveUnusedAddonFiles();
     // Construction steps whose owners are not built yet: each is a named
     // no-op in its place of the constructor's order.
     void ReadOpenCLVersion();
-    void LoadAddons() {}
-    void RemoveUnusedAddonFiles() {}
     void CreateCursors();
     // The five stored style values into the style members.
     void ReadStoredStyle();

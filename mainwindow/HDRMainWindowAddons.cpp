@@ -2,6 +2,7 @@
 #include "mainwindow/HDRMainWindow.h"
 
 #include "gui/toolkit/FileHelpers.h"
+#include "mainwindow/ToolWindowSeams.h"
 
 #include <QSettings>
 
@@ -71,4 +72,16 @@ QString HDRMainWindow::GetAddonXmlFile(int index) const
 QString HDRMainWindow::GetAddonSettingsName(int index) const
 {
     return InTable(index) ? PlainOrEmpty(m_aAddonInfo[index].strPresets) : QString();
+}
+
+void HDRMainWindow::RemoveUnusedAddonFiles()
+{
+    if (const SAddonStoreRoutines &store = RegisteredAddonStore(); store.removeUnusedFiles)
+        store.removeUnusedFiles(settingsFolder());
+}
+
+void HDRMainWindow::LoadAddons()
+{
+    if (const SAddonStoreRoutines &store = RegisteredAddonStore(); store.loadAll)
+        store.loadAll(settingsFolder(), m_aAddonInfo);
 }

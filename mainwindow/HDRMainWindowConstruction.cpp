@@ -430,6 +430,8 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString &arguments, cons
     LoadAllLinkIniInformation();
     PrintStepTime(start, " ms - LoadAllLinkIniInformation");
     start = MP_TimerTicks();
+    m_slImportedAddons.clear();
+    m_slRemovedAddons.clear();
     RemoveUnusedAddonFiles();
     LoadAddons();
     PrintStepTime(start, " ms - AddonLoadAllInformation");

@@ -13,8 +13,18 @@ ImageStacker &Stacker()
     static ImageStacker stacker;
     return stacker;
 }
+
+SAddonStoreRoutines &AddonStore()
+{
+    static SAddonStoreRoutines routines;
+    return routines;
+}
 } // namespace
 
 void SetImageStacker(ImageStacker stacker) { Stacker() = std::move(stacker); }
 
 const ImageStacker &RegisteredImageStacker() { return Stacker(); }
+
+void SetAddonStore(SAddonStoreRoutines routines) { AddonStore() = std::move(routines); }
+
+const SAddonStoreRoutines &RegisteredAddonStore() { return AddonStore(); }

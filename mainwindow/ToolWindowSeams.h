@@ -6,6 +6,8 @@
 // and stacks nothing.
 #pragma once
 
+#include "mainwindow/AddonInfo.h"
+
 #include <QString>
 
 #include <functional>
@@ -29,3 +31,17 @@ public:
 using ImageStacker = std::function<QString(QWidget *mainWindow)>;
 void SetImageStacker(ImageStacker stacker);
 const ImageStacker &RegisteredImageStacker();
+
+// The add-on store's two start-up routines, run while the main window is
+// built and before it installs its services, so they take only the settings
+// folder (ending with "/"): the first deletes the shared add-on files that no
+// installed add-on lists any more, the second fills the table from the
+// installed packages. Unregistered, nothing is deleted and the table stays as
+// reset.
+struct SAddonStoreRoutines
+{
+    std::function<void(const QString &settingsFolder)> removeUnusedFiles;
+    std::function<void(const QString &settingsFolder, SAddonInfo (&table)[eMAX_ADDONS])> loadAll;
+};
+void SetAddonStore(SAddonStoreRoutines routines);
+const SAddonStoreRoutines &RegisteredAddonStore();

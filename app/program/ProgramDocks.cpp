@@ -23,6 +23,7 @@
 #include "docks/viewers/PanoramaView.h"
 #include "docks/viewers/SequencePlayer.h"
 #include "gui/toolkit/RAWDevelopmentWindow.h"
+#include "postprocessing/dock/DockAddonLookup.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
 #include "tools/picker/HDRPositionPicker.h"
@@ -46,6 +47,24 @@ QDockWidget *CreateHDROperatorDock(QWidget *mainWindow)
 }
 
 QWidget *CreateImagePreview(QWidget *mainWindow, QToolBar *toolBar) { return new HDRImagePreview(mainWindow, toolBar); }
+
+// The dock reads the add-on table while it is built, before the main window
+// reaches it through its services; a later rebuild must not read a window
+// that is gone.
+QDockWidget *CreateProgramPostProcessingDock(QWidget *mainWindow)
+{
+    QPointer<HDRMainWindow> window(qobject_cast<HDRMainWindow *>(mainWindow));
+    SetDockAddonLookup([window](int index) {
+        SDockAddonEntry addon;
+        if (window)
+        {
+            addon.active = window->IsAddonActive(index);
+            addon.xmlFile = window->GetAddonXmlFile(index);
+        }
+        return addon;
+    });
+    return CreatePostProcessingDock(mainWindow);
+}
 
 QDockWidget *CreateCompareDock(QWidget *mainWindow) { return new CCompareDockWidget(mainWindow); }
 
@@ -164,7 +183,7 @@ void RegisterProgramDocks()
     RegisterMainWindowDock({"m_pExposureSeriesDock", Qt::LeftDockWidgetArea, &CreateExposureDock});
     SetSelectivePainterTransferOpener(&OpenSelectivePainterTransfer);
     RegisterMainWindowDock({"m_pHDROperatorDock", Qt::RightDockWidgetArea, &CreateHDROperatorDock});
-    RegisterMainWindowDock({"m_pPostProcessingDockWidget", Qt::RightDockWidgetArea, &CreatePostProcessingDock});
+    RegisterMainWindowDock({"m_pPostProcessingDockWidget", Qt::RightDockWidgetArea, &CreateProgramPostProcessingDock});
     RegisterProgramPresetsDock();
     RegisterProgramBatchDocks();
     // The RAW dialog's area protection offers the dock's protection masks.

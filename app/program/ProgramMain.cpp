@@ -11,6 +11,7 @@
 #include "mainwindow/ResultImageWriter.h"
 #include "app/options/RuntimeOptions.h"
 #include "app/program/ProgramDocks.h"
+#include "app/program/ProgramExtras.h"
 #include "app/program/ProgramResetHooks.h"
 #include "app/startup/StartupSteps.h"
 #include "engine/pipeline/MP_EngineStart.h"
@@ -162,6 +163,7 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
     // opens its projects; a failed write is shown and start-up goes on.
     RegisterProjectFileType();
     RegisterProgramDocks();
+    RegisterProgramExtras();
     RegisterProgramResetHooks();
     // Saved results burn their subtitle in with the crop window's drawing.
     SetResultSubtitlePainter(&CCropWindow::DrawSubtitle);

@@ -3,6 +3,7 @@
 // definition file it names, so its operators follow the built-in ones in
 // every table of the dock, in table order.
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
+#include "postprocessing/dock/DockAddonLookup.h"
 
 #include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/FileHelpers.h"
@@ -13,14 +14,33 @@
 
 #include <iostream>
 
+namespace
+{
+DockAddonLookup &Lookup()
+{
+    static DockAddonLookup lookup;
+    return lookup;
+}
+
+SDockAddonEntry AddonEntry(int index)
+{
+    if (const DockAddonLookup &lookup = Lookup())
+        return lookup(index);
+    IDockHost &host = IDockHost::Get();
+    return {host.IsAddonActive(index), host.GetAddonXmlFile(index)};
+}
+} // namespace
+
+void SetDockAddonLookup(DockAddonLookup lookup) { Lookup() = std::move(lookup); }
+
 void HDRPostProcessingDockWidget::ReadAddonDefinitions()
 {
-    IDockHost &host = IDockHost::Get();
-    const QString folder = host.settingsFolder() + QStringLiteral("Addons/xml/");
+    const QString folder = IDockHost::Get().settingsFolder() + QStringLiteral("Addons/xml/");
     for (int entry = 0; entry < eMAX_ADDONS; ++entry)
     {
-        const QString name = host.GetAddonXmlFile(entry);
-        if (name.isEmpty() || !host.IsAddonActive(entry))
+        const SDockAddonEntry addon = AddonEntry(entry);
+        const QString &name = addon.xmlFile;
+        if (name.isEmpty() || !addon.active)
             continue;
         // The name comes from a file the user installed: only a plain name
         // keeps the path inside the add-ons' folder.

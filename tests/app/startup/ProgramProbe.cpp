@@ -7,7 +7,8 @@
 // "shut-down: <step>" to the standard error, which the start log never takes;
 // a message box is answered with its first button and written as
 // "dialog: <title>". The main window's docks are written as "dock: <object
-// name>, <title>" once the loop runs.
+// name>, <title>" once the loop runs; with VORNEL_PROBE_LIST_OPERATORS set,
+// every entry of the main window's lists follows as "list entry: <text>".
 #include "app/application/HDRApplication.h"
 #include "app/program/ProgramMain.h"
 #include "gui/toolkit/DialogRunner.h"
@@ -16,6 +17,7 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QEvent>
 #include <QMessageBox>
 #include <QSplashScreen>
@@ -65,6 +67,10 @@ void EventLoopRunning(QWidget *mainWindow)
     for (QDockWidget *dock : mainWindow->findChildren<QDockWidget *>())
         std::fprintf(stderr, "dock: %s, %s\n", dock->objectName().toUtf8().constData(),
                      dock->windowTitle().toUtf8().constData());
+    if (!qEnvironmentVariableIsEmpty("VORNEL_PROBE_LIST_OPERATORS"))
+        for (QListWidget *list : mainWindow->findChildren<QListWidget *>())
+            for (int row = 0; row < list->count(); ++row)
+                std::fprintf(stderr, "list entry: %s\n", list->item(row)->text().toUtf8().constData());
     if (qEnvironmentVariableIsEmpty("VORNEL_PROBE_UNTIL_MESSAGE"))
     {
         mainWindow->installEventFilter(&s_watcher);

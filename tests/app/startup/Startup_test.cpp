@@ -109,6 +109,48 @@ TEST_F(ProgramStartTest, NormalStartLogsAndAFileArgumentLeavesThePluginFile)
     EXPECT_FALSE(m_Errors.contains("dialog: ")) << m_Errors.toStdString();
 }
 
+// The docks are built before the main window installs its services, yet
+// the operator dock already lists what the accepted add-ons bring; the
+// rejected one's operator stays out.
+TEST_F(ProgramStartTest, AddonsPresentAtStartShowTheirOperators)
+{
+    SwitchProgressWindowOff();
+    const QString store = Settings("Addons/");
+    QDir().mkpath(store + "xml");
+    const auto write = [](const QString &path, const QByteArray &content) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    const auto definition = [](const QByteArray &name, const QByteArray &kernel) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<operators>\n"
+               "  <operator visible=\"1\" version=\"0\" name=\"" + name + "\" kernel=\"" + kernel +
+               "\" type=\"enhance\" precalcSmooth=\"0\" readBWpoint=\"0\" calcBW=\"0\" calcGradation=\"0\" "
+               "pano=\"0\">\n    <slider visible=\"1\" version=\"0\" name=\"St\xc3\xa4rke\" tooltip=\"t\" min=\"0\" "
+               "max=\"100\" default=\"0.5\"/>\n  </operator>\n</operators>\n";
+    };
+    write(store + "A.praddon", "[Addon]\nname=Start A\nfamily=1\nppxml=a.xml\n");
+    write(store + "xml/a.xml", definition("Startprobe Effekt", "MP_calcPixelStartProbe"));
+    write(store + "B.praddon", "[Addon]\nname=Start B\nfamily=2\nppxml=b.xml\n");
+    write(store + "xml/b.xml", definition("Abgelehnt Effekt", "MP_calcPixelStartRejected"));
+    for (const char *base : {"A", "B"})
+    {
+        QSettings index(store + base + ".ini", QSettings::IniFormat);
+        index.setValue("Amount", 1);
+        index.setValue("name0", store + base + ".praddon");
+        index.setValue("checksize0", false);
+    }
+
+    QProcessEnvironment environment = Environment();
+    environment.insert("VORNEL_PROBE_LIST_OPERATORS", "1");
+    ASSERT_EQ(Run({}, kProbe, environment), 0) << m_Errors.toStdString();
+    const QByteArray log = Read("startup.log");
+    for (const char *line : {" Addon 'Start A' accepted\n", " Addon 'Start B' rejected\n", " ms - AddonLoadAllInformation"})
+        EXPECT_TRUE(log.contains(line)) << line << "\n" << log.toStdString();
+    EXPECT_TRUE(m_Errors.contains("list entry: Startprobe Effekt\n")) << m_Errors.toStdString();
+    EXPECT_FALSE(m_Errors.contains("Abgelehnt Effekt"));
+}
+
 TEST_F(ProgramStartTest, FailedFileTypeRegistrationIsShownAndStartUpGoesOn)
 {
     // The data folder lies below a plain file: no registration file can be

@@ -1,0 +1,9 @@
+#include "app/program/ProgramExtras.h"
+
+#include "extras/addons/AddonStore.h"
+#include "mainwindow/ToolWindowSeams.h"
+
+void RegisterProgramExtras()
+{
+    SetAddonStore({&AddonStore::RemoveUnusedAddonFiles, &AddonStore::LoadAll});
+}

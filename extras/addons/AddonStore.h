@@ -1,0 +1,31 @@
+// The add-on store below the settings folder: a copy of each installed
+// package with its index file in "Addons/", and the folders all add-ons
+// share ("Addons/xml/", "Addons/settings/", "Addons/textures/"). Both routines
+// run once while the main window is built, before anything reads the table,
+// and log what they do to standard output.
+#pragma once
+
+#include "mainwindow/AddonInfo.h"
+
+#include <QString>
+
+namespace AddonStore
+{
+// Deletes the shared settings and texture files that no index lists any
+// more (a listed "x.dat" keeps "x.jpg" and "x.tif" as well), then the shared
+// folders left empty, then "Addons/" itself when it holds no file. Folders
+// that are symbolic links or lie outside the settings folder are left alone.
+// `settingsFolder` ends with "/".
+void RemoveUnusedAddonFiles(const QString &settingsFolder);
+
+// Fills `table` from the first eMAX_ADDONS packages in "Addons/" by name:
+// every entry is reset, then each package is read; one needing another
+// family or a newer program is incompatible, one whose index lists a
+// size-checked file of another size is modified, one without an index
+// entry is inactive. Only an accepted package is active.
+void LoadAll(const QString &settingsFolder, SAddonInfo (&table)[eMAX_ADDONS]);
+
+// The index file of the package file name `package`: the name with the part
+// from its last "." replaced by ".ini".
+QString IndexFileName(const QString &package);
+} // namespace AddonStore
