@@ -13,7 +13,9 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$VORNEL_ROOT/scripts/lsan.supp}"
 # Tests that drive impossible allocation sizes expect a null result, not a stop.
 # What the checker may leave out of libraries it does not see: see tsan.supp.
-export TSAN_OPTIONS="${TSAN_OPTIONS:-allocator_may_return_null=1 suppressions=$VORNEL_ROOT/scripts/tsan.supp}"
+# Tests start helper programs (fork, then exec at once) while the band pool's
+# threads exist; the child starts no thread of its own before the exec.
+export TSAN_OPTIONS="${TSAN_OPTIONS:-allocator_may_return_null=1 die_after_fork=0 suppressions=$VORNEL_ROOT/scripts/tsan.supp}"
 
 # Every test program run writes gtest's XML summary to test-results/ (see
 # vornel_add_test_runs); this adds up the test cases of all runs.
