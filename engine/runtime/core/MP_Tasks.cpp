@@ -1,6 +1,7 @@
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ThreadChecker.h"
 
 #include <QVarLengthArray>
 
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <pthread.h>
 #include <thread>
 #include <vector>
 
@@ -64,6 +66,12 @@ struct TaskBatch
     QVarLengthArray<BandTask *, 256> tasks;
     std::mutex mutex;
     std::condition_variable finished;
+#ifdef MP_THREAD_CHECKER
+    // A batch lives on its runner's stack, and the standard mutex's
+    // destructor tells the checker nothing: without this, the next frame's
+    // data at the same address would count as the old mutex's memory.
+    ~TaskBatch() { pthread_mutex_destroy(mutex.native_handle()); }
+#endif
 };
 
 // The band pool: plain threads with a queue under a standard mutex, so a
