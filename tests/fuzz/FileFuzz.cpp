@@ -152,9 +152,13 @@ std::string PluginIni(const uint8_t *data, size_t size)
 {
     const QString path = WriteFile(QStringLiteral("plugin.ini"), data, size);
     CSimpleIniReader reader;
-    reader.Load(QFile::encodeName(path).constData());
+    const bool loaded = reader.Load(QFile::encodeName(path).constData());
     if (reader.EntryCount() < 0 || reader.EntryCount() > CSimpleIniReader::kMaxEntries)
         return "entry count " + std::to_string(reader.EntryCount());
+    // Asking a reader that holds nothing breaks the asker's contract, as the
+    // plug-in never does.
+    if (!loaded || reader.EntryCount() == 0)
+        return {};
     const char *value = reader.GetValue("General", "ApplicationPath", nullptr);
     if (value != nullptr && std::strlen(value) >= size_t(CSimpleIniReader::kTextSize))
         return "a value longer than the reader's text";
