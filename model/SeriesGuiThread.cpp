@@ -1,5 +1,6 @@
 #include "model/SeriesGuiThread.h"
 
+#include "gui/toolkit/GuiThreadCall.h"
 #include "gui/toolkit/MessageBoxes.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ void SeriesRunOnGuiThread(const std::function<void()> &body)
     if (SeriesOnGuiThread())
         body();
     else
-        QMetaObject::invokeMethod(QCoreApplication::instance(), body, Qt::BlockingQueuedConnection);
+        CallOnGuiThreadAndWait(body);
 }
 
 void SeriesExitOutOfMemory()

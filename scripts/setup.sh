@@ -36,7 +36,7 @@ for arg in "$@"; do
   esac
 done
 
-# The sanitizer build also builds the record fuzzer, with Debian's clang
+# The sanitizer build also builds the fuzzers, with Debian's clang
 # (libFuzzer); the other builds need no clang.
 [ "$VORNEL_BUILD_KIND" = asan ] && PACKAGES+=(clang)
 
@@ -69,5 +69,5 @@ if [ "$VORNEL_BUILD_KIND" = asan ]; then
   export VORNEL_FUZZ_BUILD_DIR="$VORNEL_ROOT/build-fuzz"
   CC=clang CXX=clang++ cmake -S "$VORNEL_ROOT" -B "$VORNEL_FUZZ_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVORNEL_FUZZ=ON >/dev/null
-  cmake --build "$VORNEL_FUZZ_BUILD_DIR" -j "$JOBS" --target record_fuzzer
+  cmake --build "$VORNEL_FUZZ_BUILD_DIR" -j "$JOBS" --target record_fuzzer file_fuzzers
 fi

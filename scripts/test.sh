@@ -12,8 +12,10 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 # System libraries that keep their state for the process (see the file).
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$VORNEL_ROOT/scripts/lsan.supp}"
 # Tests that drive impossible allocation sizes expect a null result, not a stop.
-# Qt and glib are not built with the checker: see tsan.supp.
-export TSAN_OPTIONS="${TSAN_OPTIONS:-allocator_may_return_null=1 suppressions=$VORNEL_ROOT/scripts/tsan.supp}"
+# What the checker may leave out of libraries it does not see: see tsan.supp.
+# Tests start helper programs (fork, then exec at once) while the band pool's
+# threads exist; the child starts no thread of its own before the exec.
+export TSAN_OPTIONS="${TSAN_OPTIONS:-allocator_may_return_null=1 die_after_fork=0 suppressions=$VORNEL_ROOT/scripts/tsan.supp}"
 
 # Every test program run writes gtest's XML summary to test-results/ (see
 # vornel_add_test_runs); this adds up the test cases of all runs.
@@ -46,18 +48,29 @@ count_test_cases
 [ "$ctest_status" -eq 0 ] || exit "$ctest_status"
 
 if [ -n "${VORNEL_FUZZ_BUILD_DIR:-}" ]; then
-  # A bounded run of the record fuzzer from the kept corpus. New inputs go to
-  # a scratch folder, findings (a sanitizer report, an input running past 10
-  # seconds, a write outside the image) to fuzz-findings/ and fail the run;
-  # keep such an input in tests/fuzz/corpus once it is mended.
+  # Bounded runs of the fuzzers from their kept corpora: the record fuzzer,
+  # then one per file reader. New inputs go to a scratch folder, findings (a
+  # sanitizer report, an input running past 10 seconds, a write outside the
+  # image, a reader breaking its promise) to fuzz-findings/ and fail the run;
+  # keep such an input in the fuzzer's corpus once it is mended.
   fuzz_scratch="$(mktemp -d)"
   trap 'rm -rf "$fuzz_scratch"' EXIT
   mkdir -p "$VORNEL_BUILD_DIR/fuzz-findings"
-  echo "Record fuzzer: ${VORNEL_FUZZ_SECONDS:-60} seconds"
-  HOME="$fuzz_scratch" "$VORNEL_FUZZ_BUILD_DIR/tests/fuzz/record_fuzzer" \
-    -max_total_time="${VORNEL_FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
-    -artifact_prefix="$VORNEL_BUILD_DIR/fuzz-findings/" "$fuzz_scratch" "$VORNEL_ROOT/tests/fuzz/corpus" \
-    >"$VORNEL_BUILD_DIR/fuzz-findings/last-run.log" 2>&1 ||
-    { tail -n 60 "$VORNEL_BUILD_DIR/fuzz-findings/last-run.log"; exit 1; }
-  grep -E "^stat::number_of_executed_units" "$VORNEL_BUILD_DIR/fuzz-findings/last-run.log" || true
+  # run_fuzzer NAME SECONDS CORPUS
+  run_fuzzer() {
+    local name="$1" seconds="$2" corpus="$3"
+    local log="$VORNEL_BUILD_DIR/fuzz-findings/$name.log" found="$fuzz_scratch/$name"
+    mkdir -p "$found" "$fuzz_scratch/home-$name"
+    echo "$name: $seconds seconds"
+    HOME="$fuzz_scratch/home-$name" "$VORNEL_FUZZ_BUILD_DIR/tests/fuzz/$name" \
+      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+      -artifact_prefix="$VORNEL_BUILD_DIR/fuzz-findings/$name-" "$found" "$corpus" >"$log" 2>&1 ||
+      { tail -n 60 "$log"; exit 1; }
+    grep -E "^stat::number_of_executed_units" "$log" || true
+  }
+  run_fuzzer record_fuzzer "${VORNEL_FUZZ_SECONDS:-60}" "$VORNEL_ROOT/tests/fuzz/corpus"
+  for corpus in "$VORNEL_ROOT"/tests/fuzz/files/*/; do
+    reader="$(basename "$corpus")"
+    run_fuzzer "${reader}_fuzzer" "${VORNEL_FILE_FUZZ_SECONDS:-20}" "$corpus"
+  done
 fi

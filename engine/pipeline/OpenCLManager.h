@@ -240,6 +240,10 @@ private:
     // read-back waits on them).
     QVarLengthArray<cl_event, 256> m_writeEvents;
     std::vector<cl_event> m_kernelEvents;
+    // The striped run's read-back target: the device writes it from its own
+    // threads while the queue runs, so it is never a block the engine's band
+    // jobs share. Held only for the run.
+    std::unique_ptr<unsigned char[]> m_pReadBackHost;
     QString m_strOpenCLVersion;
     std::unique_ptr<QLibrary> m_pLibrary;
     SOpenCLEntryPoints m_api;

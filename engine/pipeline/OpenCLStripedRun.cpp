@@ -1,9 +1,9 @@
 // The striped device run of OpenCLManager::runKernel: an image too large for
 // one device allocation is computed in stripes of 500 rows, each uploaded
 // with the rows of margin its kernel reaches, through one set of buffers.
-// Results collect in the engine's scratch buffer and reach the destination
-// only at the end, because the source may be the destination and later
-// stripes still read rows that earlier stripes have computed.
+// Results collect in a host buffer of the manager's own and reach the
+// destination only at the end, because the source may be the destination and
+// later stripes still read rows that earlier stripes have computed.
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/pipeline/MP_KernelLaunchSize.h"
 #include "engine/pipeline/OpenCLManager.h"
@@ -11,10 +11,10 @@
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_RunState.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 int OpenCLManager::runStriped(int mode, int margin, int width, int height, uint16_t *source, uint16_t *destination,
                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params,
@@ -26,8 +26,9 @@ int OpenCLManager::runStriped(int mode, int margin, int width, int height, uint1
     const size_t destinationRowBytes = size_t(width) * size_t(destinationBytesPerPixel);
 
     // a.
-    auto *scratch = static_cast<unsigned char *>(MP_GetScratchBuffer(destinationRowBytes * size_t(height)));
-    if (scratch == nullptr)
+    m_pReadBackHost.reset(new (std::nothrow) unsigned char[destinationRowBytes * size_t(height)]);
+    unsigned char *readBack = m_pReadBackHost.get();
+    if (readBack == nullptr)
         return MP_OUTOFMEMORY;
 
     // b. Buffers for the largest window: 500 rows and the margin on both sides.
@@ -69,7 +70,7 @@ int OpenCLManager::runStriped(int mode, int margin, int width, int height, uint1
         if (error == 0)
             error = enqueueReadBack(queue, output, size_t(stripe.m_iOwnFirstRow) * destinationRowBytes,
                                     size_t(stripe.m_iOwnRows) * destinationRowBytes,
-                                    scratch + size_t(stripeStart) * destinationRowBytes);
+                                    readBack + size_t(stripeStart) * destinationRowBytes);
         // The queue is finished before the record changes for the next stripe:
         // its upload is non-blocking.
         if (flushAndFinish(queue) != 0)
@@ -87,7 +88,8 @@ int OpenCLManager::runStriped(int mode, int margin, int width, int height, uint1
 
     // e.
     if (error == 0)
-        std::memcpy(destination, scratch, destinationRowBytes * size_t(height));
+        std::memcpy(destination, readBack, destinationRowBytes * size_t(height));
+    m_pReadBackHost.reset();
 
     // f.
     releaseKernel(kernel);

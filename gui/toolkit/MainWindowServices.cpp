@@ -3,6 +3,7 @@
 #include "gui/toolkit/RAWDevelopmentWindow.h"
 
 #include "gui/style/StyleApply.h"
+#include "gui/toolkit/GuiThreadCall.h"
 #include "gui/style/StyleSheets.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "platform/SettingsFolder.h"
@@ -120,8 +121,7 @@ QPixmap CStandInMainWindowServices::CreatePixmapThreadSafe(const QImage *image)
     if (QThread::currentThread() == app->thread())
         return QPixmap::fromImage(*image);
     QPixmap pixmap;
-    QMetaObject::invokeMethod(
-        app, [&pixmap, image] { pixmap = QPixmap::fromImage(*image); }, Qt::BlockingQueuedConnection);
+    CallOnGuiThreadAndWait([&pixmap, image] { pixmap = QPixmap::fromImage(*image); });
     return pixmap;
 }
 

@@ -1,6 +1,7 @@
 #include "gui/toolkit/ProgressThread.h"
 
 #include "engine/runtime/core/MP_RunState.h"
+#include "gui/toolkit/GuiThreadCall.h"
 #include "gui/toolkit/HandlerGuard.h"
 #include "gui/toolkit/Options.h"
 #include "gui/toolkit/ProgressWindow.h"
@@ -42,7 +43,7 @@ void RunOnGuiThread(const std::function<void()> &body)
     if (OnGuiThread())
         body();
     else
-        QMetaObject::invokeMethod(QCoreApplication::instance(), body, Qt::BlockingQueuedConnection);
+        CallOnGuiThreadAndWait(body);
 }
 
 bool RepaintDue(std::int64_t now)

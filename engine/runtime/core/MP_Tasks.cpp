@@ -1,9 +1,8 @@
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ThreadChecker.h"
 
-#include <QRunnable>
-#include <QThreadPool>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -11,31 +10,14 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <mutex>
-
-#if defined(__SANITIZE_THREAD__)
-#include <sanitizer/tsan_interface.h>
-#endif
+#include <pthread.h>
+#include <thread>
+#include <vector>
 
 namespace
 {
-
-#if defined(__SANITIZE_THREAD__)
-// Qt hands a runnable to a pool thread through futexes the ThreadSanitizer
-// cannot see (the system's Qt is not instrumented); these make that hand-over
-// visible, so only real races in the engine are reported.
-inline void handOver(void *task) { __tsan_release(task); }
-inline void takeOver(void *task) { __tsan_acquire(task); }
-// For the same reason the pool's own queue bookkeeping inside Qt is not
-// judged; accesses made by our code still are.
-extern "C" const char *__tsan_default_suppressions()
-{
-    return "called_from_lib:libQt6Core.so.6\n";
-}
-#else
-inline void handOver(void *) {}
-inline void takeOver(void *) {}
-#endif
 
 // Who is working: every thread gets a number of its own, and while a pool
 // thread runs a band job it works for the thread that started the job. So a
@@ -60,15 +42,14 @@ size_t operationOwner()
 struct TaskBatch;
 
 // One started band job. Its batch owns it until the wait has seen it finish.
-class BandTask final : public QRunnable
+class BandTask
 {
 public:
     BandTask(MP_JobWorker worker, const MP_Job &job, TaskBatch &batch)
         : m_worker(worker), m_job(job), m_batch(batch), m_iOwner(operationOwner())
     {
-        setAutoDelete(false);
     }
-    void run() override;
+    void run();
     bool m_bDone = false; // guarded by the batch's mutex
 
 private:
@@ -85,11 +66,89 @@ struct TaskBatch
     QVarLengthArray<BandTask *, 256> tasks;
     std::mutex mutex;
     std::condition_variable finished;
+#ifdef MP_THREAD_CHECKER
+    // A batch lives on its runner's stack, and the standard mutex's
+    // destructor tells the checker nothing: without this, the next frame's
+    // data at the same address would count as the old mutex's memory.
+    ~TaskBatch() { pthread_mutex_destroy(mutex.native_handle()); }
+#endif
 };
+
+// The band pool: plain threads with a queue under a standard mutex, so a
+// thread checker follows every hand-over of a job and every band job runs on
+// a stack of our own code (a pool inside a library the checker does not see
+// hides both). One thread per core, started with the first job; they live
+// until the program ends.
+class BandPool
+{
+public:
+    ~BandPool()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_bStopping = true;
+        }
+        m_wake.notify_all();
+        for (std::thread &thread : m_threads)
+            thread.join();
+    }
+
+    void start(BandTask *task)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_threads.empty())
+                startThreads();
+            m_queue.push_back(task);
+        }
+        m_wake.notify_one();
+    }
+
+    // Takes back a job no thread has picked up yet.
+    bool take(BandTask *task)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = std::find(m_queue.begin(), m_queue.end(), task);
+        if (found == m_queue.end())
+            return false;
+        m_queue.erase(found);
+        return true;
+    }
+
+private:
+    void startThreads()
+    {
+        const unsigned count = std::max(1u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < count; ++i)
+            m_threads.emplace_back([this] { work(); });
+    }
+
+    void work()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_bStopping || !m_queue.empty(); });
+            if (m_queue.empty())
+                return; // stopping, nothing left
+            BandTask *task = m_queue.front();
+            m_queue.pop_front();
+            lock.unlock();
+            task->run();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<BandTask *> m_queue;
+    std::vector<std::thread> m_threads;
+    bool m_bStopping = false;
+};
+
+BandPool g_pool;
 
 void BandTask::run()
 {
-    takeOver(this);
     const size_t outer = t_workingFor;
     t_workingFor = m_iOwner;
     m_worker(m_job);
@@ -103,18 +162,16 @@ void startInto(TaskBatch &batch, MP_JobWorker worker, const MP_Job &job)
 {
     BandTask *task = new BandTask(worker, job, batch);
     batch.tasks.append(task);
-    handOver(task);
-    QThreadPool::globalInstance()->start(task);
+    g_pool.start(task);
 }
 
 void waitFor(TaskBatch &batch)
 {
-    QThreadPool *pool = QThreadPool::globalInstance();
     for (BandTask *task : batch.tasks) {
         // A job no pool thread has picked up yet runs here: a waiter that is
         // itself a pool thread (an alignment worker, a band job with bands of
         // its own) can never starve the pool.
-        if (pool->tryTake(task))
+        if (g_pool.take(task))
             task->run();
         std::unique_lock<std::mutex> lock(batch.mutex);
         batch.finished.wait(lock, [task] { return task->m_bDone; });

@@ -1,7 +1,8 @@
-// The band task pool: 64 task groups over Qt's global thread pool, and the one
-// band pattern every multithreaded engine operation uses. Band jobs allocate
-// nothing; the buffers they share come from the work memory
-// (MP_WorkMemory.h), taken by the driver before the bands start.
+// The band task pool: 64 task groups over the engine's own worker threads
+// (one per core), and the one band pattern every multithreaded engine
+// operation uses. Band jobs allocate nothing; the buffers they share come
+// from the work memory (MP_WorkMemory.h), taken by the driver before the
+// bands start.
 #pragma once
 
 #include "engine/runtime/core/MP_Params.h"

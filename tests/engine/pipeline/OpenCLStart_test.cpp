@@ -4,6 +4,7 @@
 #include "engine/pipeline/OpenCLStart.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "tests/engine/pipeline/FakeOpenCLFixture.h"
+#include "tests/engine/pipeline/OpenCLTestDevice.h"
 #include "tests/support/TestHome.h"
 
 #include <QFile>
@@ -152,6 +153,8 @@ TEST(OpenCLCheckProgram, AgreesWithTheManagerOnTheSystemRunTime)
     // OpenCLCheck and the manager must agree on whether the graphics kind is
     // usable, with and without the switch that lets the processor device
     // serve it (PoCL offers only that one).
+    if (kDeviceSkippedWhy != nullptr)
+        GTEST_SKIP() << kDeviceSkippedWhy;
     QLibrary runTime(QString::fromLatin1(OpenCLManager::kDefaultLibraryFileName));
     if (!runTime.load())
         GTEST_SKIP() << "no OpenCL run time on this machine";

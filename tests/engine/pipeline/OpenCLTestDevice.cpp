@@ -51,6 +51,10 @@ struct Buffer
 SManagerDevice OpenManagerOnTestDevice(const char *appendix)
 {
     SManagerDevice result;
+    if (kDeviceSkippedWhy != nullptr) {
+        result.why = kDeviceSkippedWhy;
+        return result;
+    }
     MP_ResetEngineSettings();
     OpenCLManager::destroyInstance();
     OpenCLManager *manager = OpenCLManager::instance();
@@ -76,6 +80,10 @@ SManagerDevice OpenManagerOnTestDevice(const char *appendix)
 
 std::unique_ptr<COpenCLTestDevice> COpenCLTestDevice::Open(std::string &why)
 {
+    if (kDeviceSkippedWhy != nullptr) {
+        why = kDeviceSkippedWhy;
+        return nullptr;
+    }
     OpenCLManager::destroyInstance();
     OpenCLManager *manager = OpenCLManager::instance();
     manager->setProcessorServesGraphics(true);

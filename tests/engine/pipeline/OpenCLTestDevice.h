@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/core/MP_ThreadChecker.h"
 
 #include <CL/cl.h>
 #include <gtest/gtest.h>
@@ -14,6 +15,15 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// The system's run time is not built with the thread checker: under it, its
+// worker threads' hand-overs are invisible and its runs far too slow, so the
+// device tests skip there (the checker still sees every processor run).
+#ifdef MP_THREAD_CHECKER
+constexpr const char *kDeviceSkippedWhy = "device tests do not run under the thread checker";
+#else
+constexpr const char *kDeviceSkippedWhy = nullptr;
+#endif
 
 // The OpenCL manager itself on that run time, for tests that run kernels
 // through OpenCLManager::runKernel: a fresh manager for the graphics kind,

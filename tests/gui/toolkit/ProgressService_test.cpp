@@ -2,6 +2,7 @@
 // display option, the show delay on an injected clock, nested scopes, the
 // error prompt with a scripted continue press, reports from several threads
 // and the remembered window position.
+#include "gui/toolkit/GuiThreadCall.h"
 #include "gui/toolkit/Options.h"
 #include "gui/toolkit/ProgressThread.h"
 #include "gui/toolkit/ProgressWindow.h"
@@ -342,8 +343,7 @@ TEST_F(ProgressServiceTest, ScopeOpenedOffTheGuiThreadGetsItsWindowThere)
             ProgressRegisterStep(1, false);
             ProgressUpdate(1, 0.5f);
             // Read on the GUI thread, where the window lives.
-            QMetaObject::invokeMethod(
-                qApp, [&] { bar = scope.window()->bar()->value(); }, Qt::BlockingQueuedConnection);
+            CallOnGuiThreadAndWait([&] { bar = scope.window()->bar()->value(); });
         }
         done = true;
     });

@@ -1,0 +1,236 @@
+#include "tests/fuzz/FileFuzz.h"
+
+#include "colormodule/ColorLayerFiles.h"
+#include "engine/pipeline/KernelSettings.h"
+#include "engine/pipeline/postprocessing/CPostProcessing.h"
+#include "engine/runtime/core/MP_GuiSettings.h"
+#include "mainwindow/ProjectFiles.h"
+#include "mainwindow/StartMessage.h"
+#include "model/ExposureDataFiles.h"
+#include "model/imagefiles/ConvertToRGB48.h"
+#include "model/imagefiles/ImageFileLoad.h"
+#include "model/imagefiles/RAWLoadSettings.h"
+#include "plugin/SimpleIniReader.h"
+#include "postprocessing/dock/CubeLutFile.h"
+#include "postprocessing/dock/HaldImage.h"
+#include "postprocessing/dock/OperatorXmlReader.h"
+#include "tests/fuzz/RecordFuzz.h"
+
+#include <FreeImage.h>
+#include <QBuffer>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace filefuzz
+{
+namespace
+{
+
+QTemporaryDir &Scratch()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+// The bytes as the file `name` in the scratch folder; its path.
+QString WriteFile(const QString &name, const uint8_t *data, size_t size)
+{
+    const QString path = Scratch().filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        std::abort(); // the fuzzer's own folder: nothing to judge without it
+    file.write(reinterpret_cast<const char *>(data), qint64(size));
+    return path;
+}
+
+std::string CubeLut(const uint8_t *data, size_t size)
+{
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    QBuffer device(&bytes);
+    const SCubeLut lut = ReadCubeLut(device);
+    const size_t kept = size_t(std::min(lut.dataLines, kCubeLutMaxEntries)) * 3;
+    if (lut.dataLines < 0 || lut.table.size() != kept)
+        return "the table holds " + std::to_string(lut.table.size()) + " values for " +
+               std::to_string(lut.dataLines) + " data lines";
+    return {};
+}
+
+struct BitmapFree
+{
+    void operator()(FIBITMAP *bitmap) const { FreeImage_Unload(bitmap); }
+};
+
+std::string HaldImage(const uint8_t *data, size_t size)
+{
+    const QString path = WriteFile(QStringLiteral("hald.png"), data, size);
+    const std::unique_ptr<FIBITMAP, BitmapFree> bitmap(LoadImageToFiBitmap(path, nullptr, SRAWLoadSettings()));
+    if (!bitmap)
+        return {};
+    const int width = int(FreeImage_GetWidth(bitmap.get()));
+    const int height = int(FreeImage_GetHeight(bitmap.get()));
+    const int points = HaldPointsOfImage(width, height);
+    if (points == 0)
+        return {};
+    std::vector<uint16_t> rgb(size_t(width) * size_t(height) * 3);
+    if (!ConvertToRGB48(bitmap.get(), rgb.data(), false))
+        return {};
+    const int lutSize = HaldLutSize(points);
+    std::vector<float> table(size_t(lutSize) * lutSize * lutSize * 3, -1.0f);
+    HaldImageToLut(rgb.data(), points, table.data());
+    for (float value : table)
+        if (!(value >= 0.0f && value <= 1.0f))
+            return "a LUT value outside 0..1: " + std::to_string(value);
+    return {};
+}
+
+std::string Preset(const uint8_t *data, size_t size)
+{
+    CPostProcessing preset;
+    preset.SetFilePath(WriteFile(QStringLiteral("fuzz.vornelpreset"), data, size));
+    preset.LoadPreset();
+    return {};
+}
+
+std::string ProjectFile(const uint8_t *data, size_t size)
+{
+    const QSettings settings(WriteFile(QStringLiteral("fuzz.vornelProject"), data, size), QSettings::IniFormat);
+    const SProjectRootValues values = ReadProjectRootKeys(settings);
+    (void)CheckProjectVersion(values);
+    return {};
+}
+
+std::string DataChunk(const uint8_t *data, size_t size)
+{
+    // A guard after the image: the reader must stop at `length` whatever
+    // the chunk announces.
+    constexpr int64_t kLength = 4096;
+    constexpr size_t kGuard = 64;
+    const QString path = WriteFile(QStringLiteral("chunk"), data, size);
+    const int compress = MP_UI_GetCompressData();
+    std::string finding;
+    for (int compressed : {0, 1}) {
+        MP_UI_SetCompressData(compressed);
+        std::vector<uint8_t> buffer(size_t(kLength) + kGuard, 0xA5);
+        ReadDataBlock(buffer.data(), kLength, path);
+        for (size_t i = size_t(kLength); i < buffer.size() && finding.empty(); ++i)
+            if (buffer[i] != 0xA5)
+                finding = "a write past the block's length";
+    }
+    MP_UI_SetCompressData(compress);
+    return finding;
+}
+
+std::string HandOver(const uint8_t *data, size_t size)
+{
+    const SHandOver handOver = ReadHandOverFile(WriteFile(QStringLiteral("Data.lif"), data, size));
+    // An image name from the file never leads out of the import folder. Each
+    // image takes the import folder read before it; with one import element
+    // that is the folder the reading ends with.
+    const QByteArray lower = QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)).toLower();
+    const bool oneFolder = lower.count("importpath") <= 2;
+    const QString folder = handOver.importPath + QLatin1Char('/');
+    for (const QString &image : handOver.images) {
+        const QString name = oneFolder ? image.mid(folder.size()) : image.section(QLatin1Char('/'), -1);
+        if ((oneFolder && !image.startsWith(folder)) || name.isEmpty() || name.contains(QLatin1Char('/')) ||
+            name == QStringLiteral("..") || name == QStringLiteral("."))
+            return "an image outside the import folder: " + image.toStdString();
+    }
+    return {};
+}
+
+std::string PluginIni(const uint8_t *data, size_t size)
+{
+    const QString path = WriteFile(QStringLiteral("plugin.ini"), data, size);
+    CSimpleIniReader reader;
+    const bool loaded = reader.Load(QFile::encodeName(path).constData());
+    if (reader.EntryCount() < 0 || reader.EntryCount() > CSimpleIniReader::kMaxEntries)
+        return "entry count " + std::to_string(reader.EntryCount());
+    // Asking a reader that holds nothing breaks the asker's contract, as the
+    // plug-in never does.
+    if (!loaded || reader.EntryCount() == 0)
+        return {};
+    const char *value = reader.GetValue("General", "ApplicationPath", nullptr);
+    if (value != nullptr && std::strlen(value) >= size_t(CSimpleIniReader::kTextSize))
+        return "a value longer than the reader's text";
+    return {};
+}
+
+std::string OperatorXml(const uint8_t *data, size_t size)
+{
+    QDomDocument document;
+    if (!document.setContent(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size))))
+        return {};
+    const SOperatorXmlReading reading = ReadOperatorXml(document);
+    if (reading.definitions.size() > reading.operatorsSeen)
+        return "more definitions than operator elements";
+    return {};
+}
+
+std::string KernelIni(const uint8_t *data, size_t size)
+{
+    const QString path = MP_KernelSettingsPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        std::abort();
+    file.write(reinterpret_cast<const char *>(data), qint64(size));
+    file.close();
+    MP_KernelStartCounter = 0;
+    readKernelSettings();
+    if (MP_KernelStartCounter < 0 || MP_KernelStartCounter >= int(MP_KERNEL_MEASURE_INTERVAL))
+        return "start counter " + std::to_string(MP_KernelStartCounter);
+    return {};
+}
+
+std::string ColourLayer(const uint8_t *data, size_t size)
+{
+    std::vector<SColorLayerSettings> layers;
+    ColorModule::LoadLayerFile(WriteFile(QStringLiteral("layer.ini"), data, size), layers);
+    return {};
+}
+
+const SReader kReaders[] = {
+    {"cube", CubeLut},          {"hald", HaldImage},         {"preset", Preset},
+    {"project", ProjectFile},   {"datachunk", DataChunk},    {"handover", HandOver},
+    {"pluginini", PluginIni},   {"operatorxml", OperatorXml}, {"kernelini", KernelIni},
+    {"colourlayer", ColourLayer},
+};
+
+} // namespace
+
+const SReader *Readers(size_t &count)
+{
+    count = sizeof(kReaders) / sizeof(kReaders[0]);
+    return kReaders;
+}
+
+Step FindStep(const char *name)
+{
+    for (const SReader &reader : kReaders)
+        if (std::strcmp(reader.name, name) == 0)
+            return reader.step;
+    return nullptr;
+}
+
+void StartOnce()
+{
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    // Settings files (kernel.ini) go to the scratch folder, never to the
+    // user's own.
+    qputenv("HOME", Scratch().path().toLocal8Bit());
+    recordfuzz::StartEngineOnce();
+}
+} // namespace filefuzz
