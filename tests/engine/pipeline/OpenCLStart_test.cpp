@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QLibrary>
 
+namespace OpenCLStart_test
+{
 namespace
 {
 
@@ -173,3 +175,5 @@ TEST(OpenCLCheckProgram, AgreesWithTheManagerOnTheSystemRunTime)
     }
     MP_ResetEngineSettings();
 }
+
+} // namespace OpenCLStart_test

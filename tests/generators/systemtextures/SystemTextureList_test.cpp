@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 
+namespace SystemTextureList_test
+{
 namespace
 {
 const SSystemTextureRow *Find(const std::string &name)
@@ -93,3 +95,5 @@ TEST(SystemTextureList, EveryFixedSlotHasARow)
     EXPECT_FALSE(IsFixedSystemTextureSlot(0));
     EXPECT_FALSE(IsFixedSystemTextureSlot(1056));
 }
+
+} // namespace SystemTextureList_test

@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 
+namespace MP_calcPixelFlagsMotiv_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -201,3 +203,5 @@ TEST_F(FlagsMotiv, EmptySlotLeavesTheDestinationUntouched)
 }
 
 } // namespace
+
+} // namespace MP_calcPixelFlagsMotiv_test

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <set>
 
+namespace MP_WorkMemory_test
+{
 namespace
 {
 constexpr size_t kMB = size_t(1) << 20;
@@ -129,3 +131,5 @@ TEST_F(WorkMemory, ConcurrentHoldersNeverShareABlock)
 }
 
 } // namespace
+
+} // namespace MP_WorkMemory_test
