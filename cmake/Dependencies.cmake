@@ -129,6 +129,11 @@ function(vornel_test_unity_build name)
     return()
   endif()
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VORNEL_TEST_UNITY_BATCH})
+  # A test class beside a fixture of the file's anonymous namespace is fine
+  # here: the files are included by their unit only, never by another file.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   foreach(file IN LISTS ARGN)
     if(NOT IS_ABSOLUTE "${file}")
       set(file ${CMAKE_CURRENT_SOURCE_DIR}/${file})

@@ -91,9 +91,9 @@ TEST_F(WorkMemory, ConcurrentHoldersNeverShareABlock)
     {
         MP_WorkBlock *blocks = nullptr;
         bool *intact = nullptr;
-    } slots;
-    slots.blocks = blocks;
-    slots.intact = intact;
+    } bandSlots;
+    bandSlots.blocks = blocks;
+    bandSlots.intact = intact;
 
     const MP_JobWorker take = [](MP_Job job) {
         const Slots &s = job.blockAs<Slots>();
@@ -116,7 +116,7 @@ TEST_F(WorkMemory, ConcurrentHoldersNeverShareABlock)
         }
     };
     MP_Job job;
-    job.block = &slots;
+    job.block = &bandSlots;
     for (int round = 0; round < 20; ++round) {
         MP_RunBands(take, job, kBands, kBands);
         std::set<void *> distinct;
