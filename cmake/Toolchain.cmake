@@ -11,9 +11,9 @@ if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_C_COMPILER_LAUNCHER})
 endif()
 
-# The linker: lld links the test programs and the program several times
-# faster than the system's default, which spends most of a link on the
-# debugging information; gold (part of binutils) where lld is missing.
+# The linker: lld links the test programs and the program far faster than
+# the system's default (bfd), which spends most of a link on the debugging
+# information; gold (part of binutils) where lld is missing.
 # -DVORNEL_LINKER=<name> picks one, "default" keeps the compiler's own.
 set(VORNEL_LINKER "" CACHE STRING "Linker for -fuse-ld (empty: lld, else gold, else the default)")
 include(CheckLinkerFlag)
