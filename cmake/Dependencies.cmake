@@ -73,20 +73,101 @@ endfunction()
 #                            slow parts, so that they spread over the cores)
 #   COST <seconds>           the run's expected length: ctest starts long runs
 #                            first on a machine without a run history
+#   ALONE <file>...          test files compiled on their own, outside the
+#                            folder's combined units (see below)
 function(vornel_folder_tests name)
-  cmake_parse_arguments(ARG "" "COST" "DEPS;SPLIT" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "DEPS;SPLIT;ALONE" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(NOT _sources)
     return()
   endif()
   add_executable(${name} ${_sources})
   target_link_libraries(${name} PRIVATE test_support ${ARG_DEPS})
+  # The engine's test support only where the program's rooms reach the engine:
+  # a test of a lower room links no engine (nor the resources it carries).
+  vornel_links_reach(_engine "^engine_" ${ARG_DEPS})
+  if(_engine)
+    target_link_libraries(${name} PRIVATE test_support_engine)
+  endif()
   set(_kind core)
   if(test_support_gui IN_LIST ARG_DEPS)
     set(_kind gui)
   endif()
   vornel_test_program_settings(${name} ${_kind})
+  vornel_test_unity_build(${name} ${ARG_ALONE})
   vornel_add_test_runs(${name} SPLIT ${ARG_SPLIT} COST ${ARG_COST})
+endfunction()
+
+# Test programs compile their files in combined units of up to
+# VORNEL_TEST_UNITY_BATCH files each (CMake's unity build): most of a test
+# file's compile time goes to what every file of the folder repeats (the
+# headers past the precompiled ones, GoogleTest's and the fixtures' templates,
+# their debugging information), so a folder of 40 files compiles in a fraction
+# of the time. New test files join automatically, as the folder's files are
+# globbed.
+#
+# The files of a unit share one translation unit, so names at file level must
+# not collide across the folder: every anonymous namespace of the unit is the
+# same one, and a "using namespace" reaches the files after it. So each test
+# file puts everything after its includes into a namespace named after the
+# file (tests/README.md); a helper two files need moves into tests/support.
+# Which files share a unit changes as files are added, so a name must be
+# unique in the whole folder, not just beside its neighbours; configuring with
+# -DVORNEL_TEST_UNITY_BATCH=0 puts each folder in one unit and shows every
+# collision at once.
+#
+# A file that cannot share a unit (it defines macros others see, or clashes
+# with a header another file includes) is named in the folder's
+# vornel_folder_tests(... ALONE <file>) or marked by hand:
+#   set_source_files_properties(Foo_test.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+# -DVORNEL_TEST_UNITY=OFF compiles every file on its own again (handy while a
+# compiler message should name the file exactly).
+option(VORNEL_TEST_UNITY "Compile each test folder's files in combined units" ON)
+set(VORNEL_TEST_UNITY_BATCH 8 CACHE STRING "Test files per combined unit (0: the whole folder in one)")
+function(vornel_test_unity_build name)
+  if(NOT VORNEL_TEST_UNITY)
+    return()
+  endif()
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VORNEL_TEST_UNITY_BATCH})
+  # A test class beside a fixture of the file's anonymous namespace is fine
+  # here: the files are included by their unit only, never by another file.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
+  foreach(file IN LISTS ARGN)
+    if(NOT IS_ABSOLUTE "${file}")
+      set(file ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+    endif()
+    set_source_files_properties(${file} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endfunction()
+
+# Whether any of the given targets is or links a target whose name matches
+# the regular expression <wanted>, directly or through the libraries it links.
+function(vornel_links_reach out wanted)
+  set(_todo ${ARGN})
+  set(_seen "")
+  while(_todo)
+    list(POP_FRONT _todo _target)
+    if(_target MATCHES "${wanted}")
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(NOT TARGET ${_target} OR _target IN_LIST _seen)
+      continue()
+    endif()
+    list(APPEND _seen ${_target})
+    get_target_property(_aliased ${_target} ALIASED_TARGET)
+    get_target_property(_imported ${_target} IMPORTED)
+    if(_aliased OR _imported)
+      continue()
+    endif()
+    get_target_property(_deps ${_target} INTERFACE_LINK_LIBRARIES)
+    if(_deps)
+      list(APPEND _todo ${_deps})
+    endif()
+  endwhile()
+  set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
 # Test programs compile with the debugging optimisation level: their code is
@@ -163,6 +244,33 @@ function(vornel_add_test_runs name)
       set_tests_properties(${_test} PROPERTIES COST ${ARG_COST})
     endif()
   endwhile()
+endfunction()
+
+# A build step that runs a generator program of the tree and writes files
+# ending with <manifest> (written last, the sign that all are there):
+#   vornel_generated_files(<target> GENERATOR <program> MANIFEST <file>
+#     [OUTPUTS <file>...] [ARGS <argument>...] [WORKING_DIRECTORY <folder>] COMMENT <text>)
+# The step reruns only when the generator's program itself changes, not each
+# time it is linked again: a library change that the generator does not link
+# in (most of them, for a generator that links the whole program) leaves the
+# linked file byte for byte the same, and the copy beside it, which the step
+# depends on, is then left alone (ninja sees the unchanged time and skips the
+# step). The generator makes the folders it writes into.
+function(vornel_generated_files name)
+  cmake_parse_arguments(ARG "" "GENERATOR;MANIFEST;WORKING_DIRECTORY;COMMENT" "OUTPUTS;ARGS" ${ARGN})
+  set(_stamp ${CMAKE_CURRENT_BINARY_DIR}/${ARG_GENERATOR}.last-run)
+  add_custom_command(OUTPUT ${_stamp}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${ARG_GENERATOR}> ${_stamp}
+    DEPENDS ${ARG_GENERATOR})
+  if(NOT ARG_WORKING_DIRECTORY)
+    set(ARG_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  add_custom_command(OUTPUT ${ARG_MANIFEST} ${ARG_OUTPUTS}
+    COMMAND $<TARGET_FILE:${ARG_GENERATOR}> ${ARG_ARGS}
+    DEPENDS ${_stamp}
+    WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY}
+    COMMENT "${ARG_COMMENT}")
+  add_custom_target(${name} ALL DEPENDS ${ARG_MANIFEST})
 endfunction()
 
 # Fails the configuration when a library links a room that its room may not

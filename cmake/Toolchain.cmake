@@ -11,6 +11,27 @@ if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_C_COMPILER_LAUNCHER})
 endif()
 
+# The linker: lld links the test programs and the program far faster than
+# the system's default (bfd), which spends most of a link on the debugging
+# information; gold (part of binutils) where lld is missing.
+# -DVORNEL_LINKER=<name> picks one, "default" keeps the compiler's own.
+set(VORNEL_LINKER "" CACHE STRING "Linker for -fuse-ld (empty: lld, else gold, else the default)")
+include(CheckLinkerFlag)
+if(VORNEL_LINKER STREQUAL "")
+  set(_vornel_linkers lld gold)
+elseif(VORNEL_LINKER STREQUAL "default")
+  set(_vornel_linkers "")
+else()
+  set(_vornel_linkers ${VORNEL_LINKER})
+endif()
+foreach(linker IN LISTS _vornel_linkers)
+  check_linker_flag(CXX -fuse-ld=${linker} VORNEL_HAVE_LINKER_${linker})
+  if(VORNEL_HAVE_LINKER_${linker})
+    add_link_options(-fuse-ld=${linker})
+    break()
+  endif()
+endforeach()
+
 # The engine's results must be bit-identical on every x86-64 machine because tests
 # pin exact values: no fast-math, no fused multiply-add contraction, no -march=native.
 add_compile_options(-ffp-contract=off -fno-fast-math -Wall -Wextra -Wno-unused-parameter)

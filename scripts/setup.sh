@@ -7,7 +7,7 @@ set -euo pipefail
 VORNEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(cmake g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libfreeimage-dev
   ocl-icd-opencl-dev opencl-c-headers pocl-opencl-icd libgtest-dev libgmock-dev libbenchmark-dev ffmpeg xvfb
-  ccache ninja-build g++-multilib zlib1g-dev)
+  ccache ninja-build g++-multilib zlib1g-dev lld)
 
 install_missing_packages() {
   local missing=()
@@ -42,7 +42,9 @@ done
 
 case "$VORNEL_BUILD_KIND" in
   normal) VORNEL_BUILD_DIR="$VORNEL_ROOT/build"; CMAKE_FLAGS=() ;;
-  asan) VORNEL_BUILD_DIR="$VORNEL_ROOT/build-asan"; CMAKE_FLAGS=(-DVORNEL_SANITIZE=ON) ;;
+  # The whole sanitized build draws its own pictures (its tests check them);
+  # the engine-only step of test-engine-sanitized.sh borrows the ordinary ones.
+  asan) VORNEL_BUILD_DIR="$VORNEL_ROOT/build-asan"; CMAKE_FLAGS=(-DVORNEL_SANITIZE=ON -DVORNEL_PICTURES_FROM=) ;;
   tsan) VORNEL_BUILD_DIR="$VORNEL_ROOT/build-tsan"; CMAKE_FLAGS=(-DVORNEL_TSAN=ON) ;;
 esac
 export VORNEL_BUILD_DIR
@@ -64,7 +66,8 @@ JOBS="${VORNEL_JOBS:-$(nproc)}"
 build_start=$SECONDS
 cmake -S "$VORNEL_ROOT" -B "$VORNEL_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${CMAKE_FLAGS[@]}" >/dev/null
 cmake --build "$VORNEL_BUILD_DIR" -j "$JOBS"
-echo "Build: $(vornel_duration $((SECONDS - build_start))) on $JOBS jobs"
+VORNEL_BUILD_SECONDS=$((SECONDS - build_start))
+echo "Build: $(vornel_duration $VORNEL_BUILD_SECONDS) on $JOBS jobs"
 if [ "$VORNEL_BUILD_KIND" = asan ]; then
   export VORNEL_FUZZ_BUILD_DIR="$VORNEL_ROOT/build-fuzz"
   CC=clang CXX=clang++ cmake -S "$VORNEL_ROOT" -B "$VORNEL_FUZZ_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

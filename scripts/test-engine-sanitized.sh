@@ -4,7 +4,10 @@
 # corpus replay are built (in build-asan, shared with test.sh --sanitize) and
 # run. Hostile records, sizes of 0 and less and long thin images reach every
 # kernel there, so an overrun, a misaligned store or an out-of-range cast
-# fails CI instead of landing. CI runs it after the ordinary test run.
+# fails CI instead of landing. scripts/test.sh runs it after the ordinary test
+# run (as CI does); it takes the pictures the ordinary build (build/) drew
+# rather than building and running their generators under the checker.
+# Prints how long it took, building and running apart.
 set -euo pipefail
 VORNEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$VORNEL_ROOT/build-asan"
@@ -12,8 +15,11 @@ export CCACHE_BASEDIR="$VORNEL_ROOT"
 export CCACHE_NOHASHDIR=1
 JOBS="${VORNEL_JOBS:-$(nproc)}"
 
-cmake -S "$VORNEL_ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNEL_SANITIZE=ON >/dev/null
+step_start=$SECONDS
+cmake -S "$VORNEL_ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNEL_SANITIZE=ON \
+  -DVORNEL_PICTURES_FROM="$VORNEL_ROOT/build" >/dev/null
 cmake --build "$BUILD" -j "$JOBS" --target engine_kernels_contract_tests record_fuzz_replay_tests
+build_seconds=$((SECONDS - step_start))
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
@@ -33,3 +39,6 @@ for test in tests/engine/kernels/engine_kernels_contract_tests tests/fuzz/record
 done
 # The whole run's closing line, counted from gtest's own summaries.
 echo "Sanitized: $passed passed, 0 failed"
+seconds() { echo "$(($1 / 60)) min $(($1 % 60)) s"; }
+echo "Sanitized step: $(seconds $((SECONDS - step_start))) (build $(seconds $build_seconds), run" \
+  "$(seconds $((SECONDS - step_start - build_seconds)))) on $JOBS jobs"

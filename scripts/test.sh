@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test through ctest.
+# Installs what is missing, builds and runs every test through ctest, then
+# (the ordinary build only) the engine under the sanitizers
+# (test-engine-sanitized.sh), and ends with how long each of the three took.
 #   --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer build
 #   --tsan      ThreadSanitizer build
+# VORNEL_SANITIZED_STEP=0 leaves the sanitized engine step out.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 export QT_QPA_PLATFORM=offscreen
@@ -43,9 +46,22 @@ tests_start=$SECONDS
 # --no-tests=error: a build that produced no tests is a failure, not a pass.
 ctest_status=0
 ctest --output-on-failure --no-tests=error -j "$(nproc)" --timeout 900 || ctest_status=$?
-echo "Tests: $(vornel_duration $((SECONDS - tests_start))) on $(nproc) cores"
+tests_seconds=$((SECONDS - tests_start))
+echo "Tests: $(vornel_duration $tests_seconds) on $(nproc) cores"
 count_test_cases
 [ "$ctest_status" -eq 0 ] || exit "$ctest_status"
+
+# The three figures CI's log keeps: the build, the test run and the sanitized
+# engine step (its own build and run), each on its own line.
+sanitized_figure="not run"
+if [ "$VORNEL_BUILD_KIND" = normal ] && [ "${VORNEL_SANITIZED_STEP:-1}" != 0 ]; then
+  sanitized_start=$SECONDS
+  "$VORNEL_ROOT/scripts/test-engine-sanitized.sh"
+  sanitized_figure="$(vornel_duration $((SECONDS - sanitized_start)))"
+fi
+echo "Figures: build $(vornel_duration "$VORNEL_BUILD_SECONDS") on $JOBS jobs"
+echo "Figures: tests $(vornel_duration "$tests_seconds") on $(nproc) cores"
+echo "Figures: sanitized engine step $sanitized_figure"
 
 if [ -n "${VORNEL_FUZZ_BUILD_DIR:-}" ]; then
   # Bounded runs of the fuzzers from their kept corpora: the record fuzzer,

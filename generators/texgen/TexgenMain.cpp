@@ -13,6 +13,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,6 +55,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: texgen <output folder> [threads]\n");
         return 2;
     }
+    std::error_code madeFolder;
+    std::filesystem::create_directories(argv[1], madeFolder);
     const std::string folder = std::string(argv[1]) + "/";
     int threads = argc > 2 ? std::atoi(argv[2]) : 2;
     threads = threads < 1 ? 1 : threads;

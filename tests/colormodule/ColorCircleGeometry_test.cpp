@@ -10,6 +10,8 @@
 
 #include <QLineF>
 
+namespace ColorCircleGeometry_test
+{
 using namespace ColorModule;
 
 namespace
@@ -235,3 +237,5 @@ TEST(ColorCircleGeometry, ArcOfAHalfCircleWindowFollowsBeyondNinetyDegrees)
     ASSERT_TRUE(Drag(s, At(90.0f, arc), At(190.0f, kCircle.SatToRadius(0.3f))));
     EXPECT_NEAR(s.m_fSrcSatMin, 0.3f, 1e-5f);
 }
+
+} // namespace ColorCircleGeometry_test

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace ColorCircle_test
+{
 using namespace ColorModule;
 
 namespace
@@ -210,3 +212,5 @@ TEST_F(ColorCircle, SharedPicturesLiveUntilTheLastCircleIsReleased)
     EXPECT_TRUE(Contains(log, "ColorModule::CColorImage::CleanUp() -> Didn't find any shared resources.")) << log;
     EXPECT_EQ(CColorImage::InstanceCount(), 2);
 }
+
+} // namespace ColorCircle_test

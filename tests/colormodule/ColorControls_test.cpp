@@ -21,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+namespace ColorControls_test
+{
 using namespace ColorModule;
 
 namespace
@@ -210,3 +212,5 @@ TEST_F(ColorControls, ConfirmedOperationsAsk)
     QMetaObject::invokeMethod(m_pList.get(), "OnRemoveLayer", Q_ARG(int, 0));
     EXPECT_EQ(m_pList->LayerCount(), 1);
 }
+
+} // namespace ColorControls_test

@@ -29,6 +29,8 @@
 #include <cmath>
 #include <vector>
 
+namespace ColorEditorShot_test
+{
 using namespace ColorModule;
 
 namespace
@@ -157,3 +159,5 @@ TEST(ColorEditorShot, TheOpenEditorAtFullHd)
     IDesktopScreen::Install(nullptr);
     MP_SetMaskEngineEntries({});
 }
+
+} // namespace ColorEditorShot_test

@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+namespace ColorImageLayout_test
+{
 using namespace ColorModule;
 
 namespace
@@ -186,3 +188,5 @@ TEST(ColorImageLayout, ModesFromTheLayerStates)
     }
 }
 } // namespace
+
+} // namespace ColorImageLayout_test

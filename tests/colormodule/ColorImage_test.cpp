@@ -30,6 +30,8 @@
 #include <memory>
 #include <vector>
 
+namespace ColorImage_test
+{
 using namespace ColorModule;
 
 namespace
@@ -449,3 +451,5 @@ TEST_F(ColorImageView, CleanUpFreesThePictures)
     EXPECT_TRUE(m_pView->Overlay().isNull());
 }
 } // namespace
+
+} // namespace ColorImage_test

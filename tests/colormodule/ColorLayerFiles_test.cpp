@@ -14,6 +14,8 @@
 #include <cstring>
 #include <unistd.h>
 
+namespace ColorLayerFiles_test
+{
 using namespace ColorModule;
 
 namespace
@@ -228,3 +230,5 @@ TEST_F(ColorLayerFiles, GroupsFollowTheLayerCountInTheProjectFileToo)
     EXPECT_EQ(LoadLayerSettings(project).size(), 10u);
     EXPECT_EQ(LayerGroup(9), "Layer9");
 }
+
+} // namespace ColorLayerFiles_test

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+namespace ColorLayerSettings_test
+{
 namespace
 {
 constexpr float kTol = 1e-4f; // QColor keeps hues in hundredths of a degree
@@ -204,3 +206,5 @@ TEST(ColorLayerSettings, EqualSettingsIgnoreTheStatePartAndNeverMatchANaN)
     s.m_fSrcHue = std::numeric_limits<float>::quiet_NaN();
     EXPECT_FALSE(s.IsEqualSettings(s)) << "NaN never equals, not even itself";
 }
+
+} // namespace ColorLayerSettings_test

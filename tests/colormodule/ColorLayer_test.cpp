@@ -20,6 +20,8 @@
 
 #include <vector>
 
+namespace ColorLayer_test
+{
 using namespace ColorModule;
 using testsupport::CScriptedDialogRunner;
 
@@ -356,3 +358,5 @@ TEST_F(ColorLayerEditor, AreasTakeTheStyleBackgroundAndFollowTheOpenState)
         shown += area->isVisible() ? 1 : 0;
     EXPECT_EQ(shown, 1) << "a closed layer shows its head row only";
 }
+
+} // namespace ColorLayer_test

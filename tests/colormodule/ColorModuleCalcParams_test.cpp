@@ -18,6 +18,8 @@
 #include <cmath>
 #include <limits>
 
+namespace ColorModuleCalcParams_test
+{
 using ColorModule::BuildExternalCalcParams;
 using ColorModule::BuildViewCalcParams;
 using ColorModule::eEXTERNAL;
@@ -244,3 +246,5 @@ TEST_F(ColorModulePipeline, APickedRedToGreenLayerTurnsTheFullSizeResultGreen)
     ExpectNoImage(window);
     EXPECT_EQ(window.eMode, eEXTERNAL) << "the pipeline works on a copy";
 }
+
+} // namespace ColorModuleCalcParams_test

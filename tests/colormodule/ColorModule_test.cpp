@@ -28,6 +28,8 @@
 
 #include <vector>
 
+namespace ColorModule_test
+{
 using namespace ColorModule;
 using testsupport::CScriptedDialogRunner;
 
@@ -317,3 +319,5 @@ TEST_F(ColorModuleWindow, ASaveThatCannotMakeItsFolderFails)
     EXPECT_FALSE(m_pWindow->SaveProject(nullptr, dir.path()));
     testing::internal::GetCapturedStdout();
 }
+
+} // namespace ColorModule_test

@@ -26,6 +26,8 @@
 #include <memory>
 #include <vector>
 
+namespace ColorRadarImage_test
+{
 using namespace ColorModule;
 
 namespace
@@ -363,3 +365,5 @@ TEST(RadarInWindow, PressesCentreTheViewAndTheWheelZoomsIt)
     IDesktopScreen::Install(nullptr);
     EXPECT_TRUE(ran);
 }
+
+} // namespace ColorRadarImage_test

@@ -32,6 +32,8 @@
 #include <memory>
 #include <vector>
 
+namespace ColorSidePanels_test
+{
 using namespace ColorModule;
 
 namespace
@@ -348,3 +350,5 @@ TEST_F(ColorSidePanelsInWindow, ClearCollapsesTheThreeGroups)
     for (HDRCollapsible *group : groups)
         EXPECT_FALSE(group->isExpanded());
 }
+
+} // namespace ColorSidePanels_test

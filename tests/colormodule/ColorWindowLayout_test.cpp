@@ -26,6 +26,8 @@
 
 #include <vector>
 
+namespace ColorWindowLayout_test
+{
 using namespace ColorModule;
 
 namespace
@@ -139,3 +141,5 @@ TEST(ColorWindowLayout, TwoColumnsOnFullHdAndOn4K)
     SetPostProcessingResultSource(nullptr);
     MP_SetMaskEngineEntries({});
 }
+
+} // namespace ColorWindowLayout_test

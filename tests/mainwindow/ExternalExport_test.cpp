@@ -14,6 +14,8 @@
 
 #include <vector>
 
+namespace ExternalExport_test
+{
 namespace
 {
 const QDateTime kClock(QDate(2024, 3, 5), QTime(7, 8, 9));
@@ -179,3 +181,5 @@ TEST(SyntheticSeries, BoxesStandLeftOfAndAboveTheWindowCentre)
     // Centre of (100, 200) 801 x 601: (100 + 400, 200 + 300).
     EXPECT_EQ(SeriesBoxPosition(QRect(100, 200, 801, 601), 360), QPoint(500 - 360, 500 - 50));
 }
+
+} // namespace ExternalExport_test

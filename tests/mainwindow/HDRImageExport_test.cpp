@@ -13,6 +13,8 @@
 #include <cmath>
 #include <vector>
 
+namespace HDRImageExport_test
+{
 namespace
 {
 
@@ -192,3 +194,5 @@ TEST_F(ExportTest, TheMastersMetadataIsCopiedWhenItCanBeRead)
 }
 
 } // namespace
+
+} // namespace HDRImageExport_test

@@ -23,6 +23,8 @@
 #include <memory>
 #include <string>
 
+namespace MainWindowActions_test
+{
 namespace
 {
 class MainWindowActions : public ::testing::Test
@@ -385,3 +387,5 @@ TEST_F(MainWindowFamilyProducts, RestoredChoiceIsSelectedWithoutReachingTheChang
     EXPECT_EQ(ini.value(QStringLiteral("Selected")).toString(), window->plexariComboBox->itemText(0));
 }
 } // namespace
+
+} // namespace MainWindowActions_test

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace MainWindowAddons_test
+{
 namespace
 {
 // A description file holding `lines` below "[Addon]".
@@ -146,3 +148,5 @@ TEST(AddonTable, AccessorsAnswerOnlyInsideTheTableAndOnlyPlainNames)
     }
 }
 } // namespace
+
+} // namespace MainWindowAddons_test

@@ -30,6 +30,8 @@
 
 #include <memory>
 
+namespace MainWindowConstruction_test
+{
 namespace
 {
 using testsupport::CScriptedDialogRunner;
@@ -317,3 +319,5 @@ TEST_F(MainWindowConstruction, ExitClosesTheWindow)
     EXPECT_FALSE(window.isVisible());
 }
 } // namespace
+
+} // namespace MainWindowConstruction_test

@@ -22,6 +22,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+namespace MainWindowDialogSettings_test
+{
 namespace
 {
 QString SettingsFile(const char *name) { return platform::SettingsFilePath(QString::fromLatin1(name)); }
@@ -263,3 +265,5 @@ TEST_F(DialogStartFolders, CurveDialogsStartInTheSettingsFolderAndProposeMyCurve
     EXPECT_EQ(m_Runner.m_Runs[1].title, "Kurvendatei speichern");
 }
 } // namespace
+
+} // namespace MainWindowDialogSettings_test

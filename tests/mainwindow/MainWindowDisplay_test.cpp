@@ -25,6 +25,8 @@
 #include <memory>
 #include <vector>
 
+namespace MainWindowDisplay_test
+{
 namespace
 {
 using testsupport::CScriptedDialogRunner;
@@ -272,3 +274,5 @@ TEST_F(MainWindowDisplay, DialogSlotsRunTheirWindows)
     m_pWindow->about();
     EXPECT_EQ(dialogs.m_Runs.size(), 2);
 }
+
+} // namespace MainWindowDisplay_test

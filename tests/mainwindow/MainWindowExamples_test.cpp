@@ -22,6 +22,8 @@
 #include <QAction>
 #include <QDir>
 
+namespace MainWindowExamples_test
+{
 namespace
 {
 TEST(MainWindowExamples, EachExampleOpensWithItsPicture)
@@ -55,3 +57,5 @@ TEST(MainWindowExamples, EachExampleOpensWithItsPicture)
     MP_UI_SetConfirmDialogs(1);
 }
 } // namespace
+
+} // namespace MainWindowExamples_test

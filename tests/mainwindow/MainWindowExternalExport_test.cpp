@@ -39,6 +39,8 @@
 #include <memory>
 #include <vector>
 
+namespace MainWindowExternalExport_test
+{
 namespace
 {
 using testsupport::CScriptedDialogRunner;
@@ -479,3 +481,5 @@ TEST_F(MainWindowExternalExport, ExportedSeriesGoesToTheEditorEvenWhenItsFormatI
     ASSERT_EQ(m_Dialogs.m_Runs.size(), 1);
     EXPECT_EQ(m_Dialogs.m_Runs[0].title, HDRMainWindow::tr("Info"));
 }
+
+} // namespace MainWindowExternalExport_test

@@ -25,6 +25,8 @@
 
 #include <string>
 
+namespace MainWindowIdentity_test
+{
 namespace
 {
 const QString kBareTitle = QStringLiteral("VERSION_NAME_NEUTRAL VORNEL VORNEL VERSION_PRO (64-Bit) - V7.21.03822");
@@ -222,3 +224,5 @@ TEST_F(MainWindowIdentity, BenchmarkSaysWhetherPostProcessingRuns)
     EXPECT_EQ(::testing::internal::GetCapturedStdout().rfind("IsPostProcessingModeActive(): 1\n", 0), 0u);
 }
 } // namespace
+
+} // namespace MainWindowIdentity_test

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QTranslator>
 
+namespace MainWindowLanguage_test
+{
 namespace
 {
 
@@ -46,3 +48,5 @@ TEST(MainWindowLanguage, MenusReadInTheInstalledLanguage)
 }
 
 } // namespace
+
+} // namespace MainWindowLanguage_test

@@ -31,6 +31,8 @@
 #include <memory>
 #include <vector>
 
+namespace MainWindowLayout_test
+{
 namespace
 {
 class CFixedScreen : public IDesktopScreen
@@ -504,3 +506,5 @@ TEST_F(MainWindowLayout, ARegisteredDockTakesThePlaceholdersPlace)
     window.m_pPresetsDockWidget->show();
     EXPECT_TRUE(window.m_pPostProcessingDockWidget->isVisible()) << "mode 3";
 }
+
+} // namespace MainWindowLayout_test

@@ -14,6 +14,8 @@
 
 #include <string>
 
+namespace MainWindowMenus_test
+{
 namespace
 {
 class MainWindowMenus : public ::testing::Test
@@ -155,3 +157,5 @@ TEST_F(MainWindowMenus, WithoutOfferedFamiliesOnlyTheDefaultFontRemains)
         EXPECT_EQ(m_Window.fontFamilyActs[i], nullptr);
 }
 } // namespace
+
+} // namespace MainWindowMenus_test

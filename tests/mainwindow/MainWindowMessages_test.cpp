@@ -30,6 +30,8 @@
 #include <QTest>
 #include <QUrl>
 
+namespace MainWindowMessages_test
+{
 namespace
 {
 using testsupport::CScriptedDialogRunner;
@@ -327,3 +329,5 @@ TEST_F(MainWindowMessages, AStartMessageImageBecomesTheSeriesAndTheNextOneReplac
     EXPECT_TRUE(runner.m_Runs.isEmpty()) << "a later start replaces the image without a question";
 }
 } // namespace
+
+} // namespace MainWindowMessages_test

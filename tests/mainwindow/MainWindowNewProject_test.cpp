@@ -26,6 +26,8 @@
 
 #include <string>
 
+namespace MainWindowNewProject_test
+{
 namespace
 {
 using testsupport::CScriptedDialogRunner;
@@ -291,3 +293,5 @@ TEST_F(MainWindowNewProject, TheDebugLevelPrintsEveryStepLabelInOrder)
     EXPECT_EQ(lines, expected);
 }
 } // namespace
+
+} // namespace MainWindowNewProject_test

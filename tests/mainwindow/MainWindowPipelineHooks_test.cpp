@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+namespace MainWindowPipelineHooks_test
+{
 namespace
 {
 constexpr int kWidth = 40, kHeight = 30;
@@ -54,3 +56,5 @@ TEST(MainWindowPipelineHooks, ProtectionMasksComeFromTheSeriesWhileTheWindowLive
     MP_UI_FreeOptimizerBuffers(0);
 }
 } // namespace
+
+} // namespace MainWindowPipelineHooks_test

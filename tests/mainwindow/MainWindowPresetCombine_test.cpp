@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace MainWindowPresetCombine_test
+{
 namespace
 {
 QDialog *CreateCombiner(QWidget *mainWindow) { return new QDialog(mainWindow); }
@@ -58,3 +60,5 @@ TEST(MainWindowPresetCombine, TheCombinerRunsAsOneNestingLevelThenTheTimerRestar
     window.reset();
     ClearMainWindowDialogs();
 }
+
+} // namespace MainWindowPresetCombine_test

@@ -25,6 +25,8 @@
 #include <memory>
 #include <vector>
 
+namespace MainWindowPrint_test
+{
 namespace
 {
 using testsupport::CScriptedDialogRunner;
@@ -172,3 +174,5 @@ TEST_F(MainWindowPrint, WithoutAnImageTheAcceptedDialogEndsInAWarning)
     EXPECT_TRUE(PdfMediaBox().isEmpty()) << "nothing printed";
     EXPECT_EQ(m_pView->m_iRestored, 1);
 }
+
+} // namespace MainWindowPrint_test

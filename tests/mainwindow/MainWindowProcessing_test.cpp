@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+namespace MainWindowProcessing_test
+{
 namespace
 {
 using Log = std::vector<std::string>;
@@ -405,3 +407,5 @@ TEST(PostProcessingDepthGuard, NestedGuardsRestartTheTimerOnceAtTheOuterExitExce
     EXPECT_EQ(timer.interval(), 20);
     SetPresetsDockTimer(nullptr);
 }
+
+} // namespace MainWindowProcessing_test

@@ -42,6 +42,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace MainWindowProject_test
+{
 namespace
 {
 using testsupport::CScriptedDialogRunner;
@@ -570,3 +572,5 @@ TEST_F(MainWindowProject, AProjectSavedBeforeDevelopingOpensInTheSeriesStage)
     EXPECT_FALSE(w.saveProjectAct->isEnabled());
     EXPECT_EQ(w.m_strProjectPath, Path("Trip.vornelProject"));
 }
+
+} // namespace MainWindowProject_test

@@ -15,6 +15,8 @@
 #include <QDialog>
 #include <QDir>
 
+namespace MainWindowRawModule_test
+{
 namespace
 {
 class CFakeRawModule : public QDialog, public IShortcutClient
@@ -68,3 +70,5 @@ TEST_F(MainWindowRawModule, TheSlotOpensTheRegisteredDialog)
     EXPECT_EQ(dialog->m_iShown, 1);
     EXPECT_EQ(log.find("not built"), std::string::npos);
 }
+
+} // namespace MainWindowRawModule_test

@@ -38,6 +38,8 @@
 #include <optional>
 #include <vector>
 
+namespace MainWindowResultSave_test
+{
 namespace
 {
 using testsupport::CScriptedDialogRunner;
@@ -435,3 +437,5 @@ TEST_F(MainWindowResultSave, ProjectSavedUnderAPathOnlyWhenSavingIsPossibleAndSu
     EXPECT_FALSE(MainWindowServices::Get().saveProjectToPath(Path("fehlt/neu.vornelProject")));
     EXPECT_FALSE(QFileInfo::exists(Path("fehlt")));
 }
+
+} // namespace MainWindowResultSave_test

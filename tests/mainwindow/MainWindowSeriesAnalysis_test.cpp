@@ -29,6 +29,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace MainWindowSeriesAnalysis_test
+{
 namespace
 {
 using testsupport::CScriptedDialogRunner;
@@ -219,3 +221,5 @@ TEST_F(MainWindowSeriesAnalysis, ReloadLoadsTheKeptFilesLastFirstWithoutQuestion
     ASSERT_GE(Series().ExposureCount(), 1);
     EXPECT_EQ(Series().m_vExposures.front()->GetFilePath(), last);
 }
+
+} // namespace MainWindowSeriesAnalysis_test

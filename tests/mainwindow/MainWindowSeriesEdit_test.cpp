@@ -38,6 +38,8 @@
 #include <string>
 #include <vector>
 
+namespace MainWindowSeriesEdit_test
+{
 namespace
 {
 using Log = std::vector<std::string>;
@@ -396,3 +398,5 @@ TEST_F(MainWindowSeriesEdit, WithThePostProcessingSideShownTheResultIsComputedAg
     EXPECT_FALSE(stack.m_bModified);
     EXPECT_EQ(Statistic().m_iVMirrorClicked, 1);
 }
+
+} // namespace MainWindowSeriesEdit_test

@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+namespace MainWindowSharedServices_test
+{
 namespace
 {
 class CFixedScreen : public IDesktopScreen
@@ -298,3 +300,5 @@ TEST_F(MainWindowSharedServices, DockClearsTheModuleWindowsTheWindowHas)
     EXPECT_EQ(g_pClearedColorModule, nullptr);
     SetProjectResetHooks(saved);
 }
+
+} // namespace MainWindowSharedServices_test

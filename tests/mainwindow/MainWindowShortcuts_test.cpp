@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace MainWindowShortcuts_test
+{
 namespace
 {
 // A program folder whose settings/shortcuts.ini holds `text`, current while
@@ -174,3 +176,5 @@ TEST_F(MainWindowShortcuts, WithoutAFileNothingGetsAShortcut)
     EXPECT_EQ(window.m_pMagnifierLockShortcut, nullptr);
     EXPECT_EQ(window.m_pZoomOutShortcut, nullptr);
 }
+
+} // namespace MainWindowShortcuts_test

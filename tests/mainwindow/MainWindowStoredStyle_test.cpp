@@ -24,6 +24,8 @@
 
 #include <memory>
 
+namespace MainWindowStoredStyle_test
+{
 namespace
 {
 class StoredStyle : public ::testing::Test
@@ -220,3 +222,5 @@ TEST(SetWidgetFontSize, ChangesOnlyThePointSize)
     SetWidgetFontSize(nullptr, 15);
 }
 } // namespace
+
+} // namespace MainWindowStoredStyle_test

@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
+namespace MainWindowStyle_test
+{
 namespace
 {
 const char *const kMainSheet = ":/styles/style_flat_zq.css";
@@ -198,3 +200,5 @@ TEST_F(MainWindowStyle, TheSendToMenuGetsTheMenuRulesWithoutAccentAndDisabledIte
     EXPECT_FALSE(sheet.contains(":disabled"));
     EXPECT_FALSE(sheet.contains("STYLE_"));
 }
+
+} // namespace MainWindowStyle_test

@@ -26,6 +26,8 @@
 
 #include <cstring>
 
+namespace MainWindowTextureSet_test
+{
 namespace
 {
 using testsupport::CScriptedDialogRunner;
@@ -177,3 +179,5 @@ TEST_F(MainWindowTextureSet, SavingASetAsAnImage)
     EXPECT_EQ(m_Window.SaveTextureImage(out.filePath("missing/t.png"), 805), -1) << "a file that cannot be written";
 }
 } // namespace
+
+} // namespace MainWindowTextureSet_test

@@ -34,6 +34,8 @@
 #include <set>
 #include <vector>
 
+namespace MainWindowTextures_test
+{
 namespace
 {
 constexpr int kSetBytes16 = 1024 * 1024 * 6;
@@ -680,3 +682,5 @@ TEST_F(Textures, BrightnessEqualisationRunsSoftContrastFiveTimesWithWrapAround)
     EXPECT_EQ(MP_UI_GetPanoramaMode(), 0) << "the mode is restored";
 }
 } // namespace
+
+} // namespace MainWindowTextures_test

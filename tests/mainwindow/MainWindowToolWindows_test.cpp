@@ -55,6 +55,8 @@
 #include <string>
 #include <vector>
 
+namespace MainWindowToolWindows_test
+{
 namespace
 {
 using Log = std::vector<std::string>;
@@ -731,3 +733,5 @@ TEST_F(MainWindowToolWindows, EscapeBringsTheInterfaceBackOrReachesTheWidget)
     w.showFullscreenAct->setChecked(false);
     w.showFullscreenClicked();
 }
+
+} // namespace MainWindowToolWindows_test

@@ -44,6 +44,8 @@
 
 #include <memory>
 
+namespace MainWindowUndo_test
+{
 namespace
 {
 using testsupport::CScriptedDialogRunner;
@@ -410,3 +412,5 @@ TEST_F(MainWindowUndo, AClockSetBackGivesARunningTimeOfZero)
     EXPECT_NE(out.find("Difference   : 0 sec\n"), std::string::npos) << out;
 }
 } // namespace
+
+} // namespace MainWindowUndo_test

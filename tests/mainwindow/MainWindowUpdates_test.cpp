@@ -30,6 +30,8 @@
 
 #include <string>
 
+namespace MainWindowUpdates_test
+{
 namespace
 {
 using testsupport::CScriptedDialogRunner;
@@ -411,3 +413,5 @@ TEST(MainWindowDownloads, NoAddressNoRequest)
     EXPECT_GT(connections, 0);
 }
 } // namespace
+
+} // namespace MainWindowUpdates_test

@@ -35,6 +35,8 @@
 #include <memory>
 #include <vector>
 
+namespace MainWindowVideoExport_test
+{
 namespace
 {
 using testsupport::CScriptedDialogRunner;
@@ -279,3 +281,5 @@ TEST_F(MainWindowVideoExport, AWebPageThatCannotBeWrittenIsReportedAndNotOpened)
     EXPECT_TRUE(std::any_of(m_Progress.m_messages.begin(), m_Progress.m_messages.end(),
                             [](const auto &m) { return m.severity == 2 && m.text.contains("Web.html"); }));
 }
+
+} // namespace MainWindowVideoExport_test

@@ -30,6 +30,8 @@
 #include <memory>
 #include <vector>
 
+namespace MainWindowVideoImport_test
+{
 namespace
 {
 using testsupport::CScriptedDialogRunner;
@@ -238,3 +240,5 @@ TEST_F(MainWindowVideoImport, TheSystemToolTurnsAGeneratedClipIntoFrames)
     EXPECT_EQ(HeldFrame(), frames.last());
 }
 } // namespace
+
+} // namespace MainWindowVideoImport_test

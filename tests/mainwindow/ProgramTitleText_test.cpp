@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace ProgramTitleText_test
+{
 TEST(ProgramTitleText, IsTheWindowTitleWithoutTheDocumentWithTheInstallationsCaption)
 {
     testsupport::EnsureGuiApplication();
@@ -36,3 +38,5 @@ TEST(ProgramTitleText, IsTheWindowTitleWithoutTheDocumentWithTheInstallationsCap
     }
     QDir::setCurrent(previous);
 }
+
+} // namespace ProgramTitleText_test

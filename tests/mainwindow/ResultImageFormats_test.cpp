@@ -8,6 +8,8 @@
 
 #include <QString>
 
+namespace ResultImageFormats_test
+{
 TEST(ResultImageFormats, EndingsSelectOneRowAndTheNameWritten)
 {
     struct Case
@@ -119,3 +121,5 @@ TEST(ResultImageFormats, SubtitleRasterSize)
         EXPECT_EQ(r.factor, c.factor) << c.why;
     }
 }
+
+} // namespace ResultImageFormats_test

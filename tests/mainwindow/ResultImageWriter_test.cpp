@@ -33,6 +33,8 @@
 #include <memory>
 #include <vector>
 
+namespace ResultImageWriter_test
+{
 using namespace testsupport;
 
 namespace
@@ -496,3 +498,5 @@ TEST_F(ResultImageWriter, CropMemoryRunsOut)
     ASSERT_TRUE(back);
     ExpectSamePicture(back.get(), image);
 }
+
+} // namespace ResultImageWriter_test

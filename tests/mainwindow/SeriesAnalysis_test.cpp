@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+namespace SeriesAnalysis_test
+{
 namespace
 {
 std::vector<SAnalysedExposure> WithSharpness(std::initializer_list<double> values)
@@ -188,3 +190,5 @@ TEST(SeriesAnalysis, SignificanceThreshold)
     EXPECT_DOUBLE_EQ(SignificanceThreshold(0), 655.35);
     EXPECT_DOUBLE_EQ(SignificanceThreshold(1), 655.35);
 }
+
+} // namespace SeriesAnalysis_test

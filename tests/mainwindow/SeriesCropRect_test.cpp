@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace SeriesCropRect_test
+{
 TEST(WidenCropRect, GrowsShortSidesAroundTheirMiddleAndStopsAtTheBorders)
 {
     using Rect = std::array<int, 4>; // left, right, top, bottom
@@ -31,3 +33,5 @@ TEST(WidenCropRect, GrowsShortSidesAroundTheirMiddleAndStopsAtTheBorders)
         EXPECT_EQ(r, c.out) << c.why;
     }
 }
+
+} // namespace SeriesCropRect_test

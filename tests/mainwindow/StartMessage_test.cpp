@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+namespace StartMessage_test
+{
 namespace
 {
 using EKind = SStartMessage::EKind;
@@ -189,3 +191,5 @@ TEST(ImageLoadRules, ProgressStepsFollowThePreparationGroups)
     }
 }
 } // namespace
+
+} // namespace StartMessage_test

@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace TextureSeams_test
+{
 namespace
 {
 constexpr int N = kTextureSide;
@@ -275,3 +277,5 @@ TEST_F(StencilSeams, WithoutTheStencilEngineNothingIsWritten)
     }
 }
 } // namespace
+
+} // namespace TextureSeams_test

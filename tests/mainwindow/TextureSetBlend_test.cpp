@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace TextureSetBlend_test
+{
 namespace
 {
 std::vector<bool> Present(std::initializer_list<int> cells)
@@ -226,3 +228,5 @@ TEST_F(TextureCells, MissingCellsBecomeLittleEndianFilesAndPresentOnesAreNotTouc
     EXPECT_EQ(refused.size(), 2);
 }
 } // namespace
+
+} // namespace TextureSetBlend_test

@@ -10,6 +10,8 @@
 #include <numeric>
 #include <vector>
 
+namespace VideoExport_test
+{
 namespace
 {
 // The "moov" atom for thirteen frames of 71,428 bytes and one of 71,436
@@ -207,3 +209,5 @@ TEST(VideoExport, WebPageLines)
     const QList<QByteArray> marked = PageLines(BuildWebPage(Texts(QStringLiteral("<b>Grüße & \"mehr\""))));
     EXPECT_EQ(marked[59], " <font size=\"6\" color=\"#cfcfcf\"> &lt;b&gt;Gr&#252;&#223;e &amp; &quot;mehr&quot;</br>");
 }
+
+} // namespace VideoExport_test

@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+namespace VideoImport_test
+{
 namespace
 {
 TEST(VideoImport, FrameNamesFollowTheVideoAndTheFormat)
@@ -88,3 +90,5 @@ TEST(VideoImport, TheProgramFoldersToolWinsOverTheSystems)
     OverrideVideoToolPath(QString());
 }
 } // namespace
+
+} // namespace VideoImport_test

@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+namespace AlignmentThread_test
+{
 using namespace exposuretest;
 
 namespace
@@ -230,3 +232,5 @@ TEST(AlignmentThread, CombinedAlignmentTranslatesAgainOnlyAfterAnImprovement)
 }
 
 } // namespace
+
+} // namespace AlignmentThread_test

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace DataBufferFiles_test
+{
 namespace
 {
 
@@ -98,3 +100,5 @@ TEST_F(DataBufferFilesTest, FailuresAreReportedOnSavingAndLoading)
 }
 
 } // namespace
+
+} // namespace DataBufferFiles_test

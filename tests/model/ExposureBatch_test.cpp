@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace ExposureBatch_test
+{
 using namespace exposuretest;
 
 namespace
@@ -114,3 +116,5 @@ TEST_F(ExposureBatchTest, ABitmapOfAnotherSizeThanTheSourceIsRefused)
 }
 
 } // namespace
+
+} // namespace ExposureBatch_test

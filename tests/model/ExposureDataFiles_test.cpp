@@ -18,6 +18,8 @@
 #include <numeric>
 #include <vector>
 
+namespace ExposureDataFiles_test
+{
 using namespace exposuretest;
 
 namespace
@@ -376,3 +378,5 @@ TEST_F(DataFilesTest, TheTransformGivesTheSameBytesInAnyNumberOfBands)
         EXPECT_TRUE(decoded[0] == decoded[1]);
     }
 }
+
+} // namespace ExposureDataFiles_test

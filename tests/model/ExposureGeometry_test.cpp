@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+namespace ExposureGeometry_test
+{
 using namespace exposuretest;
 
 namespace
@@ -192,3 +194,5 @@ TEST_F(ExposureGeometryTest, ResizePreviewBuffersFollowsTheBudget)
 }
 
 } // namespace
+
+} // namespace ExposureGeometry_test

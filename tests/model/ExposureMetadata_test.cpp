@@ -13,6 +13,8 @@
 
 #include <vector>
 
+namespace ExposureMetadata_test
+{
 namespace
 {
 
@@ -284,3 +286,5 @@ TEST_F(ExposureMetadataTest, CaptureTimeFromTheBitmapsDateTag)
 }
 
 } // namespace
+
+} // namespace ExposureMetadata_test

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace ExposurePictures_test
+{
 namespace
 {
 
@@ -164,3 +166,5 @@ TEST_F(ExposurePicturesTest, WeightMapPictureOfTheCurrentMode)
 }
 
 } // namespace
+
+} // namespace ExposurePictures_test

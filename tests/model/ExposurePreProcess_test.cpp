@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace ExposurePreProcess_test
+{
 using namespace exposuretest;
 using testsupport::SKernelCall;
 using Kernels = std::vector<std::string>;
@@ -275,3 +277,5 @@ TEST_F(PreProcess, RefusedBitmapsAreReleased)
     }
     EXPECT_EQ(bitmap, nullptr);
 }
+
+} // namespace ExposurePreProcess_test

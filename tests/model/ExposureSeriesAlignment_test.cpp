@@ -14,6 +14,8 @@
 #include <mutex>
 #include <vector>
 
+namespace ExposureSeriesAlignment_test
+{
 using namespace exposuretest;
 
 namespace
@@ -561,3 +563,5 @@ TEST_F(SeriesAlignmentTest, AMovedExposureOfABatchSeriesEndsEqualToTheMaster)
 }
 
 } // namespace
+
+} // namespace ExposureSeriesAlignment_test

@@ -15,6 +15,8 @@
 #include <mutex>
 #include <vector>
 
+namespace ExposureSeriesDeGhosting_test
+{
 using namespace exposuretest;
 
 namespace
@@ -240,3 +242,5 @@ TEST_F(SeriesDeGhostingTest, ARepeatedCallAddsToTheMarks)
 }
 
 } // namespace
+
+} // namespace ExposureSeriesDeGhosting_test

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+namespace ExposureSeriesGeometry_test
+{
 using namespace exposuretest;
 
 namespace
@@ -231,3 +233,5 @@ TEST_F(ExposureSeriesGeometryTest, AFailedTurnTurnsTheOthersBack)
 }
 
 } // namespace
+
+} // namespace ExposureSeriesGeometry_test

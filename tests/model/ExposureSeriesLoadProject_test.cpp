@@ -20,6 +20,8 @@
 #include <memory>
 #include <vector>
 
+namespace ExposureSeriesLoadProject_test
+{
 using namespace exposuretest;
 
 namespace
@@ -269,3 +271,5 @@ TEST_F(SeriesLoadProjectTest, ASavedSeriesComesBack)
 }
 
 } // namespace
+
+} // namespace ExposureSeriesLoadProject_test

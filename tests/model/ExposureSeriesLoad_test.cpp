@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace ExposureSeriesLoad_test
+{
 using namespace exposuretest;
 
 namespace
@@ -167,3 +169,5 @@ TEST_F(SeriesLoadTest, WithoutTheReserveNothingIsLoaded)
     EXPECT_EQ(series.m_MemoryReserve.UseCount(), 0u) << "given back";
     EXPECT_TRUE(NoBitmapLeft(entries));
 }
+
+} // namespace ExposureSeriesLoad_test

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace ExposureSeriesMerge_test
+{
 using namespace exposuretest;
 
 namespace
@@ -281,3 +283,5 @@ TEST(SeriesMergeDeathTest, NoMemoryForTheSeriesImageStopsAfterABoxOnTheGuiThread
 }
 
 } // namespace
+
+} // namespace ExposureSeriesMerge_test

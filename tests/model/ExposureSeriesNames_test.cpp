@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace ExposureSeriesNames_test
+{
 namespace
 {
 // A series of exposures that carry only names and camera data; the
@@ -106,3 +108,5 @@ TEST_F(ExposureSeriesNames, DefaultNameJoinsWhatDiffersAfterTheCommonPrefix)
     }
 }
 } // namespace
+
+} // namespace ExposureSeriesNames_test

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <initializer_list>
 
+namespace ExposureSeriesPreparation_test
+{
 using namespace exposuretest;
 
 namespace
@@ -309,3 +311,5 @@ TEST_F(SeriesPreparationTest, ClearWeightMapsZeroesBothSizes)
 }
 
 } // namespace
+
+} // namespace ExposureSeriesPreparation_test

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace ExposureSeriesProject_test
+{
 using namespace exposuretest;
 
 namespace
@@ -155,3 +157,5 @@ TEST_F(SeriesProjectTest, AFailedWriteIsReportedNotClaimedSaved)
 }
 
 } // namespace
+
+} // namespace ExposureSeriesProject_test

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+namespace ExposureSeriesSimilarity_test
+{
 namespace
 {
 constexpr unsigned kW = 64, kH = 48;
@@ -147,3 +149,5 @@ TEST_F(ExposureSeriesSimilarityTest, TheMTBSizeIsRestored)
 }
 
 } // namespace
+
+} // namespace ExposureSeriesSimilarity_test

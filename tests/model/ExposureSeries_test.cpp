@@ -18,6 +18,8 @@
 #include <memory>
 #include <thread>
 
+namespace ExposureSeries_test
+{
 using namespace exposuretest;
 
 namespace
@@ -495,3 +497,5 @@ TEST(ExposureSeriesThreads, EachThreadHasItsCurrentSeries)
 }
 
 } // namespace
+
+} // namespace ExposureSeries_test

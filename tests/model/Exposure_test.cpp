@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace Exposure_test
+{
 using namespace exposuretest;
 
 namespace
@@ -249,3 +251,5 @@ TEST_F(ExposureTest, SyntheticCopyWorksInTheCurrentModeOnly)
     // Back to a file exposure needs a file.
     EXPECT_FALSE(synthetic.CreateSynthetic(nullptr, -1.0f));
 }
+
+} // namespace Exposure_test

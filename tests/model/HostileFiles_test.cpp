@@ -21,6 +21,8 @@
 #include <functional>
 #include <vector>
 
+namespace HostileFiles_test
+{
 using namespace exposuretest;
 
 namespace
@@ -161,3 +163,5 @@ TEST_F(HostileFiles, EachFailsAtOnceAndChangesNothing)
             EXPECT_EQ(out, std::vector<uint8_t>(4096, 0x5A)) << c.why;
     }
 }
+
+} // namespace HostileFiles_test

@@ -17,6 +17,8 @@
 #include <numeric>
 #include <random>
 
+namespace ImageLoader_test
+{
 using namespace exposuretest;
 
 namespace
@@ -221,3 +223,5 @@ TEST_F(ExposureTest, LoaderChecksAndLoadsRealFiles)
         if (bitmap)
             FreeImage_Unload(bitmap);
 }
+
+} // namespace ImageLoader_test

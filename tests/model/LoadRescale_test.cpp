@@ -7,6 +7,8 @@
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
+namespace LoadRescale_test
+{
 using namespace testsupport;
 
 TEST(LoadRescale, SizesFromThePercentageWithinTheLimits)
@@ -72,3 +74,5 @@ TEST(LoadRescale, ThumbnailCoversTheSmallPreview)
     EXPECT_EQ(h, 120);
     CalcThumbnailSize(1600, 1200, nullptr, nullptr);
 }
+
+} // namespace LoadRescale_test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace PostProcessingPictures_test
+{
 namespace
 {
 
@@ -61,3 +63,5 @@ TEST_F(PostProcessingImageSlots, ScaledPixmapsShowOnlyTheChosenChannels)
 }
 
 } // namespace
+
+} // namespace PostProcessingPictures_test

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace ProtectionMask_test
+{
 namespace
 {
 constexpr int kWidth = 40, kHeight = 30;
@@ -250,3 +252,5 @@ TEST_F(ProtectionMaskTest, MaskKernelsNotBuiltYetLeaveImageAndFullMask)
 }
 
 } // namespace
+
+} // namespace ProtectionMask_test

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace RAWDevelopment_test
+{
 namespace
 {
 constexpr int kWidth = 24, kHeight = 16;
@@ -295,3 +297,5 @@ TEST_F(RAWDevelopmentTest, TheMaskKeepsProtectedPixelsOrIsShownInsteadOfDevelopi
 }
 
 } // namespace
+
+} // namespace RAWDevelopment_test

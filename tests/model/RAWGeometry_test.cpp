@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace RAWGeometry_test
+{
 namespace
 {
 class RAWGeometryTest : public ::testing::Test
@@ -202,3 +204,5 @@ TEST_F(PainterMasksTest, InactiveGeometryOrNoPainterDoNothing)
 }
 
 } // namespace
+
+} // namespace RAWGeometry_test

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+namespace RAWSeriesDevelopment_test
+{
 using namespace exposuretest;
 
 namespace
@@ -200,3 +202,5 @@ TEST_F(RAWSeriesDevelopmentTest, NoSettingsDoNothing)
 }
 
 } // namespace
+
+} // namespace RAWSeriesDevelopment_test

@@ -18,6 +18,8 @@
 #include <limits>
 #include <vector>
 
+namespace SeriesAccessors_test
+{
 namespace
 {
 // The inputs a series hands to its snapshot.
@@ -140,3 +142,5 @@ TEST(SeriesScratchBuffer, CountsUsersAndFreesWithTheLast)
     EXPECT_EQ(scratch.UseCount(), 1u);
     EXPECT_EQ(scratch.Release(), 0u);
 }
+
+} // namespace SeriesAccessors_test

@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+namespace SharedRunState_test
+{
 using namespace exposuretest;
 
 namespace
@@ -98,3 +100,5 @@ TEST_F(SharedRunState, KernelRunCancelledFromAnotherThreadEnds)
     MP_UI_SetEscapePressed(0);
     EXPECT_NE(code.load(), 1);
 }
+
+} // namespace SharedRunState_test

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace ExternalProgram_test
+{
 TEST(ExternalProgram, OnlyAbsoluteRunnableFilesAreStarted)
 {
     QTemporaryDir dir;
@@ -48,3 +50,5 @@ TEST(ExternalProgram, WaitingRunReportsTheExitCodeAndAStuckProgramIsStopped)
     EXPECT_EQ(platform::RunProgramAndWait("/bin/sh", {"-c", "exit 3"}, 10000), 3);
     EXPECT_EQ(platform::RunProgramAndWait("/bin/sh", {"-c", "sleep 30"}, 100), -1);
 }
+
+} // namespace ExternalProgram_test

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace LocalChannel_test
+{
 namespace
 {
 constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
@@ -83,3 +85,5 @@ TEST(LocalPeerTest, PeerOfTheSameUserIsAccepted)
     close(pair[1]);
     EXPECT_FALSE(platform::LocalPeerIsCurrentUser(-1));
 }
+
+} // namespace LocalChannel_test

@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <cstdint>
 
+namespace Platform_test
+{
 TEST(Platform, CounterIsMonotonic)
 {
     const int64_t a = platform::PerformanceCounter();
@@ -98,3 +100,5 @@ TEST(SettingsFolder, EmptyHomeFallsBackToTheAccountsHome)
     qputenv("HOME", saved);
     EXPECT_EQ(platform::SettingsFolder(), QDir(QString::fromLocal8Bit(saved)).absoluteFilePath(QStringLiteral("Vornel Qel")));
 }
+
+} // namespace Platform_test

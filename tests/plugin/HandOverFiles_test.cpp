@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace HandOverFiles_test
+{
 namespace
 {
 
@@ -116,3 +118,5 @@ TEST_F(HandOverFiles, ThePluginIniGivesTheProgramFolder)
 }
 
 } // namespace
+
+} // namespace HandOverFiles_test

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace HostTransfer_test
+{
 using namespace filterhost;
 
 namespace
@@ -260,3 +262,5 @@ TEST_F(HostTransfer, SixteenBitCoordinatesServeSmallImages)
 }
 
 } // namespace
+
+} // namespace HostTransfer_test

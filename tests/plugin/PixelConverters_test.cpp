@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+namespace PixelConverters_test
+{
 namespace
 {
 
@@ -143,3 +145,5 @@ TEST(PixelConverters, SizesAndKindsAreChecked)
 }
 
 } // namespace
+
+} // namespace PixelConverters_test

@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace PluginMain_test
+{
 using namespace filterhost;
 
 namespace
@@ -285,3 +287,5 @@ TEST_F(PluginMainTest, OnlyTheEntryAndItsPropertiesAreExported)
 }
 
 } // namespace
+
+} // namespace PluginMain_test

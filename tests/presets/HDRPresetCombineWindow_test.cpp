@@ -26,6 +26,8 @@
 
 #include <QApplication>
 
+namespace HDRPresetCombineWindow_test
+{
 using presetstest::SettingsFolder;
 using testsupport::CScriptedDialogRunner;
 
@@ -316,3 +318,5 @@ TEST_F(PresetCombineWindowTest, TheWindowsPartsBySizeStep)
         RunDialog(window);
     }
 }
+
+} // namespace HDRPresetCombineWindow_test

@@ -28,6 +28,8 @@
 
 #include <memory>
 
+namespace HDRPresetGroupBox_test
+{
 using presetstest::SettingsFolder;
 using presetstest::WritePreset;
 
@@ -282,3 +284,5 @@ TEST_F(PresetGroupBoxTest, APictureOnlyTileHidesEveryButton)
                                      tile->m_pTagButton})
         EXPECT_TRUE(button->isHidden());
 }
+
+} // namespace HDRPresetGroupBox_test

@@ -32,6 +32,8 @@
 #include <memory>
 #include <vector>
 
+namespace HDRPresetsDock_test
+{
 using presetstest::SettingsFolder;
 using presetstest::WritePreset;
 
@@ -336,5 +338,7 @@ TEST_F(PresetsDockTest, TheTileListReachesDownToTheDocksBottom)
         EXPECT_GE(below, dockHeight - 60);
     }
 }
+
+} // namespace HDRPresetsDock_test
 
 #include "HDRPresetsDock_test.moc"

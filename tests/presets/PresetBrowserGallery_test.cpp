@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+namespace PresetBrowserGallery_test
+{
 using presetstest::PresetsDockFixture;
 using testsupport::CScriptedDialogRunner;
 
@@ -464,3 +466,5 @@ TEST_F(PresetRunsTest, ExportOfAShippedPresetWritesAUserPreset)
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     EXPECT_EQ(original.readAll(), originalBytes);
 }
+
+} // namespace PresetBrowserGallery_test

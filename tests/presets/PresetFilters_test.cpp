@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTranslator>
 
+namespace PresetFilters_test
+{
 using presetstest::PresetsDockFixture;
 
 namespace
@@ -204,3 +206,5 @@ TEST_F(PresetFiltersTest, TheSearchFindsTheTranslatedCategoryInAnyCase)
     EXPECT_EQ(Visible(), std::vector<int>{0}) << "the reset leaves the recomputation to its caller";
     QCoreApplication::removeTranslator(&translator);
 }
+
+} // namespace PresetFilters_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace PresetGalleryPage_test
+{
 namespace
 {
 SGalleryPage Page(int presets)
@@ -126,3 +128,5 @@ TEST(GalleryPage, NamesFromPresetFilesStayInsideAndAreEscaped)
     EXPECT_TRUE(text.contains(QStringLiteral("created with Vornel Pro V7.21.03822 - ")));
     EXPECT_FALSE(text.contains(QStringLiteral("<a href=\"http")));
 }
+
+} // namespace PresetGalleryPage_test

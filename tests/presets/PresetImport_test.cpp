@@ -14,6 +14,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 
+namespace PresetImport_test
+{
 using presetstest::SettingsFolder;
 using testsupport::CScriptedDialogRunner;
 
@@ -199,3 +201,5 @@ TEST_F(PresetImportTest, ACopyThatFailsIsReportedAsFaultyAndGetsNoTile)
     EXPECT_EQ(summary, kRed + QStringLiteral("Fehlerhafte Presets:<br/> - fresh.ini</font>"));
     EXPECT_EQ(m_pDock->presetGroupBoxCount(), 3);
 }
+
+} // namespace PresetImport_test

@@ -15,6 +15,8 @@
 
 #include <set>
 
+namespace PresetPreviews_test
+{
 using presetstest::PresetsDockFixture;
 
 namespace
@@ -245,3 +247,5 @@ TEST_F(PresetPreviewsTest, WholeImageSettingsReachEveryPresetAndCurrentMarksClea
         EXPECT_EQ(preset.m_uiStructureColor[3], 0xaabbccu);
     }
 }
+
+} // namespace PresetPreviews_test

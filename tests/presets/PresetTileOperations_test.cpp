@@ -19,6 +19,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace PresetTileOperations_test
+{
 using presetstest::PresetsDockFixture;
 using presetstest::SettingsFolder;
 
@@ -380,3 +382,5 @@ TEST_F(PresetTileOperationsTest, OpeningTheCombinerIsCountedWhenThereIsAStatisti
     EXPECT_EQ(combine.count(), 2);
     EXPECT_EQ(statistic.m_iPresetCombinerOpened, 1);
 }
+
+} // namespace PresetTileOperations_test

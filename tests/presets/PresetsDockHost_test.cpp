@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace PresetsDockHost_test
+{
 TEST(PresetsDockHost, TheMainWindowsDockServicesReachThePresetsDock)
 {
     testsupport::EnsureGuiApplication();
@@ -62,3 +64,5 @@ TEST(PresetsDockHost, TheMainWindowsDockServicesReachThePresetsDock)
     window.reset();
     SetPresetProgramFolder(QString());
 }
+
+} // namespace PresetsDockHost_test

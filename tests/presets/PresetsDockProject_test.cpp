@@ -15,6 +15,8 @@
 
 #include <memory>
 
+namespace PresetsDockProject_test
+{
 using presetstest::PresetsDockFixture;
 using presetstest::SettingsFolder;
 
@@ -270,3 +272,5 @@ TEST_F(PresetsDockProjectTest, AFilterThatWouldHideTheProjectFallsBackToAll)
         m_pWindow.reset();
     }
 }
+
+} // namespace PresetsDockProject_test

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace ShippedPresets_test
+{
 namespace
 {
 // The processor-side drivers by name, keeping each call's code.
@@ -135,3 +137,5 @@ TEST(ShippedPresets, EachDevelopsAPicture)
     }
     FreePostProcessingImages();
 }
+
+} // namespace ShippedPresets_test

@@ -18,6 +18,8 @@
 
 #include <vector>
 
+namespace RAWDevelopmentOptions_test
+{
 namespace
 {
 TEST_F(RAWWindowTest, ReadOutsTurnButtonGroupsIntoNumbers)
@@ -266,3 +268,5 @@ TEST_F(RAWWindowTest, ALoadKeepsItsCopyWhileTheControlsChange)
     EXPECT_TRUE(next.m_pShowAgainCheckBox);
 }
 } // namespace
+
+} // namespace RAWDevelopmentOptions_test

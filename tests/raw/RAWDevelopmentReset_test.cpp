@@ -18,6 +18,8 @@
 #include <array>
 #include <memory>
 
+namespace RAWDevelopmentReset_test
+{
 namespace
 {
 // The dock that the program's start hands the window's sync to.
@@ -201,3 +203,5 @@ TEST_F(RAWDevelopmentReset, WindowFileAndDockEndAtTheDefaultsAndASecondResetChan
         EXPECT_FALSE(b->isChecked());
     EXPECT_FALSE(m_pDock->m_pDeGhostLocalComboBox->isEnabled());
 }
+
+} // namespace RAWDevelopmentReset_test

@@ -15,6 +15,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 
+namespace RAWDevelopmentSettings_test
+{
 namespace
 {
 class RAWSettingsTest : public RAWWindowTest
@@ -211,3 +213,5 @@ TEST_F(RAWSettingsTest, AFailedWriteIsReportedAndTheCloseStillEndsInFull)
     QDir(RAWDevFile()).removeRecursively();
 }
 } // namespace
+
+} // namespace RAWDevelopmentSettings_test

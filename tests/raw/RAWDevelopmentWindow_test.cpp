@@ -17,6 +17,8 @@
 #include <QMetaMethod>
 #include <QSignalSpy>
 
+namespace RAWDevelopmentWindow_test
+{
 namespace
 {
 TEST_F(RAWWindowTest, ConstructionLeavesTheDocumentedStateAndPublishesTheWindow)
@@ -249,3 +251,5 @@ TEST_F(RAWWindowTest, GroupStatesAreSavedClearedAndRestoredAndReachTheWorkers)
     w.m_pImageTypeButton4->setChecked(true);
     EXPECT_EQ(w.selectedImageType(), 4);
 }
+
+} // namespace RAWDevelopmentWindow_test

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace RawModuleAeras_test
+{
 using testsupport::CScriptedDialogRunner;
 
 namespace
@@ -332,3 +334,5 @@ TEST_F(RawModuleAerasTest, AreasShareTheSideColumnWidth)
     EXPECT_EQ(protect.width(), 430);
     EXPECT_EQ(protect.EffectCombo()->count(), 0) << "no list without the post-processing dock";
 }
+
+} // namespace RawModuleAeras_test

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <set>
 
+namespace RawModuleCatalogue_test
+{
 namespace
 {
 float Slot(const SRawModuleData &data, int slot)
@@ -104,3 +106,5 @@ TEST_F(RawModuleTest, DefaultsAreTheDescriptorsNormalisedDefaults)
     EXPECT_FALSE(d.GetBool(SRawModuleData::ePANORAMA_MODE));
     EXPECT_EQ(g_pRawModule, m_Module.get());
 }
+
+} // namespace RawModuleCatalogue_test

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace RawModuleControlWidgets_test
+{
 namespace
 {
 std::vector<int> AllControlNumbers(const CRawModuleControls &panel)
@@ -299,3 +301,5 @@ TEST_F(RawModuleControlsTest, RotatePickerSetsTheAngleAndEchoesOnce)
     ASSERT_EQ(panelUpdates.count(), 1);
     EXPECT_EQ(panelUpdates.at(0).at(0).toUInt(), RAW_UPDATE_CONTROLS);
 }
+
+} // namespace RawModuleControlWidgets_test

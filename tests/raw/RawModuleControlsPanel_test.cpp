@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace RawModuleControlsPanel_test
+{
 namespace
 {
 bool Has(const std::vector<int> &list, int number) { return std::find(list.begin(), list.end(), number) != list.end(); }
@@ -278,3 +280,5 @@ TEST_F(RawModulePanelTest, GridShowsWhenItsGroupIsInViewAndItIsOn)
     grid->m_bEnabled = false;
     EXPECT_FALSE(m_pPanel->IsGridVisible());
 }
+
+} // namespace RawModuleControlsPanel_test

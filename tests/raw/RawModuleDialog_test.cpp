@@ -30,6 +30,8 @@
 #include <memory>
 #include <vector>
 
+namespace RawModuleDialog_test
+{
 namespace
 {
 using testsupport::CScriptedDialogRunner;
@@ -432,3 +434,5 @@ TEST_F(RawModuleDialogTest, SizedByTheScreenInThreeColumns)
     EXPECT_EQ(Dialog().ExposureStrip()->width(), 270);
     EXPECT_EQ(Dialog().windowTitle(), QStringLiteral("Raw Adjust Window"));
 }
+
+} // namespace RawModuleDialog_test

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace RawModuleExposureSeries_test
+{
 namespace
 {
 class RawModuleExposureSeriesTest : public rawlabeltest::RawModuleLabelTest
@@ -260,3 +262,5 @@ TEST_F(RawModuleExposureSeriesTest, ThumbnailsDevelopOneAtATimeAndTheSelectedOne
     const QImage plain = Strip().Tile(1)->Label()->grab().toImage();
     EXPECT_EQ(QColor(plain.pixel(1, 1)), GetStyleBackgroundColor());
 }
+
+} // namespace RawModuleExposureSeries_test

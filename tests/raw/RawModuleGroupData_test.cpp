@@ -5,6 +5,8 @@
 #include <set>
 #include <vector>
 
+namespace RawModuleGroupData_test
+{
 namespace
 {
 std::vector<int> ItemIds(const CRawModuleGroupData &groups, int group)
@@ -140,3 +142,5 @@ TEST_F(RawModuleTest, NewPresetCopiesTheDialogsCurrentDefaults)
     EXPECT_FLOAT_EQ(preset.sData.GetFloat(SRawModuleData::eWHITEBALANCE_TEMPERATURE), 0.3481481f);
     EXPECT_EQ(preset.sData.strName, QStringLiteral("camera"));
 }
+
+} // namespace RawModuleGroupData_test

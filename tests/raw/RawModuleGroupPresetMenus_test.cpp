@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace RawModuleGroupPresetMenus_test
+{
 namespace
 {
 using EPreset = CRawModuleGroupData::EGroupPreset;
@@ -193,3 +195,5 @@ TEST_F(RawModulePresetMenuTest, DefaultsWinOverAMatchingPresetAndTheEarlierOfTwo
     MoveTemperature(2000);
     EXPECT_EQ(Shown(kWhiteBalance), EPreset(kCool));
 }
+
+} // namespace RawModuleGroupPresetMenus_test

@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 
+namespace RawModuleGroupPresets_test
+{
 namespace
 {
 using D = SRawModuleData;
@@ -187,3 +189,5 @@ TEST_F(RawModuleTest, FindGroupPresetIndexSkipsItemsWithoutData)
     EXPECT_EQ(FindGroupPresetIndex(&box, CRawModuleGroupData::eGROUPPRESET_DEFAULTS), -1);
     EXPECT_EQ(FindGroupPresetIndex(nullptr, CRawModuleGroupData::eGROUPPRESET_USER), -1);
 }
+
+} // namespace RawModuleGroupPresets_test

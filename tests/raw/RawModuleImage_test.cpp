@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace RawModuleImage_test
+{
 namespace
 {
 // The drawing rectangle is the widget less a 3-pixel border: 400 x 300.
@@ -431,3 +433,5 @@ TEST_F(RawModuleImageTest, EmptyHistogramIsTheDarkFieldWithADottedFrame)
         ASSERT_EQ(shown.pixel(shown.width() / 5, y), background) << "no inner grid, row " << y;
 }
 } // namespace
+
+} // namespace RawModuleImage_test

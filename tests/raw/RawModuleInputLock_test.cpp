@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+namespace RawModuleInputLock_test
+{
 namespace
 {
 // A widget that counts the mouse input and the aborts it receives.
@@ -152,5 +154,7 @@ TEST_F(RawModuleInputLockTest, TimersAndQueuedCallsStillArrive)
     EXPECT_TRUE(timed);
     EXPECT_TRUE(queued);
 }
+
+} // namespace RawModuleInputLock_test
 
 #include "RawModuleInputLock_test.moc"

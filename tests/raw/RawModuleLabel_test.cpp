@@ -18,6 +18,8 @@
 #include <chrono>
 #include <thread>
 
+namespace RawModuleLabel_test
+{
 using namespace rawlabeltest;
 
 namespace
@@ -343,3 +345,5 @@ TEST_F(RawModuleLabelTest, TheSeriesDevelopmentRunsWithTheWholeProgressRange)
     EXPECT_FLOAT_EQ(runner.calls[0].progressOffset, 0.0f);
     EXPECT_EQ(label.shown.size(), 1u);
 }
+
+} // namespace RawModuleLabel_test

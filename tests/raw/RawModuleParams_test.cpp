@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace RawModuleParams_test
+{
 namespace
 {
 class RawModuleParamsTest : public ::testing::Test
@@ -203,3 +205,5 @@ TEST_F(RawModuleParamsTest, TheRegistryLogCountsEveryList)
               "CRawModuleContentManagement() -> Available groups: 2/11\n"
               "CRawModuleContentManagement() -> Active groups: 0/2\n");
 }
+
+} // namespace RawModuleParams_test

@@ -23,6 +23,8 @@
 #include <memory>
 #include <string>
 
+namespace RawModuleProfiles_test
+{
 namespace
 {
 using testsupport::CScriptedDialogRunner;
@@ -530,3 +532,5 @@ TEST_F(RawModuleProfilesTest, FailedWritesAreReportedAndChangeNothing)
     EXPECT_EQ(m_pBar->m_aProfiles.size(), count);
     EXPECT_EQ(m_pBar->m_sCurrentProfile.strFile, QStringLiteral("UserProfile0"));
 }
+
+} // namespace RawModuleProfiles_test

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <string>
 
+namespace RawModuleSelector_test
+{
 namespace
 {
 class RawModuleSelectorTest : public RawModuleControlsTest
@@ -159,3 +161,5 @@ TEST_F(RawModuleSelectorTest, ApplyAndCloseReachTheDialogAndApplyIsStyledAtEvery
     EXPECT_FALSE(m_Module->isVisible());
     EXPECT_EQ(m_Module->result(), QDialog::Rejected);
 }
+
+} // namespace RawModuleSelector_test

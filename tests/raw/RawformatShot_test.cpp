@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QTextBrowser>
 
+namespace RawformatShot_test
+{
 namespace
 {
 class CFullHDScreen : public IDesktopScreen
@@ -72,3 +74,5 @@ TEST(RawformatShot, ShownOnAFullHDDesktop)
     }
     IDesktopScreen::Install(nullptr);
 }
+
+} // namespace RawformatShot_test

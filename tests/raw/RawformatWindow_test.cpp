@@ -31,6 +31,8 @@
 #include <string>
 #include <vector>
 
+namespace RawformatWindow_test
+{
 namespace
 {
 // A desktop of a chosen size: the page view sizes itself by it.
@@ -386,3 +388,5 @@ TEST_F(RawformatWindow, TheMainWindowMakesTheListOnceAndItsSlotRunsIt)
     }
     ClearMainWindowDialogs();
 }
+
+} // namespace RawformatWindow_test

@@ -13,6 +13,8 @@
 
 #include <vector>
 
+namespace WhiteBalancePicker_test
+{
 namespace
 {
 constexpr int kStripWidth = 100;
@@ -166,3 +168,5 @@ TEST_F(RAWWindowTest, TheStripReportsUnclampedValues)
     EXPECT_NEAR(reported[1], 1000.0f + 15500.0f * 451.0f / 410.0f, 0.01f);
 }
 } // namespace
+
+} // namespace WhiteBalancePicker_test

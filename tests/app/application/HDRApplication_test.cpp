@@ -18,6 +18,8 @@
 #include <new>
 #include <stdexcept>
 
+namespace HDRApplication_test
+{
 namespace
 {
 HDRApplication &App()
@@ -201,3 +203,5 @@ TEST_F(FatalErrorTest, OtherExceptionShowsTheGeneralTextAndAFailedSaveLeavesTheN
     EXPECT_FALSE(text.contains("Projektdatei"));
     EXPECT_FALSE(text.contains("sending event"));
 }
+
+} // namespace HDRApplication_test

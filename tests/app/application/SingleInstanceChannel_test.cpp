@@ -13,6 +13,8 @@
 
 #include <functional>
 
+namespace SingleInstanceChannel_test
+{
 namespace
 {
 QByteArray Frame(const QByteArray &text)
@@ -82,3 +84,5 @@ TEST(SingleInstanceChannelTest, OversizedLengthDropsThePeer)
     EXPECT_EQ(sender.state(), QLocalSocket::UnconnectedState);
     EXPECT_EQ(messages, 0);
 }
+
+} // namespace SingleInstanceChannel_test

@@ -14,6 +14,8 @@
 #include <csignal>
 #include <memory>
 
+namespace SingleInstance_test
+{
 namespace
 {
 class SingleInstanceTest : public ::testing::Test
@@ -149,3 +151,5 @@ TEST_F(SingleInstanceTest, SocketFolderIsPrivateToTheUser)
               QFile::Permissions());
     EXPECT_TRUE(QFileInfo::exists(folder.filePath() + QStringLiteral("/VORNEL_PLEXARI_7_3_C935FDA1")));
 }
+
+} // namespace SingleInstance_test

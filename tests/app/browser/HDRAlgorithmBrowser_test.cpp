@@ -22,6 +22,8 @@
 
 #include <vector>
 
+namespace HDRAlgorithmBrowser_test
+{
 namespace
 {
 // A desktop of known size: the picture is 90 % of its width, half as high.
@@ -288,3 +290,5 @@ TEST_F(AlgorithmBrowser, ShortcutsComeFromTheMap)
             emit shortcut->activated();
     EXPECT_EQ(browser.model().Slot(1).state, CVariantBrowserModel::kShown);
 }
+
+} // namespace HDRAlgorithmBrowser_test

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace VariantBrowserModel_test
+{
 namespace
 {
 constexpr int kViewWidth = 800;
@@ -282,3 +284,5 @@ TEST(VariantSyncTime, RoundsUpToAFrameRate)
                            SCase{64.9f, 66.66f}, SCase{65.0f, 100.0f}, SCase{500.0f, 100.0f}})
         EXPECT_FLOAT_EQ(RoundSyncTime(c.measured), c.rounded) << c.measured;
 }
+
+} // namespace VariantBrowserModel_test

@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+namespace DesktopFunctions_test
+{
 namespace
 {
 class CFixedScreen : public IDesktopScreen
@@ -39,3 +41,5 @@ TEST(DesktopFunctionsTest, PictureAndVideoFoldersLieInTheUsersHome)
     EXPECT_TRUE(GetMoviesLocation().startsWith(home)) << GetMoviesLocation().toStdString();
     EXPECT_NE(GetPicturesLocation(), GetMoviesLocation());
 }
+
+} // namespace DesktopFunctions_test

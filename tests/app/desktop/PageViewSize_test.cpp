@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace PageViewSize_test
+{
 TEST(PageViewSize, StepsDownUntilTheViewIsLowerThanTheScreen)
 {
     const struct
@@ -24,3 +26,5 @@ TEST(PageViewSize, StepsDownUntilTheViewIsLowerThanTheScreen)
     for (const auto &c : cases)
         EXPECT_EQ(PageViewSize(c.screen), c.view) << c.why;
 }
+
+} // namespace PageViewSize_test

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+namespace IProject_test
+{
 namespace
 {
 // Records every call in one shared log; may build another object while it
@@ -126,3 +128,5 @@ TEST(ProjectRegistry, BatchSeriesAndUnregisteredObjectsNeverTakePart)
     EXPECT_EQ(IProject::RegisteredCount(), 1);
     EXPECT_EQ(log, QStringList{"save window p"});
 }
+
+} // namespace IProject_test

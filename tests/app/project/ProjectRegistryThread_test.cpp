@@ -8,6 +8,8 @@
 
 #include <thread>
 
+namespace ProjectRegistryThread_test
+{
 namespace
 {
 class CWorkerPart : public IProject
@@ -34,3 +36,5 @@ TEST(ProjectRegistry, ObjectMadeOffTheGuiThreadIsNotRegistered)
     CWorkerPart onGui;
     EXPECT_EQ(IProject::RegisteredCount(), 1);
 }
+
+} // namespace ProjectRegistryThread_test

@@ -16,6 +16,8 @@
 
 #include <vector>
 
+namespace HDRStyleSelectWindow_test
+{
 namespace
 {
 class StyleSelectWindow : public ::testing::Test
@@ -131,3 +133,5 @@ TEST_F(StyleSelectWindow, LargeDesktopSizes)
     EXPECT_EQ(window.confirmButton()->size(), QSize(126, 42));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Interface Stil anpassen"));
 }
+
+} // namespace HDRStyleSelectWindow_test

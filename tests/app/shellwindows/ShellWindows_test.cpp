@@ -21,6 +21,8 @@
 #include <QTextBrowser>
 #include <QTranslator>
 
+namespace ShellWindows_test
+{
 namespace
 {
 class ShellWindows : public ::testing::Test
@@ -182,3 +184,5 @@ TEST_F(ShellWindows, AboutPutsInTheHomePageInAnyLetterCase)
     EXPECT_FALSE(text.contains(QStringLiteral("homepageurl"), Qt::CaseInsensitive));
     EXPECT_TRUE(window.textView(0)->toHtml().contains(QStringLiteral("https://vornel.example/")));
 }
+
+} // namespace ShellWindows_test

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
+namespace HDRStatisticWindow_test
+{
 namespace
 {
 class StatisticPage : public ::testing::Test
@@ -139,3 +141,5 @@ TEST_F(StatisticWindow, PageIsRebuiltOnEveryShow)
     EXPECT_TRUE(window.textBrowser()->toPlainText().contains(QStringLiteral("Geladene Wiederherstellungspunkte: 1")));
     window.close();
 }
+
+} // namespace HDRStatisticWindow_test

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+namespace HDRStatistic_test
+{
 namespace
 {
 // Written out independently of the store's own table.
@@ -197,3 +199,5 @@ TEST_F(StatisticStore, BatchThreadsAndGuiThreadCountTogether)
     EXPECT_EQ(FileValue("m_iExposureSeriesImagesLoaded").toInt(), kThreads * kAdds * 2 + kAdds);
     EXPECT_EQ(FileValue("m_iLargestImageLoaded").toInt(), kAdds * 1000 + kThreads - 1);
 }
+
+} // namespace HDRStatistic_test

@@ -28,6 +28,8 @@
 
 #include <atomic>
 
+namespace BatchPreviews_test
+{
 using batchtest::BatchScanFixture;
 
 namespace
@@ -290,3 +292,5 @@ TEST_F(BatchHDRPreset, AnotherPresetIsAppliedInTheDockSilentlyThenEveryBoxMerges
     EXPECT_EQ(m_Window->m_SeriesBoxes[0]->m_pSeries->GetHDRKernelName(), m_pDock->currentKernel());
 }
 } // namespace
+
+} // namespace BatchPreviews_test

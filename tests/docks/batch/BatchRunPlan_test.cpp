@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace BatchRunPlan_test
+{
 namespace
 {
 void Touch(const QString &path)
@@ -75,3 +77,5 @@ TEST(BatchRunProgress, TheLineEstimatesTheTimeLeftFromTheAverageBox)
             << c.done << "/" << c.active << " after " << c.totalMs << " ms";
 }
 } // namespace
+
+} // namespace BatchRunPlan_test

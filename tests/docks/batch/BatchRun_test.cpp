@@ -29,6 +29,8 @@
 #include <utility>
 #include <mutex>
 
+namespace BatchRun_test
+{
 using batchtest::BatchScanFixture;
 
 namespace
@@ -461,3 +463,5 @@ TEST_F(BatchRunScan, ARunFromTheScanToTheFloatFiles)
     EXPECT_TRUE(m_Window->m_pSourcePathLineEdit->text().isEmpty());
 }
 } // namespace
+
+} // namespace BatchRun_test

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+namespace BatchScan_test
+{
 using batchtest::BatchScanFixture;
 using batchtest::CHeldLoads;
 
@@ -237,3 +239,5 @@ TEST_F(BatchScan, ManyFilesKeepTheListCompactOnlyWhileLoading)
     EXPECT_EQ(m_Window->m_pSeriesArea->height(), 999 - 50 - 489); // the normal height at 1920 pixels
 }
 } // namespace
+
+} // namespace BatchScan_test

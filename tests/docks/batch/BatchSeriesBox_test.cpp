@@ -17,6 +17,8 @@
 #include <QMouseEvent>
 #include <QtTest/QTest>
 
+namespace BatchSeriesBox_test
+{
 using batchtest::BatchScanFixture;
 
 namespace
@@ -179,3 +181,5 @@ TEST_F(BatchSeriesBox, RemoveHidesTheBoxAndOpenHandsTheFileToTheMainWindow)
     EXPECT_EQ(m_Window->m_pSeriesGroupBox->title(), title);
 }
 } // namespace
+
+} // namespace BatchSeriesBox_test

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
+namespace BatchShowLeave_test
+{
 using batchtest::BatchScanFixture;
 
 namespace
@@ -183,3 +185,5 @@ TEST_F(BatchShowLeave, TheBatchTextShowsOnlyWhileTheWindowIsOpen)
     }
 }
 } // namespace
+
+} // namespace BatchShowLeave_test

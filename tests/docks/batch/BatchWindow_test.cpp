@@ -28,6 +28,8 @@
 
 #include <memory>
 
+namespace BatchWindow_test
+{
 namespace
 {
 QString FormatFile() { return platform::SettingsFilePath(QStringLiteral("batchsaveformat.ini")); }
@@ -279,3 +281,5 @@ TEST(OptionsPaths, EmptyExistingAndRemovedFolders)
     EXPECT_EQ(IOptions::Get().path(5), QString());
 }
 } // namespace
+
+} // namespace BatchWindow_test

@@ -25,6 +25,8 @@
 
 #include <algorithm>
 
+namespace ExposureDockShot_test
+{
 TEST(ExposureDockShot, OneImageDockedAtTheLeft)
 {
     testsupport::EnsureGuiApplication();
@@ -82,3 +84,5 @@ TEST(ExposureDockShot, OneImageDockedAtTheLeft)
     }
     QIcon::setThemeName(previousTheme);
 }
+
+} // namespace ExposureDockShot_test

@@ -29,6 +29,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace ExposureDock_test
+{
 // Stands in for the main window: the series-editing slots the box reaches.
 class CSeriesSlots : public QWidget
 {
@@ -242,5 +244,7 @@ TEST(ExposureDockInMainWindow, MergeReadsTheDocksPreset)
     }
     ClearMainWindowDocks();
 }
+
+} // namespace ExposureDock_test
 
 #include "ExposureDock_test.moc"

@@ -37,10 +37,13 @@
 #include <memory>
 #include <ostream>
 
-using testsupport::CScriptedDialogRunner;
-
-// Lists of calls print as text when a comparison fails.
+// Lists of calls print as text when a comparison fails. At file level: gtest
+// finds it beside QStringList.
 static void PrintTo(const QStringList &list, std::ostream *out) { *out << '{' << list.join(", ").toStdString() << '}'; }
+
+namespace HDROperatorDockState_test
+{
+using testsupport::CScriptedDialogRunner;
 
 namespace
 {
@@ -553,3 +556,5 @@ TEST_F(HDROperatorDockState, StoredIndicesOutsideTheWidgetsKeepTheCurrentOnes)
         EXPECT_EQ(m_pDock->m_pParameterGroupBox->title(), title);
     }
 }
+
+} // namespace HDROperatorDockState_test

@@ -34,6 +34,8 @@
 #include <ostream>
 #include <vector>
 
+namespace HDROperatorDock_test
+{
 // Stands in for the main window: the two slots the dock connects to.
 class CRecordingParent : public QWidget
 {
@@ -662,5 +664,7 @@ TEST_F(HDROperatorDock, CoarseSlidersBreakPresetsAndRowsWithoutSmoothingSliderGe
     EXPECT_EQ(dock->m_pSmoothingComboBox->count(), 1);
     EXPECT_EQ(dock->m_pSmoothingComboBox->currentText(), "individuell");
 }
+
+} // namespace HDROperatorDock_test
 
 #include "HDROperatorDock_test.moc"

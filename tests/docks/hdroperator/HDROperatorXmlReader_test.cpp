@@ -8,6 +8,8 @@
 #include <QBuffer>
 #include <QByteArray>
 
+namespace HDROperatorXmlReader_test
+{
 namespace
 {
 SHDROperatorDocument ReadText(const QByteArray &xml)
@@ -204,3 +206,5 @@ TEST(HDROperatorXmlReader, ShippedResourceHoldsTheTwoMergeOperators)
     EXPECT_EQ(nightDay.maximum, 360);
     EXPECT_EQ(document.operators[1].parameters[4].name, QString::fromUtf8("Glättung"));
 }
+
+} // namespace HDROperatorXmlReader_test

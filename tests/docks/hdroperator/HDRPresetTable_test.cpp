@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace HDRPresetTable_test
+{
 TEST(HDRPresetTable, RowsAscendSoTheOfferedPresetsAreTheLeadingEntries)
 {
     EXPECT_EQ(HDRPresetRow(0), -1) << "entry 0 stands for no preset";
@@ -52,3 +54,5 @@ TEST(HDRPresetTable, ValuesOfEntriesWithTheirOwnSets)
     }
     EXPECT_STREQ(HDRPresetText(78), "HDR Preset DetailRevealLUM weich");
 }
+
+} // namespace HDRPresetTable_test

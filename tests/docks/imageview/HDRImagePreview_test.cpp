@@ -22,6 +22,8 @@
 
 #include <memory>
 
+namespace HDRImagePreview_test
+{
 namespace
 {
 QPixmap Picture(int width, int height)
@@ -244,3 +246,5 @@ TEST_F(HDRImagePreviewInWindow, ImageViewSizeFollowsTheWindow)
     MainWindowServices::Get().SetSliderCaption(QStringLiteral("Radius"));
     EXPECT_EQ(m_pView->SliderCaption(), QStringLiteral("Radius"));
 }
+
+} // namespace HDRImagePreview_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ImageZoom_test
+{
 TEST(ImageZoom, ButtonAndWheelStepsStayInRange)
 {
     const CImageZoom zoom(1000);
@@ -92,3 +94,5 @@ TEST(ImageZoom, StatusPositionIsAPixelOfTheLoadedFile)
     EXPECT_EQ(FilePixelPosition(0, 1, 1000, 1000), 0);
     EXPECT_EQ(FilePixelPosition(5, 1, 1000, 0), 0);
 }
+
+} // namespace ImageZoom_test

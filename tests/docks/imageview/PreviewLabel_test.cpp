@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace PreviewLabel_test
+{
 namespace
 {
 // Made before any widget member.
@@ -187,3 +189,5 @@ TEST(PreviewLabel, MoveReportsTheDisplayedPixelAndWheelZooms)
     EXPECT_EQ(zoomed.at(0).at(1).toPoint(), QPoint(10, 20));
     EXPECT_EQ(a.area.verticalScrollBar()->value(), scrolled);
 }
+
+} // namespace PreviewLabel_test

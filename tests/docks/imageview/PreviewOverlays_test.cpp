@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QPixmap>
 
+namespace PreviewOverlays_test
+{
 TEST(PreviewOverlays, RemainingTimeFollowsTheEstimate)
 {
     const struct
@@ -122,3 +124,5 @@ TEST(PreviewOverlays, FilmStripCounterFollowsTheAnimation)
     EXPECT_EQ(label->filmStripCounter(), 0);
     EXPECT_EQ(target, before) << "without the engine's flags only the picture is drawn";
 }
+
+} // namespace PreviewOverlays_test

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+namespace ExifDock_test
+{
 namespace
 {
 struct SApplication
@@ -154,3 +156,5 @@ TEST(ExifDock, GpsButtonOpensTheMastersPosition)
     EXPECT_EQ(opened[0].toString(), QStringLiteral("https://www.openstreetmap.org/#map=17/-48.50000000/11.25000000"));
     SetUrlOpener(nullptr);
 }
+
+} // namespace ExifDock_test

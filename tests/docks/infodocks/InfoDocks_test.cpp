@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
+namespace InfoDocks_test
+{
 namespace
 {
 constexpr int kNoLimit = QWIDGETSIZE_MAX;
@@ -118,3 +120,5 @@ TEST(HistogramDock, SwitchesAndPictureClick)
     EXPECT_EQ(shows.count(), 1);
     EXPECT_EQ(updates.count(), 5);
 }
+
+} // namespace InfoDocks_test

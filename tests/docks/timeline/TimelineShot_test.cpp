@@ -27,6 +27,8 @@
 #include <cmath>
 #include <vector>
 
+namespace TimelineShot_test
+{
 namespace
 {
 // A 160 x 120 picture: hue across, darker downwards, different per entry.
@@ -107,3 +109,5 @@ TEST(TimelineShot, EightEntriesDockedAtTheBottom)
     SetUndoFreeSpaceQuery(nullptr);
     QIcon::setThemeName(previousTheme);
 }
+
+} // namespace TimelineShot_test

@@ -32,6 +32,8 @@
 #include <memory>
 #include <vector>
 
+namespace Timeline_test
+{
 namespace
 {
 const QString kSafetyQueries = QStringLiteral("automatics/m_pAutoSafeBoxCheckBox");
@@ -391,3 +393,5 @@ TEST_F(Timeline, ClosingTheDockTellsTheMainWindow)
     m_pDock->close();
     EXPECT_EQ(closed.count(), 1);
 }
+
+} // namespace Timeline_test

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace UndoSpaceRule_test
+{
 namespace
 {
 void WriteFile(const QString &path, qint64 bytes)
@@ -74,3 +76,5 @@ TEST(UndoSpaceRule, FreeSpaceFromTheEngineInGigabytes)
     SetUndoFreeSpaceQuery(nullptr);
     EXPECT_NE(UndoFreeSpaceGB(home), 2.0);
 }
+
+} // namespace UndoSpaceRule_test

@@ -8,6 +8,8 @@
 
 #include <thread>
 
+namespace AlignDetail_test
+{
 namespace
 {
 
@@ -177,3 +179,5 @@ TEST_F(AlignDetailTest, EightPassesOfEachKindAtOnceMatchSerialRuns)
 }
 
 } // namespace
+
+} // namespace AlignDetail_test

@@ -16,6 +16,8 @@
 #include <string>
 #include <thread>
 
+namespace AlignRotateZoom_test
+{
 namespace
 {
 
@@ -316,3 +318,5 @@ TEST_F(AlignRotateTest, EightPassesOfEachKindAtOnceMatchSerialRuns)
 }
 
 } // namespace
+
+} // namespace AlignRotateZoom_test

@@ -14,6 +14,8 @@
 #include <string>
 #include <thread>
 
+namespace AlignScroll_test
+{
 namespace
 {
 
@@ -305,3 +307,5 @@ TEST_F(AlignScrollTest, ShiftRepeatsTheEdgesAndCopyCopies)
 }
 
 } // namespace
+
+} // namespace AlignScroll_test

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <thread>
 
+namespace DeGhost_test
+{
 namespace
 {
 
@@ -298,3 +300,5 @@ TEST_F(DeGhostTest, ExposuresAreSearchedOnSeveralThreadsAtOnce)
 }
 
 } // namespace
+
+} // namespace DeGhost_test

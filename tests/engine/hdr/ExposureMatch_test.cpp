@@ -9,6 +9,8 @@
 #include <cmath>
 #include <thread>
 
+namespace ExposureMatch_test
+{
 namespace
 {
 
@@ -155,3 +157,5 @@ TEST_F(ExposureMatch, ExposuresAreMatchedOnSeveralThreadsAtOnce)
 }
 
 } // namespace
+
+} // namespace ExposureMatch_test

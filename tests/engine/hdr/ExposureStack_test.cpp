@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+namespace ExposureStack_test
+{
 namespace
 {
 
@@ -194,3 +196,5 @@ TEST_F(ExposureStackTest, RefusesWhatItCannotWrite)
 }
 
 } // namespace
+
+} // namespace ExposureStack_test

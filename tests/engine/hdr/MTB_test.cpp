@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+namespace MTB_test
+{
 namespace
 {
 
@@ -386,3 +388,5 @@ TEST_F(MTBTest, BufferEstimateFollowsTheAvailableMemory)
 }
 
 } // namespace
+
+} // namespace MTB_test

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+namespace WeightMaps_test
+{
 namespace
 {
 
@@ -127,3 +129,5 @@ TEST(ScalePreviewRegion, StrideAndBoxesOutsideTheSource)
 }
 
 } // namespace
+
+} // namespace WeightMaps_test

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <vector>
 
+namespace MP_AmbientLight_test
+{
 namespace
 {
 using Pixels = std::vector<uint16_t>;
@@ -175,3 +177,5 @@ TEST_F(AmbientLight, AFailedAllocationLeavesTheImageAndTheNextCallWorks)
     MP_UI_FreeAutoAdaptBuffers();
     EXPECT_EQ(MP_GetAutoAdaptCapacity(), 0);
 }
+
+} // namespace MP_AmbientLight_test

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+namespace MP_BrushStamp_test
+{
 namespace
 {
 using Stamp = std::vector<uint16_t>;
@@ -237,3 +239,5 @@ TEST_F(BrushStamp, ScaleToImageSize)
                           Case{1.0f, 0, 0, 0.0f}})
         EXPECT_FLOAT_EQ(MP_UI_ScaleToImageSize(c.value, c.width, c.height), c.expected) << c.width;
 }
+
+} // namespace MP_BrushStamp_test

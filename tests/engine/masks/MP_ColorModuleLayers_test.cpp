@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <vector>
 
+namespace MP_ColorModuleLayers_test
+{
 namespace
 {
 using Pixels = std::vector<uint16_t>;
@@ -215,3 +217,5 @@ TEST_F(ColorModuleLayers, NullRecordOrImagesAreRefused)
     EXPECT_EQ(MP_CM_CalcCMEffects(&p), MP_ZEROPOINTER);
     EXPECT_EQ(destination, Pixels(3, 7));
 }
+
+} // namespace MP_ColorModuleLayers_test

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <vector>
 
+namespace MP_ColorModuleSelection_test
+{
 namespace
 {
 struct Selection
@@ -207,3 +209,5 @@ TEST_F(ColorModuleSelection, NullImagesAreRefusedByBothMasks)
     EXPECT_EQ(MP_CM_CreateGrey16MaskByPickablilty(0.1f, 1, 0.1f, 1, pixel, nullptr, 1, 1), MP_ZEROPOINTER);
     EXPECT_EQ(target, 77);
 }
+
+} // namespace MP_ColorModuleSelection_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MP_ColorModuleTables_test
+{
 namespace
 {
 const uint16_t *cell(int r, int g, int b)
@@ -56,3 +58,5 @@ TEST(StencilPreset, NumbersSelectRingsAndDensity)
     }
     MP_UI_SetStencilPreset(1); // the state of a started engine
 }
+
+} // namespace MP_ColorModuleTables_test

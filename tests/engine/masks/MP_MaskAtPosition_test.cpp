@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace MP_MaskAtPosition_test
+{
 namespace
 {
 using masktest::Mask;
@@ -333,3 +335,5 @@ TEST_F(MaskAtPosition, EngineExitReleasesTheCacheWithOneLine)
     MP_UI_Init("", 8, 1920, 1080);
     MP_UI_SetDebugLevel(0);
 }
+
+} // namespace MP_MaskAtPosition_test

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace MP_MaskEngineEntries_test
+{
 TEST(MaskEngineEntries, AnswerNoDriverUntilRegisteredAndLeaveTheImage)
 {
     MP_SetMaskEngineEntries({});
@@ -50,3 +52,5 @@ TEST(MaskEngineEntries, AnswerNoDriverUntilRegisteredAndLeaveTheImage)
     EXPECT_EQ(s_effects, 31);
     MP_SetMaskEngineEntries({});
 }
+
+} // namespace MP_MaskEngineEntries_test

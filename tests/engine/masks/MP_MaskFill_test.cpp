@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+namespace MP_MaskFill_test
+{
 namespace
 {
 using Mask = std::vector<uint16_t>;
@@ -247,3 +249,5 @@ TEST_F(MaskFill, SameResultAtEveryThreadCount)
     MP_UI_FillMaskAtPos(40, 30, w, h, m.data(), 40000);
     EXPECT_EQ(m, referenceFill(start, w, h, 40, 30, 40000 - 192));
 }
+
+} // namespace MP_MaskFill_test

@@ -22,6 +22,8 @@
 #include <random>
 #include <vector>
 
+namespace MP_MaskOperations_test
+{
 namespace
 {
 using masktest::Mask;
@@ -341,3 +343,5 @@ TEST_F(MaskOperations, SameResultAtEveryThreadCount)
         return testsupport::BytesOf(picture);
     }));
 }
+
+} // namespace MP_MaskOperations_test

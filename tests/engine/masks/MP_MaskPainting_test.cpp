@@ -17,6 +17,8 @@
 #include <random>
 #include <vector>
 
+namespace MP_MaskPainting_test
+{
 namespace
 {
 using masktest::Mask;
@@ -192,3 +194,5 @@ TEST_F(MaskPainting, SameResultAtEveryThreadCountAndNothingWithoutScratch)
     }
     EXPECT_EQ(m, start);
 }
+
+} // namespace MP_MaskPainting_test

@@ -19,6 +19,8 @@
 #include <random>
 #include <vector>
 
+namespace MP_SPColourEffects_test
+{
 namespace
 {
 
@@ -549,3 +551,5 @@ TEST_F(SPColourEffects, TheFrameRunsTheFamilies)
 }
 
 } // namespace
+
+} // namespace MP_SPColourEffects_test

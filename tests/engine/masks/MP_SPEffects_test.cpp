@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace MP_SPEffects_test
+{
 namespace
 {
 using Pixels = std::vector<uint16_t>;
@@ -295,3 +297,5 @@ TEST_F(SPEffects, SameBytesAtEveryThreadCount)
         return testsupport::BytesOf(destination);
     }));
 }
+
+} // namespace MP_SPEffects_test

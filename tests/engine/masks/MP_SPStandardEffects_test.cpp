@@ -17,6 +17,8 @@
 #include <random>
 #include <vector>
 
+namespace MP_SPStandardEffects_test
+{
 namespace
 {
 
@@ -382,3 +384,5 @@ TEST_F(SPStandardEffects, TheFrameRunsTheFamily)
 }
 
 } // namespace
+
+} // namespace MP_SPStandardEffects_test

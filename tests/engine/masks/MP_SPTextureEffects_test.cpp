@@ -21,6 +21,8 @@
 #include <random>
 #include <vector>
 
+namespace MP_SPTextureEffects_test
+{
 namespace
 {
 using Pixels = std::vector<uint16_t>;
@@ -539,3 +541,5 @@ TEST_F(SPTexture, TheFrameRunsTheSlots)
     ASSERT_EQ(MP_CalcSPEffectsFrame(&s.p, MP_SP_FAMILY_TEXTURE), 0);
     EXPECT_EQ(out, before);
 }
+
+} // namespace MP_SPTextureEffects_test

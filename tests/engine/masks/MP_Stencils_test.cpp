@@ -18,6 +18,8 @@
 #include <random>
 #include <vector>
 
+namespace MP_Stencils_test
+{
 namespace
 {
 using Pixels = std::vector<uint16_t>;
@@ -436,3 +438,5 @@ TEST_F(Stencils, EdgePreviewBrightensEdgesAndSpreadsThemOverTheRange)
     EXPECT_GT(*std::max_element(target.begin(), target.end()), 60000) << "stretched to the full range";
 }
 } // namespace
+
+} // namespace MP_Stencils_test

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace MaskKernels_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -509,3 +511,5 @@ TEST_F(MaskKernels, FadedDetailMaskKeepsItsFading)
     EXPECT_EQ(Run(MP_calcPixelMaskDetailExt, image, p).mask, full.mask);
 }
 } // namespace
+
+} // namespace MaskKernels_test

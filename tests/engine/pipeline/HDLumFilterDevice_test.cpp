@@ -22,6 +22,8 @@
 #include <random>
 #include <string>
 
+namespace HDLumFilterDevice_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -120,3 +122,5 @@ TEST_F(HDLumFilterDevice, StripedDeviceRunEqualsTheWholeImage)
     }
 }
 } // namespace
+
+} // namespace HDLumFilterDevice_test

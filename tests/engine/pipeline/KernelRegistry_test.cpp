@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace KernelRegistry_test
+{
 namespace
 {
 
@@ -164,3 +166,5 @@ TEST(KernelRegistry, BuiltCountMatchesTheDriverColumn)
     EXPECT_EQ(MP_BuiltKernelCount(), withDriver);
     EXPECT_NE(MP_FindKernel("MP_calcPixelMaskRemove")->m_pfnDriver, nullptr);
 }
+
+} // namespace KernelRegistry_test

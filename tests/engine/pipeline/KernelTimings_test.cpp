@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+namespace KernelTimings_test
+{
 namespace
 {
 
@@ -443,3 +445,5 @@ TEST_F(KernelTimingsStartTest, MeasurementLeavesNoImageOnTheDevice)
     EXPECT_FALSE(manager->deviceHoldsImage());
     EXPECT_EQ(m_pFake->releasedBuffers.size(), m_pFake->buffers.size()) << "every device buffer is given back";
 }
+
+} // namespace KernelTimings_test

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace MP_KernelDispatch_test
+{
 namespace
 {
 
@@ -157,3 +159,5 @@ TEST_F(KernelDispatch, DriverProgressIsMappedIntoTheCallersShare)
     EXPECT_EQ(sink.m_messages.back().progress, 0.75f);
     EXPECT_EQ(MP_UI_GetProgress(), 0.75f);
 }
+
+} // namespace MP_KernelDispatch_test

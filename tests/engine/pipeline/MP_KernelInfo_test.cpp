@@ -10,6 +10,8 @@
 #include <cstring>
 #include <memory>
 
+namespace MP_KernelInfo_test
+{
 namespace
 {
 
@@ -194,3 +196,5 @@ TEST(KernelInfo, ProcessorOnlyFollowsOnlyTheDecidingFlags)
     MP_KernelForceCPU[4] = 0; // Sharpen's flag is measured but never decides
     EXPECT_EQ(MP_kernelIsProcessorOnly("MP_calcPixelSharpen"), 1);
 }
+
+} // namespace MP_KernelInfo_test

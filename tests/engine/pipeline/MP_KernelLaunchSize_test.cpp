@@ -8,6 +8,8 @@
 #include <cstring>
 #include <memory>
 
+namespace MP_KernelLaunchSize_test
+{
 TEST(KernelLaunchSize, BudgetByRadiusExponentAndHdPasses)
 {
     struct Case
@@ -47,3 +49,5 @@ TEST(KernelLaunchSize, BudgetByRadiusExponentAndHdPasses)
     }
     MP_UI_SetMaxPixelPerKernelPack(savedPack);
 }
+
+} // namespace MP_KernelLaunchSize_test

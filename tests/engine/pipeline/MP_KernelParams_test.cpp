@@ -19,6 +19,8 @@
 #include <memory>
 #include <random>
 
+namespace MP_KernelParams_test
+{
 namespace
 {
 
@@ -100,3 +102,5 @@ TEST_F(KernelParamsTest, CompletionIsTheRecordTheRunnerHandsEveryDriver)
 }
 
 } // namespace
+
+} // namespace MP_KernelParams_test

@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+namespace OpenCLDenoiseTwins_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -143,3 +145,5 @@ TEST_F(OpenCLDenoiseTwins, SkySmoothDeviceKernelAgreesWithTheProcessor)
         EXPECT_TRUE(testsupport::ImagesNear(processor, device, Tolerance()));
     }
 }
+
+} // namespace OpenCLDenoiseTwins_test

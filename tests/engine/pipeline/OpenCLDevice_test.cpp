@@ -9,6 +9,8 @@
 
 #include <cstddef>
 
+namespace OpenCLDevice_test
+{
 namespace
 {
 
@@ -82,3 +84,5 @@ TEST_F(OpenCLDeviceTest, KernelsOutsideTheBuildCannotBeCreated)
             manager->entryPoints().clReleaseKernel(kernel);
     }
 }
+
+} // namespace OpenCLDevice_test

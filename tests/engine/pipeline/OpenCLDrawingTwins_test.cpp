@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+namespace OpenCLDrawingTwins_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -137,3 +139,5 @@ TEST_F(OpenCLDrawingTwins, StripesReadTheirWindowsFromImageRows)
         EXPECT_TRUE(testsupport::ImagesNear(processor, device, Tolerance()));
     }
 }
+
+} // namespace OpenCLDrawingTwins_test

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace OpenCLManager_test
+{
 namespace
 {
 
@@ -248,3 +250,5 @@ TEST_F(FakeOpenCLTest, DebugLevelZeroSilencesTheManager)
     });
     EXPECT_EQ(out, "");
 }
+
+} // namespace OpenCLManager_test

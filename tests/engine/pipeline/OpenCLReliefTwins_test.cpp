@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+namespace OpenCLReliefTwins_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -131,3 +133,5 @@ TEST_F(OpenCLReliefTwins, FoilStripesReadTheirReliefFromImageRows)
     EXPECT_EQ(devicePath, "OCL_GPU/zerlegt");
     EXPECT_TRUE(testsupport::ImagesNear(processor, device, Tolerance()));
 }
+
+} // namespace OpenCLReliefTwins_test

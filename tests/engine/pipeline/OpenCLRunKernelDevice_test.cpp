@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace OpenCLRunKernelDevice_test
+{
 namespace
 {
 
@@ -207,3 +209,5 @@ TEST_F(OpenCLRunDeviceTest, HostStepsInAChainSeeTheDeviceResult)
         MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     }
 }
+
+} // namespace OpenCLRunKernelDevice_test

@@ -26,6 +26,8 @@
 #include <regex>
 #include <set>
 
+namespace OpenCLRunKernel_test
+{
 namespace
 {
 
@@ -710,3 +712,5 @@ TEST_F(OpenCLRunTest, RefusedArguments)
         EXPECT_TRUE(g_processorCalls.empty());
     }
 }
+
+} // namespace OpenCLRunKernel_test

@@ -25,6 +25,8 @@
 #include <memory>
 #include <string>
 
+namespace OpenCLSmoothingTwins_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -187,3 +189,5 @@ TEST_F(OpenCLSmoothingTwins, StripedDeviceRunEqualsTheWholeImage)
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, s_limit);
     }
 }
+
+} // namespace OpenCLSmoothingTwins_test

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QLibrary>
 
+namespace OpenCLStart_test
+{
 namespace
 {
 
@@ -176,3 +178,5 @@ TEST(OpenCLCheckProgram, AgreesWithTheManagerOnTheSystemRunTime)
     }
     MP_ResetEngineSettings();
 }
+
+} // namespace OpenCLStart_test

@@ -28,6 +28,8 @@
 #include <sstream>
 #include <string>
 
+namespace OpenCLTwins_test
+{
 using testsupport::kDeviceTwinTolerance;
 using MP_KernelDriverForTwins = int (*)(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
 
@@ -524,3 +526,5 @@ TEST_F(OpenCLTwinTest, ExposureSynthesisOverAGridOfSettings)
                     "a " + std::to_string(a) + " b " + std::to_string(b));
         }
 }
+
+} // namespace OpenCLTwins_test

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace MP_AdaptiveLuminance_test
+{
 using namespace testsupport;
 
 namespace
@@ -153,3 +155,5 @@ TEST_F(AdaptiveLuminance, BandCountShrinksForSmallImages)
 }
 
 } // namespace
+
+} // namespace MP_AdaptiveLuminance_test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MP_CaptionCrop_test
+{
 using namespace testsupport;
 
 TEST(CaptionCrop, CopiesTheRegion)
@@ -105,3 +107,5 @@ TEST(CaptionCrop, DarkenBoxAndComposeByTheirFormulas)
     EXPECT_EQ(mask.at(0, 0, 1), 2000);
     EXPECT_EQ(mask.at(5, 3, 2), 3000);
 }
+
+} // namespace MP_CaptionCrop_test

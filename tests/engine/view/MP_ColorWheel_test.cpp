@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MP_ColorWheel_test
+{
 TEST(ColorWheel, PositionsMapToHueSaturationValue)
 {
     struct Case { const char *where; float x, y; float r, g, b; };
@@ -23,3 +25,5 @@ TEST(ColorWheel, PositionsMapToHueSaturationValue)
         EXPECT_NEAR(b, c.b, 1e-6) << c.where;
     }
 }
+
+} // namespace MP_ColorWheel_test

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace MP_CompareRenderers_test
+{
 using namespace testsupport;
 
 namespace
@@ -166,3 +168,5 @@ TEST_F(Compare, SideBySideRestartsAtTheLeftEdge)
     r.enlarged = nullptr;
     EXPECT_EQ(MP_MT_RenderSideBySide(&r), MP_ZEROPOINTER);
 }
+
+} // namespace MP_CompareRenderers_test

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace MP_DisplayConversion_test
+{
 using namespace testsupport;
 
 namespace
@@ -311,3 +313,5 @@ TEST_F(DisplayConversion, WeightMapPictureAddsTwiceTheContrastValue)
 }
 
 } // namespace
+
+} // namespace MP_DisplayConversion_test

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <string>
 
+namespace MP_Estimators_test
+{
 using namespace testsupport;
 
 namespace
@@ -204,3 +206,5 @@ TEST_F(Estimators, DiagnosticLineIsSilentDuringRealtimePreview)
 }
 
 } // namespace
+
+} // namespace MP_Estimators_test

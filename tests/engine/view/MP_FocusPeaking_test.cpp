@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace MP_FocusPeaking_test
+{
 using namespace testsupport;
 
 namespace
@@ -90,3 +92,5 @@ TEST_F(FocusPeaking, GraphBarsFollowTheThreshold)
             ASSERT_TRUE(p.at(x, H - 2) == 0xFF202020u || p.at(x, H - 2) == 0xFF606060u) << w << " " << x;
     }
 }
+
+} // namespace MP_FocusPeaking_test

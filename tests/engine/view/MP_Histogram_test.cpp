@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace MP_Histogram_test
+{
 using namespace testsupport;
 
 namespace
@@ -75,3 +77,5 @@ TEST(Histogram, LinesSetOnePointPerUnitLength)
     EXPECT_EQ(MP_DrawLine(p.data(), 20, 20, 12, NAN, 0, 3, 3, 9, 9, 9), 0);
     EXPECT_EQ(MP_DrawLine(nullptr, 20, 20, 12, 0, 0, 1, 1, 9, 9, 9), MP_ZEROPOINTER);
 }
+
+} // namespace MP_Histogram_test

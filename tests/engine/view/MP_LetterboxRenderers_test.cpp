@@ -13,6 +13,8 @@
 #include <cmath>
 #include <vector>
 
+namespace MP_LetterboxRenderers_test
+{
 using namespace testsupport;
 
 namespace
@@ -170,3 +172,5 @@ TEST_F(Letterbox, TexturePreviewDrawsEachKind)
     EXPECT_EQ(MP_MT_RenderTexturePreview(32, 32, untouched.data(), slot), 0) << "empty slot";
     EXPECT_EQ(untouched.at(0, 0), 9u) << "not even the background is drawn";
 }
+
+} // namespace MP_LetterboxRenderers_test

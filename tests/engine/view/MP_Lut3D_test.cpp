@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <vector>
 
+namespace MP_Lut3D_test
+{
 using namespace testsupport;
 using namespace luttest;
 
@@ -209,3 +211,5 @@ TEST_F(LutToImage, RefusedArgumentsLeaveTheImageUntouched)
 }
 
 } // namespace
+
+} // namespace MP_Lut3D_test

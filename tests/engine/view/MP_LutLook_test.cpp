@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace MP_LutLook_test
+{
 using namespace testsupport;
 using namespace luttest;
 
@@ -408,3 +410,5 @@ TEST_F(LutLook, DebugLevelPrintsTheTimingLines)
 }
 
 } // namespace
+
+} // namespace MP_LutLook_test

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <vector>
 
+namespace MP_PanoramaView_test
+{
 using namespace testsupport;
 
 TEST(PanoramaView, CentreLooksAtAQuarterOfTheWidthOnTheHorizon)
@@ -89,3 +91,5 @@ TEST(PanoramaView, BandsAreWholeMultiplesOf32RowsAndNarrowViewsAreClipped)
     EXPECT_EQ(guarded[(size_t)31 * rowLength + 39], 0x123456u);
     EXPECT_EQ(guarded[(size_t)31 * rowLength + 40], 0xAAAAAAAAu);
 }
+
+} // namespace MP_PanoramaView_test

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace MP_PositionPicker_test
+{
 using namespace testsupport;
 
 namespace
@@ -83,3 +85,5 @@ TEST_F(PositionPicker, SplineBarAndOutOfRangeCurve)
     EXPECT_EQ(MP_DrawPositionPicker(0, 0, nullptr, 64, 48, nullptr, points.data(), 0, 0, 0, 1, 0, 3, 0, 0, 0),
               MP_ZEROPOINTER);
 }
+
+} // namespace MP_PositionPicker_test

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace MP_SequenceRenderers_test
+{
 using namespace testsupport;
 
 namespace
@@ -84,3 +86,5 @@ TEST(PreviewStrip, ThumbnailsSpreadAcrossTheStripWithPerforations)
     std::vector<uint32_t> narrow(4 * 16);
     EXPECT_EQ(MP_MakePreviewStrip(1, 1000, 4, 16, 1, pointers.data(), narrow.data(), 0), 0);
 }
+
+} // namespace MP_SequenceRenderers_test

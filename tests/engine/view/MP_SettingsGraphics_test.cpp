@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MP_SettingsGraphics_test
+{
 using namespace testsupport;
 
 namespace
@@ -65,3 +67,5 @@ TEST(SettingsGraphics, StyleFieldAndItsSearch)
     MP_StyleColorFieldPos(0, 20, topLeft, 0, &x, &y);
     EXPECT_EQ(x, 0.5f) << "an empty field gives the middle";
 }
+
+} // namespace MP_SettingsGraphics_test

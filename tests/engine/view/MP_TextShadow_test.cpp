@@ -8,6 +8,8 @@
 
 #include <utility>
 
+namespace MP_TextShadow_test
+{
 using namespace testsupport;
 
 TEST(TextShadow, DarkensAroundTheTextByItsShareOfTheWindow)
@@ -42,3 +44,5 @@ TEST(TextShadow, WorkAreaStopsAtTheRegionAndTheWindowAtTheMask)
     // area 70, one covered, f = (int)(69 / 70 * 256) = 252.
     EXPECT_EQ(image.at(11, 15, 0), (10000 * 252) >> 8);
 }
+
+} // namespace MP_TextShadow_test

@@ -15,6 +15,8 @@
 
 #include <vector>
 
+namespace MP_WidgetGraphics_test
+{
 using namespace testsupport;
 
 TEST(WidgetGraphics, PixelLoupeFramesEachCellAndTheCentreInWhite)
@@ -88,3 +90,5 @@ TEST(WidgetGraphics, ColourWheelSearchFindsTheNearestPosition)
         EXPECT_FLOAT_EQ(y, c.y) << c.why;
     }
 }
+
+} // namespace MP_WidgetGraphics_test

@@ -12,6 +12,8 @@
 #include <map>
 #include <sstream>
 
+namespace SystemTextureFiles_test
+{
 namespace
 {
 struct SManifestLine
@@ -97,3 +99,5 @@ TEST(SystemTextureFiles, EveryRowIsAFileMatchingTheManifest)
     }
     FreeImage_DeInitialise();
 }
+
+} // namespace SystemTextureFiles_test

@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 
+namespace SystemTextureList_test
+{
 namespace
 {
 const SSystemTextureRow *Find(const std::string &name)
@@ -83,13 +85,15 @@ TEST(SystemTextureList, RowsTheKernelsRelyOn)
 
 TEST(SystemTextureList, EveryFixedSlotHasARow)
 {
-    std::set<int> slots;
+    std::set<int> slotNumbers;
     for (const SSystemTextureRow &row : SystemTextureList())
-        slots.insert(row.slot);
+        slotNumbers.insert(row.slot);
     for (int slot = 0; slot < 1280; ++slot)
         if (IsFixedSystemTextureSlot(slot)) {
-            EXPECT_TRUE(slots.count(slot)) << slot;
+            EXPECT_TRUE(slotNumbers.count(slot)) << slot;
         }
     EXPECT_FALSE(IsFixedSystemTextureSlot(0));
     EXPECT_FALSE(IsFixedSystemTextureSlot(1056));
 }
+
+} // namespace SystemTextureList_test

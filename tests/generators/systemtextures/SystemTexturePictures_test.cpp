@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 
+namespace SystemTexturePictures_test
+{
 namespace
 {
 const SSystemTextureRow &Row(const std::string &name)
@@ -180,3 +182,5 @@ TEST(SystemTexturePictures, SnowFlakesStayInsideTheMarginTheKernelDraws)
         EXPECT_GT(At(row, p, 512 + 32, 64 * t + 32, 1), 30000) << "mask " << t << " bright in its middle";
     }
 }
+
+} // namespace SystemTexturePictures_test

@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace Collapsible_test
+{
 namespace
 {
 class Collapsible : public ::testing::Test
@@ -177,3 +179,5 @@ TEST_F(Collapsible, ToolTipMovesToTitle)
     EXPECT_EQ(panel.titleLabel()->text(), "Abschnitt");
     EXPECT_TRUE(panel.toolTip().isEmpty());
 }
+
+} // namespace Collapsible_test

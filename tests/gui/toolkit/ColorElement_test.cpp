@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace ColorElement_test
+{
 namespace
 {
 class ColorElement : public ::testing::Test
@@ -274,3 +276,5 @@ TEST_F(ButtonGroup, SelectAndEnable)
     EXPECT_TRUE(fixture.buttons[0]->isChecked());
     EXPECT_TRUE(fixture.buttons[2]->isEnabled());
 }
+
+} // namespace ColorElement_test

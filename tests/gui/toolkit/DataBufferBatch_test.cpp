@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace DataBufferBatch_test
+{
 namespace
 {
 void AddEntry(SDataBufferBatch &batch, const QString &name, void *buffer, int width, int height, int bpp)
@@ -75,3 +77,5 @@ TEST(DataBufferBatch, FailsWhileTheMainWindowIsNotBuilt)
     EXPECT_THROW(batch.Save(), Helper::CExceptionIOFailure);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "MainWindowServices::MT_SaveDataBuffer(): not built\r\n");
 }
+
+} // namespace DataBufferBatch_test

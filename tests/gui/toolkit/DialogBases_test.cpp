@@ -23,6 +23,8 @@
 
 #include <stdexcept>
 
+namespace DialogBases_test
+{
 namespace
 {
 class CTestDock : public HDRDockWidget
@@ -245,5 +247,7 @@ TEST(LinkOpener, EveryOpenerGoesThroughTheInstalledOne)
     EXPECT_TRUE(OpenUrl(QUrl("https://example.org/again")));
     EXPECT_EQ(catcher.m_Opened.size(), 1);
 }
+
+} // namespace DialogBases_test
 
 #include "DialogBases_test.moc"

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace Dialog_test
+{
 using testsupport::CScriptedDialogRunner;
 
 namespace
@@ -106,3 +108,5 @@ TEST(ToolDialog, ControlledCloseCountsOnlyForARunningDialog)
     EXPECT_EQ(window.Show(), GUI::CDialog::eACCEPTED);
     testing::internal::GetCapturedStdout();
 }
+
+} // namespace Dialog_test

@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+namespace DrawingHelpers_test
+{
 namespace
 {
 class DrawingHelpers : public ::testing::Test
@@ -241,3 +243,5 @@ TEST_F(DrawingHelpers, StyleColours)
     }
     EXPECT_EQ(PixelsOf(untouched, kWhite), QRect(0, 0, 30, 30));
 }
+
+} // namespace DrawingHelpers_test

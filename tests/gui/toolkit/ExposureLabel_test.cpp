@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace ExposureLabel_test
+{
 namespace
 {
 struct SApplication
@@ -139,3 +141,5 @@ TEST(ExposureLabel, HoverAndDoubleClickSignals)
     EXPECT_EQ(left.count(), 1);
     EXPECT_EQ(doubleClicked.count(), 1) << "double clicks are reported even with presses switched off";
 }
+
+} // namespace ExposureLabel_test

@@ -16,6 +16,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+namespace FileHelpers_test
+{
 namespace
 {
 void WriteFile(const QString &path, const QByteArray &data)
@@ -323,3 +325,5 @@ TEST(RemoveFilesInFolder, LeavesOnlyTheSubFolders)
     EXPECT_TRUE(RemoveFilesInFolder(dir.filePath("missing")));
 }
 } // namespace
+
+} // namespace FileHelpers_test

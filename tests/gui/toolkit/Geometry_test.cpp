@@ -11,6 +11,8 @@
 #include <cmath>
 #include <limits>
 
+namespace Geometry_test
+{
 namespace
 {
 class ScreenWidthScope : public ::testing::Test
@@ -236,3 +238,5 @@ TEST(ClampedRect, SpanRestrictAndMapRelative)
     EXPECT_EQ(thin.Left(), 4);
     EXPECT_EQ(thin.Right(), 4);
 }
+
+} // namespace Geometry_test

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+namespace GlobalState_test
+{
 namespace
 {
 class CRecordingWidget : public QWidget
@@ -154,3 +156,5 @@ TEST_F(GlobalState, ReceiverMayStartTheNextPickFromItsFilter)
     EXPECT_EQ(second.m_iAsked, 1);
     EXPECT_EQ(m_Widget.m_iKeys, 1);
 }
+
+} // namespace GlobalState_test

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace HelperBuffers_test
+{
 using namespace Helper;
 
 namespace
@@ -219,3 +221,5 @@ TEST(ImageView, ValidOnlyWithDataAndArea)
     EXPECT_EQ(view.m_pData, nullptr);
     EXPECT_EQ(view.m_Size, QSize(0, 0));
 }
+
+} // namespace HelperBuffers_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace HideCapsules_test
+{
 namespace
 {
 class HideCapsules : public ::testing::Test
@@ -82,3 +84,5 @@ TEST_F(HideCapsules, SliderRowIsEnabledWhileSliderOrSpinBoxIs)
     EXPECT_FALSE(row->Slider()->isEnabled());
     EXPECT_FALSE(other->IsEnabled());
 }
+
+} // namespace HideCapsules_test

@@ -21,6 +21,8 @@
 
 #include <memory>
 
+namespace InputWidgets_test
+{
 namespace
 {
 class InputWidgets : public ::testing::Test
@@ -336,3 +338,5 @@ TEST_F(InputWidgets, FindComboIndexByDataMatchesOnlyItemsWithData)
     EXPECT_EQ(FindComboIndexByData(&box, 0), 5) << "unconvertible data reads as 0, items without data never match";
     EXPECT_EQ(FindComboIndexByData(&box, 4), -1);
 }
+
+} // namespace InputWidgets_test

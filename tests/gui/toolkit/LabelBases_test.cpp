@@ -20,6 +20,8 @@
 #include <limits>
 #include <memory>
 
+namespace LabelBases_test
+{
 namespace
 {
 class LabelBases : public ::testing::Test
@@ -158,3 +160,5 @@ TEST_F(LabelBases, ClickableLabelReportsEachPressOnce)
     QTest::mousePress(&label, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(clicks, 2) << "any button";
 }
+
+} // namespace LabelBases_test

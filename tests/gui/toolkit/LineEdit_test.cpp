@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace LineEdit_test
+{
 namespace
 {
 class LineEdit : public ::testing::Test
@@ -145,3 +147,5 @@ TEST_F(LineEdit, ReturnDoesNotReachTheDialog)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), 0);
 }
+
+} // namespace LineEdit_test

@@ -19,6 +19,8 @@
 
 #include <string>
 
+namespace MainWindowServices_test
+{
 namespace
 {
 // Leaves the engine's colours and screen size as it found them.
@@ -143,3 +145,5 @@ TEST_F(StandInServices, MakesPixmapsOnTheGuiThreadForAnyCaller)
     delete worker;
     EXPECT_EQ(madeOnWorker, QSize(4, 3));
 }
+
+} // namespace MainWindowServices_test

@@ -18,6 +18,8 @@
 
 #include <stdexcept>
 
+namespace MessageBoxes_test
+{
 using testsupport::CScriptedDialogRunner;
 
 namespace
@@ -192,3 +194,5 @@ TEST_F(Boxes, GetTextReturnsTheTextOnlyWhenAccepted)
     EXPECT_EQ(m_Runner.m_Runs.back().styleSheet,
               "QPushButton{min-width:80px; min-height: 25px} QLineEdit{min-height: 22px};");
 }
+
+} // namespace MessageBoxes_test

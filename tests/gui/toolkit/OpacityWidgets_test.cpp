@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QPixmap>
 
+namespace OpacityWidgets_test
+{
 namespace
 {
 // White text on black, so a pixel's red value is the text's coverage times
@@ -123,3 +125,5 @@ TEST(SeparatorLine, TakesTheCurrentStyleWhenShown)
     line.show();
     EXPECT_EQ(line.styleSheet(), "#CLine { background-color:#333333; color:#444444; }");
 }
+
+} // namespace OpacityWidgets_test

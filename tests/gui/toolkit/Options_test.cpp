@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QSettings>
 
+namespace Options_test
+{
 TEST(Options, StoredValuesOverDocumentedDefaults)
 {
     const QString path = platform::SettingsFilePath("options.ini");
@@ -43,3 +45,5 @@ TEST(Options, StoredValuesOverDocumentedDefaults)
     EXPECT_EQ(&IOptions::Get() == &other, false);
     QFile::remove(path);
 }
+
+} // namespace Options_test

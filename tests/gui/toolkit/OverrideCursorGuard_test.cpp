@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace OverrideCursorGuard_test
+{
 namespace
 {
 class OverrideCursorGuardTest : public ::testing::Test
@@ -108,3 +110,5 @@ TEST_F(OverrideCursorGuardTest, BitmapCursorsCompareByPictureAndHotSpot)
     EXPECT_EQ(Depth(), 1);
 }
 } // namespace
+
+} // namespace OverrideCursorGuard_test

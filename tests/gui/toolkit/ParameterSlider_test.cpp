@@ -23,6 +23,8 @@
 
 #include <memory>
 
+namespace ParameterSlider_test
+{
 namespace
 {
 class ParameterSlider : public ::testing::Test
@@ -257,3 +259,5 @@ TEST_F(ParameterSlider, RadiusModeFollowsThePreviewQuality)
     EXPECT_EQ(services.m_strSliderCaption, "Name");
     EXPECT_FLOAT_EQ(MP_UI_GetDisplayRadius(), 30.0f);
 }
+
+} // namespace ParameterSlider_test

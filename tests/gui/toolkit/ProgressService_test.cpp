@@ -27,6 +27,8 @@
 #include <utility>
 #include <vector>
 
+namespace ProgressService_test
+{
 namespace
 {
 class CFixedProgressOption : public IOptions
@@ -431,3 +433,5 @@ TEST_F(ProgressServiceTest, CancelButtonForItsOwner)
     EXPECT_GT(window.height(), before.height());
 }
 } // namespace
+
+} // namespace ProgressService_test

@@ -22,6 +22,8 @@
 
 #include <memory>
 
+namespace PushButtons_test
+{
 namespace
 {
 QIcon SolidIcon(QColor color)
@@ -297,3 +299,5 @@ TEST(ButtonFunctions, HeadlineStyleByCheckability)
     EXPECT_EQ(services.m_Calls, QStringList({"SetGreenColoredButtonStyle", "SetGreenGradientButtonStyle"}));
     EXPECT_EQ(services.m_pLastStyledWidget, &plain);
 }
+
+} // namespace PushButtons_test

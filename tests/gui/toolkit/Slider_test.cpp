@@ -21,6 +21,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+namespace Slider_test
+{
 namespace
 {
 class Slider : public ::testing::Test
@@ -309,3 +311,5 @@ TEST_F(Slider, WheelActsOnlyWithFocus)
     slider->clearFocus();
     EXPECT_EQ(slider->focusPolicy(), Qt::StrongFocus);
 }
+
+} // namespace Slider_test

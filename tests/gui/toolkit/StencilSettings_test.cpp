@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace StencilSettings_test
+{
 namespace
 {
 SStencilSettings Moved(float radius)
@@ -47,3 +49,5 @@ TEST(StencilSlots, TheLastSlotIsUsableAndResetEmptiesAll)
     EXPECT_EQ(stencils.StencilSettings(0), SStencilSettings());
 }
 } // namespace
+
+} // namespace StencilSettings_test

@@ -10,6 +10,8 @@
 #include <QFontMetrics>
 #include <QTranslator>
 
+namespace TextHelpers_test
+{
 namespace
 {
 // Marks every text of the context "Ctx" so that a test sees what was
@@ -118,3 +120,5 @@ TEST(TextHelpers, CaseInsensitiveLessThanIgnoresLetterCaseOnly)
     for (const auto &c : cases)
         EXPECT_EQ(caseInsensitiveLessThan(QString::fromLatin1(c.a), QString::fromLatin1(c.b)), c.less) << c.why;
 }
+
+} // namespace TextHelpers_test

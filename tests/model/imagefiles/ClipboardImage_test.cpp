@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+namespace ClipboardImage_test
+{
 TEST(ClipboardImage, CopiesThePixmapAndNothingWithoutOne)
 {
     testsupport::EnsureGuiApplication();
@@ -30,3 +32,5 @@ TEST(ClipboardImage, CopiesThePixmapAndNothingWithoutOne)
     EXPECT_EQ(copied.size(), QSize(12, 7));
     EXPECT_EQ(copied.pixelColor(3, 3), QColor(Qt::red));
 }
+
+} // namespace ClipboardImage_test

@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+namespace ConvertToRGB48_test
+{
 using namespace testsupport;
 
 namespace
@@ -183,3 +185,5 @@ TEST_F(Convert, LuminanceWeightsFromTheImageOrTheOptions)
         EXPECT_FALSE(r == 0.2f && g == 0.7f && b == 0.1f) << "measured from the image";
     }
 }
+
+} // namespace ConvertToRGB48_test

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace CropRect_test
+{
 namespace
 {
 // The relative rectangle as a damaged or hand-made record may hold it: the
@@ -111,3 +113,5 @@ TEST(CropData, DefaultsKeepTheImageRatio)
     EXPECT_EQ(crop.strFont, QStringLiteral("Arial"));
     EXPECT_EQ(SCropData().aspect.fImageA, 1.0f);
 }
+
+} // namespace CropRect_test

@@ -5,6 +5,8 @@
 #include "model/imagefiles/RAWLoadSettings.h"
 #include "tests/model/imagefiles/ImageFilesTestSupport.h"
 
+namespace ExifOrientation_test
+{
 using namespace imagefilestest;
 
 namespace
@@ -55,3 +57,5 @@ TEST(ExifOrientation, TurnsUprightOnceByTheTag)
     ticked.m_pOrientationCheckBox = true;
     EXPECT_EQ(ApplyExifOrientation(nullptr, ticked), nullptr);
 }
+
+} // namespace ExifOrientation_test

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace GradientMask_test
+{
 namespace
 {
 constexpr int W = 60, H = 40;
@@ -64,3 +66,5 @@ TEST_F(GradientMaskTest, ReplaceMaximumAndMinimum)
     CreateGradientMask(1, again.data(), W, H, 1);
     EXPECT_EQ(again, maxed) << "the maximum a second time changes nothing";
 }
+
+} // namespace GradientMask_test

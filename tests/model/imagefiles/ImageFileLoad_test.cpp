@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace ImageFileLoad_test
+{
 using namespace imagefilestest;
 
 namespace
@@ -224,3 +226,5 @@ TEST_F(ImageFileLoadTest, JpegWithOrientationSixIsUprightExactlyOnce)
     EXPECT_EQ(FreeImage_GetWidth(reread), 16u) << "the copy is not turned a second time";
     FreeImage_Unload(reread);
 }
+
+} // namespace ImageFileLoad_test

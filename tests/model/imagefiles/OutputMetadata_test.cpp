@@ -11,6 +11,8 @@
 #include <map>
 #include <string>
 
+namespace OutputMetadata_test
+{
 namespace
 {
 // Key -> (length, text) of every tag of one model.
@@ -120,3 +122,5 @@ TEST(OutputMetadata, ProgramTagsReachTheWrittenFile)
     FreeImage_CloseMemory(memory);
     FreeImage_Unload(output);
 }
+
+} // namespace OutputMetadata_test

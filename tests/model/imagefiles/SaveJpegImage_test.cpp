@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+namespace SaveJpegImage_test
+{
 using namespace imagefilestest;
 
 class SaveJpegImageTest : public ImageFilesTest
@@ -41,3 +43,5 @@ TEST_F(SaveJpegImageTest, OnlyJpgNamesAreWrittenAndReadBack)
     FreeImage_Unload(back);
     EXPECT_FALSE(SaveJpegImage(path("null.jpg"), nullptr, 90, w, h));
 }
+
+} // namespace SaveJpegImage_test

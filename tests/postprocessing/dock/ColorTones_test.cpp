@@ -6,6 +6,8 @@
 
 #include <QGroupBox>
 
+namespace ColorTones_test
+{
 namespace
 {
 using ColorTones = DockArea;
@@ -92,3 +94,5 @@ TEST_F(ColorTones, ToneButtonsSetTheSlidersAndTheResetHidesThem)
     EXPECT_FALSE(m_pDock->m_pColorTonesResetButton->isEnabled());
 }
 } // namespace
+
+} // namespace ColorTones_test

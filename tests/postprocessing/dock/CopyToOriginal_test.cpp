@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace CopyToOriginal_test
+{
 namespace
 {
 constexpr int kWidth = 64, kHeight = 48, kPreviewWidth = 16, kPreviewHeight = 12;
@@ -313,3 +315,5 @@ TEST_F(CopyToOriginal, NothingIsCopiedWithoutAResultOfTheFullSize)
         EXPECT_TRUE(names.contains("CalcHDRWithProgress"));
     }
 }
+
+} // namespace CopyToOriginal_test

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <vector>
 
+namespace CubeLutFile_test
+{
 namespace
 {
 
@@ -202,3 +204,5 @@ TEST(CubeLutFile, FailedSaveKeepsThePreviousFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(Read(file.readAll()).title, "first");
 }
+
+} // namespace CubeLutFile_test

@@ -29,6 +29,8 @@
 #include <optional>
 #include <string>
 
+namespace DockConstruction_test
+{
 namespace
 {
 // An add-on file with one operator of `type` for each kernel given.
@@ -269,3 +271,5 @@ TEST_F(DockConstruction, StartsUnboundAndRegisteredAndLeavesNoTraceWhenDestroyed
     EXPECT_EQ(g_pPostProcessingDock, nullptr) << "the pipeline must not reach a dock that is gone";
 }
 } // namespace
+
+} // namespace DockConstruction_test

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace DockProjectState_test
+{
 using namespace dockproject;
 
 namespace
@@ -426,3 +428,5 @@ TEST_F(DockProjectState, ASaveWhoseLookCannotBeWrittenFails)
     EXPECT_FALSE(m_pDock->SaveProject(settings.get(), m_Dir.filePath(QStringLiteral("missing/folder"))));
 }
 } // namespace
+
+} // namespace DockProjectState_test

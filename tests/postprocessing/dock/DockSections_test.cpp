@@ -16,6 +16,8 @@
 #include <QHBoxLayout>
 #include <QSettings>
 
+namespace DockSections_test
+{
 namespace
 {
 // The recording host with the main window's section store behind it.
@@ -157,3 +159,5 @@ TEST_F(DockSections, InformationTextIsTheSameInEveryState)
 }
 
 } // namespace
+
+} // namespace DockSections_test

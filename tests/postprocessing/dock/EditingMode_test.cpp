@@ -18,6 +18,8 @@
 
 #include <string>
 
+namespace EditingMode_test
+{
 namespace
 {
 using Dock = HDRPostProcessingDockWidget;
@@ -382,3 +384,5 @@ TEST_F(EditingMode, ShownDockLaysOutEachMode)
     EXPECT_TRUE(dock.m_pInfoAreaOptimizerLabel->isVisible());
 }
 } // namespace
+
+} // namespace EditingMode_test

@@ -10,6 +10,8 @@
 
 #include <QGroupBox>
 
+namespace ExportArea_test
+{
 namespace
 {
 using ExportArea = DockArea;
@@ -102,3 +104,5 @@ TEST_F(WebAnimArea, QualityIsTheSliderValueForBothExports)
     }
 }
 } // namespace
+
+} // namespace ExportArea_test

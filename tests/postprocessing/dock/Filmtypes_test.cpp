@@ -18,6 +18,8 @@
 
 #include <string>
 
+namespace Filmtypes_test
+{
 namespace
 {
 // A film-type file of the given entries.
@@ -306,3 +308,5 @@ TEST_F(FilmTypeArea, SliderConfirmationsTakeTheEditRoad)
     }
 }
 } // namespace
+
+} // namespace Filmtypes_test

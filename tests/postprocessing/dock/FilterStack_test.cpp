@@ -32,6 +32,8 @@
 #include <memory>
 #include <string>
 
+namespace FilterStack_test
+{
 namespace
 {
 // The options window's "Informationsdialoge immer anzeigen", switchable.
@@ -355,3 +357,5 @@ TEST_F(FilterStack, AreaControlsReachTheirSlots)
     EXPECT_EQ(dock.m_vecOperatorWidgets.size(), dock.m_vecOperators.size()) << "one record per definition";
 }
 } // namespace
+
+} // namespace FilterStack_test

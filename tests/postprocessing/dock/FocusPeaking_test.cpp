@@ -13,6 +13,8 @@
 
 #include <QLabel>
 
+namespace FocusPeaking_test
+{
 namespace
 {
 class FocusPeaking : public DockArea
@@ -221,3 +223,5 @@ TEST_F(FocusPeaking, WithoutAResultNothingIsWrittenAndNoEarlierTransferIsSent)
     EXPECT_TRUE(g_Options.m_bPreviewMode);
 }
 } // namespace
+
+} // namespace FocusPeaking_test

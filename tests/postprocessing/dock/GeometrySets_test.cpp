@@ -19,6 +19,8 @@
 
 #include <vector>
 
+namespace GeometrySets_test
+{
 namespace
 {
 // Two operators with a layer mode and a geometry, one with two layer rows.
@@ -384,3 +386,5 @@ TEST_F(LayerModeBrowser, SeveralLayerRowsAlwaysBrowseTheFirst)
     EXPECT_EQ(Combo(2, 1)->currentIndex(), second);
     EXPECT_NE(Combo(2, 0)->currentIndex(), 0);
 }
+
+} // namespace GeometrySets_test

@@ -9,6 +9,8 @@
 #include "gui/toolkit/PushButtons.h"
 #include "tests/postprocessing/dock/DockAreaFixture.h"
 
+namespace GrainEngine_test
+{
 namespace
 {
 using Dock = HDRPostProcessingDockWidget;
@@ -253,3 +255,5 @@ TEST_F(GrainEngine, SnapshotCarriesWhatTheGrainStageReads)
     EXPECT_EQ(grain.fFractalRandom, 0.5f);
 }
 } // namespace
+
+} // namespace GrainEngine_test

@@ -6,6 +6,8 @@
 
 #include <QGroupBox>
 
+namespace GreyConversion_test
+{
 namespace
 {
 using GreyConversion = DockArea;
@@ -73,3 +75,5 @@ TEST_F(GreyConversion, StoredHueOfOneIsTheSlidersMaximum)
     EXPECT_TRUE(m_pDock->m_pFarbfilterResetButton->isEnabled());
 }
 } // namespace
+
+} // namespace GreyConversion_test

@@ -32,6 +32,8 @@
 #include <memory>
 #include <string>
 
+namespace HDRPostProcessingDockWidget_test
+{
 namespace
 {
 const char *const kLevel1Kernel = "MP_calcPixelTMitercontrast";
@@ -499,3 +501,5 @@ TEST_F(PostProcessingDock, SnapshotTakesTheColourWindowsBlockOrNoLayer)
     EXPECT_EQ(copied.pSource, nullptr);
 }
 } // namespace
+
+} // namespace HDRPostProcessingDockWidget_test

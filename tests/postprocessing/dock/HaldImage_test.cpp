@@ -7,6 +7,8 @@
 #include <array>
 #include <vector>
 
+namespace HaldImage_test
+{
 namespace
 {
 
@@ -104,3 +106,5 @@ TEST(HaldImage, LargestImageIsSampledTo64PointsWithoutInterpolation)
     EXPECT_FLOAT_EQ(table[last], 1.0f);
     EXPECT_FLOAT_EQ(table[last + 2], 1.0f);
 }
+
+} // namespace HaldImage_test

@@ -15,6 +15,8 @@
 
 #include <map>
 
+namespace LUTArea_test
+{
 namespace
 {
 using LutArea = DockArea;
@@ -207,3 +209,5 @@ TEST_F(LutArea, StyleSheetsMixTheLooksGreenWithTheBackground)
 }
 
 } // namespace
+
+} // namespace LUTArea_test

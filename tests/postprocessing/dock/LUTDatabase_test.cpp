@@ -17,6 +17,8 @@
 
 #include <vector>
 
+namespace LUTDatabase_test
+{
 namespace
 {
 using testsupport::CScriptedDialogRunner;
@@ -387,3 +389,5 @@ TEST_F(LutDatabase, ChoosingTheFolderCountsItsStyles)
     EXPECT_EQ(HDRPostProcessingDockWidget::lutDatabasePath(), HDRPostProcessingDockWidget::defaultLutDatabasePath());
 }
 } // namespace
+
+} // namespace LUTDatabase_test

@@ -16,6 +16,8 @@
 
 #include <vector>
 
+namespace LUTFileReading_test
+{
 namespace
 {
 using testsupport::CScriptedDialogRunner;
@@ -196,3 +198,5 @@ TEST_F(LutFileReading, TheButtonLoadsOrLeavesNoLookAndCommitsEitherWay)
     EXPECT_TRUE(m_Host.Names().isEmpty());
 }
 } // namespace
+
+} // namespace LUTFileReading_test

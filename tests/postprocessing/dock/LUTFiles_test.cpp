@@ -21,6 +21,8 @@
 
 #include <vector>
 
+namespace LUTFiles_test
+{
 namespace
 {
 using testsupport::CScriptedDialogRunner;
@@ -329,3 +331,5 @@ TEST_F(LutFiles, CubeExportWritesTheAdjustedLookAndReportsFailures)
     EXPECT_EQ(empty.readAll().count('\n'), 11);
 }
 } // namespace
+
+} // namespace LUTFiles_test

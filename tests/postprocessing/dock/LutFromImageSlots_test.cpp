@@ -16,6 +16,8 @@
 
 #include <vector>
 
+namespace LutFromImageSlots_test
+{
 namespace
 {
 using testsupport::CScriptedDialogRunner;
@@ -293,3 +295,5 @@ TEST_F(LutFromImages, ImagePairLearntAtFullSize)
     EXPECT_EQ(m_Host.Names(), QStringList({"WaitForPresetPreviews", "ResetPresetPreviewStates(true)"}));
     EXPECT_EQ(m_pDock->lutSize(), 0);
 }
+
+} // namespace LutFromImageSlots_test

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+namespace LutFromImage_test
+{
 namespace
 {
 // A picture of `pixels` pixels whose first `dark` pixels are `low` in every
@@ -265,3 +267,5 @@ TEST(LutFromImage, SteppingWrapsAroundTheFolder)
         EXPECT_EQ(LutSteppedIndex(c.names, QString::fromLatin1(c.current), c.step), c.expected) << c.why;
     EXPECT_EQ(LutSteppedIndex(QStringList(), "a.jpg", 1), -1);
 }
+
+} // namespace LutFromImage_test

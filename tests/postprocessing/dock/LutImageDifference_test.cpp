@@ -10,6 +10,8 @@
 #include <cmath>
 #include <vector>
 
+namespace LutImageDifference_test
+{
 namespace
 {
 constexpr int kN = kDifferenceLutSize;
@@ -168,3 +170,5 @@ TEST(ImageDifferenceLut, RefusesMissingImages)
     EXPECT_FALSE(ImageDifferenceLut(pair.data(), pair.data(), 0, 2, table.data(), {}));
     EXPECT_EQ(table[0], -1.0f);
 }
+
+} // namespace LutImageDifference_test

@@ -13,6 +13,8 @@
 
 #include <QTemporaryDir>
 
+namespace ModuleWindows_test
+{
 namespace
 {
 using testsupport::SDockEngineFlags;
@@ -250,3 +252,5 @@ TEST_F(ModuleWindows, TransferWithoutAResultOpensNothingAndUndoesItsSwitch)
     EXPECT_TRUE(g_Options.m_bPreviewMode);
 }
 } // namespace
+
+} // namespace ModuleWindows_test

@@ -8,6 +8,8 @@
 
 #include <QGroupBox>
 
+namespace MultipleTonemapping_test
+{
 namespace
 {
 using LightEffect = DockArea;
@@ -72,3 +74,5 @@ TEST_F(LightEffect, EdgeProtectionReachesTheEngineWithoutPresetCalls)
     EXPECT_TRUE(m_Stack.m_bRecalc && m_Stack.m_bRecalcCurrent);
 }
 } // namespace
+
+} // namespace MultipleTonemapping_test

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+namespace OperatorStack_test
+{
 namespace
 {
 // The options window's "Sicherheitsabfragen immer anzeigen", switchable.
@@ -386,3 +388,5 @@ TEST_F(OperatorStack, WithoutAStackEditsDoNothing)
     EXPECT_TRUE(m_Host.Names().isEmpty());
     EXPECT_TRUE(m_Dialogs.m_Runs.isEmpty());
 }
+
+} // namespace OperatorStack_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace OperatorXmlReader_test
+{
 namespace
 {
 QDomDocument Document(const QString &body)
@@ -124,3 +126,5 @@ TEST(OperatorXmlReader, ParametersFollowThePageOrderAndTooManyRefuseTheOperator)
     EXPECT_FLOAT_EQ(p[4].values[2], 0.45f);
     EXPECT_TRUE(reading.definitions[1].parameters.isEmpty());
 }
+
+} // namespace OperatorXmlReader_test

@@ -13,6 +13,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+namespace OptimizerArea_test
+{
 namespace
 {
 constexpr uint32_t kNow = 1800000000u;
@@ -212,3 +214,5 @@ TEST_F(OptimizerArea, AllButtonsShowTheWholeStateAndBatchRestores)
     EXPECT_FLOAT_EQ(Control(2).m_fLearnedTrend, 0.1f);
 }
 } // namespace
+
+} // namespace OptimizerArea_test

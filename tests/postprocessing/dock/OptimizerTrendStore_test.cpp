@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace OptimizerTrendStore_test
+{
 namespace
 {
 constexpr uint32_t kNow = 1800000000u;
@@ -97,3 +99,5 @@ TEST_F(OptimizerTrendFile, RecordsEveryActiveOptimizerWithOneStamp)
     EXPECT_EQ(Store().Read("DeNoise"), 0.0f);
 }
 } // namespace
+
+} // namespace OptimizerTrendStore_test

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace PPOperatorWidgets_test
+{
 namespace
 {
 bool Holds(const SPPOperatorWidgets &record, const CPPWidgetList &list)
@@ -135,3 +137,5 @@ TEST(OperatorRecords, CopiesOwnTheirParametersAndNames)
     EXPECT_EQ(original.vecParameters.size(), 300);
 }
 } // namespace
+
+} // namespace PPOperatorWidgets_test

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ParameterEditing_test
+{
 namespace
 {
 // A slider of range 0..10000 (one step is 0.0001 of the range), a position,
@@ -188,3 +190,5 @@ TEST_F(ParameterEditing, SignalsWithoutARowAStackOrFromAForeignControlChangeNoth
     EXPECT_FALSE(m_Stack.m_bRecalc);
     EXPECT_EQ(Updates(), 0);
 }
+
+} // namespace ParameterEditing_test

@@ -29,6 +29,8 @@
 #include <memory>
 #include <string>
 
+namespace ParameterPages_test
+{
 namespace
 {
 class ParameterPages : public ::testing::Test
@@ -270,3 +272,5 @@ TEST_F(ParameterPages, EveryReadingWritesItsStatisticsEvenWithoutOperators)
             << line << "\n"
             << one;
 }
+
+} // namespace ParameterPages_test

@@ -13,6 +13,8 @@
 #include <QPixmap>
 #include <QTest>
 
+namespace RadarArea_test
+{
 namespace
 {
 constexpr int kWidth = 640;
@@ -220,3 +222,5 @@ TEST_F(RadarArea, ComparisonWindowGetsBothImagesAsTheyAre)
 }
 
 } // namespace
+
+} // namespace RadarArea_test

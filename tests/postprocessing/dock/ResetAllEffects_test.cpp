@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ResetAllEffects_test
+{
 namespace
 {
 using Dock = HDRPostProcessingDockWidget;
@@ -144,3 +146,5 @@ TEST_F(ResetAllEffects, EachActiveAreaIsResetInOrderThroughItsOwnControl)
     // The information rows are shown again after every area was reset.
     EXPECT_FALSE(dock.m_pInfoAreaNoneLabel->isHidden());
 }
+
+} // namespace ResetAllEffects_test

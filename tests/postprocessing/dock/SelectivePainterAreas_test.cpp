@@ -12,6 +12,8 @@
 
 #include <QGroupBox>
 
+namespace SelectivePainterAreas_test
+{
 namespace
 {
 class SelectivePainterAreas : public DockArea
@@ -220,3 +222,5 @@ TEST_F(SelectivePainterAreas, NewProjectResetsOnlyTheCheckStates)
     EXPECT_TRUE(m_Host.Names().isEmpty());
 }
 } // namespace
+
+} // namespace SelectivePainterAreas_test

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+namespace SharedComboLists_test
+{
 namespace
 {
 constexpr int kBlendRows = 99;
@@ -183,3 +185,5 @@ TEST(SharedComboLists, TranslateInTheDocksContextInAnyWindow)
     EXPECT_EQ(protect->itemText(0), QStringLiteral("[dock] ShProt: None"));
 }
 } // namespace
+
+} // namespace SharedComboLists_test

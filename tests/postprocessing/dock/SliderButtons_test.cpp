@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace SliderButtons_test
+{
 namespace
 {
 // A played slider 0..100 starting at 30 and a texture slider 0..20.
@@ -302,3 +304,5 @@ TEST_F(SliderButtons, TextureChoiceSetsTheSliderAndStoresIt)
     EXPECT_FLOAT_EQ(Parameter(other, kTextureParameter).pfValues[0], 0.25f);
     EXPECT_FLOAT_EQ(Parameter(m_Stack, kTextureParameter).pfValues[0], 0.25f);
 }
+
+} // namespace SliderButtons_test

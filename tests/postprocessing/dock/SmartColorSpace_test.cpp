@@ -8,6 +8,8 @@
 
 #include <QSignalBlocker>
 
+namespace SmartColorSpace_test
+{
 namespace
 {
 using SmartColorSpace = DockArea;
@@ -83,3 +85,5 @@ TEST_F(SmartColorSpace, ProtectComboAndShowButtonOnlyRequest)
     EXPECT_TRUE(m_Host.Names().isEmpty());
 }
 } // namespace
+
+} // namespace SmartColorSpace_test

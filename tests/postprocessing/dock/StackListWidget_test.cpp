@@ -19,6 +19,8 @@
 #include <map>
 #include <memory>
 
+namespace StackListWidget_test
+{
 namespace
 {
 class StackList : public ::testing::Test
@@ -282,3 +284,5 @@ TEST_F(StackList, RadarLabelReportsEveryPress)
     QTest::mousePress(&label, Qt::RightButton);
     EXPECT_EQ(clicked.count(), 2);
 }
+
+} // namespace StackListWidget_test

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace StackReorder_test
+{
 namespace
 {
 const char *const kKernels[] = {"ReorderA", "ReorderB", "ReorderC", "ReorderD"};
@@ -189,3 +191,5 @@ TEST_F(StackReorder, ListOutOfStepWithTheStackKeepsTheStack)
     EXPECT_EQ(StackOrder(), QStringList({"A1", "B2", "C3", "D4"}));
     EXPECT_TRUE(m_Host.Names().isEmpty());
 }
+
+} // namespace StackReorder_test

@@ -4,6 +4,8 @@
 #include "gui/toolkit/PushButtons.h"
 #include "tests/postprocessing/dock/DockAreaFixture.h"
 
+namespace StructureDetection_test
+{
 namespace
 {
 class StructureArea : public DockArea
@@ -111,3 +113,5 @@ TEST_F(StructureArea, WhileShownTypeClicksLeaveThePresetTilesAlone)
     EXPECT_EQ(m_pDock->structureDetectionType(), 0);
 }
 } // namespace
+
+} // namespace StructureDetection_test

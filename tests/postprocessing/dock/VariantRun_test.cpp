@@ -16,6 +16,8 @@
 
 #include <vector>
 
+namespace VariantRun_test
+{
 namespace
 {
 // What the browser held when it ran.
@@ -347,3 +349,5 @@ TEST_F(OptimizeTypeBrowser, WithoutAStackTheChoiceOnlySetsTheCombo)
     EXPECT_FALSE(m_Host.Names().contains("updateCurrentPostProcessing"));
 }
 } // namespace
+
+} // namespace VariantRun_test

@@ -10,6 +10,8 @@
 
 #include <QSignalSpy>
 
+namespace VirtualDetail_test
+{
 namespace
 {
 using Dock = HDRPostProcessingDockWidget;
@@ -157,3 +159,5 @@ TEST_F(VirtualDetail, SnapshotCarriesMaskValuesAndProtection)
               m_pDock->m_pVirtualDetailProtectComboBox->currentData(Qt::UserRole).toInt());
 }
 } // namespace
+
+} // namespace VirtualDetail_test

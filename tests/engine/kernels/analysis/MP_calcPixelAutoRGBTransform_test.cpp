@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace MP_calcPixelAutoRGBTransform_test
+{
 using namespace analysistest;
 using testsupport::ImageRGB16;
 
@@ -164,3 +166,5 @@ TEST(AutoRGBTransform, LeavesEachRunItsShareOfTheProgress)
     EXPECT_NEAR(MP_ProgressOffset, 0.2f + 0.6f, 1e-5f);
     MP_SetProgressMapping(step, offset, scale);
 }
+
+} // namespace MP_calcPixelAutoRGBTransform_test

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <vector>
 
+namespace MP_calcPixelBWcorrection_test
+{
 using namespace analysistest;
 using testsupport::ImageRGB16;
 
@@ -192,3 +194,5 @@ TEST(BWcorrection, RefusedCurveOperatorLeavesTheDestinationUntouched)
     // The work image, not the colour curves' tables.
     ExpectRefusedAndUntouched(MP_calcPixelBWcorrection, source, *Sliders({{5, 0.9f}}), 1);
 }
+
+} // namespace MP_calcPixelBWcorrection_test

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <string>
 
+namespace MP_calcPixelDynamicLuminance_test
+{
 using namespace analysistest;
 using testsupport::ImageRGB16;
 
@@ -170,3 +172,5 @@ TEST(DynamicLuminance, RefusedMemoryIsReportedWithTheImageUntouched)
         }
     }
 }
+
+} // namespace MP_calcPixelDynamicLuminance_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MP_calcPixelHistogramEqualize_test
+{
 using namespace analysistest;
 using testsupport::ImageRGB16;
 
@@ -110,3 +112,5 @@ TEST(HistogramEqualize, RefusedGeometryTablesAreReported)
     EXPECT_EQ(code, MP_OUTOFMEMORY);
     EXPECT_EQ(out.pixels, ImageRGB16(image.width, image.height, 3, 0xA5A5).pixels);
 }
+
+} // namespace MP_calcPixelHistogramEqualize_test

@@ -16,6 +16,8 @@
 
 #include <cstring>
 
+namespace MP_calcPixelPolfilter_test
+{
 using namespace analysistest;
 using testsupport::ImageRGB16;
 
@@ -168,3 +170,5 @@ TEST(Pastell, StrengthZeroKeepsTheImageAndGreyTurnsSlightlyRed)
     EXPECT_GT(out.at(4, 3, 0), out.at(4, 3, 1));
     EXPECT_EQ(out.at(4, 3, 1), out.at(4, 3, 2));
 }
+
+} // namespace MP_calcPixelPolfilter_test

@@ -18,6 +18,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace MP_calcPixelReduceFog_test
+{
 using namespace analysistest;
 using testsupport::ImageRGB16;
 
@@ -234,3 +236,5 @@ TEST(FlattenLuminance, HalvesTheProgressPerCalledOperator)
     EXPECT_FLOAT_EQ(scale, 0.3f);
     EXPECT_NEAR(offset, 0.1f + 0.6f, 1e-6f);
 }
+
+} // namespace MP_calcPixelReduceFog_test

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace MP_calcPixelToneCalibrate_test
+{
 using namespace analysistest;
 using testsupport::ImageRGB16;
 
@@ -187,3 +189,5 @@ TEST(ToneCalibrate, RefusedCurveOperatorLeavesTheDestinationUntouched)
     // The work image, not the colour curves' tables.
     ExpectRefusedAndUntouched(MP_calcPixelToneCalibrate, source, *Sliders(s), 1);
 }
+
+} // namespace MP_calcPixelToneCalibrate_test

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace MP_calcPixelWeighedBW_test
+{
 using namespace analysistest;
 using testsupport::ImageRGB16;
 
@@ -204,3 +206,5 @@ TEST(WeighedBW, RefusedBlendMemoryLeavesTheDestinationButReportsThePoints)
         EXPECT_EQ(params->lummax, points.white);
     }
 }
+
+} // namespace MP_calcPixelWeighedBW_test

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace MP_Mosaic_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -339,3 +341,5 @@ TEST_F(Mosaic, SameSettingsGiveTheSameMosaic)
     }
 }
 } // namespace
+
+} // namespace MP_Mosaic_test

@@ -18,6 +18,8 @@
 #include <memory>
 #include <vector>
 
+namespace MP_TexturedBubbles_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -276,3 +278,5 @@ TEST_F(TexturedBubbles, TwoBuffersLeaveTheSourceAndGiveTheInPlaceResult)
         }
 }
 } // namespace
+
+} // namespace MP_TexturedBubbles_test

@@ -17,6 +17,8 @@
 #include <cstring>
 #include <memory>
 
+namespace MP_calcPixelAging_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -162,3 +164,5 @@ TEST_F(Aging, AFailingStepLeavesTheDestinationAndProgressUntouched)
     EXPECT_FLOAT_EQ(MP_ProgressOffset, 0.25f);
     EXPECT_FLOAT_EQ(MP_ProgressScale, 0.5f);
 }
+
+} // namespace MP_calcPixelAging_test

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <vector>
 
+namespace MP_calcPixelBlackWhite_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -143,3 +145,5 @@ TEST_F(BlackWhite, HalfOpacityMixesTheLookWithTheSource)
         ASSERT_NEAR(out.pixels[i], (int)(std::min(1.0f, v) * 65535.0f), 1) << i;
     }
 }
+
+} // namespace MP_calcPixelBlackWhite_test

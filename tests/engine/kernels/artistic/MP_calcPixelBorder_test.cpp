@@ -13,6 +13,8 @@
 #include <cstring>
 #include <memory>
 
+namespace MP_calcPixelBorder_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -135,3 +137,5 @@ TEST_F(Border, TheFrameIsOneRowAndColumnThickerAtTheBottomAndRight)
     EXPECT_EQ(right, left + 1);
     EXPECT_TRUE(isColour(out, 25, 25, 7, 7, 7));
 }
+
+} // namespace MP_calcPixelBorder_test

@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+namespace MP_calcPixelBubble_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -196,3 +198,5 @@ TEST_F(Bubble, SameSettingsGiveTheSameSpheres)
     EXPECT_TRUE(first.pixels == second.pixels);
 }
 } // namespace
+
+} // namespace MP_calcPixelBubble_test

@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+namespace MP_calcPixelC64_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -183,3 +185,5 @@ TEST_F(C64, ReportsProgressWhereACellRowEndsOnAMultipleOf1024Rows)
     MP_SetProgressMapping(-1, 0.0f, 1.0f);
     MP_UI_SetThreadCount(threads);
 }
+
+} // namespace MP_calcPixelC64_test

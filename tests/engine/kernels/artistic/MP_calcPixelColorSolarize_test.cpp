@@ -12,6 +12,8 @@
 #include <cstring>
 #include <memory>
 
+namespace MP_calcPixelColorSolarize_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -103,3 +105,5 @@ TEST_F(ColorSolarize, HalfOpacityMixesTheFoldWithTheSource)
             }
         }
 }
+
+} // namespace MP_calcPixelColorSolarize_test

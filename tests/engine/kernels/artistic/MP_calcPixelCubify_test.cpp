@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+namespace MP_calcPixelCubify_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -173,3 +175,5 @@ TEST_F(Cubify, MissingOrSmallStripFailsWithoutWriting)
         EXPECT_TRUE(out.pixels == ImageRGB16(source.width, source.height, 3, 0x5A5A).pixels);
     }
 }
+
+} // namespace MP_calcPixelCubify_test

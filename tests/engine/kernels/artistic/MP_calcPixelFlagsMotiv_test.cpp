@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 
+namespace MP_calcPixelFlagsMotiv_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -138,8 +140,8 @@ TEST_F(FlagsMotiv, IntensityZeroKeepsTheSource)
 TEST_F(FlagsMotiv, TypSliderEndsChooseTheFirstAndLastSlots)
 {
     // Each slot a flat picture of its own grey, 8-bit v read as v * 256.
-    const int slots[] = {360, 391, 420, 429, 480, 497};
-    for (int slot : slots)
+    const int flagSlots[] = {360, 391, 420, 429, 480, 497};
+    for (int slot : flagSlots)
         installPicture(slot, 4, 4, [](int, int, int) { return (uint8_t)0; });
     installPicture(360, 4, 4, [](int, int, int) { return (uint8_t)10; });
     installPicture(391, 4, 4, [](int, int, int) { return (uint8_t)20; });
@@ -201,3 +203,5 @@ TEST_F(FlagsMotiv, EmptySlotLeavesTheDestinationUntouched)
 }
 
 } // namespace
+
+} // namespace MP_calcPixelFlagsMotiv_test

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <memory>
 
+namespace MP_calcPixelHalftone_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -128,3 +130,5 @@ TEST_F(Halftone, HalfOpacityMixesTheDotsWithTheSource)
         ASSERT_NEAR(out.pixels[i], (int)(std::min(1.0f, v) * 65535.0f), 1) << i;
     }
 }
+
+} // namespace MP_calcPixelHalftone_test

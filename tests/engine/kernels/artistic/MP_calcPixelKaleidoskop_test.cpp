@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+namespace MP_calcPixelKaleidoskop_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -144,3 +146,5 @@ TEST_F(Kaleidoskop, HalfOpacityMixesThePatternWithTheSource)
         ASSERT_EQ(mixed.pixels[i], (int)((v < 1.0f ? v : 1.0f) * 65535.0f)) << "sample " << i;
     }
 }
+
+} // namespace MP_calcPixelKaleidoskop_test

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+namespace MP_calcPixelMandelbrot_test
+{
 namespace
 {
 // The operator's default settings (its definition entry).
@@ -113,3 +115,5 @@ TEST(Mandelbrot, EmptyAndTinyImages)
     params->p[5][0] = -3.0f; // out of the slider's range: still one sample, no division by zero
     EXPECT_EQ(MP_calcPixelMandelbrot(1, 1, pixel, pixel, 6, 6, params.get()), 0);
 }
+
+} // namespace MP_calcPixelMandelbrot_test

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <memory>
 
+namespace MP_calcPixelOrnament_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -135,3 +137,5 @@ TEST_F(Ornament, PlaneIsPinnedOnWideAndTallFrames)
         }
     }
 }
+
+} // namespace MP_calcPixelOrnament_test

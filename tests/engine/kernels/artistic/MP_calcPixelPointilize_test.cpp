@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+namespace MP_calcPixelPointilize_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -127,3 +129,5 @@ TEST_F(Pointilize, LeavesUniformImagesAndTheBorderAlone)
             ASSERT_EQ(out.at(16, y, ch), source.at(16, y, ch));
         }
 }
+
+} // namespace MP_calcPixelPointilize_test

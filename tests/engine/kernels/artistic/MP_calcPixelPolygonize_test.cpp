@@ -20,6 +20,8 @@
 #include <random>
 #include <vector>
 
+namespace MP_calcPixelPolygonize_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -307,3 +309,5 @@ TEST_F(Polygonize, ImagesNarrowerThanACellStillGetTheirColours)
         run(*record(), flat); // the defaults, relief and outlines included
     }
 }
+
+} // namespace MP_calcPixelPolygonize_test

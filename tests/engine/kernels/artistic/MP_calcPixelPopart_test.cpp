@@ -13,6 +13,8 @@
 #include <cstring>
 #include <memory>
 
+namespace MP_calcPixelPopart_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -148,3 +150,5 @@ TEST_F(Popart, HalfOpacityMixesTheTilesWithTheSource)
             }
         }
 }
+
+} // namespace MP_calcPixelPopart_test

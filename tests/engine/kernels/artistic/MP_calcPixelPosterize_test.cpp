@@ -12,6 +12,8 @@
 #include <memory>
 #include <set>
 
+namespace MP_calcPixelPosterize_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -107,3 +109,5 @@ TEST_F(Posterize, HalfOpacityMixesTheStepWithTheSource)
                 ASSERT_NEAR(out.at(x, y, c), expected, 1) << x << "," << y;
             }
 }
+
+} // namespace MP_calcPixelPosterize_test

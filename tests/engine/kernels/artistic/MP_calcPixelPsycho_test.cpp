@@ -13,6 +13,8 @@
 #include <cstring>
 #include <memory>
 
+namespace MP_calcPixelPsycho_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -111,3 +113,5 @@ TEST_F(Psycho, HalfOpacityMixesTheLookWithTheSource)
             }
         }
 }
+
+} // namespace MP_calcPixelPsycho_test

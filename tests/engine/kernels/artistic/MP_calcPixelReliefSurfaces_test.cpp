@@ -17,6 +17,8 @@
 #include <cmath>
 #include <vector>
 
+namespace MP_calcPixelReliefSurfaces_test
+{
 using testsupport::ImageRGB16;
 using namespace slopereference;
 
@@ -223,3 +225,5 @@ TEST_F(ReliefSurfaces, PanoramaWrapsColumnsOnly)
     for (int y : {0, 11, 22})
         EXPECT_EQ(clipped.at(18, y, 0), wrapped.at(18, y, 0)) << y;
 }
+
+} // namespace MP_calcPixelReliefSurfaces_test

@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+namespace MP_calcPixelUnderWater_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -158,3 +160,5 @@ TEST_F(UnderWater, ReportsProgressAfterEveryEighthPass)
     MP_SetProgressMapping(-1, 0.0f, 1.0f);
     MP_UI_SetThreadCount(threads);
 }
+
+} // namespace MP_calcPixelUnderWater_test

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <vector>
 
+namespace MP_calcPixelWarp_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -160,3 +162,5 @@ TEST_F(Warp, CentreOutsideTheImageStaysInside)
     auto corner = WarpRecord(1.0f, 0.3f, 0.0f, 0.0f, kMaskOne);
     EXPECT_TRUE(testsupport::ImagesNear(Apply(src, *corner, false), Apply(src, *outside, false), 0));
 }
+
+} // namespace MP_calcPixelWarp_test

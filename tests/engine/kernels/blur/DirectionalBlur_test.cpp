@@ -19,6 +19,8 @@
 #include <cstring>
 #include <memory>
 
+namespace DirectionalBlur_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -257,3 +259,5 @@ TEST_F(DirectionalBlur, BoxBlurRadiusIsAnEighthOfTheLineAlongItsAxis)
             expected, ApplyKernel(horizontal ? MP_calcPixelHorBlur : MP_calcPixelVerBlur, img, *p), 1));
     }
 }
+
+} // namespace DirectionalBlur_test

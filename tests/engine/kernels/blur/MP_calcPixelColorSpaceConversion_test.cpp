@@ -16,6 +16,8 @@
 #include <memory>
 #include <utility>
 
+namespace MP_calcPixelColorSpaceConversion_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -156,3 +158,5 @@ TEST_F(ColorSpaceConversionTest, VectorPathsWriteTheSameBytes)
         EXPECT_TRUE(testsupport::ImagesNear(Reference(source, *first, *second), avx2, 0));
     }
 }
+
+} // namespace MP_calcPixelColorSpaceConversion_test

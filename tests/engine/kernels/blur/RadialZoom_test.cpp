@@ -15,6 +15,8 @@
 #include <cstring>
 #include <memory>
 
+namespace RadialZoom_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -181,3 +183,5 @@ TEST_F(RadialZoom, ChromaticZoomScalesEachChannelAboutTheCentre)
         }
     }
 }
+
+} // namespace RadialZoom_test

@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+namespace ColourFrame_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -332,3 +334,5 @@ TEST(ColourFrameIndex, TableReadsStayInsideTheTable)
     EXPECT_EQ(MP_OpLutIndex(-3), 0);
     EXPECT_EQ(MP_OpLutIndex(196605), 65535);
 }
+
+} // namespace ColourFrame_test

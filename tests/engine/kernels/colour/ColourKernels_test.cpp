@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace ColourKernels_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -92,3 +94,5 @@ TEST(ColourKernels, PixelsOutsideEveryGeometrySetKeepTheirColour)
         }
     }
 }
+
+} // namespace ColourKernels_test

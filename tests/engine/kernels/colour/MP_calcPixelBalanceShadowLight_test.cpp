@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace MP_calcPixelBalanceShadowLight_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -139,3 +141,5 @@ TEST(BalanceShadowLight, StretchesBetweenTheMeasuredColours)
         }
     }
 }
+
+} // namespace MP_calcPixelBalanceShadowLight_test

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <vector>
 
+namespace MP_calcPixelBasicTools_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -125,3 +127,5 @@ TEST(BasicTools, HalfOpacityBlendsWithTheSourceAndInPlaceAgrees)
     ASSERT_EQ(MP_calcPixelBasicTools(33, 18, image.data(), image.data(), 6, 6, q.get()), 0);
     EXPECT_EQ(image.pixels, half.pixels);
 }
+
+} // namespace MP_calcPixelBasicTools_test

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace MP_calcPixelBleachBypass_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -152,3 +154,5 @@ TEST(SinCity, KeyColourGreysAndBlack)
     const double s = std::pow(1.0 - 0.21117, 8.0);
     EXPECT_NEAR(out.pixels[0], (1.0 - s) * 0.3 * 65535.0, 40.0);
 }
+
+} // namespace MP_calcPixelBleachBypass_test

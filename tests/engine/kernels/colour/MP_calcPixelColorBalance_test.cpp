@@ -10,6 +10,8 @@
 #include <array>
 #include <cmath>
 
+namespace MP_calcPixelColorBalance_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -72,3 +74,5 @@ TEST(ColorBalance, ExponentsAndCurves)
         }
     }
 }
+
+} // namespace MP_calcPixelColorBalance_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MP_calcPixelColorExchange_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -58,3 +60,5 @@ TEST(ColorExchange, BlendedMixesInUnitsAndBlends)
                 ASSERT_EQ(out.at(x, y, c), Store((1.0f - o) * base[c] + o * mixed[c])) << x << "," << y << " " << c;
         }
 }
+
+} // namespace MP_calcPixelColorExchange_test

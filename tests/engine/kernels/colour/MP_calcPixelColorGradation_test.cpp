@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MP_calcPixelColorGradation_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -89,3 +91,5 @@ TEST(LogColorGradation, SquaresThePointsOfEveryCall)
         for (int i = 0; i < 12; ++i)
             EXPECT_FLOAT_EQ(record->p[c][i], squared->p[c][i] * squared->p[c][i]) << c << ", " << i;
 }
+
+} // namespace MP_calcPixelColorGradation_test

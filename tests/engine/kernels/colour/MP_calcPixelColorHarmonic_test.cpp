@@ -15,6 +15,8 @@
 #include <cmath>
 #include <vector>
 
+namespace MP_calcPixelColorHarmonic_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -182,3 +184,5 @@ TEST(ColorHarmonic, KernelPaths)
     EXPECT_EQ(code, MP_OUTOFMEMORY);
     EXPECT_TRUE(untouched.pixels == ImageRGB16(23, 17, 3, 0xA5A5).pixels);
 }
+
+} // namespace MP_calcPixelColorHarmonic_test

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <string>
 
+namespace MP_calcPixelColorIntensity_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -202,3 +204,5 @@ TEST(ColourSaturation, OvershootingMaskNeverWrapsBrightChannels)
             EXPECT_GT(out.at(x, 0, 0), 30000) << kNames[kind] << " pixel " << x;
     }
 }
+
+} // namespace MP_calcPixelColorIntensity_test

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace MP_calcPixelColorLightShadow_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -113,3 +115,5 @@ TEST(ColorLightShadow, KnownPixels)
     EXPECT_NEAR(sum, 85000, 3);
     EXPECT_NE(out.at(3, 0, 0), 60000) << "the channels move apart or together";
 }
+
+} // namespace MP_calcPixelColorLightShadow_test

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+namespace MP_calcPixelColorPalette_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -80,3 +82,5 @@ TEST(ColorPalette, BlendedMixesTheEffect)
     for (size_t i = 0; i < src.pixels.size(); ++i)
         ASSERT_NEAR(out.pixels[i], (src.pixels[i] + full.pixels[i]) * 0.5, 1.5) << i;
 }
+
+} // namespace MP_calcPixelColorPalette_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MP_calcPixelColorSpectrum_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -76,3 +78,5 @@ TEST(ColorSpectrum, BlendedMixesTheEffect)
             ASSERT_NEAR(out.pixels[i], (src.pixels[i] + full.pixels[i]) * 0.5, 1.5) << k.name << " " << i;
     }
 }
+
+} // namespace MP_calcPixelColorSpectrum_test

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace MP_calcPixelColorTemperature_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -100,3 +102,5 @@ TEST(ColorTemperature, OvershootingMaskStaysInRange)
     EXPECT_EQ(out.at(1, 1, 0), 0);
     EXPECT_EQ(out.at(1, 1, 2), 65535);
 }
+
+} // namespace MP_calcPixelColorTemperature_test

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace MP_calcPixelColorTint_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -113,3 +115,5 @@ TEST(ColorTint, BlendedWorkerMixesTheFloatEffect)
         }
     }
 }
+
+} // namespace MP_calcPixelColorTint_test

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace MP_calcPixelExposureSynthesis_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -148,3 +150,5 @@ TEST(ReExposure, ANegativeBaseLeavesTheImage)
     EXPECT_EQ(Apply(MP_calcPixelReExposePicture, source, *ReExposure(2.0f, 0.5f)).pixels, source.pixels);
     EXPECT_EQ(Apply(MP_calcPixelReExposePicture, source, *ReExposure(0.5f, 1.75f)).pixels, source.pixels);
 }
+
+} // namespace MP_calcPixelExposureSynthesis_test

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <vector>
 
+namespace MP_calcPixelExposureValue_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -160,3 +162,5 @@ TEST(ExposureValue, PositionsBeyondTheTravelActAsItsEnds)
     EXPECT_EQ(Apply(MP_calcPixelExposureValue, source, *Sliders(4.0f, 2.0f)).pixels,
               Apply(MP_calcPixelExposureValue, source, *Sliders(1.0f, 1.0f)).pixels);
 }
+
+} // namespace MP_calcPixelExposureValue_test

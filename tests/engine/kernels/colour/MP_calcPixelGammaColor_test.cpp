@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace MP_calcPixelGammaColor_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -59,3 +61,5 @@ TEST(GammaColor, MatchesPowerCurvesPlainAndBlended)
                 }
     }
 }
+
+} // namespace MP_calcPixelGammaColor_test

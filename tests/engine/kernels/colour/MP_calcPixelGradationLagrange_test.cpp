@@ -21,6 +21,8 @@
 #include <cmath>
 #include <vector>
 
+namespace MP_calcPixelGradationLagrange_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -220,3 +222,5 @@ TEST(AdjustLuminance, DefaultsGiveTheCurveThroughTheDefaultValues)
     EXPECT_GT(raised.at(3, 0, 0), out.at(3, 0, 0) + 5000);
     EXPECT_NEAR(raised.at(7, 0, 0), out.at(7, 0, 0), 300);
 }
+
+} // namespace MP_calcPixelGradationLagrange_test

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace MP_calcPixelGreyscale_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -190,3 +192,5 @@ TEST(ColorFilter, NeutralFilterFullWashAndHueWrap)
     EXPECT_EQ(Apply(MP_calcPixelColorFilter, noise, *FilterRecord(1.0f, 0.3f, 0.2f, 100.0f)).pixels,
               Apply(MP_calcPixelColorFilter, noise, *FilterRecord(0.0f, 0.3f, 0.2f, 100.0f)).pixels);
 }
+
+} // namespace MP_calcPixelGreyscale_test

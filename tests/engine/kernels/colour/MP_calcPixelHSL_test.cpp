@@ -13,6 +13,8 @@
 #include <cmath>
 #include <string>
 
+namespace MP_calcPixelHSL_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -267,3 +269,5 @@ TEST(Hexcone, SectorsAndTheirBoundaries)
         EXPECT_NEAR(distance, c.distance, 1e-3f) << c.hue;
     }
 }
+
+} // namespace MP_calcPixelHSL_test

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <vector>
 
+namespace MP_calcPixelHighlightProtect_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -169,3 +171,5 @@ TEST(HighlightProtect, IterationPositionsBeyondTheTravelRunTenTimes)
     EXPECT_EQ(RunInPlace(source, *Sliders(50.0f, 0.5f, 0.5f)).pixels, ten.pixels);
     EXPECT_EQ(RunInPlace(source, *Sliders(1e9f, 0.5f, 0.5f)).pixels, ten.pixels);
 }
+
+} // namespace MP_calcPixelHighlightProtect_test

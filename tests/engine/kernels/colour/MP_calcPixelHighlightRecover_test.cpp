@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <vector>
 
+namespace MP_calcPixelHighlightRecover_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -230,3 +232,5 @@ TEST_F(HighlightRecover, PositionsBeyondTheTravelActAsItsEnds)
     EXPECT_EQ(Recover(source, *Sliders(-1.0f, -1.0f, -1.0f)).pixels,
               Recover(source, *Sliders(0.0f, 0.0f, 0.0f)).pixels);
 }
+
+} // namespace MP_calcPixelHighlightRecover_test

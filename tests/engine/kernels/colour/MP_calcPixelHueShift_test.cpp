@@ -14,6 +14,8 @@
 #include <cmath>
 #include <string>
 
+namespace MP_calcPixelHueShift_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -228,3 +230,5 @@ TEST(HueExpose, MatchesTheReference)
         }
     }
 }
+
+} // namespace MP_calcPixelHueShift_test

@@ -19,6 +19,8 @@
 #include <limits>
 #include <vector>
 
+namespace MP_calcPixelLightRelief_test
+{
 using namespace colourtest;
 using namespace slopereference;
 using testsupport::ImageRGB16;
@@ -374,3 +376,5 @@ TEST(LightRelief, KernelSizeIsLimited)
     const ImageRGB16 out = Apply(MP_calcPixelLightTuner, src, *huge);
     EXPECT_EQ(out.width, 13);
 }
+
+} // namespace MP_calcPixelLightRelief_test

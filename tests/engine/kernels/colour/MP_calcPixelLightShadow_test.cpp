@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace MP_calcPixelLightShadow_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -134,3 +136,5 @@ TEST(LightShadowIter, OnePassAgreesAndMissingBuffersDoNothing)
         EXPECT_EQ(untouched.pixels, src.pixels) << spareMissing;
     }
 }
+
+} // namespace MP_calcPixelLightShadow_test

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace MP_calcPixelLocalWhitebalance_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -231,3 +233,5 @@ TEST(LocalWhitebalance, RadiusFromAFileIsLimitedToTheWeightTable)
     EXPECT_EQ(Apply(MP_calcPixelLocalWhitebalance, src, *huge).pixels,
               Apply(MP_calcPixelLocalWhitebalance, src, *big).pixels);
 }
+
+} // namespace MP_calcPixelLocalWhitebalance_test

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <vector>
 
+namespace MP_calcPixelLuminanceContrast_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -195,3 +197,5 @@ TEST_F(LuminanceContrast, PerPixelWeightsStayInTheirRange)
     const ImageRGB16 global = ApplyInPlace(src, *ContrastRecord(0.9f, 0.3f, 0.5f, kFull));
     EXPECT_NE(weighted.pixels, global.pixels) << "the option should change the luminance used";
 }
+
+} // namespace MP_calcPixelLuminanceContrast_test

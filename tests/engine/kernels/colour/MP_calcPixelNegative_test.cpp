@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MP_calcPixelNegative_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -36,3 +38,5 @@ TEST(Negative, HalfOpacityBlendsTheInverseWithTheSource)
             ASSERT_EQ(out.at(x, 1, c), Store((1.0f - o) * v + o * (1.0f - v))) << "x " << x << " channel " << c;
         }
 }
+
+} // namespace MP_calcPixelNegative_test

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace MP_calcPixelOriginalBlend_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -116,3 +118,5 @@ TEST(ColorMix, StrengthAndColour)
         }
     }
 }
+
+} // namespace MP_calcPixelOriginalBlend_test

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace MP_calcPixelRGBTransform_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -167,3 +169,5 @@ TEST(RGBTransform, ReportsItsWholeShareEvenWithoutItsWorkImage)
     ASSERT_FALSE(progress.progressValues().empty());
     EXPECT_FLOAT_EQ(progress.progressValues().back(), 0.3f + 0.25f);
 }
+
+} // namespace MP_calcPixelRGBTransform_test

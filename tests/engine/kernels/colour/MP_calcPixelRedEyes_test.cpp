@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MP_calcPixelRedEyes_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -41,3 +43,5 @@ TEST(RedEyes, RedIsPulledTowardsTheMeanOfGreenAndBlue)
             EXPECT_NEAR(out.at(2, 1, 2), c.in[2], opacity < 100.0f ? 1 : 0);
         }
 }
+
+} // namespace MP_calcPixelRedEyes_test

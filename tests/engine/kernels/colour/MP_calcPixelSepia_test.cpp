@@ -12,6 +12,8 @@
 #include <cmath>
 #include <vector>
 
+namespace MP_calcPixelSepia_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -166,3 +168,5 @@ TEST(Sepia, BlendedWorkerTonesInFloats)
             }
         }
 }
+
+} // namespace MP_calcPixelSepia_test

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace MP_calcPixelSigmoidColor_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -80,3 +82,5 @@ TEST(SigmoidColor, MatchesTheCurvePlainAndBlended)
                 }
     }
 }
+
+} // namespace MP_calcPixelSigmoidColor_test

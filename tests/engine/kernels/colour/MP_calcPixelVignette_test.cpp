@@ -12,6 +12,8 @@
 #include <cmath>
 #include <string>
 
+namespace MP_calcPixelVignette_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -183,3 +185,5 @@ TEST(CenterLight, MatchesTheReference)
             }
     }
 }
+
+} // namespace MP_calcPixelVignette_test

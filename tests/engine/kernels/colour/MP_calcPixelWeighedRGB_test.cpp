@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace MP_calcPixelWeighedRGB_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -105,3 +107,5 @@ TEST(WeighedRGB, CopiesOrCompositesTheWorkImageAndReportsHalfAndEnd)
         ASSERT_EQ(mixed.pixels[i], Store((1.0f - opacity) * s + opacity * e)) << "value " << i;
     }
 }
+
+} // namespace MP_calcPixelWeighedRGB_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MP_calcPixelWhitebalance_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -56,3 +58,5 @@ TEST(Whitebalance, GainsOfThePickedColour)
             EXPECT_NEAR(out.at(4, 2, ch), c.out[ch], tolerance) << "channel " << ch;
     }
 }
+
+} // namespace MP_calcPixelWhitebalance_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MP_calcPixelbwpoint_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -147,3 +149,5 @@ TEST(AutomaticBwPoint, HalfOpacityIsTheMeanOfSourceAndStretch)
         ASSERT_EQ(half.pixels[i], Store(0.5f * Unit(src.pixels[i]) + 0.5f * Unit(stretched))) << "index " << i;
     }
 }
+
+} // namespace MP_calcPixelbwpoint_test

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <vector>
 
+namespace MP_calcPixelpercentbwpoint_test
+{
 using namespace colourtest;
 using testsupport::ImageRGB16;
 
@@ -133,3 +135,5 @@ TEST(PercentBwPoint, BrightestLevelJustBelowWhiteAndShadowsBlack)
         }
     }
 }
+
+} // namespace MP_calcPixelpercentbwpoint_test

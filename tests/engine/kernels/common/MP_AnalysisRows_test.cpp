@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+namespace MP_AnalysisRows_test
+{
 using testsupport::ImageGrey16;
 using testsupport::ImageRGB16;
 
@@ -209,3 +211,5 @@ TEST(AnalysisRows, PastelRows)
     EXPECT_EQ(out.at(0, 0, 1), (uint16_t)(v * (1.0f - 0.001f / v) * 65535.0f));
     EXPECT_EQ(out.at(0, 0, 2), out.at(0, 0, 1));
 }
+
+} // namespace MP_AnalysisRows_test

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <memory>
 
+namespace MP_CompositeRows_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -185,3 +187,5 @@ TEST(CompositeRows, OpacityMixInFixedPoint)
     for (size_t i = 0; i < out.pixels.size(); ++i)
         ASSERT_EQ(out.pixels[i], (uint16_t)((f * noise.pixels[i] + (16384 - f) * 65535u) >> 14)) << i;
 }
+
+} // namespace MP_CompositeRows_test

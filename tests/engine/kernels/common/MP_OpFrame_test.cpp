@@ -18,6 +18,8 @@
 #include <mutex>
 #include <vector>
 
+namespace MP_OpFrame_test
+{
 namespace
 {
 std::mutex g_mutex;
@@ -331,3 +333,5 @@ TEST_F(OpFrame, WindowColumnsClampOrWrap)
     EXPECT_EQ(MP_OpWindowColumn(-12, 10, true), 8);
     EXPECT_EQ(MP_OpWindowColumn(5, 10, true), 5);
 }
+
+} // namespace MP_OpFrame_test

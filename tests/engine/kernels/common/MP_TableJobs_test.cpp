@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+namespace MP_TableJobs_test
+{
 namespace
 {
 std::vector<float> PowerTable(float exponent, int jobs)
@@ -106,3 +108,5 @@ TEST(SplineLut, OneRoutineForEveryRowAndTable)
     EXPECT_LT(MP_CurveLut[0], 0.1f);
     EXPECT_NEAR(MP_CurveLut[32768], 0.5f, 2e-3f);
 }
+
+} // namespace MP_TableJobs_test

@@ -23,6 +23,8 @@
 #include <random>
 #include <vector>
 
+namespace GradientHD_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -279,3 +281,5 @@ TEST_F(GradientHDTest, TheCallersRecordComesBack)
     }
 }
 } // namespace
+
+} // namespace GradientHD_test

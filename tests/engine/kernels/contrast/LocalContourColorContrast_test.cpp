@@ -19,6 +19,8 @@
 #include <cmath>
 #include <vector>
 
+namespace LocalContourColorContrast_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -200,3 +202,5 @@ TEST_F(ContourTest, RefusedBuffersLeaveTheDestination)
         EXPECT_EQ(MaxDiff(out, marker), 0);
     }
 }
+
+} // namespace LocalContourColorContrast_test

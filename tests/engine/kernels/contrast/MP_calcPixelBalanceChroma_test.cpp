@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace MP_calcPixelBalanceChroma_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -137,3 +139,5 @@ TEST_F(BalanceChromaTest, WeightsAboveOneGiveNoNaN)
         EXPECT_NEAR(out.at(0, 0, c), expected[c], 1) << c;
     }
 }
+
+} // namespace MP_calcPixelBalanceChroma_test

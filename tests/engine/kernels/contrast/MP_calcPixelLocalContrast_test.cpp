@@ -32,6 +32,8 @@
 #include <random>
 #include <vector>
 
+namespace MP_calcPixelLocalContrast_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -406,3 +408,5 @@ TEST_F(LocalContrastTest, IterWithoutMaskPlaneOrDenoiseBufferFailsBeforeAnyWork)
     }
 }
 } // namespace
+
+} // namespace MP_calcPixelLocalContrast_test

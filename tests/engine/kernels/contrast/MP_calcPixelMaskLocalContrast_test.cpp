@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace MP_calcPixelMaskLocalContrast_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -204,3 +206,5 @@ TEST_F(MaskLocalContrastTest, RefusedBuffersLeaveTheDestinationAndShowNothing)
     }
     EXPECT_GE(refused, 3); // the mask plane, the de-noised copy, the luminance plane at least
 }
+
+} // namespace MP_calcPixelMaskLocalContrast_test

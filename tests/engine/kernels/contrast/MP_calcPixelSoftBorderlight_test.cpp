@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace MP_calcPixelSoftBorderlight_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -201,3 +203,5 @@ TEST_F(SoftBorderlight, RefusedScratchBufferFailsWithoutAReport)
     EXPECT_TRUE(out.pixels == ImageRGB16(20, 10, 3, 0xA5A5).pixels);
     EXPECT_TRUE(recorder.m_messages.empty());
 }
+
+} // namespace MP_calcPixelSoftBorderlight_test

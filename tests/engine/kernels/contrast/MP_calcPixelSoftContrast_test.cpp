@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+namespace MP_calcPixelSoftContrast_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -373,3 +375,5 @@ TEST_F(SoftMembers, RefusedBuffersFailWithTheDestinationUntouched)
     }
     MP_SetProgressMapping(-1, 0.0f, 1.0f);
 }
+
+} // namespace MP_calcPixelSoftContrast_test

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace MP_calcPixelSoftRGBContrast_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -149,3 +151,5 @@ TEST_F(SoftRGBContrast, RefusedScratchBufferFailsWithoutAReport)
     EXPECT_TRUE(out.pixels == ImageRGB16(20, 10, 3, 0xA5A5).pixels);
     EXPECT_TRUE(recorder.m_messages.empty());
 }
+
+} // namespace MP_calcPixelSoftRGBContrast_test

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace HDChromaFilter_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -346,3 +348,5 @@ TEST_F(HDChromaFilter, ProgressFollowsTheRowsUnitAndTheSearchWidth)
     MP_UI_SetThreadCount(savedThreads);
 }
 } // namespace
+
+} // namespace HDChromaFilter_test

@@ -20,6 +20,8 @@
 #include <random>
 #include <string>
 
+namespace HDLumFilter_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -359,3 +361,5 @@ TEST_F(HDLumFilter, SharpenOnAStepEdgeOvershootsAndClamps)
     EXPECT_GT(clamped, 0) << "the step should drive some pixels past 0 or 1";
 }
 } // namespace
+
+} // namespace HDLumFilter_test

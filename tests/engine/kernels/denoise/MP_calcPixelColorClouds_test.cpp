@@ -4,6 +4,8 @@
 // stays black, an edge pixel keeps its colour, a mask curve at 0 copies.
 #include "tests/engine/kernels/denoise/DenoiseWindowTest.h"
 
+namespace MP_calcPixelColorClouds_test
+{
 using namespace denoisewindow;
 
 namespace
@@ -157,3 +159,5 @@ TEST_F(EdgeMeanTest, AMaskCurveAtZeroCopiesTheSource)
     for (const char *kernel : {kClouds, kBanding})
         EXPECT_TRUE(testsupport::ImagesNear(src, RunKernel(kernel, *record, src), 0)) << kernel;
 }
+
+} // namespace MP_calcPixelColorClouds_test

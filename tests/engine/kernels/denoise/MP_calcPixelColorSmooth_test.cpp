@@ -4,6 +4,8 @@
 // colours, opacity mixes the plain result with the source.
 #include "tests/engine/kernels/denoise/DenoiseBilateralTest.h"
 
+namespace MP_calcPixelColorSmooth_test
+{
 using namespace denoisewindow;
 
 namespace
@@ -158,3 +160,5 @@ TEST_F(ColourSmoothTest, OpacityMixesThePlainResultWithTheSource)
     for (size_t i = 0; i < src.pixels.size(); ++i)
         ASSERT_NEAR(half.pixels[i], (src.pixels[i] + full.pixels[i]) / 2.0, 2) << i;
 }
+
+} // namespace MP_calcPixelColorSmooth_test

@@ -24,6 +24,8 @@
 #include <memory>
 #include <vector>
 
+namespace MP_calcPixelDeNoiseAverage_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -279,3 +281,5 @@ TEST_F(DeNoiseAverage, NoScratchBufferLeavesTheDestinationUntouched)
     }
     EXPECT_EQ(dst.pixels, testsupport::MakeFlatRGB16(30, 20, 1, 2, 3).pixels);
 }
+
+} // namespace MP_calcPixelDeNoiseAverage_test

@@ -8,6 +8,8 @@
 
 #include <limits>
 
+namespace MP_calcPixelDeNoiseColor_test
+{
 using namespace denoisewindow;
 
 namespace
@@ -113,3 +115,5 @@ TEST_F(DeNoiseColorTest, StrengthZeroCopiesAndSpecklesTakeTheAreasHue)
         EXPECT_NEAR(after[i], before[i], before[i] / 100);
     }
 }
+
+} // namespace MP_calcPixelDeNoiseColor_test

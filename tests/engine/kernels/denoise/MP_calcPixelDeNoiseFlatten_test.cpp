@@ -2,6 +2,8 @@
 // two step sizes, panorama), the flat grey it darkens as specified and black.
 #include "tests/engine/kernels/denoise/DenoiseWindowTest.h"
 
+namespace MP_calcPixelDeNoiseFlatten_test
+{
 using namespace denoisewindow;
 
 namespace
@@ -94,3 +96,5 @@ TEST_F(DeNoiseFlattenTest, FlatGreyLosesWhatItsFactorSaysAndBlackStaysBlack)
         for (int c = 0; c < 3; ++c)
             EXPECT_EQ(out.at(x, 5, c), 0);
 }
+
+} // namespace MP_calcPixelDeNoiseFlatten_test

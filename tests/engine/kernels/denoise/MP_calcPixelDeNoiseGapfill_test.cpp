@@ -23,6 +23,8 @@
 #include <memory>
 #include <random>
 
+namespace MP_calcPixelDeNoiseGapfill_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -268,3 +270,5 @@ TEST_F(DeNoiseGapfill, AnAbortLeavesTheDestinationWithItsInput)
     EXPECT_TRUE(out.pixels == ImageRGB16(src.width, src.height, 3, kUnwritten).pixels);
 }
 } // namespace
+
+} // namespace MP_calcPixelDeNoiseGapfill_test

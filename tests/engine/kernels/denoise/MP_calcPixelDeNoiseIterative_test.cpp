@@ -10,6 +10,8 @@
 
 #include <limits>
 
+namespace MP_calcPixelDeNoiseIterative_test
+{
 using namespace denoisewindow;
 
 namespace
@@ -122,3 +124,5 @@ TEST_F(IterativeTest, AFailedPrePassFailsTheCallAndRestoresTheProgressMapping)
     EXPECT_FLOAT_EQ(MP_ProgressOffset, 0.1f);
     EXPECT_FLOAT_EQ(MP_ProgressScale, 0.6f);
 }
+
+} // namespace MP_calcPixelDeNoiseIterative_test

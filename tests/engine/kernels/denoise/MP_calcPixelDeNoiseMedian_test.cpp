@@ -17,6 +17,8 @@
 #include <memory>
 #include <random>
 
+namespace MP_calcPixelDeNoiseMedian_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -193,3 +195,5 @@ TEST_F(DeNoiseMedian, AvxAndBaselineRowsWriteTheSameBytes)
         EXPECT_TRUE(testsupport::ImagesNear(baseline, Apply(src, *record), 0));
     }
 }
+
+} // namespace MP_calcPixelDeNoiseMedian_test

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <memory>
 
+namespace MP_calcPixelDeNoiseMinMax_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -127,3 +129,5 @@ TEST_F(DeNoiseMinMax, TheEngineScratchBufferMayBeTheDestination)
     EXPECT_EQ(Apply(src, *Record(0.5f), scratch).pixels, expected.pixels);
 }
 } // namespace
+
+} // namespace MP_calcPixelDeNoiseMinMax_test

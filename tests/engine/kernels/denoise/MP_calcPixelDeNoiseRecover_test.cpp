@@ -3,6 +3,8 @@
 // current area, and the first row without a sample when k is below the step.
 #include "tests/engine/kernels/denoise/DenoiseWindowTest.h"
 
+namespace MP_calcPixelDeNoiseRecover_test
+{
 using namespace denoisewindow;
 
 namespace
@@ -118,3 +120,5 @@ TEST_F(DeNoiseRecoverTest, OneBufferTwiceAndFlatAreasKeepTheCurrentImage)
     const ImageRGB16 flat = testsupport::MakeFlatRGB16(25, 19, 20000, 30000, 40000);
     EXPECT_TRUE(testsupport::ImagesNear(flat, RunKernel(kRecover, *exact, NoisyGrey(25, 19, 7, 9000), &flat), 1));
 }
+
+} // namespace MP_calcPixelDeNoiseRecover_test

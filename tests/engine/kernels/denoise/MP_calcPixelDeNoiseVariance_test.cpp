@@ -4,6 +4,8 @@
 // barely move, the mask curve at 0 copies.
 #include "tests/engine/kernels/denoise/DenoiseBilateralTest.h"
 
+namespace MP_calcPixelDeNoiseVariance_test
+{
 using namespace denoisewindow;
 
 namespace
@@ -99,3 +101,5 @@ TEST_F(VarianceTest, AMaskCurveAtZeroCopiesTheSource)
     const auto record = Record(0.1f, 1.0f, 0.0f);
     EXPECT_TRUE(testsupport::ImagesNear(src, RunKernel(kVariance, *record, src), 0));
 }
+
+} // namespace MP_calcPixelDeNoiseVariance_test

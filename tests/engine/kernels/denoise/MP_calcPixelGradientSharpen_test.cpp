@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+namespace MP_calcPixelGradientSharpen_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -270,3 +272,5 @@ TEST_F(GradientSharpenTest, EveryWorkBufferIsNeeded)
     MP_SetWorkMemoryGate(nullptr);
     EXPECT_EQ(Sharpen(src, *p).pixels, normal.pixels);
 }
+
+} // namespace MP_calcPixelGradientSharpen_test

@@ -19,6 +19,8 @@
 #include <tuple>
 #include <vector>
 
+namespace MP_calcPixelKernelSharpen_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -447,3 +449,5 @@ TEST_F(KernelSharpenTest, RgbPhasesGrowWithTheImage)
     EXPECT_EQ(MP_KernelRGBSharpenPhases(2500, 2000, 8), 32);
     EXPECT_EQ(MP_KernelRGBSharpenPhases(1999, 1000, 3), 3);
 }
+
+} // namespace MP_calcPixelKernelSharpen_test

@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+namespace MP_calcPixelLocalKernelSharpen_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -205,3 +207,5 @@ TEST_F(LocalKernelSharpenTest, RadiiBeyondTheLocalKernelRunAtSixteen)
     EXPECT_EQ(a.pixels, b.pixels);
     EXPECT_NE(a.pixels, src.pixels);
 }
+
+} // namespace MP_calcPixelLocalKernelSharpen_test

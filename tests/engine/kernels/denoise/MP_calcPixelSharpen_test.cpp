@@ -13,6 +13,8 @@
 #include <cstring>
 #include <memory>
 
+namespace MP_calcPixelSharpen_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -105,3 +107,5 @@ TEST_F(Sharpen, AgreesWithTheFormulasInBothModes)
     }
 }
 } // namespace
+
+} // namespace MP_calcPixelSharpen_test

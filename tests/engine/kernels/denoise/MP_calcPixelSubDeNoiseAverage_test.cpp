@@ -24,6 +24,8 @@
 #include <memory>
 #include <vector>
 
+namespace MP_calcPixelSubDeNoiseAverage_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -228,3 +230,5 @@ TEST_F(SubDeNoiseAverage, BothAverageKernelsReportAtTheirCadence)
     MP_SetProgressMapping(-1, 0.0f, 1.0f);
     MP_UI_SetThreadCount(threads);
 }
+
+} // namespace MP_calcPixelSubDeNoiseAverage_test

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <memory>
 
+namespace MP_calcPixelSubSharpen_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -92,3 +94,5 @@ TEST_F(SubSharpen, ANegativeFactorIsStoredAsZero)
     EXPECT_EQ(out.at(2, 2, 2), 0);
 }
 } // namespace
+
+} // namespace MP_calcPixelSubSharpen_test

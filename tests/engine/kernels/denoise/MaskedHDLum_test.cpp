@@ -21,6 +21,8 @@
 #include <string>
 #include <utility>
 
+namespace MaskedHDLum_test
+{
 using testsupport::ImageGrey16;
 using testsupport::ImageRGB16;
 
@@ -308,3 +310,5 @@ TEST_F(MaskedHDLum, FullMaskGivesThePlainFilterStage)
     EXPECT_GT(moved, 0);
 }
 } // namespace
+
+} // namespace MaskedHDLum_test

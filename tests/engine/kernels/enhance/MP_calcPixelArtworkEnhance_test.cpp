@@ -4,6 +4,8 @@
 
 #include "tests/engine/kernels/enhance/EnhanceReference.h"
 
+namespace MP_calcPixelArtworkEnhance_test
+{
 using namespace enhancetest;
 
 namespace
@@ -143,3 +145,5 @@ TEST_F(ArtworkEnhance, WindowWithoutASampleKeepsTheColour)
         for (int c = 0; c < 3; ++c)
             ASSERT_NEAR(out.at(0, y, c), src.at(0, y, c), 1) << "row " << y;
 }
+
+} // namespace MP_calcPixelArtworkEnhance_test

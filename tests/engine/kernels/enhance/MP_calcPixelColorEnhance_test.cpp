@@ -5,6 +5,8 @@
 
 #include "tests/engine/kernels/enhance/EnhanceReference.h"
 
+namespace MP_calcPixelColorEnhance_test
+{
 using namespace enhancetest;
 
 namespace
@@ -141,3 +143,5 @@ TEST_F(ColorEnhance, ThreadCountsAgreeAndInPlaceEqualsOutOfPlace)
 {
     ExpectSameEverywhere(MP_calcPixelColorEnhance, Greyish(33, 140), *ColorRecord(0.018f, 9, 0.6f, 2));
 }
+
+} // namespace MP_calcPixelColorEnhance_test

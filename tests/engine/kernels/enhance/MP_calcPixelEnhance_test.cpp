@@ -9,6 +9,8 @@
 #include "tests/engine/kernels/enhance/EnhanceReference.h"
 #include "tests/support/NothrowAllocations.h"
 
+namespace MP_calcPixelEnhance_test
+{
 using namespace enhancetest;
 
 namespace
@@ -296,3 +298,5 @@ TEST_F(Enhance, StyleRecordRunsTheDetailPassAtRadiusFifty)
     ASSERT_EQ(MP_calcPixelEnhance(40, 30, image.data(), image.data(), 6, 6, &p), MP_SUCCESS);
     EXPECT_TRUE(testsupport::ImagesNear(Reference(src, *style, false), image, 1));
 }
+
+} // namespace MP_calcPixelEnhance_test

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace Dissolve_test
+{
 using namespace geometrytest;
 
 namespace
@@ -180,3 +182,5 @@ TEST_F(Dissolve, ReportsAfterTheFirstMiddleAndLastPassThenComplete)
     EXPECT_NEAR(values[2], 0.9f, 1e-6f);
     EXPECT_NEAR(values[3], 1.0f, 1e-6f);
 }
+
+} // namespace Dissolve_test

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace GlassWave_test
+{
 using namespace geometrytest;
 
 namespace
@@ -190,3 +192,5 @@ TEST_F(GlassWave, WaveDistortPlainAndBlendedAgreeOnlyOnAStillImage)
     EXPECT_FALSE(testsupport::ImagesNear(Apply(MP_calcPixelWaveDistort, source, *plain),
                                          Apply(MP_calcPixelWaveDistort, source, *blended), 100.0));
 }
+
+} // namespace GlassWave_test

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <functional>
 
+namespace LensWarp_test
+{
 using namespace geometrytest;
 
 namespace
@@ -263,3 +265,5 @@ TEST_F(LensWarp, AirbagFollowsItsPowerCurveAlsoFromTheCorners)
         });
     }
 }
+
+} // namespace LensWarp_test

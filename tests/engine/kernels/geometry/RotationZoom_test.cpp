@@ -19,6 +19,8 @@
 #include <cmath>
 #include <limits>
 
+namespace RotationZoom_test
+{
 using namespace geometrytest;
 
 namespace
@@ -333,3 +335,5 @@ TEST_F(RotationZoom, RowPassesReportAfterEveryEighthPass)
         EXPECT_EQ(sink.progressValues().size(), 1u);
     }
 }
+
+} // namespace RotationZoom_test

@@ -10,6 +10,8 @@
 
 #include <limits>
 
+namespace ShiftMirrorStretchShear_test
+{
 using namespace geometrytest;
 
 namespace
@@ -178,3 +180,5 @@ TEST_F(ShiftMirror, StretchWideDoublesTheWidthAboutTheCentre)
     for (int x = 0; x < 40; x += 2)
         EXPECT_TRUE(SamePixel(out, x, 3, source, 10 + x / 2, 3)) << x;
 }
+
+} // namespace ShiftMirrorStretchShear_test

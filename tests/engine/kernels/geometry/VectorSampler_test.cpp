@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace VectorSampler_test
+{
 using namespace geometrytest;
 
 namespace
@@ -68,3 +70,5 @@ TEST_F(VectorSampler, AvxAndBaselineWriteTheSameBytes)
         EXPECT_NE(baseline.pixels, source.pixels) << "the warp moved the picture";
     }
 }
+
+} // namespace VectorSampler_test

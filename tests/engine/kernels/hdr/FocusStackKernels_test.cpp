@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace FocusStackKernels_test
+{
 namespace
 {
 
@@ -487,3 +489,5 @@ TEST_F(FocusStack, OnlyLumEasesItsThresholdWithTheSize)
 }
 
 } // namespace
+
+} // namespace FocusStackKernels_test

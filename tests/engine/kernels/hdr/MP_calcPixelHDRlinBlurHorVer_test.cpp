@@ -13,6 +13,8 @@
 #include <random>
 #include <vector>
 
+namespace MP_calcPixelHDRlinBlurHorVer_test
+{
 namespace
 {
 
@@ -167,3 +169,5 @@ TEST_F(HDRlinBlur, CopiesWhenThereIsNothingToBlurAndFailsCleanly)
 }
 
 } // namespace
+
+} // namespace MP_calcPixelHDRlinBlurHorVer_test

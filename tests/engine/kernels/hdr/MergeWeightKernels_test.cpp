@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace MergeWeightKernels_test
+{
 namespace
 {
 
@@ -335,3 +337,5 @@ TEST_F(MergeWeights, InPlaceMapEqualsTheSeparateOne)
 }
 
 } // namespace
+
+} // namespace MergeWeightKernels_test

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace Bokeh_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -397,3 +399,5 @@ TEST_F(Bokeh, UnusableTextureOrRefusedBufferFailsWithoutWriting)
 }
 
 } // namespace
+
+} // namespace Bokeh_test

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <vector>
 
+namespace MP_calcPixelFocus_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -100,3 +102,5 @@ TEST_F(FocusTest, ZoneHeightAndTheOnePixelImage)
     one.at(0, 0, 2) = 65535;
     EXPECT_LE(MaxDiff(Apply(one, *FocusRecord(1, 0.0f, 0.5f, 0.5f)), one), 1);
 }
+
+} // namespace MP_calcPixelFocus_test

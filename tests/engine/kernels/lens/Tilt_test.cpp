@@ -15,6 +15,8 @@
 #include <cstring>
 #include <memory>
 
+namespace Tilt_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -260,3 +262,5 @@ TEST_F(Tilt, TiltGammaFadesInAwayFromTheLine)
         }
     }
 }
+
+} // namespace Tilt_test

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace Daytime_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -149,3 +151,5 @@ TEST_F(Daytime, BlendedAtOpacityZeroKeepsTheSource)
     p->p[2][1] = 0.0f;
     EXPECT_TRUE(testsupport::ImagesNear(source, run(*p, source), 1));
 }
+
+} // namespace Daytime_test

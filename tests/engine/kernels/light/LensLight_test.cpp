@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace LensLight_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -128,3 +130,5 @@ TEST_F(LensLight, GlowWithoutItsColumnTableFailsUntouched)
     }
     EXPECT_EQ(out.pixels, ImageRGB16(24, 16, 3, 0xA5A5).pixels);
 }
+
+} // namespace LensLight_test

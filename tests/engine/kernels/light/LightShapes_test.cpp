@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace LightShapes_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -221,3 +223,5 @@ TEST_F(LightShapes, OnePixelAndTwoPixelImagesRun)
     }
 }
 } // namespace
+
+} // namespace LightShapes_test

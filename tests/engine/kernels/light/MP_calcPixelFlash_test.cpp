@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace MP_calcPixelFlash_test
+{
 namespace
 {
 using lightreference::Lcg;
@@ -251,3 +253,5 @@ TEST_F(Flash, WithoutTheLightBufferNothingIsWrittenAndTheProgressEnds)
     EXPECT_TRUE(out.pixels == untouched.pixels);
     EXPECT_EQ(MP_UI_GetProgress(), 1.0f);
 }
+
+} // namespace MP_calcPixelFlash_test

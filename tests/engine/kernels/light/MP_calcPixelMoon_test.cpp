@@ -20,6 +20,8 @@
 #include <memory>
 #include <vector>
 
+namespace MP_calcPixelMoon_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -262,3 +264,5 @@ TEST_F(Moon, WithoutItsTextureNothingIsWritten)
     run(*defaults(), source, MP_OUTOFMEMORY);
     installTexture();
 }
+
+} // namespace MP_calcPixelMoon_test

@@ -20,6 +20,8 @@
 #include <memory>
 #include <vector>
 
+namespace MP_calcPixelStars_test
+{
 namespace
 {
 using lightreference::Lcg;
@@ -224,3 +226,5 @@ TEST_F(Stars, HalfOpacityMixesTheSkyWithTheSource)
         ASSERT_NEAR(half.pixels[i], (source.pixels[i] + plain.pixels[i]) / 2.0, 1.5) << "value " << i;
     EXPECT_TRUE(testsupport::SameAtThreadCounts([&] { return testsupport::BytesOf(run(*p, source).pixels); }));
 }
+
+} // namespace MP_calcPixelStars_test

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace SkyLights_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -161,3 +163,5 @@ TEST_F(SkyLights, PolarLightNeverDrawsOnTheEdgeColumns)
     }
 }
 } // namespace
+
+} // namespace SkyLights_test

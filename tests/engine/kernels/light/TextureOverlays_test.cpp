@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+namespace TextureOverlays_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -403,3 +405,5 @@ TEST_F(TextureOverlays, EmptySlotFailsWithTheDestinationUntouched)
     }
 }
 } // namespace
+
+} // namespace TextureOverlays_test

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace WaterAndFog_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -165,3 +167,5 @@ TEST_F(WaterAndFog, FogWithoutItsTextureFailsAndWritesNothing)
     EXPECT_EQ(out.pixels, ImageRGB16(kW, kH, 3, 0x1234).pixels);
 }
 } // namespace
+
+} // namespace WaterAndFog_test

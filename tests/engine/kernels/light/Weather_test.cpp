@@ -18,6 +18,8 @@
 #include <memory>
 #include <vector>
 
+namespace Weather_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -229,3 +231,5 @@ TEST_F(Weather, SnowNeedsAnAtlasLargeEnoughForEveryCell)
     EXPECT_EQ(bare.pixels, src.pixels);
 }
 } // namespace
+
+} // namespace Weather_test

@@ -15,6 +15,8 @@
 #include <iterator>
 #include <memory>
 
+namespace Yeartime_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -105,3 +107,5 @@ TEST_F(Yeartime, BlendedAtOpacityZeroKeepsTheSource)
     EXPECT_TRUE(testsupport::ImagesNear(source, out, 1));
     EXPECT_NE(run(*record(0.3f), source).pixels, source.pixels);
 }
+
+} // namespace Yeartime_test

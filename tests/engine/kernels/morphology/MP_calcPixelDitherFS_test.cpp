@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+namespace MP_calcPixelDitherFS_test
+{
 using namespace morphtest;
 
 namespace
@@ -137,3 +139,5 @@ TEST_F(MorphologyTest, DitherIgnoresWhatASeparateDestinationHeld)
     EXPECT_TRUE(Apply(MP_calcPixelDitherFS, source, *params, 0).pixels == inPlace.pixels);
     EXPECT_TRUE(Apply(MP_calcPixelDitherFS, source, *params, 54321).pixels == inPlace.pixels);
 }
+
+} // namespace MP_calcPixelDitherFS_test

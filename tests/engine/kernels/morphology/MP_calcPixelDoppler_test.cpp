@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+namespace MP_calcPixelDoppler_test
+{
 using namespace morphtest;
 
 namespace
@@ -127,3 +129,5 @@ TEST_F(MorphologyTest, DopplerKeepsFlatAreasAndAZeroMask)
     const ImageRGB16 noise = testsupport::MakeNoiseRGB16(20, 14, 3);
     EXPECT_TRUE(testsupport::ImagesNear(noise, Apply(MP_calcPixelDoppler, noise, *DopplerRecord(0.5f, 0.3f, 0.0f)), 1));
 }
+
+} // namespace MP_calcPixelDoppler_test

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <vector>
 
+namespace MP_calcPixelErode_test
+{
 using namespace morphtest;
 
 namespace
@@ -195,3 +197,5 @@ TEST_F(MorphologyTest, OpacityZeroKeepsTheSourceAndTheLastReportEndsTheKernel)
     ASSERT_EQ(values.size(), 3u); // one report per pass
     EXPECT_FLOAT_EQ(values.back(), 0.7f);
 }
+
+} // namespace MP_calcPixelErode_test

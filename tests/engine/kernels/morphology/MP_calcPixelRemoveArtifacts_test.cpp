@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace MP_calcPixelRemoveArtifacts_test
+{
 using namespace morphtest;
 
 namespace
@@ -121,3 +123,5 @@ TEST_F(MorphologyTest, RemoveArtifactsIgnoresWhatASeparateDestinationHeld)
     EXPECT_TRUE(Apply(MP_calcPixelRemoveArtifacts, source, *params, 54321).pixels == inPlace.pixels);
     EXPECT_FALSE(inPlace.pixels == source.pixels);
 }
+
+} // namespace MP_calcPixelRemoveArtifacts_test

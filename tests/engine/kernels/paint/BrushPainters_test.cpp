@@ -19,6 +19,8 @@
 #include <cstring>
 #include <memory>
 
+namespace BrushPainters_test
+{
 namespace
 {
 
@@ -217,3 +219,5 @@ TEST_F(BrushPainters, AnEmptyOrEightBitSlotIsRefused)
 }
 
 } // namespace
+
+} // namespace BrushPainters_test

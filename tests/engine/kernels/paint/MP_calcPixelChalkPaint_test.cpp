@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+namespace MP_calcPixelChalkPaint_test
+{
 namespace
 {
 using testsupport::ImageGrey16;
@@ -351,3 +353,5 @@ TEST_F(ChalkPaint, MissingOrWrongTextureAndFailedSmoothingLeaveTheDestinationUnt
 }
 
 } // namespace
+
+} // namespace MP_calcPixelChalkPaint_test

@@ -21,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+namespace MP_calcPixelHatching_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -242,3 +244,5 @@ TEST_F(Hatching, BlendInPlaceWithoutMemoryDrawsNothing)
 }
 
 } // namespace
+
+} // namespace MP_calcPixelHatching_test

@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+namespace MP_calcPixelLightPaint_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -198,3 +200,5 @@ TEST_F(LightPaint, UniformBordersStayDark)
             ASSERT_EQ(out.at(x, y, 0), 0) << x << "," << y;
     EXPECT_GT(out.at(89, 80, 0), 10000); // the square's edge glows
 }
+
+} // namespace MP_calcPixelLightPaint_test

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace NeighbourhoodDrawing_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -362,3 +364,5 @@ TEST_F(NeighbourhoodDrawing, ComicMatchesTheReference)
         EXPECT_GT(out.at(0, 0, 1), 0) << "the black pixel takes its lifted neighbourhood colour";
     }
 }
+
+} // namespace NeighbourhoodDrawing_test

@@ -21,6 +21,8 @@
 #include <random>
 #include <vector>
 
+namespace RegionPainters_test
+{
 namespace
 {
 
@@ -352,3 +354,5 @@ TEST_F(RegionPainters, OelbildEmbossesItsRegionMeans)
 }
 
 } // namespace
+
+} // namespace RegionPainters_test

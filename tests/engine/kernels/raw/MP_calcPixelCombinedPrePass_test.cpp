@@ -15,6 +15,8 @@
 #include <cmath>
 #include <memory>
 
+namespace MP_calcPixelCombinedPrePass_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -250,3 +252,5 @@ TEST_F(CombinedPrePass, WithoutTheScratchBufferFailsAndLeavesTheDestination)
     EXPECT_EQ(dst.pixels, std::vector<uint16_t>(dst.pixels.size(), 77));
 }
 } // namespace
+
+} // namespace MP_calcPixelCombinedPrePass_test

@@ -17,6 +17,8 @@
 #include <cmath>
 #include <memory>
 
+namespace MP_calcPixelRAWGeometry_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -251,3 +253,5 @@ TEST_F(RAWGeometry, ManyThreadsStartAtMost64BandsPerChunk)
     EXPECT_EQ(jobs.load(), 2 * 64);
 }
 } // namespace
+
+} // namespace MP_calcPixelRAWGeometry_test

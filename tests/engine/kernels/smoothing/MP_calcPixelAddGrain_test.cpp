@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace MP_calcPixelAddGrain_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -218,3 +220,5 @@ TEST_F(AddGrain, MissingScratchBufferIsAFailureWithTheDestinationUntouched)
     }
     EXPECT_TRUE(out.pixels == ImageRGB16(20, 10, 3, 0xA5A5).pixels);
 }
+
+} // namespace MP_calcPixelAddGrain_test

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <memory>
 
+namespace MP_calcPixelAnalogGrain_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -182,3 +184,5 @@ TEST_F(AnalogGrain, OnlyAnRGB16TextureInAGrainSlotIsRead)
         }
     }
 }
+
+} // namespace MP_calcPixelAnalogGrain_test

@@ -6,6 +6,8 @@
 
 #include "tests/engine/kernels/denoise/DenoiseBilateralTest.h"
 
+namespace MP_calcPixelChannelSmooth_test
+{
 using namespace denoisewindow;
 
 namespace
@@ -115,3 +117,5 @@ TEST_F(ChannelSmoothTest, WindowWithoutSampleKeepsItsChannels)
         for (int c = 0; c < 3; ++c)
             EXPECT_EQ(out.at(x, 0, c), source.at(x, 0, c)) << "column " << x;
 }
+
+} // namespace MP_calcPixelChannelSmooth_test

@@ -7,6 +7,8 @@
 
 #include "tests/engine/kernels/denoise/DenoiseBilateralTest.h"
 
+namespace MP_calcPixelChromaticAberration_test
+{
 using namespace denoisewindow;
 
 namespace
@@ -147,3 +149,5 @@ TEST_F(ChromaticAberrationTest, SharpnessZeroLeavesTheImage)
     EXPECT_TRUE(testsupport::ImagesNear(
         source, RunKernel(kAberration, *AberrationRecord(0.4f, 0.0f, 99.999f), source), 1));
 }
+
+} // namespace MP_calcPixelChromaticAberration_test

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+namespace MP_calcPixelFractalGrain_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -164,3 +166,5 @@ TEST_F(FractalGrain, ValueAndLightnessGrainKeepGreyGrey)
         }
     }
 }
+
+} // namespace MP_calcPixelFractalGrain_test

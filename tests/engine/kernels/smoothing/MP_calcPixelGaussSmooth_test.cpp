@@ -18,6 +18,8 @@
 #include <cstring>
 #include <memory>
 
+namespace MP_calcPixelGaussSmooth_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -171,3 +173,5 @@ TEST_F(GaussSmooth, SaturationVariantTakesBlurredHueAndMeanSaturationAtOwnLightn
             ASSERT_EQ(result.at(x, y, 0), result.at(x, y, 2)) << x << "," << y;
         }
 }
+
+} // namespace MP_calcPixelGaussSmooth_test

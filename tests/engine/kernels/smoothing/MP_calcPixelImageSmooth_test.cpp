@@ -8,6 +8,8 @@
 #include "engine/runtime/core/MP_Tables.h"
 #include "tests/engine/kernels/denoise/DenoiseBilateralTest.h"
 
+namespace MP_calcPixelImageSmooth_test
+{
 using namespace denoisewindow;
 
 namespace
@@ -144,3 +146,5 @@ TEST_F(ImageSmoothTest, WindowWithoutSampleKeepsItsPixel)
         for (int c = 0; c < 3; ++c)
             EXPECT_EQ(out.at(x, 0, c), source.at(x, 0, c)) << "column " << x;
 }
+
+} // namespace MP_calcPixelImageSmooth_test

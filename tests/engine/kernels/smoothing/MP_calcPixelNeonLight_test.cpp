@@ -18,6 +18,8 @@
 #include <cstring>
 #include <memory>
 
+namespace MP_calcPixelNeonLight_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -139,3 +141,5 @@ TEST_F(NeonLight, MissingScratchBufferIsAFailureWithTheDestinationUntouched)
     }
     EXPECT_TRUE(out.pixels == ImageRGB16(20, 10, 3, 0xA5A5).pixels);
 }
+
+} // namespace MP_calcPixelNeonLight_test

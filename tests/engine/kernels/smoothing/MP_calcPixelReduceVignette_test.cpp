@@ -22,6 +22,8 @@
 #include <cstring>
 #include <memory>
 
+namespace MP_calcPixelReduceVignette_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -179,3 +181,5 @@ TEST_F(ReduceVignette, FailedAllocationLeavesTheDestinationAndStillReportsTheEnd
     ASSERT_EQ(sink.progressValues().size(), 1u);
     EXPECT_FLOAT_EQ(sink.progressValues().back(), 0.75f) << "offset + scale";
 }
+
+} // namespace MP_calcPixelReduceVignette_test

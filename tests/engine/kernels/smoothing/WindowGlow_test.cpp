@@ -20,6 +20,8 @@
 #include <cmath>
 #include <vector>
 
+namespace WindowGlow_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -281,3 +283,5 @@ TEST_F(WindowGlowTest, AuraIterInPlaceEqualsTheDriverOnSeparateImages)
                                         temp.data()),
               MP_OUTOFMEMORY);
 }
+
+} // namespace WindowGlow_test

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <vector>
 
+namespace StructureFrame_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -182,3 +184,5 @@ TEST_F(StructureFrame, PlainLightLayerRowsFollowTheCompositeFormula)
     EXPECT_EQ(target[2], 10000);
 }
 } // namespace
+
+} // namespace StructureFrame_test

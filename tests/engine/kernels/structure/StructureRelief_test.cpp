@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace StructureRelief_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -381,3 +383,5 @@ TEST_F(StructureRelief, StoneFailsCleanlyWhereverMemoryRunsOut)
 }
 
 } // namespace
+
+} // namespace StructureRelief_test

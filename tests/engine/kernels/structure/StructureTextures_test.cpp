@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace StructureTextures_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -365,3 +367,5 @@ TEST_F(StructureTextures, VignetteScalesByTheTexture)
     }
 }
 } // namespace
+
+} // namespace StructureTextures_test

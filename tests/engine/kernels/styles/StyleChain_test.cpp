@@ -18,6 +18,8 @@
 #include <memory>
 #include <vector>
 
+namespace StyleChain_test
+{
 namespace
 {
 
@@ -284,3 +286,5 @@ TEST_F(StyleChain, FailingStepEndsTheChainWithTheDestinationUntouched)
 }
 
 } // namespace
+
+} // namespace StyleChain_test

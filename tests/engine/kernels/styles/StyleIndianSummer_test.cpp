@@ -23,6 +23,8 @@
 #include <memory>
 #include <vector>
 
+namespace StyleIndianSummer_test
+{
 namespace
 {
 
@@ -219,3 +221,5 @@ TEST_F(StyleIndianSummer, HueRoundingToAFullTurnKeepsTheSourceColour)
 }
 
 } // namespace
+
+} // namespace StyleIndianSummer_test

@@ -20,6 +20,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace StyleLooks_test
+{
 namespace
 {
 
@@ -294,3 +296,5 @@ TEST(StyleHighKey, BleachStepRunsAtStrengthZero)
 }
 
 } // namespace
+
+} // namespace StyleLooks_test

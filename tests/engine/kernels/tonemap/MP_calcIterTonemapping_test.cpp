@@ -19,6 +19,8 @@
 #include <cstring>
 #include <vector>
 
+namespace MP_calcIterTonemapping_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -217,3 +219,5 @@ TEST_F(IterTonemapping, RefusedBuffersFailWithDestinationAndSliceUnchanged)
     }
 }
 } // namespace
+
+} // namespace MP_calcIterTonemapping_test

@@ -22,6 +22,8 @@
 #include <cstring>
 #include <vector>
 
+namespace MP_calcPixelRetinex_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -352,3 +354,5 @@ TEST_F(Retinex, ScaleCoresArePinnedOnNoise)
         EXPECT_EQ(Fnv1a(result.pixels), c.checksum) << (c.luminance ? "luminance, " : "channels, ") << c.scales;
     }
 }
+
+} // namespace MP_calcPixelRetinex_test

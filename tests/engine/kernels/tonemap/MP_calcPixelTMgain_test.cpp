@@ -26,6 +26,8 @@
 #include <memory>
 #include <vector>
 
+namespace MP_calcPixelTMgain_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -433,3 +435,5 @@ TEST_F(TonemapGain, IterPassKeepsTheEdgeProtectionTableWhileItIsOff)
     EXPECT_EQ(MP_TMCurveLut[100], -7.0f) << "the cache no longer holds the last pair";
     MP_calcTMCurveTable(0.7f, 0.5f); // leave a sound table behind
 }
+
+} // namespace MP_calcPixelTMgain_test

@@ -25,6 +25,8 @@
 #include <memory>
 #include <vector>
 
+namespace MP_calcPixelTMmean_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -305,3 +307,5 @@ TEST_F(TonemapMean, FailedWorkMemoryLeavesTheDestination)
         EXPECT_EQ(out.pixels, std::vector<uint16_t>(out.pixels.size(), 4321)) << Name(kind);
     }
 }
+
+} // namespace MP_calcPixelTMmean_test

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+namespace TonemapFrame_test
+{
 namespace
 {
 std::unique_ptr<MP_Params> Record(float radius, int loopstep, float multiplier)
@@ -144,3 +146,5 @@ TEST_F(TonemapProgress, EveryPassReportsItsEnd)
     EXPECT_EQ(recorder.messages[0].second, 0.5f * 0.5f + 0.25f);
     EXPECT_EQ(recorder.messages[1].second, 0.5f + 0.25f);
 }
+
+} // namespace TonemapFrame_test

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+namespace CPostProcessing_test
+{
 namespace
 {
 
@@ -153,3 +155,5 @@ TEST(CPostProcessing, OnlyTheGuiThreadSetsTheCurrentSeries)
 }
 
 } // namespace
+
+} // namespace CPostProcessing_test

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace ColorModuleStage_test
+{
 namespace
 {
 constexpr int kWidth = 6;
@@ -91,3 +93,5 @@ TEST_F(ColorModuleStage, PreviewOrSwitchedOffLeavesThePicture)
         EXPECT_EQ(Run(c.preview), redAndGrey()) << c.why;
     }
 }
+
+} // namespace ColorModuleStage_test

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace FilmType_test
+{
 namespace
 {
 
@@ -181,3 +183,5 @@ TEST_F(FilmType, PositiveDetailSharpens)
 }
 
 } // namespace
+
+} // namespace FilmType_test

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace Grain_test
+{
 namespace
 {
 
@@ -115,3 +117,5 @@ TEST_F(Grain, QualityOutsideTheCombosRangeIsClamped)
 }
 
 } // namespace
+
+} // namespace Grain_test

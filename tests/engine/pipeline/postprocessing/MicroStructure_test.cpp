@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace MicroStructure_test
+{
 namespace
 {
 
@@ -67,3 +69,5 @@ TEST_F(MicroStructure, OnlyTheLowEightBitsCountAndPreviewsRunNothing)
 }
 
 } // namespace
+
+} // namespace MicroStructure_test

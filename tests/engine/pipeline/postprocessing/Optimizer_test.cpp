@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace Optimizer_test
+{
 namespace
 {
 
@@ -301,3 +303,5 @@ TEST_F(Optimizer, TypeStylesShapeGammaContrastAndColour)
 }
 
 } // namespace
+
+} // namespace Optimizer_test

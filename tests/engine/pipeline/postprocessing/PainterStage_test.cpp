@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace PainterStage_test
+{
 namespace
 {
 constexpr int kWidth = 8;
@@ -64,3 +66,5 @@ TEST(PainterStage, FullSizeRunAppliesThePaintedEffect)
     MP_SetMaskEngineEntries({});
     FreePostProcessingImages();
 }
+
+} // namespace PainterStage_test

@@ -10,6 +10,8 @@
 
 #include <cstring>
 
+namespace PostProcessingImage_test
+{
 namespace
 {
 
@@ -90,3 +92,5 @@ TEST_F(PostProcessingImageSlots, FailuresLeaveNoHalfFilledSlot)
 }
 
 } // namespace
+
+} // namespace PostProcessingImage_test

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+namespace PostProcessingStages_test
+{
 namespace
 {
 
@@ -148,3 +150,5 @@ TEST_F(Protection, NoMaskWithoutSeriesOrKindAndStaleBuffersAreIgnored)
 }
 
 } // namespace
+
+} // namespace PostProcessingStages_test

@@ -16,6 +16,8 @@
 
 #include <sys/stat.h>
 
+namespace PresetFile_test
+{
 namespace
 {
 
@@ -460,3 +462,5 @@ TEST_F(PresetFile, AppendingKeepsTheHeaderAndAddsTheOperators)
 }
 
 } // namespace
+
+} // namespace PresetFile_test

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace Process_test
+{
 namespace
 {
 
@@ -575,3 +577,5 @@ TEST_F(Process, AbortFlagStopsAfterTheFinishedStep)
     EXPECT_FALSE(again.requests.bAborted);
     EXPECT_FALSE(record.m_bRecalc);
 }
+
+} // namespace Process_test

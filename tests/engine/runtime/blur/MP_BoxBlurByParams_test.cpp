@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+namespace MP_BoxBlurByParams_test
+{
 namespace
 {
 
@@ -149,3 +151,5 @@ TEST(BoxBlurByParams, ExposuresBlurOnSeveralThreadsAtOnce)
 }
 
 } // namespace
+
+} // namespace MP_BoxBlurByParams_test

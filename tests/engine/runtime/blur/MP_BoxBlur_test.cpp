@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+namespace MP_BoxBlur_test
+{
 using testsupport::BytesOf;
 
 namespace
@@ -568,3 +570,5 @@ TEST(BoxBlur, FailedAllocationLeavesTheDestination)
     EXPECT_EQ(dst, std::vector<uint16_t>(w * h * 3, kSentinel));
     EXPECT_EQ(fdst, std::vector<float>(w * h * 3, 3.0f));
 }
+
+} // namespace MP_BoxBlur_test

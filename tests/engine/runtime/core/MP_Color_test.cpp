@@ -12,6 +12,8 @@
 #include <climits>
 #include <cmath>
 
+namespace MP_Color_test
+{
 TEST(ColorConversion, HsvOfPrimariesAndBlack)
 {
     struct Case { float r, g, b; float h, s, v; };
@@ -175,3 +177,5 @@ TEST(ScalarMaths, TruncationToIntIsDefinedForEveryValue)
         EXPECT_EQ(MP_TruncToInt((float)c.value), c.expected) << "float " << c.value;
     }
 }
+
+} // namespace MP_Color_test

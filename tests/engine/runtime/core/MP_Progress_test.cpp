@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace MP_Progress_test
+{
 TEST(Progress, UpdateMovesEngineProgressAndMessagesOnlyRealSteps)
 {
     testsupport::ProgressRecorder sink;
@@ -52,3 +54,5 @@ TEST(Progress, KernelReportsUseTheMapping)
     EXPECT_EQ(sink.m_messages[0].step, 12);
     EXPECT_EQ(sink.m_messages[0].progress, 0.7f);
 }
+
+} // namespace MP_Progress_test

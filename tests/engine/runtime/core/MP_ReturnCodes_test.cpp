@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MP_ReturnCodes_test
+{
 TEST(ReturnCodes, EveryNamedCodeLogsItsNameAndOthersAreUnknown)
 {
     struct Case
@@ -35,3 +37,5 @@ TEST(ReturnCodes, EveryNamedCodeLogsItsNameAndOthersAreUnknown)
     for (int unknown : {1, -11, -98, -101, 12345})
         EXPECT_STREQ(MP_ReturnCodeName(unknown), "___UNKNOWN___") << unknown;
 }
+
+} // namespace MP_ReturnCodes_test

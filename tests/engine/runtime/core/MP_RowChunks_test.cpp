@@ -7,6 +7,8 @@
 #include <atomic>
 #include <vector>
 
+namespace MP_RowChunks_test
+{
 namespace
 {
 struct HitBlock : KernelJobBlock
@@ -109,3 +111,5 @@ TEST(RowChunks, ABandJobMayRunChunksOfItsOwn)
     for (int y = 3; y < 3 + 4 * 50; ++y)
         ASSERT_EQ(hits[y].load(), 1) << "row " << y;
 }
+
+} // namespace MP_RowChunks_test

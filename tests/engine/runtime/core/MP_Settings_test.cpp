@@ -15,6 +15,8 @@
 #include <functional>
 #include <string>
 
+namespace MP_Settings_test
+{
 namespace
 {
 // Every test starts from the values before engine start and leaves the
@@ -285,3 +287,5 @@ TEST_F(Settings, AlignQualityPresets)
     EXPECT_NE(log.find("MP_align_zoom_steps            : 30\r\n"), std::string::npos) << log;
     EXPECT_NE(log.find("MP_align_rotate_singleskip     : 1\r\n----"), std::string::npos) << log;
 }
+
+} // namespace MP_Settings_test

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+namespace MP_Tasks_test
+{
 namespace
 {
 struct CountBlock : KernelJobBlock
@@ -203,3 +205,5 @@ TEST(TaskGroupsDeathTest, TwoWorkersOnOneAlignmentGroupStopTheProgram)
         "two alignment workers run on task group 9");
 }
 #endif
+
+} // namespace MP_Tasks_test

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <set>
 
+namespace MP_WorkMemory_test
+{
 namespace
 {
 constexpr size_t kMB = size_t(1) << 20;
@@ -89,9 +91,9 @@ TEST_F(WorkMemory, ConcurrentHoldersNeverShareABlock)
     {
         MP_WorkBlock *blocks = nullptr;
         bool *intact = nullptr;
-    } slots;
-    slots.blocks = blocks;
-    slots.intact = intact;
+    } bandSlots;
+    bandSlots.blocks = blocks;
+    bandSlots.intact = intact;
 
     const MP_JobWorker take = [](MP_Job job) {
         const Slots &s = job.blockAs<Slots>();
@@ -114,7 +116,7 @@ TEST_F(WorkMemory, ConcurrentHoldersNeverShareABlock)
         }
     };
     MP_Job job;
-    job.block = &slots;
+    job.block = &bandSlots;
     for (int round = 0; round < 20; ++round) {
         MP_RunBands(take, job, kBands, kBands);
         std::set<void *> distinct;
@@ -129,3 +131,5 @@ TEST_F(WorkMemory, ConcurrentHoldersNeverShareABlock)
 }
 
 } // namespace
+
+} // namespace MP_WorkMemory_test

@@ -5,6 +5,8 @@
 
 #include <new>
 
+namespace NothrowAllocations_test
+{
 TEST(NothrowAllocations, FailAfterTheAllowedCountAndCountEveryRequest)
 {
     testalloc::ResetNothrowArrayCount();
@@ -21,3 +23,5 @@ TEST(NothrowAllocations, FailAfterTheAllowedCountAndCountEveryRequest)
     delete[] after;
     EXPECT_EQ(testalloc::NothrowArrayAllocations(), 3);
 }
+
+} // namespace NothrowAllocations_test

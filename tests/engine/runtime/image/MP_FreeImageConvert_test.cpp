@@ -16,6 +16,8 @@
 #include <string>
 #include <utility>
 
+namespace MP_FreeImageConvert_test
+{
 using namespace testsupport;
 
 namespace
@@ -199,3 +201,5 @@ TEST_F(FreeImageConvert, FillsFromRGB16InRowSlices)
     EXPECT_EQ(MP_MT_RGB16toFreeImageBitmap(29, 17, sixteen.get(), engine.data(), 0, 17), MP_WRONGFORMAT);
     EXPECT_EQ(MP_MT_RGB16toFreeImageRGB16(29, 17, eight.get(), engine.data(), 0, 17), MP_WRONGFORMAT);
 }
+
+} // namespace MP_FreeImageConvert_test

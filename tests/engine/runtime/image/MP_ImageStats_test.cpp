@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace MP_ImageStats_test
+{
 using namespace testsupport;
 
 namespace
@@ -269,3 +271,5 @@ TEST(FitToMegapixels, ShrinksToTheBudgetAndSetsThePreviewScale)
     EXPECT_EQ(w, 0.0f);
     MP_UI_SetPreviewScale(savedScale);
 }
+
+} // namespace MP_ImageStats_test

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <vector>
 
+namespace MP_PolarWarp_test
+{
 using namespace testsupport;
 
 namespace
@@ -162,3 +164,5 @@ TEST(GradationCurve, ThroughTheControlPoints)
         EXPECT_FLOAT_EQ(three[2], 1.5f);
     }
 }
+
+} // namespace MP_PolarWarp_test

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace MP_Resize_test
+{
 using namespace testsupport;
 
 namespace
@@ -346,3 +348,5 @@ TEST(Resize, AreaAverageFollowsTheFormulaToTheBit)
         EXPECT_TRUE(ImagesNear(expected, banded, 0));
     }
 }
+
+} // namespace MP_Resize_test

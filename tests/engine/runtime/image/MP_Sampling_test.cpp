@@ -11,6 +11,8 @@
 #include <limits>
 #include <vector>
 
+namespace MP_Sampling_test
+{
 using testsupport::ImageRGB16;
 
 namespace
@@ -245,3 +247,5 @@ TEST(Sampling, ZoomRowsAgreeWithEachOtherAndClipOutside)
     MP_tex2D16intZoomRowIndexed(table.data(), 0.0f, w, 3, img.data(), indexed.data());
     EXPECT_EQ(indexed[3 * 5], img.at(0, 0, 0));
 }
+
+} // namespace MP_Sampling_test

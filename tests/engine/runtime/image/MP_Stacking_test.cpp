@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace MP_Stacking_test
+{
 using namespace testsupport;
 
 TEST(BlendRGB16, FixedPointOpacityRoundsTowardMinusInfinity)
@@ -106,3 +108,5 @@ TEST(CompareExposures, DetailMeasure)
     EXPECT_GT(MP_MT_CompareExposures(noise.data(), weights.data(), 30, 20), 0.0);
     MP_UI_SetThreadCount(savedThreads);
 }
+
+} // namespace MP_Stacking_test

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+namespace MP_GeometrySets_test
+{
 namespace
 {
 constexpr int kRow = 7;
@@ -286,3 +288,5 @@ TEST(GeometryBlend, MixesSourceAndEffectAndCopiesToResult)
     }
 }
 } // namespace
+
+} // namespace MP_GeometrySets_test

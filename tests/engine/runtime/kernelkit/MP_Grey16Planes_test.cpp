@@ -16,6 +16,8 @@
 #include <memory>
 #include <utility>
 
+namespace MP_Grey16Planes_test
+{
 namespace
 {
 using testsupport::ImageGrey16;
@@ -380,3 +382,5 @@ TEST_F(Grey16Masks, PreviewBlendsTheMaskIntoEveryChannel)
     }
 }
 } // namespace
+
+} // namespace MP_Grey16Planes_test

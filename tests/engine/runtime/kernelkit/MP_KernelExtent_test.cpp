@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+namespace MP_KernelExtent_test
+{
 namespace
 {
 std::unique_ptr<MP_Params> cleanRecord(float exponent)
@@ -141,3 +143,5 @@ TEST(HDKernelPasses, BudgetByKernelGroupAndQuality)
     auto p = cleanRecord(4.0f);
     EXPECT_EQ(MP_calcHDKernelPasses(nullptr, p.get()), 0);
 }
+
+} // namespace MP_KernelExtent_test

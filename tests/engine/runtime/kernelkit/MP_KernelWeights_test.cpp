@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace MP_KernelWeights_test
+{
 namespace
 {
 constexpr int C = MP_KERNEL_WEIGHT_RADIUS;
@@ -110,3 +112,5 @@ TEST_F(KernelWeights, BandedFillEqualsOneJobAtAnyBandCount)
         EXPECT_EQ(At(0, -38), -1.0f);
     }
 }
+
+} // namespace MP_KernelWeights_test

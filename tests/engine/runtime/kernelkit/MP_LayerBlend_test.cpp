@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace MP_LayerBlend_test
+{
 namespace
 {
 struct BlendCase
@@ -237,3 +239,5 @@ TEST(LayerBlend, LabelsOfOfferedMethods)
         }
     }
 }
+
+} // namespace MP_LayerBlend_test

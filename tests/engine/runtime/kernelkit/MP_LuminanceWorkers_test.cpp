@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace MP_LuminanceWorkers_test
+{
 namespace
 {
 using testsupport::ImageGrey16;
@@ -147,3 +149,5 @@ TEST_F(LuminanceWorkers, BlendLeavesPixelsOutsideTheGeometryUntouched)
     }
 }
 } // namespace
+
+} // namespace MP_LuminanceWorkers_test

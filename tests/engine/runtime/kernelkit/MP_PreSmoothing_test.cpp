@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace MP_PreSmoothing_test
+{
 namespace
 {
 using testsupport::ImageRGB16;
@@ -235,3 +237,5 @@ TEST_F(PreSmoothing, WorkBuffersAreReusedForSmallerImagesAndRetriedAfterFailure)
     EXPECT_EQ(code, MP_SUCCESS);
 }
 } // namespace
+
+} // namespace MP_PreSmoothing_test

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+namespace MP_Splines_test
+{
 namespace
 {
 struct Points
@@ -125,3 +127,5 @@ TEST(CubicSpline, StoredCoefficientsDescribeTheSameCurve)
     }
 }
 } // namespace
+
+} // namespace MP_Splines_test

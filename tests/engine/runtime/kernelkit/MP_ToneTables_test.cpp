@@ -10,6 +10,8 @@
 #include <cmath>
 #include <vector>
 
+namespace MP_ToneTables_test
+{
 namespace
 {
 const float kInv65535 = 1.0f / 65535.0f;
@@ -104,3 +106,5 @@ TEST(ToneTables, SameAtEveryThreadCount)
     }));
 }
 } // namespace
+
+} // namespace MP_ToneTables_test

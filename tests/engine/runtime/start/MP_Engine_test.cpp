@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace MP_Engine_test
+{
 namespace
 {
 uint64_t fnv1a(const void *data, size_t bytes)
@@ -319,3 +321,5 @@ TEST(SystemQueries, MemoryAndDiskSpaceInMegabytes)
     EXPECT_EQ(diskFree, -1.0);
     EXPECT_EQ(MP_GetDiskSpace(nullptr, &diskTotal, nullptr), 0.0);
 }
+
+} // namespace MP_Engine_test

@@ -21,6 +21,8 @@
 #include <functional>
 #include <vector>
 
+namespace MP_WorkMemoryCallers_test
+{
 namespace
 {
 // Starts every test with an empty cache and a budget that keeps what the
@@ -125,3 +127,5 @@ TEST_F(WorkMemoryCallers, NothingStaysBehindAfterExit)
     MP_UI_SetLuminancePerPixel(0);
 }
 } // namespace
+
+} // namespace MP_WorkMemoryCallers_test
