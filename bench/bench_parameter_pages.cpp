@@ -1,7 +1,8 @@
 // Reading the built-in operator definitions as the post-processing dock does
-// at start: with its parameter pages (the widgets of every control) against
-// the same walk with the pages stubbed (the records only), in one run, so the
-// share of the start that the pages take is visible.
+// at start (the pages' controls left to be built when first needed), the
+// same with every page built at once (what the start paid when all pages were
+// built with the dock), and the walk with the pages stubbed (the records
+// only), in one run, so the share of the start that the pages take is visible.
 #include "bench/BenchWidgetsMain.h"
 #include "gui/toolkit/PositionPickerSeam.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
@@ -53,7 +54,7 @@ void ClearDefinitions(HDRPostProcessingDockWidget &dock)
     }
 }
 
-void BM_DefinitionsWithPages(benchmark::State &state)
+void DefinitionsWithPages(benchmark::State &state, bool buildEveryPage)
 {
     const QDomDocument document = BuiltInDefinitions();
     SetPositionPickerMaker(&MakeHDRPositionPicker);
@@ -67,11 +68,24 @@ void BM_DefinitionsWithPages(benchmark::State &state)
         ClearDefinitions(*dock);
         state.ResumeTiming();
         dock->AddEffectsToStackedWidget(document);
+        if (buildEveryPage)
+            for (const SPPOperatorWidgets &page : dock->m_vecOperatorWidgets)
+                benchmark::DoNotOptimize(&page);
     }
     state.counters["pages"] = static_cast<double>(dock->m_pEffectsStackedWidget->count());
     dock.reset();
     std::cout.rdbuf(report);
     std::cout.clear();
+}
+
+void BM_DefinitionsWithPages(benchmark::State &state)
+{
+    DefinitionsWithPages(state, false);
+}
+
+void BM_DefinitionsWithEveryPageBuilt(benchmark::State &state)
+{
+    DefinitionsWithPages(state, true);
 }
 
 void BM_DefinitionsPagesStubbed(benchmark::State &state)
@@ -88,6 +102,7 @@ void BM_DefinitionsPagesStubbed(benchmark::State &state)
 }
 
 BENCHMARK(BM_DefinitionsWithPages)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefinitionsWithEveryPageBuilt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefinitionsPagesStubbed)->Unit(benchmark::kMillisecond);
 } // namespace
 

@@ -414,6 +414,29 @@ public:
     // Marks set `id` required and loads its file as 1024 x 1024 8-bit RGB;
     // ids outside the sets are ignored.
     void LoadTextureSetFile(int id);
+    // One step of a texture load: marks the slots markFirst..markLast
+    // required (a step without a name), or loads the file `name` into `slot`
+    // as LoadTextureFile does.
+    struct STextureLoadStep
+    {
+        QString name;
+        int slot = -1;
+        int width = 0;
+        int height = 0;
+        int kind = 0;
+        bool toRGB8 = false;
+        int markFirst = -1;
+        int markLast = -1;
+    };
+    // Runs the steps with the slots ending up as running them one by one
+    // would leave them, a later step for the same slot winning. The files of
+    // the steps whose slot will be required at their turn are read on the pool
+    // threads ahead; this thread only marks slots and puts the finished
+    // pictures into their slots in step order, reporting progress step 1
+    // after each and keeping the event loop turning meanwhile.
+    void LoadTextureSteps(const std::vector<STextureLoadStep> &steps);
+    // The steps of LoadTextureSetFile for every set, in ascending order.
+    static void AppendTextureSetSteps(std::vector<STextureLoadStep> &steps);
     // Loads the system texture list (generators/systemtextures) into the
     // slots that are marked required, with the fixed slots the kernels read
     // themselves; the cd0, cd2 and an groups only when an active add-on asks

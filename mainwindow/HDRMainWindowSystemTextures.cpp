@@ -12,15 +12,20 @@
 #include <QCoreApplication>
 
 #include <iostream>
+#include <vector>
 
 namespace
 {
 constexpr int kTextureLoadStep = 1;
 
-void MarkRequired(int first, int last)
+using SStep = HDRMainWindow::STextureLoadStep;
+
+void MarkRequired(std::vector<SStep> &steps, int first, int last)
 {
-    for (int slot = first; slot <= last; ++slot)
-        MP_UI_SetTextureRequired(slot, 1);
+    SStep mark;
+    mark.markFirst = first;
+    mark.markLast = last;
+    steps.push_back(mark);
 }
 } // namespace
 
@@ -43,16 +48,25 @@ void HDRMainWindow::LoadSystemTextures()
             cd2 = cd2 || addon.bTexturesCd2;
             an = an || addon.bTexturesAn;
         }
-    auto loadGroup = [this](ETextureGroup group) {
+    std::vector<SStep> steps;
+    auto loadGroup = [&steps](ETextureGroup group) {
         for (const SSystemTextureRow &row : SystemTextureList())
             if (row.group == group)
-                LoadTextureFile(QString::fromStdString(row.name), row.slot, row.width, row.height, 6, row.kind,
-                                row.rgb8);
+            {
+                SStep load;
+                load.name = QString::fromStdString(row.name);
+                load.slot = row.slot;
+                load.width = row.width;
+                load.height = row.height;
+                load.kind = row.kind;
+                load.toRGB8 = row.rgb8;
+                steps.push_back(load);
+            }
     };
     // 5. - 10. The fixed slots are marked just before the group that holds
     // them, so each group's progress counts only what is due by then.
-    MarkRequired(2, 3);
-    MarkRequired(40, 45);
+    MarkRequired(steps, 2, 3);
+    MarkRequired(steps, 40, 45);
     loadGroup(ETextureGroup::Base);
     if (cd0)
         loadGroup(ETextureGroup::Cd0);
@@ -60,16 +74,16 @@ void HDRMainWindow::LoadSystemTextures()
         loadGroup(ETextureGroup::Cd2);
     if (an)
         loadGroup(ETextureGroup::An);
-    MarkRequired(32, 32);
-    MarkRequired(1, 1);
+    MarkRequired(steps, 32, 32);
+    MarkRequired(steps, 1, 1);
     loadGroup(ETextureGroup::NatLi);
-    MarkRequired(900, 917);
+    MarkRequired(steps, 900, 917);
     loadGroup(ETextureGroup::Grain);
-    MarkRequired(1000, 1055);
+    MarkRequired(steps, 1000, 1055);
     loadGroup(ETextureGroup::Structure);
     // 11.
-    for (int i = 0; i < kTextureSetCount; ++i)
-        LoadTextureSetFile(kFirstTextureSet + i);
+    AppendTextureSetSteps(steps);
+    LoadTextureSteps(steps);
     // 12.
     if (MP_UI_GetDebugLevel() != 0)
         std::cout << (long long)MP_TimerElapsedMs(start) << " ms - LoadAllTextures - Texture Memory: "
@@ -89,6 +103,7 @@ void HDRMainWindow::ReloadTextureSets()
 {
     for (int i = 0; i < kTextureSetCount; ++i)
         MP_UI_FreeTexture(kFirstTextureSet + i);
-    for (int i = 0; i < kTextureSetCount; ++i)
-        LoadTextureSetFile(kFirstTextureSet + i);
+    std::vector<STextureLoadStep> steps;
+    AppendTextureSetSteps(steps);
+    LoadTextureSteps(steps);
 }

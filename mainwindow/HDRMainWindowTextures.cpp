@@ -21,10 +21,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QThreadPool>
 #include <QtEndian>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <new>
+#include <set>
 #include <vector>
 
 namespace
@@ -143,6 +150,163 @@ bool WriteDatabaseFile(const QString &path, const QString &settingsFolder)
     }
     return file.commit();
 }
+
+// A texture read into the buffer its slot takes over: 3 bytes per pixel for
+// an 8-bit row, else the row's own. No data when the buffer could not be had.
+struct STexturePicture
+{
+    std::unique_ptr<uint8_t[]> data;
+    int bytesPerPixel = 0;
+};
+
+// Reads texture `name` as its slot keeps it. It touches no engine state and
+// reports nothing, so the pool threads read several files at once.
+STexturePicture ReadTexturePicture(const QString &settingsFolder, const QString &name, int width, int height,
+                                   int bytesPerPixel, bool toRGB8)
+{
+    STexturePicture picture;
+    if (width <= 0 || height <= 0 || bytesPerPixel <= 0)
+        return picture;
+    bool raw = false;
+    const QString path = FindTextureFile(settingsFolder, name, raw);
+    const size_t samples = (size_t)width * (size_t)height * 3;
+    // Without a file an 8-bit slot is a cleared 8-bit buffer at once: the
+    // 16-bit detour would only clear and convert twice the memory (most of
+    // the 64 set slots take this path at every start).
+    if (path.isEmpty() && toRGB8 && bytesPerPixel == 6)
+    {
+        picture.data.reset(new (std::nothrow) uint8_t[samples]());
+        picture.bytesPerPixel = 3;
+        return picture;
+    }
+    // What no file covers stays zero rather than old heap contents.
+    const size_t bytes = (size_t)width * (size_t)height * (size_t)bytesPerPixel;
+    picture.data.reset(new (std::nothrow) uint8_t[bytes]());
+    if (!picture.data)
+        return picture;
+    picture.bytesPerPixel = bytesPerPixel;
+    // Images arrive as RGB16, so only 6-byte slots take them.
+    if (!path.isEmpty() && raw)
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            file.read(reinterpret_cast<char *>(picture.data.get()), (qint64)bytes);
+    }
+    else if (!path.isEmpty() && bytesPerPixel == 6)
+        LoadImagePixelsOnThisThread(path, width, height, reinterpret_cast<uint16_t *>(picture.data.get()));
+    // The high bytes; without the 8-bit buffer the slot keeps its 16-bit one.
+    if (toRGB8 && bytesPerPixel == 6)
+        if (uint8_t *rgb8 = new (std::nothrow) uint8_t[samples])
+        {
+            const uint16_t *rgb16 = reinterpret_cast<const uint16_t *>(picture.data.get());
+            for (size_t i = 0; i < samples; ++i)
+                rgb8[i] = (uint8_t)(rgb16[i] >> 8);
+            picture.data.reset(rgb8);
+            picture.bytesPerPixel = 3;
+        }
+    return picture;
+}
+
+// The slot gives up what it held and takes the picture; without data it
+// stays empty, as after a failed allocation.
+void PutIntoSlot(int slot, int width, int height, int kind, STexturePicture picture)
+{
+    MP_UI_FreeTexture(slot);
+    if (!picture.data || slot < 0 || slot >= MP_TEXTURE_SLOTS)
+        return;
+    MP_UI_SetTexture(slot, width, height, picture.data.release(), picture.bytesPerPixel);
+    MP_TextureSlots[slot].kind = kind;
+}
+
+// The texture files of one load, read on the pool threads (the threads the
+// engine's bands run on) while the GUI thread fills the slots in order.
+// Reads queue behind band jobs, so an engine operation started by an event
+// meanwhile keeps its threads; a read no thread has taken yet is run by the
+// thread that waits for it.
+class CTextureReads
+{
+public:
+    explicit CTextureReads(size_t count) : m_Tasks(count) {}
+    ~CTextureReads()
+    {
+        for (size_t i = 0; i < m_Tasks.size(); ++i)
+            if (m_Tasks[i])
+                (void)Take(i);
+    }
+    CTextureReads(const CTextureReads &) = delete;
+    CTextureReads &operator=(const CTextureReads &) = delete;
+
+    void Start(size_t index, const QString &settingsFolder, const QString &name, int width, int height,
+               bool toRGB8)
+    {
+        m_Tasks[index] = std::make_unique<CTask>(*this, settingsFolder, name, width, height, toRGB8);
+        QThreadPool::globalInstance()->start(m_Tasks[index].get(), kReadPriority);
+    }
+    bool Started(size_t index) const { return m_Tasks[index] != nullptr || m_Taken.count(index); }
+    // The picture of step `index` once it is read; events keep flowing while
+    // this thread waits. Nothing when no read was started for it.
+    STexturePicture Take(size_t index)
+    {
+        CTask *task = m_Tasks[index].get();
+        if (!task)
+            return STexturePicture();
+        if (QThreadPool::globalInstance()->tryTake(task))
+            task->run();
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        while (!task->m_bDone)
+            if (!m_Finished.wait_for(lock, std::chrono::milliseconds(15), [task] { return task->m_bDone; }))
+            {
+                lock.unlock();
+                QCoreApplication::processEvents();
+                lock.lock();
+            }
+        lock.unlock();
+        STexturePicture picture = std::move(task->m_Picture);
+        m_Tasks[index].reset();
+        m_Taken.insert(index);
+        return picture;
+    }
+
+private:
+    // Below the bands' priority.
+    static constexpr int kReadPriority = -1;
+
+    class CTask final : public QRunnable
+    {
+    public:
+        CTask(CTextureReads &owner, const QString &settingsFolder, const QString &name, int width, int height,
+              bool toRGB8)
+            : m_Owner(owner), m_strSettingsFolder(settingsFolder), m_strName(name), m_iWidth(width),
+              m_iHeight(height), m_bToRGB8(toRGB8)
+        {
+            setAutoDelete(false);
+        }
+        void run() override
+        {
+            STexturePicture picture = ReadTexturePicture(m_strSettingsFolder, m_strName, m_iWidth, m_iHeight, 6,
+                                                         m_bToRGB8);
+            std::lock_guard<std::mutex> lock(m_Owner.m_Mutex);
+            m_Picture = std::move(picture);
+            m_bDone = true;
+            m_Owner.m_Finished.notify_all();
+        }
+        STexturePicture m_Picture; // guarded by the owner's mutex until done
+        bool m_bDone = false;
+
+    private:
+        CTextureReads &m_Owner;
+        QString m_strSettingsFolder;
+        QString m_strName;
+        int m_iWidth;
+        int m_iHeight;
+        bool m_bToRGB8;
+    };
+
+    std::vector<std::unique_ptr<CTask>> m_Tasks;
+    std::set<size_t> m_Taken;
+    std::mutex m_Mutex;
+    std::condition_variable m_Finished;
+};
 } // namespace
 
 bool HDRMainWindow::TextureSetFileExists(int id) const
@@ -171,48 +335,52 @@ void HDRMainWindow::LoadTextureFile(const QString &name, int slot, int width, in
     // 1.
     if (!MP_UI_GetTextureRequired(slot))
         return;
-    bool raw = false;
-    const QString path = FindTextureFile(m_strSettingsFolder, name, raw);
-    // Without a file an 8-bit slot is a cleared 8-bit buffer at once: the
-    // 16-bit detour would only clear and convert twice the memory (most of
-    // the 64 set slots take this path at every start).
-    if (path.isEmpty() && toRGB8 && bytesPerPixel == 6)
-    {
-        if (MP_UI_AllocTexture(slot, width, height, 3, attribute) == MP_SUCCESS)
-            std::memset(MP_GetTextureData(slot), 0, (size_t)width * height * 3);
-        ReportTextureProgress();
-        QCoreApplication::processEvents();
-        return;
-    }
-    // 2. What no file covers stays zero rather than old heap contents.
-    if (MP_UI_AllocTexture(slot, width, height, bytesPerPixel, attribute) == MP_SUCCESS)
-    {
-        uint8_t *data = MP_GetTextureData(slot);
-        const qint64 bytes = qint64(width) * height * bytesPerPixel;
-        std::memset(data, 0, (size_t)bytes);
-        // 3. Images arrive as RGB16, so only 6-byte slots take them.
-        if (!path.isEmpty() && raw)
-        {
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly))
-                file.read(reinterpret_cast<char *>(data), bytes);
-        }
-        else if (!path.isEmpty() && bytesPerPixel == 6)
-            LoadImageWithProgress(path, width, height, reinterpret_cast<uint16_t *>(data), nullptr, nullptr, false);
-        // 4. Without the 8-bit buffer the slot keeps its 16-bit one.
-        if (toRGB8 && bytesPerPixel == 6)
-        {
-            if (uint8_t *rgb8 = new (std::nothrow) uint8_t[(size_t)width * height * 3])
-            {
-                MP_MT_RGB16toRGB8(width, height, width, reinterpret_cast<const uint16_t *>(data), rgb8);
-                MP_UI_SetTexture(slot, width, height, rgb8, 3);
-                delete[] data;
-            }
-        }
-    }
+    // 2. - 4.
+    PutIntoSlot(slot, width, height, attribute,
+                ReadTexturePicture(m_strSettingsFolder, name, width, height, bytesPerPixel, toRGB8));
     // 5. The progress window of a long load repaints between files.
     ReportTextureProgress();
     QCoreApplication::processEvents();
+}
+
+void HDRMainWindow::LoadTextureSteps(const std::vector<STextureLoadStep> &steps)
+{
+    // Which files will be due: the required flags as the marks before each
+    // step will have left them.
+    std::vector<char> required(MP_TEXTURE_SLOTS);
+    for (int slot = 0; slot < MP_TEXTURE_SLOTS; ++slot)
+        required[slot] = MP_UI_GetTextureRequired(slot) ? 1 : 0;
+    CTextureReads reads(steps.size());
+    for (size_t i = 0; i < steps.size(); ++i)
+    {
+        const STextureLoadStep &step = steps[i];
+        if (step.name.isEmpty())
+        {
+            for (int slot = std::max(step.markFirst, 0); slot <= std::min(step.markLast, MP_TEXTURE_SLOTS - 1); ++slot)
+                required[slot] = 1;
+        }
+        else if (step.slot >= 0 && step.slot < MP_TEXTURE_SLOTS && required[step.slot])
+            reads.Start(i, m_strSettingsFolder, step.name, step.width, step.height, step.toRGB8);
+    }
+    for (size_t i = 0; i < steps.size(); ++i)
+    {
+        const STextureLoadStep &step = steps[i];
+        if (step.name.isEmpty())
+        {
+            for (int slot = step.markFirst; slot <= step.markLast; ++slot)
+                MP_UI_SetTextureRequired(slot, 1);
+            continue;
+        }
+        STexturePicture picture = reads.Take(i);
+        if (!MP_UI_GetTextureRequired(step.slot))
+            continue;
+        // A slot marked by an event handled meanwhile is read here.
+        if (!reads.Started(i))
+            picture = ReadTexturePicture(m_strSettingsFolder, step.name, step.width, step.height, 6, step.toRGB8);
+        PutIntoSlot(step.slot, step.width, step.height, step.kind, std::move(picture));
+        ReportTextureProgress();
+        QCoreApplication::processEvents();
+    }
 }
 
 void HDRMainWindow::LoadTextureSetFile(int id)
@@ -221,6 +389,23 @@ void HDRMainWindow::LoadTextureSetFile(int id)
         return;
     MP_UI_SetTextureRequired(id, 1);
     LoadTextureFile(SetFileName(id), id, kSetSide, kSetSide, 6, kSetAttribute, true);
+}
+
+void HDRMainWindow::AppendTextureSetSteps(std::vector<STextureLoadStep> &steps)
+{
+    for (int id = kFirstTextureSet; id < kFirstTextureSet + kTextureSetCount; ++id)
+    {
+        STextureLoadStep mark;
+        mark.markFirst = mark.markLast = id;
+        steps.push_back(mark);
+        STextureLoadStep load;
+        load.name = SetFileName(id);
+        load.slot = id;
+        load.width = load.height = kSetSide;
+        load.kind = kSetAttribute;
+        load.toRGB8 = true;
+        steps.push_back(load);
+    }
 }
 
 int HDRMainWindow::WriteTextureDatabase(const QString &path)

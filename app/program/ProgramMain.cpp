@@ -82,15 +82,16 @@ void StartEngine()
 // Precise timers: Qt's default coarse timer may fire up to 5 % early.
 constexpr int kSplashMs = 2500;
 
-void FreeImageMessage(FREE_IMAGE_FORMAT format, const char *message)
-{
-    FreeImageOutputMessage(format, message);
-}
-
 void ShutDownStepDone(const SProgramHooks &hooks, const char *step)
 {
     if (hooks.shutDownStep)
         hooks.shutDownStep(step);
+}
+
+void StartStepDone(const SProgramHooks &hooks, const char *step)
+{
+    if (hooks.startStep)
+        hooks.startStep(step);
 }
 } // namespace
 
@@ -146,6 +147,7 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
     splash->showMessage(QCoreApplication::translate("SplashScreen", "Initialisiere System") + "\r\n",
                         Qt::AlignBottom | Qt::AlignHCenter, QColor(255, 255, 255, 255));
     QCoreApplication::processEvents();
+    StartStepDone(hooks, "splash");
 
     const QString systemName = QStringLiteral("Linux") + " (x64 Client)";
     std::cout << systemName.toStdString() << std::endl;
@@ -157,7 +159,8 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
     // are the series' settings record.
     SetRAWDevelopmentWindowStandIn(&ProgramRAWLoadSettingsWindow());
     const int openCLError = MP_StartOpenCL(MP_DefaultOpenCLStartOptions(programFolder));
-    FreeImage_SetOutputMessage(FreeImageMessage);
+    InstallImageLibraryMessages();
+    StartStepDone(hooks, "engine");
     std::cout << "Argc: " << argc << " Argv: " << joined.toStdString() << std::endl;
     // Every start renews the project file type, so a moved program still
     // opens its projects; a failed write is shown and start-up goes on.
@@ -168,6 +171,7 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
     // Saved results burn their subtitle in with the crop window's drawing.
     SetResultSubtitlePainter(&CCropWindow::DrawSubtitle);
     auto *mainWindow = new HDRMainWindow(openCLError, joined, systemName);
+    StartStepDone(hooks, "main window");
     QObject::connect(application, &HDRApplication::messageAvailable, mainWindow, &HDRMainWindow::receiveMessage);
     QTimer::singleShot(kSplashMs, Qt::PreciseTimer, splash, &QWidget::close);
     QTimer::singleShot(kSplashMs, Qt::PreciseTimer, mainWindow, &QWidget::show);

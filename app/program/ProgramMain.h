@@ -9,6 +9,9 @@ struct SProgramHooks
 {
     // Called once the event loop runs, with the (still hidden) main window.
     void (*eventLoopRunning)(QWidget *mainWindow) = nullptr;
+    // Called as start-up passes its stages: "splash", "engine" (the engine
+    // and the calculation mode settled), "main window" (constructed).
+    void (*startStep)(const char *step) = nullptr;
     // Called after each shut-down step with the step's name.
     void (*shutDownStep)(const char *step) = nullptr;
 };

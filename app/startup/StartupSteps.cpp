@@ -1,5 +1,7 @@
 #include "app/startup/StartupSteps.h"
 
+#include "engine/runtime/core/MP_RunState.h"
+
 #include "gui/toolkit/LinkOpener.h"
 #include "platform/SettingsFolder.h"
 
@@ -12,7 +14,14 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
+#include <dlfcn.h>
+#include <initializer_list>
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
 #include <fcntl.h>
 #include <iostream>
 #include <unistd.h>
@@ -184,8 +193,58 @@ void RestoreStartupLog()
 
 void FreeImageOutputMessage(int format, const char *message)
 {
+    if (MP_UI_GetDebugLevel() < 1)
+        return;
+    // Pool threads decoding several files at once report side by side; each
+    // message stays in one piece. A message is written once per run: the TIFF
+    // library repeats the same notes for every file, which would bury
+    // everything else in the log.
+    static std::mutex s_mutex;
+    static std::set<std::pair<int, std::string>> s_written;
+    constexpr size_t kRemembered = 4096;
+    const std::lock_guard<std::mutex> lock(s_mutex);
+    std::pair<int, std::string> key(format, message ? message : "");
+    if (s_written.count(key))
+        return;
+    if (s_written.size() < kRemembered)
+        s_written.insert(std::move(key));
     std::printf("\n*** ");
     if (format != FIF_UNKNOWN)
         std::printf("%s Format\n", FreeImage_GetFormatFromFIF(static_cast<FREE_IMAGE_FORMAT>(format)));
     std::printf("%s\n ***\n", message ? message : "");
+    std::fflush(stdout);
+}
+
+namespace
+{
+void FreeImageMessage(FREE_IMAGE_FORMAT format, const char *message)
+{
+    FreeImageOutputMessage(format, message);
+}
+
+// The TIFF library's handler signature; the library comes in with FreeImage,
+// without headers of its own here.
+using TiffMessageHandler = void (*)(const char *module, const char *format, va_list arguments);
+using TiffSetHandler = TiffMessageHandler (*)(TiffMessageHandler);
+
+void TiffMessage(const char *module, const char *format, va_list arguments)
+{
+    if (MP_UI_GetDebugLevel() < 1)
+        return;
+    char text[1024];
+    std::vsnprintf(text, sizeof text, format ? format : "", arguments);
+    const std::string line = std::string(module ? module : "") + (module ? ": " : "") + text;
+    FreeImageOutputMessage(FIF_TIFF, line.c_str());
+}
+} // namespace
+
+void InstallImageLibraryMessages()
+{
+    FreeImage_SetOutputMessage(FreeImageMessage);
+    // FreeImage reads TIFFs through the system's TIFF library and does not
+    // take over its handlers; the defaults would print thousands of notes
+    // on unknown tags to standard error while the textures load.
+    for (const char *name : {"TIFFSetErrorHandler", "TIFFSetWarningHandler"})
+        if (auto set = reinterpret_cast<TiffSetHandler>(dlsym(RTLD_DEFAULT, name)))
+            set(TiffMessage);
 }

@@ -47,5 +47,12 @@ void RegisterProductData(const QString &programFolder);
 bool RedirectStartupLog();
 void RestoreStartupLog();
 
-// FreeImage's message callback: the message framed by "***" lines.
+// FreeImage's message callback: at debug level 1 and above the message,
+// framed by "***" lines, goes to the debug log (the standard output, which is
+// the start log during start-up), each message once per run; at level 0
+// nothing. Any thread may call it.
 void FreeImageOutputMessage(int format, const char *message);
+// Makes FreeImageOutputMessage the one way the image library reports: as
+// FreeImage's callback, and for the TIFF library beneath it, whose own
+// handlers would write every warning and error straight to standard error.
+void InstallImageLibraryMessages();

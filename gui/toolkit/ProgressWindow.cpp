@@ -105,7 +105,11 @@ void HDRProgressWindow::BuildLayout()
     const QString buttonSheet = Styled(QString::fromLatin1(kButtonSheet));
     m_pContinueButton = new GUI::CPushButton(this);
     m_pContinueButton->setIcon(QIcon::fromTheme(QStringLiteral("ProgressContinue")));
-    m_pContinueButton->setFixedSize(buttonSize, buttonSize);
+    // The button also says what it does: where the icon theme lacks the
+    // picture, an empty square would be all the user gets after an error.
+    m_pContinueButton->setText(tr("Fortfahren"));
+    m_pContinueButton->setFixedHeight(buttonSize);
+    m_pContinueButton->setMinimumWidth(buttonSize);
     m_pContinueButton->setToolTip(RichToolTip(tr("Fortfahren")));
     m_pContinueButton->setStyleSheet(buttonSheet);
     m_pContinueButton->hide();

@@ -155,7 +155,7 @@ void PublishLuminanceWeights(const uint16_t *output, int width, int height, bool
     PublishOptionsLuminanceWeights();
 }
 
-bool ConvertToRGB48(FIBITMAP *bitmap, uint16_t *output, bool multiThreaded)
+bool ConvertToRGB48Pixels(FIBITMAP *bitmap, uint16_t *output, bool multiThreaded)
 {
     if (!bitmap || !output || !FreeImage_HasPixels(bitmap))
         return false;
@@ -218,6 +218,14 @@ bool ConvertToRGB48(FIBITMAP *bitmap, uint16_t *output, bool multiThreaded)
     default:
         return false; // 32-bit integers, doubles and complex values are not images here
     }
-    PublishLuminanceWeights(output, width, height, multiThreaded);
+    return true;
+}
+
+bool ConvertToRGB48(FIBITMAP *bitmap, uint16_t *output, bool multiThreaded)
+{
+    if (!ConvertToRGB48Pixels(bitmap, output, multiThreaded))
+        return false;
+    PublishLuminanceWeights(output, (int)FreeImage_GetWidth(bitmap), (int)FreeImage_GetHeight(bitmap),
+                            multiThreaded);
     return true;
 }

@@ -20,6 +20,11 @@ struct FIBITMAP;
 // then stay as they were, and callers must not use the output.
 bool ConvertToRGB48(FIBITMAP *bitmap, uint16_t *output, bool multiThreaded);
 
+// The conversion of ConvertToRGB48 alone: the engine's luminance weights stay
+// as they are. For pictures that are not the user's image (textures), whose
+// colours must not steer the weights the user's image is developed with.
+bool ConvertToRGB48Pixels(FIBITMAP *bitmap, uint16_t *output, bool multiThreaded);
+
 // Sets the engine's luminance weights as a conversion does: measured from
 // `image` when the option "luminance/auto" is on, else the options' fixed
 // weights (weights the options never stored leave the engine's current ones).

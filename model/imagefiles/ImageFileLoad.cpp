@@ -133,15 +133,17 @@ void ReadImageFileSize(const QString &path, int *width, int *height)
     FreeImage_Unload(bitmap);
 }
 
-int LoadImageWithProgress(const QString &path, int width, int height, uint16_t *destination, int *fileWidth,
-                          int *fileHeight, bool showProgress)
+namespace
 {
-    // 1.
-    const int check = checkArguments(path, width, height, destination);
-    if (check != MP_SUCCESS)
-        return check;
-    // 2. (the scope reports 1.0 when it ends, after a failure too)
-    CLoadProgress progress(showProgress);
+// Steps 3. and 4. of a load. The user's image converts through the engine's
+// bands and sets the luminance weights; any other picture converts on the
+// calling thread and leaves them.
+int loadInto(const QString &path, int width, int height, uint16_t *destination, int *fileWidth, int *fileHeight,
+             const CLoadProgress &progress, bool userImage)
+{
+    const auto convert = [userImage](FIBITMAP *bitmap, uint16_t *output) {
+        return userImage ? ConvertToRGB48(bitmap, output, true) : ConvertToRGB48Pixels(bitmap, output, false);
+    };
     // 3.
     BitmapHandle bitmap(LoadImageToFiBitmap(path, nullptr, SRAWLoadSettings()));
     progress.report(0.7f);
@@ -157,18 +159,40 @@ int LoadImageWithProgress(const QString &path, int width, int height, uint16_t *
     // A sample type the conversion refuses (32-bit integers, doubles,
     // complex values) did not load: the destination stays unwritten.
     if (w == width && h == height) {
-        if (!ConvertToRGB48(bitmap.get(), destination, true))
+        if (!convert(bitmap.get(), destination))
             return -1;
     } else {
         BitmapHandle rescaled(FreeImage_Rescale(bitmap.get(), width, height, FILTER_CATMULLROM));
         if (!rescaled)
             return -1;
         progress.report(0.9f);
-        if (!ConvertToRGB48(rescaled.get(), destination, true))
+        if (!convert(rescaled.get(), destination))
             return -1;
     }
     progress.report(0.99f);
     return MP_SUCCESS;
+}
+} // namespace
+
+int LoadImageWithProgress(const QString &path, int width, int height, uint16_t *destination, int *fileWidth,
+                          int *fileHeight, bool showProgress)
+{
+    // 1.
+    const int check = checkArguments(path, width, height, destination);
+    if (check != MP_SUCCESS)
+        return check;
+    // 2. (the scope reports 1.0 when it ends, after a failure too)
+    const CLoadProgress progress(showProgress);
+    return loadInto(path, width, height, destination, fileWidth, fileHeight, progress, true);
+}
+
+int LoadImagePixelsOnThisThread(const QString &path, int width, int height, uint16_t *destination)
+{
+    const int check = checkArguments(path, width, height, destination);
+    if (check != MP_SUCCESS)
+        return check;
+    const CLoadProgress silent(false);
+    return loadInto(path, width, height, destination, nullptr, nullptr, silent, false);
 }
 
 int LoadImageToMask(const QString &path, int width, int height, uint16_t *mask)

@@ -31,6 +31,12 @@ void ReadImageFileSize(const QString &path, int *width, int *height);
 int LoadImageWithProgress(const QString &path, int width, int height, uint16_t *destination, int *fileWidth,
                           int *fileHeight, bool showProgress);
 
+// The pixels of LoadImageWithProgress (same bytes, same codes) for a picture
+// that is not the user's image: all on the calling thread, without progress
+// reports or band jobs, and the engine's luminance weights untouched, so
+// several pool threads may read files at once.
+int LoadImagePixelsOnThisThread(const QString &path, int width, int height, uint16_t *destination);
+
 // Fills `mask` (width x height) with the truncated mean (r + g + b) / 3 of the
 // file rescaled to that size. Codes as LoadImageWithProgress; -1 also when
 // the work buffer cannot be had. A failure leaves the mask untouched.

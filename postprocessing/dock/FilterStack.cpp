@@ -247,6 +247,12 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
     // 12. The parameter pages, below the group.
     m_pEffectsStackedWidget = new QStackedWidget(this);
     m_pContentLayout->addWidget(m_pEffectsStackedWidget);
+    // Pages are built when first needed; one that comes up by any other way
+    // than the stack's selection is built as it shows.
+    connect(m_pEffectsStackedWidget, &QStackedWidget::currentChanged, this, [this](int index) {
+        if (index >= 0 && index < m_vecOperatorWidgets.size())
+            (void)m_vecOperatorWidgets[index];
+    });
 }
 
 void HDRPostProcessingDockWidget::PPIntensityChanged()

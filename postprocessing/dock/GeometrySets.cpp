@@ -211,14 +211,14 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
 
 void HDRPostProcessingDockWidget::CopyGeometrySets(const IPositionPicker &picker)
 {
-    for (const SPPOperatorWidgets &page : m_vecOperatorWidgets)
-    {
+    m_bGeometrySetsCopied = true;
+    m_vecOperatorWidgets.forEachBuilt([](const SPPOperatorWidgets &page) {
         for (QWidget *paste : page.vecGeometryPasteButtons)
         {
             if (paste)
                 paste->setEnabled(true);
         }
-    }
+    });
     picker.GetPoints(m_afGeometryClipboard);
 }
 

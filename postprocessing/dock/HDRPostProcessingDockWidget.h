@@ -226,8 +226,9 @@ public:
     GUI::CPushButton *m_pSelectivePainterTransferMaskButton = nullptr;
     // The parameter pages, page i for definition i.
     QStackedWidget *m_pEffectsStackedWidget = nullptr;
-    // The widgets of page i, record i (one per filed definition).
-    CPPOperatorWidgetArray m_vecOperatorWidgets;
+    // The widgets of page i, record i (one per filed definition); a page is
+    // built when its record is first read.
+    CPPOperatorPages m_vecOperatorWidgets;
     // One entry per stack row, true while the row is checked.
     QVarLengthArray<bool, 256> m_vecStackActiveFlags;
 
@@ -823,6 +824,8 @@ public:
     // Never saved.
     static constexpr int kGeometrySetValues = 8;
     float m_afGeometryClipboard[MP_MAX_GEOMETRYSETS * kGeometrySetValues] = {};
+    // Set by the first copy: pages built after it offer pasting at once.
+    bool m_bGeometrySetsCopied = false;
     // Copies the picker's sets into the clipboard and enables the paste
     // button of every geometry parameter of every page.
     void CopyGeometrySets(const IPositionPicker &picker);

@@ -200,8 +200,8 @@ void HDRPostProcessingDockWidget::SetPostProcessing(CPostProcessing *stack)
     }
 
     // 7. The pickers that draw over the image know the stack.
-    for (const SPPOperatorWidgets &widgets : m_vecOperatorWidgets)
-    {
+    // Pages built later learn it as they are built.
+    m_vecOperatorWidgets.forEachBuilt([this](const SPPOperatorWidgets &widgets) {
         for (const CPPWidgetList *list : {&widgets.vecPositionPickers, &widgets.vecLinePickers,
                                           &widgets.vecSplinePickers, &widgets.vecGeometryPickers})
         {
@@ -211,7 +211,7 @@ void HDRPostProcessingDockWidget::SetPostProcessing(CPostProcessing *stack)
                     picker->SetOperator(currentPostProcessing);
             }
         }
-    }
+    });
 
     // 8.
     selectOperator(0);
@@ -452,6 +452,9 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
     {
         // 3.
         const int d = OperatorIndexOfRow(row);
+        // The page is complete before it shows.
+        if (d >= 0 && d < m_vecOperatorWidgets.size())
+            (void)m_vecOperatorWidgets[d];
         m_pEffectsStackedWidget->setCurrentIndex(d);
         if (isExpertMode())
             m_pEffectsStackedWidget->setVisible(true);

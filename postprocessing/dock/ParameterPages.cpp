@@ -116,8 +116,6 @@ public:
         }
     }
 
-    bool m_bHasParameters = false;
-
 private:
     QHBoxLayout *AddRow()
     {
@@ -162,7 +160,6 @@ private:
             opacity->setSuffix(QStringLiteral("%"));
             opacity->setContextMenuPolicy(Qt::NoContextMenu);
             opacity->setKeyboardTracking(false);
-            m_bHasParameters = true;
         }
         QObject::connect(combo, &QComboBox::currentIndexChanged, m_pDock, &Dock::parameterValueChanged);
         QObject::connect(opacity, &QDoubleSpinBox::valueChanged, m_pDock, &Dock::opactiySpinBoxValueChanged);
@@ -222,11 +219,10 @@ private:
                 made.geometryButtons[i] = button;
             }
             // Pasting needs a copied set first.
-            made.geometryButtons[2]->setEnabled(false);
+            made.geometryButtons[2]->setEnabled(m_pDock->m_bGeometrySetsCopied);
             QHBoxLayout *row = AddRow();
             for (int i : {0, 1, 2, 4, 3})
                 row->addWidget(made.geometryButtons[i], 0, kButtons[i].alignment | Qt::AlignVCenter);
-            m_bHasParameters = true;
         }
         widgets.appendElement(EPPWidgetElement::eGEOMETRY, parameter.shown, made);
     }
@@ -234,13 +230,11 @@ private:
     void AddSlider(const SOperatorXmlParameter &parameter, SPPOperatorWidgets &widgets)
     {
         using Dock = HDRPostProcessingDockWidget;
-        m_bHasParameters = true;
         QHBoxLayout *row = AddRow();
         const int buttonWidth = m_bWide ? 22 : 14;
         QPushButton *button = nullptr;
         if (parameter.hasTexture)
         {
-            MarkTextureSlots(parameter.minimum, parameter.maximum);
             const char *icon = m_iTier >= 150   ? "TextureSelect_150"
                                : m_iTier >= 100 ? "TextureSelect_100"
                                                 : "TextureSelect_050";
@@ -276,7 +270,6 @@ private:
 
     void AddPicker(const SOperatorXmlParameter &parameter, SPPOperatorWidgets &widgets)
     {
-        m_bHasParameters = true;
         int type = 0;
         EPPWidgetElement element = EPPWidgetElement::ePOSITION;
         switch (parameter.kind)
@@ -333,6 +326,9 @@ private:
         IPositionPicker *picker = CreatePositionPicker(type, parameter.name, m_pPage, parameter.curveCategory);
         if (!picker)
             return nullptr;
+        // A page built while a stack is shown knows it like the others.
+        if (m_pDock->currentPostProcessing)
+            picker->SetOperator(m_pDock->currentPostProcessing);
         QWidget *widget = picker->widget();
         widget->setFixedWidth(m_iTier + 230);
         widget->setToolTip(DefinitionToolTip(parameter.tooltip));
@@ -385,26 +381,44 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const QDomDocument &
         statistics.count[eStatBase] += 1;
         statistics.ms[eStatBase] += MP_TimerElapsedMs(mark);
 
-        SPPOperatorWidgets widgets;
-        CPageBuilder builder(this, page, layout);
+        // What the page's controls stand for is settled now: the texture
+        // slots its sliders offer are due at the first texture load, and
+        // whether it has anything to set at all. The controls themselves
+        // are built when the page is first needed.
+        bool hasParameters = false;
         for (const SOperatorXmlParameter &parameter : definition.parameters)
         {
             mark = MP_TimerTicks();
-            builder.Add(parameter, widgets);
+            if (parameter.kind == EOperatorXmlKind::eSLIDER && parameter.hasTexture)
+                MarkTextureSlots(parameter.minimum, parameter.maximum);
+            hasParameters = hasParameters || parameter.shown ||
+                            (parameter.kind != EOperatorXmlKind::eCOMBO &&
+                             parameter.kind != EOperatorXmlKind::eGEOMETRY);
             const int line = kStatLineOfKind[static_cast<int>(parameter.kind)];
             statistics.ms[line] += MP_TimerElapsedMs(mark);
             statistics.count[line] += 1;
         }
-        m_vecOperatorWidgets[index] = widgets;
-
-        if (!builder.m_bHasParameters)
+        QLabel *none = nullptr;
+        if (!hasParameters)
         {
-            auto *label = new QLabel(tr("keine Parameter verfügbar"), page);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            label->setStyleSheet(QStringLiteral("font: italic"));
-            label->setFixedSize(tier + 233, 15);
-            layout->addWidget(label);
+            none = new QLabel(tr("keine Parameter verfügbar"), page);
+            none->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            none->setStyleSheet(QStringLiteral("font: italic"));
+            none->setFixedSize(tier + 233, 15);
+            layout->addWidget(none);
         }
+        m_vecOperatorWidgets.setBuild(
+            index, [this, page, layout, none, parameters = definition.parameters](SPPOperatorWidgets &widgets) {
+                CPageBuilder builder(this, page, layout);
+                for (const SOperatorXmlParameter &parameter : parameters)
+                    builder.Add(parameter, widgets);
+                // The note stays below the rows of hidden elements.
+                if (none)
+                {
+                    layout->removeWidget(none);
+                    layout->addWidget(none);
+                }
+            });
     }
     statistics.Write();
 }

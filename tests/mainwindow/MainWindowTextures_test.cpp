@@ -206,6 +206,124 @@ TEST_F(Textures, WhatNoFileCoversIsZero)
     EXPECT_EQ(Slot(kSlotB), QByteArray(4 * 4 * 6, '\0'));
 }
 
+// The files of a texture load are read on the pool threads while the slots
+// fill in the steps' order: every slot ends up byte for byte as loading the
+// rows one by one leaves it. The list mixes the kinds of file (a 48-bit TIFF,
+// a JPEG of another size, a short ".dat", none at all), 8- and 16-bit rows,
+// a slot named twice (the later row wins), a slot that only a mark step
+// makes due and one that nobody marks; and a texture picture never moves
+// the luminance weights the user's image is developed with.
+TEST_F(Textures, ParallelReadingFillsTheSlotsAsTheSerialLoadDoes)
+{
+    constexpr int kFirst = 1100;
+    constexpr int kCount = 6;
+    const auto freeSlots = [] {
+        for (int slot = kFirst; slot < kFirst + kCount; ++slot)
+        {
+            MP_UI_FreeTexture(slot);
+            MP_UI_SetTextureRequired(slot, 0);
+        }
+    };
+    {
+        FIBITMAP *deep = FreeImage_AllocateT(FIT_RGB16, 24, 16);
+        for (unsigned y = 0; y < 16; ++y)
+        {
+            auto *row = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(deep, y));
+            for (unsigned x = 0; x < 24; ++x)
+                row[x] = FIRGB16{WORD(x * 2711 + y * 37), WORD(y * 4001 + 5), WORD((x ^ y) * 977)};
+        }
+        const QString path = m_Window.settingsFolder() + "textures/t_deep.tif";
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        ASSERT_TRUE(FreeImage_Save(FIF_TIFF, deep, QFile::encodeName(path).constData(), 0));
+        FreeImage_Unload(deep);
+    }
+    WriteImage("textures/t_photo.jpg", FIF_JPEG, 13, 7, RGBQUAD{40, 90, 200, 0});
+    QByteArray shortDat(10 * 10 * 6 / 2, '\0');
+    for (int i = 0; i < shortDat.size(); ++i)
+        shortDat[i] = char(i * 7 % 253);
+    Put("textures/t_short.dat", shortDat);
+    Put("textures/t_again.dat", QByteArray(8 * 8 * 6, '\x5a'));
+
+    using SStep = HDRMainWindow::STextureLoadStep;
+    const auto load = [](const char *name, int slot, int width, int height, int kind, bool rgb8) {
+        SStep step;
+        step.name = QString::fromLatin1(name);
+        step.slot = slot;
+        step.width = width;
+        step.height = height;
+        step.kind = kind;
+        step.toRGB8 = rgb8;
+        return step;
+    };
+    SStep mark;
+    mark.markFirst = kFirst + 4;
+    mark.markLast = kFirst + 4;
+    const std::vector<SStep> steps = {
+        load("t_deep.dat", kFirst, 24, 16, 0, false),      load("t_photo.dat", kFirst + 1, 32, 20, 1, true),
+        load("t_short.dat", kFirst + 2, 10, 10, 2, false), load("t_none.dat", kFirst + 3, 9, 9, 0, true),
+        load("t_deep.dat", kFirst + 2, 24, 16, 3, true),   mark,
+        load("t_again.dat", kFirst + 4, 8, 8, 1, false),   load("t_again.dat", kFirst + 5, 8, 8, 1, false),
+    };
+    struct SSlotState
+    {
+        QByteArray bytes;
+        int width, height, bytesPerPixel, kind;
+        bool operator==(const SSlotState &) const = default;
+    };
+    const auto states = [this] {
+        std::vector<SSlotState> all;
+        for (int slot = kFirst; slot < kFirst + kCount; ++slot)
+        {
+            const MP_TextureSlot &s = MP_TextureSlots[slot];
+            all.push_back({Slot(slot), s.width, s.height, s.bytesPerPixel, s.kind});
+        }
+        return all;
+    };
+    const auto markRequired = [] {
+        for (int slot = kFirst; slot < kFirst + 4; ++slot)
+            MP_UI_SetTextureRequired(slot, 1);
+    };
+    // Measured weights would follow whatever picture was converted last.
+    m_Options.m_Values.insert(QStringLiteral("luminance/auto"), true);
+    float weights[3] = {0.31f, 0.52f, 0.17f};
+    MP_UI_SetLuminanceWeights(weights[0], weights[1], weights[2]);
+
+    markRequired();
+    for (const SStep &step : steps)
+    {
+        if (step.name.isEmpty())
+            MP_UI_SetTextureRequired(step.markFirst, 1);
+        else
+            m_Window.LoadTextureFile(step.name, step.slot, step.width, step.height, 6, step.kind, step.toRGB8);
+    }
+    const std::vector<SSlotState> serial = states();
+    freeSlots();
+    markRequired();
+    m_Window.LoadTextureSteps(steps);
+    const std::vector<SSlotState> parallel = states();
+    freeSlots();
+
+    ASSERT_EQ(parallel.size(), serial.size());
+    for (size_t i = 0; i < serial.size(); ++i)
+    {
+        SCOPED_TRACE(kFirst + (int)i);
+        EXPECT_TRUE(parallel[i] == serial[i]);
+        EXPECT_EQ(qChecksum(parallel[i].bytes), qChecksum(serial[i].bytes));
+    }
+    // What each slot holds, so the comparison is not between two empties.
+    EXPECT_EQ(serial[0].bytesPerPixel, 6);
+    EXPECT_EQ(serial[1].bytesPerPixel, 3) << "the JPEG, scaled and made 8-bit";
+    EXPECT_EQ(serial[2].width, 24) << "the later row for the slot wins";
+    EXPECT_EQ(serial[3].bytes, QByteArray(9 * 9 * 3, '\0')) << "no file: a cleared 8-bit slot";
+    EXPECT_EQ(serial[4].bytes, QByteArray(8 * 8 * 6, '\x5a')) << "due once its mark step has run";
+    EXPECT_TRUE(serial[5].bytes.isEmpty()) << "nobody marked it";
+    float after[3];
+    MP_UI_GetLuminanceWeights(&after[0], &after[1], &after[2]);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_FLOAT_EQ(after[c], weights[c]) << "channel " << c;
+    m_Options.m_Values.remove(QStringLiteral("luminance/auto"));
+}
+
 // Every slot that an operator's texture slider or the loader's own list
 // names has a row of the shipped list, and the shipped files load through
 // the texture loader at the row's size and depth (8-bit rows as 3 bytes per

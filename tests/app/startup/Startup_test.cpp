@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/startup/StartupSteps.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "platform/SettingsFolder.h"
+
+#include <FreeImage.h>
 
 #include <QDir>
 #include <QFile>
@@ -244,6 +247,58 @@ TEST(StartupStepsTest, ArgumentsAreJoinedBySingleBlanks)
     EXPECT_EQ(InstallerLocale("-Lang_DE"), "de_DE");
     EXPECT_EQ(InstallerLocale("-Lang_EN"), "en_GB");
     EXPECT_EQ(InstallerLocale("-lang_fr"), "");
+}
+
+// The image library's messages reach the debug log only, each message once;
+// nothing goes raw to standard error, the TIFF library's notes on the tags it
+// does not know (written for every TIFF read) included.
+TEST(StartupStepsTest, ImageLibraryMessagesGoToTheDebugLogOnce)
+{
+    const int level = MP_UI_GetDebugLevel();
+    InstallImageLibraryMessages();
+    QTemporaryDir folder;
+    const QByteArray tiff = QFile::encodeName(folder.filePath("small.tif"));
+    FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGB16, 8, 8);
+    ASSERT_TRUE(FreeImage_Save(FIF_TIFF, bitmap, tiff.constData(), 0));
+    FreeImage_Unload(bitmap);
+
+    const struct
+    {
+        int level;
+        const char *message;
+        bool written;
+    } cases[] = {{0, "quiet at level 0", false}, {1, "a note at level 1", true}, {1, "a note at level 1", false},
+                 {2, "another note", true}};
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.message);
+        MP_UI_SetDebugLevel(c.level);
+        ::testing::internal::CaptureStdout();
+        FreeImageOutputMessage(FIF_PNG, c.message);
+        const std::string written = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(written.find(c.message) != std::string::npos, c.written) << written;
+        if (c.written)
+        {
+            EXPECT_NE(written.find("PNG Format"), std::string::npos) << written;
+        }
+    }
+
+    for (int round = 0; round < 2; ++round)
+    {
+        MP_UI_SetDebugLevel(1);
+        ::testing::internal::CaptureStderr();
+        ::testing::internal::CaptureStdout();
+        FIBITMAP *read = FreeImage_Load(FIF_TIFF, tiff.constData(), 0);
+        const std::string log = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        ASSERT_NE(read, nullptr);
+        FreeImage_Unload(read);
+        if (round == 1)
+        {
+            EXPECT_EQ(log, "") << "the same notes again";
+        }
+    }
+    MP_UI_SetDebugLevel(level);
 }
 
 namespace

@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -386,7 +387,11 @@ TEST_F(ProgressServiceTest, LayoutFollowsTheScreenClass)
         testsupport::CScreenWidthScope screen(c.screenWidth);
         HDRProgressWindow window(QStringLiteral("Fortschritt"));
         EXPECT_EQ(window.bar()->size(), QSize(c.barWidth, c.barHeight));
-        EXPECT_EQ(window.continueButton()->size(), QSize(c.button, c.button));
+        // The continue button carries its text, so it is as wide as that needs.
+        EXPECT_EQ(window.continueButton()->height(), c.button);
+        EXPECT_EQ(window.continueButton()->text(), QStringLiteral("Fortfahren"));
+        const int textWidth = window.continueButton()->fontMetrics().horizontalAdvance(QStringLiteral("Fortfahren"));
+        EXPECT_GT(window.continueButton()->sizeHint().width(), std::max(textWidth, c.button - 1));
         EXPECT_EQ(window.waitIcon()->size(), QSize(c.button, c.button));
         EXPECT_EQ(window.log()->height(), c.log);
         EXPECT_TRUE(window.bar()->styleSheet().contains(QLatin1String(c.font)));

@@ -203,6 +203,48 @@ TEST_F(ParameterPages, PagesShowTheirRowsByKindAndTheLabelOnlyWithoutShownParame
     EXPECT_FLOAT_EQ(colour->points()[1].y, 0.0f);
 }
 
+// A page's controls are built when it is first needed, not with the dock;
+// a page built late takes what the dock did meanwhile (a copied geometry set
+// makes pasting possible), and selecting a stack row shows its page built.
+TEST_F(ParameterPages, PagesAreBuiltWhenFirstNeeded)
+{
+    HDRPostProcessingDockWidget &dock = *m_pDock;
+    int builtAtStart = 0;
+    for (int i = 0; i < m_iBuiltInDefinitions; ++i)
+        builtAtStart += dock.m_vecOperatorWidgets.isBuilt(i) ? 1 : 0;
+    EXPECT_EQ(builtAtStart, 0);
+
+    const QString geometry = QStringLiteral("<geometry visible=\"1\" version=\"0\"/>");
+    const QString slider = QStringLiteral("<slider visible=\"1\" version=\"0\" min=\"0\" max=\"10\"/>");
+    Read(Operator("MP_calcPixelLateA", geometry) + Operator("MP_calcPixelLateB", geometry + slider) +
+         Operator("MP_calcPixelLateC", slider));
+    const int a = m_iBuiltInDefinitions, b = a + 1, c = a + 2;
+    for (int page : {a, b, c})
+    {
+        EXPECT_FALSE(dock.m_vecOperatorWidgets.isBuilt(page)) << page;
+        EXPECT_TRUE(Page(page)->findChildren<HDRSlider *>().isEmpty()) << page;
+    }
+
+    const SPPOperatorWidgets &first = dock.m_vecOperatorWidgets[a];
+    ASSERT_EQ(first.vecGeometryPickers.size(), 1);
+    EXPECT_FALSE(first.vecGeometryPasteButtons[0]->isEnabled());
+    dock.CopyGeometrySets(*dynamic_cast<IPositionPicker *>(first.vecGeometryPickers[0]));
+    EXPECT_TRUE(first.vecGeometryPasteButtons[0]->isEnabled());
+    EXPECT_FALSE(dock.m_vecOperatorWidgets.isBuilt(b)) << "the copy builds no other page";
+    const SPPOperatorWidgets &second = dock.m_vecOperatorWidgets[b];
+    EXPECT_EQ(Page(b)->findChildren<HDRSlider *>().size(), 1);
+    ASSERT_EQ(second.vecGeometryPasteButtons.size(), 1);
+    EXPECT_TRUE(second.vecGeometryPasteButtons[0]->isEnabled()) << "built after the copy";
+
+    CPostProcessing stack;
+    dock.currentPostProcessing = &stack;
+    dock.addNewOperator(dock.m_vecOperatorItems[c]);
+    EXPECT_TRUE(dock.m_vecOperatorWidgets.isBuilt(c));
+    EXPECT_EQ(dock.m_pEffectsStackedWidget->currentIndex(), c);
+    EXPECT_EQ(Page(c)->findChildren<HDRSlider *>().size(), 1);
+    dock.currentPostProcessing = nullptr;
+}
+
 TEST_F(ParameterPages, TextureSlidersMarkTheirSlotsAndShowOnlyTheirButton)
 {
     // The built-in definitions marked theirs.
