@@ -103,13 +103,6 @@ QString FreeSiblingName(const QString &path, const char *tag)
 // "<data folder>.previousN": where Commit puts the previous data folder.
 constexpr char kPreviousTag[] = "previous";
 
-// A folder itself, not a link to one.
-bool IsRealFolder(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.isDir() && !info.isSymLink();
-}
-
 bool EntryExists(const QString &path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
 
 // The key of the data folder at `folder`: empty without a key file. A key
