@@ -288,7 +288,10 @@ bool CPostProcessing::LoadPreset()
     // Appended, the stack must still fit one preset file.
     const int held = m_bAppend ? int(m_vecOperators.size()) : 0;
     if (operatorGroups > kMaxPresetOperators - held) {
-        LogLine(m_strFilePath + QStringLiteral(" - Too many operators (%1)").arg(held + operatorGroups));
+        const QString count = operatorGroups > kMaxPresetOperators
+                                  ? QString::number(operatorGroups)
+                                  : QStringLiteral("%1 + %2").arg(held).arg(operatorGroups);
+        LogLine(m_strFilePath + QStringLiteral(" - Too many operators (%1)").arg(count));
         return false;
     }
     bool result = true;

@@ -459,7 +459,7 @@ TEST_F(PresetFile, TheStackNeverGrowsBeyondWhatTheReaderTakes)
     const bool saved = record.SavePresetAs(kept, false);
     const std::string console = testing::internal::GetCapturedStdout();
     EXPECT_FALSE(saved);
-    EXPECT_NE(console.find("six-hundred.ini - Too many operators (1200)"), std::string::npos) << console;
+    EXPECT_NE(console.find("six-hundred.ini - Too many operators (600 + 600)"), std::string::npos) << console;
     EXPECT_NE(console.find("kept.ini - Too many operators (1200)"), std::string::npos) << console;
     EXPECT_EQ(QSettings(kept, QSettings::IniFormat).value("DisplayName").toString(), QStringLiteral("Before"));
 
