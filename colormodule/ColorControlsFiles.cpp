@@ -8,6 +8,7 @@
 #include "gui/toolkit/FileDialogs.h"
 #include "gui/toolkit/MessageBoxes.h"
 #include "gui/toolkit/SettingsFiles.h"
+#include "platform/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -47,6 +48,9 @@ void CColorControls::OnLoadLayerSettings()
     if (path.isEmpty())
         return;
     StoreLastDialogSetting(path, QString::fromLatin1(kLastDialogPathKey), true);
+    // QSettings would wait forever on a FIFO.
+    if (!platform::IsRegularFile(path))
+        return;
     QSettings settings(path, QSettings::IniFormat);
     // Only files of our own format: any other version leaves the layers.
     if (settings.value(QStringLiteral("VersionMajor"), -1).toInt() != 1)

@@ -2,6 +2,7 @@
 
 #include "engine/masks/MP_MaskEngineEntries.h"
 #include "gui/toolkit/SettingsFiles.h"
+#include "platform/RegularFile.h"
 
 #include <QSettings>
 
@@ -60,6 +61,9 @@ bool SaveLayerFile(const QString &path, const std::vector<SColorLayerSettings> &
 
 bool LoadLayerFile(const QString &path, std::vector<SColorLayerSettings> &layers)
 {
+    // QSettings would wait forever on a FIFO.
+    if (!platform::IsRegularFile(path))
+        return false;
     QSettings settings(path, QSettings::IniFormat);
     // Only the major version decides; the minor one marks compatible additions.
     const int major = settings.value(kVersionMajorKey, -1).toInt();

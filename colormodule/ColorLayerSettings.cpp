@@ -241,13 +241,25 @@ void SColorLayerSettings::tSave(QSettings &settings) const
 
 void SColorLayerSettings::tLoad(QSettings &settings)
 {
+    // A file may hold anything: every float is held to 0..1 (a huge value
+    // overflows the sliders' integer positions once shown), a value that is
+    // no finite number keeps the field as it was, and a pick position lies
+    // on the picture or is none.
+    const auto finite = [](double x) { return std::isfinite(x); };
     for (const SFieldKey &field : kFields) {
         const QString key = QLatin1String(field.key);
-        if (field.b)
+        if (field.b) {
             this->*field.b = settings.value(key, this->*field.b).toBool();
-        else if (field.p)
-            this->*field.p = settings.value(key, this->*field.p).toPointF();
-        else
-            this->*field.f = settings.value(key, this->*field.f).toFloat();
+        } else if (field.p) {
+            const QPointF point = settings.value(key, this->*field.p).toPointF();
+            this->*field.p = finite(point.x()) && finite(point.y())
+                                 ? QPointF(std::clamp(point.x(), -1.0, 1.0), std::clamp(point.y(), -1.0, 1.0))
+                                 : QPointF(-1.0, -1.0);
+        } else {
+            bool ok = false;
+            const float value = settings.value(key, this->*field.f).toFloat(&ok);
+            if (ok && finite(value))
+                this->*field.f = Clamp01(value);
+        }
     }
 }

@@ -88,7 +88,8 @@ struct SColorLayerSettings
 
     // The 27 keys in field order into (from) the group `settings` is open
     // at. Loading takes each field's current value as the default, so a
-    // missing key leaves it unchanged.
+    // missing key leaves it unchanged; so does a float that is no finite
+    // number. Floats are clamped to 0..1, pick positions to -1..1.
     void tSave(QSettings &settings) const;
     void tLoad(QSettings &settings);
 };

@@ -11,6 +11,7 @@
 #include "gui/toolkit/ColorModuleBlock.h"
 #include "gui/toolkit/MessageBoxes.h"
 #include "gui/toolkit/SettingsFiles.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -414,7 +415,8 @@ void CColorModule::LoadProject(QSettings *, const QString &dataPath)
     Clear();
     const QString folder = dataPath + QLatin1Char('/') + QString::fromLatin1(kFolderName);
     const QString iniPath = GetIniFilePath(folder);
-    if (!QFileInfo(folder).isDir() || !QFileInfo::exists(iniPath))
+    // QSettings would wait forever on a FIFO.
+    if (!QFileInfo(folder).isDir() || !platform::IsRegularFile(iniPath))
         return;
     try
     {

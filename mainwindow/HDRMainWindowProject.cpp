@@ -22,6 +22,7 @@
 #include "mainwindow/UndoThumbnail.h"
 #include "model/ExposureSeries.h"
 #include "model/LoadRescale.h"
+#include "platform/RegularFile.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -60,11 +61,17 @@ bool IsUndoFolderName(const QString &name)
 
 // The number of undo folders temp0, temp1, ... present in `folder` without
 // a gap; a level read from a file or kept by the window never reaches
-// beyond them.
+// beyond them. Only real folders count: a "temp<n>" that is a link ends the
+// row, so a shared project cannot have any folder of the user's copied
+// into the settings folder and from there into later projects.
 int ConsecutiveUndoFolders(const QString &folder)
 {
+    const auto isUndoFolder = [&](int index) {
+        const QFileInfo entry(folder + QLatin1Char('/') + UndoFolderName(index));
+        return entry.isDir() && !entry.isSymLink();
+    };
     int count = 0;
-    while (count < kMaxUndoFolders && QFileInfo(folder + QLatin1Char('/') + UndoFolderName(count)).isDir())
+    while (count < kMaxUndoFolders && isUndoFolder(count))
         ++count;
     return count;
 }
@@ -80,7 +87,8 @@ void LogCopy(const char *what, const QString &source, const QString &target)
 QString ReadUndoNote(const QString &undoFolder)
 {
     const QString path = undoFolder + QStringLiteral("/datetime.ini");
-    if (!QFileInfo::exists(path))
+    // QSettings would wait forever on a FIFO.
+    if (!platform::IsRegularFile(path))
         return QString();
     return QSettings(path, QSettings::IniFormat).value(QStringLiteral("datetime")).toString();
 }
@@ -293,10 +301,14 @@ bool HDRMainWindow::ReadProject()
 {
     // 1.
     const QString dataFolder = ProjectDataFolder(m_strProjectPath);
-    // 2.
-    if (!QFileInfo(m_strProjectPath).isFile() || !QFileInfo(dataFolder).isDir())
+    // 2. What a killed save left is cleared or brought back first; a file
+    // and a data folder of different saves are never read together.
+    const EProjectPair pair = PrepareProjectPair(m_strProjectPath);
+    if (pair != EProjectPair::eReady)
     {
-        QMessageBox box(QMessageBox::Warning, tr("Warnung"), tr("Projektdateien unvollständig."),
+        QMessageBox box(QMessageBox::Warning, tr("Warnung"),
+                        pair == EProjectPair::eMismatch ? tr("Projektdatei und Datenordner gehören nicht zusammen.")
+                                                        : tr("Projektdateien unvollständig."),
                         QMessageBox::Cancel, this);
         RunDialog(box);
         m_strProjectPath.clear();
@@ -357,7 +369,7 @@ bool HDRMainWindow::ReadProject()
     SwitchToEditMode(true, values.postProcessing);
     saveProjectAct->setEnabled(false);
     // 13.
-    if (QFileInfo::exists(dataFolder + QStringLiteral("/timeline.ini")))
+    if (platform::IsRegularFile(dataFolder + QStringLiteral("/timeline.ini")))
         RecoverUndoPoints(dataFolder);
     // 14. The sibling's files stay untouched: the next save writes ours.
     m_strProjectPath.replace(QLatin1String(kSiblingProjectExtension), QLatin1String(kProjectExtension));
@@ -373,9 +385,10 @@ void HDRMainWindow::RecoverUndoPoints(const QString &dataFolder)
     if (postProcessingShown && m_pPresetsDockWidget && ProjectResetHooks().waitForPresetPreviews)
         ProjectResetHooks().waitForPresetPreviews(m_pPresetsDockWidget);
     // 2. The level read is held to the undo folders the project carries.
-    const int read = QSettings(dataFolder + QStringLiteral("/timeline.ini"), QSettings::IniFormat)
-                         .value(QStringLiteral("undolevel"), 0)
-                         .toInt();
+    const QString timelinePath = dataFolder + QStringLiteral("/timeline.ini");
+    const int read = platform::IsRegularFile(timelinePath)
+                         ? QSettings(timelinePath, QSettings::IniFormat).value(QStringLiteral("undolevel"), 0).toInt()
+                         : -1;
     UpdateUndoMenu(std::min(read, ConsecutiveUndoFolders(dataFolder) - 1));
     if (m_iUndoLevel >= 0 && timelineWindowAct && !timelineWindowAct->isChecked())
         timelineWindowAct->trigger();

@@ -1,6 +1,8 @@
 #include "mainwindow/ProjectFiles.h"
 
 #include "gui/toolkit/FileHelpers.h"
+#include "platform/RegularFile.h"
+#include "platform/SaveStaging.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QUuid>
 
 #include <algorithm>
 #include <cstdio>
@@ -97,6 +100,39 @@ QString FreeSiblingName(const QString &path, const char *tag)
     }
 }
 
+// "<data folder>.previousN": where Commit puts the previous data folder.
+constexpr char kPreviousTag[] = "previous";
+
+bool EntryExists(const QString &path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
+
+// The key of the data folder at `folder`: empty without a key file. A key
+// is one short line; anything longer is no key of ours.
+QString ReadFolderGeneration(const QString &folder)
+{
+    QFile file;
+    if (!platform::OpenRegularFile(file, folder + QLatin1Char('/') + QLatin1String(kDataGenerationFile)))
+        return QString();
+    return QString::fromUtf8(file.read(256)).trimmed();
+}
+
+// The previous data folders beside `dataFolder`, by their number.
+QStringList PreviousFolders(const QString &dataFolder)
+{
+    const QFileInfo info(dataFolder);
+    const QString prefix = info.fileName() + QLatin1Char('.') + QLatin1String(kPreviousTag);
+    QStringList folders;
+    const QStringList names =
+        info.absoluteDir().entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QString &name : names)
+    {
+        bool number = false;
+        name.mid(prefix.size()).toInt(&number);
+        if (name.startsWith(prefix) && number)
+            folders.append(info.absoluteDir().filePath(name));
+    }
+    return folders;
+}
+
 constexpr QFileDevice::Permissions kFolderRights = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                    QFileDevice::ExeOwner | QFileDevice::ReadGroup |
                                                    QFileDevice::ExeGroup | QFileDevice::ReadOther |
@@ -178,10 +214,46 @@ EProjectVersion CheckProjectVersion(const SProjectRootValues &values)
     return EProjectVersion::eCompatible;
 }
 
+EProjectPair PrepareProjectPair(const QString &projectPath)
+{
+    const QString dataFolder = ProjectDataFolder(projectPath);
+    // 1. Staging copies are never part of a project: the commit renames
+    // them into place, so one still there belongs to a killed save.
+    platform::RemoveStaleSavingCopies(projectPath);
+    platform::RemoveStaleSavingCopies(dataFolder);
+    // 2. QSettings would wait forever on a FIFO.
+    if (!platform::IsRegularFile(projectPath))
+        return EProjectPair::eIncomplete;
+    const QString fileKey = QSettings(projectPath, QSettings::IniFormat)
+                                .value(QLatin1String(kProjectGenerationKey))
+                                .toString()
+                                .trimmed();
+    // 3. A save killed after moving the data folder aside left it under a
+    // previous name; it belongs to the file when the keys agree.
+    if (!EntryExists(dataFolder))
+    {
+        for (const QString &previous : PreviousFolders(dataFolder))
+            if (ReadFolderGeneration(previous) == fileKey && Move(previous, dataFolder))
+                break;
+    }
+    if (!QFileInfo(dataFolder).isDir())
+        return EProjectPair::eIncomplete;
+    // 4. A missing key on one side and a key on the other is a mismatch as
+    // well: a file of an earlier save beside a folder of a later one.
+    if (ReadFolderGeneration(dataFolder) != fileKey)
+        return EProjectPair::eMismatch;
+    // 5. File and folder agree, so the previous folders are older saves a
+    // kill kept from being removed.
+    for (const QString &previous : PreviousFolders(dataFolder))
+        RemoveFolderTree(previous);
+    return EProjectPair::eReady;
+}
+
 // --- Staged write -----------------------------------------------------------
 
 CProjectWriteStaging::CProjectWriteStaging(const QString &projectPath)
-    : m_strProjectPath(projectPath), m_strDataFolder(ProjectDataFolder(projectPath))
+    : m_strProjectPath(projectPath), m_strDataFolder(ProjectDataFolder(projectPath)),
+      m_strGeneration(QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
 }
 
@@ -200,9 +272,12 @@ void CProjectWriteStaging::SetMoveFunction(MoveFunction move) { MoveOverride() =
 
 bool CProjectWriteStaging::OpenFile()
 {
+    // What killed saves left goes first: each is a full copy of a project.
+    platform::RemoveStaleSavingCopies(m_strProjectPath);
+    platform::RemoveStaleSavingCopies(m_strDataFolder);
     // The temporary lies in the project's folder, so the final move is a
     // rename within one file system.
-    QTemporaryFile file(m_strProjectPath + QStringLiteral(".saving-XXXXXX"));
+    QTemporaryFile file(platform::SavingTemplate(m_strProjectPath));
     if (!file.open())
         return false;
     file.setAutoRemove(false);
@@ -218,7 +293,7 @@ QSettings &CProjectWriteStaging::Settings() { return *m_pSettings; }
 
 bool CProjectWriteStaging::PrepareDataFolder(const std::function<bool(const QString &name)> &keep)
 {
-    QTemporaryDir staging(m_strDataFolder + QStringLiteral(".saving-XXXXXX"));
+    QTemporaryDir staging(platform::SavingTemplate(m_strDataFolder));
     if (!staging.isValid())
         return false;
     staging.setAutoRemove(false);
@@ -242,6 +317,15 @@ bool CProjectWriteStaging::Commit()
 {
     if (!m_pSettings || m_strStagingFolder.isEmpty())
         return false;
+    // 0. The same new key on both sides of the pair.
+    {
+        QFile key(m_strStagingFolder + QLatin1Char('/') + QLatin1String(kDataGenerationFile));
+        const QByteArray bytes = m_strGeneration.toUtf8() + '\n';
+        if (!key.open(QIODevice::WriteOnly | QIODevice::Truncate) || key.write(bytes) != bytes.size())
+            return false;
+        key.setPermissions(kFileRights);
+    }
+    m_pSettings->setValue(QLatin1String(kProjectGenerationKey), m_strGeneration);
     m_pSettings->sync();
     const bool written = m_pSettings->status() == QSettings::NoError;
     m_pSettings.reset();
@@ -251,7 +335,7 @@ bool CProjectWriteStaging::Commit()
     QString previous;
     if (QFileInfo::exists(m_strDataFolder) || QFileInfo(m_strDataFolder).isSymLink())
     {
-        previous = FreeSiblingName(m_strDataFolder, "previous");
+        previous = FreeSiblingName(m_strDataFolder, kPreviousTag);
         if (!Move(m_strDataFolder, previous))
             return false;
     }

@@ -76,11 +76,35 @@ enum class EProjectVersion
 // version, as it would in 32.
 EProjectVersion CheckProjectVersion(const SProjectRootValues &values);
 
+// Every save writes one new generation key into the project file (root
+// key "Generation") and into its data folder (file "generation.key"), so a
+// reader can tell a file and a folder of different saves apart. Projects
+// without the key (written before it) load as before.
+inline constexpr const char *kProjectGenerationKey = "Generation";
+inline constexpr const char *kDataGenerationFile = "generation.key";
+
+enum class EProjectPair
+{
+    eReady,
+    // The file, or its data folder, is missing or no regular file / folder.
+    eIncomplete,
+    // File and data folder carry different generation keys.
+    eMismatch
+};
+// Run before a project is read. Removes the staging copies killed saves
+// left beside the file and the data folder; when the data folder is
+// missing, brings back the "<data folder>.previousN" of the file's own
+// generation that a save killed during its commit left; then tells whether
+// file and data folder belong together. On eReady, previous folders of
+// older saves are removed too.
+EProjectPair PrepareProjectPair(const QString &projectPath);
+
 // The staged write of a project: the file is written to a temporary name
 // and the data folder is built in a staging folder, both beside their final
 // places; Commit moves them there in one go. Until then the previous file
 // and data folder stay as they were, and whatever was staged is removed
-// when the object goes without a commit.
+// when the object goes without a commit. Staging copies a killed earlier
+// save left are removed before a new one starts.
 class CProjectWriteStaging
 {
 public:
@@ -100,8 +124,9 @@ public:
     bool PrepareDataFolder(const std::function<bool(const QString &name)> &keep);
     // The staging folder (no trailing '/'); participants write into it.
     QString StagingDataFolder() const { return m_strStagingFolder; }
-    // Syncs the file and moves file and folder into place; false, with the
-    // previous project restored, when any step fails.
+    // Writes the generation key into file and folder, syncs the file and
+    // moves file and folder into place; false, with the previous project
+    // restored, when any step fails.
     bool Commit();
 
     // How a path is moved onto another (replacing a file); tests make it
@@ -114,6 +139,7 @@ private:
     QString m_strDataFolder;
     QString m_strTempFile;
     QString m_strStagingFolder;
+    QString m_strGeneration;
     std::unique_ptr<QSettings> m_pSettings;
     bool m_bCommitted = false;
 };

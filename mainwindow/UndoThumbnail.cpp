@@ -1,5 +1,7 @@
 #include "mainwindow/UndoThumbnail.h"
 
+#include "platform/RegularFile.h"
+
 #include <QDate>
 #include <QFile>
 #include <QRect>
@@ -71,8 +73,9 @@ bool WriteUndoPreview(const QString &path, const uint16_t *preview)
 std::vector<uint16_t> ReadUndoPreview(const QString &path)
 {
     std::vector<uint16_t> preview(kUndoPreviewValues, 0);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A FIFO in a project's undo folder must not hold the GUI thread.
+    QFile file;
+    if (!platform::OpenRegularFile(file, path))
         return preview;
     const QByteArray bytes = file.read(kUndoPreviewBytes);
     for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)

@@ -228,8 +228,20 @@ void HDRPresetCombineWindow::presetSelected(int)
             tile->hideAllButtons();
             tile->calculatePreview();
         }
-        // 4. A fresh stack has no time stamp.
+        // 4. A fresh stack has no time stamp. A sum the preset reader would
+        // refuse is never written: the result stays empty and is refused.
         RemoveFile(m_strResultPath);
+        const int operators =
+            int(a->m_pPostProcessing->m_vecOperators.size() + b->m_pPostProcessing->m_vecOperators.size());
+        m_bTooManyOperators = operators > CPostProcessing::kMaxPresetOperators;
+        if (m_bTooManyOperators)
+        {
+            m_pResultGroupBox->setPresetFile(m_strResultPath);
+            m_pResultGroupBox->hideAllButtons();
+            m_pResultGroupBox->calculatePreview();
+            ShowTooManyOperators(operators);
+            return;
+        }
         CPostProcessing combination;
         combination.AppendPresetOperators(pathA);
         combination.AppendPresetOperators(pathB);
@@ -259,9 +271,25 @@ void HDRPresetCombineWindow::tabChanged(int index)
     });
 }
 
+void HDRPresetCombineWindow::ShowTooManyOperators(int operators)
+{
+    GUI::Information(this, tr("Voreinstellungen kombinieren"),
+                     tr("Zusammen haben die beiden Voreinstellungen %1 Operatoren; eine Voreinstellung darf höchstens "
+                        "%2 haben.")
+                         .arg(operators)
+                         .arg(CPostProcessing::kMaxPresetOperators),
+                     tr("OK"), true, false);
+}
+
 void HDRPresetCombineWindow::confirmClicked()
 {
     RunGuarded("HDRPresetCombineWindow::confirmClicked", [this] {
+        if (m_bTooManyOperators)
+        {
+            ShowTooManyOperators(int(m_pPresetAGroupBox->m_pPostProcessing->m_vecOperators.size() +
+                                     m_pPresetBGroupBox->m_pPostProcessing->m_vecOperators.size()));
+            return;
+        }
         // 1.
         CPostProcessing *result = m_pResultGroupBox->m_pPostProcessing;
         const QString name = GUI::CInputDialog::GetText(this, tr("Voreinstellungen kombinieren"),

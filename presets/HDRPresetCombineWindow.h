@@ -42,6 +42,9 @@ public:
     QString m_strResultPath;
     // The user confirmed the combination during the current showing.
     bool m_bConfirmed = false;
+    // The chosen presets hold more operators together than one preset may:
+    // there is no result to confirm.
+    bool m_bTooManyOperators = false;
 
     // The files that hold the current stacks of A and B while the window is
     // open.
@@ -60,6 +63,9 @@ protected:
 
 private:
     void FillPresetLists();
+    // Tells the user that the two presets together hold more operators than
+    // a preset may.
+    void ShowTooManyOperators(int operators);
     // The dock's tile whose index `list` holds with its current entry; an
     // empty list reads as the first tile. Null when the dock has no tiles.
     HDRPresetGroupBox *ChosenTile(const GUI::CComboBox *list) const;

@@ -6,6 +6,7 @@
 
 #include "gui/toolkit/MessageBoxes.h"
 #include "gui/toolkit/SettingsFiles.h"
+#include "platform/RegularFile.h"
 #include "raw/RawModuleAeras.h"
 
 #include <QDir>
@@ -122,7 +123,8 @@ void CRawModule::LoadProject(QSettings *, const QString &dataPath)
     // 2. and 4. Without the folder or the file the cleared state stays.
     const QString folder = SubFolderPath(dataPath);
     const QString iniPath = RawModuleIniPath(folder);
-    if (!QFileInfo(folder).isDir() || !QFileInfo::exists(iniPath))
+    // QSettings would wait forever on a FIFO.
+    if (!QFileInfo(folder).isDir() || !platform::IsRegularFile(iniPath))
         return;
     try {
         QSettings ini(iniPath, QSettings::IniFormat);

@@ -8,13 +8,15 @@
 
 namespace
 {
-// Entries that CopyFolderRecursive takes along: folders that are not
-// reached through a symbolic link, and regular files (also through a link).
-// Everything else (FIFOs, sockets, devices, dangling links) is skipped.
+// Entries that CopyFolderRecursive takes along: real folders and regular
+// files. A symbolic link is never followed, to a file no more than to a
+// folder: a folder handed to us (a shared project's data) could otherwise
+// carry any file of the user's into the copy. FIFOs, sockets and devices
+// are skipped too.
 bool IsCopiedEntry(const QFileInfo &entry)
 {
     if (entry.isSymLink())
-        return entry.exists() && entry.isFile();
+        return false;
     return entry.isDir() || entry.isFile();
 }
 

@@ -22,13 +22,14 @@ QString GetAppDataPath();
 // otherwise a missing parent fails. Existing files are replaced only with
 // `overwrite` (kept, and counted as copied, without it). Only regular files
 // and folders are copied: FIFOs, sockets and devices are skipped (opening a
-// FIFO would block) and symbolic links to folders are not followed. Stops at
+// FIFO would block) and symbolic links inside the source, to files as to
+// folders, are skipped, never followed. Stops at
 // the first failure and returns false; what was copied before stays.
 bool CopyFolderRecursive(const QString &sourcePath, const QString &targetPath, bool overwrite, bool createParents);
 
 // Copies the content of `sourceFolder` into `targetFolder`, sub-folders
 // first, then the files; entries are taken as CopyFolderRecursive takes them
-// (regular files and real folders, never a link to a folder). The target is
+// (regular files and real folders, never a link). The target is
 // created only as the parent of a sub-folder, so a missing target with no
 // sub-folder to copy fails. An existing file is replaced only with
 // `overwrite`; without it the file is kept and counts as a failure. A failed

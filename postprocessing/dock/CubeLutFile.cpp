@@ -58,6 +58,65 @@ void SplitRow(const QByteArray &line, QByteArray (&values)[3])
     }
 }
 
+// The title between double quotes, escaped so that it stays on its line.
+QByteArray EscapedTitle(const QString &title)
+{
+    QByteArray escaped;
+    for (const char c : title.toUtf8())
+    {
+        switch (c)
+        {
+        case '\\':
+            escaped += "\\\\";
+            break;
+        case '"':
+            escaped += "\\\"";
+            break;
+        case '\n':
+            escaped += "\\n";
+            break;
+        case '\r':
+            escaped += "\\r";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return '"' + escaped + '"';
+}
+
+// The title of a trimmed TITLE line: the text between the first and the
+// last quote with the escapes undone (an unknown escape stays as it is), or
+// the rest of the line when it has no pair of quotes.
+QString ReadTitle(const QByteArray &line)
+{
+    const qsizetype first = line.indexOf('"');
+    const qsizetype last = line.lastIndexOf('"');
+    if (first < 0 || last <= first)
+        return QString::fromUtf8(line.mid(line.indexOf("TITLE") + 5).trimmed());
+    const QByteArray quoted = line.mid(first + 1, last - first - 1);
+    QByteArray title;
+    for (qsizetype i = 0; i < quoted.size(); ++i)
+    {
+        const char c = quoted[i];
+        if (c != '\\' || i + 1 == quoted.size())
+        {
+            title += c;
+            continue;
+        }
+        const char next = quoted[++i];
+        if (next == 'n')
+            title += '\n';
+        else if (next == 'r')
+            title += '\r';
+        else if (next == '\\' || next == '"')
+            title += next;
+        else
+            title += QByteArray(1, c) + next;
+    }
+    return QString::fromUtf8(title);
+}
+
 } // namespace
 
 bool WriteCubeLut(QIODevice &device, int size, const QString &title, const float *table)
@@ -69,7 +128,7 @@ bool WriteCubeLut(QIODevice &device, int size, const QString &title, const float
                             QCoreApplication::translate("Program", "VORNEL VERSION_PRO");
     QByteArray header;
     header += "#Created by " + creator.toUtf8() + "\n";
-    header += "TITLE \"" + title.toUtf8() + "\"\n";
+    header += "TITLE " + EscapedTitle(title) + "\n";
     header += "\n#LUT size\n";
     header += "LUT_3D_SIZE " + QByteArray::number(size) + "\n";
     header += "\n#LUT data domain\nDOMAIN_MIN 0.0 0.0 0.0\nDOMAIN_MAX 1.0 1.0 1.0\n";
@@ -116,7 +175,14 @@ SCubeLut ReadCubeLut(QIODevice &device)
     SCubeLut lut;
     if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
         return lut;
-    while (!device.atEnd())
+    if (!device.isSequential() && device.size() - device.pos() > kCubeLutMaxFileBytes)
+    {
+        lut.tooLarge = true;
+        return lut;
+    }
+    // The data lines the grid holds; one more already refuses the file.
+    int expected = kCubeLutMaxEntries;
+    while (!device.atEnd() && lut.dataLines <= expected)
     {
         const QByteArray line = device.readLine().trimmed();
         if (line.isEmpty() || line.startsWith('#'))
@@ -125,9 +191,7 @@ SCubeLut ReadCubeLut(QIODevice &device)
         // other way round, so every title the writer writes reads back.
         if (line.contains("TITLE"))
         {
-            QString rest = QString::fromUtf8(line);
-            rest.remove(QLatin1String("TITLE ")).remove('"');
-            lut.title = rest;
+            lut.title = ReadTitle(line);
             lut.titleFound = true;
             continue;
         }
@@ -138,6 +202,9 @@ SCubeLut ReadCubeLut(QIODevice &device)
             bool ok = false;
             const int size = rest.trimmed().toInt(&ok);
             lut.size = ok ? size : -1;
+            // Cubed only once it is known to be small.
+            expected = lut.size >= 2 && lut.size <= kCubeLutMaxSize ? lut.size * lut.size * lut.size
+                                                                    : kCubeLutMaxEntries;
             continue;
         }
         QByteArray values[3];

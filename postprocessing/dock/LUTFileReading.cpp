@@ -13,6 +13,7 @@
 #include "gui/toolkit/FileDialogs.h"
 #include "gui/toolkit/MessageBoxes.h"
 #include "gui/toolkit/Options.h"
+#include "platform/RegularFile.h"
 #include "postprocessing/dock/CubeLutFile.h"
 
 #include <QFile>
@@ -32,16 +33,18 @@ bool HDRPostProcessingDockWidget::LoadLUTFromFile(const QString &path, float *ta
         std::cout << "LoadLUTFromFile: " << path.toStdString() << std::endl;
 
     // 1. One read of the whole file; the checks below judge what was read.
-    QFile file(path);
+    // Only a regular file is opened (a FIFO would hold the GUI thread), and
+    // one larger than any LUT is not read at all.
+    QFile file;
     SCubeLut lut;
-    const bool opened = !path.isEmpty() && file.open(QIODevice::ReadOnly);
+    const bool opened = platform::OpenRegularFile(file, path);
     if (opened)
         lut = ReadCubeLut(file);
     // An unreadable size counts as none.
     const int size = std::max(lut.size, 0);
-    const bool sizeAllowed = opened && size >= 2 && size <= kMaxLutSize;
-    const int rows = size * size * size;
-    const bool rowsComplete = sizeAllowed && lut.dataLines == rows;
+    const bool sizeAllowed = opened && !lut.tooLarge && size >= 2 && size <= kMaxLutSize;
+    // Cubed only after the size check.
+    const bool rowsComplete = sizeAllowed && lut.dataLines == size * size * size;
 
     // 2. A failure leaves the look as it was.
     if (!rowsComplete)
@@ -52,6 +55,9 @@ bool HDRPostProcessingDockWidget::LoadLUTFromFile(const QString &path, float *ta
                            tr("LUT message lut file loaded: %1").arg(path.toHtmlEscaped()) + "<br/><br/>" +
                            tr("LUT message size found: %1").arg(size) + "<br/><br/>" +
                            tr("LUT message allowed from 2 to %1").arg(kMaxLutSize);
+            if (lut.tooLarge)
+                text += "<br/><br/>" + tr("Die Datei ist größer als jede gültige LUT-Datei (höchstens %1 MB).")
+                                           .arg(kCubeLutMaxFileBytes >> 20);
             if (sizeAllowed)
                 text += "<br/><br/>" + tr("LUT message rows found: %1").arg(lut.dataLines);
             GUI::Information(this, tr("LUT not loadable headline"), text, tr("Ok"), true, false);
@@ -66,7 +72,7 @@ bool HDRPostProcessingDockWidget::LoadLUTFromFile(const QString &path, float *ta
         m_sLUTTitle = lut.title;
         std::cout << "m_sLUTTitle = " << m_sLUTTitle.toStdString() << std::endl;
     }
-    std::copy(lut.table.begin(), lut.table.begin() + size_t(rows) * 3, table);
+    std::copy(lut.table.begin(), lut.table.begin() + size_t(size) * size * size * 3, table);
     m_iLUTSize = size;
     std::cout << "m_iLUTSize = " << m_iLUTSize << std::endl;
     lutTableChanged();

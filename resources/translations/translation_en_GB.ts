@@ -4296,6 +4296,10 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <translation>Project files incomplete.</translation>
     </message>
     <message>
+        <source>Projektdatei und Datenordner gehören nicht zusammen.</source>
+        <translation>The project file and its data folder belong to different saves.</translation>
+    </message>
+    <message>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>The project files are not compatible.</translation>
     </message>
@@ -8286,6 +8290,10 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <translation>Data rows found: %1 (a LUT of size N needs exactly N × N × N rows)</translation>
     </message>
     <message>
+        <source>Die Datei ist größer als jede gültige LUT-Datei (höchstens %1 MB).</source>
+        <translation>The file is larger than any valid LUT file (at most %1 MB).</translation>
+    </message>
+    <message>
         <source>LUT not loadable headline</source>
         <translation>LUT not loadable</translation>
     </message>
@@ -8643,6 +8651,10 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     <message>
         <source>HDRPresetCombineWindow Addition</source>
         <translation>&lt;h3&gt;Combine presets&lt;/h3&gt;&lt;p&gt;Choose two presets. The new preset applies all operators of the first preset, followed by all operators of the second one. Unsaved changes of a preset are included.&lt;/p&gt;&lt;p&gt;Click &lt;b&gt;Combine&lt;/b&gt; and enter a name to keep the result as a new user preset.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Zusammen haben die beiden Voreinstellungen %1 Operatoren; eine Voreinstellung darf höchstens %2 haben.</source>
+        <translation>Together the two presets hold %1 operators; a preset may hold no more than %2.</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>

@@ -11,7 +11,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ColorLayerFiles_test
@@ -166,6 +168,57 @@ TEST_F(ColorLayerFiles, OnlyMajorVersionOneIsRead)
     std::vector<SColorLayerSettings> layers(1);
     EXPECT_FALSE(LoadLayerFile(Path("missing.cml"), layers));
     EXPECT_EQ(layers.size(), 1u);
+    // A FIFO would hold the reader until someone wrote to it.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo.cml")).constData(), 0600), 0);
+    EXPECT_FALSE(LoadLayerFile(Path("fifo.cml"), layers));
+    EXPECT_EQ(layers.size(), 1u);
+}
+
+// Values a hand-made file may hold: every float ends up in 0..1 (1e30 once
+// overflowed the sliders' integer positions), a value that is no finite
+// number keeps the default, and pick positions stay on the picture.
+TEST_F(ColorLayerFiles, ValuesOutsideTheirRangesAreClampedOnLoad)
+{
+    struct Case
+    {
+        const char *value;
+        float expected; // < 0: the reset value stays
+    };
+    const Case cases[] = {
+        {"1e30", 1.0f}, {"-1e30", 0.0f}, {"1.5", 1.0f}, {"-0.25", 0.0f},
+        {"0.75", 0.75f}, {"nan", -1.0f}, {"inf", -1.0f}, {"-inf", -1.0f}, {"many", -1.0f},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const QByteArray name = "range" + QByteArray::number(n++) + ".cml";
+        const QByteArray text = QByteArray("[General]\nVersionMajor=1\nLayer=1\n[Layer0]\n") +
+                                "m_fSrcSoftness=" + c.value + "\nm_fDstHue=" + c.value + "\nm_fSrcHueMin=" +
+                                c.value + "\n";
+        std::vector<SColorLayerSettings> loaded;
+        ASSERT_TRUE(LoadLayerFile(Write(name.constData(), text), loaded)) << c.value;
+        ASSERT_EQ(loaded.size(), 1u);
+        const SColorLayerSettings reset = ResetRecord();
+        const SColorLayerSettings &layer = loaded[0];
+        EXPECT_EQ(layer.m_fSrcSoftness, c.expected < 0 ? reset.m_fSrcSoftness : c.expected) << c.value;
+        EXPECT_EQ(layer.m_fDstHue, c.expected < 0 ? reset.m_fDstHue : c.expected) << c.value;
+        EXPECT_EQ(layer.m_fSrcHueMin, c.expected < 0 ? reset.m_fSrcHueMin : c.expected) << c.value;
+    }
+
+    const QString points = Path("points.cml");
+    {
+        QSettings file(points, QSettings::IniFormat);
+        file.setValue("VersionMajor", 1);
+        file.setValue("Layer", 2);
+        file.setValue("Layer0/m_pntSrcImagePosRel", QPointF(1e30, -1e30));
+        file.setValue("Layer1/m_pntSrcImagePosRel", QPointF(std::nan(""), 0.5));
+        file.setValue("Layer1/m_pntDstImagePosRel", QPointF(0.25, 0.5));
+    }
+    std::vector<SColorLayerSettings> loaded;
+    ASSERT_TRUE(LoadLayerFile(points, loaded));
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0].m_pntSrcImagePosRel, QPointF(1.0, -1.0));
+    EXPECT_EQ(loaded[1].m_pntSrcImagePosRel, QPointF(-1.0, -1.0)) << "no number: no pick";
+    EXPECT_EQ(loaded[1].m_pntDstImagePosRel, QPointF(0.25, 0.5));
 }
 
 TEST_F(ColorLayerFiles, OverwritingWithFewerLayersKeepsTheOldGroupsButReadsTheNewCount)

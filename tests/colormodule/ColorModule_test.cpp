@@ -28,6 +28,8 @@
 
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace ColorModule_test
 {
 using namespace ColorModule;
@@ -306,6 +308,17 @@ TEST_F(ColorModuleWindow, ProjectFolderRoundTrip)
     EXPECT_EQ(m_pWindow->DisplayControls()->m_iMMColor, 0);
     EXPECT_EQ(m_pWindow->DisplayControls()->m_iPMColor, 0);
     EXPECT_FALSE(m_pWindow->DisplayControls()->Collapsible()->isExpanded());
+
+    // A FIFO in the file's place would hold the GUI thread: it reads as no
+    // file, the window stays cleared.
+    const QString ini = CColorModule::GetIniFilePath(folder);
+    ASSERT_TRUE(QFile::remove(ini));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+    m_pWindow->ColorControls()->AddLayer();
+    testing::internal::CaptureStdout();
+    m_pWindow->LoadProject(nullptr, dir.path());
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(m_pWindow->ColorControls()->LayerCount(), 0);
 }
 
 TEST_F(ColorModuleWindow, ASaveThatCannotMakeItsFolderFails)

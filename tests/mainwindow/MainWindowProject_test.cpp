@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
@@ -38,9 +39,12 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace MainWindowProject_test
 {
@@ -456,6 +460,166 @@ TEST_F(MainWindowProject, ASaveFailingAfterTheWritableTestKeepsThePreviousProjec
         });
         EXPECT_TRUE(reported) << c.why;
     }
+}
+
+// A shared project's data folder is outside input: FIFOs where files should
+// be held the GUI thread forever, and links carried any file or folder of
+// the user's into the settings folder and from there into later projects.
+TEST_F(MainWindowProject, HostileDataFoldersNeitherBlockNorCarryFilesAlong)
+{
+    CRecordingPart part("Part");
+    part.m_bFillsSeries = true;
+    const QString outside = Path("private");
+    ASSERT_TRUE(QDir().mkpath(outside));
+    QFile secret(outside + "/secret.txt");
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("secret");
+    secret.close();
+    const auto fifo = [](const QString &path) {
+        QFile::remove(path);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << path.toStdString();
+    };
+    CScriptedDialogRunner runner;
+    const auto timeline = [](const QString &data, int level) {
+        QSettings(data + "/timeline.ini", QSettings::IniFormat).setValue("undolevel", level);
+    };
+    struct SCase
+    {
+        const char *why;
+        std::function<void(const QString &data)> make;
+        int undoLevel;
+        int entries;
+        const char *note;   // of the first entry
+        int firstPixel;     // of the first entry
+    };
+    const SCase cases[] = {
+        {"timeline.ini a FIFO",
+         [&](const QString &data) {
+             MakeUndoFolders(data, 2, "x");
+             fifo(data + "/timeline.ini");
+         },
+         -1, 0, nullptr, 0},
+        {"datetime.ini and undo.dat FIFOs",
+         [&](const QString &data) {
+             MakeUndoFolders(data, 1, "x");
+             fifo(data + "/temp0/datetime.ini");
+             fifo(data + "/temp0/undo.dat");
+             timeline(data, 0);
+         },
+         0, 1, "", 0},
+        {"temp0 a link to a private folder",
+         [&](const QString &data) {
+             MakeUndoFolders(data, 2, "x");
+             QDir(data + "/temp0").removeRecursively();
+             ASSERT_TRUE(QFile::link(outside, data + "/temp0"));
+             timeline(data, 1);
+         },
+         -1, 0, nullptr, 0},
+        {"a link to a private file in temp0",
+         [&](const QString &data) {
+             MakeUndoFolders(data, 1, "x");
+             ASSERT_TRUE(QFile::link(outside + "/secret.txt", data + "/temp0/secret.txt"));
+             timeline(data, 0);
+         },
+         0, 1, "note 0", 100},
+    };
+    int n = 0;
+    for (const SCase &c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        RemoveUndoFolders(m_strSettings);
+        const QByteArray name = "Trip" + QByteArray::number(n++) + ".vornelProject";
+        MakeProject(name.constData(), {});
+        c.make(ProjectDataFolder(Path(name.constData())));
+        Window().openProject(Path(name.constData()));
+        ASSERT_NE(Window().m_pExposureSeries, nullptr);
+        EXPECT_EQ(Window().undoLevel(), c.undoLevel);
+        ASSERT_NE(Timeline(), nullptr);
+        ASSERT_EQ(Timeline()->m_TimelineEntries.size(), c.entries);
+        if (c.entries > 0)
+        {
+            EXPECT_EQ(Timeline()->m_TimelineEntries[0].note, c.note);
+            EXPECT_EQ(Timeline()->m_TimelineEntries[0].firstPixel[0], c.firstPixel);
+        }
+        EXPECT_FALSE(QFileInfo::exists(m_strSettings + "temp0/secret.txt"));
+        EXPECT_FALSE(QFileInfo(m_strSettings + "temp0").isSymLink());
+        EXPECT_FALSE(QFileInfo::exists(m_strSettings + "temp0") && c.undoLevel < 0);
+    }
+    EXPECT_TRUE(runner.m_Runs.isEmpty());
+}
+
+// A save commits by renames; a save killed between them left a project
+// that would not open (data folder aside) or, worse, an old file that
+// loaded with new data. Its staging copies stayed for ever.
+TEST_F(MainWindowProject, AKilledSaveNeverPairsAFileWithAnotherSavesData)
+{
+    CRecordingPart part("Part");
+    part.m_bFillsSeries = true;
+    HDRMainWindow &w = Window();
+    const QString file = Path("Trip.vornelProject");
+    const QString data = Path("Trip.vorneldata");
+    const auto stale = [&] {
+        QDir().mkpath(data + ".saving-AbC123/temp0");
+        QFile(data + ".saving-AbC123/Part.txt").open(QIODevice::WriteOnly);
+        QFile(file + ".saving-XyZ789").open(QIODevice::WriteOnly);
+    };
+    const QStringList pair = {"Trip.vornelProject", "Trip.vorneldata"};
+    CScriptedDialogRunner runner;
+
+    // Before a save the staging copies of killed saves go.
+    stale();
+    w.m_strProjectPath = file;
+    ASSERT_TRUE(w.WriteProject());
+    EXPECT_EQ(Entries(), pair);
+    const QString key = QSettings(file, QSettings::IniFormat).value("Generation").toString();
+    EXPECT_FALSE(key.isEmpty());
+    EXPECT_EQ(Read(data + "/generation.key").trimmed(), key);
+
+    // Killed after the data folder stepped aside: it comes back, and the
+    // litter of the killed save (older previous folders too) goes.
+    ASSERT_TRUE(QDir().rename(data, data + ".previous1"));
+    ASSERT_TRUE(QDir().mkpath(data + ".previous0/temp0"));
+    stale();
+    w.openProject(file);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(part.m_strLoadPath, data);
+    EXPECT_EQ(Entries(), pair);
+    EXPECT_TRUE(runner.m_Runs.isEmpty());
+
+    // Killed after the new data folder took its place: the old file beside
+    // new data is refused with a box, and nothing is loaded.
+    const QString oldFile = Read(file);
+    ASSERT_TRUE(w.WriteProject());
+    {
+        QFile again(file);
+        ASSERT_TRUE(again.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        again.write(oldFile.toUtf8());
+        // Same size as the new file: an older time keeps the settings cache
+        // from taking it for the file it read a moment ago.
+        again.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    }
+    g_Calls.clear();
+    w.openProject(file);
+    ASSERT_EQ(runner.m_Runs.size(), 1);
+    EXPECT_EQ(runner.m_Runs[0].text, QString::fromUtf8("Projektdatei und Datenordner gehören nicht zusammen."));
+    EXPECT_TRUE(g_Calls.isEmpty());
+    EXPECT_TRUE(w.m_strProjectPath.isEmpty());
+    EXPECT_EQ(w.m_pExposureSeries, nullptr);
+
+    // A project written before the key opens as it always did; a key on
+    // one side only is a mismatch.
+    QSettings(file, QSettings::IniFormat).remove("Generation");
+    QFile::remove(data + "/generation.key");
+    w.openProject(file);
+    EXPECT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(runner.m_Runs.size(), 1);
+    QFile keyFile(data + "/generation.key");
+    ASSERT_TRUE(keyFile.open(QIODevice::WriteOnly));
+    keyFile.write("another save\n");
+    keyFile.close();
+    w.openProject(file);
+    EXPECT_EQ(runner.m_Runs.size(), 2);
+    EXPECT_EQ(w.m_pExposureSeries, nullptr);
 }
 
 TEST_F(MainWindowProject, SaveAsAppendsTheEndingAndAnExampleIsNeverOverwritten)

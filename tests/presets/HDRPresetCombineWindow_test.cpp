@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -273,6 +274,45 @@ TEST_F(PresetCombineWindowTest, AConfirmationThatStoresNothingKeepsTheWindowOpen
         QDir(UserPath(1)).removeRecursively();
         EXPECT_EQ(LeftFiles(), QStringList{QStringLiteral("vornelpp_vu_000000.ini")}) << c.why;
     }
+}
+
+// 600 + 600 operators were saved as a preset the reader then refused (it
+// takes 1000): such a pair gives no result, and a box says why.
+TEST_F(PresetCombineWindowTest, APairAboveThePresetLimitGivesNoResult)
+{
+    for (int i : {1, 3})
+    {
+        QVector<SPPOperator> &stack = Tile(i)->m_pPostProcessing->m_vecOperators;
+        const SPPOperator op = stack[0];
+        stack.fill(op, 600);
+    }
+    const QString box = QString::fromUtf8("Zusammen haben die beiden Voreinstellungen 1200 Operatoren; eine "
+                                          "Voreinstellung darf höchstens 1000 haben.");
+    Run([&](HDRPresetCombineWindow &window) {
+        Choose(window.m_pPresetAComboBox, Tile(1)->title());
+        EXPECT_EQ(ReadStack(window.m_strResultPath).kernels.size(), 602) << "602 operators are a preset";
+        m_Runner.Then(CScriptedDialogRunner::PressButton(QStringLiteral("OK")));
+        Choose(window.m_pPresetBComboBox, Tile(3)->title());
+        ASSERT_EQ(m_Runner.m_Runs.size(), 1);
+        EXPECT_EQ(m_Runner.m_Runs[0].text, box);
+        EXPECT_FALSE(QFileInfo::exists(window.m_strResultPath)) << "nothing the reader refuses is written";
+        EXPECT_TRUE(window.m_pResultGroupBox->m_pPostProcessing->m_vecOperators.isEmpty());
+
+        // Confirming asks no name and stores nothing.
+        m_Runner.Then(CScriptedDialogRunner::PressButton(QStringLiteral("OK")));
+        window.m_pCombineButton->click();
+        ASSERT_EQ(m_Runner.m_Runs.size(), 2);
+        EXPECT_EQ(m_Runner.m_Runs[1].text, box);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_FALSE(QFileInfo::exists(window.m_strResultPath));
+
+        // A pair within the limit combines again.
+        Choose(window.m_pPresetBComboBox, Tile(0)->title());
+        EXPECT_EQ(ReadStack(window.m_strResultPath).kernels.size(), 602);
+        window.close();
+    });
+    EXPECT_EQ(m_Runner.m_Runs.size(), 3);
+    EXPECT_EQ(m_pDock->presetGroupBoxCount(), 4);
 }
 
 TEST_F(PresetCombineWindowTest, TheWindowsPartsBySizeStep)

@@ -26,6 +26,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -265,6 +267,14 @@ TEST_F(RawModuleDialogTest, ProjectFileVersionsAndDefaults)
         EXPECT_EQ(Protect().bShow, c.read);
         EXPECT_FLOAT_EQ(Protect().fSoften, c.soften);
     }
+
+    // A FIFO in the file's place (a shared project may hold one) would hold
+    // the GUI thread: it reads as no file, the cleared state stays.
+    QFile::remove(IniPath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(IniPath()).constData(), 0600), 0);
+    Load();
+    EXPECT_TRUE(Dialog().OptionsAera()->isExpanded());
+    EXPECT_EQ(Protect().iType, 0);
 }
 
 TEST_F(RawModuleDialogTest, SavingLeavesOnlyItsFileAndRoundTrips)

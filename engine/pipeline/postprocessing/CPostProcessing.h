@@ -67,6 +67,12 @@ public:
     // method); bit 0x80 when a geometry parameter has an active set.
     int GetOperatorLayerState(int index) const;
 
+    // The most operators a preset file may hold: a stack holds a few dozen,
+    // and a file beyond this is refused whole so that a hostile file cannot
+    // tie the program up (200000 operators took half a minute and a
+    // gigabyte). Nothing with more is ever written.
+    static constexpr int kMaxPresetOperators = 1000;
+
     // Reads m_strFilePath. A missing file reads as an empty preset. False when
     // the file cannot be read, is not a regular file, is not a preset (no
     // operator and no header key) or holds more operators or bytes than any
@@ -75,12 +81,15 @@ public:
     // kernel call holds. The other operators load all the same.
     bool LoadPreset();
     // Appends the operators of the preset at `path`; the header stays.
+    // False, with the stack unchanged, when the sum would exceed
+    // kMaxPresetOperators (such a stack could be neither saved nor read).
     bool AppendPresetOperators(const QString &path);
     // Rewrites m_strFilePath entirely. With `asUser`, a preset that is not a
     // user preset is written as one (category "user", the current time) while
     // the record keeps its own category and time stamp. The file is written
     // under a temporary name and renamed into place: false (and the previous
-    // file kept) when that fails or when an operator cannot be stored.
+    // file kept) when that fails, when an operator cannot be stored or when
+    // the stack holds more than kMaxPresetOperators operators.
     bool SavePreset(bool asUser);
     bool SavePresetAs(const QString &path, bool asUser);
 

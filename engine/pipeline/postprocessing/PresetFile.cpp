@@ -5,6 +5,7 @@
 
 #include "engine/runtime/core/MP_Params.h"
 #include "platform/RegularFile.h"
+#include "platform/SaveStaging.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -32,12 +33,10 @@ constexpr int kVersionMajor = 7;
 constexpr int kVersionMinor = 21;
 constexpr int kVersionBuild = 3822;
 constexpr int kVersionFamily = 1;
-// Sane limits for a file read before anything of the record changes: a stack
-// holds a few dozen operators, and an operator with every parameter full
-// takes some 200 KB. A file beyond either limit is refused whole, so that a
-// hostile file cannot tie the program up (200000 operators took half a
-// minute and a gigabyte).
-constexpr int kMaxPresetOperators = 1000;
+// A sane size limit for a file read before anything of the record changes:
+// an operator with every parameter full takes some 200 KB. A larger file is
+// refused whole, as one with too many operators is
+// (CPostProcessing::kMaxPresetOperators).
 constexpr qint64 kMaxPresetBytes = qint64(64) * 1024 * 1024;
 // Keys a preset file has even without operators (SavePreset writes them).
 constexpr const char *kHeaderKeys[] = {"timestamp", "displayname", "category", "searchtag", "versionmajor"};
@@ -286,8 +285,13 @@ bool CPostProcessing::LoadPreset()
         LogLine(m_strFilePath + QStringLiteral(" - Not a preset"));
         return false;
     }
-    if (operatorGroups > kMaxPresetOperators) {
-        LogLine(m_strFilePath + QStringLiteral(" - Too many operators (%1)").arg(operatorGroups));
+    // Appended, the stack must still fit one preset file.
+    const int held = m_bAppend ? int(m_vecOperators.size()) : 0;
+    if (operatorGroups > kMaxPresetOperators - held) {
+        const QString count = operatorGroups > kMaxPresetOperators
+                                  ? QString::number(operatorGroups)
+                                  : QStringLiteral("%1 + %2").arg(held).arg(operatorGroups);
+        LogLine(m_strFilePath + QStringLiteral(" - Too many operators (%1)").arg(count));
         return false;
     }
     bool result = true;
@@ -374,7 +378,12 @@ bool CPostProcessing::AppendPresetOperators(const QString &path)
 
 bool CPostProcessing::SavePreset(bool asUser)
 {
-    // Only what reads back is written: every operator must fit a kernel call.
+    // Only what reads back is written: no more operators than the reader
+    // takes, and every operator must fit a kernel call.
+    if (m_vecOperators.size() > kMaxPresetOperators) {
+        LogLine(m_strFilePath + QStringLiteral(" - Too many operators (%1)").arg(m_vecOperators.size()));
+        return false;
+    }
     for (const SPPOperator &op : std::as_const(m_vecOperators)) {
         if (op.vecParameters.size() > MP_MAX_PARAMETER) {
             LogTooManyParameters(m_strFilePath, op);
@@ -387,8 +396,12 @@ bool CPostProcessing::SavePreset(bool asUser)
     // 1. The file is rewritten entirely: the settings are built in a private
     // staging file (not over the old file, whose parse errors would stick to
     // the settings' status) and then moved into place in one step, so a
-    // failed save keeps the previous file.
-    QTemporaryFile staging;
+    // failed save keeps the previous file. The staging file lies beside the
+    // preset under a name of its own, so the staging files of saves that
+    // were killed are found and removed by the next save.
+    QDir().mkpath(QFileInfo(m_strFilePath).absolutePath());
+    platform::RemoveStaleSavingCopies(m_strFilePath);
+    QTemporaryFile staging(platform::SavingTemplate(m_strFilePath));
     if (!staging.open()) {
         LogLine(m_strFilePath + QStringLiteral(" - Preset could not be written"));
         return false;

@@ -139,19 +139,20 @@ TEST_F(CopyFolder, MissingParentsAreCreatedOnlyWhenAsked)
     EXPECT_FALSE(CopyFolderRecursive(m_Dir.filePath("missing"), m_strTarget, false, true));
 }
 
-TEST_F(CopyFolder, SkipsFifosSocketsAndLinksToFoldersWithoutBlocking)
+TEST_F(CopyFolder, SkipsFifosSocketsAndLinksWithoutBlocking)
 {
     WriteFile(m_strSource + "/a.txt", "A");
     const QString fifo = m_strSource + "/pipe";
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const int socketFd = MakeSocket(m_strSource + "/sock");
     // A link to a folder outside the tree (here: the tree's own parent,
-    // which would also make the copy endless) and a link to a file.
+    // which would also make the copy endless) and a link to a private file
+    // outside it, which a handed-over folder could carry into our copies.
     const QString outside = m_Dir.filePath("outside");
     QDir().mkpath(outside);
     WriteFile(outside + "/secret.txt", "S");
     ASSERT_TRUE(QFile::link(outside, m_strSource + "/sub/linkdir"));
-    ASSERT_TRUE(QFile::link(m_strSource + "/a.txt", m_strSource + "/linkfile"));
+    ASSERT_TRUE(QFile::link(outside + "/secret.txt", m_strSource + "/linkfile"));
 
     // Run the copy apart: a copy that opens the FIFO waits for a writer
     // forever. Should that happen, a writer is opened to release it.
@@ -168,7 +169,8 @@ TEST_F(CopyFolder, SkipsFifosSocketsAndLinksToFoldersWithoutBlocking)
         ::close(socketFd);
 
     EXPECT_EQ(ReadFile(m_strTarget + "/a.txt"), "A");
-    EXPECT_EQ(ReadFile(m_strTarget + "/linkfile"), "A"); // a link to a file copies the file
+    EXPECT_FALSE(QFileInfo::exists(m_strTarget + "/linkfile"));
+    EXPECT_FALSE(QFileInfo(m_strTarget + "/linkfile").isSymLink());
     EXPECT_FALSE(QFileInfo::exists(m_strTarget + "/pipe"));
     EXPECT_FALSE(QFileInfo::exists(m_strTarget + "/sock"));
     EXPECT_FALSE(QFileInfo::exists(m_strTarget + "/sub/linkdir"));
@@ -288,16 +290,20 @@ TEST_F(CopyFolderContentTest, AMissingSourceOrATargetWithoutSubFolderFails)
     EXPECT_EQ(ReadFile(m_strTarget + "/a.txt"), "new a");
 }
 
-TEST_F(CopyFolderContentTest, SkipsALinkToAFolderOutsideTheTree)
+TEST_F(CopyFolderContentTest, SkipsLinksOutOfTheTree)
 {
     const QString outside = m_Dir.filePath("outside");
     ASSERT_TRUE(QDir().mkpath(outside + "/inner"));
     WriteFile(outside + "/secret.txt", "s");
     ASSERT_TRUE(QFile::link(outside, m_strSource + "/nested/escape"));
+    ASSERT_TRUE(QFile::link(outside + "/secret.txt", m_strSource + "/nested/secret.txt"));
 
     EXPECT_TRUE(CopyFolderContent(m_strSource, m_strTarget, true));
-    EXPECT_FALSE(QFileInfo::exists(m_strTarget + "/nested/escape"));
-    EXPECT_FALSE(QFileInfo(m_strTarget + "/nested/escape").isSymLink());
+    for (const char *name : {"/nested/escape", "/nested/secret.txt"})
+    {
+        EXPECT_FALSE(QFileInfo::exists(m_strTarget + name)) << name;
+        EXPECT_FALSE(QFileInfo(m_strTarget + name).isSymLink()) << name;
+    }
     EXPECT_EQ(ReadFile(m_strTarget + "/nested/deeper/d.txt"), "d");
 }
 

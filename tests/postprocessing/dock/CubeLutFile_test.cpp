@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -95,12 +96,53 @@ TEST(CubeLutFile, RoundTripKeepsSizeTitleAndTable)
         const std::vector<float> table = Ramp(size);
         const SCubeLut lut = Read(Written(size, "Blue \"hour\" LUT_3D_SIZE", table.data()));
         EXPECT_EQ(lut.size, size);
-        EXPECT_EQ(lut.title, "Blue hour LUT_3D_SIZE");
+        EXPECT_EQ(lut.title, "Blue \"hour\" LUT_3D_SIZE");
         ASSERT_EQ(lut.dataLines, size * size * size);
         ASSERT_EQ(lut.table.size(), table.size());
         for (size_t i = 0; i < table.size(); ++i)
             ASSERT_NEAR(lut.table[i], table[i], 1e-6) << "size " << size << " value " << i;
     }
+}
+
+// A LUT made from an image takes the image's file name as its title, and a
+// file name may hold a line break: such a title saved with success and
+// then read back refused, since its second line counted as data.
+TEST(CubeLutFile, EveryTitleReadsBackAsItWasWritten)
+{
+    const float table[3 * 8] = {0.25f};
+    const QString titles[] = {
+        "two\nlines 0.5 0.5 0.5",
+        "carriage\rreturn",
+        "\"quoted\" and \"more\"",
+        "back\\slash\\n not a break \\",
+        "ends with a backslash\\",
+        "  blanks kept  ",
+        "",
+        QString::fromUtf8("Gr\u00fcn \u2013 \u5149"),
+    };
+    for (const QString &title : titles)
+    {
+        const QByteArray bytes = Written(2, title, table);
+        const SCubeLut lut = Read(bytes);
+        EXPECT_EQ(bytes.count('\n'), 11 + 8) << "the title stays on its line: " << title.toStdString();
+        EXPECT_TRUE(lut.titleFound);
+        EXPECT_EQ(lut.title, title);
+        EXPECT_EQ(lut.dataLines, 8) << title.toStdString();
+    }
+    // Titles as other programs write them.
+    struct Case
+    {
+        const char *line;
+        const char *title;
+    };
+    const Case cases[] = {
+        {"TITLE \"Warm\"", "Warm"},
+        {"TITLE Warm evening", "Warm evening"},
+        {"TITLE \"C:\\Looks\\x\"", "C:\\Looks\\x"},
+        {"TITLE \"open", "\"open"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Read(QByteArray(c.line) + "\n").title, QString::fromUtf8(c.title)) << c.line;
 }
 
 TEST(CubeLutFile, EveryLineStartingWithANumberIsData)
@@ -170,16 +212,62 @@ TEST(CubeLutFile, SizeLinesAndCounts)
     }
 }
 
-TEST(CubeLutFile, KeepsAtMostTheLargestGrid)
+// Reading ends one row beyond the grid: the count alone refuses the file,
+// however many rows follow.
+TEST(CubeLutFile, ReadingStopsOneRowBeyondTheGrid)
 {
-    QByteArray text;
-    const int lines = kCubeLutMaxEntries + 5;
-    text.reserve(lines * 6);
-    for (int i = 0; i < lines; ++i)
-        text += "1 0 0\n";
-    const SCubeLut lut = Read(text);
-    EXPECT_EQ(lut.dataLines, lines);
-    EXPECT_EQ(lut.table.size(), size_t(3 * kCubeLutMaxEntries));
+    struct Case
+    {
+        const char *header;
+        int rows;
+        int dataLines;
+        const char *why;
+    };
+    const Case cases[] = {
+        {"", kCubeLutMaxEntries + 5, kCubeLutMaxEntries + 1, "no size: the largest grid"},
+        {"LUT_3D_SIZE 2\n", 100, 9, "a size gives its grid"},
+        {"LUT_3D_SIZE 2\n", 8, 8, "an exact grid reads whole"},
+        {"LUT_3D_SIZE 2000000\n", kCubeLutMaxEntries + 5, kCubeLutMaxEntries + 1,
+         "a size beyond every grid is never cubed"},
+        {"LUT_3D_SIZE -1290\n", 20, 20, "a negative size"},
+    };
+    for (const Case &c : cases)
+    {
+        QByteArray text = c.header;
+        text.reserve(c.rows * 6 + 32);
+        for (int i = 0; i < c.rows; ++i)
+            text += "1 0 0\n";
+        const SCubeLut lut = Read(text);
+        EXPECT_EQ(lut.dataLines, c.dataLines) << c.why;
+        EXPECT_EQ(lut.table.size(), size_t(3 * std::min(c.dataLines, kCubeLutMaxEntries))) << c.why;
+    }
+}
+
+// A file larger than the largest valid LUT is not read at all: one line of
+// 200 MB took 20 s and 700 MB on the GUI thread.
+TEST(CubeLutFile, AFileLargerThanAnyLutIsNotRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("huge.cube");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("LUT_3D_SIZE 2\n0 0 0\n");
+        ASSERT_TRUE(file.resize(kCubeLutMaxFileBytes + 1)) << "a sparse file: no disk space taken";
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const SCubeLut lut = ReadCubeLut(file);
+    EXPECT_TRUE(lut.tooLarge);
+    EXPECT_EQ(lut.size, 0);
+    EXPECT_EQ(lut.dataLines, 0);
+    EXPECT_EQ(file.pos(), 0) << "not a byte read";
+
+    // The largest grid written by us, with room to spare.
+    const std::vector<float> table = Ramp(kCubeLutMaxSize);
+    const QByteArray largest = Written(kCubeLutMaxSize, QString(200, 'x'), table.data());
+    EXPECT_LT(largest.size() * 4, kCubeLutMaxFileBytes);
+    EXPECT_FALSE(Read(largest).tooLarge);
 }
 
 TEST(CubeLutFile, FailedSaveKeepsThePreviousFile)

@@ -4,6 +4,7 @@
 #include "engine/pipeline/postprocessing/PostProcessingSettings.h"
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/DialogFolders.h"
+#include "postprocessing/dock/CubeLutFile.h"
 #include "tests/postprocessing/dock/DockAreaFixture.h"
 #include "tests/support/OptionValues.h"
 #include "tests/support/ScriptedDialogRunner.h"
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace LUTFileReading_test
 {
@@ -126,6 +129,7 @@ TEST_F(LutFileReading, RefusedFilesChangeNothingAndTheBoxSaysWhy)
         {CubeText("lut_3d_size 17", 4913), 0, -1, "the keyword in lower case is no size line"},
         {CubeText("LUT_3D_SIZE 2", 7), 2, 7, "a row short"},
         {CubeText("LUT_3D_SIZE 2", 9), 2, 9, "a row too many"},
+        {CubeText("LUT_3D_SIZE 2", 100000), 2, 9, "far too many rows: reading stops at the first extra one"},
     };
     for (const Case &c : cases)
     {
@@ -156,6 +160,41 @@ TEST_F(LutFileReading, RefusedFilesChangeNothingAndTheBoxSaysWhy)
     EXPECT_TRUE(m_Host.Names().isEmpty());
     EXPECT_FALSE(Load(m_Files.filePath("missing.cube"), true));
     EXPECT_TRUE(m_Runner.m_Runs[0].text.contains("LUT message size found: 0"));
+}
+
+// Files that held the GUI thread: a FIFO forever, a file of hundreds of
+// megabytes for many seconds. Both are refused before anything is read.
+TEST_F(LutFileReading, HostileFilesAreRefusedAtOnce)
+{
+    const QString fifo = m_Files.filePath("fifo.cube");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = Write("huge.cube", "LUT_3D_SIZE 2\n");
+    ASSERT_TRUE(QFile::resize(huge, kCubeLutMaxFileBytes + 1)) << "sparse: no disk space taken";
+    struct Case
+    {
+        QString path;
+        bool tooLarge;
+        const char *why;
+    };
+    const Case cases[] = {
+        {fifo, false, "a FIFO"},
+        {huge, true, "larger than any LUT"},
+        {m_Files.path(), false, "a folder"},
+    };
+    for (const Case &c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        SetLook();
+        m_Runner.m_Runs.clear();
+        EXPECT_FALSE(Load(c.path, true));
+        EXPECT_EQ(m_pDock->lutSize(), 3);
+        ASSERT_EQ(m_Runner.m_Runs.size(), 1);
+        EXPECT_TRUE(m_Runner.m_Runs[0].text.contains("LUT message size found: 0"));
+        EXPECT_EQ(m_Runner.m_Runs[0].text.contains(
+                      QString::fromUtf8("Die Datei ist größer als jede gültige LUT-Datei (höchstens %1 MB).")
+                          .arg(kCubeLutMaxFileBytes >> 20)),
+                  c.tooLarge);
+    }
 }
 
 TEST_F(LutFileReading, TheButtonLoadsOrLeavesNoLookAndCommitsEitherWay)

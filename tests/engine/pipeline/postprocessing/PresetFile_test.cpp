@@ -441,6 +441,60 @@ TEST_F(PresetFile, FailedSavesAreReportedAndKeepThePreviousFile)
     EXPECT_FALSE(file.contains("Operator_000000/Kernel"));
 }
 
+// A combined stack of 600 + 600 operators was saved and then refused by the
+// reader (the limit is 1000): neither appending nor saving goes beyond it.
+TEST_F(PresetFile, TheStackNeverGrowsBeyondWhatTheReaderTakes)
+{
+    QByteArray text;
+    for (int i = 0; i < 600; ++i)
+        text += QStringLiteral("Operator_%1\\Kernel=MP_calcPixelA\n").arg(i, 6, 10, QLatin1Char('0')).toLatin1();
+    const QString six = WriteFile("six-hundred.ini", text);
+    CPostProcessing record;
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(record.AppendPresetOperators(six));
+    ASSERT_EQ(record.m_vecOperators.size(), 600);
+    EXPECT_FALSE(record.AppendPresetOperators(six));
+    EXPECT_EQ(record.m_vecOperators.size(), 600) << "a refused append leaves the stack";
+
+    const QString kept = WriteFile("kept.ini", "DisplayName=Before\n");
+    record.m_vecOperators += record.m_vecOperators;
+    const bool saved = record.SavePresetAs(kept, false);
+    const std::string console = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(saved);
+    EXPECT_NE(console.find("six-hundred.ini - Too many operators (600 + 600)"), std::string::npos) << console;
+    EXPECT_NE(console.find("kept.ini - Too many operators (1200)"), std::string::npos) << console;
+    EXPECT_EQ(QSettings(kept, QSettings::IniFormat).value("DisplayName").toString(), QStringLiteral("Before"));
+
+    // Exactly the limit is a preset like any other.
+    record.m_vecOperators.resize(CPostProcessing::kMaxPresetOperators);
+    ASSERT_TRUE(record.SavePresetAs(kept, false));
+    CPostProcessing reread;
+    EXPECT_TRUE(Load(reread, kept));
+    EXPECT_EQ(reread.m_vecOperators.size(), CPostProcessing::kMaxPresetOperators);
+}
+
+// A save killed before its rename left a staging copy nobody removed; the
+// next save of the preset removes every one, links as links.
+TEST_F(PresetFile, ASaveRemovesTheStagingCopiesOfKilledSaves)
+{
+    const QString outside = WriteFile("outside.txt", "private");
+    ASSERT_TRUE(QDir().mkpath(Path("presets/p.ini.saving-Folder")));
+    WriteFile("presets/p.ini.saving-Ab12Cd", "[Operator_000000]\nKernel=MP_calcPixelA\n");
+    ASSERT_TRUE(QFile::link(outside, Path("presets/p.ini.saving-Folder/link")));
+    ASSERT_TRUE(QFile::link(outside, Path("presets/p.ini.saving-Link")));
+    WriteFile("presets/other.ini.saving-Xy", "another preset's");
+
+    CPostProcessing record;
+    record.m_vecOperators.append(MakeOperator("MP_calcPixelA", {eGEO}));
+    ASSERT_TRUE(record.SavePresetAs(Path("presets/p.ini"), false));
+    QStringList left = QDir(Path("presets")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{"other.ini.saving-Xy", "p.ini"}));
+    QFile file(outside);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "private") << "a link's target is never touched";
+}
+
 TEST_F(PresetFile, AppendingKeepsTheHeaderAndAddsTheOperators)
 {
     const QString path = WriteFile("append.ini", "DisplayName=Other\nCategory=user\nTimeStamp=5\n"
