@@ -130,13 +130,16 @@ void CCropFrame::SetImageRect(const SClampedRect &image)
     // 3.
     m_rectInitial = InitialFrame(m_rectImage);
     m_rectFrame = m_rectInitial;
-    // 4. From the extent as passed. An image without extent keeps both
-    // limits at 1, where a division would give nothing usable.
+    // 4. From the extent as passed. An image without extent in either
+    // direction keeps both limits at 1: one of them would divide by zero,
+    // and the other alone would describe no image.
     const int width = std::max(0, image.Right() - image.Left());
     const int height = std::max(0, image.Bottom() - image.Top());
     const float m = static_cast<float>(MinExtent());
-    m_fMinRatio = height > 0 ? m / static_cast<float>(height) : 1.0f;
-    m_fMaxRatio = width > 0 ? static_cast<float>(width) / m : 1.0f;
+    if (width > 0 && height > 0) {
+        m_fMinRatio = m / static_cast<float>(height);
+        m_fMaxRatio = static_cast<float>(width) / m;
+    }
 }
 
 void CCropFrame::SetFrame(const SClampedRectF &relative)

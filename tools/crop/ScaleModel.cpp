@@ -328,39 +328,33 @@ bool CScaleModel::EditScale(int percent)
 
 bool CScaleModel::EditWidth(int width)
 {
-    const int ws = m_Data.iSourceWidth, hs = m_Data.iSourceHeight;
-    const int w = std::min(std::max(width, MinWidth()), ws);
-    std::cout << "CScaleAndSaveWindow::OnWidthFinished(): " << w << std::endl;
-    if (w < 1 || ws < 1)
-        return false;
-    m_Data.iScalePreset = 1;
-    if (w < ws) {
-        const float x = static_cast<float>(w) / static_cast<float>(ws);
-        m_Data.fScale = ClampScale(x);
-        m_Data.iTargetWidth = m_Data.fScale != x ? ScaledSide(ws, m_Data.fScale) : w;
-        m_Data.iTargetHeight = ScaledSide(hs, m_Data.fScale);
-    } else {
-        m_Data.fScale = ClampScale(1.0f);
-        SetTargetToSource();
-    }
-    UpdateFlag();
-    RememberUserSize();
-    return true;
+    return EditSide(width, true);
 }
 
 bool CScaleModel::EditHeight(int height)
 {
-    const int ws = m_Data.iSourceWidth, hs = m_Data.iSourceHeight;
-    const int h = std::min(std::max(height, MinHeight()), hs);
-    std::cout << "CScaleAndSaveWindow::OnHeightFinished(): " << h << std::endl;
-    if (h < 1 || hs < 1)
+    return EditSide(height, false);
+}
+
+bool CScaleModel::EditSide(int value, bool horizontal)
+{
+    const int source = horizontal ? m_Data.iSourceWidth : m_Data.iSourceHeight;
+    const int other = horizontal ? m_Data.iSourceHeight : m_Data.iSourceWidth;
+    // Raised to the minimum, then never beyond the source.
+    const int v = std::min(std::max(value, horizontal ? MinWidth() : MinHeight()), source);
+    std::cout << (horizontal ? "CScaleAndSaveWindow::OnWidthFinished(): " : "CScaleAndSaveWindow::OnHeightFinished(): ")
+              << v << std::endl;
+    if (v < 1 || source < 1)
         return false;
     m_Data.iScalePreset = 1;
-    if (h < hs) {
-        const float x = static_cast<float>(h) / static_cast<float>(hs);
+    if (v < source) {
+        const float x = static_cast<float>(v) / static_cast<float>(source);
         m_Data.fScale = ClampScale(x);
-        m_Data.iTargetWidth = ScaledSide(ws, m_Data.fScale);
-        m_Data.iTargetHeight = m_Data.fScale != x ? ScaledSide(hs, m_Data.fScale) : h;
+        // A scale raised by the other side's minimum takes this side along.
+        const int edited = m_Data.fScale != x ? ScaledSide(source, m_Data.fScale) : v;
+        const int follows = ScaledSide(other, m_Data.fScale);
+        m_Data.iTargetWidth = horizontal ? edited : follows;
+        m_Data.iTargetHeight = horizontal ? follows : edited;
     } else {
         m_Data.fScale = ClampScale(1.0f);
         SetTargetToSource();

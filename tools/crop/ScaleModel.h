@@ -99,6 +99,8 @@ private:
     void UpdateFlag();
     void SetTargetToSource();
     void RememberUserSize();
+    // The typed width (`horizontal`) or height.
+    bool EditSide(int value, bool horizontal);
 
     SCropData &m_Data;
     std::vector<SRow> m_vecRows;

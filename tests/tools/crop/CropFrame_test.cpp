@@ -280,5 +280,5 @@ TEST(CropFrame, UnplacedFrame)
     flat.Set(6, 6, 594, 6);
     empty.SetImageRect(flat);
     EXPECT_EQ(empty.MinRatio(), 1.0f);
-    EXPECT_FLOAT_EQ(empty.MaxRatio(), 588.0f / 40.0f);
+    EXPECT_EQ(empty.MaxRatio(), 1.0f);
 }
