@@ -10,6 +10,15 @@
 
 class QWidget;
 
+// What the crop window is opened for: the saved result, with the caption and
+// scale controls, or cropping the source images. Any other value runs the
+// window without caption and scale handling.
+enum ECropWindowMode : int
+{
+    eCROP_RESULT = 0,
+    eCROP_EXPOSURE_SERIES = 1
+};
+
 // The crop window's answer: code 0 when the user accepted it, 1 otherwise;
 // the crop and caption the user chose.
 struct SCropWindowResult
@@ -18,8 +27,7 @@ struct SCropWindowResult
     SCropData data;
 };
 
-// Runs `cropWindow` modally in `mode` (0: saving a result, with the caption
-// and scale controls; 1: cropping the source images).
+// Runs `cropWindow` modally in `mode` (an ECropWindowMode).
 using CropWindowShow = std::function<SCropWindowResult(QWidget *cropWindow, int mode)>;
 // Null brings back the plain run.
 void SetCropWindowShow(CropWindowShow show);

@@ -116,7 +116,7 @@ bool HDRMainWindow::saveResultImage(const QString &requestedPath, bool sendTo)
             if (IsShown(m_pPostProcessingDockWidget) && CropWindowAvailable(cropWindow) &&
                 options.Bool(QStringLiteral("automatics/m_pAutoSaveImageCropWindowCheckBox")))
             {
-                crop = ShowCropWindow(cropWindow, 0);
+                crop = ShowCropWindow(cropWindow, eCROP_RESULT);
                 if (crop.iResult != 0)
                     return;
             }

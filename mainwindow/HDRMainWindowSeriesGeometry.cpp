@@ -216,7 +216,7 @@ void HDRMainWindow::OnImageCrop()
             presets->WaitForPresetPreviews();
         // 4.
         QWidget *cropWindow = findChild<QWidget *>(QStringLiteral("crop_window"), Qt::FindDirectChildrenOnly);
-        const SCropWindowResult chosen = ShowCropWindow(cropWindow, 1);
+        const SCropWindowResult chosen = ShowCropWindow(cropWindow, eCROP_EXPOSURE_SERIES);
         // 6. Cancelled: the tiles go on where they stopped.
         if (chosen.iResult != 0)
         {

@@ -214,7 +214,7 @@ void HDRMainWindow::SaveWebAnimation(int quality, QString author, QString title)
     if (folder.isEmpty())
         return;
     const SCropWindowResult cropWindow =
-        ShowCropWindow(findChild<QWidget *>(QStringLiteral("crop_window"), Qt::FindDirectChildrenOnly), 0);
+        ShowCropWindow(findChild<QWidget *>(QStringLiteral("crop_window"), Qt::FindDirectChildrenOnly), eCROP_RESULT);
     if (cropWindow.iResult != 0)
         return;
     const SCropData *crop =

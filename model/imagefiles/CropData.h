@@ -6,20 +6,101 @@
 
 #include "gui/toolkit/ClampedTypes.h"
 
+#include <QMetaType>
 #include <QString>
 
 #include <cstdint>
 
-// The aspect preset the frame follows; the preset table itself belongs to the
-// crop window's aspect list.
+// The aspect preset the frame follows and its value pair A : B (A the
+// width part). The presets' display texts belong to the crop window's aspect
+// list.
 struct CAspectRatio
 {
-    // Preset identifiers 0..71 in the order of the aspect list; 0 is a free
-    // frame.
+    // Preset identifiers in the order of the aspect list; 0 is a free frame,
+    // 1 the image's own proportions, 2 values the user types.
     enum ERatios : int32_t
     {
-        eFREE = 0
+        eFREE = 0,
+        eFREE_AB_FIXED,
+        eFREE_AB,
+        eFOTO_10x7,
+        eFOTO_7x10,
+        eFOTO_13x9,
+        eFOTO_9x13,
+        eFOTO_13x10,
+        eFOTO_10x13,
+        eFOTO_15x10,
+        eFOTO_10x15,
+        eFOTO_18x13,
+        eFOTO_13x18,
+        eFOTO_19x13,
+        eFOTO_13x19,
+        eFOTO_24x18,
+        eFOTO_18x24,
+        eFOTO_30x20,
+        eFOTO_20x30,
+        eMITTELFORMAT_KLEINST,
+        eMITTELFORMAT_KLEINST_HOCH,
+        eMITTELFORMAT_KLASSISCH,
+        eMITTELFORMAT_RECHTECKIG,
+        eMITTELFORMAT_RECHTECKIG_HOCH,
+        eMITTELFORMAT_GROSS,
+        eMITTELFORMAT_GROSS_HOCH,
+        ePOCKET_FILM,
+        ePOCKET_FILM_HOCH,
+        eINSTAMATIC_FILM,
+        eKLEINBILD_HALBFORMAT,
+        eMINOX_FILM,
+        eMINOX_FILM_HOCH,
+        ePORTRAET_2x1,
+        ePORTRAET_1x2,
+        ePORTRAET_3x2,
+        ePORTRAET_2x3,
+        ePORTRAET_4x3,
+        ePORTRAET_3x4,
+        eDIN_A4,
+        eDIN_A4_HOCH,
+        eDIN_B4,
+        eDIN_B4_HOCH,
+        eDIN_C4,
+        eDIN_C4_HOCH,
+        eDIN_D4,
+        eDIN_D4_HOCH,
+        eGOLDENER_SCHNITT,
+        eGOLDENER_SCHNITT_HOCH,
+        ePOSTKARTE,
+        ePOSTKARTE_HOCH,
+        ePOSTKARTE_GROSS,
+        ePOSTKARTE_GROSS_HOCH,
+        ePOSTKARTE_US,
+        ePOSTKARTE_US_HOCH,
+        ePOSTKARTE_US_GROSS,
+        ePOSTKARTE_US_GROSS_HOCH,
+        eMONITOR_3x2,
+        eMONITOR_2x3,
+        eMONITOR_4x3,
+        eMONITOR_3x4,
+        eMONITOR_5x3,
+        eMONITOR_3x5,
+        eMONITOR_5x4,
+        eMONITOR_4x5,
+        eMONITOR_16x9,
+        eMONITOR_9x16,
+        eMONITOR_16x10,
+        eMONITOR_10x16,
+        eMONITOR_17x10,
+        eMONITOR_10x17,
+        eMONITOR_25x16,
+        eMONITOR_16x25
     };
+    static constexpr int32_t kCount = 72;
+
+    // Stores `id` and both values, each clamped to 1.0..999.99.
+    void SetValues(float a, float b, ERatios id);
+    // The preset's values (free: 1 : 1; the image's proportions for
+    // eFREE_AB_FIXED; 1 : 1 for eFREE_AB until the user types). An id
+    // outside the presets keeps the current id and leaves both values at -1.
+    void SetRatio(int32_t id);
 
     ERatios eRatio = eFREE;
     // The image's proportions, shorter side 1; only the constructor of the
@@ -30,6 +111,9 @@ struct CAspectRatio
     float fValueA = 1.0f;
     float fValueB = 1.0f;
 };
+
+// Combo-box item data carry preset ids under this name.
+Q_DECLARE_METATYPE(CAspectRatio::ERatios)
 
 struct SCropData
 {

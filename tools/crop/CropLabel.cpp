@@ -1,9 +1,14 @@
 #include "tools/crop/CropLabel.h"
 
+#include "app/shortcuts/ShortcutMap.h"
 #include "gui/toolkit/ClampedTypes.h"
+#include "gui/toolkit/DrawingHelpers.h"
+#include "gui/toolkit/GeometryHelpers.h"
 #include "model/imagefiles/CropData.h"
 
 #include <QFont>
+#include <QMouseEvent>
+#include <QShortcut>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -53,4 +58,117 @@ void CCropLabel::DrawSubtitle(QPainter &painter, const SClampedRect &rect, const
         painter.drawText(box, alignment, data.strText);
     }
     painter.restore();
+}
+
+CCropLabel::CCropLabel(const ICropFrameHost &host, QWidget *parent)
+    : GUI::CBaseLabel(parent)
+    , m_Host(host)
+    , m_pFrame(new CCropFrame(host))
+{
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    ResetFrame();
+}
+
+CCropLabel::~CCropLabel()
+{
+    delete m_pFrame;
+}
+
+bool CCropLabel::HasPixmap() const
+{
+    const QPixmap shown = pixmap();
+    return IsValidPixmap(&shown);
+}
+
+void CCropLabel::SetImageRect(const SClampedRectF &relative)
+{
+    // 1. The preview lies inside the label shrunk by 2k on every side.
+    const int inset = 2 * m_Host.HandleUnit();
+    SClampedRect area;
+    area.SetHorizontalLimits({inset, width() - inset});
+    area.SetVerticalLimits({inset, height() - inset});
+    area.Clamp();
+    // 2. Relative 1.0 lands one past the last image pixel.
+    m_rectLabelImage = SClampedRect::FromRelative(area, relative);
+    // 3.
+    m_pFrame->SetImageRect(m_rectLabelImage);
+}
+
+void CCropLabel::ResetFrame()
+{
+    m_pFrame->Reset();
+    m_rectLabelImage.Set(0, 0, 0, 0);
+}
+
+void CCropLabel::SetUpShortcuts(ShortcutMap &map)
+{
+    static const char *const kDirections[] = {"moveLeft", "moveRight", "moveUp", "moveDown"};
+    static const int kVariants[] = {ShortcutMap::eNone, ShortcutMap::eShift, ShortcutMap::eCtrl};
+    map.SetGroup(QStringLiteral("CropWindow"));
+    for (int variant = 0; variant < 3; ++variant)
+        for (int direction = 0; direction < 4; ++direction) {
+            QShortcut *shortcut =
+                map.CreateShortcut(this, QString::fromLatin1(kDirections[direction]), kVariants[variant]);
+            if (!shortcut)
+                continue;
+            shortcut->setAutoRepeat(false);
+            const int index = 4 * variant + direction;
+            connect(shortcut, &QShortcut::activated, this, [this, index]() { OnMoveSelection(index); });
+        }
+}
+
+void CCropLabel::OnMoveSelection(int index)
+{
+    if (!HasPixmap())
+        return;
+    m_pFrame->MoveBy(CropMoveStep(index));
+    emit SigUpdate(0);
+}
+
+void CCropLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (HasPixmap()) {
+        m_pFrame->Press(event->position().toPoint(), event->button());
+        emit SigUpdate(3);
+    }
+    GUI::CBaseLabel::mousePressEvent(event);
+}
+
+void CCropLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (HasPixmap()) {
+        m_pFrame->Release(event->position().toPoint(), event->button(), event->buttons());
+        emit SigUpdate(3);
+    }
+    GUI::CBaseLabel::mouseReleaseEvent(event);
+}
+
+void CCropLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // A double click inside a changed frame returns to the initial frame,
+    // which the crop window's re-render places again.
+    if (HasPixmap() && m_pFrame->IsInsideFrame(event->position().toPoint())) {
+        m_pFrame->Reset();
+        emit SigUpdate(3);
+    }
+    GUI::CBaseLabel::mouseDoubleClickEvent(event);
+}
+
+void CCropLabel::mouseMoveEvent(QMouseEvent *event)
+{
+    if (HasPixmap()) {
+        m_pFrame->Drag(event->position().toPoint(), event->buttons());
+        emit SigUpdate(0);
+    }
+    GUI::CBaseLabel::mouseMoveEvent(event);
+}
+
+void CCropLabel::leaveEvent(QEvent *event)
+{
+    if (HasPixmap()) {
+        m_pFrame->Leave();
+        emit SigUpdate(3);
+    }
+    GUI::CBaseLabel::leaveEvent(event);
 }
