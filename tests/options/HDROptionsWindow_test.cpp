@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QMetaMethod>
 #include <QTabBar>
@@ -105,7 +106,9 @@ TEST_F(OptionsWindowTest, SizesFollowTheScreenClassFrom3840On)
                                           w.m_pBlurModeComboBox, w.m_pLuminancePresetsComboBox, w.m_pVRMaskComboBox})
         {
             if (c.comboHeight)
+            {
                 EXPECT_EQ(box->maximumHeight(), c.comboHeight);
+            }
         }
     }
 }
@@ -241,7 +244,9 @@ TEST_F(OptionsWindowTest, TabTitlesEndInTwoBlanksAlsoTranslated)
             const QString title = w.m_pTabWidget->tabText(i);
             EXPECT_TRUE(title.endsWith(QStringLiteral("  "))) << title.toStdString();
             if (!translated)
+            {
                 EXPECT_EQ(title, german[i] + QStringLiteral("  "));
+            }
         }
         EXPECT_EQ(w.m_pTabWidget->tabText(2) == QStringLiteral("Berechnung  "), !translated);
     }
@@ -339,7 +344,9 @@ TEST_F(OptionsWindowTest, ChoicesCarryTheirItemsAndData)
         }
         EXPECT_EQ(texts, c.texts) << c.name;
         if (!c.data.isEmpty())
+        {
             EXPECT_EQ(data, c.data) << c.name;
+        }
         EXPECT_EQ(c.box->currentIndex(), c.current) << c.name;
     }
     // Slider defaults are the reset values, not the positions the store sets.
@@ -361,8 +368,20 @@ TEST_F(OptionsWindowTest, ChoicesCarryTheirItemsAndData)
     EXPECT_EQ(w.m_pQualityLabel->size(), QSize(101, 101));
     EXPECT_EQ(w.m_pOptimizeLabel->size(), QSize(101, 51));
     EXPECT_EQ(w.m_pLuminanceArrowLabel->size(), QSize(34, 101));
-    EXPECT_FALSE(w.m_pLuminanceArrowLabel->pixmap().isNull()) << "the theme's arrow";
     EXPECT_EQ(w.m_pLuminanceGrayLabel->size(), w.m_pLuminanceColorLabel->size());
+}
+
+// The arrow comes from the program's icon theme, which the main window
+// selects before it makes the window.
+TEST_F(OptionsWindowTest, TheLuminanceArrowIsTheThemesArrow)
+{
+    const QString previousTheme = QIcon::themeName();
+    QIcon::setThemeName(QStringLiteral("silk"));
+    HDROptionsWindow &w = Make(1920);
+    QIcon::setThemeName(previousTheme);
+    const QPixmap arrow = w.m_pLuminanceArrowLabel->pixmap();
+    ASSERT_FALSE(arrow.isNull());
+    EXPECT_EQ(arrow.size(), QSize(16, 16)) << "the theme's 16-pixel picture, not stretched to 32";
 }
 
 TEST_F(OptionsWindowTest, SlotsAreDeclaredInTheirFixedOrder)

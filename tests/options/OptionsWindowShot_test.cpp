@@ -3,6 +3,8 @@
 // buttons inside the window. With VORNEL_SHOT_DIR set, the window's picture
 // is written there as "options_1920.png" (run it under Xvfb with
 // QT_QPA_PLATFORM=xcb to see what a user sees).
+#include "gui/toolkit/LineEdit.h"
+#include "gui/toolkit/PushButtons.h"
 #include "options/HDROptionsWindow.h"
 #include "tests/support/FakeMainWindowServices.h"
 #include "tests/support/GuiApplication.h"
