@@ -2,7 +2,7 @@
 #include "mainwindow/MainWindowServicesSeam.h"
 
 #include "app/browser/HDRAlgorithmBrowser.h"
-#include "mainwindow/HDROptionsWindow.h"
+#include "mainwindow/OptionsWindowSeam.h"
 #include "mainwindow/LayoutHooks.h"
 #include "mainwindow/MainWindowDocks.h"
 #include "engine/pipeline/postprocessing/CPostProcessing.h"

@@ -37,7 +37,7 @@ class QDragEnterEvent;
 class QEvent;
 class QImage;
 class QPixmap;
-class HDROptionsWindow;
+class IOptionsWindow;
 class HDRWelcomeWindow;
 class IKernelRunner;
 class IShortcutClient;
@@ -156,7 +156,7 @@ public:
     void SetImportApplication(QString application, QString pluginType);
     QString GetHostApplication() const { return m_strImportApplication; }
 
-    HDROptionsWindow *optionsWindow() const { return m_pOptionsWindow; }
+    IOptionsWindow *optionsWindow() const { return m_pOptionsWindow; }
 
     // --- Construction (HDRMainWindowConstruction.cpp) -----------------------
     // The docks and tool windows in the order the construction makes them.
@@ -1206,7 +1206,7 @@ private:
     void DeleteExposureSeries();
     void CreateSendToMenu();
 
-    HDROptionsWindow *m_pOptionsWindow = nullptr;
+    IOptionsWindow *m_pOptionsWindow = nullptr;
     std::unique_ptr<HDRStatistic> m_pHDRStatistic;
     uint32_t m_uStartTime = 0;
     uint32_t m_uSecondsSincePreviousStart = 0;

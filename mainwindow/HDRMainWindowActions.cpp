@@ -4,7 +4,7 @@
 // places in that order.
 #include "mainwindow/HDRMainWindow.h"
 
-#include "mainwindow/HDROptionsWindow.h"
+#include "mainwindow/OptionsWindowSeam.h"
 #include "mainwindow/ThemeIcon.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "gui/toolkit/ComboBox.h"

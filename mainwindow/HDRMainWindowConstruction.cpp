@@ -20,7 +20,7 @@
 #include "gui/toolkit/FileHelpers.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/MessageBox.h"
-#include "mainwindow/HDROptionsWindow.h"
+#include "mainwindow/OptionsWindowSeam.h"
 #include "mainwindow/LayoutHooks.h"
 #include "mainwindow/MainWindowDocks.h"
 #include "mainwindow/MainWindowObjects.h"
@@ -456,8 +456,8 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString &arguments, cons
 
     // 11.
     start = MP_TimerTicks();
-    m_pOptionsWindow = new HDROptionsWindow(this);
-    m_pOptionsWindow->setObjectName(QStringLiteral("options_window"));
+    m_pOptionsWindow = MakeOptionsWindow(this);
+    m_pOptionsWindow->asObject()->setObjectName(QStringLiteral("options_window"));
     PrintStepTime(start, " ms - createOptionsWindow");
 
     // 12.

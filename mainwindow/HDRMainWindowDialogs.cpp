@@ -6,7 +6,7 @@
 #include "app/desktop/DesktopFunctions.h"
 #include "gui/toolkit/FileDialogs.h"
 #include "mainwindow/DialogSettings.h"
-#include "mainwindow/HDROptionsWindow.h"
+#include "mainwindow/OptionsWindowSeam.h"
 #include "platform/SettingsFolder.h"
 
 #include <QFile>

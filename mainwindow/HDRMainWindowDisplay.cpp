@@ -15,7 +15,7 @@
 #include "gui/toolkit/MessageBox.h"
 #include "gui/toolkit/MessageBoxes.h"
 #include "gui/toolkit/ProgressThread.h"
-#include "mainwindow/HDROptionsWindow.h"
+#include "mainwindow/OptionsWindowSeam.h"
 #include "mainwindow/LayoutHooks.h"
 #include "mainwindow/ThemeIcon.h"
 #include "model/CurrentExposureSeries.h"

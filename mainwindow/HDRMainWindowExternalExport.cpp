@@ -13,7 +13,7 @@
 #include "gui/toolkit/MessageBox.h"
 #include "gui/toolkit/Options.h"
 #include "mainwindow/ExternalExport.h"
-#include "mainwindow/HDROptionsWindow.h"
+#include "mainwindow/OptionsWindowSeam.h"
 #include "mainwindow/LayoutHooks.h"
 #include "model/CurrentExposureSeries.h"
 #include "model/Exposure.h"

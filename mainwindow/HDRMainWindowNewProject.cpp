@@ -117,7 +117,7 @@ void CloseToolWindows(HDRMainWindow &window)
     if (QWidget *combine = Child(window, "preset_combine_window"); combine && combine->isVisible())
         combine->close();
     ToolWindow(window, "benchmark_window").exitClicked();
-    // The options window has no window of its own yet: nothing to close.
+    RejectVisible(window, "options_window");
     if (auto *browser = window.findChild<HDRAlgorithmBrowser *>(QString(), Qt::FindDirectChildrenOnly))
         browser->resetSelection();
     for (const char *name : {"raw_adjust_window", "sequence_player_window", "super_resolution_compare_window",

@@ -23,7 +23,7 @@
 #include "mainwindow/DialogSettings.h"
 #include "mainwindow/ExternalExport.h"
 #include "mainwindow/HDRImageExport.h"
-#include "mainwindow/HDROptionsWindow.h"
+#include "mainwindow/OptionsWindowSeam.h"
 #include "mainwindow/LayoutHooks.h"
 #include "mainwindow/ResultSaveDialogs.h"
 #include "model/Exposure.h"

@@ -13,7 +13,7 @@
 #include "gui/toolkit/FileHelpers.h"
 #include "gui/toolkit/ProgressThread.h"
 #include "mainwindow/DialogSettings.h"
-#include "mainwindow/HDROptionsWindow.h"
+#include "mainwindow/OptionsWindowSeam.h"
 #include "model/imagefiles/ImageFileLoad.h"
 
 #include <QCoreApplication>

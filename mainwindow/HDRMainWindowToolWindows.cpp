@@ -15,7 +15,7 @@
 #include "gui/toolkit/MessageBoxes.h"
 #include "gui/toolkit/ProgressThread.h"
 #include "gui/toolkit/RAWDevelopmentWindow.h"
-#include "mainwindow/HDROptionsWindow.h"
+#include "mainwindow/OptionsWindowSeam.h"
 #include "mainwindow/LayoutHooks.h"
 #include "mainwindow/PresetTilePause.h"
 #include "mainwindow/ToolWindowSeams.h"
@@ -59,7 +59,7 @@ void HDRMainWindow::properties()
         const bool series = m_pExposureSeries != nullptr;
         const CPresetTilePause tiles(postProcessingAct, m_pPresetsDockWidget, series);
         // 3.
-        m_pOptionsWindow->exec();
+        m_pOptionsWindow->runModal();
         // 4. Only applied settings can have changed the merge or the result.
         if (!series || !m_pOptionsWindow->isApplied())
             return;

@@ -9,6 +9,8 @@
 #include "gui/toolkit/MainWindowServices.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/MainWindowDocks.h"
+#include "mainwindow/OptionsWindowSeam.h"
+#include "options/HDROptionsWindow.h"
 #include "docks/batch/HDRBatchWindow.h"
 #include "docks/choosers/PresetChoosers.h"
 #include "docks/compare/CompareDockWidget.h"
@@ -173,6 +175,7 @@ void TakeBrowserChoice(QDialog *dialog, VecSExp &exposures, QStringList &files)
     window->m_SeriesToOpen.clear();
     files.clear();
 }
+IOptionsWindow *CreateOptionsWindow(QWidget *mainWindow) { return new HDROptionsWindow(mainWindow); }
 } // namespace
 
 void RegisterProgramDocks()
@@ -207,4 +210,5 @@ void RegisterProgramDocks()
     RegisterMainWindowDialog({"colorModule", &CreateColorModule, nullptr, &ShowColorModule});
     RegisterProgramRawModule();
     RegisterMainWindowImageView(&CreateImagePreview);
+    SetOptionsWindowMaker(&CreateOptionsWindow);
 }

@@ -10,7 +10,7 @@
 #include "engine/runtime/core/MP_AnimationSettings.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_Timer.h"
-#include "mainwindow/HDROptionsWindow.h"
+#include "mainwindow/OptionsWindowSeam.h"
 #include "model/Exposure.h"
 #include "model/ExposureSeries.h"
 
@@ -65,7 +65,7 @@ void HDRBatchProcessThread::RunTask()
         // 2.2
         if (box.bTicked)
         {
-            HDROptionsWindow::luminanceWeights();
+            IOptionsWindow::luminanceWeights();
             MP_AdvanceRandomSeed();
             MP_UI_SetAnimCount(MP_UI_GetAnimCount() + 1.0f);
             const double start = MP_TimerTicks();

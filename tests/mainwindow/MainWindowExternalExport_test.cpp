@@ -9,7 +9,7 @@
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "gui/toolkit/ProgressService.h"
 #include "mainwindow/ExternalExport.h"
-#include "mainwindow/HDROptionsWindow.h"
+#include "mainwindow/OptionsWindowSeam.h"
 #include "mainwindow/ResultSaveDialogs.h"
 #include "model/Exposure.h"
 #include "model/ExposureSeries.h"
@@ -107,7 +107,7 @@ protected:
             QFile file(call.path);
             return file.open(QIODevice::WriteOnly);
         });
-        HDROptionsWindow::SetOptionsWriter([this](const QHash<QString, QVariant> &values) {
+        IOptionsWindow::SetOptionsWriter([this](const QHash<QString, QVariant> &values) {
             for (auto it = values.cbegin(); it != values.cend(); ++it)
                 m_Options.m_Values.insert(it.key(), it.value());
             return true;
@@ -120,7 +120,7 @@ protected:
     void TearDown() override
     {
         platform::SetProgramLauncher(nullptr);
-        HDROptionsWindow::SetOptionsWriter(nullptr);
+        IOptionsWindow::SetOptionsWriter(nullptr);
         SetResultImageWriteFunction(nullptr);
         m_pWindow.reset();
         FreePostProcessingImages();
@@ -137,7 +137,7 @@ protected:
         QFile file(path);
         file.open(QIODevice::WriteOnly);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | (runnable ? QFile::ExeOwner : QFile::Permissions()));
-        m_Options.m_Values.insert(HDROptionsWindow::ExternalEditorPathKey(slot), path);
+        m_Options.m_Values.insert(IOptionsWindow::ExternalEditorPathKey(slot), path);
         return path;
     }
     void EnterFilterMode(const QString &folder, const QString &image)
@@ -279,7 +279,7 @@ TEST_F(MainWindowExternalExport, AnUnusableEditorIsAskedForBeforeAnySave)
     m_Dialogs.Then(CScriptedDialogRunner::ChooseFile(QString()));
     m_pWindow->sendResultImageToNo5();
     ASSERT_EQ(m_Dialogs.m_Runs.size(), 1);
-    EXPECT_EQ(m_Dialogs.m_Runs[0].title, HDROptionsWindow::tr("Programm auswählen"));
+    EXPECT_EQ(m_Dialogs.m_Runs[0].title, QCoreApplication::translate("HDROptionsWindow", "Programm auswählen"));
     EXPECT_TRUE(m_Writes.empty());
     EXPECT_TRUE(m_Starts.empty());
 
@@ -289,7 +289,7 @@ TEST_F(MainWindowExternalExport, AnUnusableEditorIsAskedForBeforeAnySave)
     QFile::setPermissions(chosen, QFile::ReadOwner | QFile::ExeOwner);
     m_Dialogs.Then(CScriptedDialogRunner::ChooseFile(chosen));
     m_pWindow->sendResultImageToNo5();
-    EXPECT_EQ(m_Options.m_Values.value(HDROptionsWindow::ExternalEditorPathKey(4)).toString(), chosen);
+    EXPECT_EQ(m_Options.m_Values.value(IOptionsWindow::ExternalEditorPathKey(4)).toString(), chosen);
     EXPECT_EQ(m_Options.m_Values.value(QStringLiteral("external/index")).toInt(), 4);
     ASSERT_EQ(m_Writes.size(), 1u);
     ASSERT_EQ(m_Starts.size(), 1u);

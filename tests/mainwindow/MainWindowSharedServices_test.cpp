@@ -10,7 +10,7 @@
 #include "gui/toolkit/Cursors.h"
 #include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/MainWindowServices.h"
-#include "mainwindow/HDROptionsWindow.h"
+#include "mainwindow/OptionsWindowSeam.h"
 #include "mainwindow/LayoutHooks.h"
 #include "mainwindow/MainWindowDocks.h"
 #include "mainwindow/PresetsDockTimer.h"
@@ -253,13 +253,13 @@ TEST_F(MainWindowSharedServices, EnlargedTimelinePreviewIsAThirdOfTheScreen)
     EXPECT_EQ(height, 480);
 }
 
-TEST(HDROptionsWindow, UndoMaximumByChoice)
+TEST(OptionsWindowSeam, UndoMaximumByChoice)
 {
     const int expected[] = {1, 5, 10, 20, 50, 134217727};
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(HDROptionsWindow::UndoMaxAmountForIndex(i), expected[i]) << i;
-    EXPECT_EQ(HDROptionsWindow::UndoMaxAmountForIndex(-1), 1);
-    EXPECT_EQ(HDROptionsWindow::UndoMaxAmountForIndex(6), 1);
+        EXPECT_EQ(IOptionsWindow::UndoMaxAmountForIndex(i), expected[i]) << i;
+    EXPECT_EQ(IOptionsWindow::UndoMaxAmountForIndex(-1), 1);
+    EXPECT_EQ(IOptionsWindow::UndoMaxAmountForIndex(6), 1);
 }
 
 namespace

@@ -16,7 +16,7 @@
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/Options.h"
 #include "gui/toolkit/RAWDevelopmentWindow.h"
-#include "mainwindow/HDROptionsWindow.h"
+#include "mainwindow/OptionsWindowSeam.h"
 #include "mainwindow/LayoutHooks.h"
 #include "mainwindow/MainWindowDocks.h"
 #include "mainwindow/PresetTilePause.h"
@@ -201,7 +201,7 @@ protected:
     {
         m_pWindow.reset();
         ClearMainWindowDialogs();
-        HDROptionsWindow::SetModalRun(nullptr);
+        IOptionsWindow::SetModalRun(nullptr);
         SetImageStacker(nullptr);
         FreePostProcessingImages();
         MP_UI_SetRealtimePreview(0);
@@ -334,7 +334,7 @@ TEST_F(MainWindowToolWindows, OptionsRecalculateOnlyAfterAppliedSettings)
     {
         m_Log.clear();
         m_pWindow->m_pExposureSeriesDock->setVisible(c.exposureDock);
-        HDROptionsWindow::SetModalRun([&](HDROptionsWindow &window) {
+        IOptionsWindow::SetModalRun([&](IOptionsWindow &window) {
             EXPECT_FALSE(window.isApplied()) << "showing clears the flag";
             if (c.apply)
             {

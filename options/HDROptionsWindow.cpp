@@ -1,0 +1,203 @@
+// The window's frame: construction in its fixed order, the tab widget, the
+// row of buttons and the slots. The pages are built in their own files.
+#include "options/HDROptionsWindow.h"
+
+#include "gui/toolkit/DialogRunner.h"
+#include "gui/toolkit/MainWindowServices.h"
+#include "gui/toolkit/PushButtons.h"
+#include "options/OptionsLayout.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace optionswindow;
+
+HDROptionsWindow *g_pOptionsWindow = nullptr;
+
+namespace
+{
+// The tabs in order; each title is followed by two blanks.
+const char *const kTabTitles[] = {QT_TRANSLATE_NOOP("HDROptionsWindow", "Programm"),
+                                  QT_TRANSLATE_NOOP("HDROptionsWindow", "Export"),
+                                  QT_TRANSLATE_NOOP("HDROptionsWindow", "Berechnung"),
+                                  QT_TRANSLATE_NOOP("HDROptionsWindow", "Speicherformate"),
+                                  QT_TRANSLATE_NOOP("HDROptionsWindow", "Automatiken")};
+
+// The three text buttons at the bottom right, in order.
+struct SFrameButton
+{
+    QPushButton *HDROptionsWindow::*member;
+    const char *text;
+    const char *toolTip;
+    void (HDROptionsWindow::*slot)();
+};
+} // namespace
+
+HDROptionsWindow::HDROptionsWindow(QWidget *parent) : HDRInfoDialog(parent)
+{
+    // 1. The editor names and the colour wheel start empty (members).
+    // 2.
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("properties")));
+    setWindowTitle(tr("Einstellungen"));
+    // 3.
+    auto *column = new QVBoxLayout();
+    m_pMainLayout->addLayout(column);
+    m_pMainLayout->setAlignment(column, Qt::AlignTop | Qt::AlignHCenter);
+    // 4. The export, save-format and automatics pages come with their own
+    // controls; until then they are empty pages under their names.
+    createProgramPage();
+    m_pExportPage = NewPage("properties_program");
+    createCalculationPage();
+    m_pFileFormatPage = NewPage("properties_fileformat");
+    m_pAutomaticsPage = NewPage("properties_automatics");
+    // 5.
+    createTabs(column);
+    // 6.
+    createButtonRow(column);
+    // 7.
+    alignGroupWidths();
+    // 8.
+    g_pOptionsWindow = this;
+    // 9., 10. The page defaults and options.ini reach the controls once the
+    // window keeps the settings itself; until then its answers come from the
+    // options store.
+    // 11.
+    m_pConfirmButton->setFocus(Qt::OtherFocusReason);
+    // 12.
+    createInfoPanel();
+}
+
+HDROptionsWindow::~HDROptionsWindow() { delete[] m_pColorWheelImage; }
+
+QWidget *HDROptionsWindow::NewPage(const char *objectName)
+{
+    auto *page = new QWidget();
+    page->setObjectName(QString::fromLatin1(objectName));
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    return page;
+}
+
+QGroupBox *HDROptionsWindow::NewGroup(QWidget *page, const QString &title)
+{
+    auto *group = new QGroupBox(title, page);
+    if (IsLargeScreen())
+        group->setStyleSheet(QString::fromLatin1(kLargeGroupSheet));
+    page->layout()->addWidget(group);
+    return group;
+}
+
+void HDROptionsWindow::createTabs(QVBoxLayout *column)
+{
+    m_pTabWidget = new QTabWidget(this);
+    column->addWidget(m_pTabWidget);
+    QWidget *const pages[] = {m_pProgramPage, m_pExportPage, m_pCalculationPage, m_pFileFormatPage,
+                              m_pAutomaticsPage};
+    for (int i = 0; i < 5; ++i)
+        m_pTabWidget->addTab(pages[i], tr(kTabTitles[i]) + QStringLiteral("  "));
+    m_pTabWidget->setObjectName(QStringLiteral("options_programm_tab"));
+    if (IsLargeScreen())
+        m_pTabWidget->setStyleSheet(QStringLiteral("QTabBar { font: 24px; }"));
+    connect(m_pTabWidget, &QTabWidget::currentChanged, this, &HDROptionsWindow::tabChanged);
+}
+
+void HDROptionsWindow::createButtonRow(QVBoxLayout *column)
+{
+    auto *row = new QHBoxLayout();
+    column->addLayout(row);
+
+    m_pDefaultButton = new GUI::CPushButton(this);
+    m_pDefaultButton->setIcon(QIcon::fromTheme(QStringLiteral("SetDefault")));
+    m_pDefaultButton->setFixedSize(BySize(34, 42), BySize(34, 42));
+    m_pDefaultButton->setToolTip(ToolTip(QT_TRANSLATE_NOOP("HDROptionsWindow", "Einstellungen auf Standardwerte zurücksetzen")));
+    row->addWidget(m_pDefaultButton, 0, Qt::AlignLeft | Qt::AlignBottom);
+    connect(m_pDefaultButton, &QPushButton::clicked, this, &HDROptionsWindow::defaultClicked);
+
+    static const SFrameButton kButtons[] = {
+        {&HDROptionsWindow::m_pConfirmButton, QT_TRANSLATE_NOOP("HDROptionsWindow", "OK"),
+         QT_TRANSLATE_NOOP("HDROptionsWindow", "Einstellungen Bestätigen"), &HDROptionsWindow::confirmClicked},
+        {&HDROptionsWindow::m_pCancelButton, QT_TRANSLATE_NOOP("HDROptionsWindow", "Abbrechen"),
+         QT_TRANSLATE_NOOP("HDROptionsWindow", "Einstellungen Abbrechen"), &HDROptionsWindow::cancelClicked},
+        {&HDROptionsWindow::m_pApplyButton, QT_TRANSLATE_NOOP("HDROptionsWindow", "Übernehmen"),
+         QT_TRANSLATE_NOOP("HDROptionsWindow", "Einstellungen Übernehmen"), nullptr},
+    };
+    for (const SFrameButton &entry : kButtons)
+    {
+        auto *button = new QPushButton(tr(entry.text), this);
+        button->setFixedSize(BySize(76, 126), BySize(34, 42));
+        button->setToolTip(ToolTip(entry.toolTip));
+        row->addWidget(button);
+        this->*entry.member = button;
+        if (entry.slot)
+            connect(button, &QPushButton::clicked, this, entry.slot);
+    }
+    // applyClicked answers whether the fields were kept: connected apart.
+    connect(m_pApplyButton, &QPushButton::clicked, this, [this] { applyClicked(); });
+    if (MainWindowServices::IsInstalled())
+    {
+        MainWindowServices::Get().SetRedGradientButtonStyle(m_pCancelButton);
+        MainWindowServices::Get().SetGreenGradientButtonStyle(m_pApplyButton);
+    }
+}
+
+void HDROptionsWindow::alignGroupWidths()
+{
+    // The program page is the current tab, so its layout places the group.
+    m_pProgramPage->layout()->activate();
+    const int width = m_pPathGroupBox->width();
+    for (QGroupBox *group : {m_pLanguageGroupBox, m_pOpenCLGroupBox, m_pQualityGroupBox, m_pHDROptionsGroupBox,
+                             m_pLuminanceGroupBox})
+        group->setFixedWidth(width);
+}
+
+void HDROptionsWindow::runModal()
+{
+    ClearApplied();
+    if (!RunScripted())
+        RunDialog(*this);
+}
+
+void HDROptionsWindow::showEvent(QShowEvent *event)
+{
+    ClearApplied();
+    HDRInfoDialog::showEvent(event);
+}
+
+void HDROptionsWindow::done(int result) { HDRInfoDialog::done(result); }
+
+bool HDROptionsWindow::selectExternalClicked() { return COptionsWindowFields::selectExternalClicked(); }
+
+bool HDROptionsWindow::applyClicked() { return COptionsWindowFields::applyClicked(); }
+
+void HDROptionsWindow::confirmClicked()
+{
+    applyClicked();
+    accept();
+}
+
+void HDROptionsWindow::cancelClicked() { reject(); }
+
+// What the remaining slots do to the settings comes with the window's own
+// store of them; the controls are connected already.
+void HDROptionsWindow::selectPathClicked() {}
+void HDROptionsWindow::selectExternalCheckboxClicked() {}
+void HDROptionsWindow::selectRenameExternalClicked() {}
+void HDROptionsWindow::defaultClicked() {}
+void HDROptionsWindow::CompressionLevelChanged() {}
+void HDROptionsWindow::UndoSaveChanged() {}
+void HDROptionsWindow::previewSizeClicked() {}
+void HDROptionsWindow::sampleRateClicked() {}
+void HDROptionsWindow::qualityChanged() {}
+void HDROptionsWindow::optimizeChanged() {}
+void HDROptionsWindow::TM3dChanged() {}
+void HDROptionsWindow::luminancePresetSelected() {}
+void HDROptionsWindow::luminanceSliderUpdated() {}
+void HDROptionsWindow::luminanceUpdated() {}
+void HDROptionsWindow::tabChanged(int) {}
+void HDROptionsWindow::luminanceAutoCheckBoxClicked() {}
+void HDROptionsWindow::luminanceAutoPerPixelCheckBoxClicked() {}
+void HDROptionsWindow::anythingChanged() {}

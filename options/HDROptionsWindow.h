@@ -1,0 +1,191 @@
+// The program's settings dialog: five pages of controls in a tab widget
+// above a row of buttons. The main window makes the one window while it
+// builds itself (through the maker the program's start registers) and runs
+// it modally from "Extras" -> "Einstellungen...".
+//
+// Construction builds the pages and the frame; the window's answers to the
+// rest of the program still come from the options store (COptionsWindowFields)
+// until the controls are filled from and written to options.ini.
+#pragma once
+
+#include "gui/toolkit/InfoDialog.h"
+#include "mainwindow/OptionsWindowSeam.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class HDRSlider;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
+class QWidget;
+
+namespace GUI
+{
+class CComboBox;
+class CDoubleSpinBox;
+class CLineEdit;
+class CPushButton;
+} // namespace GUI
+
+class HDROptionsWindow : public HDRInfoDialog, public COptionsWindowFields
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kPathCount = 5;
+    static constexpr int kSampleRateCount = 6;
+
+    explicit HDROptionsWindow(QWidget *parent);
+    ~HDROptionsWindow() override;
+
+    QObject *asObject() override { return this; }
+    void runModal() override;
+
+    // Makes the entry of the current language current in the language list;
+    // without such an entry the current item stays.
+    void selectCurrentLanguage();
+
+    // The total size of the disk that holds `folder`, in MB; negative when
+    // it cannot be asked. Tests put their own answer in place of the
+    // system's; null brings the system's back.
+    using DiskSizeQuery = std::function<double(const QString &folder)>;
+    static void SetDiskSizeQuery(DiskSizeQuery query);
+
+public slots:
+    void selectPathClicked();
+    void selectExternalCheckboxClicked();
+    void selectRenameExternalClicked();
+    bool selectExternalClicked() override;
+    void defaultClicked();
+    void confirmClicked();
+    void cancelClicked();
+    bool applyClicked() override;
+    void CompressionLevelChanged();
+    void UndoSaveChanged();
+    void previewSizeClicked();
+    void sampleRateClicked();
+    void qualityChanged();
+    void optimizeChanged();
+    void TM3dChanged();
+    void luminancePresetSelected();
+    void luminanceSliderUpdated();
+    void luminanceUpdated();
+    void tabChanged(int index);
+    void luminanceAutoCheckBoxClicked();
+    void luminanceAutoPerPixelCheckBoxClicked();
+    void anythingChanged();
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    QWidget *dialogParent() override { return this; }
+
+private:
+    // The pages, each a widget without parent holding its group boxes.
+    QWidget *NewPage(const char *objectName);
+    QGroupBox *NewGroup(QWidget *page, const QString &title);
+    void createProgramPage();
+    void createPathGroup();
+    void createGammaGroup();
+    void createLanguageGroup();
+    void createOpenCLGroup();
+    void createToolTipsGroup();
+    void createProgressGroup();
+    void createCompressionGroup();
+    void createUndoGroup();
+    void createPreviewGroup();
+    void createCalculationPage();
+    void createQualityGroup();
+    void createHDROptionsGroup();
+    void createToneMappingGroup();
+    void createLuminanceGroup();
+    void createMaskGroup();
+    void createButtonRow(QVBoxLayout *column);
+    void createTabs(QVBoxLayout *column);
+    // Gives the program page's "Standardpfade" width to the groups that
+    // line up with it.
+    void alignGroupWidths();
+
+public:
+    // The pages in tab order.
+    QWidget *m_pProgramPage = nullptr;
+    QWidget *m_pExportPage = nullptr;
+    QWidget *m_pCalculationPage = nullptr;
+    QWidget *m_pFileFormatPage = nullptr;
+    QWidget *m_pAutomaticsPage = nullptr;
+
+    // "Programm": the default folders, by index 0 projects, 1 exposure
+    // series (hidden), 2 single images, 3 results, 4 presets.
+    QLabel *m_pPathLabel[kPathCount] = {};
+    GUI::CLineEdit *m_pPathLineEdit[kPathCount] = {};
+    QPushButton *m_pPathSelectButton[kPathCount] = {};
+    QGroupBox *m_pPathGroupBox = nullptr;
+
+    QGroupBox *m_pGammaGroupBox = nullptr;
+    GUI::CDoubleSpinBox *m_pGammaSpinBox = nullptr;
+    QCheckBox *m_pGammaViewCheckBox = nullptr;
+    GUI::CDoubleSpinBox *m_pPreviewSizeSpinBox = nullptr;
+    QPushButton *m_pPreview1to1Button = nullptr;
+    QPushButton *m_pPreviewFastButton = nullptr;
+    QGroupBox *m_pLanguageGroupBox = nullptr;
+    QLabel *m_pLanguageLabel = nullptr;
+    GUI::CComboBox *m_pLanguageComboBox = nullptr;
+    QLabel *m_pLanguageRestartLabel = nullptr;
+    QGroupBox *m_pOpenCLGroupBox = nullptr;
+    QCheckBox *m_pOpenCLCheckBox = nullptr;
+    HDRSlider *m_pCompressionSlider = nullptr;
+    QCheckBox *m_pMultithreadCompressionCheckBox = nullptr;
+    QCheckBox *m_pUndoSaveCheckBox = nullptr;
+    GUI::CComboBox *m_pUndoMaxAmount = nullptr;
+    GUI::CDoubleSpinBox *m_pUndoSafetyMemorySpinBox = nullptr;
+    QCheckBox *m_pToolTipsCheckBox = nullptr;
+    QLabel *m_pProgressBarLabel = nullptr;
+    GUI::CComboBox *m_pProgressBarComboBox = nullptr;
+
+    // "Berechnung".
+    QGroupBox *m_pQualityGroupBox = nullptr;
+    HDRSlider *m_pQualitySlider = nullptr;
+    HDRSlider *m_pSuperquadricSlider = nullptr;
+    QLabel *m_pQualityLabel = nullptr;
+    QPushButton *m_pSampleRateButton[kSampleRateCount] = {};
+    QGroupBox *m_pHDROptionsGroupBox = nullptr;
+    QLabel *m_pBlurModeLabel = nullptr;
+    GUI::CComboBox *m_pBlurModeComboBox = nullptr;
+    HDRSlider *m_pOptimizeSlider = nullptr;
+    QLabel *m_pOptimizeLabel = nullptr;
+    QGroupBox *m_pToneMappingGroupBox = nullptr;
+    HDRSlider *m_pTM3dRSlider = nullptr;
+    QGroupBox *m_pLuminanceGroupBox = nullptr;
+    QCheckBox *m_pLuminanceAutoCheckBox = nullptr;
+    QCheckBox *m_pLuminanceAutoPerPixelCheckBox = nullptr;
+    QLabel *m_pLuminancePresetsLabel = nullptr;
+    GUI::CComboBox *m_pLuminancePresetsComboBox = nullptr;
+    HDRSlider *m_pLuminanceRSlider = nullptr;
+    HDRSlider *m_pLuminanceGSlider = nullptr;
+    HDRSlider *m_pLuminanceBSlider = nullptr;
+    QLabel *m_pLuminanceColorLabel = nullptr;
+    QLabel *m_pLuminanceArrowLabel = nullptr;
+    QLabel *m_pLuminanceGrayLabel = nullptr;
+    // The colour wheel's ARGB32 pixels, drawn once by the first luminance
+    // preview; owned by the window.
+    uint32_t *m_pColorWheelImage = nullptr;
+    QGroupBox *m_pMaskGroupBox = nullptr;
+    QLabel *m_pVRMaskLabel = nullptr;
+    GUI::CComboBox *m_pVRMaskComboBox = nullptr;
+
+    // The frame.
+    GUI::CPushButton *m_pDefaultButton = nullptr;
+    QPushButton *m_pConfirmButton = nullptr;
+    QPushButton *m_pCancelButton = nullptr;
+    QPushButton *m_pApplyButton = nullptr;
+    QTabWidget *m_pTabWidget = nullptr;
+};
+
+// The one window, set by its construction just before its defaults are set.
+extern HDROptionsWindow *g_pOptionsWindow;
