@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+namespace FileFuzzReplay_test
+{
+
 namespace
 {
 struct SCorpusFile
@@ -73,3 +76,5 @@ INSTANTIATE_TEST_SUITE_P(Corpus, FileFuzzReplay, ::testing::ValuesIn(CorpusFiles
                              return name;
                          });
 } // namespace
+
+} // namespace FileFuzzReplay_test

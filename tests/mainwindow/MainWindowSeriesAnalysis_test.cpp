@@ -18,6 +18,7 @@
 #include "tests/support/GuiApplication.h"
 #include "tests/support/OptionValues.h"
 #include "tests/support/RecordingKernelRunner.h"
+#include "tests/support/ScreenWidth.h"
 #include "tests/support/ScriptedDialogRunner.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,9 @@ protected:
     }
 
     CQuietOptions m_Options;
+    // The question boxes size their buttons by the screen class; an earlier
+    // test of the program must not decide which class this one sees.
+    testsupport::CScreenWidthScope m_Screen{1920};
     QTemporaryDir m_Folder;
     testsupport::RecordingKernelRunner m_Runner;
     std::unique_ptr<HDRMainWindow> m_pWindow;

@@ -33,6 +33,9 @@
 
 #include <memory>
 
+namespace HDROptionsWindow_test
+{
+
 using testsupport::CScreenWidthScope;
 
 namespace
@@ -456,3 +459,5 @@ TEST_F(OptionsWindowTest, TheMainWindowRunsTheRegisteredWindow)
     }
     IOptionsWindow::SetOptionsWriter(nullptr);
 }
+
+} // namespace HDROptionsWindow_test

@@ -20,6 +20,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+namespace OptionsWindowShot_test
+{
+
 TEST(OptionsWindowShot, ShownOnAFullHDDesktop)
 {
     testsupport::EnsureGuiApplication();
@@ -64,3 +67,5 @@ TEST(OptionsWindowShot, ShownOnAFullHDDesktop)
     }
     HDROptionsWindow::SetDiskSizeQuery(nullptr);
 }
+
+} // namespace OptionsWindowShot_test

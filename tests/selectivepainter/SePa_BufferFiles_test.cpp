@@ -17,6 +17,9 @@
 
 #include <vector>
 
+namespace SePa_BufferFiles_test
+{
+
 namespace
 {
 
@@ -126,3 +129,5 @@ TEST_F(SePaBufferFilesTest, NothingOccupiedMakesNoBatchCall)
 }
 
 } // namespace
+
+} // namespace SePa_BufferFiles_test

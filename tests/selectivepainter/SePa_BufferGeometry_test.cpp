@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+namespace SePa_BufferGeometry_test
+{
+
 namespace
 {
 
@@ -240,3 +243,5 @@ TEST_F(SePaBufferGeometryTest, CreationAndSizeChecksAreLogged)
 }
 
 } // namespace
+
+} // namespace SePa_BufferGeometry_test

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+namespace SePa_Params_test
+{
+
 namespace
 {
 
@@ -97,3 +100,5 @@ TEST(SePaParams, DataFileNamesCarryPrefixAndTwoDigitSlot)
 }
 
 } // namespace
+
+} // namespace SePa_Params_test

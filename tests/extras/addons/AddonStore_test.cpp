@@ -21,6 +21,9 @@
 #include <string>
 #include <vector>
 
+namespace AddonStore_test
+{
+
 namespace
 {
 void WriteFile(const QString &path, const QByteArray &content)
@@ -376,3 +379,5 @@ TEST(AddonStoreAtStart, MainWindowFillsItsTableThroughTheRegisteredStore)
     QDir(store).removeRecursively();
 }
 } // namespace
+
+} // namespace AddonStore_test

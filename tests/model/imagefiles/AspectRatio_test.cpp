@@ -6,6 +6,9 @@
 
 #include <vector>
 
+namespace AspectRatio_test
+{
+
 TEST(AspectRatio, SetRatioTable)
 {
     struct Case
@@ -81,3 +84,5 @@ TEST(AspectRatio, UprightVariantsSwapTheirLandscapePartner)
         EXPECT_FLOAT_EQ(upright.fValueB, wide.fValueA) << id + 1;
     }
 }
+
+} // namespace AspectRatio_test

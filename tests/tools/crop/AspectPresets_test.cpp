@@ -10,6 +10,9 @@
 #include <QMetaType>
 #include <QTranslator>
 
+namespace AspectPresets_test
+{
+
 namespace
 {
 // Marks every text it translates in the aspect list's context, so a test
@@ -77,3 +80,5 @@ TEST(AspectPresets, ItemDataKeepsItsType)
     EXPECT_EQ(data.value<CAspectRatio::ERatios>(), CAspectRatio::eMONITOR_16x9);
     EXPECT_TRUE(QMetaType::fromName("CAspectRatio::ERatios").isValid());
 }
+
+} // namespace AspectPresets_test

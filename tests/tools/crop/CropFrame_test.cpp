@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+namespace CropFrame_test
+{
+
 namespace
 {
 class CFakeCropHost : public ICropFrameHost
@@ -282,3 +285,5 @@ TEST(CropFrame, UnplacedFrame)
     EXPECT_EQ(empty.MinRatio(), 1.0f);
     EXPECT_EQ(empty.MaxRatio(), 1.0f);
 }
+
+} // namespace CropFrame_test

@@ -16,6 +16,9 @@
 
 #include <vector>
 
+namespace CropLabel_test
+{
+
 namespace
 {
 class CFakeCropHost : public ICropFrameHost
@@ -186,3 +189,5 @@ TEST(CropLabel, ShippedMoveKeys)
     EXPECT_EQ(f.FrameRect(), before);
     EXPECT_EQ(f.updates, (std::vector<quint32>{0, 0})) << "no step, still reported";
 }
+
+} // namespace CropLabel_test

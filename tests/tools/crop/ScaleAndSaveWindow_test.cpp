@@ -21,6 +21,9 @@
 #include <QFile>
 #include <QPushButton>
 
+namespace ScaleAndSaveWindow_test
+{
+
 namespace
 {
 int IndexOfKey(const QComboBox *box, const char *key)
@@ -148,3 +151,5 @@ TEST(ScaleAndSaveWindow, ShownOnAFullHDDesktop)
         window.grab().save(QDir(QString::fromLocal8Bit(shotDir)).filePath(QStringLiteral("scale_save_1920.png")));
     window.hide();
 }
+
+} // namespace ScaleAndSaveWindow_test

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+namespace ScaleModel_test
+{
+
 namespace
 {
 // A record whose scale part starts from `width` x `height`, as the crop
@@ -269,3 +272,5 @@ TEST(ScaleModel, ResetForgetsTheScalePartOnly)
     EXPECT_EQ(f.data.fScale, 1.0f);
     EXPECT_EQ(f.data.strText, QStringLiteral("Titel"));
 }
+
+} // namespace ScaleModel_test
