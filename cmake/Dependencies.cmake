@@ -24,6 +24,8 @@ find_package(benchmark QUIET)
 find_package(Threads REQUIRED)
 # Exposure data chunks are inflated straight into their destination.
 find_package(ZLIB REQUIRED)
+# The program's own plain TIFF textures are read strip by strip into their slots.
+find_package(TIFF REQUIRED)
 
 # One static library per source folder; every .cpp in the folder belongs to it.
 # New files are picked up without editing the list, so parallel work on a

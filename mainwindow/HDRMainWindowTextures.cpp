@@ -15,6 +15,7 @@
 #include "mainwindow/DialogSettings.h"
 #include "mainwindow/OptionsWindowSeam.h"
 #include "model/imagefiles/ImageFileLoad.h"
+#include "model/imagefiles/PlainTiffRead.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -151,11 +153,16 @@ bool WriteDatabaseFile(const QString &path, const QString &settingsFolder)
     return file.commit();
 }
 
-// A texture read into the buffer its slot takes over: 3 bytes per pixel for
-// an 8-bit row, else the row's own. No data when the buffer could not be had.
+// A texture read into the buffer its slot takes over (slots own memory from
+// std::malloc): 3 bytes per pixel for an 8-bit row, else the row's own. No
+// data when the buffer could not be had.
+struct SFreeDeleter
+{
+    void operator()(uint8_t *data) const { std::free(data); }
+};
 struct STexturePicture
 {
-    std::unique_ptr<uint8_t[]> data;
+    std::unique_ptr<uint8_t[], SFreeDeleter> data;
     int bytesPerPixel = 0;
 };
 
@@ -170,33 +177,50 @@ STexturePicture ReadTexturePicture(const QString &settingsFolder, const QString 
     bool raw = false;
     const QString path = FindTextureFile(settingsFolder, name, raw);
     const size_t samples = (size_t)width * (size_t)height * 3;
-    // Without a file an 8-bit slot is a cleared 8-bit buffer at once: the
-    // 16-bit detour would only clear and convert twice the memory (most of
-    // the 64 set slots take this path at every start).
-    if (path.isEmpty() && toRGB8 && bytesPerPixel == 6)
+    // An 8-bit slot is read into an 8-bit buffer at once. Without a file it
+    // is a cleared one: calloc hands out fresh pages without writing them,
+    // which matters for the 64 set slots that take this path at every start.
+    if (toRGB8 && bytesPerPixel == 6 && !(raw && !path.isEmpty()))
     {
-        picture.data.reset(new (std::nothrow) uint8_t[samples]());
-        picture.bytesPerPixel = 3;
-        return picture;
+        if (path.isEmpty())
+        {
+            picture.data.reset(static_cast<uint8_t *>(std::calloc(samples, 1)));
+            picture.bytesPerPixel = 3;
+            return picture;
+        }
+        picture.data.reset(static_cast<uint8_t *>(std::malloc(samples)));
+        if (picture.data)
+        {
+            picture.bytesPerPixel = 3;
+            if (!ReadPlainTiffRGB(path, width, height, 8, picture.data.get()) &&
+                LoadImageRGB8OnThisThread(path, width, height, picture.data.get()) != MP_SUCCESS)
+                std::memset(picture.data.get(), 0, samples);
+            return picture;
+        }
     }
     // What no file covers stays zero rather than old heap contents.
     const size_t bytes = (size_t)width * (size_t)height * (size_t)bytesPerPixel;
-    picture.data.reset(new (std::nothrow) uint8_t[bytes]());
+    picture.data.reset(static_cast<uint8_t *>(std::malloc(bytes)));
     if (!picture.data)
         return picture;
     picture.bytesPerPixel = bytesPerPixel;
+    size_t filled = 0;
     // Images arrive as RGB16, so only 6-byte slots take them.
     if (!path.isEmpty() && raw)
     {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
-            file.read(reinterpret_cast<char *>(picture.data.get()), (qint64)bytes);
+            filled = (size_t)std::max<qint64>(file.read(reinterpret_cast<char *>(picture.data.get()), (qint64)bytes), 0);
     }
-    else if (!path.isEmpty() && bytesPerPixel == 6)
-        LoadImagePixelsOnThisThread(path, width, height, reinterpret_cast<uint16_t *>(picture.data.get()));
+    else if (!path.isEmpty() && bytesPerPixel == 6 &&
+             (ReadPlainTiffRGB(path, width, height, 16, picture.data.get()) ||
+              LoadImagePixelsOnThisThread(path, width, height, reinterpret_cast<uint16_t *>(picture.data.get())) ==
+                  MP_SUCCESS))
+        filled = bytes;
+    std::memset(picture.data.get() + filled, 0, bytes - filled);
     // The high bytes; without the 8-bit buffer the slot keeps its 16-bit one.
     if (toRGB8 && bytesPerPixel == 6)
-        if (uint8_t *rgb8 = new (std::nothrow) uint8_t[samples])
+        if (uint8_t *rgb8 = static_cast<uint8_t *>(std::malloc(samples)))
         {
             const uint16_t *rgb16 = reinterpret_cast<const uint16_t *>(picture.data.get());
             for (size_t i = 0; i < samples; ++i)

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <memory>
+#include <new>
 #include <optional>
 
 namespace
@@ -193,6 +194,51 @@ int LoadImagePixelsOnThisThread(const QString &path, int width, int height, uint
         return check;
     const CLoadProgress silent(false);
     return loadInto(path, width, height, destination, nullptr, nullptr, silent, false);
+}
+
+int LoadImageRGB8OnThisThread(const QString &path, int width, int height, uint8_t *destination)
+{
+    const int check = checkArguments(path, width, height, destination);
+    if (check != MP_SUCCESS)
+        return check;
+    BitmapHandle bitmap(LoadImageToFiBitmap(path, nullptr, SRAWLoadSettings()));
+    if (!bitmap)
+        return -1;
+    const unsigned bpp = FreeImage_GetBPP(bitmap.get());
+    const FREE_IMAGE_COLOR_TYPE colour = FreeImage_GetColorType(bitmap.get());
+    // An 8-bit RGB file of the asked size is copied as it is: the 16-bit
+    // detour would widen every sample only to take its high byte back.
+    if (FreeImage_GetImageType(bitmap.get()) == FIT_BITMAP && (bpp == 24 || bpp == 32) &&
+        (colour == FIC_RGB || colour == FIC_RGBALPHA) && (int)FreeImage_GetWidth(bitmap.get()) == width &&
+        (int)FreeImage_GetHeight(bitmap.get()) == height)
+    {
+        const size_t step = bpp / 8;
+        for (int y = 0; y < height; ++y)
+        {
+            // FreeImage keeps the bottom row first.
+            const BYTE *row = FreeImage_GetScanLine(bitmap.get(), height - 1 - y);
+            uint8_t *out = destination + (size_t)y * (size_t)width * 3;
+            for (int x = 0; x < width; ++x, row += step, out += 3)
+            {
+                out[0] = row[FI_RGBA_RED];
+                out[1] = row[FI_RGBA_GREEN];
+                out[2] = row[FI_RGBA_BLUE];
+            }
+        }
+        return MP_SUCCESS;
+    }
+    bitmap.reset();
+    const size_t samples = (size_t)width * (size_t)height * 3;
+    std::unique_ptr<uint16_t[]> rgb16(new (std::nothrow) uint16_t[samples]);
+    if (!rgb16)
+        return -1;
+    const CLoadProgress silent(false);
+    const int loaded = loadInto(path, width, height, rgb16.get(), nullptr, nullptr, silent, false);
+    if (loaded != MP_SUCCESS)
+        return loaded;
+    for (size_t i = 0; i < samples; ++i)
+        destination[i] = (uint8_t)(rgb16[i] >> 8);
+    return MP_SUCCESS;
 }
 
 int LoadImageToMask(const QString &path, int width, int height, uint16_t *mask)

@@ -37,6 +37,11 @@ int LoadImageWithProgress(const QString &path, int width, int height, uint16_t *
 // several pool threads may read files at once.
 int LoadImagePixelsOnThisThread(const QString &path, int width, int height, uint16_t *destination);
 
+// The same picture as 8-bit RGB (the high byte of each RGB16 sample, rows
+// top-down), on the calling thread like LoadImagePixelsOnThisThread. Codes
+// as LoadImageWithProgress; a failure leaves the destination untouched.
+int LoadImageRGB8OnThisThread(const QString &path, int width, int height, uint8_t *destination);
+
 // Fills `mask` (width x height) with the truncated mean (r + g + b) / 3 of the
 // file rescaled to that size. Codes as LoadImageWithProgress; -1 also when
 // the work buffer cannot be had. A failure leaves the mask untouched.

@@ -2,7 +2,7 @@
 
 #include "engine/runtime/core/MP_Params.h"
 
-#include <new>
+#include <cstdlib>
 
 MP_TextureSlot MP_TextureSlots[MP_TEXTURE_SLOTS];
 
@@ -32,7 +32,7 @@ void MP_UI_FreeTexture(int slot)
     MP_TextureSlot &s = MP_TextureSlots[slot];
     if (!s.data)
         return;
-    delete[] s.data;
+    std::free(s.data);
     s.data = nullptr;
     s.width = -1;
     s.height = -1;
@@ -47,7 +47,7 @@ int MP_UI_AllocTexture(int slot, int width, int height, int bytesPerPixel, int k
     MP_UI_FreeTexture(slot);
     if (width <= 0 || height <= 0 || bytesPerPixel <= 0)
         return MP_NORESOLUTION;
-    uint8_t *data = new (std::nothrow) uint8_t[(size_t)width * (size_t)height * (size_t)bytesPerPixel];
+    auto *data = static_cast<uint8_t *>(std::malloc((size_t)width * (size_t)height * (size_t)bytesPerPixel));
     if (!data)
         return MP_OUTOFMEMORY;
     MP_TextureSlot &s = MP_TextureSlots[slot];
@@ -107,7 +107,7 @@ void MP_ResetTextureSlots()
 void MP_FreeAllTextures()
 {
     for (MP_TextureSlot &s : MP_TextureSlots) {
-        delete[] s.data;
+        std::free(s.data);
         s.data = nullptr;
         s.width = -1;
         s.height = -1;

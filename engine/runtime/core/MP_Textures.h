@@ -24,7 +24,7 @@ int MP_UI_GetTextureRequired(int slot);
 // stays freed when the allocation fails. Returns MP_SUCCESS, MP_OUTOFMEMORY
 // or MP_NORESOLUTION for a slot or size out of range.
 int MP_UI_AllocTexture(int slot, int width, int height, int bytesPerPixel, int kind);
-// Takes `data` (allocated with new uint8_t[]) into the slot as it is; the previous data is not
+// Takes `data` (allocated with std::malloc or std::calloc) into the slot as it is; the previous data is not
 // freed (the caller released it).
 void MP_UI_SetTexture(int slot, int width, int height, uint8_t *data, int bytesPerPixel);
 void MP_UI_FreeTexture(int slot);

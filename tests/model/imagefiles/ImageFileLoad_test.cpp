@@ -4,6 +4,7 @@
 #include "model/imagefiles/ExifOrientation.h"
 #include "model/imagefiles/FreeImagePaths.h"
 #include "model/imagefiles/ImageFileLoad.h"
+#include "model/imagefiles/PlainTiffRead.h"
 #include "model/imagefiles/RAWLoadSettings.h"
 #include "tests/model/imagefiles/ImageFilesTestSupport.h"
 #include "tests/support/ProgressRecorder.h"
@@ -168,6 +169,105 @@ TEST_F(ImageFileLoadTest, FileOfTheAskedSizeIsConvertedWithoutRescaling)
             EXPECT_NEAR(rgb[i + 1], 20000, c.rescaled ? 2 : 0);
             EXPECT_NEAR(rgb[i + 2], 60000, c.rescaled ? 2 : 0);
         }
+    }
+}
+
+// The 8-bit read is the high byte of the 16-bit one, whichever road it takes:
+// 8-bit files of the asked size are copied straight, rows top-down in RGB
+// order; anything else goes through the 16-bit load.
+TEST_F(ImageFileLoadTest, EightBitReadIsTheHighByteOfTheSixteenBitRead)
+{
+    // A gradient that differs in every channel, row and column, so a turned,
+    // mirrored or channel-swapped copy shows.
+    const auto gradient = [](int w, int h, unsigned bpp) {
+        FIBITMAP *bitmap = FreeImage_Allocate(w, h, bpp);
+        for (int y = 0; y < h; ++y) {
+            BYTE *line = FreeImage_GetScanLine(bitmap, y);
+            for (int x = 0; x < w; ++x) {
+                BYTE *px = line + (size_t)x * (bpp / 8);
+                px[FI_RGBA_RED] = (BYTE)(10 * x + y);
+                px[FI_RGBA_GREEN] = (BYTE)(200 - 7 * y);
+                px[FI_RGBA_BLUE] = (BYTE)(x * y + 3);
+                if (bpp == 32)
+                    px[FI_RGBA_ALPHA] = 128;
+            }
+        }
+        return bitmap;
+    };
+    struct Case { const char *name; FREE_IMAGE_FORMAT format; FIBITMAP *bitmap; int width, height; };
+    const Case cases[] = {
+        {"rgb24.tif", FIF_TIFF, gradient(7, 5, 24), 7, 5},
+        {"rgba32.png", FIF_PNG, gradient(7, 5, 32), 7, 5},
+        {"rgb48.tif", FIF_TIFF, MakeFlatRGB16Bitmap(7, 5, 0x1234, 0xABCD, 0xFF01), 7, 5},
+        {"rescaled.tif", FIF_TIFF, gradient(7, 5, 24), 4, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(c.name);
+        ASSERT_TRUE(FiSaveU(c.format, c.bitmap, file, 0));
+        FreeImage_Unload(c.bitmap);
+        const size_t samples = (size_t)c.width * c.height * 3;
+        std::vector<uint16_t> rgb16(samples);
+        std::vector<uint8_t> rgb8(samples, 7);
+        ASSERT_EQ(LoadImagePixelsOnThisThread(file, c.width, c.height, rgb16.data()), 0);
+        ASSERT_EQ(LoadImageRGB8OnThisThread(file, c.width, c.height, rgb8.data()), 0);
+        for (size_t i = 0; i < samples; ++i)
+            ASSERT_EQ(rgb8[i], rgb16[i] >> 8) << "sample " << i;
+    }
+    std::vector<uint8_t> untouched(12, 9);
+    EXPECT_EQ(LoadImageRGB8OnThisThread(path("missing.tif"), 2, 2, untouched.data()), -1);
+    EXPECT_TRUE(std::all_of(untouched.begin(), untouched.end(), [](uint8_t v) { return v == 9; }));
+}
+
+// Plain RGB TIFFs of the asked size and depth read straight into the buffer
+// with the general loader's samples; every other file is left to that loader.
+TEST_F(ImageFileLoadTest, PlainTiffsReadStraightAndOthersAreLeftToTheLoader)
+{
+    const auto marked = [](FIBITMAP *bitmap) {
+        // One odd pixel near the top left shows a flipped or mirrored read.
+        BYTE *top = FreeImage_GetScanLine(bitmap, FreeImage_GetHeight(bitmap) - 1);
+        if (FreeImage_GetImageType(bitmap) == FIT_RGB16)
+            reinterpret_cast<FIRGB16 *>(top)[1] = FIRGB16{1, 2, 3};
+        else
+            top[FreeImage_GetBPP(bitmap) / 8 + FI_RGBA_GREEN] = 77;
+        return bitmap;
+    };
+    ASSERT_TRUE(FiSaveU(FIF_TIFF, marked(MakeFlatRGB16Bitmap(9, 6, 0x1234, 0xABCD, 0xFF01)), path("deep.tif"),
+                        TIFF_ADOBE_DEFLATE));
+    FIBITMAP *rgb24 = marked(FreeImage_ConvertTo24Bits(MakeFlatRGB16Bitmap(9, 6, 0x4000, 0x8000, 0xC000)));
+    ASSERT_TRUE(FiSaveU(FIF_TIFF, rgb24, path("rgb.tif"), TIFF_ADOBE_DEFLATE));
+    ASSERT_TRUE(FiSaveU(FIF_PNG, rgb24, path("rgb.png"), 0));
+    FIBITMAP *grey = FreeImage_ConvertToGreyscale(rgb24);
+    ASSERT_TRUE(FiSaveU(FIF_TIFF, grey, path("grey.tif"), 0));
+    FreeImage_Unload(grey);
+    FIBITMAP *rgba = FreeImage_ConvertTo32Bits(rgb24);
+    ASSERT_TRUE(FiSaveU(FIF_TIFF, rgba, path("rgba.tif"), 0));
+    FreeImage_Unload(rgba);
+    FreeImage_Unload(rgb24);
+    QFile whole(path("rgb.tif"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(writeBytes(path("cut.tif"), whole.read(whole.size() - 40)));
+
+    std::vector<uint16_t> deep(9 * 6 * 3), deepLoaded(9 * 6 * 3);
+    ASSERT_TRUE(ReadPlainTiffRGB(path("deep.tif"), 9, 6, 16, deep.data()));
+    ASSERT_EQ(LoadImagePixelsOnThisThread(path("deep.tif"), 9, 6, deepLoaded.data()), 0);
+    EXPECT_EQ(deep, deepLoaded);
+    std::vector<uint8_t> rgb(9 * 6 * 3), rgbLoaded(9 * 6 * 3);
+    ASSERT_TRUE(ReadPlainTiffRGB(path("rgb.tif"), 9, 6, 8, rgb.data()));
+    ASSERT_EQ(LoadImageRGB8OnThisThread(path("rgb.tif"), 9, 6, rgbLoaded.data()), 0);
+    EXPECT_EQ(rgb, rgbLoaded);
+    EXPECT_EQ(rgb[4], 77) << "the marked pixel is in the top row";
+
+    struct Case { const char *name; int width, height, bits; const char *why; };
+    const Case refused[] = {
+        {"rgb.png", 9, 6, 8, "not a TIFF"},      {"rgb.tif", 8, 6, 8, "another width"},
+        {"rgb.tif", 9, 6, 16, "another depth"},  {"grey.tif", 9, 6, 8, "one sample"},
+        {"rgba.tif", 9, 6, 8, "an alpha sample"}, {"cut.tif", 9, 6, 8, "the last strip is cut short"},
+        {"missing.tif", 9, 6, 8, "no file"},
+    };
+    for (const Case &c : refused) {
+        std::vector<uint8_t> buffer((size_t)c.width * c.height * 3 * (c.bits / 8));
+        EXPECT_FALSE(ReadPlainTiffRGB(path(c.name), c.width, c.height, c.bits, buffer.data())) << c.why;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "tests/support/TestHome.h"
 #include "tests/support/NothrowAllocations.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -238,7 +239,7 @@ TEST(TextureSlots, AllocateFreeAndIgnoreSlotsOutOfRange)
     MP_UI_SetTextureRequired(1279, 0);
 
     // A handed-over block belongs to the slot from then on.
-    auto *block = new uint8_t[2 * 2 * 3];
+    auto *block = static_cast<uint8_t *>(std::malloc(2 * 2 * 3));
     MP_UI_SetTexture(7, 2, 2, block, 3);
     EXPECT_EQ(MP_GetTextureData(7), block);
     EXPECT_EQ(MP_UI_GetTextureMemory(), 12.0);
