@@ -151,9 +151,9 @@ double PlainTextureReadMs()
 }
 
 // One start with the phase probe, with or without the photo. The probe's
-// own stages come as "phase <name> <ms>" on its standard error; the log
-// lines of the dock's construction stay in the start log, the texture load
-// and the development arrive on its standard output.
+// own stages come as "phase <name> <ms>" on its standard error; the
+// dock's construction, the texture load and the development's end are
+// lines of the start log.
 void TimePhases(benchmark::State &state, bool withPhoto)
 {
     const QString photo = withPhoto ? Photo24MP() : QString();
@@ -171,11 +171,22 @@ void TimePhases(benchmark::State &state, bool withPhoto)
         process.start(kProbe, withPhoto ? QStringList{photo} : QStringList());
         QByteArray output;
         double developed = -1.0;
-        const QByteArray goal = withPhoto ? "result developed" : "phase shown";
-        while (developed < 0 && process.waitForReadyRead(120000))
+        // The shown window comes on the probe's own output; the development's
+        // end and the texture load are lines of the start log, which the
+        // program writes into its settings folder.
+        const QString logPath = home.path() + "/Vornel Qel/startup.log";
+        const auto readLog = [&logPath] {
+            QFile file(logPath);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QByteArray log;
+        while (developed < 0 && process.state() != QProcess::NotRunning && clock.elapsed() < 240000)
         {
+            process.waitForReadyRead(20);
             output += process.readAll();
-            if (output.contains(goal))
+            if (withPhoto)
+                log = readLog();
+            if ((withPhoto ? log : output).contains(withPhoto ? "result developed" : "phase shown"))
                 developed = (double)clock.nsecsElapsed() * 1e-6;
         }
         state.SetIterationTime((double)clock.nsecsElapsed() * 1e-9);
@@ -188,14 +199,7 @@ void TimePhases(benchmark::State &state, bool withPhoto)
             state.SkipWithError("the start did not reach its goal");
             break;
         }
-        QByteArray log;
-        QDirIterator logs(home.path(), {"startup.log"}, QDir::Files, QDirIterator::Subdirectories);
-        if (logs.hasNext())
-        {
-            QFile file(logs.next());
-            if (file.open(QIODevice::ReadOnly))
-                log = file.readAll();
-        }
+        log = readLog();
         const double engineStart = Number(output, "^phase splash ([0-9.]+)");
         const double engine = Number(output, "^phase engine ([0-9.]+)");
         const double window = Number(output, "^phase main window ([0-9.]+)");
@@ -206,7 +210,7 @@ void TimePhases(benchmark::State &state, bool withPhoto)
         state.counters["5_window_shown_ms"] = Number(output, "^phase shown ([0-9.]+)");
         if (withPhoto)
         {
-            state.counters["6_textures_ms"] = Number(output, "^([0-9]+) ms - LoadAllTextures");
+            state.counters["6_textures_ms"] = Number(log, "^([0-9]+) ms - LoadAllTextures");
             state.counters["7_developed_ms"] = developed;
         }
     }
