@@ -211,7 +211,12 @@ std::span<const SMainWindowObject> HDRMainWindow::MainWindowObjects()
          [](HDRMainWindow &w) -> QWidget * { return new HDRStatisticWindow(&w); },
          [](HDRMainWindow &w, QWidget *o) { w.m_pStatisticWindow = qobject_cast<QDialog *>(o); }, false, false},
         {K::eWindow, "HDRBenchmarkWindow", nullptr, "benchmark_window", " ms - createBenchmarkWindow", nullptr, nullptr, nullptr, false, false},
-        {K::eWindow, "CCropWindow", nullptr, "crop_window", " ms - createCropWindow", nullptr, nullptr, nullptr, false, false},
+        // Serves its own shortcut group; made by the program.
+        {K::eWindow, "CCropWindow", nullptr, "crop_window", " ms - createCropWindow", nullptr, nullptr,
+         [](HDRMainWindow &w, QWidget *o) {
+             if (Built(o))
+                 w.m_apShortcutClients[eCropWindowShortcuts] = dynamic_cast<IShortcutClient *>(o);
+         }, false, false},
         // Given the operator and presets docks, which exist by now.
         {K::eWindow, "HDRBatchWindow", nullptr, "batch_window", " ms - createBatchWindow", "batchProcessing", nullptr,
          [](HDRMainWindow &w, QWidget *o) { w.m_pBatchWindow = Built(o); }, false, false},

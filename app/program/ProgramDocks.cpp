@@ -2,6 +2,7 @@
 #include "app/program/ProgramBatchDocks.h"
 #include "app/program/ProgramPresetsDock.h"
 
+#include "app/program/ProgramCropWindow.h"
 #include "app/program/ProgramRawModule.h"
 
 #include "colormodule/ColorModule.h"
@@ -209,6 +210,7 @@ void RegisterProgramDocks()
     SetOperatorDockDeGhostSync(&SyncOperatorDockDeGhost);
     RegisterMainWindowDialog({"colorModule", &CreateColorModule, nullptr, &ShowColorModule});
     RegisterProgramRawModule();
+    RegisterProgramCropWindow();
     RegisterMainWindowImageView(&CreateImagePreview);
     SetOptionsWindowMaker(&CreateOptionsWindow);
 }

@@ -1,6 +1,12 @@
 #include "tools/crop/CropFrame.h"
 
+#include "engine/runtime/core/MP_GuiSettings.h"
+#include "gui/toolkit/DrawingHelpers.h"
 #include "gui/toolkit/GeometryHelpers.h"
+#include "model/imagefiles/CropData.h"
+
+#include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 #include <cmath>
@@ -447,4 +453,128 @@ QPoint CropMoveStep(int index)
     default:
         return QPoint(0, step);
     }
+}
+
+void CCropFrameHandle::Paint(QPainter &painter) const
+{
+    if (!m_bVisible || m_iEdges == eCROP_EDGE_MOVE)
+        return;
+    QVector<QPoint> outline = CropGripOutline(m_iEdges, m_pFrame->HandleUnit());
+    if (outline.isEmpty())
+        return;
+    for (QPoint &p : outline)
+        p += m_ptPosition;
+    painter.save();
+    painter.setPen(QPen(m_bHovered ? QColor(64, 64, 64) : QColor(32, 32, 32), 1, Qt::SolidLine));
+    painter.setBrush(m_bHovered ? QColor(255, 255, 255) : QColor(160, 160, 160));
+    DrawPolygon(painter, outline.constData(), outline.size());
+    painter.restore();
+}
+
+void CCropFrame::Paint(QPainter &painter)
+{
+    painter.save();
+    if (IsPlaced()) {
+        // 1.
+        const int l = m_rectFrame.Left(), t = m_rectFrame.Top(), r = m_rectFrame.Right(), b = m_rectFrame.Bottom();
+        painter.setPen(QPen(QColor(static_cast<QRgb>(MP_UI_GetGraphColor(1))), 1, Qt::DashDotLine));
+        painter.drawLine(l, t, r, t);
+        painter.drawLine(l, t, l, b);
+        painter.drawLine(r, b, r, t);
+        painter.drawLine(r, b, l, b);
+        // 2.
+        PaintHelplines(painter);
+        // 3.
+        const bool dragging = std::any_of(m_apHandles.begin(), m_apHandles.end(), [](const CCropFrameHandle *h) {
+            return h->m_bVisible && h->m_bGrabbed;
+        });
+        if (!dragging)
+            for (const CCropFrameHandle *handle : m_apHandles)
+                handle->Paint(painter);
+    }
+    painter.restore();
+}
+
+void CCropFrame::PaintHelplines(QPainter &painter)
+{
+    const SCropData &data = m_Host.CropData();
+    if (data.bCenterMark || data.bCenterCrop)
+        PaintCentreMarks(painter);
+    if (data.iHelplineType == 1)
+        PaintSectionLines(painter);
+    else if (data.iHelplineType == 2)
+        PaintGoldenSpiral(painter);
+}
+
+void CCropFrame::PaintCentreMarks(QPainter &painter) const
+{
+    const SCropData &data = m_Host.CropData();
+    const SCropCentreMarks marks =
+        CropCentreMarks(m_rectFrame.ToQRect(), data.bCenterMark, data.bCenterCrop, data.iHelplineType);
+    const QColor shadow{QRgb(kShadowColor)};
+    if (marks.bCircle) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(shadow, 5));
+        DrawCircle(painter, marks.centre, kCropCentreCircleRadius);
+        painter.setPen(QPen(Qt::white, 3));
+        DrawCircle(painter, marks.centre, kCropCentreCircleRadius);
+        painter.restore();
+    }
+    if (!marks.diagonals.isEmpty()) {
+        // Half transparent, so the diagonals do not cover what the user
+        // frames.
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setOpacity(0.5);
+        for (const QLineF &line : marks.diagonals) {
+            painter.setPen(QPen(shadow, 3));
+            painter.drawLine(line);
+            painter.setPen(QPen(Qt::white, 1));
+            painter.drawLine(line);
+        }
+        painter.restore();
+    }
+}
+
+void CCropFrame::PaintSectionLines(QPainter &painter) const
+{
+    const QVector<QLine> lines = CropSectionLines(m_rectFrame.ToQRect(), m_Host.CropData().fHelplineRatio);
+    if (lines.isEmpty())
+        return;
+    painter.save();
+    painter.setPen(QPen(Qt::lightGray, 1, Qt::DashLine));
+    for (const QLine &line : lines)
+        DrawLineShadowed(painter, line, 1);
+    painter.restore();
+}
+
+SCropSpiral CCropFrame::UpdateGoldenSpiral()
+{
+    if (!IsValid(m_rectFrame))
+        return SCropSpiral();
+    const float x = static_cast<float>(m_rectFrame.Right() - m_rectFrame.Left()) /
+                    static_cast<float>(m_rectFrame.Bottom() - m_rectFrame.Top());
+    m_iSpiralOrientation = NextSpiralOrientation(m_iSpiralOrientation, x);
+    const SCropData &data = m_Host.CropData();
+    SCropSpiral spiral = BuildCropSpiral(m_rectFrame.ToQRect(), data.fHelplineRatio, data.bHelplineFlipX,
+                                         data.bHelplineFlipY, m_iSpiralOrientation);
+    m_vecSpiralColumns = spiral.columns;
+    m_vecSpiralRows = spiral.rows;
+    return spiral;
+}
+
+void CCropFrame::PaintGoldenSpiral(QPainter &painter)
+{
+    const SCropSpiral spiral = UpdateGoldenSpiral();
+    painter.save();
+    painter.setPen(QPen(Qt::gray, 1, Qt::DotLine));
+    for (const QLine &line : spiral.lines)
+        painter.drawLine(line);
+    painter.setPen(QPen(Qt::lightGray, 1, Qt::DashLine));
+    for (const SCropSpiralArc &arc : spiral.arcs)
+        DrawArcShadowed(painter, arc.box, arc.iStart, arc.iSpan, 1);
+    painter.restore();
 }

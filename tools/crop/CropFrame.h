@@ -8,12 +8,16 @@
 #pragma once
 
 #include "gui/toolkit/ClampedTypes.h"
+#include "tools/crop/CropOverlay.h"
 
 #include <QPoint>
 #include <QVector>
 
 #include <array>
 #include <utility>
+
+class QPainter;
+struct SCropData;
 
 // What the frame reads from the crop window.
 class ICropFrameHost
@@ -28,6 +32,10 @@ public:
     virtual bool CenterCrop() const = 0;
     // The aspect preset; 1 is the image's own proportions.
     virtual int AspectId() const = 0;
+    // The mode the window runs in (an ECropWindowMode) and the record its
+    // panels edit: the helplines and the subtitle preview follow them.
+    virtual int WindowMode() const = 0;
+    virtual const SCropData &CropData() const = 0;
 };
 
 enum ECropEdge : int
@@ -55,6 +63,9 @@ public:
     void UpdateHover(const QPoint &pointer, Qt::MouseButtons buttons);
     // Hidden, not hovered or grabbed, at (0, 0).
     void Clear();
+    // The grip's outline at its position, light while hovered; nothing for
+    // a hidden grip or the move grip, which has no shape of its own.
+    void Paint(QPainter &painter) const;
 
     CCropFrame *m_pFrame;
     bool m_bVisible = false;
@@ -91,6 +102,21 @@ public:
     bool HasCropFrame() const;
     bool IsInsideFrame(const QPoint &p) const;
     void UpdateHandles();
+
+    // The frame's border, its helplines and its grips, over the preview the
+    // label has drawn; nothing while unplaced. No grip is drawn while one is
+    // being dragged, so that it does not hide the edge under the pointer.
+    void Paint(QPainter &painter);
+    // Centre marks, then section lines or the golden spiral, as the crop
+    // record asks.
+    void PaintHelplines(QPainter &painter);
+    void PaintCentreMarks(QPainter &painter) const;
+    void PaintSectionLines(QPainter &painter) const;
+    void PaintGoldenSpiral(QPainter &painter);
+    // The spiral for the current frame: decides its orientation (with the
+    // hysteresis kept in m_iSpiralOrientation) and records its grid lines in
+    // the two line lists. Empty for an invalid frame.
+    SCropSpiral UpdateGoldenSpiral();
 
     float MinRatio() const { return m_fMinRatio; }
     float MaxRatio() const { return m_fMaxRatio; }

@@ -4,9 +4,11 @@
 #include "gui/toolkit/ClampedTypes.h"
 #include "gui/toolkit/DrawingHelpers.h"
 #include "gui/toolkit/GeometryHelpers.h"
+#include "mainwindow/CropWindowSeam.h"
 #include "model/imagefiles/CropData.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QPaintDevice>
@@ -28,7 +30,7 @@ int SizeDivisor(int textSize)
 }
 } // namespace
 
-void CCropLabel::DrawSubtitle(QPainter &painter, const SClampedRect &rect, const SCropData &data, bool /*preview*/)
+void CCropLabel::DrawSubtitle(QPainter &painter, const SClampedRect &rect, const SCropData &data, bool preview)
 {
     // 1.
     painter.save();
@@ -52,6 +54,18 @@ void CCropLabel::DrawSubtitle(QPainter &painter, const SClampedRect &rect, const
         font.setPointSizeF(points);
         painter.setFont(font);
         painter.setRenderHint(QPainter::Antialiasing, false);
+        // 9. A margin of a fraction of the point size around the text's
+        // bounds, kept inside the rectangle, and blended so that the picture
+        // under the text stays visible.
+        if (preview && data.bTextBackground) {
+            const QRect text = QFontMetrics(font, device).boundingRect(box, alignment, data.strText);
+            const int left = std::max(rect.Left(), text.left() - RoundToInt(points * 0.35f));
+            const int right = std::min(rect.Right(), text.right() + RoundToInt(points * 0.25f));
+            const int up = std::max(rect.Top(), text.top() - RoundToInt(points * 0.2f));
+            const int down = std::min(rect.Bottom(), text.bottom() + RoundToInt(points * 0.15f));
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            painter.fillRect(QRect(QPoint(left, up), QPoint(right, down)), QColor(64, 64, 64, 128));
+        }
         // 10. Source: the text's pixels replace the target's, alpha included.
         painter.setPen(QColor(255, 255, 255, 255));
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -171,4 +185,24 @@ void CCropLabel::leaveEvent(QEvent *event)
         emit SigUpdate(3);
     }
     GUI::CBaseLabel::leaveEvent(event);
+}
+
+void CCropLabel::paintEvent(QPaintEvent * /*event*/)
+{
+    const QPixmap shown = pixmap();
+    if (!IsValidPixmap(&shown))
+        return;
+    // 1. The preview already shows the area outside the frame dimmed; it is
+    // copied as it is, and the overlays keep to Source unless they say
+    // otherwise.
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const int inset = 2 * m_Host.HandleUnit();
+    painter.drawPixmap(inset, inset, shown);
+    // 2. The subtitle belongs to the saved result only.
+    if (m_Host.WindowMode() == eCROP_RESULT)
+        DrawSubtitle(painter, SClampedRect::FromRelative(m_rectLabelImage, m_pFrame->GetFrame()), m_Host.CropData(),
+                     true);
+    // 3.
+    m_pFrame->Paint(painter);
 }

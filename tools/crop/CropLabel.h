@@ -42,8 +42,9 @@ public:
     // white, replacing what lies beneath: the size (40th, 30th or 20th of
     // the rectangle's shorter side in points) by `iTextSize`, centred,
     // a 20th of the height from the bottom or the top edge. Nothing for an
-    // empty rectangle, an unknown size or an empty text. `preview` marks the
-    // label's own preview, whose translucent box comes with the label.
+    // empty rectangle, an unknown size or an empty text. With `preview` and
+    // `bTextBackground` a translucent dark box is blended in behind the text
+    // first, as a stand-in for the background the result writer makes.
     static void DrawSubtitle(QPainter &painter, const SClampedRect &rect, const SCropData &data, bool preview);
 
 signals:
@@ -62,6 +63,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    // The pixmap at (2k, 2k), the subtitle inside the frame when the window
+    // edits the saved result, then the frame; nothing without a pixmap.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool HasPixmap() const;

@@ -8,7 +8,13 @@
 // UpdateHandles, as the crop window runs it inside each reported change.
 #include "tools/crop/CropFrame.h"
 
+#include "engine/runtime/core/MP_GuiSettings.h"
+#include "model/imagefiles/CropData.h"
+
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
 
 namespace CropFrame_test
 {
@@ -22,7 +28,10 @@ public:
     float AspectRatio() const override { return m_fAspect; }
     bool CenterCrop() const override { return m_bCenter; }
     int AspectId() const override { return m_iAspectId; }
+    int WindowMode() const override { return 0; }
+    const SCropData &CropData() const override { return m_Data; }
 
+    SCropData m_Data;
     float m_fAspect = -1.0f;
     bool m_bCenter = false;
     int m_iAspectId = 0;
@@ -284,6 +293,104 @@ TEST(CropFrame, UnplacedFrame)
     empty.SetImageRect(flat);
     EXPECT_EQ(empty.MinRatio(), 1.0f);
     EXPECT_EQ(empty.MaxRatio(), 1.0f);
+}
+
+// Ratio 0.97: 291 x 300 pixels of the 587 x 387 image.
+void SetNearSquare(SFrameFixture &f)
+{
+    f.SetRelative(0.0f, 0.0f, 291.0f / 587.0f, 300.0f / 387.0f);
+    ASSERT_EQ(f.frame.Frame().Right() - f.frame.Frame().Left(), 291);
+    ASSERT_EQ(f.frame.Frame().Bottom() - f.frame.Frame().Top(), 300);
+}
+
+TEST(CropFramePainting, SpiralKeepsItsOrientationNearTheSquare)
+{
+    SFrameFixture f;
+    f.host.m_Data.fHelplineRatio = 0.381966f;
+    f.host.m_Data.iHelplineType = 2;
+
+    f.SetRelative(0.0f, 0.0f, 1.0f, 0.5f);
+    EXPECT_FALSE(f.frame.UpdateGoldenSpiral().arcs.isEmpty());
+    EXPECT_EQ(f.frame.m_iSpiralOrientation, 0) << "wide";
+    SetNearSquare(f);
+    f.frame.UpdateGoldenSpiral();
+    EXPECT_EQ(f.frame.m_iSpiralOrientation, 0) << "narrowed from wide";
+
+    f.SetRelative(0.0f, 0.0f, 0.3f, 1.0f);
+    f.frame.UpdateGoldenSpiral();
+    EXPECT_EQ(f.frame.m_iSpiralOrientation, 1) << "tall";
+    SetNearSquare(f);
+    f.frame.UpdateGoldenSpiral();
+    EXPECT_EQ(f.frame.m_iSpiralOrientation, 1) << "widened from tall";
+
+    f.SetRelative(0.0f, 0.0f, 1.0f, 0.5f);
+    const SCropSpiral wide = f.frame.UpdateGoldenSpiral();
+    EXPECT_EQ(f.frame.m_vecSpiralColumns, wide.columns);
+    f.frame.Reset();
+    EXPECT_EQ(f.frame.m_iSpiralOrientation, -1);
+    EXPECT_TRUE(f.frame.m_vecSpiralColumns.isEmpty());
+    f.frame.SetImageRect(LabelImage());
+    SetNearSquare(f);
+    f.frame.UpdateGoldenSpiral();
+    EXPECT_EQ(f.frame.m_iSpiralOrientation, 1) << "after a reset";
+}
+
+// Counts the pixels of each colour the frame paints onto black.
+struct SPaintedColours
+{
+    int border = 0;   // the graph colour
+    int section = 0;  // light grey section lines
+    int grips = 0;    // fill of grips that are not hovered
+};
+
+SPaintedColours PaintFrame(CCropFrame &frame)
+{
+    QImage image(600, 400, QImage::Format_ARGB32);
+    image.fill(0xFF000000u);
+    {
+        QPainter painter(&image);
+        frame.Paint(painter);
+    }
+    SPaintedColours counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y) & 0xFFFFFFu;
+            counts.border += p == 0x3080F0u;
+            counts.section += p == (QColor(Qt::lightGray).rgb() & 0xFFFFFFu);
+            counts.grips += p == 0xA0A0A0u;
+        }
+    return counts;
+}
+
+TEST(CropFramePainting, DraggedGripHidesAllGrips)
+{
+    const int savedGraphColor = MP_UI_GetGraphColor(1);
+    MP_UI_SetGraphColor(0x3080F0);
+    SFrameFixture f;
+    f.host.m_Data.fHelplineRatio = 0.381966f;
+    f.host.m_Data.iHelplineType = 1;
+    f.SetRelative(0.1f, 0.1f, 0.9f, 0.9f);
+
+    const SPaintedColours idle = PaintFrame(f.frame);
+    EXPECT_GT(idle.border, 0);
+    EXPECT_GT(idle.section, 0);
+    EXPECT_GT(idle.grips, 0);
+
+    // Grab the right edge's grip.
+    const QPoint grip = f.frame.Handle(7).m_ptPosition;
+    f.Move(grip);
+    f.Press(grip);
+    ASSERT_TRUE(f.frame.Handle(7).m_bGrabbed);
+    const SPaintedColours dragging = PaintFrame(f.frame);
+    EXPECT_GT(dragging.border, 0);
+    EXPECT_GT(dragging.section, 0);
+    EXPECT_EQ(dragging.grips, 0);
+
+    // Unplaced: nothing at all.
+    f.frame.Reset();
+    const SPaintedColours unplaced = PaintFrame(f.frame);
+    EXPECT_EQ(unplaced.border + unplaced.section + unplaced.grips, 0);
+    MP_UI_SetGraphColor(savedGraphColor);
 }
 
 } // namespace CropFrame_test

@@ -5,11 +5,13 @@
 #include "tools/crop/CropLabel.h"
 
 #include "app/shortcuts/ShortcutMap.h"
+#include "model/imagefiles/CropData.h"
 #include "tests/support/GuiApplication.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QShortcut>
@@ -28,6 +30,11 @@ public:
     float AspectRatio() const override { return -1.0f; }
     bool CenterCrop() const override { return false; }
     int AspectId() const override { return 0; }
+    int WindowMode() const override { return m_iMode; }
+    const SCropData &CropData() const override { return m_Data; }
+
+    SCropData m_Data;
+    int m_iMode = 0;
 };
 
 struct SLabelFixture
@@ -188,6 +195,54 @@ TEST(CropLabel, ShippedMoveKeys)
     f.label.OnMoveSelection(-1);
     EXPECT_EQ(f.FrameRect(), before);
     EXPECT_EQ(f.updates, (std::vector<quint32>{0, 0})) << "no step, still reported";
+}
+
+// The label painted onto a picture of `sentinel`, without the window
+// background, so that every pixel it leaves alone keeps that colour.
+QImage RenderLabel(CCropLabel &label, QRgb sentinel = 0xFF123456u)
+{
+    QImage image(label.size(), QImage::Format_ARGB32);
+    image.fill(sentinel);
+    label.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
+int CountWhite(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == 0xFFFFFFFFu;
+    return count;
+}
+
+TEST(CropLabel, PaintsThePreviewAndTheSubtitleOfTheResultOnly)
+{
+    SLabelFixture f;
+    QPixmap black(588, 388);
+    black.fill(Qt::black);
+    f.label.setPixmap(black);
+    f.host.m_Data.strText = QStringLiteral("Hallo Welt");
+    f.host.m_Data.iTextSize = 2;
+
+    // The preview sits at (2k, 2k); the margin around it is left alone.
+    const QImage result = RenderLabel(f.label);
+    EXPECT_EQ(result.pixel(2, 2), 0xFF123456u);
+    EXPECT_EQ(result.pixel(300, 150), 0xFF000000u);
+    EXPECT_GT(CountWhite(result), 0) << "subtitle in the saved result's mode";
+
+    f.host.m_iMode = 1;
+    EXPECT_EQ(CountWhite(RenderLabel(f.label)), 0) << "no subtitle while cropping the series";
+}
+
+TEST(CropLabel, PaintsNothingWithoutPixmap)
+{
+    SLabelFixture f(false);
+    f.host.m_Data.strText = QStringLiteral("Hallo Welt");
+    const QImage image = RenderLabel(f.label);
+    for (int y = 0; y < image.height(); y += 7)
+        for (int x = 0; x < image.width(); x += 7)
+            ASSERT_EQ(image.pixel(x, y), 0xFF123456u) << x << ", " << y;
 }
 
 } // namespace CropLabel_test
