@@ -26,24 +26,6 @@ CSePa_ImageContainer::CSePa_ImageContainer(QObject *parent)
 
 CSePa_ImageContainer::~CSePa_ImageContainer() { DestroyImages(); }
 
-void CSePa_ImageContainer::CreateCounted(TSePa_ImageBuffer &buffer, const QSize &size, Helper::EClearPolicy policy)
-{
-    buffer.Create(size, policy);
-    buffer.m_pParam->Reset();
-    ++m_iNumBuffers;
-    m_iNumBytes += quint64(size.width()) * quint64(size.height()) * 6;
-}
-
-void CSePa_ImageContainer::DestroyCounted(TSePa_ImageBuffer &buffer)
-{
-    if (!buffer.HoldsSamples())
-        return;
-    ++m_iNumBuffers;
-    m_iNumBytes += quint64(buffer.GetCapacity()) * 2;
-    buffer.Destroy();
-    buffer.m_pParam->Reset();
-}
-
 void CSePa_ImageContainer::tCreateImages(const QSize &size)
 {
     if (size.width() < 1 || size.height() < 1)

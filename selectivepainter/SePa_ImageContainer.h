@@ -64,8 +64,6 @@ protected:
 private:
     void GeometryStep(int32_t task, int slotFilter, const QRect &rect, TSePa_ImageBuffer &scratch);
     TSePa_ImageBuffer &Spare();
-    void DestroyCounted(TSePa_ImageBuffer &buffer);
-    void CreateCounted(TSePa_ImageBuffer &buffer, const QSize &size, Helper::EClearPolicy policy);
 
     bool m_bImagesAvailable = false;
     // The background's checkerboard is still to be drawn.

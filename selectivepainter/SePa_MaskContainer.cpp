@@ -55,23 +55,6 @@ std::array<TSePa_MaskBuffer *, 7> CSePa_MaskContainer::WorkBuffers()
             &m_StoreBuffers[2], &m_StoreBuffers[3], &m_StoreBuffers[4]};
 }
 
-void CSePa_MaskContainer::CreateCounted(TSePa_MaskBuffer &buffer, const QSize &size, Helper::EClearPolicy policy)
-{
-    buffer.Create(size, policy);
-    buffer.m_pParam->Reset();
-    ++m_iNumBuffers;
-    m_iNumBytes += quint64(size.width()) * quint64(size.height()) * 2;
-}
-
-void CSePa_MaskContainer::DestroyCounted(TSePa_MaskBuffer &buffer)
-{
-    if (!buffer.HoldsSamples())
-        return;
-    ++m_iNumBuffers;
-    m_iNumBytes += quint64(buffer.GetCapacity()) * 2;
-    buffer.Destroy();
-}
-
 void CSePa_MaskContainer::tCreateMasks(const QSize &size)
 {
     // Checked before anything changes: a size from a file may be anything.
@@ -130,10 +113,7 @@ void CSePa_MaskContainer::DestroyMasks()
     for (int type = 0; type < D::eNUM_TYPES; ++type)
         for (size_t slot = 0; slot < m_Masks[type].size(); ++slot) {
             TSePa_MaskBuffer &mask = *m_Masks[type][slot];
-            if (mask.HoldsSamples()) {
-                DestroyCounted(mask);
-                mask.m_pParam->Reset();
-            }
+            DestroyCounted(mask);
             m_TypeParams[type][slot].Clear();
         }
     CommitDestroy();
@@ -299,8 +279,8 @@ void CSePa_MaskContainer::tSave(QSettings &settings, const QString &folder)
                              .arg(slot));
     });
     if (D::sNumKeys(D::e3D) == 0)
-        SePa_LogLine(
-            QStringLiteral("CSePa_MaskContainer::tSave() -> 3D section not enabled -> Skipping save of its parameter."));
+        SePa_LogLine(QStringLiteral(
+            "CSePa_MaskContainer::tSave() -> 3D section not enabled -> Skipping save of its parameter."));
     // 4.
     SavePendingFiles();
 }

@@ -139,9 +139,6 @@ private:
     // Mode 1 the redo list, 2 both.
     void ClearUndoRedo(int mode);
     void GeometryStep(int32_t task, const QRect &rect, TSePa_MaskBuffer &scratch);
-    // Empties a buffer that holds samples and counts it for the log.
-    void DestroyCounted(TSePa_MaskBuffer &buffer);
-    void CreateCounted(TSePa_MaskBuffer &buffer, const QSize &size, Helper::EClearPolicy policy);
     // `picture` at the mask size (created when it has another size).
     void EnsurePicture(Helper::CARGB32Buffer &picture);
     void RenderMask(TSePa_MaskBuffer &mask, Helper::CARGB32Buffer &picture, const QRect &window);

@@ -40,7 +40,8 @@ QImage WrapPicture(Helper::CARGB32Buffer &buffer)
 int CSePa_MaskContainer::TranslateCopyMode(int mode)
 {
     const int result = mode >= eCM_PASTE_MAX && mode <= eCM_PASTE_MAXSUBMIN ? mode : 0;
-    SePa_LogLine(QStringLiteral("CSePa_MaskContainer::TranslateCopyMode() -> Enum: %1   Int: %2").arg(mode).arg(result));
+    SePa_LogLine(
+        QStringLiteral("CSePa_MaskContainer::TranslateCopyMode() -> Enum: %1   Int: %2").arg(mode).arg(result));
     return result;
 }
 
