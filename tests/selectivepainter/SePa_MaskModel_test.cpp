@@ -229,9 +229,9 @@ TEST(SePaMaskBufferParam, VersionOneFilesKeepTheMaskKeysInTheTypeGroup)
         const char *why;
     };
     const Case cases[] = {
-        {eGC_MASK_STANDARD + D::eTEXTURE, 2, &version1, true, true, 0.25f, 0, "read in Type_Texture_02"},
-        {eGC_MASK_STANDARD + D::eTEXTURE, 2, &version2, true, false, 1.0f, 0, "version 2 reads its own group"},
-        {eGC_MASK_STANDARD + D::eCOLORIZE, 2, &version1, false, true, 1.0f, 3, "Colorize always its own group"},
+        {eGC_MASK_STANDARD + int(D::eTEXTURE), 2, &version1, true, true, 0.25f, 0, "read in Type_Texture_02"},
+        {eGC_MASK_STANDARD + int(D::eTEXTURE), 2, &version2, true, false, 1.0f, 0, "version 2 reads its own group"},
+        {eGC_MASK_STANDARD + int(D::eCOLORIZE), 2, &version1, false, true, 1.0f, 3, "Colorize always its own group"},
     };
     for (const Case &c : cases) {
         SSePa_MaskBufferParam param;
