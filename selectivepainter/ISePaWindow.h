@@ -6,6 +6,11 @@
 
 #include <QColor>
 
+class CSePa_ImageContainer;
+class CSePa_MaskContainer;
+class CSePa_MaskDescription;
+class CSePa_PaintParam;
+
 class ISePaWindow
 {
 public:
@@ -16,4 +21,14 @@ public:
     virtual QColor GetMaskColor() const = 0;
     // Recomputes the painter's result over the whole picture.
     virtual void CalcWholeResult() = 0;
+
+    // The window's two stores.
+    virtual CSePa_MaskContainer &MaskContainer() = 0;
+    virtual CSePa_ImageContainer &ImageContainer() = 0;
+    // The brush of a mask (the paint controls); the fallback brush for an
+    // invalid pair.
+    virtual CSePa_PaintParam &GetPaintParam(const CSePa_MaskDescription &id) = 0;
+    // The slot shown at `position` of a family's list in the mask panel: the
+    // user's order, in which the engine applies the masks.
+    virtual int SlotOfItem(int family, int position) = 0;
 };

@@ -2,7 +2,7 @@
 // one mask at a time, the composite records following a rotation, project
 // files old and new (a size from a file is checked before anything is
 // allocated), and a brush-area picture update that matches a full redraw.
-#include "selectivepainter/ISePaWindow.h"
+#include "SePaFakeWindow.h"
 #include "selectivepainter/SePa_Exceptions.h"
 #include "selectivepainter/SePa_ImageContainer.h"
 #include "selectivepainter/SePa_MaskContainer.h"
@@ -28,14 +28,6 @@ namespace SePa_MaskContainer_test
 namespace
 {
 using D = CSePa_MaskDescription;
-
-class CFakeWindow : public ISePaWindow
-{
-public:
-    QColor GetMaskColor() const override { return QColor(255, 128, 0); }
-    void CalcWholeResult() override { ++m_iCalcs; }
-    int m_iCalcs = 0;
-};
 
 void Fill(TSePa_MaskBuffer &mask, uint16_t value)
 {
@@ -70,8 +62,8 @@ protected:
         m_Masks.OnSelectMask(id);
     }
 
-    CFakeWindow m_Window;
-    CSePa_MaskContainer m_Masks{&m_Window};
+    CSePaFakeWindow m_Window;
+    CSePa_MaskContainer &m_Masks = m_Window.m_Masks;
     QTemporaryDir m_Folder;
 };
 } // namespace
@@ -188,8 +180,8 @@ TEST_F(SePaMaskContainerTest, ProjectFilesRoundTripAndRefuseOversizedMasks)
     EXPECT_TRUE(QFile::exists(m_Folder.filePath("TextureMask09.dat")));
     EXPECT_FALSE(QFile::exists(m_Folder.filePath("TextureMask08.dat")));
 
-    CFakeWindow window;
-    CSePa_MaskContainer loaded(&window);
+    CSePaFakeWindow window;
+    CSePa_MaskContainer &loaded = window.m_Masks;
     {
         QSettings settings(m_Folder.filePath("p.ini"), QSettings::IniFormat);
         loaded.tLoad(settings, m_Folder.path(), 2);
@@ -262,8 +254,8 @@ TEST_F(SePaMaskContainerTest, CompositeImagesLoadOnlyAtTheMaskSize)
         m_Masks.tSave(settings, m_Folder.path());
         images.tSave(settings, m_Folder.path());
     }
-    CFakeWindow window;
-    CSePa_MaskContainer masks(&window);
+    CSePaFakeWindow window;
+    CSePa_MaskContainer &masks = window.m_Masks;
     CSePa_ImageContainer loaded;
     QSettings settings(m_Folder.filePath("p.ini"), QSettings::IniFormat);
     masks.tLoad(settings, m_Folder.path(), 2);
