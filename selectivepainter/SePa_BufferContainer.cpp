@@ -63,6 +63,26 @@ void CSePa_BufferContainer<T_BUFFER>::CommitDestroy()
 }
 
 template <class T_BUFFER>
+void CSePa_BufferContainer<T_BUFFER>::CreateCounted(T_BUFFER &buffer, const QSize &size, Helper::EClearPolicy policy)
+{
+    buffer.Create(size, policy);
+    buffer.m_pParam->Reset();
+    ++m_iNumBuffers;
+    m_iNumBytes += quint64(size.width()) * quint64(size.height()) * T_BUFFER::kBytesPerPixel;
+}
+
+template <class T_BUFFER>
+void CSePa_BufferContainer<T_BUFFER>::DestroyCounted(T_BUFFER &buffer)
+{
+    if (!buffer.HoldsSamples())
+        return;
+    ++m_iNumBuffers;
+    m_iNumBytes += quint64(buffer.GetCapacity()) * 2;
+    buffer.Destroy();
+    buffer.m_pParam->Reset();
+}
+
+template <class T_BUFFER>
 bool CSePa_BufferContainer<T_BUFFER>::IsBufferValid(const T_BUFFER &buffer, const QSize &size) const
 {
     const bool valid = buffer.GetSize() == size;

@@ -71,6 +71,12 @@ protected:
     void SetCreated(const QSize &size);
     // The end of the derived destroy, after it counted what it freed.
     void CommitDestroy();
+    // A buffer of the derived create at `size`, its record reset, counted
+    // for the log line (throws like Helper::CImageBuffer::Create).
+    void CreateCounted(T_BUFFER &buffer, const QSize &size, Helper::EClearPolicy policy);
+    // A buffer of the derived destroy: emptied with its record reset and
+    // counted, when it holds samples.
+    void DestroyCounted(T_BUFFER &buffer);
     // Whether `buffer` has the requested size; logged either way.
     bool IsBufferValid(const T_BUFFER &buffer, const QSize &size) const;
 

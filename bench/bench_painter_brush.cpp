@@ -1,0 +1,93 @@
+// The painter's brush preview on a 24-megapixel result: UpdateBrush (the
+// engine's stamp, the engine brush and the 1414 x 1414 preview picture)
+// against MP_UI_CreateBrushStamp alone, at brush sizes of 100 and 1414
+// pixels (range(0)), in one run.
+#include "bench/BenchSupport.h"
+#include "engine/masks/MP_BrushStamp.h"
+#include "gui/toolkit/DockHost.h"
+#include "selectivepainter/ISePaWindow.h"
+#include "selectivepainter/SePa_ImageContainer.h"
+#include "selectivepainter/SePa_MaskContainer.h"
+#include "selectivepainter/SePa_PaintParam.h"
+#include "selectivepainter/SePa_Painter.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+// The photo frame as the current result.
+class CBenchHost : public CStandInDockHost
+{
+public:
+    CBenchHost() { MainWindowServices::Install(this); }
+    ~CBenchHost() override { MainWindowServices::Install(nullptr); }
+    const uint16_t *GetCurrentResultImage(int &width, int &height) override
+    {
+        width = kBenchWidth;
+        height = kBenchHeight;
+        return BenchPhotoRGB16().data();
+    }
+};
+
+class CBenchWindow : public ISePaWindow
+{
+public:
+    QColor GetMaskColor() const override { return QColor(255, 0, 0); }
+    void CalcWholeResult() override {}
+    CSePa_MaskContainer &MaskContainer() override { return m_Masks; }
+    CSePa_ImageContainer &ImageContainer() override { return m_Images; }
+    CSePa_PaintParam &GetPaintParam(const CSePa_MaskDescription &) override { return m_Brush; }
+    int SlotOfItem(int, int position) override { return position; }
+
+    CSePa_MaskContainer m_Masks{this};
+    CSePa_ImageContainer m_Images;
+    CSePa_PaintParam m_Brush{eGC_PAINTPARAM_STANDARD, 0, SePa_DefaultBrush(0, 0)};
+};
+
+// The brush of `pixels` on the 24-megapixel range (2..1414).
+void SizeBrush(CSePa_PaintParam &brush, int pixels)
+{
+    brush.InitRange(SePa_BrushSizeMaxFor(kBenchWidth, kBenchHeight));
+    brush.SetBrushSizeRel(float(pixels - 2) / float(brush.iBrushSizeMax - 2));
+}
+
+void BM_UpdateBrush(benchmark::State &state)
+{
+    BenchEnsureEngine();
+    CQuietStdout quiet;
+    CBenchHost host;
+    CBenchWindow window;
+    SizeBrush(window.m_Brush, int(state.range(0)));
+    CSePa_Painter painter(&window);
+    painter.SetActive(eMODE_ADD, -1);
+    const QPoint centre(kBenchWidth / 2, kBenchHeight / 2);
+    // The photo and the preview buffer made before timing.
+    painter.UpdateBrush(centre, centre);
+    for (auto _ : state) {
+        painter.UpdateBrush(centre, centre);
+        benchmark::DoNotOptimize(painter.GetBrushArea().bValid);
+    }
+    state.counters["brush_px"] = painter.GetBrushArea().iBrushSize;
+}
+
+void BM_CreateBrushStampAlone(benchmark::State &state)
+{
+    BenchEnsureEngine();
+    CQuietStdout quiet;
+    CBenchWindow window;
+    SizeBrush(window.m_Brush, int(state.range(0)));
+    const SSePa_EngineBrush brush = window.m_Brush.GetEngineBrush();
+    const uint16_t *photo = BenchPhotoRGB16().data();
+    for (auto _ : state) {
+        MP_UI_CreateBrushStamp(brush.iBrushType, kBenchWidth / 2, kBenchHeight / 2, kBenchWidth, kBenchHeight, photo,
+                               brush.fBrushSizeRel, brush.fOpacity, brush.fEdgeDetect, brush.fSoftness);
+        benchmark::ClobberMemory();
+    }
+    state.counters["brush_px"] = brush.iBrushSize;
+}
+
+BENCHMARK(BM_UpdateBrush)->Arg(100)->Arg(1414)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CreateBrushStampAlone)->Arg(100)->Arg(1414)->Unit(benchmark::kMillisecond)->UseRealTime();
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,3 @@
+#include "selectivepainter/ISePaWindow.h"
+
+ISePaWindow::~ISePaWindow() = default;

@@ -1,0 +1,34 @@
+// What the parts of the selective painter (its containers, its painter, its
+// panels) reach of the painter window itself. The parts never include the
+// window's header, so tests build a part against a small fake of this
+// interface.
+#pragma once
+
+#include <QColor>
+
+class CSePa_ImageContainer;
+class CSePa_MaskContainer;
+class CSePa_MaskDescription;
+class CSePa_PaintParam;
+
+class ISePaWindow
+{
+public:
+    virtual ~ISePaWindow();
+
+    // The colour the selected mask and the overlay are drawn in (the mask
+    // display controls).
+    virtual QColor GetMaskColor() const = 0;
+    // Recomputes the painter's result over the whole picture.
+    virtual void CalcWholeResult() = 0;
+
+    // The window's two stores.
+    virtual CSePa_MaskContainer &MaskContainer() = 0;
+    virtual CSePa_ImageContainer &ImageContainer() = 0;
+    // The brush of a mask (the paint controls); the fallback brush for an
+    // invalid pair.
+    virtual CSePa_PaintParam &GetPaintParam(const CSePa_MaskDescription &id) = 0;
+    // The slot shown at `position` of a family's list in the mask panel: the
+    // user's order, in which the engine applies the masks.
+    virtual int SlotOfItem(int family, int position) = 0;
+};

@@ -1,0 +1,225 @@
+#include "selectivepainter/SePa_Painter.h"
+
+#include "engine/masks/MP_BrushStamp.h"
+#include "engine/masks/MP_MaskOperations.h"
+#include "gui/toolkit/DockHost.h"
+#include "selectivepainter/ISePaWindow.h"
+#include "selectivepainter/SePa_ImageContainer.h"
+#include "selectivepainter/SePa_MaskContainer.h"
+#include "selectivepainter/SePa_PaintParam.h"
+
+namespace
+{
+using D = CSePa_MaskDescription;
+
+// The preview's alpha follows the stamp weight to this power, so the brush's
+// soft rim stays visible.
+constexpr float kPreviewExponent = 0.25f;
+
+bool IsValidImage(const uint16_t *pixels, int width, int height) { return pixels && width > 0 && height > 0; }
+
+// The mapped value of a type record's slider field.
+float Mapped(const SSePa_TypeParam &param, const char *key)
+{
+    const SSePa_TypeRangeEntry *entry = SePa_FindTypeRange(key);
+    return entry ? SePa_ToAbsolute(entry->range, param.*entry->pField) : 0.0f;
+}
+
+// What every family writes of one position: the mask pointer (only for an
+// active mask, after its deferred clear), the active flag and the intensity.
+struct SPosition
+{
+    TSePa_MaskBuffer *mask;
+    SSePa_MaskBufferParam *param;
+    SSePa_TypeParam *type;
+    int slot;
+};
+} // namespace
+
+CSePa_Painter::CSePa_Painter(ISePaWindow *window) : m_pWindow(window) {}
+
+CSePa_Painter::~CSePa_Painter()
+{
+    m_ResultImage.Destroy();
+    m_BrushPicture.Destroy();
+}
+
+void CSePa_Painter::SetActive(int mode, int dataId)
+{
+    SePa_LogLine(QStringLiteral("CSePa_Painter::SetActive() -> Mode: %1 - DataId: %2").arg(mode).arg(dataId));
+    m_iMode = mode;
+    m_iDataId = mode == eMODE_NONE ? -1 : dataId;
+}
+
+int CSePa_Painter::StampSpacing()
+{
+    CSePa_MaskContainer &masks = m_pWindow->MaskContainer();
+    return SePa_StampSpacing(m_pWindow->GetPaintParam(masks.GetSelectedId()));
+}
+
+void CSePa_Painter::UpdateBrush(const QPoint &viewPos, const QPoint &imagePos)
+{
+    // 1. and 2.
+    m_BrushArea.Reset();
+    if (!IsBrushMode(m_iMode))
+        return;
+    // 3.
+    int width = 0, height = 0;
+    const uint16_t *image = IDockHost::Get().GetCurrentResultImage(width, height);
+    if (!IsValidImage(image, width, height) || imagePos.x() < 0 || imagePos.y() < 0 || imagePos.x() >= width ||
+        imagePos.y() >= height)
+        return;
+    // 4.
+    const SSePa_EngineBrush brush =
+        m_pWindow->GetPaintParam(m_pWindow->MaskContainer().GetSelectedId()).GetEngineBrush();
+    // 5.
+    MP_UI_CreateBrushStamp(brush.iBrushType, imagePos.x(), imagePos.y(), width, height, image, brush.fBrushSizeRel,
+                           brush.fOpacity, brush.fEdgeDetect, brush.fSoftness);
+    // 6. and 7. The picture shares the buffer's memory.
+    const QSize window(MP_BRUSH_WINDOW, MP_BRUSH_WINDOW);
+    m_BrushPicture.Create(window, Helper::eCP_ON_CREATE);
+    const QColor colour = m_pWindow->GetMaskColor();
+    MP_MT_MaskToOverlay(MP_BRUSH_WINDOW, MP_BRUSH_WINDOW, 0, 0, MP_BRUSH_WINDOW, MP_BRUSH_WINDOW, MP_BRUSH_WINDOW,
+                        MP_BRUSH_WINDOW, MP_BrushStamp, m_BrushPicture.GetData(), 1, kPreviewExponent, colour.red(),
+                        colour.green(), colour.blue());
+    // 8.
+    m_BrushArea.iBrushSize = brush.iBrushSize;
+    m_BrushArea.fBrushSizeRel = brush.fBrushSizeRel;
+    m_BrushArea.pntViewPos = viewPos;
+    m_BrushArea.pntImagePos = imagePos;
+    m_BrushArea.imgPreview = QImage(reinterpret_cast<uchar *>(m_BrushPicture.GetData()), MP_BRUSH_WINDOW,
+                                    MP_BRUSH_WINDOW, MP_BRUSH_WINDOW * 4, QImage::Format_ARGB32);
+    m_BrushArea.bValid = true;
+}
+
+void CSePa_Painter::PrepareData(bool internal)
+{
+    // 1.
+    m_CalcParams = SSePa_CalcParams();
+    // 2.
+    CSePa_MaskContainer &masks = m_pWindow->MaskContainer();
+    if (masks.IsCreated()) {
+        m_CalcParams.iMaskWidth = masks.GetSize().width();
+        m_CalcParams.iMaskHeight = masks.GetSize().height();
+    }
+    // 3.
+    FillFamilies();
+    if (!internal) {
+        // 5.
+        SePa_LogLine(QStringLiteral("CSePa_Painter::PrepareData() -> Prepared for external use."));
+        return;
+    }
+    // 4. The engine writes the result image at the source's size, so the
+    // result image must have it too.
+    IDockHost &host = IDockHost::Get();
+    int seriesWidth = 0, seriesHeight = 0, width = 0, height = 0;
+    const uint16_t *series = host.GetSeriesImage(seriesWidth, seriesHeight);
+    const uint16_t *result = host.GetCurrentResultImage(width, height);
+    const QSize size(width, height);
+    if (IsValidImage(series, seriesWidth, seriesHeight) && IsValidImage(result, width, height) &&
+        QSize(seriesWidth, seriesHeight) == size && m_ResultImage.GetSize() == size && m_ResultImage.GetData()) {
+        m_CalcParams.pSeriesImage = series;
+        m_CalcParams.pSource = result;
+        m_CalcParams.pDestination = m_ResultImage.GetData();
+        m_CalcParams.iWidth = size.width();
+        m_CalcParams.iHeight = size.height();
+    }
+    SePa_LogLine(QStringLiteral("CSePa_Painter::PrepareData() -> Prepared for internal use."));
+}
+
+void CSePa_Painter::FillFamilies()
+{
+    CSePa_MaskContainer &masks = m_pWindow->MaskContainer();
+    SSePa_CalcParams &p = m_CalcParams;
+    // 3.1 and 3.2: the mask at a family's position, in the panel's order
+    // (Standard masks keep their slot order).
+    auto at = [&](int family, int position) {
+        const int slot = family == D::eSTANDARD ? position : m_pWindow->SlotOfItem(family, position);
+        const int key = D::sKeyOfSlot(family, slot);
+        D id;
+        if (key >= 0 && D::sIsEnabled(family, key))
+            id = D(family, key);
+        TSePa_MaskBuffer &mask = masks.GetMaskBuffer(id);
+        return SPosition{&mask, mask.m_pParam.get(), &masks.GetTypeParam(id), slot};
+    };
+    // 3.3 and 3.5: the fields every family has.
+    auto common = [](const SPosition &at, uint16_t *&pointer, int32_t &active, float &intensity) {
+        if (at.param->bActive)
+            pointer = at.mask->GetData();
+        active = at.param->bActive ? 1 : 0;
+        intensity = SePa_ToAbsolute(kSePa_IntensityRange, at.param->fIntensityRel);
+    };
+
+    for (int i = 0; i < MP_SP_STD_SLOTS; ++i) {
+        const SPosition m = at(D::eSTANDARD, i);
+        common(m, p.pSTD_Mask[i], p.iSTD_Active[i], p.fSTD_Intensity[i]);
+        p.iSTD_SmartMode[i] = m.type->bSTD_SmartMode ? 1 : 0;
+    }
+    CSePa_ImageContainer &images = m_pWindow->ImageContainer();
+    for (int i = 0; i < MP_SP_COM_SLOTS; ++i) {
+        const SPosition m = at(D::eCOMPOSITE, i);
+        common(m, p.pCOM_Mask[i], p.iCOM_Active[i], p.fCOM_Intensity[i]);
+        // 3.4 An active mask without an image of its own lays the
+        // checkerboard over the photo.
+        if (m.param->bActive) {
+            TSePa_ImageBuffer *image = &images.GetImageBuffer(m.slot);
+            if (!image->m_pParam->bOccupied)
+                image = &images.GetBackgroundBuffer();
+            p.pCOM_Image[i] = image->GetData();
+        }
+        const SSePa_TypeParam &t = *m.type;
+        p.fCOM_Zoom[i] = Mapped(t, "fCOM_ZoomRel");
+        p.fCOM_ScrollH[i] = Mapped(t, "fCOM_ScrollHRel");
+        p.fCOM_ScrollV[i] = Mapped(t, "fCOM_ScrollVRel");
+        p.iCOM_Tiling[i] = t.bCOM_Tiling ? 1 : 0;
+        p.fCOM_Luminance[i] = Mapped(t, "fCOM_LuminanceRel");
+        p.fCOM_Contrast[i] = Mapped(t, "fCOM_ContrastRel");
+        p.fCOM_Saturation[i] = Mapped(t, "fCOM_SaturationRel");
+        p.fCOM_Temperature[i] = Mapped(t, "fCOM_TemperaturRel");
+        p.iCOM_AutoAspect[i] = t.bCOM_AutoAspect ? 1 : 0;
+        p.fCOM_Aspect[i] = Mapped(t, "fCOM_AspectRel");
+        p.iCOM_OriginalWidth[i] = t.iCOM_OriginalWidth;
+        p.iCOM_OriginalHeight[i] = t.iCOM_OriginalHeight;
+        p.iCOM_LayerFX[i] = m.param->iLayerFX;
+    }
+    for (int i = 0; i < MP_SP_TXT_SLOTS; ++i) {
+        const SPosition m = at(D::eTEXTURE, i);
+        common(m, p.pTXT_Mask[i], p.iTXT_Active[i], p.fTXT_Intensity[i]);
+        const SSePa_TypeParam &t = *m.type;
+        p.iTXT_TextureIdx[i] = t.iTXT_TextureIdx;
+        p.iTXT_Quality[i] = t.iTXT_TextureQuality;
+        p.fTXT_Unused[i] = 0.0f;
+        p.fTXT_Scale[i] = Mapped(t, "fTXT_ScaleRel");
+        p.fTXT_ScaleH[i] = Mapped(t, "fTXT_ScaleHRel");
+        p.fTXT_ScaleV[i] = Mapped(t, "fTXT_ScaleVRel");
+        p.fTXT_PerspectiveH[i] = Mapped(t, "fTXT_PerspectiveHRel");
+        p.fTXT_PerspectiveV[i] = Mapped(t, "fTXT_PerspectiveVRel");
+        p.fTXT_OffsetH[i] = Mapped(t, "fTXT_OffsetHRel");
+        p.fTXT_OffsetV[i] = Mapped(t, "fTXT_OffsetVRel");
+        p.fTXT_Luminance[i] = Mapped(t, "fTXT_LuminanceRel");
+        p.fTXT_Contrast[i] = Mapped(t, "fTXT_ContrastRel");
+        p.fTXT_GammaR[i] = Mapped(t, "fTXT_GammaRRel");
+        p.fTXT_GammaG[i] = Mapped(t, "fTXT_GammaGRel");
+        p.fTXT_GammaB[i] = Mapped(t, "fTXT_GammaBRel");
+        p.fTXT_ColorSource[i] = Mapped(t, "fTXT_ColorSourceRel");
+        p.fTXT_Specularity[i] = Mapped(t, "fTXT_SpecularityRel");
+        p.fTXT_ImageStructure[i] = Mapped(t, "fTXT_ImageStructureRel");
+        p.fTXT_DistortH[i] = Mapped(t, "fTXT_DistortHRel");
+        p.fTXT_DistortV[i] = Mapped(t, "fTXT_DistortVRel");
+        p.iTXT_LayerFX[i] = m.param->iLayerFX;
+    }
+    for (int i = 0; i < MP_SP_CF_LAYERS; ++i)
+        common(at(D::eCOLORFILTER, i), p.pCF_Mask[i], p.iCF_Active[i], p.fCF_Intensity[i]);
+    for (int i = 0; i < MP_SP_CZ_LAYERS; ++i) {
+        const SPosition m = at(D::eCOLORIZE, i);
+        common(m, p.pCZ_Mask[i], p.iCZ_Active[i], p.fCZ_Intensity[i]);
+        const SSePa_TypeParam &t = *m.type;
+        p.iCZ_LayerFX[i] = m.param->iLayerFX;
+        p.fCZ_Red[i] = float(t.ColCOLORIZE_DstColor.redF());
+        p.fCZ_Green[i] = float(t.ColCOLORIZE_DstColor.greenF());
+        p.fCZ_Blue[i] = float(t.ColCOLORIZE_DstColor.blueF());
+        p.fCZ_Luminance[i] = t.fCOLORIZE_Luminance;
+        p.fCZ_Brightness[i] = t.fCOLORIZE_Brightness;
+        p.fCZ_Contrast[i] = t.fCOLORIZE_Contrast;
+    }
+}

@@ -1,0 +1,92 @@
+// The painter window's bridge to the pixel engine: the armed tool, the
+// stroke in progress, the brush preview at the mouse position, the window's
+// result image and the effect block the engine reads (the same block the
+// pipeline's painter step applies to every preview and to the result).
+#pragma once
+
+#include "engine/masks/MP_MaskEngineEntries.h"
+#include "gui/toolkit/HelperBuffers.h"
+#include "selectivepainter/SePa_BrushArea.h"
+
+#include <QObject>
+#include <QPoint>
+
+class ISePaWindow;
+
+// The armed tool. Modes 1 to 5 are the brush modes; 7 is not used.
+enum ESePa_PaintMode : int32_t
+{
+    eMODE_NONE = 0,
+    eMODE_ADD = 1,
+    eMODE_ADD_CLIP = 2,      // raises the mask, not above the brush opacity
+    eMODE_SUBTRACT = 3,
+    eMODE_SUBTRACT_CLIP = 4, // lowers the mask, not below the brush opacity
+    eMODE_SMOOTH = 5,
+    eMODE_PICK = 6, // a click makes the mask from colour, luminance or detail
+    eMODE_FILL = 8, // a click flood-fills the mask
+};
+
+// The stroke in progress, from a left press to its release.
+enum ESePa_Block : int32_t
+{
+    eBLOCK_NONE = 0,
+    eBLOCK_DRAW = 1,
+    eBLOCK_PICK = 2,
+    eBLOCK_FILL = 4,
+};
+
+// The family bits of the effect calculation, in the families' own order
+// (Standard, Composite, Texture, 3D, Colorfilter, Colorize).
+inline constexpr int32_t kSePa_FamilyBits[6] = {1, 4, 8, 32, 2, 16};
+
+class CSePa_Painter : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CSePa_Painter(ISePaWindow *window);
+    ~CSePa_Painter() override;
+
+    // Arms a tool; mode 0 disarms and forgets the data id. Changes neither
+    // the stroke nor the brush preview.
+    void SetActive(int mode, int dataId);
+    // The brush preview at the mouse position, in a brush mode over the
+    // current result only; otherwise the preview is left reset.
+    void UpdateBrush(const QPoint &viewPos, const QPoint &imagePos);
+    // Pixels between two stamps of one stroke for the selected mask's brush.
+    int StampSpacing();
+    // Refills the effect block from the stores. `internal`: the images of the
+    // window's own calculation too (the series image and current result, both
+    // of the result image's size); otherwise the image fields stay empty for
+    // the pipeline to fill.
+    void PrepareData(bool internal);
+
+    static bool IsBrushMode(int mode) { return mode >= eMODE_ADD && mode <= eMODE_SMOOTH; }
+
+    int32_t GetMode() const { return m_iMode; }
+    int32_t GetBlock() const { return m_iBlock; }
+    int32_t GetDataId() const { return m_iDataId; }
+    const SSePa_BrushArea &GetBrushArea() const { return m_BrushArea; }
+    const SSePa_CalcParams &GetCalcParams() const { return m_CalcParams; }
+    Helper::CRGB48Buffer &ResultImage() { return m_ResultImage; }
+
+signals:
+    // A stroke began: the checked mode button takes the keyboard focus back.
+    void SigRestoreEditFocus();
+
+private:
+    void FillFamilies();
+
+    ISePaWindow *m_pWindow = nullptr;
+    int32_t m_iMode = eMODE_NONE;
+    int32_t m_iBlock = eBLOCK_NONE;
+    bool m_bMaskWasDisabled = false;
+    int32_t m_iStampCount = 0;
+    int32_t m_iFamilyMask = 0;
+    int32_t m_iDataId = -1;
+    QPoint m_pntLastStamp{-1, -1};
+    SSePa_CalcParams m_CalcParams;
+    SSePa_BrushArea m_BrushArea;
+    Helper::CRGB48Buffer m_ResultImage;
+    Helper::CARGB32Buffer m_BrushPicture;
+};

@@ -1,0 +1,31 @@
+// A stand-in for the painter window: its two stores, one brush for every
+// mask, a mask colour, a Composite order the test may change and a count of
+// whole-result recomputations.
+#pragma once
+
+#include "selectivepainter/ISePaWindow.h"
+#include "selectivepainter/SePa_ImageContainer.h"
+#include "selectivepainter/SePa_MaskContainer.h"
+#include "selectivepainter/SePa_PaintParam.h"
+
+#include <array>
+
+class CSePaFakeWindow : public ISePaWindow
+{
+public:
+    QColor GetMaskColor() const override { return QColor(255, 128, 0); }
+    void CalcWholeResult() override { ++m_iCalcs; }
+    CSePa_MaskContainer &MaskContainer() override { return m_Masks; }
+    CSePa_ImageContainer &ImageContainer() override { return m_Images; }
+    CSePa_PaintParam &GetPaintParam(const CSePa_MaskDescription &) override { return m_Brush; }
+    int SlotOfItem(int family, int position) override
+    {
+        return family == CSePa_MaskDescription::eCOMPOSITE ? m_CompositeOrder[size_t(position) % 8] : position;
+    }
+
+    int m_iCalcs = 0;
+    CSePa_MaskContainer m_Masks{this};
+    CSePa_ImageContainer m_Images;
+    CSePa_PaintParam m_Brush{eGC_PAINTPARAM_STANDARD, 0, SePa_DefaultBrush(0, 0)};
+    std::array<int, 8> m_CompositeOrder{0, 1, 2, 3, 4, 5, 6, 7};
+};
