@@ -205,6 +205,7 @@ HDRProgressThread::HDRProgressThread(int expectedSteps, int showDelayMs)
 
 void HDRProgressThread::CreateWindow()
 {
+    m_pActiveBefore = QApplication::activeWindow();
     auto *window = new HDRProgressWindow(tr("Fortschritt"));
     connect(this, &HDRProgressThread::showWindow, window, &QWidget::show, Qt::QueuedConnection);
     connect(this, &HDRProgressThread::repaintWindow, window, qOverload<>(&QWidget::update), Qt::QueuedConnection);
@@ -331,7 +332,15 @@ HDRProgressThread::~HDRProgressThread()
     QElapsedTimer timer;
     timer.start();
     HDRProgressWindow *window = m_pWindow.exchange(nullptr);
-    RunOnGuiThread([window] { delete window; });
+    RunOnGuiThread([window, before = m_pActiveBefore] {
+        delete window;
+        // The shown progress window took the activation, and nothing gives
+        // it back by itself where no window manager does: the window the
+        // user worked in would stay inactive, deaf to its own shortcuts
+        // (F11 could not bring the hidden interface back).
+        if (before && before->isVisible() && !QApplication::activeWindow())
+            before->activateWindow();
+    });
     if (MP_UI_GetDebugLevel() != 0)
     {
         std::printf("ProgressBar->hide(): %lld ms\n", static_cast<long long>(timer.elapsed()));
