@@ -8,7 +8,6 @@
 
 #include "gui/toolkit/ProgressService.h"
 
-#include <QPointer>
 #include <QThread>
 #include <QVector>
 
@@ -81,7 +80,4 @@ private:
     // operation's thread: atomic, since the GUI thread's hand-over happens
     // inside Qt, where thread checkers do not see it.
     std::atomic<HDRProgressWindow *> m_pWindow{nullptr};
-    // The window the user worked in when the scope opened (GUI thread only):
-    // it gets the activation back when the progress window goes.
-    QPointer<QWidget> m_pActiveBefore;
 };
