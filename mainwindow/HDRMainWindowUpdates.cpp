@@ -145,7 +145,25 @@ void HDRMainWindow::ShowUpdateInformation(bool userRequested)
     RunDialog(box);
 }
 
-void HDRMainWindow::updateCheckOnMenu() { ShowUpdateInformation(true); }
+void HDRMainWindow::updateCheckOnMenu()
+{
+    if (MakerSite().isValid())
+    {
+        ShowUpdateInformation(true);
+        return;
+    }
+    // Without the maker's address nothing was ever asked: saying the
+    // version is current would be a check that checked nothing.
+    const QString text = QStringLiteral("<center><p><font size=\"5\" color=\"#001f00\">") +
+                         tr("Keine Update-Adresse eingestellt (web/makersite in options.ini): es wurde nicht nach "
+                            "Updates gesucht.")
+                             .toHtmlEscaped() +
+                         QStringLiteral("</font></center>");
+    HDRMessageBox box(this, QMessageBox::Information, tr("Update-Information"), text, QString(), tr("Ok"));
+    box.setTextFormat(Qt::RichText);
+    box.setStyleSheet(CurrentVersionBoxStyleSheet(IsLargeDesktop()));
+    RunDialog(box);
+}
 
 void HDRMainWindow::dravikLogo()
 {

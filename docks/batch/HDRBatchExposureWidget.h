@@ -111,6 +111,8 @@ public:
     QAction *m_pRemoveAction = nullptr;
     // Set by the window when loading has ended: hover, full menu, double-click.
     bool m_bEditable = false;
+    // Where the window keeps the box in its list (see AddSeriesBox).
+    quint64 m_iListOrder = 0;
     const bool m_bBrowserMode;
 
 signals:

@@ -60,7 +60,10 @@ void HDRBatchProcessThread::RunTask()
     {
         // 2.1 A late read only delays the stop by one box.
         if (m_pWindow->m_bCancelRequested.load())
+        {
+            m_bStopped = true;
             break;
+        }
         const SBatchRunBox &box = plan.boxes[size_t(i)];
         // 2.2
         if (box.bTicked)
@@ -70,6 +73,7 @@ void HDRBatchProcessThread::RunTask()
             MP_UI_SetAnimCount(MP_UI_GetAnimCount() + 1.0f);
             const double start = MP_TimerTicks();
             std::unique_ptr<CExposureSeries> series;
+            bool saved = false;
             if (!plan.bHDR32)
             {
                 const uint16_t *pixels = HDRBatchExposureWidget::CreateResult(plan, box, series);
@@ -79,8 +83,8 @@ void HDRBatchProcessThread::RunTask()
                         NextFreeOutputName(plan.strTargetFolder, box.strTitle, plan.strExtension, false, written);
                     ProgressMessageText(kBatchStep, tr("Speichere") + QLatin1Char(' ') + QFileInfo(path).fileName(),
                                         0);
-                    writers.WriteResultImage(path, pixels, kResultQuality, int(series->m_iWidth),
-                                             int(series->m_iHeight), MasterPath(*series, box));
+                    saved = writers.WriteResultImage(path, pixels, kResultQuality, int(series->m_iWidth),
+                                                     int(series->m_iHeight), MasterPath(*series, box));
                 }
             }
             else
@@ -93,7 +97,8 @@ void HDRBatchProcessThread::RunTask()
                     const QString path = HDRWriterPath(stored, plan.strExtension);
                     ProgressMessageText(kBatchStep, tr("Speichere") + QLatin1Char(' ') + QFileInfo(path).fileName(),
                                         0);
-                    if (writers.WriteHDRImage(path, bitmap))
+                    saved = writers.WriteHDRImage(path, bitmap);
+                    if (saved)
                         written << stored;
                     FreeImage_Unload(bitmap);
                 }
@@ -102,6 +107,7 @@ void HDRBatchProcessThread::RunTask()
                     ProgressMessageText(kBatchStep, tr("Zu wenig Arbeitsspeicher"), 2);
                 }
             }
+            ++(saved ? m_iWritten : m_iFailed);
             // The full-size series goes at once: at most one exists.
             series.reset();
             const double elapsed = MP_TimerElapsedMs(start);

@@ -6,6 +6,7 @@
 
 #include "model/JoinableThread.h"
 
+#include <atomic>
 #include <memory>
 
 struct BatchRunPlan;
@@ -19,6 +20,13 @@ public:
     // `window` owns the thread and outlives it; `plan` is the run's snapshot.
     HDRBatchProcessThread(HDRBatchWindow *window, std::shared_ptr<const BatchRunPlan> plan);
 
+    // What the run came to, for the window's word at its end: files
+    // written, ticked boxes that gave no file, and whether it was stopped
+    // before its last box.
+    int WrittenCount() const { return m_iWritten.load(); }
+    int FailedCount() const { return m_iFailed.load(); }
+    bool Stopped() const { return m_bStopped.load(); }
+
 signals:
     // Box `box` (list index) is finished with, ticked or not.
     void removeBatchExposure(quint32 box);
@@ -29,4 +37,7 @@ protected:
 private:
     HDRBatchWindow *m_pWindow;
     std::shared_ptr<const BatchRunPlan> m_pPlan;
+    std::atomic<int> m_iWritten{0};
+    std::atomic<int> m_iFailed{0};
+    std::atomic<bool> m_bStopped{false};
 };

@@ -95,6 +95,8 @@ HDRBatchWindow::HDRBatchWindow(QWidget *parent, HDROperatorDockWidget *operatorD
     m_pWindowLayout->addSpacing(4);
 
     m_pStatusLabel = new QLabel(this);
+    // It shows folder names, which are never markup.
+    m_pStatusLabel->setTextFormat(Qt::PlainText);
     m_pWindowLayout->addWidget(m_pStatusLabel);
     m_pProgressBar = new QProgressBar(this);
     m_pProgressBar->setTextVisible(true);

@@ -16,6 +16,7 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -93,8 +94,11 @@ public:
     void StopLoading();
     // Removes and deletes every series box.
     void ClearSeries();
-    // A box for `exposure` (taken over), appended to the list.
-    HDRBatchExposureWidget *AddSeriesBox(CExposureBatch *exposure);
+    // A box for `exposure` (taken over). The list stays in the order of
+    // `order` (the serial of the file's load, which follows the sorted file
+    // list), whatever order the loads finish in; the default appends.
+    HDRBatchExposureWidget *AddSeriesBox(CExposureBatch *exposure,
+                                         quint64 order = std::numeric_limits<quint64>::max());
     // The previews pass (HDRBatchWindowPreviews.cpp) of all boxes (both
     // indices -1) or of the two given; `withHDR` merges each series again
     // before developing it. Nothing while files are loading.
@@ -224,6 +228,9 @@ private:
     // During a run a way out becomes a cancel request and waits for
     // batchProcessFinished; true when the leave was put off so.
     bool PutOffLeave(int result);
+    // The status line a run leaves behind: how it ended, how many files it
+    // wrote (and failed to make) and the folder they went to.
+    static QString RunSummary(const HDRBatchProcessThread &run, const QString &targetFolder);
     // Waits for a run's thread without taking its signals (destruction).
     void AbandonRun();
     // The ended run's thread joined, its progress scope closed, both and the

@@ -167,15 +167,30 @@ void HDRBatchWindow::batchProcessFinished()
 {
     if (!m_pProcessThread)
         return;
+    const QString summary = RunSummary(*m_pProcessThread, m_pRunPlan ? m_pRunPlan->strTargetFolder : QString());
     ReleaseRun();
     SetRunControlsEnabled(true);
     defaultClicked();
+    // The reset empties both folder fields; without this line the window
+    // would not say that the run ended or where its files went. The next
+    // folder choice replaces it.
+    m_pStatusLabel->setText(summary);
     // A way out taken during the run is completed now.
     const int leave = std::exchange(m_iLeaveAfterRun, -1);
     if (leave == QDialog::Rejected)
         reject();
     else if (leave >= 0)
         done(leave);
+}
+
+QString HDRBatchWindow::RunSummary(const HDRBatchProcessThread &run, const QString &targetFolder)
+{
+    QString text = run.Stopped() ? tr("Stapelverarbeitung abgebrochen.") : tr("Stapelverarbeitung beendet.");
+    text += QLatin1Char(' ') + tr("Gespeicherte Bilder: %1").arg(run.WrittenCount());
+    if (run.FailedCount() > 0)
+        text += QLatin1String(", ") + tr("fehlgeschlagen: %1").arg(run.FailedCount());
+    text += QLatin1String(". ") + tr("Zielordner: %1").arg(QDir::toNativeSeparators(targetFolder));
+    return text;
 }
 
 void HDRBatchWindow::AbandonRun()

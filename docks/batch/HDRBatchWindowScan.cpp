@@ -197,7 +197,7 @@ void HDRBatchWindow::loadThreadFinished(quint64 serial)
         exposure->SetRAWLoadSettings(m_ScanSettings);
         if (exposure->SetSource(thread->m_strFilePath, thread->m_pBitmap) &&
             exposure->Prepare(thread->m_pBitmap, thread->m_fExposureValue))
-            AddSeriesBox(exposure);
+            AddSeriesBox(exposure, serial);
         else
             delete exposure;
         // 1.2
@@ -233,14 +233,20 @@ void HDRBatchWindow::loadThreadFinished(quint64 serial)
     CalculatePreviews(-1, -1, true);
 }
 
-HDRBatchExposureWidget *HDRBatchWindow::AddSeriesBox(CExposureBatch *exposure)
+HDRBatchExposureWidget *HDRBatchWindow::AddSeriesBox(CExposureBatch *exposure, quint64 order)
 {
-    // 1.
+    // 1. and 2. Loads finish in any order; the box goes where its file
+    // stands in the sorted list, so the window shows the files in order from
+    // the top and the run takes them in that order.
     auto *box = new HDRBatchExposureWidget(m_bBrowserMode != 0, m_pSeriesContent);
-    m_pSeriesLayout->addWidget(box);
+    box->m_iListOrder = order;
+    const auto place = std::find_if(m_SeriesBoxes.begin(), m_SeriesBoxes.end(), [order](const HDRBatchExposureWidget *b) {
+        return b && b->m_iListOrder > order;
+    });
+    const auto index = qsizetype(place - m_SeriesBoxes.begin());
+    m_pSeriesLayout->insertWidget(int(index), box);
     box->setFixedWidth(width() - kBoxWidthMargin);
-    // 2.
-    m_SeriesBoxes.append(box);
+    m_SeriesBoxes.insert(index, box);
     // 3. A new box's series is empty, so it always takes the image.
     if (!box->AddExposure(exposure))
         delete exposure;

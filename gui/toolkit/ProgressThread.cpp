@@ -9,12 +9,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <limits>
 #include <mutex>
+#include <utility>
 
 namespace
 {
@@ -24,6 +26,10 @@ namespace
 // see through.
 std::mutex g_ServiceMutex;
 HDRProgressThread *g_pActiveScope = nullptr;
+// The window the user worked in when the active scope made its window (GUI
+// thread only; one scope has a window at a time): it gets the activation
+// back when the progress window goes.
+QPointer<QWidget> g_pActiveBefore;
 // The first report of a run always requests a repaint.
 std::int64_t g_iLastRepaint = std::numeric_limits<std::int64_t>::min();
 
@@ -205,6 +211,7 @@ HDRProgressThread::HDRProgressThread(int expectedSteps, int showDelayMs)
 
 void HDRProgressThread::CreateWindow()
 {
+    g_pActiveBefore = QApplication::activeWindow();
     auto *window = new HDRProgressWindow(tr("Fortschritt"));
     connect(this, &HDRProgressThread::showWindow, window, &QWidget::show, Qt::QueuedConnection);
     connect(this, &HDRProgressThread::repaintWindow, window, qOverload<>(&QWidget::update), Qt::QueuedConnection);
@@ -331,7 +338,16 @@ HDRProgressThread::~HDRProgressThread()
     QElapsedTimer timer;
     timer.start();
     HDRProgressWindow *window = m_pWindow.exchange(nullptr);
-    RunOnGuiThread([window] { delete window; });
+    RunOnGuiThread([window] {
+        const QPointer<QWidget> before = std::exchange(g_pActiveBefore, nullptr);
+        delete window;
+        // The shown progress window took the activation, and nothing gives
+        // it back by itself where no window manager does: the window the
+        // user worked in would stay inactive, deaf to its own shortcuts
+        // (F11 could not bring the hidden interface back).
+        if (before && before->isVisible() && !QApplication::activeWindow())
+            before->activateWindow();
+    });
     if (MP_UI_GetDebugLevel() != 0)
     {
         std::printf("ProgressBar->hide(): %lld ms\n", static_cast<long long>(timer.elapsed()));

@@ -3740,6 +3740,26 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <source>Wird abgebrochen</source>
         <translation>Cancelling</translation>
     </message>
+    <message>
+        <source>Stapelverarbeitung abgebrochen.</source>
+        <translation>Batch run stopped.</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung beendet.</source>
+        <translation>Batch run finished.</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Bilder: %1</source>
+        <translation>Images written: %1</translation>
+    </message>
+    <message>
+        <source>fehlgeschlagen: %1</source>
+        <translation>failed: %1</translation>
+    </message>
+    <message>
+        <source>Zielordner: %1</source>
+        <translation>Target folder: %1</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
@@ -4921,6 +4941,10 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
     <message>
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
         <translation>Do you want to load the stacked result image?</translation>
+    </message>
+    <message>
+        <source>Keine Update-Adresse eingestellt (web/makersite in options.ini): es wurde nicht nach Updates gesucht.</source>
+        <translation>No update address is set (web/makersite in options.ini): nothing was checked for updates.</translation>
     </message>
 </context>
 <context>

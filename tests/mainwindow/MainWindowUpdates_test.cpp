@@ -277,6 +277,21 @@ TEST_F(MainWindowUpdates, CheckOnRequestAndTheBoxSheetsByDesktopWidth)
     }
 }
 
+// The default has no maker's address: a check on request used to report
+// the current version although nothing had been asked.
+TEST_F(MainWindowUpdates, CheckOnRequestWithoutAnAddressSaysSoAndAsksNothing)
+{
+    m_Options.m_Values.insert(QString::fromLatin1(kMakerSiteOption), QString());
+    m_Made.clear();
+    m_pWindow->updateCheckAct->trigger();
+    ASSERT_EQ(m_Runner.m_Runs.size(), 1);
+    const QString text = m_Runner.m_Runs[0].text;
+    EXPECT_TRUE(text.contains("Keine Update-Adresse eingestellt (web/makersite in options.ini)")) << qPrintable(text);
+    EXPECT_FALSE(text.contains("aktuelle Version"));
+    EXPECT_TRUE(m_Made.isEmpty());
+    EXPECT_TRUE(m_Opened.isEmpty());
+}
+
 TEST_F(MainWindowUpdates, DownloadAddressIsEscapedAndOnlyAWebLinkOpens)
 {
     const struct

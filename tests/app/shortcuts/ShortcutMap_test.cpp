@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QMap>
 #include <QSettings>
 #include <QShortcut>
 #include <QTemporaryDir>
@@ -201,4 +202,43 @@ TEST(ShortcutMapFile, ShippedFileNamesEveryGroupAndAction)
         }
     }
     EXPECT_EQ(file.allKeys().size(), listed);
+}
+
+// Qt fires no shortcut on a key two actions of one window share, so each
+// window's keys must be unique as the program resolves them, the platform's
+// standard keys included. The main window serves both "Menu" and "Other".
+TEST(ShortcutMapFile, ShippedKeysAreUniquePerWindow)
+{
+    testsupport::EnsureGuiApplication();
+    QSettings file(QStringLiteral(VORNEL_SHIPPED_SHORTCUTS), QSettings::IniFormat);
+    ASSERT_EQ(file.status(), QSettings::NoError);
+    ShortcutMap map(QStringLiteral(VORNEL_SHIPPED_SHORTCUTS));
+
+    QMap<QString, QStringList> windows;
+    for (const QString &group : file.childGroups())
+        windows[group == QLatin1String("Other") ? QStringLiteral("Menu") : group].append(group);
+    ASSERT_GT(windows.size(), 5);
+
+    for (auto window = windows.cbegin(); window != windows.cend(); ++window)
+    {
+        QMap<QKeySequence, QString> owners;
+        for (const QString &group : window.value())
+        {
+            file.beginGroup(group);
+            const QStringList actions = file.childKeys();
+            file.endGroup();
+            map.SetGroup(group);
+            for (const QString &action : actions)
+            {
+                const QKeySequence sequence = map.ResolveKeySequence(action);
+                if (sequence.isEmpty())
+                    continue;
+                const QString name = group + QLatin1Char('/') + action;
+                EXPECT_FALSE(owners.contains(sequence))
+                    << name.toStdString() << " and " << owners.value(sequence).toStdString() << " share "
+                    << sequence.toString(QKeySequence::PortableText).toStdString();
+                owners.insert(sequence, name);
+            }
+        }
+    }
 }

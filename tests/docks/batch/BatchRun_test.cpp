@@ -326,6 +326,32 @@ TEST_F(BatchRun, StopFinishesTheCurrentBoxAndSaysSoOnce)
     EXPECT_TRUE(QFileInfo::exists(m_Target.filePath("c.png")));
     EXPECT_EQ(CountReports("Wird abgebrochen"), 1);
     EXPECT_EQ(m_Disabled, QList<int>{2});
+    EXPECT_EQ(m_Window->m_pStatusLabel->text(),
+              "Stapelverarbeitung abgebrochen. Gespeicherte Bilder: 1. Zielordner: " + m_Target.path());
+}
+
+// The end resets the window and empties both folder fields; it used to say
+// nothing more, so the user saw the request for folders and no result.
+TEST_F(BatchRun, TheEndSaysHowManyFilesWentWhereUntilTheNextChoice)
+{
+    SetMode(false, ".jpg");
+    for (const char *name : {"b1.jpg", "b2.jpg", "b3.jpg"})
+        AddBox(WriteImage(name, 40, 30));
+    AddBox(m_Source.filePath("missing.jpg"));
+    m_Window->StartBatchProcessing();
+    ASSERT_TRUE(WaitRunEnded());
+
+    EXPECT_TRUE(m_Window->m_SeriesBoxes.isEmpty());
+    EXPECT_TRUE(m_Window->m_pTargetPathLineEdit->text().isEmpty());
+    for (const char *name : {"b1.jpg", "b2.jpg", "b3.jpg"})
+        EXPECT_TRUE(QFileInfo::exists(m_Target.filePath(name))) << name;
+    EXPECT_EQ(m_Window->m_pStatusLabel->text(),
+              "Stapelverarbeitung beendet. Gespeicherte Bilder: 3, fehlgeschlagen: 1. Zielordner: " +
+                  m_Target.path());
+    EXPECT_EQ(m_Window->m_pStatusLabel->textFormat(), Qt::PlainText);
+
+    m_Window->m_pSourcePathLineEdit->setText(m_Source.filePath("no such folder"));
+    EXPECT_EQ(m_Window->m_pStatusLabel->text(), "Bitte gültigen Quell & Zielordner wählen...");
 }
 
 TEST_F(BatchRun, ALeaveDuringARunWaitsForItsEnd)

@@ -101,7 +101,7 @@ TEST_F(BatchScan, SlotsRescanOnlyForAValidSourceAndANewFilter)
     EXPECT_EQ(StatusText(), "Bitte gültigen Quell & Zielordner wählen...");
 }
 
-TEST_F(BatchScan, LoadsRunInWavesOf32AndBoxesFollowCompletion)
+TEST_F(BatchScan, LoadsRunInWavesOf32AndBoxesKeepTheListOrder)
 {
     CHeldLoads held;
     QStringList names;
@@ -117,7 +117,7 @@ TEST_F(BatchScan, LoadsRunInWavesOf32AndBoxesFollowCompletion)
     EXPECT_EQ(firstWave, names.mid(8));
 
     // Released in an order of the test's choosing, one result at a time:
-    // the boxes come in that order, and the last 8 wait for the whole wave.
+    // the last 8 wait for the whole wave.
     QStringList order = names.mid(8);
     std::reverse(order.begin(), order.begin() + 16);
     for (int i = 0; i < order.size(); ++i)
@@ -139,10 +139,16 @@ TEST_F(BatchScan, LoadsRunInWavesOf32AndBoxesFollowCompletion)
     }
     ASSERT_TRUE(WaitLoaded());
 
+    // However the loads finished, the boxes stand in the list's order
+    // (descending names; boxes used to follow completion), which the
+    // bottom-to-top layout shows ascending from the top.
     QStringList expectedTitles;
-    for (const QString &name : order)
-        expectedTitles << name.section(QLatin1Char('.'), 0, 0);
+    for (auto name = names.crbegin(); name != names.crend(); ++name)
+        expectedTitles << name->section(QLatin1Char('.'), 0, 0);
     EXPECT_EQ(BoxTitles(), expectedTitles);
+    m_Window->m_pSeriesContent->layout()->activate();
+    for (qsizetype i = 1; i < m_Window->m_SeriesBoxes.size(); ++i)
+        EXPECT_LT(m_Window->m_SeriesBoxes[i]->y(), m_Window->m_SeriesBoxes[i - 1]->y()) << i;
     EXPECT_EQ(m_Window->m_pProgressBar->value(), 80);
     EXPECT_EQ(m_Window->m_pSeriesGroupBox->title(), "Bilder: 40");
     // The end of loading starts the previews pass, which fills the rest.

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QTextEdit>
+#include <QtTest/QTest>
 
 #include <algorithm>
 #include <atomic>
@@ -190,6 +191,25 @@ TEST_F(ProgressServiceTest, OperationEndingWithinTheDelayNeverShowsItsWindow)
     QCoreApplication::processEvents();
     EXPECT_EQ(shows.load(), 0);
     EXPECT_EQ(ProgressWindowCount(), 0);
+}
+
+// The progress window takes the activation while it shows. Where nothing
+// gave it back, the window the user worked in stayed inactive and its
+// window shortcuts (F11 to bring the interface back) did nothing.
+TEST_F(ProgressServiceTest, TheWindowWorkedInIsActiveAgainAfterwards)
+{
+    QWidget worked;
+    worked.show();
+    worked.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&worked));
+    {
+        HDRProgressThread scope(1, 0);
+        ASSERT_NE(scope.window(), nullptr);
+        scope.window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(scope.window()));
+    }
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&worked, 1000));
+    EXPECT_EQ(QApplication::activeWindow(), &worked);
 }
 
 TEST_F(ProgressServiceTest, NoDelayShowsTheWindowBeforeTheFirstReport)
