@@ -46,13 +46,12 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent) : HDRInfoDialog(parent)
     auto *column = new QVBoxLayout();
     m_pMainLayout->addLayout(column);
     m_pMainLayout->setAlignment(column, Qt::AlignTop | Qt::AlignHCenter);
-    // 4. The export, save-format and automatics pages come with their own
-    // controls; until then they are empty pages under their names.
+    // 4.
     createProgramPage();
-    m_pExportPage = NewPage("properties_program");
+    createExportPage();
     createCalculationPage();
-    m_pFileFormatPage = NewPage("properties_fileformat");
-    m_pAutomaticsPage = NewPage("properties_automatics");
+    createFileFormatPage();
+    createAutomaticsPage();
     // 5.
     createTabs(column);
     // 6.

@@ -5,7 +5,9 @@
 //
 // Construction builds the pages and the frame; the window's answers to the
 // rest of the program still come from the options store (COptionsWindowFields)
-// until the controls are filled from and written to options.ini.
+// until the controls are filled from and written to options.ini. Every
+// control that holds a setting carries its options.ini key
+// (optionswindow::kOptionsKeyProperty).
 #pragma once
 
 #include "gui/toolkit/InfoDialog.h"
@@ -106,6 +108,12 @@ private:
     void createToneMappingGroup();
     void createLuminanceGroup();
     void createMaskGroup();
+    void createExportPage();
+    void createExportFormatRow(QVBoxLayout *column);
+    void createExportNameRow(QVBoxLayout *column);
+    void createExternalEditorRows(QVBoxLayout *column);
+    void createFileFormatPage();
+    void createAutomaticsPage();
     void createButtonRow(QVBoxLayout *column);
     void createTabs(QVBoxLayout *column);
     // Gives the program page's "Standardpfade" width to the groups that
@@ -148,6 +156,24 @@ public:
     QLabel *m_pProgressBarLabel = nullptr;
     GUI::CComboBox *m_pProgressBarComboBox = nullptr;
 
+    // "Export": the exported file's format and name, and the twelve slots
+    // of external editors (0 free to rename, 1-3 fixed, 4-11 free, shown as
+    // "---" until named).
+    int m_iSelectedExternalEditor = 0;
+    QCheckBox *m_pUseOriginalPathCheckBox = nullptr;
+    QLabel *m_pExportFormatLabel = nullptr;
+    GUI::CComboBox *m_pExportFormatComboBox = nullptr;
+    QString m_strExternalEditorName[kExternalEditorCount];
+    QCheckBox *m_pExternalEditorCheckBox[kExternalEditorCount] = {};
+    GUI::CPushButton *m_pExternalEditorRenameButton[kExternalEditorCount] = {};
+    GUI::CLineEdit *m_pExternalEditorPathLineEdit[kExternalEditorCount] = {};
+    QPushButton *m_pExternalEditorSelectButton[kExternalEditorCount] = {};
+    QLabel *m_pFilePrefixLabel = nullptr;
+    GUI::CLineEdit *m_pFilePrefixLineEdit = nullptr;
+    QLabel *m_pFileSuffixLabel = nullptr;
+    GUI::CLineEdit *m_pFileSuffixLineEdit = nullptr;
+    QLabel *m_pFileNameExampleLabel = nullptr;
+
     // "Berechnung".
     QGroupBox *m_pQualityGroupBox = nullptr;
     HDRSlider *m_pQualitySlider = nullptr;
@@ -178,6 +204,39 @@ public:
     QGroupBox *m_pMaskGroupBox = nullptr;
     QLabel *m_pVRMaskLabel = nullptr;
     GUI::CComboBox *m_pVRMaskComboBox = nullptr;
+
+    // "Speicherformate": what the result writer reads for JPEG, TIFF and PNG.
+    HDRSlider *m_pFFjpgQualitySlider = nullptr;
+    QCheckBox *m_pFFjpgOptimizeCheckBox = nullptr;
+    QCheckBox *m_pFFjpgProgressiveCheckBox = nullptr;
+    QLabel *m_pFFtifCompressionLabel = nullptr;
+    GUI::CComboBox *m_pFFtifCompressionComboBox = nullptr;
+    QLabel *m_pFFpngCompressionLabel = nullptr;
+    GUI::CComboBox *m_pFFpngCompressionComboBox = nullptr;
+    QCheckBox *m_pFFpngInterlaceCheckBox = nullptr;
+
+    // "Automatiken": each keyed "automatics/" + the member's name.
+    QLabel *m_pAutoFirstImageLabel = nullptr;
+    GUI::CComboBox *m_pAutoFirstImageComboBox = nullptr;
+    QCheckBox *m_pResetPPOptimizerCheckBox = nullptr;
+    QCheckBox *m_pResetGrainEngineCheckBox = nullptr;
+    QCheckBox *m_pResetVirtualDetailCheckBox = nullptr;
+    QCheckBox *m_pAutoSafeBoxCheckBox = nullptr;
+    QCheckBox *m_pAutoInfoBoxCheckBox = nullptr;
+    QCheckBox *m_pAutoUndoRAWCheckBox = nullptr;
+    QCheckBox *m_pAutoUndoHDRpaintCheckBox = nullptr;
+    QCheckBox *m_pAutoUndoStencilCheckBox = nullptr;
+    QCheckBox *m_pAutoUndoSelectivePaintCheckBox = nullptr;
+    QCheckBox *m_pAutoUndoColorModuleCheckBox = nullptr;
+    QCheckBox *m_pAutoRawDevOnImportCheckBox = nullptr;
+    QCheckBox *m_pAutoSaveImagePreviewModeCheckBox = nullptr;
+    QCheckBox *m_pAutoSaveImageCropWindowCheckBox = nullptr;
+    QCheckBox *m_pBatchAutoLoadCheckBox = nullptr;
+    // The key keeps the spelling "Recsursive" of files already written.
+    QCheckBox *m_pBatchRecsursiveCheckBox = nullptr;
+    QCheckBox *m_pBatchAutoAddExtensionCheckBox = nullptr;
+    QCheckBox *m_pVideoSettingsResetCheckBox = nullptr;
+    QCheckBox *m_pVideoTimelineReducedCheckBox = nullptr;
 
     // The frame.
     GUI::CPushButton *m_pDefaultButton = nullptr;

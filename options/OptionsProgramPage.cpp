@@ -110,20 +110,6 @@ GUI::CDoubleSpinBox *NewSpinBox(QWidget *parent, int width, int decimals, double
     SetOptionsKey(box, key);
     return box;
 }
-
-// A combo box of the program page: its width, 32 high on a large screen.
-GUI::CComboBox *NewComboBox(QWidget *parent, int width, const char *toolTip, const char *key)
-{
-    auto *box = new GUI::CComboBox(parent);
-    box->setFixedWidth(width);
-    if (IsLargeScreen())
-        box->setFixedHeight(32);
-    if (toolTip)
-        box->setToolTip(ToolTip(toolTip));
-    if (key)
-        SetOptionsKey(box, key);
-    return box;
-}
 } // namespace
 
 void HDROptionsWindow::SetDiskSizeQuery(DiskSizeQuery query) { DiskSizeQueryFunction() = std::move(query); }
