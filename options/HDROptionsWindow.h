@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class HDRSlider;
 class QCheckBox;
@@ -53,6 +54,23 @@ public:
     // without such an entry the current item stays.
     void selectCurrentLanguage();
 
+    // The store of the settings: options.ini in the settings folder mirrors
+    // the controls. readOptions fills the controls from the file (a missing
+    // key leaves its control, with a few stated exceptions); applyClicked
+    // writes every key from the controls and hands the values to the engine;
+    // setDefaults puts the defaults into the controls of each flagged tab,
+    // in tab order, and writes nothing.
+    void readOptions();
+    void setDefaults(bool program, bool exportPage, bool calculation, bool fileFormats, bool automatics);
+    void setCalculationDefaults(bool program, bool exportPage, bool calculation, bool fileFormats,
+                                bool automatics) override;
+
+    // The editor slots from the controls.
+    QString externalEditorName(int slot) const override;
+    QString externalEditorField(int slot) const override;
+    int selectedExternalEditor() const override;
+    void selectExternalEditor(int slot) override;
+
     // The total size of the disk that holds `folder`, in MB; negative when
     // it cannot be asked. Tests put their own answer in place of the
     // system's; null brings the system's back.
@@ -87,6 +105,7 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     QWidget *dialogParent() override { return this; }
+    void storeExternalEditorField(int slot, const QString &path) override;
 
 private:
     // The pages, each a widget without parent holding its group boxes.
@@ -119,6 +138,18 @@ private:
     // Gives the program page's "Standardpfade" width to the groups that
     // line up with it.
     void alignGroupWidths();
+    // The total size of the settings folder's disk in GB; negative when
+    // unknown.
+    static double DiskSizeGB();
+    // The store's parts.
+    void selectEditorSlot(int slot);
+    void setPreviewMode(int mode);
+    void checkSampleRate(double rate);
+    double checkedSampleRate() const;
+    void applyToEngine();
+    // Copies the controls into the table other threads read.
+    void refreshTable();
+    bool writeOptionsFile();
 
 public:
     // The pages in tab order.
@@ -237,6 +268,15 @@ public:
     QCheckBox *m_pBatchAutoAddExtensionCheckBox = nullptr;
     QCheckBox *m_pVideoSettingsResetCheckBox = nullptr;
     QCheckBox *m_pVideoTimelineReducedCheckBox = nullptr;
+
+    // The maker's web address: no control, kept through every rewrite.
+    QString m_strMakerSite;
+    // A failed write of options.ini is shown once per run.
+    bool m_bWriteFailureShown = false;
+    // What IOptions answers: the controls' values by key, readable from any
+    // thread.
+    class COptionsTable;
+    std::unique_ptr<COptionsTable> m_pTable;
 
     // The frame.
     GUI::CPushButton *m_pDefaultButton = nullptr;

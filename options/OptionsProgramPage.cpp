@@ -114,6 +114,9 @@ GUI::CDoubleSpinBox *NewSpinBox(QWidget *parent, int width, int decimals, double
 
 void HDROptionsWindow::SetDiskSizeQuery(DiskSizeQuery query) { DiskSizeQueryFunction() = std::move(query); }
 
+// The disk query answers MB; the settings count whole GB.
+double HDROptionsWindow::DiskSizeGB() { return DiskSizeMB(platform::SettingsFolder()) / 1024.0; }
+
 void HDROptionsWindow::createProgramPage()
 {
     m_pProgramPage = NewPage("properties_program");
@@ -326,8 +329,7 @@ void HDROptionsWindow::createUndoGroup()
     m_pUndoSafetyMemorySpinBox =
         NewSpinBox(m_pProgramPage, 75, 0, 1.0, 1.0, 1.0, QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip UndoSafetySpeicherplatz"), "compression/undosafetymem");
     m_pUndoSafetyMemorySpinBox->setSuffix(tr(" GB"));
-    // The disk query answers MB; the box counts whole GB.
-    const double totalGB = DiskSizeMB(platform::SettingsFolder()) / 1024.0;
+    const double totalGB = DiskSizeGB();
     if (totalGB > 0.0)
     {
         const double whole = std::trunc(totalGB);

@@ -17356,5 +17356,9 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <source>Tooltip TimelineReduced CheckBox</source>
         <translation>Shows a reduced timeline for videos.</translation>
     </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden:</source>
+        <translation>The settings could not be saved:</translation>
+    </message>
 </context>
 </TS>

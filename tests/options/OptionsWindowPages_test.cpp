@@ -1,18 +1,21 @@
 // The options window's "Export", "Speicherformate" and "Automatiken" pages
-// as built, offscreen: the editor slots, sizes by screen class, the choices
+// as a first start leaves them, offscreen: the editor slots, sizes by screen class, the choices
 // the result writer reads and the stored automatic switches with their keys.
 #include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/Options.h"
 #include "gui/toolkit/LineEdit.h"
 #include "gui/toolkit/ParameterSlider.h"
 #include "gui/toolkit/PushButtons.h"
 #include "options/HDROptionsWindow.h"
 #include "options/OptionsPageParts.h"
+#include "platform/SettingsFolder.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/ScreenWidth.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -38,9 +41,11 @@ protected:
         m_pWindow.reset();
         HDROptionsWindow::SetDiskSizeQuery(nullptr);
     }
+    // A first start each time.
     HDROptionsWindow &Make(int screenWidth)
     {
         m_pWindow.reset();
+        QFile::remove(platform::SettingsFilePath(QStringLiteral("options.ini")));
         testsupport::CScreenWidthScope width(screenWidth);
         m_pWindow = std::make_unique<HDROptionsWindow>(nullptr);
         return *m_pWindow;
@@ -93,14 +98,14 @@ TEST_F(OptionsPagesTest, EditorSlotsRenamableExceptTheThreeFixedOnes)
             }
             EXPECT_EQ(w.m_pExternalEditorPathLineEdit[i]->toolTip().isEmpty(), i != 0);
             EXPECT_EQ(Key(w.m_pExternalEditorPathLineEdit[i]), IOptionsWindow::ExternalEditorPathKey(i));
-            EXPECT_FALSE(w.m_pExternalEditorCheckBox[i]->isChecked());
+            EXPECT_EQ(w.m_pExternalEditorCheckBox[i]->isChecked(), i == 0) << "the defaults select slot 0";
         }
         EXPECT_EQ(w.m_strExternalEditorName[1], translated ? "Image editor CS6" : "Bildbearbeiter CS6");
     }
     QIcon::setThemeName(previousTheme);
 }
 
-TEST_F(OptionsPagesTest, ExportFormatAndNameRowStartAsBuilt)
+TEST_F(OptionsPagesTest, ExportFormatAndNameRowStartAtTheirDefaults)
 {
     HDROptionsWindow &w = Make(1920);
     const QComboBox *format = w.m_pExportFormatComboBox;
@@ -108,10 +113,11 @@ TEST_F(OptionsPagesTest, ExportFormatAndNameRowStartAsBuilt)
     const char *const extensions[] = {".tif", ".jpg", ".tiff"};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(format->itemData(i).toString(), extensions[i]) << i;
-    EXPECT_EQ(format->currentIndex(), 2) << "16-bit TIFF until the defaults";
+    EXPECT_EQ(format->currentIndex(), 2) << "16-bit TIFF loses nothing";
     EXPECT_EQ(Key(format), "external/saveformat");
-    EXPECT_EQ(w.m_pFilePrefixLineEdit->text(), "Export");
-    EXPECT_TRUE(w.m_pFileSuffixLineEdit->text().isEmpty());
+    // The defaults replace the construction's prefix "Export".
+    EXPECT_TRUE(w.m_pFilePrefixLineEdit->text().isEmpty());
+    EXPECT_EQ(w.m_pFileSuffixLineEdit->text(), "VORNEL");
     EXPECT_EQ(Key(w.m_pFilePrefixLineEdit), "external/exportprefix");
     EXPECT_EQ(Key(w.m_pFileSuffixLineEdit), "external/exportsuffix");
     EXPECT_EQ(Key(w.m_pUseOriginalPathCheckBox), "external/useoriginalpath");
@@ -244,7 +250,7 @@ TEST_F(OptionsPagesTest, AutomaticsStoreEachSwitchUnderItsMembersName)
         EXPECT_EQ(c.control->isVisibleTo(page), c.shown) << c.member;
         if (auto *box = qobject_cast<QCheckBox *>(c.control))
         {
-            EXPECT_FALSE(box->isChecked()) << c.member;
+            EXPECT_EQ(box->isChecked(), OptionsDefault(Key(box)).toBool()) << c.member;
             EXPECT_FALSE(box->toolTip().isEmpty()) << c.member;
         }
     }
