@@ -207,24 +207,12 @@ void HDROptionsWindow::cancelClicked()
 // What the remaining slots do to the settings comes with the window's own
 // store of them; the controls are connected already.
 void HDROptionsWindow::selectPathClicked() {}
-void HDROptionsWindow::selectExternalCheckboxClicked() {}
 void HDROptionsWindow::selectRenameExternalClicked() {}
 void HDROptionsWindow::defaultClicked() {}
-void HDROptionsWindow::CompressionLevelChanged() {}
-void HDROptionsWindow::UndoSaveChanged() {}
-void HDROptionsWindow::previewSizeClicked() {}
-void HDROptionsWindow::sampleRateClicked() {}
 void HDROptionsWindow::qualityChanged() {}
 void HDROptionsWindow::optimizeChanged() {}
-void HDROptionsWindow::TM3dChanged() {}
-void HDROptionsWindow::luminancePresetSelected() {}
 void HDROptionsWindow::luminanceSliderUpdated() {}
 void HDROptionsWindow::luminanceUpdated() {}
 void HDROptionsWindow::tabChanged(int) {}
 void HDROptionsWindow::luminanceAutoCheckBoxClicked() {}
 void HDROptionsWindow::luminanceAutoPerPixelCheckBoxClicked() {}
-void HDROptionsWindow::anythingChanged()
-{
-    m_pApplyButton->setEnabled(true);
-    refreshTable();
-}

@@ -141,6 +141,8 @@ private:
     // The total size of the settings folder's disk in GB; negative when
     // unknown.
     static double DiskSizeGB();
+    // A warning with a single button, sized by the screen class.
+    void showWarning(const QString &text);
     // The store's parts.
     void selectEditorSlot(int slot);
     void setPreviewMode(int mode);
