@@ -209,10 +209,4 @@ void HDROptionsWindow::cancelClicked()
 void HDROptionsWindow::selectPathClicked() {}
 void HDROptionsWindow::selectRenameExternalClicked() {}
 void HDROptionsWindow::defaultClicked() {}
-void HDROptionsWindow::qualityChanged() {}
-void HDROptionsWindow::optimizeChanged() {}
-void HDROptionsWindow::luminanceSliderUpdated() {}
-void HDROptionsWindow::luminanceUpdated() {}
 void HDROptionsWindow::tabChanged(int) {}
-void HDROptionsWindow::luminanceAutoCheckBoxClicked() {}
-void HDROptionsWindow::luminanceAutoPerPixelCheckBoxClicked() {}

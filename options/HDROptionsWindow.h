@@ -141,6 +141,10 @@ private:
     // The total size of the settings folder's disk in GB; negative when
     // unknown.
     static double DiskSizeGB();
+    // Enables the luminance controls by whether SCA chooses the weights.
+    void updateLuminanceAutoState();
+    // Shows an engine picture of `width` x `height` ARGB32 words on `label`.
+    static void ShowPicture(QLabel *label, const uint32_t *pixels, int width, int height);
     // A warning with a single button, sized by the screen class.
     void showWarning(const QString &text);
     // The store's parts.

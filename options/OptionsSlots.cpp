@@ -1,6 +1,8 @@
 // What the window does when the user changes a control: the editor slot
 // choice, the values the engine takes at once (compression, undo saving,
-// iterations), the preview mode, the sample rate, the luminance presets, and
+// iterations), the preview mode, the sample rate, the luminance presets and
+// weights with their previews, the kernel-shape and exposure-curve
+// previews, and
 // anythingChanged, which every change ends in: warnings, the export name row
 // and its example, and the guard against exporting to this program itself.
 #include "options/HDROptionsWindow.h"
@@ -14,15 +16,21 @@
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/DialogRunner.h"
 #include "gui/toolkit/LineEdit.h"
+#include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/MessageBox.h"
 #include "gui/toolkit/ParameterSlider.h"
 #include "gui/toolkit/SpinBoxes.h"
+#include "engine/view/MP_SettingsGraphics.h"
 #include "options/OptionsLayout.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QImage>
 #include <QPushButton>
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -191,4 +199,118 @@ void HDROptionsWindow::anythingChanged()
     // 8.
     m_pApplyButton->setEnabled(true);
     refreshTable();
+}
+
+void HDROptionsWindow::ShowPicture(QLabel *label, const uint32_t *pixels, int width, int height)
+{
+    const QImage image(reinterpret_cast<const uchar *>(pixels), width, height, width * 4, QImage::Format_ARGB32);
+    const SThreadSafePixmap pixmap(&image);
+    label->setPixmap(pixmap.Pixmap());
+}
+
+void HDROptionsWindow::qualityChanged()
+{
+    // The kernel's shape grows with the quality, from 40 % to 95 % of the
+    // label, centred on its grey.
+    const int w0 = m_pQualityLabel->width();
+    const int h0 = m_pQualityLabel->height();
+    const float scale = m_pQualitySlider->relativeValue() * 0.55f + 0.4f;
+    const int width = std::min(std::max(int(float(w0) * scale), 5), w0);
+    const int height = std::min(std::max(int(float(h0) * scale), 5), h0);
+    std::vector<uint32_t> pixels(size_t(width) * size_t(height));
+    MP_DrawQualityCurve(pixels.data(), width, height, width, (1.0f - m_pSuperquadricSlider->relativeValue()) * 7.0f);
+    ShowPicture(m_pQualityLabel, pixels.data(), width, height);
+    anythingChanged();
+}
+
+void HDROptionsWindow::optimizeChanged()
+{
+    const int width = m_pOptimizeLabel->width();
+    const int height = m_pOptimizeLabel->height();
+    const float power = (1.0f - m_pOptimizeSlider->relativeValue()) * 3.75f + 0.25f;
+    std::vector<uint32_t> pixels(size_t(width) * size_t(height));
+    MP_DrawOptimizeCurve(pixels.data(), width, height, width, power);
+    ShowPicture(m_pOptimizeLabel, pixels.data(), width, height);
+    anythingChanged();
+}
+
+void HDROptionsWindow::luminanceUpdated()
+{
+    const int width = m_pLuminanceColorLabel->width();
+    const int height = m_pLuminanceColorLabel->height();
+    // The wheel itself never changes: drawn once.
+    if (!m_pColorWheelImage)
+    {
+        m_pColorWheelImage = new uint32_t[size_t(width) * size_t(height)];
+        MP_DrawColorWheel(m_pColorWheelImage, width, height, width);
+        ShowPicture(m_pLuminanceColorLabel, m_pColorWheelImage, width, height);
+    }
+    std::vector<uint32_t> grey(size_t(width) * size_t(height));
+    MP_DrawColorWheelLuminance(grey.data(), width, height, width, m_pLuminanceRSlider->relativeValue(),
+                               m_pLuminanceGSlider->relativeValue(), m_pLuminanceBSlider->relativeValue());
+    ShowPicture(m_pLuminanceGrayLabel, grey.data(), width, height);
+    anythingChanged();
+}
+
+void HDROptionsWindow::luminanceSliderUpdated()
+{
+    // 1. Weights set by hand.
+    m_pLuminancePresetsComboBox->setCurrentIndex(0);
+    // 2.
+    HDRSlider *moved = qobject_cast<HDRSlider *>(sender());
+    HDRSlider *const sliders[] = {m_pLuminanceRSlider, m_pLuminanceGSlider, m_pLuminanceBSlider};
+    if (IndexOf(sliders, moved) < 0)
+        return;
+    HDRSlider *others[2] = {};
+    int n = 0;
+    for (HDRSlider *slider : sliders)
+    {
+        if (slider != moved)
+            others[n++] = slider;
+    }
+    const float a = moved->relativeValue();
+    const float c = others[0]->relativeValue() + others[1]->relativeValue();
+    // 3., 4. The others keep their proportion in what the moved one leaves.
+    for (HDRSlider *other : others)
+    {
+        const float share = c <= 0.01f ? 0.5f : other->relativeValue() / c;
+        other->setRelativeValue(share * (1.0f - a));
+    }
+    // 5. The sum stays 1 after the others snapped to their steps.
+    moved->setRelativeValue(1.0f - others[0]->relativeValue() - others[1]->relativeValue());
+    // 6.
+    luminanceUpdated();
+}
+
+void HDROptionsWindow::updateLuminanceAutoState()
+{
+    const bool automatic = m_pLuminanceAutoCheckBox->isChecked();
+    if (automatic)
+    {
+        m_pLuminancePresetsComboBox->setCurrentIndex(1);
+        luminancePresetSelected();
+    }
+    m_pLuminanceAutoPerPixelCheckBox->setEnabled(automatic);
+    m_pLuminancePresetsComboBox->setEnabled(!automatic);
+    for (HDRSlider *slider : {m_pLuminanceRSlider, m_pLuminanceGSlider, m_pLuminanceBSlider})
+        slider->setEnabledSilently(!automatic);
+    m_pLuminanceColorLabel->setEnabled(!automatic);
+    m_pLuminanceGrayLabel->setEnabled(!automatic);
+}
+
+void HDROptionsWindow::luminanceAutoCheckBoxClicked()
+{
+    if (!m_pLuminanceAutoCheckBox->isChecked())
+    {
+        m_pLuminanceAutoPerPixelCheckBox->setChecked(false);
+        MP_UI_SetLuminancePerPixel(0);
+    }
+    updateLuminanceAutoState();
+    anythingChanged();
+}
+
+void HDROptionsWindow::luminanceAutoPerPixelCheckBoxClicked()
+{
+    MP_UI_SetLuminancePerPixel(m_pLuminanceAutoPerPixelCheckBox->isChecked() ? 0x2221 : 0);
+    anythingChanged();
 }

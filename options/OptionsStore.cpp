@@ -329,6 +329,9 @@ void HDROptionsWindow::readOptions()
             break;
         default:
             SetControl(row.control(*this), row.kind, value);
+            // SCA decides before the preset and weights are read.
+            if (row.control(*this) == m_pLuminanceAutoPerPixelCheckBox)
+                updateLuminanceAutoState();
             break;
         }
     }
@@ -439,6 +442,7 @@ void HDROptionsWindow::setDefaults(bool program, bool exportPage, bool calculati
             optimizeChanged();
             m_pTM3dRSlider->setRelativeValue(0.0f);
             MP_UI_SetLuminancePerPixel(0);
+            updateLuminanceAutoState();
         }
     }
     refreshTable();

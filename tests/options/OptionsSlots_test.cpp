@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -151,6 +152,76 @@ TEST_F(OptionsSlotsTest, APresetMovesTheThreeWeights)
     const float red = w.m_pLuminanceRSlider->relativeValue();
     w.m_pLuminancePresetsComboBox->setCurrentIndex(0);
     EXPECT_EQ(w.m_pLuminanceRSlider->relativeValue(), red);
+}
+
+// Moving one weight keeps the sum 1: the other two share what is left in
+// their proportion, or half each when they had nothing.
+TEST_F(OptionsSlotsTest, MovingAWeightRebalancesTheOtherTwo)
+{
+    HDROptionsWindow &w = *m_pWindow;
+    w.m_pLuminanceAutoCheckBox->click(); // SCA off: the weights are the user's
+    ASSERT_TRUE(w.m_pLuminanceRSlider->isEnabled());
+    const struct
+    {
+        float green, blue;
+        float expectedGreen, expectedBlue;
+    } cases[] = {{0.25f, 0.75f, 0.125f, 0.375f}, {0.0f, 0.0f, 0.25f, 0.25f}};
+    for (const auto &c : cases)
+    {
+        w.m_pLuminancePresetsComboBox->setCurrentIndex(w.m_pLuminancePresetsComboBox->findText("SDTV"));
+        w.m_pLuminanceGSlider->setRelativeValue(c.green);
+        w.m_pLuminanceBSlider->setRelativeValue(c.blue);
+        w.m_pLuminanceRSlider->setRelativeValue(0.5f);
+        QMetaObject::invokeMethod(w.m_pLuminanceRSlider, "valueUpdated");
+        const float green = w.m_pLuminanceGSlider->relativeValue();
+        const float blue = w.m_pLuminanceBSlider->relativeValue();
+        // Within a step of the sliders (1 %).
+        EXPECT_NEAR(green, c.expectedGreen, 0.01f);
+        EXPECT_NEAR(blue, c.expectedBlue, 0.01f);
+        EXPECT_NEAR(w.m_pLuminanceRSlider->relativeValue(), 1.0f - green - blue, 1e-6f);
+        EXPECT_EQ(w.m_pLuminancePresetsComboBox->currentText(), "Benutzer");
+    }
+}
+
+TEST_F(OptionsSlotsTest, SmartColourSpaceLocksTheWeights)
+{
+    HDROptionsWindow &w = *m_pWindow;
+    w.setCalculationFlags(true, true);
+    EXPECT_TRUE(w.m_pLuminanceAutoCheckBox->isChecked());
+    w.m_pLuminanceAutoCheckBox->click();
+    w.m_pLuminanceAutoCheckBox->click();
+    EXPECT_EQ(w.m_pLuminancePresetsComboBox->currentText(), "Linear");
+    EXPECT_FALSE(w.m_pLuminancePresetsComboBox->isEnabled());
+    EXPECT_FALSE(w.m_pLuminanceRSlider->isEnabled());
+    EXPECT_TRUE(w.m_pLuminanceAutoPerPixelCheckBox->isEnabled());
+}
+
+TEST_F(OptionsSlotsTest, TheKernelPreviewGrowsWithTheQuality)
+{
+    HDROptionsWindow &w = *m_pWindow;
+    const struct
+    {
+        float quality;
+        int side;
+    } cases[] = {{0.0f, 40}, {1.0f, 95}};
+    for (const auto &c : cases)
+    {
+        w.m_pQualitySlider->setRelativeValue(c.quality);
+        w.qualityChanged();
+        EXPECT_EQ(w.m_pQualityLabel->pixmap().size(), QSize(c.side, c.side)) << c.quality;
+        EXPECT_EQ(w.m_pQualityLabel->size(), QSize(101, 101));
+    }
+    // Exponent 0: a white square, no division fault (the engine's span
+    // leaves at most one edge line to the background).
+    w.m_pSuperquadricSlider->setRelativeValue(1.0f);
+    w.qualityChanged();
+    const QImage picture = w.m_pQualityLabel->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(picture.isNull());
+    int white = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            white += picture.pixel(x, y) == 0xFFFFFFFFu ? 1 : 0;
+    EXPECT_GE(white, (picture.width() - 1) * picture.height());
 }
 
 } // namespace OptionsSlots_test
