@@ -267,6 +267,8 @@ void HDROptionsWindow::createProgressGroup()
     for (const char *item : kProgressItems)
         m_pProgressBarComboBox->addItem(tr(item));
     m_pProgressBarComboBox->setCurrentIndex(3);
+    // The store sets the choice with the box's signals blocked.
+    m_pProgressBarComboBox->setProperty("optionsQuiet", true);
     connect(m_pProgressBarComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
     row->addWidget(m_pProgressBarComboBox);
 }

@@ -170,6 +170,8 @@ const SKeyRow kRows[] = {
 static_assert(std::size(kRows) == 81, "options.ini holds 81 keys");
 
 const QString kMakerSiteKey = QStringLiteral("web/makersite");
+// Marks a control that the store sets with its signals blocked.
+constexpr const char *kQuietProperty = "optionsQuiet";
 
 // The factors of the six sample-rate buttons; "normal" is the fallback.
 const double kSampleRates[W::kSampleRateCount] = {0.45, 0.65, 1.0, 1.7, 2.5, 3.9};
@@ -220,6 +222,9 @@ QVariant RowValue(W &w, const SKeyRow &row)
 // rules are set by the window.
 void SetControl(QWidget *control, EKind kind, const QVariant &value)
 {
+    // The progress service reads the choice at once: no change signal
+    // while the store sets it.
+    const QSignalBlocker quiet(kind == EKind::Index && control->property(kQuietProperty).toBool() ? control : nullptr);
     switch (kind)
     {
     case EKind::Text:
@@ -318,15 +323,6 @@ void HDROptionsWindow::readOptions()
             if (hasPreset)
                 SetControl(row.control(*this), row.kind, value);
             break;
-        case EKind::Index:
-            if (row.control(*this) == m_pProgressBarComboBox)
-            {
-                const QSignalBlocker blocked(m_pProgressBarComboBox);
-                SetControl(m_pProgressBarComboBox, row.kind, value);
-                break;
-            }
-            SetControl(row.control(*this), row.kind, value);
-            break;
         default:
             SetControl(row.control(*this), row.kind, value);
             // SCA decides before the preset and weights are read.
@@ -383,15 +379,6 @@ void HDROptionsWindow::setDefaults(bool program, bool exportPage, bool calculati
                 break;
             case EKind::SampleRate:
                 checkSampleRate(value.toDouble());
-                break;
-            case EKind::Index:
-                if (row.control(*this) == m_pProgressBarComboBox)
-                {
-                    const QSignalBlocker blocked(m_pProgressBarComboBox);
-                    SetControl(m_pProgressBarComboBox, row.kind, value);
-                    break;
-                }
-                SetControl(row.control(*this), row.kind, value);
                 break;
             case EKind::Slider:
                 // A slider's default is its own reset value.
