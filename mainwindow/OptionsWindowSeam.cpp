@@ -220,9 +220,14 @@ bool COptionsWindowFields::selectExternalClicked()
     dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
     if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    m_Fields.insert(ExternalEditorPathKey(slot), QDir::toNativeSeparators(dialog.selectedFiles().first()));
+    storeExternalEditorField(slot, QDir::toNativeSeparators(dialog.selectedFiles().first()));
     m_bSettingsApplied = false;
     return true;
+}
+
+void COptionsWindowFields::storeExternalEditorField(int slot, const QString &path)
+{
+    m_Fields.insert(ExternalEditorPathKey(slot), path);
 }
 
 bool COptionsWindowFields::applyClicked()

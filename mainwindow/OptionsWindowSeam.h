@@ -147,6 +147,10 @@ protected:
     virtual QWidget *dialogParent() = 0;
     // Clears the applied flag, as showing the window does.
     void ClearApplied() { m_bSettingsApplied = false; }
+    // Sets it, as storing the settings does.
+    void SetApplied() { m_bSettingsApplied = true; }
+    // Keeps the program chosen for `slot` until the next apply.
+    virtual void storeExternalEditorField(int slot, const QString &path);
     // Runs the test's modal run when one is set; false when none is.
     bool RunScripted();
 

@@ -4,8 +4,13 @@
 
 #include "gui/toolkit/DialogRunner.h"
 #include "gui/toolkit/MainWindowServices.h"
+#include "gui/toolkit/Options.h"
 #include "gui/toolkit/PushButtons.h"
 #include "options/OptionsLayout.h"
+#include "options/OptionsTable.h"
+#include "platform/SettingsFolder.h"
+
+#include <QFileInfo>
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -46,31 +51,46 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent) : HDRInfoDialog(parent)
     auto *column = new QVBoxLayout();
     m_pMainLayout->addLayout(column);
     m_pMainLayout->setAlignment(column, Qt::AlignTop | Qt::AlignHCenter);
-    // 4. The export, save-format and automatics pages come with their own
-    // controls; until then they are empty pages under their names.
+    // 4.
     createProgramPage();
-    m_pExportPage = NewPage("properties_program");
+    createExportPage();
     createCalculationPage();
-    m_pFileFormatPage = NewPage("properties_fileformat");
-    m_pAutomaticsPage = NewPage("properties_automatics");
+    createFileFormatPage();
+    createAutomaticsPage();
     // 5.
     createTabs(column);
     // 6.
     createButtonRow(column);
     // 7.
     alignGroupWidths();
-    // 8.
+    // 8. From here on every part reads the settings from this window.
     g_pOptionsWindow = this;
-    // 9., 10. The page defaults and options.ini reach the controls once the
-    // window keeps the settings itself; until then its answers come from the
-    // options store.
+    m_pTable = std::make_unique<COptionsTable>();
+    IOptions::Install(m_pTable.get());
+    // 9.
+    setDefaults(true, false, false, false, false);
+    setDefaults(false, true, false, false, false);
+    setDefaults(false, false, true, false, false);
+    setDefaults(false, false, false, true, false);
+    setDefaults(false, false, false, false, true);
+    // 10. A first start writes the defaults; the apply after reading
+    // rewrites the file from the controls, which drops unknown keys.
+    if (!QFileInfo::exists(platform::SettingsFilePath(QStringLiteral("options.ini"))))
+        applyClicked();
+    readOptions();
+    applyClicked();
     // 11.
     m_pConfirmButton->setFocus(Qt::OtherFocusReason);
     // 12.
     createInfoPanel();
 }
 
-HDROptionsWindow::~HDROptionsWindow() { delete[] m_pColorWheelImage; }
+HDROptionsWindow::~HDROptionsWindow()
+{
+    if (&IOptions::Get() == m_pTable.get())
+        IOptions::Install(nullptr);
+    delete[] m_pColorWheelImage;
+}
 
 QWidget *HDROptionsWindow::NewPage(const char *objectName)
 {
@@ -171,33 +191,22 @@ void HDROptionsWindow::done(int result) { HDRInfoDialog::done(result); }
 
 bool HDROptionsWindow::selectExternalClicked() { return COptionsWindowFields::selectExternalClicked(); }
 
-bool HDROptionsWindow::applyClicked() { return COptionsWindowFields::applyClicked(); }
-
 void HDROptionsWindow::confirmClicked()
 {
     applyClicked();
     accept();
 }
 
-void HDROptionsWindow::cancelClicked() { reject(); }
+// The controls go back to the last applied values.
+void HDROptionsWindow::cancelClicked()
+{
+    readOptions();
+    reject();
+}
 
 // What the remaining slots do to the settings comes with the window's own
 // store of them; the controls are connected already.
 void HDROptionsWindow::selectPathClicked() {}
-void HDROptionsWindow::selectExternalCheckboxClicked() {}
 void HDROptionsWindow::selectRenameExternalClicked() {}
 void HDROptionsWindow::defaultClicked() {}
-void HDROptionsWindow::CompressionLevelChanged() {}
-void HDROptionsWindow::UndoSaveChanged() {}
-void HDROptionsWindow::previewSizeClicked() {}
-void HDROptionsWindow::sampleRateClicked() {}
-void HDROptionsWindow::qualityChanged() {}
-void HDROptionsWindow::optimizeChanged() {}
-void HDROptionsWindow::TM3dChanged() {}
-void HDROptionsWindow::luminancePresetSelected() {}
-void HDROptionsWindow::luminanceSliderUpdated() {}
-void HDROptionsWindow::luminanceUpdated() {}
 void HDROptionsWindow::tabChanged(int) {}
-void HDROptionsWindow::luminanceAutoCheckBoxClicked() {}
-void HDROptionsWindow::luminanceAutoPerPixelCheckBoxClicked() {}
-void HDROptionsWindow::anythingChanged() {}

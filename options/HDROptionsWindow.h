@@ -5,7 +5,9 @@
 //
 // Construction builds the pages and the frame; the window's answers to the
 // rest of the program still come from the options store (COptionsWindowFields)
-// until the controls are filled from and written to options.ini.
+// until the controls are filled from and written to options.ini. Every
+// control that holds a setting carries its options.ini key
+// (optionswindow::kOptionsKeyProperty).
 #pragma once
 
 #include "gui/toolkit/InfoDialog.h"
@@ -15,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class HDRSlider;
 class QCheckBox;
@@ -51,6 +54,23 @@ public:
     // without such an entry the current item stays.
     void selectCurrentLanguage();
 
+    // The store of the settings: options.ini in the settings folder mirrors
+    // the controls. readOptions fills the controls from the file (a missing
+    // key leaves its control, with a few stated exceptions); applyClicked
+    // writes every key from the controls and hands the values to the engine;
+    // setDefaults puts the defaults into the controls of each flagged tab,
+    // in tab order, and writes nothing.
+    void readOptions();
+    void setDefaults(bool program, bool exportPage, bool calculation, bool fileFormats, bool automatics);
+    void setCalculationDefaults(bool program, bool exportPage, bool calculation, bool fileFormats,
+                                bool automatics) override;
+
+    // The editor slots from the controls.
+    QString externalEditorName(int slot) const override;
+    QString externalEditorField(int slot) const override;
+    int selectedExternalEditor() const override;
+    void selectExternalEditor(int slot) override;
+
     // The total size of the disk that holds `folder`, in MB; negative when
     // it cannot be asked. Tests put their own answer in place of the
     // system's; null brings the system's back.
@@ -85,6 +105,7 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     QWidget *dialogParent() override { return this; }
+    void storeExternalEditorField(int slot, const QString &path) override;
 
 private:
     // The pages, each a widget without parent holding its group boxes.
@@ -106,11 +127,35 @@ private:
     void createToneMappingGroup();
     void createLuminanceGroup();
     void createMaskGroup();
+    void createExportPage();
+    void createExportFormatRow(QVBoxLayout *column);
+    void createExportNameRow(QVBoxLayout *column);
+    void createExternalEditorRows(QVBoxLayout *column);
+    void createFileFormatPage();
+    void createAutomaticsPage();
     void createButtonRow(QVBoxLayout *column);
     void createTabs(QVBoxLayout *column);
     // Gives the program page's "Standardpfade" width to the groups that
     // line up with it.
     void alignGroupWidths();
+    // The total size of the settings folder's disk in GB; negative when
+    // unknown.
+    static double DiskSizeGB();
+    // Enables the luminance controls by whether SCA chooses the weights.
+    void updateLuminanceAutoState();
+    // Shows an engine picture of `width` x `height` ARGB32 words on `label`.
+    static void ShowPicture(QLabel *label, const uint32_t *pixels, int width, int height);
+    // A warning with a single button, sized by the screen class.
+    void showWarning(const QString &text);
+    // The store's parts.
+    void selectEditorSlot(int slot);
+    void setPreviewMode(int mode);
+    void checkSampleRate(double rate);
+    double checkedSampleRate() const;
+    void applyToEngine();
+    // Copies the controls into the table other threads read.
+    void refreshTable();
+    bool writeOptionsFile();
 
 public:
     // The pages in tab order.
@@ -148,6 +193,24 @@ public:
     QLabel *m_pProgressBarLabel = nullptr;
     GUI::CComboBox *m_pProgressBarComboBox = nullptr;
 
+    // "Export": the exported file's format and name, and the twelve slots
+    // of external editors (0 free to rename, 1-3 fixed, 4-11 free, shown as
+    // "---" until named).
+    int m_iSelectedExternalEditor = 0;
+    QCheckBox *m_pUseOriginalPathCheckBox = nullptr;
+    QLabel *m_pExportFormatLabel = nullptr;
+    GUI::CComboBox *m_pExportFormatComboBox = nullptr;
+    QString m_strExternalEditorName[kExternalEditorCount];
+    QCheckBox *m_pExternalEditorCheckBox[kExternalEditorCount] = {};
+    GUI::CPushButton *m_pExternalEditorRenameButton[kExternalEditorCount] = {};
+    GUI::CLineEdit *m_pExternalEditorPathLineEdit[kExternalEditorCount] = {};
+    QPushButton *m_pExternalEditorSelectButton[kExternalEditorCount] = {};
+    QLabel *m_pFilePrefixLabel = nullptr;
+    GUI::CLineEdit *m_pFilePrefixLineEdit = nullptr;
+    QLabel *m_pFileSuffixLabel = nullptr;
+    GUI::CLineEdit *m_pFileSuffixLineEdit = nullptr;
+    QLabel *m_pFileNameExampleLabel = nullptr;
+
     // "Berechnung".
     QGroupBox *m_pQualityGroupBox = nullptr;
     HDRSlider *m_pQualitySlider = nullptr;
@@ -178,6 +241,48 @@ public:
     QGroupBox *m_pMaskGroupBox = nullptr;
     QLabel *m_pVRMaskLabel = nullptr;
     GUI::CComboBox *m_pVRMaskComboBox = nullptr;
+
+    // "Speicherformate": what the result writer reads for JPEG, TIFF and PNG.
+    HDRSlider *m_pFFjpgQualitySlider = nullptr;
+    QCheckBox *m_pFFjpgOptimizeCheckBox = nullptr;
+    QCheckBox *m_pFFjpgProgressiveCheckBox = nullptr;
+    QLabel *m_pFFtifCompressionLabel = nullptr;
+    GUI::CComboBox *m_pFFtifCompressionComboBox = nullptr;
+    QLabel *m_pFFpngCompressionLabel = nullptr;
+    GUI::CComboBox *m_pFFpngCompressionComboBox = nullptr;
+    QCheckBox *m_pFFpngInterlaceCheckBox = nullptr;
+
+    // "Automatiken": each keyed "automatics/" + the member's name.
+    QLabel *m_pAutoFirstImageLabel = nullptr;
+    GUI::CComboBox *m_pAutoFirstImageComboBox = nullptr;
+    QCheckBox *m_pResetPPOptimizerCheckBox = nullptr;
+    QCheckBox *m_pResetGrainEngineCheckBox = nullptr;
+    QCheckBox *m_pResetVirtualDetailCheckBox = nullptr;
+    QCheckBox *m_pAutoSafeBoxCheckBox = nullptr;
+    QCheckBox *m_pAutoInfoBoxCheckBox = nullptr;
+    QCheckBox *m_pAutoUndoRAWCheckBox = nullptr;
+    QCheckBox *m_pAutoUndoHDRpaintCheckBox = nullptr;
+    QCheckBox *m_pAutoUndoStencilCheckBox = nullptr;
+    QCheckBox *m_pAutoUndoSelectivePaintCheckBox = nullptr;
+    QCheckBox *m_pAutoUndoColorModuleCheckBox = nullptr;
+    QCheckBox *m_pAutoRawDevOnImportCheckBox = nullptr;
+    QCheckBox *m_pAutoSaveImagePreviewModeCheckBox = nullptr;
+    QCheckBox *m_pAutoSaveImageCropWindowCheckBox = nullptr;
+    QCheckBox *m_pBatchAutoLoadCheckBox = nullptr;
+    // The key keeps the spelling "Recsursive" of files already written.
+    QCheckBox *m_pBatchRecsursiveCheckBox = nullptr;
+    QCheckBox *m_pBatchAutoAddExtensionCheckBox = nullptr;
+    QCheckBox *m_pVideoSettingsResetCheckBox = nullptr;
+    QCheckBox *m_pVideoTimelineReducedCheckBox = nullptr;
+
+    // The maker's web address: no control, kept through every rewrite.
+    QString m_strMakerSite;
+    // A failed write of options.ini is shown once per run.
+    bool m_bWriteFailureShown = false;
+    // What IOptions answers: the controls' values by key, readable from any
+    // thread.
+    class COptionsTable;
+    std::unique_ptr<COptionsTable> m_pTable;
 
     // The frame.
     GUI::CPushButton *m_pDefaultButton = nullptr;

@@ -111,7 +111,7 @@ template <size_t N>
 GUI::CComboBox *NewComboBox(QWidget *page, const SComboItem (&items)[N], int width, const char *toolTip,
                             const char *key)
 {
-    auto *box = new GUI::CComboBox(page);
+    GUI::CComboBox *box = optionswindow::NewComboBox(page, width, toolTip, key);
     for (const SComboItem &item : items)
     {
         if (item.hasData)
@@ -119,12 +119,6 @@ GUI::CComboBox *NewComboBox(QWidget *page, const SComboItem (&items)[N], int wid
         else
             box->addItem(Tr(item.text));
     }
-    box->setFixedWidth(width);
-    if (IsLargeScreen())
-        box->setFixedHeight(32);
-    box->setToolTip(ToolTip(toolTip));
-    if (key)
-        SetOptionsKey(box, key);
     return box;
 }
 

@@ -1,5 +1,6 @@
 #include "options/OptionsPageParts.h"
 
+#include "gui/toolkit/ComboBox.h"
 #include "options/OptionsLayout.h"
 
 #include <QCheckBox>
@@ -11,10 +12,9 @@
 
 namespace optionswindow
 {
-void SetOptionsKey(QWidget *control, const char *key)
-{
-    control->setProperty(kOptionsKeyProperty, QString::fromLatin1(key));
-}
+void SetOptionsKey(QWidget *control, const char *key) { SetOptionsKey(control, QString::fromLatin1(key)); }
+
+void SetOptionsKey(QWidget *control, const QString &key) { control->setProperty(kOptionsKeyProperty, key); }
 
 QVBoxLayout *NewGroupColumn(QGroupBox *group)
 {
@@ -41,9 +41,27 @@ QLabel *NewLabel(QWidget *parent, const QString &text, int width)
 
 QCheckBox *NewCheckBox(QWidget *parent, const char *text, const char *toolTip, const char *key)
 {
+    return NewCheckBox(parent, text, toolTip, QString::fromLatin1(key));
+}
+
+QCheckBox *NewCheckBox(QWidget *parent, const char *text, const char *toolTip, const QString &key)
+{
     auto *box = new QCheckBox(Tr(text), parent);
     box->setToolTip(ToolTip(toolTip));
     SetOptionsKey(box, key);
+    return box;
+}
+
+GUI::CComboBox *NewComboBox(QWidget *parent, int width, const char *toolTip, const char *key)
+{
+    auto *box = new GUI::CComboBox(parent);
+    box->setFixedWidth(width);
+    if (IsLargeScreen())
+        box->setFixedHeight(32);
+    if (toolTip)
+        box->setToolTip(ToolTip(toolTip));
+    if (key)
+        SetOptionsKey(box, key);
     return box;
 }
 } // namespace optionswindow

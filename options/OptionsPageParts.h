@@ -5,6 +5,11 @@
 
 #include <QString>
 
+namespace GUI
+{
+class CComboBox;
+} // namespace GUI
+
 class QCheckBox;
 class QGroupBox;
 class QHBoxLayout;
@@ -18,6 +23,7 @@ namespace optionswindow
 inline constexpr const char *kOptionsKeyProperty = "optionsKey";
 // Records `key` on `control` for the store of the settings.
 void SetOptionsKey(QWidget *control, const char *key);
+void SetOptionsKey(QWidget *control, const QString &key);
 
 // A group's column: margins 12, 4, 12, 4 and, on a large screen, a first
 // spacing of 12.
@@ -28,4 +34,8 @@ QHBoxLayout *NewRow(QVBoxLayout *column);
 QLabel *NewLabel(QWidget *parent, const QString &text, int width = 160);
 // A check box with its tooltip and key.
 QCheckBox *NewCheckBox(QWidget *parent, const char *text, const char *toolTip, const char *key);
+QCheckBox *NewCheckBox(QWidget *parent, const char *text, const char *toolTip, const QString &key);
+// A combo box of fixed width, 32 high on a large screen; the tooltip and
+// key are left out when null.
+GUI::CComboBox *NewComboBox(QWidget *parent, int width, const char *toolTip, const char *key);
 } // namespace optionswindow

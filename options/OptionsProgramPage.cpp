@@ -110,23 +110,12 @@ GUI::CDoubleSpinBox *NewSpinBox(QWidget *parent, int width, int decimals, double
     SetOptionsKey(box, key);
     return box;
 }
-
-// A combo box of the program page: its width, 32 high on a large screen.
-GUI::CComboBox *NewComboBox(QWidget *parent, int width, const char *toolTip, const char *key)
-{
-    auto *box = new GUI::CComboBox(parent);
-    box->setFixedWidth(width);
-    if (IsLargeScreen())
-        box->setFixedHeight(32);
-    if (toolTip)
-        box->setToolTip(ToolTip(toolTip));
-    if (key)
-        SetOptionsKey(box, key);
-    return box;
-}
 } // namespace
 
 void HDROptionsWindow::SetDiskSizeQuery(DiskSizeQuery query) { DiskSizeQueryFunction() = std::move(query); }
+
+// The disk query answers MB; the settings count whole GB.
+double HDROptionsWindow::DiskSizeGB() { return DiskSizeMB(platform::SettingsFolder()) / 1024.0; }
 
 void HDROptionsWindow::createProgramPage()
 {
@@ -278,6 +267,8 @@ void HDROptionsWindow::createProgressGroup()
     for (const char *item : kProgressItems)
         m_pProgressBarComboBox->addItem(tr(item));
     m_pProgressBarComboBox->setCurrentIndex(3);
+    // The store sets the choice with the box's signals blocked.
+    m_pProgressBarComboBox->setProperty("optionsQuiet", true);
     connect(m_pProgressBarComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
     row->addWidget(m_pProgressBarComboBox);
 }
@@ -340,8 +331,7 @@ void HDROptionsWindow::createUndoGroup()
     m_pUndoSafetyMemorySpinBox =
         NewSpinBox(m_pProgramPage, 75, 0, 1.0, 1.0, 1.0, QT_TRANSLATE_NOOP("HDROptionsWindow", "Tooltip UndoSafetySpeicherplatz"), "compression/undosafetymem");
     m_pUndoSafetyMemorySpinBox->setSuffix(tr(" GB"));
-    // The disk query answers MB; the box counts whole GB.
-    const double totalGB = DiskSizeMB(platform::SettingsFolder()) / 1024.0;
+    const double totalGB = DiskSizeGB();
     if (totalGB > 0.0)
     {
         const double whole = std::trunc(totalGB);

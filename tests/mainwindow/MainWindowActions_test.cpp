@@ -74,18 +74,18 @@ const SExpectedAction kExpected[] = {
     {&HDRMainWindow::clipboardResultImageAct, "Clipboard", "Ergebnisbild in die Zwischenablage...", false, false, "clipboardResultImage"},
     {&HDRMainWindow::sendResultImageToPlexariAct, "sendResultImageToPlexari", nullptr, false, false, "sendResultImageToPlexari"},
     {&HDRMainWindow::sendResultImageToAct, "sendResultImageTo_menu", "Ergebnisbild extern öffnen", false, false, "sendResultImageToAction"},
-    {&HDRMainWindow::sendResultImageToNo1Act, "sendResultImageTo_menu", "", false, true, "sendResultImageToNo1Action"},
-    {&HDRMainWindow::sendResultImageToNo2Act, "sendResultImageTo_menu", "", false, true, "sendResultImageToNo2Action"},
-    {&HDRMainWindow::sendResultImageToNo3Act, "sendResultImageTo_menu", "", false, true, "sendResultImageToNo3Action"},
-    {&HDRMainWindow::sendResultImageToNo4Act, "sendResultImageTo_menu", "", false, true, "sendResultImageToNo4Action"},
-    {&HDRMainWindow::sendResultImageToNo5Act, "sendResultImageTo_menu", "", false, true, "sendResultImageToNo5Action"},
-    {&HDRMainWindow::sendResultImageToNo6Act, "sendResultImageTo_menu", "", false, true, "sendResultImageToNo6Action"},
-    {&HDRMainWindow::sendResultImageToNo7Act, "sendResultImageTo_menu", "", false, true, "sendResultImageToNo7Action"},
-    {&HDRMainWindow::sendResultImageToNo8Act, "sendResultImageTo_menu", "", false, true, "sendResultImageToNo8Action"},
-    {&HDRMainWindow::sendResultImageToNo9Act, "sendResultImageTo_menu", "", false, true, "sendResultImageToNo9Action"},
-    {&HDRMainWindow::sendResultImageToNo10Act, "sendResultImageTo_menu", "", false, true, "sendResultImageToNo10Action"},
-    {&HDRMainWindow::sendResultImageToNo11Act, "sendResultImageTo_menu", "", false, true, "sendResultImageToNo11Action"},
-    {&HDRMainWindow::sendResultImageToNo12Act, "sendResultImageTo_menu", "", false, true, "sendResultImageToNo12Action"},
+    {&HDRMainWindow::sendResultImageToNo1Act, "sendResultImageTo_menu", "Bildbearbeiter", false, true, "sendResultImageToNo1Action"},
+    {&HDRMainWindow::sendResultImageToNo2Act, "sendResultImageTo_menu", "Bildbearbeiter CS6", false, true, "sendResultImageToNo2Action"},
+    {&HDRMainWindow::sendResultImageToNo3Act, "sendResultImageTo_menu", "Bildbearbeiter LR4", false, true, "sendResultImageToNo3Action"},
+    {&HDRMainWindow::sendResultImageToNo4Act, "sendResultImageTo_menu", "Bildbearbeiter ELE11", false, true, "sendResultImageToNo4Action"},
+    {&HDRMainWindow::sendResultImageToNo5Act, "sendResultImageTo_menu", "---", false, true, "sendResultImageToNo5Action"},
+    {&HDRMainWindow::sendResultImageToNo6Act, "sendResultImageTo_menu", "---", false, true, "sendResultImageToNo6Action"},
+    {&HDRMainWindow::sendResultImageToNo7Act, "sendResultImageTo_menu", "---", false, true, "sendResultImageToNo7Action"},
+    {&HDRMainWindow::sendResultImageToNo8Act, "sendResultImageTo_menu", "---", false, true, "sendResultImageToNo8Action"},
+    {&HDRMainWindow::sendResultImageToNo9Act, "sendResultImageTo_menu", "---", false, true, "sendResultImageToNo9Action"},
+    {&HDRMainWindow::sendResultImageToNo10Act, "sendResultImageTo_menu", "---", false, true, "sendResultImageToNo10Action"},
+    {&HDRMainWindow::sendResultImageToNo11Act, "sendResultImageTo_menu", "---", false, true, "sendResultImageToNo11Action"},
+    {&HDRMainWindow::sendResultImageToNo12Act, "sendResultImageTo_menu", "---", false, true, "sendResultImageToNo12Action"},
     {&HDRMainWindow::createExposureSeriesAct, "BelichtungsreiheErzeugen", "Belichtungsreihe erzeugen...", false, false, "createExposureSeries"},
     {&HDRMainWindow::setUndoAct, "UndoSpeichern", "Undopunkt setzen", false, false, "setUndo"},
     {&HDRMainWindow::getUndoAct, "UndoLaden", "Undopunkt holen", false, false, "getUndo"},
@@ -233,7 +233,7 @@ TEST_F(MainWindowActions, LogoAndFamilyBoxTakeTheirSizeFromTheDesktopWidth)
     }
 }
 
-TEST_F(MainWindowActions, WithoutFamilyProductsTheBoxIsEmptyAndEditorsHaveNoNames)
+TEST_F(MainWindowActions, WithoutFamilyProductsTheBoxIsEmptyAndEditorsHaveTheirDefaultNames)
 {
     HDRMainWindow window(0, QString(), QString());
     ASSERT_NE(window.plexariComboBox, nullptr);
@@ -247,8 +247,10 @@ TEST_F(MainWindowActions, WithoutFamilyProductsTheBoxIsEmptyAndEditorsHaveNoName
     ASSERT_EQ(editors.size(), 12);
     EXPECT_EQ(editors.front(), window.sendResultImageToNo1Act);
     EXPECT_EQ(editors.back(), window.sendResultImageToNo12Act);
-    for (QAction *editor : editors)
-        EXPECT_TRUE(editor->text().isEmpty());
+    // The slots' default names: four named editors, then free slots.
+    EXPECT_EQ(editors.front()->text(), "Bildbearbeiter");
+    EXPECT_EQ(editors[3]->text(), "Bildbearbeiter ELE11");
+    EXPECT_EQ(editors.back()->text(), "---");
 }
 
 TEST_F(MainWindowActions, WindowAnswersTheServicesOnlyWhileItExists)

@@ -11,6 +11,7 @@
 #include "gui/toolkit/SpinBoxes.h"
 #include "options/HDROptionsWindow.h"
 #include "options/OptionsPageParts.h"
+#include "platform/SettingsFolder.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/OptionValues.h"
 #include "tests/support/ScreenWidth.h"
@@ -26,6 +27,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMetaMethod>
+#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -40,6 +42,8 @@ using testsupport::CScreenWidthScope;
 
 namespace
 {
+QString OptionsFile() { return platform::SettingsFilePath(QStringLiteral("options.ini")); }
+
 // One window per test on a chosen desktop width, with a disk of a known size
 // (931 GB, as 953,344 MB) unless the test says otherwise.
 class OptionsWindowTest : public ::testing::Test
@@ -49,6 +53,7 @@ protected:
     {
         testsupport::EnsureGuiApplication();
         HDROptionsWindow::SetDiskSizeQuery([this](const QString &) { return m_dDiskMB; });
+        QFile::remove(OptionsFile());
     }
     void TearDown() override
     {
@@ -56,9 +61,12 @@ protected:
         HDROptionsWindow::SetDiskSizeQuery(nullptr);
         MP_UI_SetCalcForceMode(0);
     }
+    // Each window starts as on a first start: these tests are about what
+    // construction builds, not what an earlier window stored.
     HDROptionsWindow &Make(int screenWidth)
     {
         m_pWindow.reset();
+        QFile::remove(OptionsFile());
         CScreenWidthScope width(screenWidth);
         m_pWindow = std::make_unique<HDROptionsWindow>(nullptr);
         return *m_pWindow;
@@ -326,15 +334,15 @@ TEST_F(OptionsWindowTest, ChoicesCarryTheirItemsAndData)
         QVariantList data;
         int current;
     } cases[] = {
-        {"blur", w.m_pBlurModeComboBox, {"Linear", "Bilinear", "Trilinear", "Quadlinear"}, {0, 1, 2, 3}, 0},
-        {"presets", w.m_pLuminancePresetsComboBox, {"Benutzer", "Linear", "SDTV", "HDTV"}, {-1, 1, 3, 2}, 0},
+        {"blur", w.m_pBlurModeComboBox, {"Linear", "Bilinear", "Trilinear", "Quadlinear"}, {0, 1, 2, 3}, 1},
+        {"presets", w.m_pLuminancePresetsComboBox, {"Benutzer", "Linear", "SDTV", "HDTV"}, {-1, 1, 3, 2}, 1},
         {"mask", w.m_pVRMaskComboBox, {"MaskMode: Normal", "MaskMode: VR"}, {QVariant(), QVariant()}, 0},
         {"progress",
          w.m_pProgressBarComboBox,
          {"ProgressBar Nie", "ProgressBar nach 1/2 Sekunden", "ProgressBar nach 1 Sekunden", "ProgressBar Immer"},
          {QVariant(), QVariant(), QVariant(), QVariant()},
          3},
-        {"undo", w.m_pUndoMaxAmount, {"1", "5", "10", "20", "50", "beliebig"}, {}, 0},
+        {"undo", w.m_pUndoMaxAmount, {"1", "5", "10", "20", "50", "beliebig"}, {}, 5},
     };
     for (const auto &c : cases)
     {
@@ -423,15 +431,10 @@ TEST_F(OptionsWindowTest, SlotsAreDeclaredInTheirFixedOrder)
 }
 
 // The main window runs the window through the seam: the registered maker
-// makes it, a run ends with OK (applied) or Abbrechen (not applied).
+// makes it, a run ends with OK (applied, written to options.ini) or
+// Abbrechen (not applied; the controls go back to the file).
 TEST_F(OptionsWindowTest, TheMainWindowRunsTheRegisteredWindow)
 {
-    testsupport::COptionValues options;
-    QHash<QString, QVariant> written;
-    IOptionsWindow::SetOptionsWriter([&](const QHash<QString, QVariant> &values) {
-        written = values;
-        return true;
-    });
     SetOptionsWindowMaker([](QWidget *parent) -> IOptionsWindow * { return new HDROptionsWindow(parent); });
     QWidget main;
     IOptionsWindow *window = MakeOptionsWindow(&main);
@@ -442,22 +445,24 @@ TEST_F(OptionsWindowTest, TheMainWindowRunsTheRegisteredWindow)
     const struct
     {
         const char *button;
+        int slot;
         bool applied;
-    } cases[] = {{"OK", true}, {"Abbrechen", false}};
+        int stored; // "external/index" in the file afterwards
+    } cases[] = {{"OK", 2, true, 2}, {"Abbrechen", 5, false, 2}};
     for (const auto &c : cases)
     {
-        window->selectExternalEditor(2);
+        window->selectExternalEditor(c.slot);
         testsupport::CScriptedDialogRunner runner;
         runner.Then(testsupport::CScriptedDialogRunner::PressButton(QString::fromUtf8(c.button)));
-        written.clear();
         window->runModal();
         ASSERT_EQ(runner.m_Runs.size(), 1) << c.button;
         EXPECT_EQ(runner.m_Runs[0].title, "Einstellungen") << c.button;
         EXPECT_FALSE(runner.m_Runs[0].leftOpen) << c.button;
         EXPECT_EQ(window->isApplied(), c.applied) << c.button;
-        EXPECT_EQ(written.value(QStringLiteral("external/index")).toInt(), c.applied ? 2 : 0) << c.button;
+        const QSettings file(OptionsFile(), QSettings::IniFormat);
+        EXPECT_EQ(file.value(QStringLiteral("external/index")).toInt(), c.stored) << c.button;
+        EXPECT_EQ(window->selectedExternalEditor(), c.stored) << c.button;
     }
-    IOptionsWindow::SetOptionsWriter(nullptr);
 }
 
 } // namespace HDROptionsWindow_test
