@@ -65,6 +65,24 @@ void MoveMouse(QWidget &widget, const QPoint &p)
     QApplication::sendEvent(&widget, &event);
 }
 
+// The record of one render into `output`, mode 1 as the view's default.
+SSideBySide RenderRecord(const SOpenView &open, const QSize &size, std::vector<uint32_t> &output, int split,
+                         float top, float left, float bottom, float right)
+{
+    output.assign(size_t(size.width()) * size.height(), 0u);
+    SSideBySide record = open.window.m_Params.m_Render;
+    record.destination = output.data();
+    record.outputWidth = size.width();
+    record.outputHeight = size.height();
+    record.split = split;
+    record.top = top;
+    record.left = left;
+    record.bottom = bottom;
+    record.right = right;
+    record.mode = 1;
+    return record;
+}
+
 // Alternating between two nearby positions, as a slow mouse does.
 QPoint NextMouse(const QPoint &p) { return p.x() == 1200 ? QPoint(1203, 500) : QPoint(1200, 500); }
 
@@ -88,17 +106,11 @@ void BM_LensRenderAlone(benchmark::State &state)
     MoveMouse(*open.view, QPoint(1200, 500));
     const CCompareLayout &layout = open.view->Layout();
     const QSize size = layout.LensContent().size();
-    std::vector<uint32_t> output(size_t(size.width()) * size.height());
-    SSideBySide record = open.window.m_Params.m_Render;
-    record.destination = output.data();
-    record.outputWidth = size.width();
-    record.outputHeight = size.height();
-    record.split = layout.LensSplit();
-    record.top = float(layout.LensRect().m_dTop);
-    record.left = float(layout.LensRect().m_dLeft);
-    record.bottom = float(layout.LensRect().m_dTop + layout.LensRect().m_dHeight);
-    record.right = float(layout.LensRect().m_dLeft + layout.LensRect().m_dWidth);
-    record.mode = 1;
+    const SSuRe_NormRect &lens = layout.LensRect();
+    std::vector<uint32_t> output;
+    SSideBySide record =
+        RenderRecord(open, size, output, layout.LensSplit(), float(lens.m_dTop), float(lens.m_dLeft),
+                     float(lens.m_dTop + lens.m_dHeight), float(lens.m_dLeft + lens.m_dWidth));
     for (auto _ : state)
         benchmark::DoNotOptimize(MP_MT_RenderSideBySide(&record));
     state.counters["lens_w"] = size.width();
@@ -124,17 +136,10 @@ void BM_PanRenderAlone(benchmark::State &state)
     SOpenView open;
     const CCompareLayout &layout = open.view->Layout();
     const QSize size = layout.Visible().size();
-    std::vector<uint32_t> output(size_t(size.width()) * size.height());
-    SSideBySide record = open.window.m_Params.m_Render;
-    record.destination = output.data();
-    record.outputWidth = size.width();
-    record.outputHeight = size.height();
-    record.split = size.width() / 2;
-    record.top = 0.4f;
-    record.left = 0.4f;
-    record.bottom = 0.4f + float(size.height()) / float(kBenchHeight);
-    record.right = 0.4f + float(size.width()) / float(kBenchWidth);
-    record.mode = 1;
+    std::vector<uint32_t> output;
+    SSideBySide record = RenderRecord(open, size, output, size.width() / 2, 0.4f, 0.4f,
+                                      0.4f + float(size.height()) / float(kBenchHeight),
+                                      0.4f + float(size.width()) / float(kBenchWidth));
     for (auto _ : state)
         benchmark::DoNotOptimize(MP_MT_RenderSideBySide(&record));
     state.counters["view_w"] = size.width();
