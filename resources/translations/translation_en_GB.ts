@@ -17107,4 +17107,11 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <translation>10x</translation>
     </message>
 </context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Choose a texture</translation>
+    </message>
+</context>
 </TS>
