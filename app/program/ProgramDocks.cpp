@@ -28,7 +28,9 @@
 #include "postprocessing/dock/DockAddonLookup.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
+#include "tools/compare/CompareWindow.h"
 #include "tools/picker/HDRPositionPicker.h"
+#include "tools/picker/TextureSelector.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -154,6 +156,9 @@ QDialog *CreateColorModule(QWidget *mainWindow)
     return window;
 }
 
+QDialog *CreateCompareWindow(QWidget *mainWindow) { return new CSRCompareWindow(mainWindow); }
+QDialog *CreateTextureSelector(QWidget *mainWindow) { return new CTextureSelector(mainWindow); }
+
 bool ShowColorModule(QDialog *dialog) { return static_cast<CColorModule *>(dialog)->Show(); }
 
 void SetBatchModes(QDialog *dialog, bool browser, bool hdr32)
@@ -208,6 +213,8 @@ void RegisterProgramDocks()
     RegisterMainWindowDialog({"rawDevelopment", &CreateRAWDevelopmentWindow});
     SetOperatorDockDeGhostSync(&SyncOperatorDockDeGhost);
     RegisterMainWindowDialog({"colorModule", &CreateColorModule, nullptr, &ShowColorModule});
+    RegisterMainWindowDialog({"super_resolution_compare_window", &CreateCompareWindow});
+    RegisterMainWindowDialog({"texture_selector_window", &CreateTextureSelector});
     RegisterProgramRawModule();
     RegisterMainWindowImageView(&CreateImagePreview);
     SetOptionsWindowMaker(&CreateOptionsWindow);

@@ -153,6 +153,21 @@ int CSRCompareWindow::Show(const SSuRe_CompareParams *request)
     return result;
 }
 
+int CSRCompareWindow::ShowCompare(const wchar_t *title, const uint16_t *original, int originalWidth,
+                                  int originalHeight, const uint16_t *processed, int processedWidth,
+                                  int processedHeight)
+{
+    SSuRe_CompareParams request;
+    request.m_wszTitle = title;
+    request.m_Render.source = original;
+    request.m_Render.sourceWidth = originalWidth;
+    request.m_Render.sourceHeight = originalHeight;
+    request.m_Render.enlarged = processed;
+    request.m_Render.enlargedWidth = processedWidth;
+    request.m_Render.enlargedHeight = processedHeight;
+    return Show(&request);
+}
+
 void CSRCompareWindow::ResetSettings() { m_pTopControls->m_Settings = SSuRe_ViewSettings(); }
 
 void CSRCompareWindow::SetUpShortcuts(ShortcutMap *map)

@@ -5,6 +5,7 @@
 // window makes it once, closes it and resets its settings with the project.
 #pragma once
 
+#include "app/shortcuts/ShortcutMap.h"
 #include "gui/toolkit/Dialog.h"
 #include "mainwindow/LayoutHooks.h"
 #include "tools/compare/CompareParams.h"
@@ -17,7 +18,6 @@ class CSuRe_Image;
 class CSuRe_TopControls;
 class QLabel;
 class QPushButton;
-class ShortcutMap;
 
 // The line above the view naming the image each half shows.
 class CSuRe_InfoAera : public QWidget
@@ -53,7 +53,10 @@ public:
     QPushButton *m_pAccept = nullptr;
 };
 
-class CSRCompareWindow : public GUI::CDialog, public ISuRe_CompareHost, public IToolWindowHooks
+class CSRCompareWindow : public GUI::CDialog,
+                         public ISuRe_CompareHost,
+                         public IToolWindowHooks,
+                         public IShortcutClient
 {
     Q_OBJECT
 
@@ -68,8 +71,12 @@ public:
     // The tool bar's settings back to their start values (shown at the next
     // opening). The project reset calls it through the tool-window hooks.
     void ResetSettings() override;
+    // The post-processing dock's request: both images with their sizes,
+    // centred at the start.
+    int ShowCompare(const wchar_t *title, const uint16_t *original, int originalWidth, int originalHeight,
+                    const uint16_t *processed, int processedWidth, int processedHeight);
     // The group "SRCompareWindow" and the tool bar's "toggleZoom".
-    void SetUpShortcuts(ShortcutMap *map);
+    void SetUpShortcuts(ShortcutMap *map) override;
 
     SSuRe_CompareParams &CompareParams() override { return m_sParams; }
     SSuRe_ViewSettings ViewSettings() const override;

@@ -237,4 +237,19 @@ TEST(CompareWindow, RadarButtonIsDisabledWhileTheImageFitsAndKeepsItsCheck)
     });
 }
 
+TEST(CompareWindow, ShowCompareRunsItOnTheDocksImages)
+{
+    SWindowFixture f;
+    f.runner.Then([&](QDialog &) {
+        EXPECT_EQ(f.window.windowTitle(), QStringLiteral("Vergleichsansicht"));
+        EXPECT_EQ(f.window.CompareParams().m_Render.enlargedWidth, 1200);
+        EXPECT_FLOAT_EQ(f.window.CompareParams().m_fStartCenterU, 0.5f);
+        EXPECT_FALSE(f.window.View()->MainImage().isNull());
+        f.window.PageControls()->m_pAccept->click();
+    });
+    EXPECT_EQ(f.window.ShowCompare(L"Vergleichsansicht", f.original.data(), 600, 450, f.processed.data(), 1200, 900), 0);
+    ASSERT_EQ(f.runner.m_Runs.size(), 1);
+    EXPECT_TRUE(f.runner.m_Runs[0].answered);
+}
+
 } // namespace CompareWindow_test
