@@ -205,7 +205,13 @@ std::span<const SMainWindowObject> HDRMainWindow::MainWindowObjects()
              if (Built(o))
                  w.m_apShortcutClients[eColorModuleShortcuts] = dynamic_cast<IShortcutClient *>(o);
          }, false, false},
-        {K::eWindow, "CSRCompareWindow", nullptr, "super_resolution_compare_window", nullptr, nullptr, nullptr, nullptr, false, false},
+        // Opened by the post-processing dock's compare button; it serves its own
+        // shortcut group.
+        {K::eWindow, "CSRCompareWindow", nullptr, "super_resolution_compare_window", nullptr, nullptr, nullptr,
+         [](HDRMainWindow &w, QWidget *o) {
+             if (Built(o))
+                 w.m_apShortcutClients[eSRCompareWindowShortcuts] = dynamic_cast<IShortcutClient *>(o);
+         }, false, false},
         {K::eWindow, "CTextureSelector", nullptr, "texture_selector_window", " ms - createTextureSelector", nullptr, nullptr, nullptr, false, false},
         {K::eWindow, "HDRStatisticWindow", nullptr, "statistic_window", " ms - createStatisticWindow", nullptr,
          [](HDRMainWindow &w) -> QWidget * { return new HDRStatisticWindow(&w); },

@@ -7,6 +7,8 @@
 #include "app/statistic/HDRStatistic.h"
 #include "gui/toolkit/Cursors.h"
 #include "gui/toolkit/DockHost.h"
+#include "gui/toolkit/ParameterSlider.h"
+#include "mainwindow/CompareWindowSeam.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/LayoutHooks.h"
 #include "mainwindow/MainWindowDocks.h"
@@ -78,6 +80,29 @@ public:
     QCursor crossCursor() override { return g_cursorCross ? *g_cursorCross : CStandInDockHost::crossCursor(); }
     QPixmap CreatePixmapThreadSafe(const QImage *image) override { return m_Window.CreatePixmapThreadSafe(image); }
     void FitPreviewOnce() override { m_Window.FitPreviewOnce(); }
+    // The title is held as a wide string for the window while it runs.
+    void ShowCompareWindow(const QString &title, const uint16_t *original, int originalWidth, int originalHeight,
+                           const uint16_t *processed, int processedWidth, int processedHeight) override
+    {
+        const CompareWindowRunner &run = RegisteredCompareWindowRunner();
+        if (!run) {
+            CStandInDockHost::ShowCompareWindow(title, original, originalWidth, originalHeight, processed,
+                                                processedWidth, processedHeight);
+            return;
+        }
+        run(m_Window.findChild<QWidget *>(QStringLiteral("super_resolution_compare_window"),
+                                          Qt::FindDirectChildrenOnly),
+            title.toStdWString(), original, originalWidth, originalHeight, processed, processedWidth, processedHeight);
+    }
+    int ChooseTexture(const HDRSlider &slider) override
+    {
+        const TextureChooser &choose = RegisteredTextureChooser();
+        if (!choose)
+            return CStandInDockHost::ChooseTexture(slider);
+        return choose(
+            m_Window.findChild<QWidget *>(QStringLiteral("texture_selector_window"), Qt::FindDirectChildrenOnly),
+            slider);
+    }
     // The merge's weight preset is the exposure dock's; none without it.
     int weightPresetIndex() override
     {

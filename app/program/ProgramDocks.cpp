@@ -8,6 +8,7 @@
 #include "colormodule/ColorModule.h"
 #include "gui/toolkit/ColorModuleBlock.h"
 #include "gui/toolkit/MainWindowServices.h"
+#include "mainwindow/CompareWindowSeam.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/MainWindowDocks.h"
 #include "mainwindow/OptionsWindowSeam.h"
@@ -29,8 +30,11 @@
 #include "postprocessing/dock/DockAddonLookup.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
+#include "tools/compare/CompareWindow.h"
 #include "tools/picker/HDRPositionPicker.h"
+#include "tools/picker/TextureSelector.h"
 
+#include <QAbstractSlider>
 #include <QCoreApplication>
 #include <QPointer>
 
@@ -155,6 +159,25 @@ QDialog *CreateColorModule(QWidget *mainWindow)
     return window;
 }
 
+QDialog *CreateCompareWindow(QWidget *mainWindow) { return new CSRCompareWindow(mainWindow); }
+QDialog *CreateTextureSelector(QWidget *mainWindow) { return new CTextureSelector(mainWindow); }
+
+void RunCompareWindow(QWidget *window, const std::wstring &title, const uint16_t *original, int originalWidth,
+                      int originalHeight, const uint16_t *processed, int processedWidth, int processedHeight)
+{
+    // The dock ignores how the window ended.
+    if (auto *compare = qobject_cast<CSRCompareWindow *>(window))
+        compare->ShowCompare(title.c_str(), original, originalWidth, originalHeight, processed, processedWidth,
+                             processedHeight);
+}
+
+int ChooseTexture(QWidget *selector, const QAbstractSlider &slider)
+{
+    if (auto *chooser = qobject_cast<CTextureSelector *>(selector))
+        return chooser->InitFromSlider(&slider);
+    return slider.value();
+}
+
 bool ShowColorModule(QDialog *dialog) { return static_cast<CColorModule *>(dialog)->Show(); }
 
 void SetBatchModes(QDialog *dialog, bool browser, bool hdr32)
@@ -209,6 +232,10 @@ void RegisterProgramDocks()
     RegisterMainWindowDialog({"rawDevelopment", &CreateRAWDevelopmentWindow});
     SetOperatorDockDeGhostSync(&SyncOperatorDockDeGhost);
     RegisterMainWindowDialog({"colorModule", &CreateColorModule, nullptr, &ShowColorModule});
+    RegisterMainWindowDialog({"super_resolution_compare_window", &CreateCompareWindow});
+    RegisterMainWindowDialog({"texture_selector_window", &CreateTextureSelector});
+    SetCompareWindowRunner(&RunCompareWindow);
+    SetTextureChooser(&ChooseTexture);
     RegisterProgramRawModule();
     RegisterProgramCropWindow();
     RegisterMainWindowImageView(&CreateImagePreview);

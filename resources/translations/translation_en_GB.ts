@@ -17562,4 +17562,116 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <translation>This program itself cannot be an external editor: the path was removed.</translation>
     </message>
 </context>
+<context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <source>Compare Window Original Image FAMILY_VORNEL</source>
+        <translation>Original image</translation>
+    </message>
+    <message>
+        <source>Compare Window Processed Image FAMILY_VORNEL</source>
+        <translation>Processed image</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <source>Compare Window Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Discard</source>
+        <translation>Close the window and discard the changes</translation>
+    </message>
+    <message>
+        <source>Compare Window Accept</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept</source>
+        <translation>Close the comparison window</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Split view: original left, processed right</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Split view: processed left, original right</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Side by side: original left, processed right</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Side by side: processed left, original right</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Show the overview of the whole image</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Magnifying lens on/off</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Strength</source>
+        <translation>Magnification of the lens</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Lens centred on the mouse pointer</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Lens beside the mouse pointer</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 0</source>
+        <translation>2x</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 1</source>
+        <translation>3x</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 2</source>
+        <translation>4x</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 3</source>
+        <translation>5x</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 4</source>
+        <translation>6x</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 5</source>
+        <translation>7x</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 6</source>
+        <translation>8x</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 7</source>
+        <translation>9x</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 8</source>
+        <translation>10x</translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Choose a texture</translation>
+    </message>
+</context>
 </TS>

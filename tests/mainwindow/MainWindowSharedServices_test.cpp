@@ -10,6 +10,8 @@
 #include "gui/toolkit/Cursors.h"
 #include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/MainWindowServices.h"
+#include "gui/toolkit/ParameterSlider.h"
+#include "mainwindow/CompareWindowSeam.h"
 #include "mainwindow/OptionsWindowSeam.h"
 #include "mainwindow/LayoutHooks.h"
 #include "mainwindow/MainWindowDocks.h"
@@ -265,6 +267,40 @@ TEST(OptionsWindowSeam, UndoMaximumByChoice)
 namespace
 {
 QWidget *g_pClearedColorModule = nullptr;
+}
+
+// The dock's compare and texture buttons reach the windows of those names
+// through the runners the program installs; without them the stand-in's
+// answers hold.
+TEST_F(MainWindowSharedServices, CompareWindowAndTextureSelectorRunThroughTheInstalledRunners)
+{
+    IDockHost &host = IDockHost::Get();
+    HDRSlider slider(nullptr, QStringLiteral("Textur"), QString(), QString(), QString(), 0, 20, 1, 1, false,
+                     QStringLiteral("-"), false, 1);
+    slider.setValueSynced(7);
+    ASSERT_EQ(slider.value(), 7);
+    QString compareWindow, selectorWindow;
+    std::wstring title;
+    int processedWidth = 0;
+    SetCompareWindowRunner([&](QWidget *window, const std::wstring &t, const uint16_t *, int, int, const uint16_t *,
+                               int width, int) {
+        compareWindow = window ? window->objectName() : QString();
+        title = t;
+        processedWidth = width;
+    });
+    SetTextureChooser([&](QWidget *selector, const QAbstractSlider &s) {
+        selectorWindow = selector ? selector->objectName() : QString();
+        return s.value() + 2;
+    });
+    host.ShowCompareWindow(QStringLiteral("Vergleichsansicht"), nullptr, 0, 0, nullptr, 320, 200);
+    EXPECT_EQ(host.ChooseTexture(slider), 9);
+    EXPECT_EQ(compareWindow, QStringLiteral("super_resolution_compare_window"));
+    EXPECT_EQ(title, std::wstring(L"Vergleichsansicht"));
+    EXPECT_EQ(processedWidth, 320);
+    EXPECT_EQ(selectorWindow, QStringLiteral("texture_selector_window"));
+    SetCompareWindowRunner(nullptr);
+    SetTextureChooser(nullptr);
+    EXPECT_EQ(host.ChooseTexture(slider), 7);
 }
 
 TEST_F(MainWindowSharedServices, DockClearsTheModuleWindowsTheWindowHas)
