@@ -652,6 +652,7 @@ public:
     QAction *resetInterfaceSettingsAct = nullptr;
     QAction *resetGfxCalcSettingsAct = nullptr;
     QAction *batchProcessingAct = nullptr;
+    QAction *stackImagesAct = nullptr;
     QAction *homepageAct = nullptr;
     QAction *statisticAct = nullptr;
     QAction *benchmarkAct = nullptr;

@@ -101,6 +101,7 @@ const SActionRow kActionRows[] = {
     {&HDRMainWindow::resetInterfaceSettingsAct, "GlobalReset_Interface", QT_TRANSLATE_NOOP("HDRMainWindow", "Interface"), EActionText::eTranslated, 0, kTriggered, "resetInterfaceSettings()"},
     {&HDRMainWindow::resetGfxCalcSettingsAct, "GlobalReset_Calc", QT_TRANSLATE_NOOP("HDRMainWindow", "Berechnungseinstellungen"), EActionText::eTranslated, 0, kTriggered, "resetGfxCalcSettings()"},
     {&HDRMainWindow::batchProcessingAct, "batch", QT_TRANSLATE_NOOP("HDRMainWindow", "Stapelverarbeitung..."), EActionText::eTranslated, 0, kTriggered, "batchProcessing()"},
+    {&HDRMainWindow::stackImagesAct, "StackImages", QT_TRANSLATE_NOOP("HDRMainWindow", "Bilder stapeln..."), EActionText::eTranslated, 0, kTriggered, "loadAndStackImages()"},
     {&HDRMainWindow::homepageAct, "Web", QT_TRANSLATE_NOOP("HDRMainWindow", "Neutral Homepage"), EActionText::eTranslated, 0, kTriggered, "homepage()"},
     {&HDRMainWindow::statisticAct, "Statistic", QT_TRANSLATE_NOOP("HDRMainWindow", "Statistik"), EActionText::eTranslated, 0, kTriggered, "statistic()"},
     {&HDRMainWindow::benchmarkAct, "Benchmark", QT_TRANSLATE_NOOP("HDRMainWindow", "Benchmark"), EActionText::eTranslated, 0, kTriggered, "benchmark()"},

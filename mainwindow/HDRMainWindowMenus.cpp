@@ -57,7 +57,7 @@ void HDRMainWindow::CreateMenus()
     viewMenu->addAction(restoreDefaultWindowStateAct);
 
     extrasMenu = new QMenu(tr("Extras"), this);
-    extrasMenu->addActions({batchProcessingAct, rawDevelopmentAct});
+    extrasMenu->addActions({batchProcessingAct, stackImagesAct, rawDevelopmentAct});
     extrasMenu->addSeparator();
     extrasMenu->addAction(benchmarkAct);
     extrasMenu->addSeparator();

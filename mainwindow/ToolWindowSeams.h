@@ -1,9 +1,10 @@
 // The tool windows of the history and stacking rooms lie above the main
 // window, which never includes their headers. The history browser is found
 // with a cast, as the layout hooks are; the image stacking is a function the
-// program's start registers. Until they are built, the browser is a
-// placeholder window that chooses nothing and the stacking logs "not built"
-// and stacks nothing.
+// program's start registers. Until the browser is built it is a placeholder
+// window that chooses nothing; without a registered stacking (a main window
+// made outside the program's start) the stacking logs "not built" and stacks
+// nothing.
 #pragma once
 
 #include "mainwindow/AddonInfo.h"

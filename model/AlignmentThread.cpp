@@ -12,6 +12,7 @@
 #include "engine/runtime/image/MP_Resize.h"
 #include "model/Exposure.h"
 #include "model/ExposureDataFiles.h"
+#include "model/imagefiles/ImageFileLoad.h"
 
 #include <algorithm>
 #include <atomic>
@@ -198,7 +199,9 @@ void CAlignmentThread::RunTask()
             m_iResult |= 1;
         break;
     case kTaskLoadImage:
-        NotBuilt("image load");
+        m_pBitmap = LoadImageToFiBitmap(m_strFile, &m_fPreviewLuminance, m_RAWLoadSettings);
+        if (!m_pBitmap)
+            m_iResult = -1;
         break;
     default:
         NotBuilt("unknown kind");

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include "model/JoinableThread.h"
+#include "model/imagefiles/RAWLoadSettings.h"
 #include <QVector>
 
 #include <cstdint>
@@ -105,8 +106,13 @@ public:
     int m_iParam5 = 0;
     int m_iPass = 0; // the alignment pass the step belongs to (1 first)
     float m_fPreviewLuminance = -1.0f;
+    // Image load (kind 29): m_strFile is read into m_pBitmap (null when it
+    // does not load; the creator unloads it) with m_RAWLoadSettings, a copy
+    // taken on the GUI thread; m_fPreviewLuminance gets the embedded
+    // preview's brightness, -1 when there is none.
     FIBITMAP *m_pBitmap = nullptr;
     QString m_strFile;
+    SRAWLoadSettings m_RAWLoadSettings;
     int m_iBytesPerPixel = 0;
     // The master's median threshold bitmap that the alignment passes compare
     // with (shared read-only by the passes of one pool).

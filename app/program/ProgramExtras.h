@@ -1,5 +1,6 @@
-// The add-on store in the program: the main window runs its start-up pair
-// through the routines registered here.
+// The add-on store and the image stacking in the program: the main window
+// runs the store's start-up pair and the stacking through the routines
+// registered here.
 #pragma once
 
 void RegisterProgramExtras();

@@ -102,6 +102,7 @@ const SExpectedAction kExpected[] = {
     {&HDRMainWindow::resetInterfaceSettingsAct, "GlobalReset_Interface", "Interface", false, true, "resetInterfaceSettings"},
     {&HDRMainWindow::resetGfxCalcSettingsAct, "GlobalReset_Calc", "Berechnungseinstellungen", false, true, "resetGfxCalcSettings"},
     {&HDRMainWindow::batchProcessingAct, "batch", "Stapelverarbeitung...", false, true, "batchProcessing"},
+    {&HDRMainWindow::stackImagesAct, "StackImages", "Bilder stapeln...", false, true, "loadAndStackImages"},
     {&HDRMainWindow::homepageAct, "Web", "Neutral Homepage", false, true, "homepage"},
     {&HDRMainWindow::statisticAct, "Statistic", "Statistik", false, true, "statistic"},
     {&HDRMainWindow::benchmarkAct, "Benchmark", "Benchmark", false, true, "benchmark"},
@@ -150,7 +151,7 @@ const std::string kLayoutSlots[] = {"OnTimelineWindowAct",  "OnCompareWindowAct"
                                     "openProjectFromAction", "saveProject",         "saveProjectAs",
                                     "setUndo",              "getUndo",
                                     "historyShow",          "properties",           "resetGfxCalcSettings",
-                                    "showExifClicked",      "batchProcessing"};
+                                    "showExifClicked",      "batchProcessing",      "loadAndStackImages"};
 
 TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
 {
@@ -175,9 +176,9 @@ TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
         EXPECT_TRUE(action->objectName().isEmpty());
 
         // The window layout's slots, the benchmark, the style's slots, the
-        // dialog slots, the update information's slots, the processing slot
-        // and the new-project slots work (their own tests): here only the
-        // connection is checked.
+        // dialog slots, the update information's slots, the processing slot,
+        // the new-project slots and the stacking work (their own tests): here
+        // only the connection is checked.
         const std::string slot = expected.slot;
         if (std::find(std::begin(kLayoutSlots), std::end(kLayoutSlots), slot) != std::end(kLayoutSlots))
         {

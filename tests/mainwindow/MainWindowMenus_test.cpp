@@ -87,9 +87,10 @@ TEST_F(MainWindowMenus, MenusHoldTheirActionsSeparatorsAndSubMenusInOrder)
     EXPECT_EQ(w.fontSizeMenu->title(), QStringLiteral("Fontsize..."));
     EXPECT_EQ(w.fontFamilyMenu->icon().name(), QStringLiteral("FontFamilyMenu"));
 
-    const QList<const QAction *> extras{w.batchProcessingAct, w.rawDevelopmentAct, nullptr, w.benchmarkAct,
-                                        nullptr,              w.propertiesAct,     w.resetMenu->menuAction(),
-                                        nullptr,              w.setUndoAct,        w.timelineWindowAct};
+    const QList<const QAction *> extras{w.batchProcessingAct, w.stackImagesAct, w.rawDevelopmentAct,
+                                        nullptr,              w.benchmarkAct,   nullptr,
+                                        w.propertiesAct,      w.resetMenu->menuAction(), nullptr,
+                                        w.setUndoAct,         w.timelineWindowAct};
     EXPECT_EQ(Entries(w.extrasMenu), extras);
     EXPECT_EQ(Entries(w.resetMenu),
               (QList<const QAction *>{w.resetInterfaceSettingsAct, w.resetGfxCalcSettingsAct}));

@@ -1,4 +1,5 @@
-// The alignment thread pool's rounds and the worker's geometry and file tasks.
+// The alignment thread pool's rounds and the worker's geometry, file and
+// image-load tasks.
 #include "model/AlignmentThread.h"
 
 #include "engine/runtime/core/MP_GuiSettings.h"
@@ -7,6 +8,11 @@
 #include "tests/engine/hdr/AlignTestSupport.h"
 #include "tests/model/ExposureFixtures.h"
 #include "tests/support/NothrowAllocations.h"
+
+#include <FreeImage.h>
+
+#include <QImage>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -229,6 +235,31 @@ TEST(AlignmentThread, CombinedAlignmentTranslatesAgainOnlyAfterAnImprovement)
     EXPECT_EQ(TranslationPasses(master, master, blotched), 1);
     // A moved copy is moved back by the first pass: a second one follows.
     EXPECT_EQ(TranslationPasses(master, aligntest::Moved(master, 3, 2), aligntest::ReferenceMap(master)), 2);
+}
+
+TEST(AlignmentThread, LoadTasksReadTheirFilesSideBySide)
+{
+    QTemporaryDir folder;
+    const QString picture = folder.path() + "/frame.png";
+    QImage image(40, 30, QImage::Format_RGB888);
+    image.fill(Qt::gray);
+    ASSERT_TRUE(image.save(picture));
+    CAlignmentThreadPool pool;
+    pool.Init(2);
+    CAlignmentThread *good = pool.AddThread(kTaskLoadImage);
+    good->m_strFile = picture;
+    CAlignmentThread *missing = pool.AddThread(kTaskLoadImage);
+    missing->m_strFile = folder.path() + "/missing.png";
+    pool.RunAll();
+
+    ASSERT_NE(good->m_pBitmap, nullptr);
+    EXPECT_EQ(good->m_iResult, 0);
+    EXPECT_EQ(FreeImage_GetWidth(good->m_pBitmap), 40u);
+    EXPECT_EQ(FreeImage_GetHeight(good->m_pBitmap), 30u);
+    EXPECT_FLOAT_EQ(good->m_fPreviewLuminance, -1.0f); // no RAW preview
+    FreeImage_Unload(good->m_pBitmap);
+    EXPECT_EQ(missing->m_pBitmap, nullptr);
+    EXPECT_EQ(missing->m_iResult, -1);
 }
 
 } // namespace
