@@ -143,8 +143,10 @@ void HDRPresetGroupBox::setPresetFile(const QString &path)
     // 2.4.
     m_pFavouriteButton->setChecked(isFavourite(path));
     UpdateFavouriteIcon();
-    // 2.5.
-    setTitle(m_pPostProcessing->GetFullDisplayName());
+    // 2.5. The title is the preset's name alone: the category shows in the
+    // buttons above the tiles, and a key in front of every name only
+    // repeated it ("natural Natürliche Klarheit").
+    setTitle(m_pPostProcessing->GetDisplayName());
 }
 
 void HDRPresetGroupBox::setHighlighted(bool highlighted) { m_pPictureLabel->SetHighlighted(highlighted); }
@@ -246,7 +248,7 @@ void HDRPresetGroupBox::renameClicked()
     CountUsage("m_iPresetRenamed");
     m_pPostProcessing->SetDisplayName(text);
     m_pPostProcessing->SavePreset(false);
-    setTitle(m_pPostProcessing->GetFullDisplayName());
+    setTitle(m_pPostProcessing->GetDisplayName());
     SetUnmodified();
 }
 

@@ -42,8 +42,10 @@ const SCategory kCategoryRows[][2] = {
      {QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Rahmen"), "border"}},
 };
 
-// The category keys as a preset's title shows them (its category before
-// its name), translated in the context the operator stack reads them from.
+// The category keys as a preset's full name shows them (its category before
+// its name: what the search line matches and the gallery and browser
+// captions show), translated in the context the operator stack reads them
+// from.
 [[maybe_unused]] const char *const kCategoryTitles[] = {
     QT_TRANSLATE_NOOP("PPPresetCategory", "natural"),     QT_TRANSLATE_NOOP("PPPresetCategory", "surreal"),
     QT_TRANSLATE_NOOP("PPPresetCategory", "landscape"),   QT_TRANSLATE_NOOP("PPPresetCategory", "architecture"),

@@ -4757,6 +4757,10 @@
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Projektdatei und Datenordner gehören nicht zusammen.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -5612,7 +5616,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -9475,6 +9479,10 @@
         <source>LUT Fotostil erzeugen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Datei ist größer als jede gültige LUT-Datei (höchstens %1 MB).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
@@ -9533,6 +9541,10 @@
     <message>
         <source>OK</source>
         <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Zusammen haben die beiden Voreinstellungen %1 Operatoren; eine Voreinstellung darf höchstens %2 haben.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -16466,59 +16478,615 @@
         <source>Heller Rahmen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sanfte Tiefe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klare Luft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgewogene Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frische Farben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter retten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detailreich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offene Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verkehrte Welt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fremder Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strudel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unter Wasser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbverschiebung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoomrausch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonnentraum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sanfte Landschaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kräftige Landschaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunstfrei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goldene Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blaue Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herbstwald</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dramatischer Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reines Weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glas und Stahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachtfassade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heller Innenraum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warme Fassade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starker Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warme Haut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glatte Haut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helles Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klassisches Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heller Schimmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natürliches Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pastellportrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop-Art</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plakat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitungsraster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glasmosaik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgelöste Kanten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pixelkunst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kunststoff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ölskizze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aquarell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuschezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tupfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gouache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wachsmalerei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiches Schwarzweiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hartes Schwarzweiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verblasster Film</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossentwicklung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyanotypie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendenfleck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtkegel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunstlicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fließende Aura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kirlian Glühen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rote Korona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurzes Feld</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wildes Feld</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neonkontur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunkle Aura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frühlingstag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wintertag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Petrol und Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rosé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbharmonie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grüner Hauch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lila Abend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzer Rahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runder Rahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cremefarbenes Passepartout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feine graue Linie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunkle Vignette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Galerierahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helle Vignette</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
     <message>
         <source>natural</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürlich</translation>
     </message>
     <message>
         <source>surreal</source>
-        <translation type="unfinished"></translation>
+        <translation>Surreal</translation>
     </message>
     <message>
         <source>landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft</translation>
     </message>
     <message>
         <source>architecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektur</translation>
     </message>
     <message>
         <source>portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>artistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Künstlerisch</translation>
     </message>
     <message>
         <source>painting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnungen</translation>
     </message>
     <message>
         <source>fotostyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotostil</translation>
     </message>
     <message>
         <source>lightfx</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichteffekt</translation>
     </message>
     <message>
         <source>kirlian</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirlian</translation>
     </message>
     <message>
         <source>colorscheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbschema</translation>
     </message>
     <message>
         <source>border</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>user</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ausgewogen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>traum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fremd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wirbel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wasser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bewegung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kräftig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kühl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>herbst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>linien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>struktur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nacht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>haut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>klassisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>natürlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>malerei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>poster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>raster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>glas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>retro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plastik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>comic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aquarell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tusche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>punkte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wachs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwarzweiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>film</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sonne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nebel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frühling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>winter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>harmonie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lila</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>passepartout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vignette</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -16751,48 +16751,384 @@ Report: %9</translation>
         <translation>Natural clarity</translation>
     </message>
     <message>
+        <source>Sanfte Tiefe</source>
+        <translation>Gentle depth</translation>
+    </message>
+    <message>
+        <source>Klare Luft</source>
+        <translation>Clear air</translation>
+    </message>
+    <message>
+        <source>Ausgewogene Belichtung</source>
+        <translation>Balanced exposure</translation>
+    </message>
+    <message>
+        <source>Frische Farben</source>
+        <translation>Fresh colours</translation>
+    </message>
+    <message>
+        <source>Lichter retten</source>
+        <translation>Highlight rescue</translation>
+    </message>
+    <message>
+        <source>Detailreich</source>
+        <translation>Rich in detail</translation>
+    </message>
+    <message>
+        <source>Offene Schatten</source>
+        <translation>Open shadows</translation>
+    </message>
+    <message>
         <source>Traumleuchten</source>
         <translation>Dream glow</translation>
+    </message>
+    <message>
+        <source>Verkehrte Welt</source>
+        <translation>Inverted world</translation>
+    </message>
+    <message>
+        <source>Fremder Himmel</source>
+        <translation>Alien sky</translation>
+    </message>
+    <message>
+        <source>Strudel</source>
+        <translation>Swirl</translation>
+    </message>
+    <message>
+        <source>Unter Wasser</source>
+        <translation>Under water</translation>
+    </message>
+    <message>
+        <source>Farbverschiebung</source>
+        <translation>Colour shift</translation>
+    </message>
+    <message>
+        <source>Zoomrausch</source>
+        <translation>Zoom rush</translation>
+    </message>
+    <message>
+        <source>Sonnentraum</source>
+        <translation>Solar dream</translation>
     </message>
     <message>
         <source>Weite Landschaft</source>
         <translation>Wide landscape</translation>
     </message>
     <message>
+        <source>Sanfte Landschaft</source>
+        <translation>Soft landscape</translation>
+    </message>
+    <message>
+        <source>Kräftige Landschaft</source>
+        <translation>Strong landscape</translation>
+    </message>
+    <message>
+        <source>Dunstfrei</source>
+        <translation>Haze-free</translation>
+    </message>
+    <message>
+        <source>Goldene Stunde</source>
+        <translation>Golden hour</translation>
+    </message>
+    <message>
+        <source>Blaue Stunde</source>
+        <translation>Blue hour</translation>
+    </message>
+    <message>
+        <source>Herbstwald</source>
+        <translation>Autumn forest</translation>
+    </message>
+    <message>
+        <source>Dramatischer Himmel</source>
+        <translation>Dramatic sky</translation>
+    </message>
+    <message>
         <source>Klare Linien</source>
-        <translation>Clear lines</translation>
+        <translation>Clean lines</translation>
+    </message>
+    <message>
+        <source>Reines Weiß</source>
+        <translation>Clean whites</translation>
+    </message>
+    <message>
+        <source>Beton</source>
+        <translation>Concrete</translation>
+    </message>
+    <message>
+        <source>Glas und Stahl</source>
+        <translation>Glass and steel</translation>
+    </message>
+    <message>
+        <source>Nachtfassade</source>
+        <translation>Night facade</translation>
+    </message>
+    <message>
+        <source>Heller Innenraum</source>
+        <translation>Bright interior</translation>
+    </message>
+    <message>
+        <source>Warme Fassade</source>
+        <translation>Warm facade</translation>
+    </message>
+    <message>
+        <source>Starker Kontrast</source>
+        <translation>Strong contrast</translation>
     </message>
     <message>
         <source>Sanftes Licht</source>
         <translation>Soft light</translation>
     </message>
     <message>
+        <source>Warme Haut</source>
+        <translation>Warm skin</translation>
+    </message>
+    <message>
+        <source>Glatte Haut</source>
+        <translation>Smooth skin</translation>
+    </message>
+    <message>
+        <source>Helles Portrait</source>
+        <translation>Bright portrait</translation>
+    </message>
+    <message>
+        <source>Klassisches Portrait</source>
+        <translation>Classic portrait</translation>
+    </message>
+    <message>
+        <source>Heller Schimmer</source>
+        <translation>Bright shimmer</translation>
+    </message>
+    <message>
+        <source>Natürliches Portrait</source>
+        <translation>Natural portrait</translation>
+    </message>
+    <message>
+        <source>Pastellportrait</source>
+        <translation>Pastel portrait</translation>
+    </message>
+    <message>
         <source>Ölgemälde</source>
         <translation>Oil painting</translation>
+    </message>
+    <message>
+        <source>Pop-Art</source>
+        <translation>Pop art</translation>
+    </message>
+    <message>
+        <source>Plakat</source>
+        <translation>Poster</translation>
+    </message>
+    <message>
+        <source>Zeitungsraster</source>
+        <translation>Halftone</translation>
+    </message>
+    <message>
+        <source>Glasmosaik</source>
+        <translation>Glass mosaic</translation>
+    </message>
+    <message>
+        <source>Aufgelöste Kanten</source>
+        <translation>Dissolved edges</translation>
+    </message>
+    <message>
+        <source>Pixelkunst</source>
+        <translation>Pixel art</translation>
+    </message>
+    <message>
+        <source>Kunststoff</source>
+        <translation>Plastic</translation>
     </message>
     <message>
         <source>Schraffur</source>
         <translation>Hatching</translation>
     </message>
     <message>
+        <source>Ölskizze</source>
+        <translation>Oil sketch</translation>
+    </message>
+    <message>
+        <source>Comic</source>
+        <translation>Comic</translation>
+    </message>
+    <message>
+        <source>Aquarell</source>
+        <translation>Watercolour</translation>
+    </message>
+    <message>
+        <source>Tuschezeichnung</source>
+        <translation>Ink drawing</translation>
+    </message>
+    <message>
+        <source>Tupfen</source>
+        <translation>Dots</translation>
+    </message>
+    <message>
+        <source>Gouache</source>
+        <translation>Gouache</translation>
+    </message>
+    <message>
+        <source>Wachsmalerei</source>
+        <translation>Wax crayon</translation>
+    </message>
+    <message>
         <source>Schwarzweiß</source>
         <translation>Black and white</translation>
+    </message>
+    <message>
+        <source>Rotfilter</source>
+        <translation>Red filter</translation>
+    </message>
+    <message>
+        <source>Weiches Schwarzweiß</source>
+        <translation>Soft black and white</translation>
+    </message>
+    <message>
+        <source>Hartes Schwarzweiß</source>
+        <translation>Hard black and white</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Verblasster Film</source>
+        <translation>Faded film</translation>
+    </message>
+    <message>
+        <source>Crossentwicklung</source>
+        <translation>Cross processing</translation>
+    </message>
+    <message>
+        <source>Cyanotypie</source>
+        <translation>Cyanotype</translation>
     </message>
     <message>
         <source>Lichtzeichnung</source>
         <translation>Light drawing</translation>
     </message>
     <message>
+        <source>Blendenfleck</source>
+        <translation>Lens flare</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Lichtkegel</source>
+        <translation>Pool of light</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Reflection</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <source>Dunstlicht</source>
+        <translation>Hazy light</translation>
+    </message>
+    <message>
         <source>Kirlian Schimmer</source>
         <translation>Kirlian shimmer</translation>
+    </message>
+    <message>
+        <source>Fließende Aura</source>
+        <translation>Flowing aura</translation>
+    </message>
+    <message>
+        <source>Kirlian Glühen</source>
+        <translation>Kirlian glow</translation>
+    </message>
+    <message>
+        <source>Rote Korona</source>
+        <translation>Red corona</translation>
+    </message>
+    <message>
+        <source>Kurzes Feld</source>
+        <translation>Short field</translation>
+    </message>
+    <message>
+        <source>Wildes Feld</source>
+        <translation>Wild field</translation>
+    </message>
+    <message>
+        <source>Neonkontur</source>
+        <translation>Neon outline</translation>
+    </message>
+    <message>
+        <source>Dunkle Aura</source>
+        <translation>Dark aura</translation>
     </message>
     <message>
         <source>Herbsttag</source>
         <translation>Autumn day</translation>
     </message>
     <message>
+        <source>Frühlingstag</source>
+        <translation>Spring day</translation>
+    </message>
+    <message>
+        <source>Wintertag</source>
+        <translation>Winter day</translation>
+    </message>
+    <message>
+        <source>Petrol und Orange</source>
+        <translation>Teal and orange</translation>
+    </message>
+    <message>
+        <source>Rosé</source>
+        <translation>Rosé</translation>
+    </message>
+    <message>
+        <source>Farbharmonie</source>
+        <translation>Colour harmony</translation>
+    </message>
+    <message>
+        <source>Grüner Hauch</source>
+        <translation>Green tint</translation>
+    </message>
+    <message>
+        <source>Lila Abend</source>
+        <translation>Purple evening</translation>
+    </message>
+    <message>
         <source>Heller Rahmen</source>
-        <translation>Light frame</translation>
+        <translation>Bright frame</translation>
+    </message>
+    <message>
+        <source>Schwarzer Rahmen</source>
+        <translation>Black frame</translation>
+    </message>
+    <message>
+        <source>Runder Rahmen</source>
+        <translation>Rounded frame</translation>
+    </message>
+    <message>
+        <source>Cremefarbenes Passepartout</source>
+        <translation>Cream mount</translation>
+    </message>
+    <message>
+        <source>Feine graue Linie</source>
+        <translation>Thin grey line</translation>
+    </message>
+    <message>
+        <source>Dunkle Vignette</source>
+        <translation>Dark vignette</translation>
+    </message>
+    <message>
+        <source>Galerierahmen</source>
+        <translation>Gallery frame</translation>
+    </message>
+    <message>
+        <source>Helle Vignette</source>
+        <translation>Bright vignette</translation>
     </message>
 </context>
 <context>
@@ -16848,6 +17184,226 @@ Report: %9</translation>
     <message>
         <source>user</source>
         <translation>User</translation>
+    </message>
+    <message>
+        <source>aquarell</source>
+        <translation>watercolour</translation>
+    </message>
+    <message>
+        <source>ausgewogen</source>
+        <translation>balanced</translation>
+    </message>
+    <message>
+        <source>bewegung</source>
+        <translation>motion</translation>
+    </message>
+    <message>
+        <source>blass</source>
+        <translation>pale</translation>
+    </message>
+    <message>
+        <source>comic</source>
+        <translation>comic</translation>
+    </message>
+    <message>
+        <source>detail</source>
+        <translation>detail</translation>
+    </message>
+    <message>
+        <source>farbe</source>
+        <translation>colour</translation>
+    </message>
+    <message>
+        <source>film</source>
+        <translation>film</translation>
+    </message>
+    <message>
+        <source>fremd</source>
+        <translation>alien</translation>
+    </message>
+    <message>
+        <source>frühling</source>
+        <translation>spring</translation>
+    </message>
+    <message>
+        <source>glas</source>
+        <translation>glass</translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>harmonie</source>
+        <translation>harmony</translation>
+    </message>
+    <message>
+        <source>haut</source>
+        <translation>skin</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>herbst</source>
+        <translation>autumn</translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>klassisch</source>
+        <translation>classic</translation>
+    </message>
+    <message>
+        <source>kontrast</source>
+        <translation>contrast</translation>
+    </message>
+    <message>
+        <source>korona</source>
+        <translation>corona</translation>
+    </message>
+    <message>
+        <source>kräftig</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>kühl</source>
+        <translation>cool</translation>
+    </message>
+    <message>
+        <source>leuchten</source>
+        <translation>glow</translation>
+    </message>
+    <message>
+        <source>licht</source>
+        <translation>light</translation>
+    </message>
+    <message>
+        <source>lila</source>
+        <translation>purple</translation>
+    </message>
+    <message>
+        <source>linien</source>
+        <translation>lines</translation>
+    </message>
+    <message>
+        <source>malerei</source>
+        <translation>painting</translation>
+    </message>
+    <message>
+        <source>nacht</source>
+        <translation>night</translation>
+    </message>
+    <message>
+        <source>natürlich</source>
+        <translation>natural</translation>
+    </message>
+    <message>
+        <source>nebel</source>
+        <translation>fog</translation>
+    </message>
+    <message>
+        <source>neon</source>
+        <translation>neon</translation>
+    </message>
+    <message>
+        <source>passepartout</source>
+        <translation>mount</translation>
+    </message>
+    <message>
+        <source>plastik</source>
+        <translation>plastic</translation>
+    </message>
+    <message>
+        <source>pop</source>
+        <translation>pop</translation>
+    </message>
+    <message>
+        <source>poster</source>
+        <translation>poster</translation>
+    </message>
+    <message>
+        <source>punkte</source>
+        <translation>dots</translation>
+    </message>
+    <message>
+        <source>rahmen</source>
+        <translation>frame</translation>
+    </message>
+    <message>
+        <source>raster</source>
+        <translation>halftone</translation>
+    </message>
+    <message>
+        <source>retro</source>
+        <translation>retro</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>pink</translation>
+    </message>
+    <message>
+        <source>schwarzweiß</source>
+        <translation>black and white</translation>
+    </message>
+    <message>
+        <source>sonne</source>
+        <translation>sun</translation>
+    </message>
+    <message>
+        <source>struktur</source>
+        <translation>texture</translation>
+    </message>
+    <message>
+        <source>traum</source>
+        <translation>dream</translation>
+    </message>
+    <message>
+        <source>tusche</source>
+        <translation>ink</translation>
+    </message>
+    <message>
+        <source>vignette</source>
+        <translation>vignette</translation>
+    </message>
+    <message>
+        <source>wachs</source>
+        <translation>wax</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>wasser</source>
+        <translation>water</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>weite</source>
+        <translation>vastness</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>winter</source>
+        <translation>winter</translation>
+    </message>
+    <message>
+        <source>wirbel</source>
+        <translation>swirl</translation>
+    </message>
+    <message>
+        <source>zeichnung</source>
+        <translation>drawing</translation>
     </message>
 </context>
 <context>

@@ -119,7 +119,7 @@ TEST_F(PresetGroupBoxTest, UserPresetsAreKnownByTheirPathAndShowTheUserButtons)
             else
                 EXPECT_EQ(Shown(button), c.user);
         }
-        EXPECT_EQ(tile->title(), QStringLiteral("user Probe"));
+        EXPECT_EQ(tile->title(), QStringLiteral("Probe"));
     }
 }
 
@@ -240,7 +240,7 @@ TEST_F(PresetGroupBoxTest, RenamingAModifiedUserPresetStoresItsOperators)
     });
     QTest::mouseClick(tile->m_pRenameButton, Qt::LeftButton);
 
-    EXPECT_EQ(tile->title(), QStringLiteral("user Neuer Name"));
+    EXPECT_EQ(tile->title(), QStringLiteral("Neuer Name"));
     EXPECT_FALSE(tile->m_pResetButton->isEnabled());
     EXPECT_FALSE(tile->m_pSaveButton->isEnabled());
     CPostProcessing stored;
@@ -253,7 +253,7 @@ TEST_F(PresetGroupBoxTest, RenamingAModifiedUserPresetStoresItsOperators)
     // A cancelled dialog changes nothing.
     runner.Then(testsupport::CScriptedDialogRunner::Escape());
     QTest::mouseClick(tile->m_pRenameButton, Qt::LeftButton);
-    EXPECT_EQ(tile->title(), QStringLiteral("user Neuer Name"));
+    EXPECT_EQ(tile->title(), QStringLiteral("Neuer Name"));
 }
 
 TEST_F(PresetGroupBoxTest, ThePictureGrowsWithTheDesktop)

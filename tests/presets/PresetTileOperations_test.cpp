@@ -170,7 +170,7 @@ TEST_F(PresetTileOperationsTest, ACopyIsACompleteUserPresetUnderTheChosenName)
         ASSERT_EQ(dock->presetGroupBoxCount(), 4) << c.why;
         HDRPresetGroupBox *copy = Tile(3);
         EXPECT_EQ(copy->m_pPostProcessing->GetFilePath(), UserFile(QStringLiteral("000001"))) << c.why;
-        EXPECT_TRUE(copy->title().endsWith(QStringLiteral(" Berg (Kopie)"))) << c.why;
+        EXPECT_EQ(copy->title(), QStringLiteral("Berg (Kopie)")) << c.why;
         EXPECT_EQ(Checked(), std::vector<int>{c.checkedAfter}) << c.why;
         EXPECT_EQ(Highlighted(), std::vector<int>{3}) << c.why;
         ASSERT_EQ(m_Emissions.size(), 1u) << c.why;
