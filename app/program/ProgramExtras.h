@@ -1,5 +1,6 @@
-// The add-on store in the program: the main window runs its start-up pair
-// through the routines registered here.
+// The add-on store and the history store in the program: the main window
+// runs the add-on start-up pair and records history entries through the
+// routines registered here.
 #pragma once
 
 void RegisterProgramExtras();

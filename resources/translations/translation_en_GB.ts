@@ -17002,4 +17002,11 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <translation>Space bar to stop</translation>
     </message>
 </context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Automatic exposure</source>
+        <translation>Automatic exposure</translation>
+    </message>
+</context>
 </TS>
