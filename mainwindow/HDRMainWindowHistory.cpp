@@ -21,7 +21,6 @@
 #include <QDockWidget>
 #include <QSettings>
 
-#include <cstdio>
 #include <iostream>
 
 namespace
@@ -85,15 +84,11 @@ void HDRMainWindow::historyShow()
             ShowFilterPluginModeInfo(3);
             return;
         }
-        // 2., 3. The placeholder of a browser not built yet is not shown.
+        // 2., 3. A program without a browser (some tests) shows nothing.
         auto *browser = findChild<QDialog *>(QStringLiteral("history_window"), Qt::FindDirectChildrenOnly);
         IHistoryBrowser *history = IHistoryBrowser::Of(browser);
         if (!history)
-        {
-            std::printf("HDRMainWindow::historyShow(): not built\n");
-            std::fflush(stdout);
             return;
-        }
         CountUsage("m_iHistoryBrowserOpened", 1);
         CPresetTilePause tiles(postProcessingAct, m_pPresetsDockWidget);
         RunDialog(*browser);

@@ -1,11 +1,16 @@
 #include "app/program/ProgramExtras.h"
 
 #include "extras/addons/AddonStore.h"
+#include "extras/history/HDRHistoryView.h"
 #include "extras/history/HistoryStore.h"
+#include "mainwindow/MainWindowDocks.h"
 #include "mainwindow/ToolWindowSeams.h"
 
 void RegisterProgramExtras()
 {
     SetAddonStore({&AddonStore::RemoveUnusedAddonFiles, &AddonStore::LoadAll});
     SetHistoryRecorder(&HistoryStore::AddHistoryEntry);
+    RegisterMainWindowDialog({"historyShow", [](QWidget *mainWindow) -> QDialog * {
+                                  return new HDRHistoryView(mainWindow);
+                              }});
 }
