@@ -1052,7 +1052,7 @@ public:
     // Appends the valid entry files, oldest first, to the project list and
     // the image list (each only when wanted and given); `withProgress` shows
     // a progress window.
-    void CreateHistoryLists(QStringList *projects, QStringList *images, bool wantProjects, bool wantImages,
+    static void CreateHistoryLists(QStringList *projects, QStringList *images, bool wantProjects, bool wantImages,
                             bool withProgress);
     // "Index" of the history folder's index.ini (0 when missing), and
     // "IsProject" of entry `n` (false when missing).

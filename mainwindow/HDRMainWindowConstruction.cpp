@@ -173,7 +173,12 @@ std::span<const SMainWindowObject> HDRMainWindow::MainWindowObjects()
          [](HDRMainWindow &w) -> QWidget * { return new HDRStyleSelectWindow(&w); }, nullptr, false, false},
         {K::eWindow, "HDRPanoramaView", nullptr, "panorama_window", " ms - createPanoramaWindow", "panoramaView", nullptr,
          [](HDRMainWindow &w, QWidget *o) { w.m_pPanoramaView = Built(o); }, false, false},
-        {K::eWindow, "HDRHistoryView", nullptr, "history_window", " ms - createHistoryWindow", nullptr, nullptr, nullptr, false, false},
+        // Opened by the historyShow slot; it serves its own shortcut group.
+        {K::eWindow, "HDRHistoryView", nullptr, "history_window", " ms - createHistoryWindow", "historyShow", nullptr,
+         [](HDRMainWindow &w, QWidget *o) {
+             if (Built(o))
+                 w.m_apShortcutClients[eHistoryViewerShortcuts] = dynamic_cast<IShortcutClient *>(o);
+         }, false, false},
         {K::eWindow, "HDRAlgorithmBrowser", nullptr, "HDRalgorithmbrowser", " ms - createAlgorithmBrowserWindow", nullptr,
          [](HDRMainWindow &w) -> QWidget * { return new HDRAlgorithmBrowser(&w); },
          [](HDRMainWindow &w, QWidget *o) { w.m_pAlgorithmBrowser = qobject_cast<QDialog *>(o); }, false, false},

@@ -1,5 +1,6 @@
 // The history as the main window opens it: the browser's run, the lists it
-// shows, and reopening a chosen entry as its project or its images.
+// shows, reopening a chosen entry as its project or its images, and what a
+// new entry records of the window.
 #include "mainwindow/HDRMainWindow.h"
 
 #include "engine/runtime/core/MP_GuiSettings.h"
@@ -11,6 +12,8 @@
 #include "gui/toolkit/ProgressThread.h"
 #include "mainwindow/PresetTilePause.h"
 #include "mainwindow/ToolWindowSeams.h"
+#include "model/Exposure.h"
+#include "model/ExposureSeries.h"
 #include "model/LoadRescale.h"
 
 #include <QCoreApplication>
@@ -18,7 +21,6 @@
 #include <QDockWidget>
 #include <QSettings>
 
-#include <cstdio>
 #include <iostream>
 
 namespace
@@ -82,15 +84,11 @@ void HDRMainWindow::historyShow()
             ShowFilterPluginModeInfo(3);
             return;
         }
-        // 2., 3. The placeholder of a browser not built yet is not shown.
+        // 2., 3. A program without a browser (some tests) shows nothing.
         auto *browser = findChild<QDialog *>(QStringLiteral("history_window"), Qt::FindDirectChildrenOnly);
         IHistoryBrowser *history = IHistoryBrowser::Of(browser);
         if (!history)
-        {
-            std::printf("HDRMainWindow::historyShow(): not built\n");
-            std::fflush(stdout);
             return;
-        }
         CountUsage("m_iHistoryBrowserOpened", 1);
         CPresetTilePause tiles(postProcessingAct, m_pPresetsDockWidget);
         RunDialog(*browser);
@@ -124,6 +122,41 @@ bool HDRMainWindow::OpenHistoryEntry(const QString &path)
     loadExposureLatitude(images, true);
     return true;
     // 4. The guard switches recording back on.
+}
+
+void HDRMainWindow::AddHistoryEntry(bool project)
+{
+    const HistoryRecorder &record = RegisteredHistoryRecorder();
+    if (!record)
+        return;
+    SHistorySource source;
+    source.isProject = project;
+    source.projectPath = m_strProjectPath;
+    if (const CExposureSeries *series = m_pExposureSeries)
+    {
+        source.hasSeries = true;
+        for (const CExposure *exposure : series->m_vExposures)
+            source.exposures.push_back({exposure->GetFilePath(), exposure->m_bSynthetic});
+        if (const CExposure *master = series->m_pMaster)
+        {
+            source.hasMaster = true;
+            source.cameraData = series->GetCameraData(false);
+            source.width = master->m_iWidth;
+            source.height = master->m_iHeight;
+        }
+        // The thumbnail shows what the view shows: the series' own image
+        // while the exposure dock is up, else the developed result.
+        int width = 0, height = 0;
+        source.pixels = IsExposureDockShown() ? GetSeriesImage(width, height) : GetPostProcessingResult(width, height);
+        source.pixelWidth = width;
+        source.pixelHeight = height;
+    }
+    if (!record(source))
+        return;
+    // 9.
+    auto *window = findChild<QWidget *>(QStringLiteral("history_window"), Qt::FindDirectChildrenOnly);
+    if (IHistoryBrowser *browser = IHistoryBrowser::Of(window))
+        browser->ResetListPosition(project);
 }
 
 void HDRMainWindow::CreateHistoryLists(QStringList *projects, QStringList *images, bool wantProjects,

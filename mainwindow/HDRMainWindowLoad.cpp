@@ -33,12 +33,6 @@ namespace
 {
 const QString kLastDialogPath = QString::fromLatin1(kLastDialogPathKey);
 
-void LogNotBuilt(const char *function)
-{
-    std::printf("HDRMainWindow::%s(): not built\n", function);
-    std::fflush(stdout);
-}
-
 // Where an open dialog starts: the remembered folder, replaced by the
 // options' folder for this kind of file, else the user's pictures.
 QString OpenDialogFolder(const QString &optionFolder)
@@ -61,8 +55,6 @@ void HDRMainWindow::ImportAddon(const QString &path)
     std::printf("HDRMainWindow::ImportAddon(%s): not built\n", path.toLocal8Bit().constData());
     std::fflush(stdout);
 }
-
-void HDRMainWindow::AddHistoryEntry(bool /*project*/) { LogNotBuilt("AddHistoryEntry"); }
 
 // --- The series -------------------------------------------------------------
 

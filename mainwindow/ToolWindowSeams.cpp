@@ -14,6 +14,12 @@ ImageStacker &Stacker()
     return stacker;
 }
 
+HistoryRecorder &Recorder()
+{
+    static HistoryRecorder recorder;
+    return recorder;
+}
+
 SAddonStoreRoutines &AddonStore()
 {
     static SAddonStoreRoutines routines;
@@ -24,6 +30,10 @@ SAddonStoreRoutines &AddonStore()
 void SetImageStacker(ImageStacker stacker) { Stacker() = std::move(stacker); }
 
 const ImageStacker &RegisteredImageStacker() { return Stacker(); }
+
+void SetHistoryRecorder(HistoryRecorder recorder) { Recorder() = std::move(recorder); }
+
+const HistoryRecorder &RegisteredHistoryRecorder() { return Recorder(); }
 
 void SetAddonStore(SAddonStoreRoutines routines) { AddonStore() = std::move(routines); }
 

@@ -1,9 +1,10 @@
 // The tool windows of the history and stacking rooms lie above the main
 // window, which never includes their headers. The history browser is found
-// with a cast, as the layout hooks are; the image stacking is a function the
-// program's start registers. Until the browser is built it is a placeholder
-// window that chooses nothing; without a registered stacking (a main window
-// made outside the program's start) the stacking logs "not built" and stacks
+// with a cast, as the layout hooks are; the history store and the image
+// stacking are functions the program's start registers. Until they are
+// registered (a main window made outside the program's start) the browser is
+// a placeholder window that chooses nothing, the history records nothing and
+// the stacking logs "not built" and stacks
 // nothing.
 #pragma once
 
@@ -11,7 +12,9 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -21,10 +24,47 @@ public:
     virtual ~IHistoryBrowser();
     // The entry file chosen in the browser's last run; empty when none was.
     virtual QString GetSelectedEntry() = 0;
+    // The next time it filters, the list of this kind (projects or images)
+    // starts at its newest entry: a new entry was just recorded.
+    virtual void ResetListPosition(bool projects) = 0;
 
     // Null when `window` is no history browser (or is null).
     static IHistoryBrowser *Of(QWidget *window);
 };
+
+// What the history store records of the main window when it adds an entry,
+// gathered on the GUI thread: the store reads no window. The pixels stay the
+// main window's and are read only during the call.
+struct SHistoryExposure
+{
+    QString path;
+    // Derived from the master, not loaded from a file of its own.
+    bool synthetic = false;
+};
+struct SHistorySource
+{
+    bool isProject = false;
+    // The project file just saved (project entries).
+    QString projectPath;
+    // The main window has an exposure series; `exposures` in its list order.
+    bool hasSeries = false;
+    std::vector<SHistoryExposure> exposures;
+    // The series has a master: its camera text and full-size size.
+    bool hasMaster = false;
+    QString cameraData;
+    unsigned width = 0;
+    unsigned height = 0;
+    // The picture the thumbnail is made from (RGB16), null when none.
+    const uint16_t *pixels = nullptr;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+};
+
+// Records one history entry; true when one was recorded (not in batch mode,
+// not while recording is switched off). Null forgets it.
+using HistoryRecorder = std::function<bool(const SHistorySource &source)>;
+void SetHistoryRecorder(HistoryRecorder recorder);
+const HistoryRecorder &RegisteredHistoryRecorder();
 
 // Runs the image stacking (frame selection, computation, saving) with the
 // main window as parent and answers the saved image's path, empty when

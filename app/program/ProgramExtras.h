@@ -1,6 +1,6 @@
-// The add-on store and the image stacking in the program: the main window
-// runs the store's start-up pair and the stacking through the routines
-// registered here.
+// The add-on store, the history and the image stacking in the program: the
+// main window runs the add-on start-up pair, records history entries, opens
+// the history browser and runs the stacking through what is registered here.
 #pragma once
 
 void RegisterProgramExtras();

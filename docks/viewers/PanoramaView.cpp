@@ -2,7 +2,7 @@
 
 #include "app/desktop/DesktopFunctions.h"
 #include "app/options/RuntimeOptions.h"
-#include "docks/viewers/TickSource.h"
+#include "gui/toolkit/TickSource.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/view/MP_PanoramaView.h"

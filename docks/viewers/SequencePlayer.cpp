@@ -2,7 +2,7 @@
 
 #include "app/desktop/DesktopFunctions.h"
 #include "app/options/RuntimeOptions.h"
-#include "docks/viewers/TickSource.h"
+#include "gui/toolkit/TickSource.h"
 #include "engine/view/MP_SequenceRenderers.h"
 #include "gui/toolkit/DrawingHelpers.h"
 #include "gui/toolkit/GeometryHelpers.h"

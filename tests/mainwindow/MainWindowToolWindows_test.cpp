@@ -101,6 +101,10 @@ public:
         setWindowTitle(QStringLiteral("history"));
     }
     QString GetSelectedEntry() override { return m_strEntry; }
+    void ResetListPosition(bool projects) override
+    {
+        m_Log.push_back(projects ? "history.Reset(projects)" : "history.Reset(images)");
+    }
     Log &m_Log;
     QString m_strEntry;
 };
@@ -203,6 +207,7 @@ protected:
         ClearMainWindowDialogs();
         IOptionsWindow::SetModalRun(nullptr);
         SetImageStacker(nullptr);
+        SetHistoryRecorder(nullptr);
         FreePostProcessingImages();
         MP_UI_SetRealtimePreview(0);
         MP_UI_SetEscapePressed(0);
@@ -567,6 +572,72 @@ TEST_F(MainWindowToolWindows, AProjectEntryOpensItsProject)
     EXPECT_TRUE(Logged("presets.Wait"));
     EXPECT_FALSE(Logged("presets.ResetPreviews(1)"));
     EXPECT_EQ(MP_UI_GetHistoryEnabled(), 1);
+}
+
+TEST_F(MainWindowToolWindows, ANewHistoryEntryRecordsTheSeriesAndThePictureOnShow)
+{
+    HDRMainWindow &w = *m_pWindow;
+    std::vector<SHistorySource> recorded;
+    bool recording = true;
+    SetHistoryRecorder([&](const SHistorySource &source) {
+        recorded.push_back(source);
+        return recording;
+    });
+    // Without a series: the kind and the project only.
+    w.m_strProjectPath = QStringLiteral("/p/Trip.vornelProject");
+    w.AddHistoryEntry(true);
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_TRUE(recorded[0].isProject);
+    EXPECT_EQ(recorded[0].projectPath, "/p/Trip.vornelProject");
+    EXPECT_FALSE(recorded[0].hasSeries);
+    EXPECT_EQ(recorded[0].pixels, nullptr);
+    EXPECT_TRUE(Logged("history.Reset(projects)")) << "the browser starts its project list at the new entry";
+
+    // A loaded image and a synthetic exposure made from it.
+    MakeSeries();
+    CExposureSeries &series = *w.m_pExposureSeries;
+    series.m_pMaster->m_strFilePath = QStringLiteral("/img/a.jpg");
+    auto *synthetic = new CExposure;
+    synthetic->m_bSynthetic = true;
+    synthetic->m_strFilePath = QStringLiteral("/img/a.jpg");
+    series.m_vExposures.push_back(synthetic);
+    ASSERT_TRUE(series.Allocate());
+    CPostProcessing stack;
+    w.m_pCurrentPostProcessing = &stack;
+    const std::vector<uint16_t> developed(kWidth * kHeight * 3, 12345);
+    ASSERT_TRUE(SetPostProcessingImage(developed.data(), QSize(kWidth, kHeight), QSize(), false));
+
+    // The exposure dock up: the series' own image; else the developed one.
+    for (const bool dockShown : {true, false})
+    {
+        w.m_pExposureSeriesDock->setVisible(dockShown);
+        m_Log.clear();
+        recorded.clear();
+        w.AddHistoryEntry(false);
+        ASSERT_EQ(recorded.size(), 1u);
+        const SHistorySource &source = recorded[0];
+        EXPECT_FALSE(source.isProject);
+        EXPECT_TRUE(source.hasSeries);
+        ASSERT_EQ(source.exposures.size(), 2u);
+        EXPECT_EQ(source.exposures[0].path, "/img/a.jpg");
+        EXPECT_FALSE(source.exposures[0].synthetic);
+        EXPECT_TRUE(source.exposures[1].synthetic);
+        EXPECT_TRUE(source.hasMaster);
+        EXPECT_EQ(source.cameraData, "Unknown") << "the series' text, unfiltered";
+        EXPECT_EQ(source.width, kWidth);
+        EXPECT_EQ(source.height, kHeight);
+        EXPECT_EQ(source.pixels, dockShown ? series.m_pImage : GetPostProcessingImage());
+        EXPECT_EQ(source.pixelWidth, int(kWidth));
+        EXPECT_EQ(source.pixelHeight, int(kHeight));
+        EXPECT_EQ(m_Log, Log({"history.Reset(images)"}));
+    }
+    w.m_pCurrentPostProcessing = nullptr;
+
+    // Nothing recorded (batch mode, reopening): the browser's list stays.
+    recording = false;
+    m_Log.clear();
+    w.AddHistoryEntry(false);
+    EXPECT_FALSE(Logged("history.Reset(images)"));
 }
 
 TEST_F(MainWindowToolWindows, ABrowserLeftWithoutAChoiceLetsTheTilesGoOn)

@@ -5,7 +5,7 @@
 #include "docks/viewers/PanoramaView.h"
 #include "docks/viewers/SequencePlayer.h"
 #include "docks/viewers/SequenceSettings.h"
-#include "docks/viewers/TickSource.h"
+#include "gui/toolkit/TickSource.h"
 #include "gui/toolkit/PushButtons.h"
 #include "platform/SettingsFolder.h"
 #include "tests/support/EngineFixture.h"

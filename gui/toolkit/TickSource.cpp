@@ -1,4 +1,4 @@
-#include "docks/viewers/TickSource.h"
+#include "gui/toolkit/TickSource.h"
 
 #include "engine/runtime/core/MP_Timer.h"
 

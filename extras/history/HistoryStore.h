@@ -1,0 +1,77 @@
+// The history store: a folder of small INI files below the settings folder
+// ("History/"), one numbered entry file per loaded series or saved project,
+// the index file that issues the numbers and one PNG thumbnail per entry.
+// It keeps at most 100 project and 250 image entries; an entry that repeats
+// an earlier one replaces it. Everything here runs on the GUI thread and
+// keeps no state in memory: each call opens the files it needs.
+#pragma once
+
+#include "mainwindow/ToolWindowSeams.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace HistoryStore
+{
+inline constexpr int kMaxProjectEntries = 100;
+inline constexpr int kMaxImageEntries = 250;
+// What "NumberOfDay" reads as when an entry lacks it.
+inline constexpr int kUnknownDayNumber = 0x7FFFFFF;
+
+// "hist_%09d.ini" and "image_%09d.png" of entry `n` in the history folder.
+QString EntryFilePath(int n);
+QString ThumbnailFilePath(int n);
+// The thumbnail beside an entry file: its name with "hist_" made "image_"
+// and ".ini" made ".png" (the folder's own name is left alone).
+QString ThumbnailOfEntry(const QString &entryPath);
+
+// Stores "Index" in "index.ini"; false when the file could not be written.
+bool WriteHistoryIndex(int index);
+
+// The readers take an entry file's path; a missing file or key gives the
+// default named.
+QString ReadHistoryEntryDateTime(const QString &path); // "Date" + ", " + "Time"
+int ReadHistoryEntryImageCount(const QString &path);   // "Images", 1
+int ReadHistoryEntryDayNumber(const QString &path);    // "NumberOfDay", kUnknownDayNumber
+QString ReadHistoryEntryCameraData(const QString &path);
+int ReadHistoryEntryWidth(const QString &path);  // -1
+int ReadHistoryEntryHeight(const QString &path); // -1
+QString ReadHistoryEntryProjectPath(const QString &path);
+// "ImagePath_%05d" for n = 0 .. "Images" - 1 (missing "Images": none); a
+// missing key gives an empty path. A damaged count reaches no further than
+// the file has keys.
+QStringList ReadHistoryEntryImagePaths(const QString &path);
+
+// The thumbnail of a width x height picture: about 50,000 pixels in the
+// same aspect ratio (computed in single precision, truncated). 0 x 0 for an
+// empty picture or one too thin to keep a whole pixel on a side.
+struct SThumbnailSize
+{
+    int width = 0;
+    int height = 0;
+};
+SThumbnailSize ThumbnailSize(int width, int height);
+
+// Records one entry of `source`: nothing in batch mode or while recording
+// is off (false then); otherwise the next number with its entry file and,
+// with a picture, its thumbnail, then the repeats of it removed and the
+// limits enforced. True when an entry was recorded.
+bool AddHistoryEntry(const SHistorySource &source);
+
+// Deletes the entry files (not the thumbnails) that repeat entry `n`: the
+// same kind, project path and image paths.
+void RemoveDuplicateHistoryEntries(int n);
+
+// Removes the oldest valid entries beyond the limits, each with its
+// thumbnail, and says so on standard output.
+void CleanupHistoryEntries();
+
+// Deletes every file of the history folder (entries, thumbnails, index);
+// sub-folders and the folder itself stay.
+void ClearHistory();
+
+// The time an entry is stamped with; null brings back the system clock.
+using HistoryClock = QDateTime (*)();
+void SetHistoryClock(HistoryClock clock);
+} // namespace HistoryStore

@@ -1,0 +1,387 @@
+// The history store over a temporary home: numbering and clearing, the
+// entry file a series or a project gives, repeats, the two limits, the
+// switches that record nothing, the readers' defaults and the thumbnail
+// handed to a recording result writer.
+#include "extras/history/HistoryStore.h"
+
+#include "engine/runtime/core/MP_GuiSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
+#include "mainwindow/HDRMainWindow.h"
+#include "mainwindow/ResultImageWriter.h"
+
+#include "tests/support/EngineFixture.h"
+#include "tests/support/GuiApplication.h"
+#include "tests/support/OptionValues.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace HistoryStore_test
+{
+namespace
+{
+using namespace HistoryStore;
+
+QDateTime FixedClock() { return QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)); }
+
+// What the result writer was asked to save.
+struct SSaved
+{
+    QString path;
+    int width = 0;
+    int height = 0;
+    int bitsPerPixel = 0;
+};
+
+class HistoryStoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::EnsureGuiApplication();
+        testsupport::EnsureEngineStarted();
+        QDir(Folder()).removeRecursively();
+        MP_UI_SetDebugLevel(0);
+        MP_UI_SetBatchMode(0);
+        MP_UI_SetHistoryEnabled(1);
+        SetHistoryClock(&FixedClock);
+        m_Pixels.assign(600 * 400 * 3, 30000);
+        // The writer's file is made empty, so that what stays on the disc
+        // can be seen.
+        SetResultImageSaver([this](FREE_IMAGE_FORMAT, FIBITMAP *bitmap, const QString &path, int) {
+            m_Saved.push_back({path, int(FreeImage_GetWidth(bitmap)), int(FreeImage_GetHeight(bitmap)),
+                               int(FreeImage_GetBPP(bitmap))});
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly);
+        });
+    }
+    void TearDown() override
+    {
+        SetResultImageSaver({});
+        SetHistoryClock(nullptr);
+        MP_UI_SetBatchMode(0);
+        MP_UI_SetHistoryEnabled(1);
+        QDir(Folder()).removeRecursively();
+    }
+
+    static QString Folder() { return HDRMainWindow::HistoryFolder(); }
+    static bool Exists(const QString &name) { return QFileInfo::exists(Folder() + name); }
+    static QString Entry(int n) { return EntryFilePath(n); }
+
+    // An (empty) file standing for an image or a project on the disc.
+    QString File(const QString &name)
+    {
+        const QString path = m_Files.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        return path;
+    }
+
+    // A series loaded from `paths`, with a 600 x 400 picture.
+    SHistorySource Series(const QStringList &paths)
+    {
+        SHistorySource source;
+        source.hasSeries = true;
+        for (const QString &path : paths)
+            source.exposures.push_back({path, false});
+        source.hasMaster = true;
+        source.cameraData = QStringLiteral("Maker Model - ISO 200");
+        source.width = 6000;
+        source.height = 4000;
+        source.pixels = m_Pixels.data();
+        source.pixelWidth = 600;
+        source.pixelHeight = 400;
+        return source;
+    }
+    static SHistorySource Project(const QString &path)
+    {
+        SHistorySource source;
+        source.isProject = true;
+        source.projectPath = path;
+        return source;
+    }
+
+    // An entry file written directly, as an earlier run left it.
+    static void Seed(int n, bool isProject, const QString &path)
+    {
+        QSettings entry(Entry(n), QSettings::IniFormat);
+        entry.setValue("IsProject", isProject);
+        entry.setValue("ProductFamily", 1);
+        if (isProject)
+            entry.setValue("ProjectPath", path);
+        entry.setValue("Images", 1);
+        entry.setValue("ImagePath_00000", path);
+    }
+    static void SeedIndex(int index)
+    {
+        QDir().mkpath(Folder());
+        QSettings(Folder() + "index.ini", QSettings::IniFormat).setValue("Index", index);
+    }
+
+    // Adds an entry and answers what it printed.
+    std::string Add(const SHistorySource &source)
+    {
+        ::testing::internal::CaptureStdout();
+        EXPECT_TRUE(AddHistoryEntry(source));
+        return ::testing::internal::GetCapturedStdout();
+    }
+
+    testsupport::CQuietOptions m_Options;
+    QTemporaryDir m_Files;
+    std::vector<uint16_t> m_Pixels;
+    std::vector<SSaved> m_Saved;
+};
+
+size_t Count(const std::string &text, const std::string &part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST(HistoryThumbnailSize, KeepsAboutFiftyThousandPixelsInTheAspectRatio)
+{
+    struct SCase
+    {
+        int width, height, thumbWidth, thumbHeight;
+        const char *why;
+    };
+    const SCase cases[] = {
+        {6000, 4000, 273, 182, "3:2 shrunk"},
+        {1920, 1080, 298, 167, "16:9 shrunk"},
+        {100, 100, 223, 223, "a small picture is enlarged"},
+        {0, 100, 0, 0, "no picture, no thumbnail"},
+        {200000, 1, 0, 0, "too thin to keep a whole row"},
+    };
+    for (const SCase &c : cases)
+    {
+        const SThumbnailSize size = ThumbnailSize(c.width, c.height);
+        EXPECT_EQ(size.width, c.thumbWidth) << c.why;
+        EXPECT_EQ(size.height, c.thumbHeight) << c.why;
+    }
+}
+
+TEST_F(HistoryStoreTest, TheFirstEntryIsOneAndClearingStartsTheNumbersAgain)
+{
+    const QString image = File("a.jpg");
+    Add(Series({image}));
+    EXPECT_EQ(HDRMainWindow::ReadHistoryIndex(), 1);
+    EXPECT_TRUE(HDRMainWindow::IsHistoryEntryFileValid(Entry(1)));
+
+    const QSettings entry(Entry(1), QSettings::IniFormat);
+    EXPECT_FALSE(entry.value("IsProject").toBool());
+    EXPECT_FALSE(entry.contains("ProjectPath")) << "image entries have no project";
+    EXPECT_EQ(entry.value("Date").toString(), QLocale::system().toString(QDate(2026, 3, 14), QLocale::LongFormat));
+    EXPECT_EQ(entry.value("Time").toString(), QLocale::system().toString(QTime(9, 26, 53), QLocale::LongFormat));
+    EXPECT_EQ(entry.value("NumberOfDay").toInt(), 2461114) << "the Julian day of 14 March 2026";
+    EXPECT_EQ(entry.value("ProductFamily").toInt(), 1);
+    EXPECT_EQ(entry.value("Images").toInt(), 1);
+    EXPECT_EQ(entry.value("ImagePath_00000").toString(), image);
+    EXPECT_EQ(entry.value("CameraData").toString(), "Maker Model - ISO 200");
+    EXPECT_EQ(entry.value("Width").toInt(), 6000);
+    EXPECT_EQ(entry.value("Height").toInt(), 4000);
+
+    // The 600 x 400 picture as an 8-bit RGB PNG of about 50,000 pixels.
+    ASSERT_EQ(m_Saved.size(), 1u);
+    EXPECT_EQ(m_Saved[0].path, ThumbnailFilePath(1));
+    EXPECT_EQ(m_Saved[0].width, 273);
+    EXPECT_EQ(m_Saved[0].height, 182);
+    EXPECT_EQ(m_Saved[0].bitsPerPixel, 24);
+
+    QDir().mkpath(Folder() + "keep");
+    ClearHistory();
+    EXPECT_FALSE(Exists("index.ini"));
+    EXPECT_FALSE(Exists("hist_000000001.ini"));
+    EXPECT_FALSE(Exists("image_000000001.png"));
+    EXPECT_TRUE(Exists("keep")) << "sub-folders stay";
+
+    Add(Series({image}));
+    EXPECT_EQ(HDRMainWindow::ReadHistoryIndex(), 1);
+    EXPECT_TRUE(Exists("hist_000000001.ini"));
+}
+
+TEST_F(HistoryStoreTest, ARepeatReplacesTheOlderEntryButKeepsItsThumbnail)
+{
+    const QString a = File("a.jpg"), b = File("b.jpg");
+    const QString project = File("trip.vornelProject");
+    Add(Series({a}));
+    Add(Series({b}));
+    Add(Series({a}));
+    EXPECT_FALSE(Exists("hist_000000001.ini")) << "the same image loaded again";
+    EXPECT_TRUE(Exists("hist_000000002.ini")) << "another image is no repeat";
+    EXPECT_TRUE(Exists("hist_000000003.ini"));
+    EXPECT_TRUE(Exists("image_000000001.png"));
+
+    Add(Project(project));
+    Add(Project(project));
+    EXPECT_FALSE(Exists("hist_000000004.ini")) << "the same project saved again";
+    EXPECT_TRUE(Exists("hist_000000005.ini"));
+    EXPECT_TRUE(Exists("hist_000000003.ini")) << "an image entry never repeats a project";
+
+    // A series of two images repeats only one with both, in the same order.
+    Add(Series({a, b}));
+    Add(Series({b, a}));
+    Add(Series({a, b}));
+    EXPECT_FALSE(Exists("hist_000000006.ini"));
+    EXPECT_TRUE(Exists("hist_000000007.ini"));
+    EXPECT_TRUE(Exists("hist_000000003.ini"));
+}
+
+TEST_F(HistoryStoreTest, ExposuresTheProgramMadeAreNotRecorded)
+{
+    const QString automatic =
+        m_Files.filePath(QCoreApplication::translate("HDRMainWindow", "Automatic exposure") + " 1.tif");
+    SHistorySource synthetic = Series({File("a.jpg")});
+    synthetic.exposures[0].synthetic = true;
+    const SHistorySource cases[] = {synthetic, Series({automatic})};
+    for (const SHistorySource &source : cases)
+    {
+        Add(source);
+        const QString entry = Entry(HDRMainWindow::ReadHistoryIndex());
+        EXPECT_EQ(QSettings(entry, QSettings::IniFormat).value("Images").toInt(), 0);
+        EXPECT_TRUE(QSettings(entry, QSettings::IniFormat).contains("Images"));
+        EXPECT_TRUE(HDRMainWindow::IsHistoryEntryFileValid(entry)) << "an entry of no images is valid";
+    }
+}
+
+TEST_F(HistoryStoreTest, TheHundredAndFirstProjectRemovesTheOldestProjectOnly)
+{
+    // 100 projects, two images among them, all valid.
+    const QString image = File("a.jpg");
+    SeedIndex(102);
+    for (int i = 1; i <= 102; ++i)
+        Seed(i, i != 50 && i != 51, i == 50 || i == 51 ? image : File(QString("p%1.vornelProject").arg(i)));
+    for (const int n : {1, 50})
+        EXPECT_TRUE(QFile(ThumbnailFilePath(n)).open(QIODevice::WriteOnly));
+
+    const std::string log = Add(Project(File("new.vornelProject")));
+    EXPECT_NE(log.find("Project entries found: 101 - 100 allowed\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("Image entries found: 2 - 250 allowed\n"), std::string::npos) << log;
+    EXPECT_EQ(Count(log, "Remove: "), 2u);
+    EXPECT_NE(log.find("Remove: " + Entry(1).toStdString() + "\n"), std::string::npos);
+    EXPECT_NE(log.find("Remove: " + ThumbnailFilePath(1).toStdString() + "\n"), std::string::npos);
+    EXPECT_FALSE(Exists("hist_000000001.ini"));
+    EXPECT_FALSE(Exists("image_000000001.png"));
+    EXPECT_TRUE(Exists("hist_000000002.ini"));
+    EXPECT_TRUE(Exists("hist_000000050.ini")) << "image entries are counted apart";
+    EXPECT_TRUE(Exists("image_000000050.png"));
+    EXPECT_TRUE(Exists("hist_000000103.ini"));
+}
+
+TEST_F(HistoryStoreTest, TheTwoHundredAndFiftyFirstImageRemovesTheOldestImageOnly)
+{
+    const QString image = File("a.jpg");
+    SeedIndex(251);
+    Seed(1, true, File("p.vornelProject"));
+    for (int i = 2; i <= 251; ++i)
+        Seed(i, false, image);
+
+    const std::string log = Add(Series({File("b.jpg")}));
+    EXPECT_NE(log.find("Project entries found: 1 - 100 allowed\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("Image entries found: 251 - 250 allowed\n"), std::string::npos) << log;
+    EXPECT_EQ(Count(log, "Remove: "), 2u);
+    EXPECT_TRUE(Exists("hist_000000001.ini"));
+    EXPECT_FALSE(Exists("hist_000000002.ini"));
+    EXPECT_TRUE(Exists("hist_000000003.ini"));
+    EXPECT_TRUE(Exists("hist_000000252.ini"));
+}
+
+TEST_F(HistoryStoreTest, AnInvalidEntryIsNeitherCountedNorRemoved)
+{
+    SeedIndex(100);
+    const QString gone = File("gone.vornelProject");
+    for (int i = 1; i <= 100; ++i)
+        Seed(i, true, i == 1 ? gone : File(QString("p%1.vornelProject").arg(i)));
+    QFile::remove(gone);
+
+    const std::string log = Add(Project(File("new.vornelProject")));
+    EXPECT_NE(log.find("Project entries found: 100 - 100 allowed\n"), std::string::npos) << log;
+    EXPECT_EQ(Count(log, "Remove: "), 0u);
+    EXPECT_TRUE(Exists("hist_000000001.ini")) << "its file stays until the history is cleared";
+}
+
+TEST_F(HistoryStoreTest, BatchModeAndReopeningRecordNothing)
+{
+    SeedIndex(7);
+    for (const bool batch : {true, false})
+    {
+        MP_UI_SetBatchMode(batch ? 1 : 0);
+        MP_UI_SetHistoryEnabled(batch ? 1 : 0);
+        EXPECT_FALSE(AddHistoryEntry(Series({File("a.jpg")}))) << batch;
+        EXPECT_EQ(HDRMainWindow::ReadHistoryIndex(), 7) << batch;
+        EXPECT_FALSE(Exists("hist_000000008.ini")) << batch;
+        EXPECT_TRUE(m_Saved.empty()) << batch;
+    }
+}
+
+TEST_F(HistoryStoreTest, WithoutASeriesOrPicturesTheEntryHasNoImagesOrThumbnail)
+{
+    const QString project = File("p.vornelProject");
+    Add(Project(project));
+    const QSettings entry(Entry(1), QSettings::IniFormat);
+    EXPECT_EQ(entry.value("ProjectPath").toString(), project);
+    for (const char *key : {"Images", "ImagePath_00000", "CameraData", "Width", "Height"})
+        EXPECT_FALSE(entry.contains(key)) << key;
+
+    SHistorySource noPixels = Series({File("a.jpg")});
+    noPixels.pixels = nullptr;
+    Add(noPixels);
+    EXPECT_TRUE(m_Saved.empty());
+    EXPECT_TRUE(HDRMainWindow::IsHistoryEntryFileValid(Entry(2)));
+}
+
+TEST_F(HistoryStoreTest, TheReadersGiveTheirDefaultsForMissingKeys)
+{
+    QDir().mkpath(Folder());
+    const QString empty = Entry(1);
+    QSettings(empty, QSettings::IniFormat).setValue("ProductFamily", 1);
+    EXPECT_EQ(ReadHistoryEntryDateTime(empty), ", ");
+    EXPECT_EQ(ReadHistoryEntryImageCount(empty), 1);
+    EXPECT_EQ(ReadHistoryEntryDayNumber(empty), 134217727);
+    EXPECT_EQ(ReadHistoryEntryCameraData(empty), "");
+    EXPECT_EQ(ReadHistoryEntryWidth(empty), -1);
+    EXPECT_EQ(ReadHistoryEntryHeight(empty), -1);
+    EXPECT_EQ(ReadHistoryEntryProjectPath(empty), "");
+    EXPECT_TRUE(ReadHistoryEntryImagePaths(empty).isEmpty()) << "here a missing count is 0";
+    EXPECT_EQ(ReadHistoryEntryImagePaths(Entry(99)), QStringList()) << "no file at all";
+
+    const QString gaps = Entry(2);
+    {
+        QSettings entry(gaps, QSettings::IniFormat);
+        entry.setValue("Images", 3);
+        entry.setValue("ImagePath_00000", "a");
+        entry.setValue("ImagePath_00002", "c");
+    }
+    EXPECT_EQ(ReadHistoryEntryImagePaths(gaps), QStringList({"a", "", "c"}));
+
+    // A damaged count reads no further than the file has keys.
+    const QString damaged = Entry(3);
+    {
+        QSettings entry(damaged, QSettings::IniFormat);
+        entry.setValue("Images", 2000000000);
+        entry.setValue("ImagePath_00000", "a");
+    }
+    EXPECT_EQ(ReadHistoryEntryImagePaths(damaged), QStringList({"a", ""}));
+}
+
+TEST_F(HistoryStoreTest, ADamagedIndexStillIssuesAFreshNumber)
+{
+    SeedIndex(-5);
+    Add(Project(File("p.vornelProject")));
+    EXPECT_EQ(HDRMainWindow::ReadHistoryIndex(), 1);
+    EXPECT_TRUE(Exists("hist_000000001.ini"));
+}
+
+} // namespace
+} // namespace HistoryStore_test
