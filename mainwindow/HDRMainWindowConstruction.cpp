@@ -163,7 +163,10 @@ std::span<const SMainWindowObject> HDRMainWindow::MainWindowObjects()
          [](HDRMainWindow &w, QWidget *o) { w.m_pRAWDevelopmentWindow = Built(o); }, false, false},
         {K::eWindow, "HDRAboutWindow", nullptr, "about_window", " ms - createAboutWindow", nullptr,
          [](HDRMainWindow &w) -> QWidget * { return new HDRAboutWindow(&w); }, nullptr, false, false},
-        {K::eWindow, "HDRShortcutWindow", nullptr, "shortcut_window", " ms - createShortcutWindow", nullptr, nullptr, nullptr, false, false},
+        // The shortcut loader serves the overview last, once every window has
+        // recorded its shortcuts; a placeholder is no client and stays unserved.
+        {K::eWindow, "HDRShortcutWindow", nullptr, "shortcut_window", " ms - createShortcutWindow", nullptr, nullptr,
+         [](HDRMainWindow &w, QWidget *o) { w.m_pShortcutOverview = dynamic_cast<IShortcutClient *>(o); }, false, false},
         {K::eWindow, "HDRRawformatWindow", nullptr, "Rawformat window", " ms - createRawformatWindow", nullptr, nullptr, nullptr, false, false},
         {K::eWindow, "HDRTMStyleWindow", nullptr, "tmstyle_window", " ms - createTMStyleWindow", nullptr,
          [](HDRMainWindow &w) -> QWidget * { return new HDRTMStyleWindow(&w); }, nullptr, false, false},

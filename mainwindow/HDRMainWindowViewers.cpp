@@ -80,6 +80,14 @@ void HDRMainWindow::rawformat()
     });
 }
 
+void HDRMainWindow::shortcut()
+{
+    RunSlotGuarded([this] {
+        auto *window = findChild<QDialog *>(QStringLiteral("shortcut_window"), Qt::FindDirectChildrenOnly);
+        RunViewer(dynamic_cast<CPlaceholderWindow *>(window) ? nullptr : window, "shortcut");
+    });
+}
+
 // The combiner renders its pictures and finally applies the new preset
 // through the post-processing slots; running it as one nesting level keeps
 // the presets dock's preview timer stopped until the window has closed.

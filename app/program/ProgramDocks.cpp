@@ -13,6 +13,7 @@
 #include "mainwindow/MainWindowDocks.h"
 #include "mainwindow/OptionsWindowSeam.h"
 #include "options/HDROptionsWindow.h"
+#include "options/HDRShortcutWindow.h"
 #include "docks/batch/HDRBatchWindow.h"
 #include "docks/choosers/PresetChoosers.h"
 #include "docks/compare/CompareDockWidget.h"
@@ -240,4 +241,8 @@ void RegisterProgramDocks()
     RegisterProgramCropWindow();
     RegisterMainWindowImageView(&CreateImagePreview);
     SetOptionsWindowMaker(&CreateOptionsWindow);
+    // Found by the main window's row of the same object name.
+    RegisterMainWindowDialog({"shortcut_window", [](QWidget *mainWindow) -> QDialog * {
+                                  return new HDRShortcutWindow(mainWindow);
+                              }});
 }
