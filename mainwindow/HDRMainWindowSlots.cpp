@@ -18,8 +18,5 @@ void LogNotBuilt(const char *slot)
 
 VORNEL_NOT_BUILT_SLOT(clipboardResultImage)
 VORNEL_NOT_BUILT_SLOT(shortcut)
-VORNEL_NOT_BUILT_SLOT(importAddonClicked)
-VORNEL_NOT_BUILT_SLOT(removeAddonClicked)
-VORNEL_NOT_BUILT_SLOT(infoAddonClicked)
 
 #undef VORNEL_NOT_BUILT_SLOT
