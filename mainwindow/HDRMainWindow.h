@@ -1112,6 +1112,8 @@ private:
     // the routines the program registers; without them both do nothing.
     void LoadAddons();
     void RemoveUnusedAddonFiles();
+    // The main window's part of the add-on commands (HDRMainWindowAddons.cpp).
+    struct SAddonCommandState AddonCommandState();
     // Construction steps whose owners are not built yet: each is a named
     // no-op in its place of the constructor's order.
     void ReadOpenCLVersion();

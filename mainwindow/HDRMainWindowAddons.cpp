@@ -85,3 +85,39 @@ void HDRMainWindow::LoadAddons()
     if (const SAddonStoreRoutines &store = RegisteredAddonStore(); store.loadAll)
         store.loadAll(settingsFolder(), m_aAddonInfo);
 }
+
+SAddonCommandState HDRMainWindow::AddonCommandState()
+{
+    SAddonCommandState state;
+    state.mainWindow = this;
+    state.settingsFolder = settingsFolder();
+    state.table = m_aAddonInfo;
+    state.imported = &m_slImportedAddons;
+    state.removed = &m_slRemovedAddons;
+    state.count = [](const char *counter) { CountUsage(counter, 1); };
+    return state;
+}
+
+void HDRMainWindow::ImportAddon(const QString &path)
+{
+    if (const SAddonStoreRoutines &store = RegisteredAddonStore(); store.importPackage)
+        store.importPackage(AddonCommandState(), path, false);
+}
+
+void HDRMainWindow::importAddonClicked()
+{
+    if (const SAddonStoreRoutines &store = RegisteredAddonStore(); store.importPackage)
+        store.importPackage(AddonCommandState(), QString(), true);
+}
+
+void HDRMainWindow::removeAddonClicked()
+{
+    if (const SAddonStoreRoutines &store = RegisteredAddonStore(); store.removePackage)
+        store.removePackage(AddonCommandState());
+}
+
+void HDRMainWindow::infoAddonClicked()
+{
+    if (const SAddonStoreRoutines &store = RegisteredAddonStore(); store.showInformation)
+        store.showInformation(AddonCommandState());
+}

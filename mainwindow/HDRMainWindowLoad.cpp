@@ -26,7 +26,6 @@
 #include <QDialog>
 
 #include <algorithm>
-#include <cstdio>
 #include <iostream>
 
 namespace
@@ -49,12 +48,6 @@ IRAWDevelopmentWindow *RAWWindow(QDialog *dialog) { return dynamic_cast<IRAWDeve
 } // namespace
 
 // --- Placeholders of the parts not built yet --------------------------------------
-
-void HDRMainWindow::ImportAddon(const QString &path)
-{
-    std::printf("HDRMainWindow::ImportAddon(%s): not built\n", path.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
 
 // --- The series -------------------------------------------------------------
 

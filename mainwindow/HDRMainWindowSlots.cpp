@@ -17,8 +17,5 @@ void LogNotBuilt(const char *slot)
     void HDRMainWindow::name() { LogNotBuilt(#name); }
 
 VORNEL_NOT_BUILT_SLOT(clipboardResultImage)
-VORNEL_NOT_BUILT_SLOT(importAddonClicked)
-VORNEL_NOT_BUILT_SLOT(removeAddonClicked)
-VORNEL_NOT_BUILT_SLOT(infoAddonClicked)
 
 #undef VORNEL_NOT_BUILT_SLOT

@@ -11,6 +11,7 @@
 #include "mainwindow/AddonInfo.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -73,6 +74,19 @@ using ImageStacker = std::function<QString(QWidget *mainWindow)>;
 void SetImageStacker(ImageStacker stacker);
 const ImageStacker &RegisteredImageStacker();
 
+// What the add-on commands need of the main window: its widget as parent,
+// the settings folder (ending with "/"), the table read at start, the lists
+// of packages imported and removed during this run, and the usage counter.
+struct SAddonCommandState
+{
+    QWidget *mainWindow = nullptr;
+    QString settingsFolder;
+    const SAddonInfo *table = nullptr; // eMAX_ADDONS entries
+    QStringList *imported = nullptr;
+    QStringList *removed = nullptr;
+    std::function<void(const char *counter)> count;
+};
+
 // The add-on store's two start-up routines, run while the main window is
 // built and before it installs its services, so they take only the settings
 // folder (ending with "/"): the first deletes the shared add-on files that no
@@ -83,6 +97,13 @@ struct SAddonStoreRoutines
 {
     std::function<void(const QString &settingsFolder)> removeUnusedFiles;
     std::function<void(const QString &settingsFolder, SAddonInfo (&table)[eMAX_ADDONS])> loadAll;
+    // The "Addons" menu's commands, run with the main window's state above.
+    // Neither changes the table: they only add names to the two lists.
+    // `askForPackage` opens the file dialog first, else `package` is used.
+    std::function<void(const SAddonCommandState &state, const QString &package, bool askForPackage)> importPackage;
+    std::function<void(const SAddonCommandState &state)> removePackage;
+    std::function<void(const SAddonCommandState &state)> showInformation;
 };
+
 void SetAddonStore(SAddonStoreRoutines routines);
 const SAddonStoreRoutines &RegisteredAddonStore();

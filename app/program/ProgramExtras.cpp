@@ -1,5 +1,6 @@
 #include "app/program/ProgramExtras.h"
 
+#include "extras/addons/AddonCommands.h"
 #include "extras/addons/AddonStore.h"
 #include "extras/history/HDRHistoryView.h"
 #include "extras/history/HistoryStore.h"
@@ -9,7 +10,8 @@
 
 void RegisterProgramExtras()
 {
-    SetAddonStore({&AddonStore::RemoveUnusedAddonFiles, &AddonStore::LoadAll});
+    SetAddonStore({&AddonStore::RemoveUnusedAddonFiles, &AddonStore::LoadAll, &AddonStore::ImportPackage,
+                   &AddonStore::RemovePackage, &AddonStore::ShowInformation});
     SetImageStacker(&CImageStacker::Run);
     SetHistoryRecorder(&HistoryStore::AddHistoryEntry);
     RegisterMainWindowDialog({"historyShow", [](QWidget *mainWindow) -> QDialog * {

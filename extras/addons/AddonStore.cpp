@@ -11,7 +11,7 @@
 #include <iostream>
 #include <iterator>
 
-namespace
+namespace AddonStore::Files
 {
 void Log(const QString &line) { std::cout << line.toStdString() << std::endl; }
 
@@ -100,7 +100,9 @@ void CheckInstalledFiles(const QString &indexPath, SAddonInfo &entry)
         }
     }
 }
-} // namespace
+} // namespace AddonStore::Files
+
+using namespace AddonStore::Files;
 
 namespace AddonStore
 {

@@ -7,7 +7,12 @@
 
 #include "mainwindow/AddonInfo.h"
 
+#include <QList>
+#include <QSettings>
 #include <QString>
+#include <QStringList>
+
+#include <cstdint>
 
 namespace AddonStore
 {
@@ -28,4 +33,18 @@ void LoadAll(const QString &settingsFolder, SAddonInfo (&table)[eMAX_ADDONS]);
 // The index file of the package file name `package`: the name with the part
 // from its last "." replaced by ".ini".
 QString IndexFileName(const QString &package);
+
+// Helpers the start-up routines and the menu commands share.
+namespace Files
+{
+// The files of `folder` matching `filter`, by name.
+QStringList ListFiles(const QString &folder, const QString &filter);
+QString Key(const char *prefix, int number);
+// The numbers below `amount` for which the index holds `prefix` + number,
+// ascending; only present keys are visited.
+QList<int> PresentNumbers(const QSettings &index, const char *prefix, int amount);
+// The size recorded for an installed file: its low 32 bits, 0 for anything
+// that is no readable regular file.
+int32_t MeasuredSize(const QString &path);
+} // namespace Files
 } // namespace AddonStore

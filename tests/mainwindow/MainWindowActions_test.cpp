@@ -148,6 +148,7 @@ const std::string kLayoutSlots[] = {"OnTimelineWindowAct",  "OnCompareWindowAct"
                                     "sendResultImageToNo10Action", "sendResultImageToNo11Action",
                                     "sendResultImageToNo12Action", "createExposureSeries",
                                     "loadVideoExposureLatitudeFromAction",
+                                    "importAddonClicked", "removeAddonClicked", "infoAddonClicked",
                                     "openProjectFromAction", "saveProject",         "saveProjectAs",
                                     "setUndo",              "getUndo",
                                     "historyShow",          "properties",           "resetGfxCalcSettings",
@@ -177,7 +178,8 @@ TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
 
         // The window layout's slots, the benchmark, the style's slots, the
         // dialog slots, the update information's slots, the processing slot,
-        // the new-project slots and the stacking work (their own tests): here
+        // the new-project slots, the stacking work and the add-on
+        // commands (their own tests): here
         // only the connection is checked.
         const std::string slot = expected.slot;
         if (std::find(std::begin(kLayoutSlots), std::end(kLayoutSlots), slot) != std::end(kLayoutSlots))

@@ -1,6 +1,7 @@
 // The main window's roads to a loaded image: start messages, later starts,
 // drops, the open actions and the image browser, with their refusals.
 #include "mainwindow/HDRMainWindow.h"
+#include "mainwindow/ToolWindowSeams.h"
 #include "app/statistic/HDRStatistic.h"
 #include "engine/runtime/core/MP_GuiSettings.h"
 #include "engine/runtime/core/MP_RunState.h"
@@ -271,10 +272,14 @@ TEST_F(MainWindowMessages, DropsTakeOneFileAndAFolderOpensTheBrowser)
     EXPECT_EQ(runner.m_Runs[0].text, "Bitte nur eine Datei einladen.");
     EXPECT_EQ(window.m_pExposureSeries, nullptr);
 
-    testing::internal::CaptureStdout();
+    // A dropped package goes to the registered add-on import.
+    QString dropped;
+    SetAddonStore({nullptr, nullptr, [&dropped](const SAddonCommandState &, const QString &package, bool ask) {
+                       dropped = ask ? QStringLiteral("asked") : package;
+                   }});
     Drop(window, {QUrl::fromLocalFile(m_Temp.filePath("pack.praddon"))});
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "HDRMainWindow::ImportAddon(" + m_Temp.filePath("pack.praddon").toStdString() + "): not built\n");
+    SetAddonStore({});
+    EXPECT_EQ(dropped, m_Temp.filePath("pack.praddon"));
 
     window.saveProjectAct->setEnabled(true);
     Drop(window, {QUrl::fromLocalFile(m_Temp.path())});
