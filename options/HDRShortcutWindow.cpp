@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextStream>
 #include <QUrl>
@@ -287,13 +286,7 @@ HDRShortcutWindow::HDRShortcutWindow(QWidget *parent) : HDRInfoDialog(parent)
 
     // The page holds no links; should one ever arrive, only web addresses
     // leave the program.
-    m_pTextBrowser = new QTextBrowser(this);
-    m_pTextBrowser->setReadOnly(true);
-    m_pTextBrowser->setFixedSize(m_iBrowserWidth, m_iBrowserHeight);
-    m_pTextBrowser->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pTextBrowser->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pTextBrowser->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-    OpenLinksSafely(m_pTextBrowser);
+    m_pTextBrowser = NewReadOnlyPageView(this, QSize(m_iBrowserWidth, m_iBrowserHeight));
     column->addWidget(m_pTextBrowser);
 
     auto *buttonRow = new QHBoxLayout;

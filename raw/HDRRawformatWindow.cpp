@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextStream>
 #include <QUrl>
@@ -72,13 +71,7 @@ HDRRawformatWindow::HDRRawformatWindow(QWidget *parent) : HDRInfoDialog(parent)
 
     // 5. The page holds no links; should one ever arrive, only web addresses
     //    leave the program.
-    m_pPageView = new QTextBrowser(this);
-    m_pPageView->setReadOnly(true);
-    m_pPageView->setFixedSize(m_iViewWidth, m_iViewHeight);
-    m_pPageView->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pPageView->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pPageView->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-    OpenLinksSafely(m_pPageView);
+    m_pPageView = NewReadOnlyPageView(this, QSize(m_iViewWidth, m_iViewHeight));
     content->addWidget(m_pPageView);
 
     // 6.

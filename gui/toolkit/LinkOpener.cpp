@@ -3,6 +3,8 @@
 #include "gui/toolkit/HandlerGuard.h"
 
 #include <QDesktopServices>
+#include <QScrollBar>
+#include <QSize>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -52,4 +54,16 @@ void OpenLinksSafely(QTextBrowser *browser)
     QObject::connect(browser, &QTextBrowser::anchorClicked, browser, [](const QUrl &url) {
         RunGuarded("OpenLinksSafely", [&url] { OpenExternalLink(url); });
     });
+}
+
+QTextBrowser *NewReadOnlyPageView(QWidget *parent, const QSize &size)
+{
+    auto *view = new QTextBrowser(parent);
+    view->setReadOnly(true);
+    view->setFixedSize(size);
+    view->setContextMenuPolicy(Qt::NoContextMenu);
+    view->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    view->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    OpenLinksSafely(view);
+    return view;
 }

@@ -6,8 +6,10 @@
 
 #include <functional>
 
+class QSize;
 class QTextBrowser;
 class QUrl;
+class QWidget;
 
 // The program's one way of handing an address to the desktop (the system's
 // browser or its handler of a local file). Every opener below goes through
@@ -27,3 +29,6 @@ bool OpenExternalLink(const QUrl &url);
 // Makes `browser` hand clicked links to OpenExternalLink instead of
 // following them itself.
 void OpenLinksSafely(QTextBrowser *browser);
+// A read-only page view of a fixed size for a window's generated page: no
+// context menu on it or its scroll bars, links opened as OpenLinksSafely does.
+QTextBrowser *NewReadOnlyPageView(QWidget *parent, const QSize &size);
