@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QDockWidget>
@@ -452,6 +453,32 @@ TEST_F(MainWindowLayout, OptionalDocksFollowTheirActionsAndCloseButtons)
     // Through the services seam, as every dialog reaches it.
     MainWindowServices::Get().ShowInfoDock(true);
     EXPECT_TRUE(window.m_pInfoDockWidget->isVisible());
+}
+
+// One click on Tools > Timeline shows the timeline, also when the
+// information dock it shares a tab group with is open in front of it.
+TEST_F(MainWindowLayout, OneClickShowsTheTimelineInEditMode)
+{
+    for (const bool infoShown : {false, true})
+    {
+        SCOPED_TRACE(infoShown);
+        HDRMainWindow window(0, QString(), QString());
+        window.show();
+        window.showInfoAct->setChecked(infoShown);
+        window.SwitchToEditMode(false, false);
+        ASSERT_EQ(window.m_pInfoDockWidget->isVisible(), infoShown);
+        ASSERT_FALSE(window.timelineWindowAct->isChecked());
+        ASSERT_TRUE(window.m_pTimelineDock->isHidden());
+
+        window.timelineWindowAct->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window.timelineWindowAct->isChecked());
+        EXPECT_TRUE(window.m_pTimelineDock->isVisible());
+
+        window.timelineWindowAct->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window.m_pTimelineDock->isVisible());
+    }
 }
 
 TEST_F(MainWindowLayout, OnlyTheUsersResetIsCountedAndResetsTheWelcomeWindow)
