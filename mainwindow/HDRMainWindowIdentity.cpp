@@ -5,8 +5,10 @@
 #include "app/options/RuntimeOptions.h"
 #include "engine/runtime/core/MP_GuiSettings.h"
 #include "engine/runtime/core/MP_RunState.h"
+#include "gui/toolkit/DialogRunner.h"
 #include "gui/toolkit/LinkOpener.h"
 #include "mainwindow/LayoutHooks.h"
+#include "mainwindow/PresetTilePause.h"
 #include "mainwindow/ProgramTitleText.h"
 #include "mainwindow/TitleComposer.h"
 #include "model/CurrentExposureSeries.h"
@@ -15,6 +17,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QUrl>
 
@@ -80,7 +83,17 @@ void HDRMainWindow::benchmark()
     CountUsage("m_iBenchmarkOpened", 1);
     const bool postProcessing = postProcessingAct && postProcessingAct->isChecked();
     std::cout << "IsPostProcessingModeActive(): " << (postProcessing ? 1 : 0) << std::endl;
-    // The benchmark window (and the presets dock it pauses) are not built.
-    std::printf("HDRMainWindow::benchmark(): not built\n");
-    std::fflush(stdout);
+    RunSlotGuarded([this] {
+        auto *window = findChild<QDialog *>(QStringLiteral("benchmark_window"), Qt::FindDirectChildrenOnly);
+        if (!window || dynamic_cast<CPlaceholderWindow *>(window))
+        {
+            std::printf("HDRMainWindow::benchmark(): not built\n");
+            std::fflush(stdout);
+            return;
+        }
+        // The presets dock's previews would share the engine with the
+        // measured frames: they wait until the window has closed.
+        const CPresetTilePause tiles(postProcessingAct, m_pPresetsDockWidget);
+        RunDialog(*window);
+    });
 }

@@ -42,6 +42,8 @@ public:
     void SetGreenGradientButtonStyle(QWidget *widget) override { m_Window.SetGreenGradientButtonStyle(widget); }
     void SetRedGradientButtonStyle(QWidget *widget) override { m_Window.SetRedGradientButtonStyle(widget); }
     QString homepageUrl() override { return m_Window.m_sHomepageUrl; }
+    QString systemName() override { return m_Window.systemName(); }
+    QString openCLVersion() override { return m_Window.openCLVersion(); }
     QString settingsFolder() override { return m_Window.settingsFolder(); }
     HDRStatistic *statistic() override { return m_Window.m_pHDRStatistic.get(); }
     QString pluginType() override { return m_Window.m_strPluginType; }

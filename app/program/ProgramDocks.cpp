@@ -13,6 +13,7 @@
 #include "mainwindow/MainWindowDocks.h"
 #include "mainwindow/OptionsWindowSeam.h"
 #include "options/HDROptionsWindow.h"
+#include "options/HDRBenchmarkWindow.h"
 #include "options/HDRShortcutWindow.h"
 #include "docks/batch/HDRBatchWindow.h"
 #include "docks/choosers/PresetChoosers.h"
@@ -244,5 +245,8 @@ void RegisterProgramDocks()
     // Found by the main window's row of the same object name.
     RegisterMainWindowDialog({"shortcut_window", [](QWidget *mainWindow) -> QDialog * {
                                   return new HDRShortcutWindow(mainWindow);
+                              }});
+    RegisterMainWindowDialog({"benchmark_window", [](QWidget *mainWindow) -> QDialog * {
+                                  return new HDRBenchmarkWindow(mainWindow);
                               }});
 }

@@ -180,6 +180,13 @@ public:
     // is no post-processing dock.
     virtual bool fillSharpenProtectComboBox(QComboBox *combo);
 
+    // --- The machine -----------------------------------------------------
+    // The operating system's name and the OpenCL C version the main window
+    // found at start (empty when OpenCL was not set up); both empty without
+    // a main window.
+    virtual QString systemName() { return QString(); }
+    virtual QString openCLVersion() { return QString(); }
+
     // --- The batch window ------------------------------------------------
     // The post-processing and presets docks as the batch window uses them
     // (BatchDocks.h): the registered docks, else a stand-in without tiles.
