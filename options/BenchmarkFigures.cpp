@@ -45,15 +45,22 @@ void FillPlastics(double t, MP_Params &p)
     ClearGeometry(p, 4);
 }
 
-void FillRotate(double t, MP_Params &p)
+// Angle, twist and zoom about the tile's centre.
+void SetRotation(MP_Params &p, float angle, float twist, float zoom)
 {
-    p.p[0][0] = 0.5f + 0.05f * SinOf(0.0017f, t);
-    p.p[1][0] = 0.5f + 0.15f * SinOf(0.0025f, t);
-    p.p[2][0] = 0.2f + 0.1f * SinOf(0.0011f, t);
+    p.p[0][0] = angle;
+    p.p[1][0] = twist;
+    p.p[2][0] = zoom;
     p.p[3][0] = 0.5f;
     p.p[3][1] = 0.5f;
     SetLayerEffect(p, 4);
     ClearGeometry(p, 5);
+}
+
+void FillRotate(double t, MP_Params &p)
+{
+    SetRotation(p, 0.5f + 0.05f * SinOf(0.0017f, t), 0.5f + 0.15f * SinOf(0.0025f, t),
+                0.2f + 0.1f * SinOf(0.0011f, t));
 }
 
 void FillLocalContrast(double t, MP_Params &p)
@@ -90,13 +97,7 @@ void FillPencilPaint(double t, MP_Params &p)
 // The final stage's rotation: slower and wider than phase 2's.
 void FillFinalRotate(double t, MP_Params &p)
 {
-    p.p[0][0] = 0.5f;
-    p.p[1][0] = 0.5f + 0.05f * SinOf(0.00031f, t);
-    p.p[2][0] = 0.3f + 0.1f * SinOf(0.00043f, t);
-    p.p[3][0] = 0.5f;
-    p.p[3][1] = 0.5f;
-    SetLayerEffect(p, 4);
-    ClearGeometry(p, 5);
+    SetRotation(p, 0.5f, 0.5f + 0.05f * SinOf(0.00031f, t), 0.3f + 0.1f * SinOf(0.00043f, t));
 }
 
 void FillWarp(double t, MP_Params &p)
