@@ -4,9 +4,10 @@
 #include "tools/geometry/GeometryList.h"
 #include "tools/picker/HDRPositionPicker.h"
 
+#include <QSize>
+
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstdlib>
 
 namespace
@@ -37,9 +38,7 @@ constexpr float kNewShapeValues[7] = {0.25f, 0.25f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f
 // Distance in whole pixels, truncated, as the centre and handle tests take it.
 int TruncatedDistance(const QPoint &a, const QPoint &b)
 {
-    const float dx = static_cast<float>(a.x() - b.x());
-    const float dy = static_cast<float>(a.y() - b.y());
-    return static_cast<int>(std::sqrt(dx * dx + dy * dy));
+    return static_cast<int>(DistanceF(a, b));
 }
 
 bool IsEmptyRect(const SClampedRect &r)
@@ -52,14 +51,11 @@ bool ContainsInclusive(const SClampedRect &r, const QPoint &p)
     return !IsEmptyRect(r) && p.x() >= r.Left() && p.x() <= r.Right() && p.y() >= r.Top() && p.y() <= r.Bottom();
 }
 
-int SpanX(const SClampedRect &r)
+// The image's extent W x H in pixels. While it is empty (before the
+// surface's first refresh) no pixel quantity can be computed.
+QSize Extent(const SClampedRect &image)
 {
-    return r.Right() - r.Left();
-}
-
-int SpanY(const SClampedRect &r)
-{
-    return r.Bottom() - r.Top();
+    return QSize(image.Right() - image.Left(), image.Bottom() - image.Top());
 }
 } // namespace
 
@@ -268,24 +264,24 @@ QColor CGeometry::KindColor() const
 QPoint CGeometry::CenterPx() const
 {
     const SClampedRect &image = m_pList->ImageRect();
-    const int w = SpanX(image);
-    const int h = SpanY(image);
-    if (w <= 0 || h <= 0)
+    const QSize span = Extent(image);
+    if (span.isEmpty())
         return QPoint();
     const SClampedInt &left = image.m_TopLeft.m_X;
     const SClampedInt &top = image.m_TopLeft.m_Y;
-    const int x = image.Left() + RoundToInt(static_cast<float>(w) * m_Set.m_CenterX.Value());
-    const int y = image.Top() + RoundToInt(static_cast<float>(h) * m_Set.m_CenterY.Value());
+    const int x = image.Left() + RoundToInt(static_cast<float>(span.width()) * m_Set.m_CenterX.Value());
+    const int y = image.Top() + RoundToInt(static_cast<float>(span.height()) * m_Set.m_CenterY.Value());
     return QPoint(ClampToLimits(x, left.m_iFirst, left.m_iSecond), ClampToLimits(y, top.m_iFirst, top.m_iSecond));
 }
 
 QPoint CGeometry::HalfSizePx() const
 {
     const SClampedRect &image = m_pList->ImageRect();
-    const int w = SpanX(image);
-    const int h = SpanY(image);
-    if (w <= 0 || h <= 0)
+    const QSize span = Extent(image);
+    if (span.isEmpty())
         return QPoint();
+    const int w = span.width();
+    const int h = span.height();
     return QPoint(std::clamp(RoundToInt(static_cast<float>(w) * m_Set.m_HalfWidth.Value()), 0, w),
                   std::clamp(RoundToInt(static_cast<float>(h) * m_Set.m_HalfHeight.Value()), 0, h));
 }
@@ -295,30 +291,29 @@ void CGeometry::SetCenterPx(const QPoint &point)
     // Before the surface's first refresh the image has no extent; dividing
     // by it would store NaN or infinity in the operator's sets.
     const SClampedRect &image = m_pList->ImageRect();
-    const int w = SpanX(image);
-    const int h = SpanY(image);
-    if (w <= 0 || h <= 0)
+    const QSize span = Extent(image);
+    if (span.isEmpty())
         return;
-    m_Set.m_CenterX.Set(static_cast<float>(point.x() - image.Left()) / static_cast<float>(w));
-    m_Set.m_CenterY.Set(static_cast<float>(point.y() - image.Top()) / static_cast<float>(h));
+    m_Set.m_CenterX.Set(static_cast<float>(point.x() - image.Left()) / static_cast<float>(span.width()));
+    m_Set.m_CenterY.Set(static_cast<float>(point.y() - image.Top()) / static_cast<float>(span.height()));
 }
 
 void CGeometry::SetHalfSizePx(const QPoint &size)
 {
     // As in SetCenterPx: nothing to measure against before the first refresh.
     const SClampedRect &image = m_pList->ImageRect();
-    const int w = SpanX(image);
-    const int h = SpanY(image);
-    if (w <= 0 || h <= 0)
+    const QSize span = Extent(image);
+    if (span.isEmpty())
         return;
-    m_Set.m_HalfWidth.Set(std::max(0.0f, static_cast<float>(size.x()) / static_cast<float>(w)));
-    m_Set.m_HalfHeight.Set(std::max(0.0f, static_cast<float>(size.y()) / static_cast<float>(h)));
+    m_Set.m_HalfWidth.Set(std::max(0.0f, static_cast<float>(size.x()) / static_cast<float>(span.width())));
+    m_Set.m_HalfHeight.Set(std::max(0.0f, static_cast<float>(size.y()) / static_cast<float>(span.height())));
 }
 
 SClampedRect CGeometry::BoundingRect() const
 {
     const SClampedRect &image = m_pList->ImageRect();
-    if (SpanX(image) <= 0 || SpanY(image) <= 0)
+    const QSize span = Extent(image);
+    if (span.isEmpty())
         return SClampedRect();
     SClampedRect rect;
     rect.Assign(image);
@@ -421,8 +416,7 @@ bool CGeometry::HitCenter(const QPoint &point) const
 
 bool CGeometry::HitShape(const QPoint &point) const
 {
-    const SClampedRect &image = m_pList->ImageRect();
-    if (SpanX(image) > 0 && SpanY(image) > 0 && ContainsInclusive(BoundingRect(), point))
+    if (!Extent(m_pList->ImageRect()).isEmpty() && ContainsInclusive(BoundingRect(), point))
         return true;
     return std::any_of(m_aHandles.begin(), m_aHandles.end(),
                        [](const SGeometryHandle &h) { return h.m_bVisible && h.m_bHovered; });
