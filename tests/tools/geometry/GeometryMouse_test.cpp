@@ -202,6 +202,7 @@ TEST_F(GeometryMouse, HandlesResizeSymmetricallyAboutTheCentre)
         {QPoint(200, 250), QPoint(350, 250), QPoint(11, 75), "the left bar across the centre stops at 11"},
         {QPoint(400, 250), QPoint(420, 250), QPoint(120, 75), "the right bar 20 px out widens by 40"},
         {QPoint(395, 250), QPoint(415, 250), QPoint(120, 75), "grabbed 5 px inside, the bar keeps that offset"},
+        {QPoint(425, 250), QPoint(445, 250), QPoint(120, 75), "a hovered handle takes a press outside the shape"},
         {QPoint(300, 175), QPoint(300, 100), QPoint(100, 150), "the top bar to the image edge"},
         {QPoint(400, 325), QPoint(410, 345), QPoint(110, 95), "a corner changes both half sizes"},
     };
@@ -277,6 +278,11 @@ TEST_F(GeometryMouse, ASmallShapeShowsOnlyItsCornersWithSmallerGrabZones)
     EXPECT_EQ(topLeft.m_ptPosition, QPoint(285, 235));
     EXPECT_TRUE(topLeft.Hit(QPoint(271, 235)));
     EXPECT_FALSE(topLeft.Hit(QPoint(270, 235)));
+    Move(QPoint(271, 235));
+    EXPECT_TRUE(topLeft.m_bHovered);
+    // The pointer leaves the surface.
+    list.ClearHandleHover();
+    EXPECT_FALSE(topLeft.m_bHovered);
     // A hidden handle has no neighbours' limit: the full 30 px.
     EXPECT_EQ(HandleWith(eGEOMETRY_EDGE_LEFT).GrabRadius(), 30);
 
