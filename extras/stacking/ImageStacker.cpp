@@ -4,6 +4,7 @@
 #include "extras/stacking/ImageStacker.h"
 
 #include "extras/stacking/StackingOptions.h"
+#include "extras/stacking/StackingRun.h"
 
 #include "app/desktop/DesktopFunctions.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
@@ -138,10 +139,9 @@ QString CImageStacker::StackImages()
         return QString();
     // 7. From here the first entry is the run's first frame.
     frames.sort();
-    // 8.-10. The averaging run is not built yet: nothing is saved.
-    std::printf("StackImages: stacking run not built (%d frames)\n", (int)frames.size());
-    std::fflush(stdout);
-    return QString();
+    // 8.-10. The run: batches, averaging, saving and the restore.
+    CStackingRun run(m_pParent, m_iProgressDelay);
+    return run.Run(frames, kind, ProgramRAWLoadSettingsWindow().Snapshot());
 }
 
 bool CImageStacker::AskFirstQuestion(StackingOptions &options, bool &useLastSettings)

@@ -127,11 +127,15 @@ TEST_F(ImageStacking, ReusedKindFiveChoosesLightFramesAndAStoredNoCheckSkipsTheC
     StoreOptions({{"darkflatlightmode", eLIGHT_PLAIN}, {"sharpnesscheckMode", 0}, {"percentilsharpenMode", 4}});
     const QString frame = WriteFrame("light.png", true);
     m_Runner.Then(CScriptedDialogRunner::PressButton("Letzte Einstellungen"))
-        .Then(CScriptedDialogRunner::ChooseFile(frame));
-    EXPECT_EQ(StackImages(), QString()); // nothing stacked yet: no result
+        .Then(CScriptedDialogRunner::ChooseFile(frame))
+        .Then(CScriptedDialogRunner::ChooseFile(QString()))
+        .Then(CScriptedDialogRunner::PressButton("Nein"));
+    EXPECT_EQ(StackImages(), QString()); // the save was cancelled: no result
 
-    ASSERT_EQ(m_Runner.m_Runs.size(), 2);
+    ASSERT_EQ(m_Runner.m_Runs.size(), 4);
     EXPECT_EQ(m_Runner.m_Runs[1].title, "LIGHTframes auswählen");
+    EXPECT_EQ(m_Runner.m_Runs[2].title, "gestapeltes Bild speichern") << "the stacked frame is offered for saving";
+    EXPECT_EQ(m_Runner.m_Runs[3].title, "Erneut speichern?");
     // No question, no measurement, no report; the frame's folder remembered.
     EXPECT_FALSE(QFile::exists(m_Frames.path() + "/Stacking_log.txt"));
     EXPECT_EQ(LoadLastDialogSetting(kLastDialogPathKey), m_Frames.path());

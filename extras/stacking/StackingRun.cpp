@@ -1,0 +1,682 @@
+// The stacking run's steps in order: preparation, the memory estimate, the
+// batches with their frame pipeline, averaging, the timing summary, the
+// save loop and the restore.
+#include "extras/stacking/StackingRun.h"
+
+#include "extras/stacking/StackingOptions.h"
+
+#include "engine/pipeline/IKernelRunner.h"
+#include "engine/pipeline/KernelRegistry.h"
+#include "engine/hdr/MP_MTB.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_MergeSettings.h"
+#include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_RunState.h"
+#include "engine/runtime/core/MP_Timer.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/image/MP_Flip.h"
+#include "engine/runtime/image/MP_ImageStats.h"
+#include "engine/runtime/image/MP_Resize.h"
+#include "engine/runtime/image/MP_Stacking.h"
+#include "engine/runtime/start/MP_Engine.h"
+#include "gui/toolkit/DialogFolders.h"
+#include "gui/toolkit/DialogRunner.h"
+#include "gui/toolkit/FileDialogs.h"
+#include "gui/toolkit/MainWindowServices.h"
+#include "gui/toolkit/MessageBox.h"
+#include "gui/toolkit/Options.h"
+#include "gui/toolkit/ProgressThread.h"
+#include "mainwindow/DialogSettings.h"
+#include "mainwindow/HDRMainWindow.h"
+#include "model/AlignmentThread.h"
+#include "model/imagefiles/ConvertToRGB48.h"
+#include "model/imagefiles/ExifOrientation.h"
+#include "model/imagefiles/FreeImagePaths.h"
+
+#include <FreeImage.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <vector>
+
+namespace
+{
+// The progress steps of the run and of the save.
+constexpr int kStackStep = 1;
+constexpr int kStackSaveStep = 4;
+constexpr const char *kHyphens52 = "----------------------------------------------------";
+
+QString TrStack(const char *text) { return QCoreApplication::translate("CImageStacker", text); }
+
+// The rows of the timing summary, in print order.
+enum ETiming
+{
+    eLoad, eExif, eConvert, ePrvLum, eLuminance, eBias, eDark, eFlat, eRotation, eErosion, eAlign, eDrizzle,
+    eSigma, eTempFiles, eMemory, eTimingRows
+};
+const char *const kTimingLabels[eTimingRows] = {
+    "Load Images",        "Exif Rotation",         "Convert to 16-Bit",     "PrvLum Correction",
+    "Luminance Correction", "Biasframe Calibration", "Darkframe Calibration", "Flatframe Calibration",
+    "180° Rotation",      "CA + Erosion",          "Alignment",             "Drizzling",
+    "Sigma-Clipping",     "Temp-File handling",    "Memory handling"};
+
+// A relative slider value below the middle is drawn towards it.
+float SoftenLow(float x) { return x < 0.5f ? 0.6f * x + 0.2f : x; }
+
+template <class T> std::unique_ptr<T[]> TryAllocate(size_t count)
+{
+    return std::unique_ptr<T[]>(new (std::nothrow) T[count]);
+}
+
+// Puts the engine settings the run changes back on every way out.
+class CStackEngineGuard
+{
+public:
+    CStackEngineGuard(std::function<void(float, float, float)> setWeights, int quality)
+        : m_fnSetWeights(std::move(setWeights)), m_iQuality(quality), m_iDebugLevel(MP_UI_GetDebugLevel())
+    {
+        MP_UI_GetLuminanceWeights(&m_fWeights[0], &m_fWeights[1], &m_fWeights[2]);
+    }
+    ~CStackEngineGuard()
+    {
+        MP_UI_SetAlignQuality(m_iQuality);
+        m_fnSetWeights(m_fWeights[0], m_fWeights[1], m_fWeights[2]);
+        MP_UI_SetDebugLevel(m_iDebugLevel);
+    }
+    CStackEngineGuard(const CStackEngineGuard &) = delete;
+    CStackEngineGuard &operator=(const CStackEngineGuard &) = delete;
+
+private:
+    std::function<void(float, float, float)> m_fnSetWeights;
+    int m_iQuality;
+    int m_iDebugLevel;
+    float m_fWeights[3] = {};
+};
+
+struct SBatchSlot
+{
+    FIBITMAP *bitmap = nullptr;
+    std::unique_ptr<uint16_t[]> buffer;
+    float previewBrightness = -1.0f;
+};
+} // namespace
+
+// --- Pure parts --------------------------------------------------------------------
+
+SStackMemoryEstimate EstimateStackMemory(int w0, int h0, int threads, int frames, float availableMB, float totalMB,
+                                         double diskTotalMB, double diskFreeMB)
+{
+    SStackMemoryEstimate estimate{threads, {}};
+    const float mb = float(w0) * float(h0) * 6.0f / 1000000.0f;
+    QStringList &lines = estimate.lines;
+    lines << QLatin1String(kHyphens52);
+    lines << QString::asprintf("Threads: %d ", threads);
+    lines << QString::asprintf("ImageSize: %d/%d - %8.2f MB ", w0, h0, double(mb));
+    lines << QString::asprintf("Needed RAM: %8.2f MB ", double(mb * float(std::min(threads, frames)) * 2.0f));
+    lines << QString::asprintf("Needed HD:  %8.2f MB ", double(mb * float(frames)));
+    lines << QString::asprintf("RAM Available %8.2f MB of %8.2f MB ", double(availableMB), double(totalMB));
+    const int images = mb > 0.0f ? int(availableMB / (mb * 2.0f)) : threads;
+    lines << QString::asprintf("Enough RAM for %d images ", images);
+    if (images < threads)
+    {
+        estimate.threads = std::max(1, images);
+        lines << QString::asprintf("Reduced to %d threads ", estimate.threads);
+    }
+    lines << QLatin1String(kHyphens52);
+    if (diskTotalMB > 0.0 && diskFreeMB > 0.0)
+    {
+        lines << QString::asprintf("Total HD:  %8.2f GB ", diskTotalMB / 1024.0);
+        lines << QString::asprintf("Free HD:   %8.2f GB ", diskFreeMB / 1024.0);
+    }
+    lines << QLatin1String(kHyphens52);
+    return estimate;
+}
+
+QString ProposedStackName(const QString &firstFramePath, int framesAdded, int kind)
+{
+    QString name = firstFramePath;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name.truncate(dot);
+    name += QString::asprintf("_plus_%d", framesAdded - 1);
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    if (name.isEmpty())
+        name = TrStack("MyImage");
+    const SStackFrameKind *row = StackFrameKindRow(kind);
+    if (row && row->suffix && kind >= 1 && kind <= 4)
+        name += QLatin1Char('_') + QCoreApplication::translate("CExposureSeries", row->suffix);
+    return name;
+}
+
+QString StackFormatFilter(int index)
+{
+    // Any other stored number preselects none of the dialog's filters.
+    if (index < 0 || index >= int(std::size(SavedFormats)))
+        return QString();
+    return SavedFormatFilter(unsigned(index), kLastSavedStackFormatDefault);
+}
+
+void AverageStack(const uint32_t *sums, size_t samples, int frames, uint16_t *rgb16, float *rgb32)
+{
+    if (frames <= 0)
+    {
+        std::fill(rgb16, rgb16 + samples, uint16_t(0));
+        std::fill(rgb32, rgb32 + samples, 0.0f);
+        return;
+    }
+    const uint32_t k = uint32_t(frames);
+    const float scale = 1.0f / 65535.0f / float(frames);
+    for (size_t i = 0; i < samples; ++i)
+    {
+        rgb16[i] = uint16_t(sums[i] / k);
+        rgb32[i] = float(sums[i]) * scale;
+    }
+}
+
+// --- The run -----------------------------------------------------------------------
+
+struct CStackingRun::SRunState
+{
+    QStringList frames;
+    int kind = 0;
+    int n = 0;
+    int T = 1;
+    bool light = false;
+    SRAWLoadSettings settings;
+    float accuracy = 0.0f;
+    float searchRadius = 0.0f;
+    int artefactType = 0;
+    std::unique_ptr<uint32_t[]> sum;
+    float L0 = 0.0f;
+    std::unique_ptr<uint8_t[]> referenceBitmap, referenceBitmapRaw, frameBitmap, bitmapScratch;
+    bool bitmapsTried = false;
+    std::unique_ptr<uint16_t[]> scratch;
+    bool scratchTried = false;
+    int slot = 0;
+    std::vector<SBatchSlot> batch;
+    std::unique_ptr<CAlignmentThreadPool> alignPool;
+    int batchStart = 0;
+    std::array<double, eTimingRows> timing{};
+    QString progressTitle;
+};
+
+CStackingRun::CStackingRun(QWidget *mainWindow, int progressDelay)
+    : m_fnMemoryStatus([](float *total, float *available) { MP_GetMemoryStatus(total, available); }),
+      m_fnDiskSpace([](const char *path, double *total, double *free) { MP_GetDiskSpace(path, total, free); }),
+      m_fnSetLuminanceWeights([](float r, float g, float b) { MP_UI_SetLuminanceWeights(r, g, b); }),
+      m_pMainWindow(mainWindow), m_iProgressDelay(progressDelay)
+{
+}
+
+CStackingRun::~CStackingRun() = default;
+
+std::unique_ptr<CAlignmentThreadPool> CStackingRun::NewPool() { return std::make_unique<CAlignmentThreadPool>(); }
+
+int CStackingRun::ReExpose(uint16_t *image, int width, int height, float x, float y, bool processorDriver)
+{
+    MP_Params params;
+    std::memset(&params, 0, sizeof params);
+    params.p[0][0] = x;
+    params.p[1][0] = y;
+    constexpr const char *kKernel = "MP_calcPixelReExposePicture";
+    if (processorDriver)
+    {
+        // The matching iterates on the GUI thread's own buffers: the
+        // processor driver, without a device round trip.
+        const SKernelRecord *record = MP_FindKernel(kKernel);
+        if (!record || !record->m_pfnDriver)
+            return -1;
+        return record->m_pfnDriver(width, height, image, image, 6, 6, &params);
+    }
+    COpenCLKernelRunner manager;
+    IKernelRunner &runner = m_pRunner ? *m_pRunner : manager;
+    return runner.RunKernel(kKernel, width, height, image, image, 6, 6, &params, -1, 0.0f, 0.0f, true, true);
+}
+
+QString CStackingRun::Run(const QStringList &frames, int kind, const SRAWLoadSettings &settings)
+{
+    SRunState state;
+    state.frames = frames;
+    state.kind = kind;
+    state.light = IsLightFrameKind(kind);
+    state.settings = settings;
+    // 1. Preparation: equal luminance weights for the means and bitmaps.
+    const int quality = std::clamp(settings.alignmentQuality, 0, 4);
+    const CStackEngineGuard guard(m_fnSetLuminanceWeights, quality);
+    m_fnSetLuminanceWeights(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
+    state.accuracy = SoftenLow(settings.m_pAlignmentAccuracySlider);
+    state.searchRadius = SoftenLow(settings.m_pAlignmentSearchRadiusSlider);
+    state.artefactType = settings.m_pAlignmentReduceArtifactsComboBox;
+    MP_UI_SetAlignQuality(quality);
+    MP_UI_CalcZoomTable(state.artefactType);
+    MP_UI_SetDebugLevel(1);
+    const double totalStart = MP_TimerTicks();
+    state.n = std::min(kMaxStackFrames, int(frames.size()));
+    state.T = std::clamp(MP_UI_GetThreadCount(), 1, 64);
+    if (state.n == 0)
+        return QString();
+
+    // 2. Memory estimate from the first frame's header.
+    const QString workFolder = QDir::tempPath() + QStringLiteral("/PlexariStacking/");
+    FREE_IMAGE_FORMAT format = FiGetFileTypeU(frames.first(), 0);
+    if (format == FIF_UNKNOWN)
+        format = FiGetFIFFromFilenameU(frames.first());
+    if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format))
+    {
+        if (FIBITMAP *header = FiLoadU(format, frames.first(), 0x8000))
+        {
+            float total = 0.0f, available = 0.0f;
+            m_fnMemoryStatus(&total, &available);
+            double diskTotal = 0.0, diskFree = 0.0;
+            m_fnDiskSpace(QFile::encodeName(workFolder).constData(), &diskTotal, &diskFree);
+            const SStackMemoryEstimate estimate =
+                EstimateStackMemory(int(FreeImage_GetWidth(header)), int(FreeImage_GetHeight(header)), state.T,
+                                    state.n, available, total, diskTotal, diskFree);
+            for (const QString &line : estimate.lines)
+                std::printf("%s\r\n", qPrintable(line));
+            state.T = estimate.threads;
+            FreeImage_Unload(header);
+        }
+    }
+    m_iThreads = state.T;
+
+    // 3.-5. The batches.
+    RunBatches(state);
+    state.scratch.reset();
+    state.referenceBitmap.reset();
+    state.referenceBitmapRaw.reset();
+    state.frameBitmap.reset();
+    state.bitmapScratch.reset();
+    MP_UI_FreeScratchBuffer();
+
+    // 6. Averaging.
+    bool averaged = false;
+    if (state.sum)
+    {
+        const size_t samples = size_t(m_iWidth) * m_iHeight * 3;
+        m_pResult16 = TryAllocate<uint16_t>(samples);
+        m_pResult32 = TryAllocate<float>(samples);
+        if (m_pResult16 && m_pResult32)
+        {
+            AverageStack(state.sum.get(), samples, m_iFramesAdded, m_pResult16.get(), m_pResult32.get());
+            averaged = true;
+        }
+    }
+
+    // 7. Timing summary.
+    std::printf("-------------------------------------\n");
+    for (int row = 0; row < eTimingRows; ++row)
+        std::printf("%10.3f sec - %s\n", state.timing[row] / 1000.0, kTimingLabels[row]);
+    std::printf("-------------------------------------\n");
+    std::printf("%10.3f sec - %s\n", MP_TimerElapsedMs(totalStart) / 1000.0, "Full Stacking Time");
+    std::fflush(stdout);
+
+    // 8. Save loop; a run that added no frame has nothing worth saving.
+    QString saved;
+    if (averaged && m_iFramesAdded > 0)
+        saved = SaveLoop(kind);
+
+    // 9. Restore (the guard) and result.
+    state.sum.reset();
+    if (!m_bKeepResult)
+    {
+        m_pResult16.reset();
+        m_pResult32.reset();
+    }
+    if (saved.endsWith(QLatin1String(".tif32"), Qt::CaseInsensitive))
+        saved.chop(2);
+    return saved;
+}
+
+void CStackingRun::RunBatches(SRunState &state)
+{
+    const int n = state.n;
+    state.progressTitle = QCoreApplication::translate("ProgressWindowTitle", "Bildsequenz Stapeln");
+    HDRProgressThread scope(1, m_iProgressDelay);
+    ProgressRegisterStep(kStackStep, false);
+    ProgressUpdate(kStackStep, 0.0f);
+    for (int i = 0; i < n; ++i)
+    {
+        ProgressSetTitle(state.progressTitle + QString::asprintf(" - %d/%d", i, n));
+        ProgressUpdate(kStackStep, float(i) / float(n));
+        if (i % state.T == 0)
+        {
+            const int end = std::min(i + state.T, n);
+            state.batchStart = i;
+            // 1.
+            MP_UI_FreeScratchBuffer();
+            std::printf("\n");
+            // 2. Only the files are read in parallel.
+            double start = MP_TimerTicks();
+            state.batch.clear();
+            state.batch.resize(size_t(end - i));
+            {
+                std::unique_ptr<CAlignmentThreadPool> pool = NewPool();
+                pool->Init(state.T);
+                for (int j = i; j < end; ++j)
+                {
+                    CAlignmentThread *load = pool->AddThread(kTaskLoadImage);
+                    load->m_strFile = state.frames[j];
+                    load->m_RAWLoadSettings = state.settings;
+                }
+                pool->RunAll();
+                for (int j = i; j < end; ++j)
+                {
+                    CAlignmentThread *load = pool->m_vecThreads[j - i];
+                    state.batch[size_t(j - i)].bitmap = load->m_pBitmap;
+                    state.batch[size_t(j - i)].previewBrightness = load->m_fPreviewLuminance;
+                    load->m_pBitmap = nullptr;
+                }
+                pool->Clear();
+            }
+            state.timing[eLoad] += MP_TimerElapsedMs(start);
+            ProgressUpdate(kStackStep, float(i) / float(n));
+            // 3.
+            state.alignPool = NewPool();
+            state.alignPool->Init(state.T);
+            // 4.
+            for (int j = i; j < end; ++j)
+            {
+                SBatchSlot &slot = state.batch[size_t(j - i)];
+                if (!slot.bitmap)
+                    continue;
+                RunFramePipeline(state, j);
+                start = MP_TimerTicks();
+                FreeImage_Unload(slot.bitmap);
+                slot.bitmap = nullptr;
+                state.timing[eMemory] += MP_TimerElapsedMs(start);
+            }
+            // 5.
+            start = MP_TimerTicks();
+            state.alignPool->RunAll();
+            state.timing[eAlign] += MP_TimerElapsedMs(start);
+            // 6. The colour-aberration and erosion stage does no image work.
+            // 7.
+            if (state.sum)
+            {
+                for (int j = i; j < end; ++j)
+                {
+                    SBatchSlot &slot = state.batch[size_t(j - i)];
+                    if (slot.buffer)
+                    {
+                        const double add = MP_TimerTicks();
+                        MP_MT_AddToStack(m_iWidth, m_iHeight, slot.buffer.get(), state.sum.get());
+                        std::printf("Add to Stack: %d ms\n", int(MP_TimerElapsedMs(add)));
+                    }
+                    ProgressSetTitle(state.progressTitle + QString::asprintf(" - %d/%d", j + 1, n));
+                    ProgressUpdate(kStackStep, float(j + 1) / float(n));
+                }
+            }
+            // 8. The folder is kept for the run's intermediate files.
+            QDir().mkpath(QDir::tempPath() + QStringLiteral("/PlexariStacking/"));
+            start = MP_TimerTicks();
+            state.batch.clear();
+            state.alignPool->Clear();
+            state.alignPool.reset();
+            state.timing[eMemory] += MP_TimerElapsedMs(start);
+        }
+        ProgressUpdate(kStackStep, float(i + 1) / float(n));
+    }
+    std::fflush(stdout);
+}
+
+void CStackingRun::RunFramePipeline(SRunState &state, int index)
+{
+    SBatchSlot &slot = state.batch[size_t(index - state.batchStart)];
+    const QString &path = state.frames[index];
+    // 1.
+    double start = MP_TimerTicks();
+    slot.bitmap = ApplyExifOrientation(slot.bitmap, state.settings);
+    state.timing[eExif] += MP_TimerElapsedMs(start);
+    const int width = int(FreeImage_GetWidth(slot.bitmap)), height = int(FreeImage_GetHeight(slot.bitmap));
+    // 2. The first frame that loads sets the size.
+    if (m_iWidth == 0 && m_iHeight == 0 && width > 0 && height > 0)
+    {
+        start = MP_TimerTicks();
+        m_iWidth = width;
+        m_iHeight = height;
+        m_strFirstFrame = path;
+        if (!m_bFailSumAllocation)
+            state.sum = TryAllocate<uint32_t>(size_t(width) * height * 3);
+        if (state.sum)
+            std::fill(state.sum.get(), state.sum.get() + size_t(width) * height * 3, 0u);
+        else
+            ProgressMessageText(kStackStep, TrStack("Nicht genug Speicher für das Stacking-Ergebnisbild"), 2);
+        state.timing[eMemory] += MP_TimerElapsedMs(start);
+    }
+    // 3. Frames of another size are left out without a word.
+    if (!state.sum || width != m_iWidth || height != m_iHeight)
+        return;
+    start = MP_TimerTicks();
+    slot.buffer = TryAllocate<uint16_t>(size_t(width) * height * 3);
+    state.timing[eMemory] += MP_TimerElapsedMs(start);
+    if (!slot.buffer)
+    {
+        ProgressMessageText(kStackStep, TrStack("Nicht genug Speicher für die Bildverrechnung"), 2);
+        return;
+    }
+    std::printf("---------------------------- convert to buffer \r\n");
+    start = MP_TimerTicks();
+    if (!ConvertToRGB48(slot.bitmap, slot.buffer.get(), true))
+    {
+        slot.buffer.reset();
+        return;
+    }
+    state.timing[eConvert] += MP_TimerElapsedMs(start);
+    uint16_t *frame = slot.buffer.get();
+    if (state.light)
+    {
+        // 4. A RAW frame is matched to its embedded preview's brightness.
+        start = MP_TimerTicks();
+        if (state.settings.m_pRAWjpgprvlumCheckBox && slot.previewBrightness >= 0.0f)
+        {
+            const float a = MP_UI_GetAverageLuminance(float(width), float(height), frame);
+            const float d = slot.previewBrightness - a;
+            const float sign = d > 0.0f ? 1.0f : (d < 0.0f ? -1.0f : 0.0f);
+            const float y = std::clamp(0.5f + 0.5f * sign * std::pow(std::fabs(d), 0.175f), 0.01f, 1.0f);
+            ReExpose(frame, width, height, 0.5f, y, false);
+        }
+        state.timing[ePrvLum] += MP_TimerElapsedMs(start);
+        // 5.
+        start = MP_TimerTicks();
+        MatchBrightness(state, frame, path);
+        state.timing[eLuminance] += MP_TimerElapsedMs(start);
+        // 6.
+        start = MP_TimerTicks();
+        MakeBitmaps(state, frame, path);
+        state.timing[eRotation] += MP_TimerElapsedMs(start);
+    }
+    // 7.
+    ++m_iFramesAdded;
+}
+
+void CStackingRun::MatchBrightness(SRunState &state, uint16_t *frame, const QString &path)
+{
+    const int width = m_iWidth, height = m_iHeight;
+    const double start = MP_TimerTicks();
+    if (m_iFramesAdded == 0)
+    {
+        state.L0 = MP_GetAverageLuminanceFull(float(width), float(height), frame);
+        std::printf("%s - %f", qPrintable(path), double(state.L0));
+    }
+    else
+    {
+        std::printf("%s - ", qPrintable(path));
+        // The copy and the scratch hold the larger of the frame and the
+        // quarter copy: a frame under 128 pixels has a 32-pixel copy.
+        const int qw = std::max(32, width / 4), qh = std::max(32, height / 4);
+        const size_t samples = std::max(size_t(width) * height, size_t(qw) * qh) * 3;
+        if (!state.scratchTried)
+        {
+            state.scratchTried = true;
+            state.scratch = TryAllocate<uint16_t>(samples);
+        }
+        std::unique_ptr<uint16_t[]> small = state.scratch ? TryAllocate<uint16_t>(samples) : nullptr;
+        if (small && MP_MT_Resize(qw, qh, qw, width, height, 0.0f, 0.0f, float(width), float(height), frame,
+                                  small.get()))
+        {
+            float y = 0.5f, step = 0.25f, f = 0.0f;
+            for (int iteration = 0; iteration < 10; ++iteration)
+            {
+                std::memcpy(state.scratch.get(), small.get(), size_t(qw) * qh * 3 * sizeof(uint16_t));
+                ReExpose(state.scratch.get(), qw, qh, 0.5f, y, true);
+                f = MP_MT_GetAverageLuminance(float(qw), float(qh), state.scratch.get());
+                std::printf(" %f ", double(f));
+                if (std::fabs(f - state.L0) < 0.001f)
+                    break;
+                y = f > state.L0 ? y - step : y + step;
+                step /= 2.0f;
+            }
+            if (y >= 0.0f)
+            {
+                ReExpose(frame, width, height, 0.5f, y, true);
+                std::printf("-> %f (changed)", double(f));
+            }
+            else
+                std::printf(" -> unchanged");
+        }
+    }
+    std::printf(" -> %f ms \r\n", MP_TimerElapsedMs(start));
+}
+
+void CStackingRun::MakeBitmaps(SRunState &state, uint16_t *frame, const QString &path)
+{
+    const int width = m_iWidth, height = m_iHeight;
+    const size_t pixels = size_t(width) * height;
+    const double start = MP_TimerTicks();
+    float low = 0.0f, mid = 0.0f, high = 0.0f;
+    if (m_iFramesAdded == 0)
+    {
+        if (!state.bitmapsTried)
+        {
+            state.bitmapsTried = true;
+            state.referenceBitmap = TryAllocate<uint8_t>(pixels);
+            state.referenceBitmapRaw = TryAllocate<uint8_t>(pixels);
+            state.frameBitmap = TryAllocate<uint8_t>(pixels);
+            state.bitmapScratch = TryAllocate<uint8_t>(pixels);
+        }
+        if (state.referenceBitmapRaw && state.bitmapScratch)
+        {
+            MP_CreateMTB(0, frame, state.referenceBitmapRaw.get(), width, height, &low, &mid, &high);
+            MP_ReduceMTB(0, 2, width, height, state.referenceBitmapRaw.get(), state.bitmapScratch.get());
+        }
+        // The alignment reference is the first frame at middle brightness;
+        // the second re-exposure returns the frame to its own.
+        const float a = MP_UI_GetAverageLuminance(float(width), float(height), frame);
+        ReExpose(frame, width, height, 0.5f, 1.0f - a, false);
+        if (state.referenceBitmap && state.bitmapScratch)
+        {
+            MP_CreateMTB(0, frame, state.referenceBitmap.get(), width, height, &low, &mid, &high);
+            MP_ReduceMTB(0, 2, width, height, state.referenceBitmap.get(), state.bitmapScratch.get());
+        }
+        ReExpose(frame, width, height, 1.0f - a, 0.5f, false);
+        return;
+    }
+    if (!state.referenceBitmap)
+        return;
+    if (state.frameBitmap && state.bitmapScratch && state.referenceBitmapRaw)
+    {
+        MP_CreateMTB(0, frame, state.frameBitmap.get(), width, height, &low, &mid, &high);
+        MP_ReduceMTB(0, 2, width, height, state.frameBitmap.get(), state.bitmapScratch.get());
+        float same = 0.0f, turned = 0.0f;
+        MP_MT_CompareMTB(state.referenceBitmapRaw.get(), state.frameBitmap.get(), width, height, &same, &turned);
+        const bool flip = turned > same;
+        if (flip)
+        {
+            MP_MT_FlipHorizontal(frame, width, height);
+            MP_MT_FlipVertical(frame, width, height);
+        }
+        std::printf("%s: 180 Congruence: %f - %f%s", qPrintable(path), double(same), double(turned),
+                    flip ? " - flipped" : " - not flipped");
+    }
+    std::printf(" -> %f ms \r\n", MP_TimerElapsedMs(start));
+    // The alignment task; slots cycle across batches so concurrent tasks
+    // keep apart in the engine's work areas.
+    CAlignmentThread *align = state.alignPool->AddThread(kTaskAlignCombined);
+    align->m_pSource = frame;
+    align->m_pTarget = frame;
+    align->m_iWidth = width;
+    align->m_iHeight = height;
+    align->m_fParam1 = state.accuracy;
+    align->m_fParam2 = state.searchRadius;
+    align->m_pReferenceMap = state.referenceBitmap.get();
+    align->m_iSlot = state.slot;
+    align->m_iParam3 = state.artefactType;
+    align->m_iPass = 1;
+    align->m_fParam4 = 0.9f;
+    align->m_pWork = nullptr;
+    ++m_iAlignTasks;
+    state.slot = (state.slot + 1) % state.T;
+}
+
+QString CStackingRun::SaveLoop(int kind)
+{
+    QString lastSaved;
+    for (;;)
+    {
+        // 1.
+        const QString settingsFile = MainWindowServices::Get().settingsFolder() + QStringLiteral("lastsaveformat.ini");
+        QString filter;
+        if (QFileInfo::exists(settingsFile))
+            filter = StackFormatFilter(int(LoadLastSavedFormat(kLastSavedStackFormatKey, kLastSavedStackFormatDefault)));
+        else
+            filter = StackFormatFilter(int(kLastSavedStackFormatDefault));
+        // 2.
+        QString folder = LoadLastDialogSetting(QLatin1String(kLastDialogPathKey));
+        const QString results = IOptions::Get().resultsPath();
+        if (!results.isEmpty())
+            folder = results;
+        std::printf("%s\n", qPrintable(folder));
+        // 3., 4.
+        const QString proposed = folder + QLatin1Char('/') + ProposedStackName(m_strFirstFrame, m_iFramesAdded, kind);
+        auto *window = qobject_cast<HDRMainWindow *>(m_pMainWindow);
+        const QString filters = window ? window->m_strSaveFilter16 : QString();
+        QString chosenFilter = filter;
+        const QString name = GUI::GetSaveFileName(m_pMainWindow, TrStack("gestapeltes Bild speichern"), proposed,
+                                                  filters, &chosenFilter, false);
+        if (!name.isEmpty())
+        {
+            // 5.
+            if (results.isEmpty())
+                StoreLastDialogSetting(name, QLatin1String(kLastDialogPathKey), true);
+            // 6. Only a file the writer reports written counts as saved.
+            bool written = false;
+            {
+                HDRProgressThread scope(1, 0);
+                ProgressRegisterStep(kStackSaveStep, false);
+                ProgressSetTitle(
+                    QCoreApplication::translate("ProgressWindowTitle", "Gestapeltes Bild wird gespeichert..."));
+                written = HDRMainWindow::WriteResultImage(name, m_pResult16.get(), 100, true, m_pResult32.get(),
+                                                          m_iWidth, m_iHeight, m_strFirstFrame, nullptr);
+            }
+            if (written)
+            {
+                lastSaved = name;
+                // 7. Other endings leave the stored format as it was.
+                StoreLastSavedFormat(kLastSavedStackFormatKey, name);
+            }
+        }
+        // 8.
+        HDRMessageBox box(m_pMainWindow, QMessageBox::Question, TrStack("Erneut speichern?"),
+                          TrStack("Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?"),
+                          TrStack("Ja"), TrStack("Nein"));
+        box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:80px; min-height: 20px}")
+                                                         : QStringLiteral("QPushButton{min-width:110px; min-height: 30px}"));
+        box.setDefaultButton();
+        RunDialog(box);
+        if (!box.acceptClicked())
+            break;
+    }
+    return lastSaved;
+}

@@ -1,0 +1,97 @@
+// The stacking run after the frame list is final: the frames are loaded in
+// batches, converted to 16-bit RGB, light frames matched in brightness to
+// the first frame, turned by 180 degrees where that fits the first frame
+// better and aligned to it, and every frame added to a 32-bit sum. The sum
+// divided by the number of frames added is offered for saving, in as many
+// formats as the user asks for. The engine settings the run changes are put
+// back on every way out.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "model/imagefiles/RAWLoadSettings.h"
+
+class CAlignmentThreadPool;
+class IKernelRunner;
+class QWidget;
+
+// The number of alignment tasks the memory allows and the report lines of
+// the estimate, for a header of w0 x h0 pixels.
+struct SStackMemoryEstimate
+{
+    int threads;
+    QStringList lines; // without their "\r\n"
+};
+// `availableMB` and `totalMB` as the memory status gives them (MiB);
+// `diskTotalMB`/`diskFreeMB` of the work folder's drive (0 when unknown).
+SStackMemoryEstimate EstimateStackMemory(int w0, int h0, int threads, int frames, float availableMB, float totalMB,
+                                         double diskTotalMB, double diskFreeMB);
+
+// The name the save dialog proposes: the first frame's base name, "_plus_"
+// and the number of frames added after it, the kind's master suffix for the
+// kinds that have one.
+QString ProposedStackName(const QString &firstFramePath, int framesAdded, int kind);
+// The filter the save dialog preselects for a stored index; empty for an
+// index outside the table.
+QString StackFormatFilter(int index);
+
+// The average of `frames` frames: RGB16 by integer division, float by
+// sum / 65535 / frames. With no frame added both are zero.
+void AverageStack(const uint32_t *sums, size_t samples, int frames, uint16_t *rgb16, float *rgb32);
+
+class CStackingRun
+{
+public:
+    // `mainWindow` parents the save dialog and the question.
+    CStackingRun(QWidget *mainWindow, int progressDelay);
+    virtual ~CStackingRun();
+
+    // Runs the sorted `frames` of `kind` with the RAW settings in `settings`
+    // and returns the last saved path (".tif32" read as ".tif"), or empty.
+    QString Run(const QStringList &frames, int kind, const SRAWLoadSettings &settings);
+
+    // Replaceable for tests: the kernel runner (not owned; null: the OpenCL
+    // manager's), the memory and disk status, the luminance weights' setter
+    // (the options window's in the program).
+    void SetKernelRunner(IKernelRunner *runner) { m_pRunner = runner; }
+    std::function<void(float *totalMB, float *availableMB)> m_fnMemoryStatus;
+    std::function<void(const char *path, double *totalMB, double *freeMB)> m_fnDiskSpace;
+    std::function<void(float red, float green, float blue)> m_fnSetLuminanceWeights;
+
+    // What the run did, for its report and for tests.
+    int m_iWidth = 0;
+    int m_iHeight = 0;
+    int m_iFramesAdded = 0;
+    int m_iThreads = 0;
+    int m_iAlignTasks = 0;
+    QString m_strFirstFrame;
+    // The averaged result (kept after the run only when `m_bKeepResult`).
+    bool m_bKeepResult = false;
+    std::unique_ptr<uint16_t[]> m_pResult16;
+    std::unique_ptr<float[]> m_pResult32;
+    // Tests: makes the sum's allocation fail.
+    bool m_bFailSumAllocation = false;
+
+protected:
+    // The pools the run makes (tests record their tasks).
+    virtual std::unique_ptr<CAlignmentThreadPool> NewPool();
+
+private:
+    struct SRunState;
+    void RunBatches(SRunState &state);
+    void RunFramePipeline(SRunState &state, int index);
+    void MatchBrightness(SRunState &state, uint16_t *frame, const QString &path);
+    void MakeBitmaps(SRunState &state, uint16_t *frame, const QString &path);
+    int ReExpose(uint16_t *image, int width, int height, float x, float y, bool processorDriver);
+    QString SaveLoop(int kind);
+
+    QWidget *m_pMainWindow;
+    int m_iProgressDelay;
+    IKernelRunner *m_pRunner = nullptr;
+};

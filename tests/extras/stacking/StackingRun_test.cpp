@@ -1,0 +1,290 @@
+// The stacking run over small generated frames on disk: which frames are
+// added and aligned, the sum's average, the memory estimate, the proposed
+// name and the save loop. The alignment tasks and the device re-exposures
+// are recorded instead of run; the frames are loaded by the real load tasks.
+#include "extras/stacking/StackingRun.h"
+
+#include "engine/pipeline/IKernelRunner.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
+#include "gui/toolkit/MainWindowServices.h"
+#include "mainwindow/DialogSettings.h"
+#include "model/AlignmentThread.h"
+
+#include "tests/support/EngineFixture.h"
+#include "tests/support/GuiApplication.h"
+#include "tests/support/OptionValues.h"
+#include "tests/support/ScriptedDialogRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+namespace StackingRun_test
+{
+namespace
+{
+using testsupport::CScriptedDialogRunner;
+
+struct SAlignRecord
+{
+    int slot;
+    int width, height;
+    float accuracy, radius;
+    bool hasReference;
+};
+
+struct SRecords
+{
+    std::mutex lock;
+    std::vector<SAlignRecord> aligned;
+};
+
+// Load tasks run as in the program; alignment tasks are only recorded.
+class CRecordingThread : public CAlignmentThread
+{
+public:
+    explicit CRecordingThread(SRecords &records) : m_Records(records) {}
+
+protected:
+    void RunTask() override
+    {
+        if (m_iTask != kTaskAlignCombined)
+            return CAlignmentThread::RunTask();
+        const std::lock_guard<std::mutex> guard(m_Records.lock);
+        m_Records.aligned.push_back({m_iSlot, m_iWidth, m_iHeight, m_fParam1, m_fParam2, m_pReferenceMap != nullptr});
+    }
+
+private:
+    SRecords &m_Records;
+};
+
+class CRecordingPool : public CAlignmentThreadPool
+{
+public:
+    explicit CRecordingPool(SRecords &records) : m_Records(records) {}
+
+protected:
+    CAlignmentThread *NewThread() override { return new CRecordingThread(m_Records); }
+
+private:
+    SRecords &m_Records;
+};
+
+class CNoDeviceRunner : public IKernelRunner
+{
+public:
+    int RunKernel(const char *, int, int, uint16_t *, uint16_t *, int, int, MP_Params *, int, float, float, bool,
+                  bool) override
+    {
+        ++m_iRuns;
+        return 0;
+    }
+    int m_iRuns = 0;
+};
+
+class CTestRun : public CStackingRun
+{
+public:
+    explicit CTestRun(SRecords &records) : CStackingRun(nullptr, 0), m_Records(records)
+    {
+        SetKernelRunner(&m_Runner);
+        m_fnMemoryStatus = [](float *total, float *available) {
+            *total = 8192.0f;
+            *available = 4096.0f;
+        };
+        m_fnDiskSpace = [](const char *, double *total, double *free) { *total = *free = 0.0; };
+        m_bKeepResult = true;
+    }
+    CNoDeviceRunner m_Runner;
+
+protected:
+    std::unique_ptr<CAlignmentThreadPool> NewPool() override { return std::make_unique<CRecordingPool>(m_Records); }
+
+private:
+    SRecords &m_Records;
+};
+
+class StackingRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::EnsureGuiApplication();
+        testsupport::EnsureEngineStarted();
+        QDir().mkpath(MainWindowServices::Get().settingsFolder());
+        MP_UI_GetLuminanceWeights(&m_fWeights[0], &m_fWeights[1], &m_fWeights[2]);
+        m_iDebugLevel = MP_UI_GetDebugLevel();
+    }
+    void TearDown() override { MP_UI_SetDebugLevel(m_iDebugLevel); }
+
+    // A frame of flat grey `level` (0..255), or a left-to-right ramp.
+    QString WriteFrame(const QString &name, int width, int height, int level, bool ramp = false)
+    {
+        QImage image(width, height, QImage::Format_RGB888);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+            {
+                const int grey = ramp ? x * 255 / std::max(1, width - 1) : level;
+                image.setPixel(x, y, qRgb(grey, grey, grey));
+            }
+        const QString path = m_Frames.path() + "/" + name;
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+
+    testsupport::CQuietOptions m_Options;
+    CScriptedDialogRunner m_Dialogs;
+    QTemporaryDir m_Frames;
+    SRecords m_Records;
+    float m_fWeights[3] = {};
+    int m_iDebugLevel = 0;
+};
+} // namespace
+
+TEST(StackingRunParts, ProposedNameKeepsTheFirstFramesBaseAndAddsTheKindsMaster)
+{
+    EXPECT_EQ(ProposedStackName("C:\\shots\\IMG_0001.CR2", 20, 4), "IMG_0001_plus_19_Masterlight");
+    EXPECT_EQ(ProposedStackName("/home/a.b/IMG_0001.jpg", 20, 5), "IMG_0001_plus_19") << "kind 5 has no suffix";
+    EXPECT_EQ(ProposedStackName("/x/bias.tif", 3, 1), "bias_plus_2_Masterbias");
+}
+
+TEST(StackingRunParts, MemoryEstimateReducesTheThreadsToWhatFits)
+{
+    const SStackMemoryEstimate estimate = EstimateStackMemory(6000, 4000, 8, 20, 1024.0f, 16384.0f, 2048.0, 1024.0);
+    EXPECT_EQ(estimate.threads, 3);
+    EXPECT_TRUE(estimate.lines.contains("Needed RAM:  2304.00 MB ")) << estimate.lines.join('\n').toStdString();
+    EXPECT_TRUE(estimate.lines.contains("Enough RAM for 3 images "));
+    EXPECT_TRUE(estimate.lines.contains("Reduced to 3 threads "));
+    EXPECT_TRUE(estimate.lines.contains("Total HD:      2.00 GB "));
+    // Without the drive's figures the two disk lines are left out.
+    EXPECT_EQ(EstimateStackMemory(60, 40, 2, 5, 4096.0f, 8192.0f, 0.0, 0.0).lines.filter("HD:").size(), 1);
+}
+
+TEST(StackingRunParts, AverageDividesTheSumsAndOnlyTableIndexesPreselectAFilter)
+{
+    const uint32_t sums[3] = {7, 7, 7}; // frames of 1, 2 and 4
+    uint16_t rgb16[3];
+    float rgb32[3];
+    AverageStack(sums, 3, 3, rgb16, rgb32);
+    EXPECT_EQ(rgb16[0], 2);
+    EXPECT_FLOAT_EQ(rgb32[0], 7.0f / 65535.0f / 3.0f);
+    EXPECT_EQ(StackFormatFilter(5), "TIFF 32-Bit (*.tif32 *.tif)");
+    EXPECT_TRUE(StackFormatFilter(10).isEmpty());
+}
+
+TEST_F(StackingRun, TwentyLightFramesAlignNineteenWithCyclingSlots)
+{
+    QStringList frames;
+    for (int i = 1; i <= 20; ++i)
+        frames << WriteFrame(QString::asprintf("IMG_%04d.png", i), 40, 30, 0, true);
+    CTestRun run(m_Records);
+    m_Dialogs.Then(CScriptedDialogRunner::ChooseFile(QString())).Then(CScriptedDialogRunner::Close());
+    EXPECT_EQ(run.Run(frames, 4, SRAWLoadSettings()), QString()) << "nothing saved";
+    EXPECT_EQ(run.m_iFramesAdded, 20);
+    ASSERT_EQ(m_Records.aligned.size(), 19u);
+    const int threads = run.m_iThreads;
+    ASSERT_GE(threads, 1);
+    std::vector<int> seen;
+    for (const SAlignRecord &record : m_Records.aligned)
+    {
+        EXPECT_EQ(record.width, 40);
+        EXPECT_TRUE(record.hasReference);
+        // Accuracy and radius at the middle stay as they are.
+        EXPECT_FLOAT_EQ(record.radius, 0.5f);
+        seen.push_back(record.slot);
+    }
+    std::sort(seen.begin(), seen.end());
+    for (size_t i = 0; i < seen.size(); ++i)
+        EXPECT_LT(seen[i], threads);
+    EXPECT_EQ(seen.front(), 0);
+    // The run puts the engine's settings back.
+    float weights[3];
+    MP_UI_GetLuminanceWeights(&weights[0], &weights[1], &weights[2]);
+    EXPECT_FLOAT_EQ(weights[0], m_fWeights[0]);
+    EXPECT_EQ(MP_UI_GetDebugLevel(), m_iDebugLevel);
+}
+
+TEST_F(StackingRun, AFrameOfAnotherSizeIsLeftOutAndTheAverageIsOverTheRest)
+{
+    const QStringList frames = {WriteFrame("a1.png", 16, 16, 1), WriteFrame("a2.png", 16, 16, 2),
+                                WriteFrame("a3.png", 20, 16, 200), WriteFrame("a4.png", 16, 16, 4)};
+    CTestRun run(m_Records);
+    m_Dialogs.Then(CScriptedDialogRunner::ChooseFile(QString())).Then(CScriptedDialogRunner::Close());
+    run.Run(frames, 1, SRAWLoadSettings());
+    EXPECT_EQ(run.m_iFramesAdded, 3);
+    EXPECT_TRUE(m_Records.aligned.empty()) << "bias frames are not aligned";
+    ASSERT_TRUE(run.m_pResult16);
+    // 8-bit levels 1, 2 and 4 become 256, 512 and 1024: the mean 597 truncated.
+    EXPECT_EQ(run.m_pResult16[0], (256 + 512 + 1024) / 3);
+    EXPECT_FLOAT_EQ(run.m_pResult32[0], float(256 + 512 + 1024) / 65535.0f / 3.0f);
+}
+
+TEST_F(StackingRun, ASavedTif32IsReportedAsTifAndYesAfterACancelOpensTheDialogAgain)
+{
+    const QStringList frames = {WriteFrame("s1.png", 16, 16, 10), WriteFrame("s2.png", 16, 16, 30)};
+    const QString target = m_Frames.path() + "/result.tif32";
+    CTestRun run(m_Records);
+    m_Dialogs.Then(CScriptedDialogRunner::ChooseFile(QString()))
+        .Then(CScriptedDialogRunner::PressButton("Ja"))
+        .Then(CScriptedDialogRunner::ChooseFile(target))
+        .Then(CScriptedDialogRunner::PressButton("Nein"));
+    const QString saved = run.Run(frames, 2, SRAWLoadSettings());
+    EXPECT_EQ(saved, m_Frames.path() + "/result.tif");
+    EXPECT_TRUE(QFile::exists(saved)) << "the writer puts the 32-bit TIFF under .tif";
+    ASSERT_EQ(m_Dialogs.m_Runs.size(), 4u);
+    EXPECT_EQ(LoadLastSavedFormat(kLastSavedStackFormatKey, 99), 5u);
+    EXPECT_EQ(StackFormatFilter(int(LoadLastSavedFormat(kLastSavedStackFormatKey, 99))),
+              "TIFF 32-Bit (*.tif32 *.tif)");
+}
+
+TEST_F(StackingRun, WithoutMemoryForTheSumNothingIsAddedOrSavedAndTheEngineIsRestored)
+{
+    const QStringList frames = {WriteFrame("m1.png", 16, 16, 10), WriteFrame("m2.png", 16, 16, 30)};
+    CTestRun run(m_Records);
+    run.m_bFailSumAllocation = true;
+    EXPECT_EQ(run.Run(frames, 4, SRAWLoadSettings()), QString());
+    EXPECT_EQ(run.m_iFramesAdded, 0);
+    EXPECT_TRUE(m_Dialogs.m_Runs.empty()) << "no save dialog";
+    EXPECT_EQ(MP_UI_GetDebugLevel(), m_iDebugLevel);
+}
+} // namespace StackingRun_test
+
+namespace StackingRun_test
+{
+// A frame that matches the first only when turned is turned both ways
+// before its alignment; an unturned copy is left as it is.
+TEST_F(StackingRun, AFrameThatFitsTurnedIsFlippedBothWays)
+{
+    // Bright on the left, dark on the right: turned, the halves swap.
+    QImage first(64, 48, QImage::Format_RGB888);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            first.setPixel(x, y, x < 32 ? qRgb(230, 230, 230) : qRgb(20, 20, 20));
+    const QString a = m_Frames.path() + "/f1.png", b = m_Frames.path() + "/f2.png", c = m_Frames.path() + "/f3.png";
+    ASSERT_TRUE(first.save(a));
+    ASSERT_TRUE(first.mirrored(true, true).save(b));
+    ASSERT_TRUE(first.save(c));
+    CTestRun run(m_Records);
+    m_Dialogs.Then(CScriptedDialogRunner::ChooseFile(QString())).Then(CScriptedDialogRunner::Close());
+    ::testing::internal::CaptureStdout();
+    run.Run({a, b, c}, 4, SRAWLoadSettings());
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("f2.png: 180 Congruence: "), std::string::npos);
+    const size_t second = out.find("f2.png: 180 Congruence: ");
+    const size_t third = out.find("f3.png: 180 Congruence: ");
+    ASSERT_NE(second, std::string::npos);
+    ASSERT_NE(third, std::string::npos);
+    EXPECT_NE(out.substr(second, out.find('\n', second) - second).find(" - flipped"), std::string::npos);
+    EXPECT_NE(out.substr(third, out.find('\n', third) - third).find(" - not flipped"), std::string::npos);
+    EXPECT_EQ(m_Records.aligned.size(), 2u);
+}
+} // namespace StackingRun_test
