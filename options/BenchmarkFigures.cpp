@@ -12,19 +12,19 @@
 namespace
 {
 // sin and cos of c t in single precision, of the product taken in double.
-float SinOf(float c, double t) { return std::sin(float(double(c) * t)); }
-float CosOf(float c, double t) { return std::cos(float(double(c) * t)); }
+float BenchSinOf(float c, double t) { return std::sin(float(double(c) * t)); }
+float BenchCosOf(float c, double t) { return std::cos(float(double(c) * t)); }
 
-void SetLayerEffect(MP_Params &params, int slot)
+void BenchSetLayerEffect(MP_Params &params, int slot)
 {
     params.p[slot][0] = 0.0f;
     params.p[slot][1] = 100.0f;
 }
 
-void ClearGeometry(MP_Params &params, int slot) { std::fill(std::begin(params.p[slot]), std::end(params.p[slot]), 0.0f); }
+void BenchClearGeometry(MP_Params &params, int slot) { std::fill(std::begin(params.p[slot]), std::end(params.p[slot]), 0.0f); }
 
 // A curve of six points at x = 0, 0.2, ... 1 with the given heights.
-void SetCurve(MP_Params &params, int slot, const float (&y)[6])
+void BenchSetCurve(MP_Params &params, int slot, const float (&y)[6])
 {
     for (int i = 0; i < 6; ++i)
     {
@@ -33,92 +33,92 @@ void SetCurve(MP_Params &params, int slot, const float (&y)[6])
     }
 }
 
-constexpr float kFlatCurve[6] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+constexpr float kBenchFlatCurve[6] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
 
-void FillPlastics(double t, MP_Params &p)
+void BenchFillPlastics(double t, MP_Params &p)
 {
     p.p[0][0] = 0.6f;
-    p.p[1][0] = 0.85f + 0.15f * SinOf(0.0017f, t);
-    p.p[2][0] = 0.5f + 0.5f * SinOf(0.0009f, t);
-    p.p[2][1] = 0.5f + 0.5f * CosOf(0.0009f, t);
-    SetLayerEffect(p, 3);
-    ClearGeometry(p, 4);
+    p.p[1][0] = 0.85f + 0.15f * BenchSinOf(0.0017f, t);
+    p.p[2][0] = 0.5f + 0.5f * BenchSinOf(0.0009f, t);
+    p.p[2][1] = 0.5f + 0.5f * BenchCosOf(0.0009f, t);
+    BenchSetLayerEffect(p, 3);
+    BenchClearGeometry(p, 4);
 }
 
 // Angle, twist and zoom about the tile's centre.
-void SetRotation(MP_Params &p, float angle, float twist, float zoom)
+void BenchSetRotation(MP_Params &p, float angle, float twist, float zoom)
 {
     p.p[0][0] = angle;
     p.p[1][0] = twist;
     p.p[2][0] = zoom;
     p.p[3][0] = 0.5f;
     p.p[3][1] = 0.5f;
-    SetLayerEffect(p, 4);
-    ClearGeometry(p, 5);
+    BenchSetLayerEffect(p, 4);
+    BenchClearGeometry(p, 5);
 }
 
-void FillRotate(double t, MP_Params &p)
+void BenchFillRotate(double t, MP_Params &p)
 {
-    SetRotation(p, 0.5f + 0.05f * SinOf(0.0017f, t), 0.5f + 0.15f * SinOf(0.0025f, t),
-                0.2f + 0.1f * SinOf(0.0011f, t));
+    BenchSetRotation(p, 0.5f + 0.05f * BenchSinOf(0.0017f, t), 0.5f + 0.15f * BenchSinOf(0.0025f, t),
+                0.2f + 0.1f * BenchSinOf(0.0011f, t));
 }
 
-void FillLocalContrast(double t, MP_Params &p)
+void BenchFillLocalContrast(double t, MP_Params &p)
 {
     p.p[0][0] = 0.1f;
-    p.p[1][0] = 0.63f + 0.37f * SinOf(0.0037f, t);
-    SetCurve(p, 2, kFlatCurve);
-    SetLayerEffect(p, 3);
-    ClearGeometry(p, 4);
+    p.p[1][0] = 0.63f + 0.37f * BenchSinOf(0.0037f, t);
+    BenchSetCurve(p, 2, kBenchFlatCurve);
+    BenchSetLayerEffect(p, 3);
+    BenchClearGeometry(p, 4);
 }
 
-void FillHueShift(double t, MP_Params &p)
+void BenchFillHueShift(double t, MP_Params &p)
 {
     constexpr float kRates[6] = {0.0011f, 0.0012f, 0.0013f, 0.0014f, 0.0015f, 0.0016f};
     for (int k = 0; k < 6; ++k)
-        p.p[k][0] = 0.5f + 0.35f * SinOf(kRates[k], t);
-    SetLayerEffect(p, 6);
-    ClearGeometry(p, 7);
+        p.p[k][0] = 0.5f + 0.35f * BenchSinOf(kRates[k], t);
+    BenchSetLayerEffect(p, 6);
+    BenchClearGeometry(p, 7);
 }
 
-void FillPencilPaint(double t, MP_Params &p)
+void BenchFillPencilPaint(double t, MP_Params &p)
 {
     constexpr float kRates[6] = {0.0011f, 0.0013f, 0.0015f, 0.0017f, 0.0019f, 0.0021f};
     p.p[0][0] = 0.75f;
-    p.p[1][0] = 0.5f + 0.25f * SinOf(0.0027f, t);
+    p.p[1][0] = 0.5f + 0.25f * BenchSinOf(0.0027f, t);
     float heights[6];
     for (int i = 0; i < 6; ++i)
-        heights[i] = 0.5f + 0.5f * SinOf(kRates[i], t);
-    SetCurve(p, 2, heights);
-    SetLayerEffect(p, 3);
-    ClearGeometry(p, 4);
+        heights[i] = 0.5f + 0.5f * BenchSinOf(kRates[i], t);
+    BenchSetCurve(p, 2, heights);
+    BenchSetLayerEffect(p, 3);
+    BenchClearGeometry(p, 4);
 }
 
 // The final stage's rotation: slower and wider than phase 2's.
-void FillFinalRotate(double t, MP_Params &p)
+void BenchFillFinalRotate(double t, MP_Params &p)
 {
-    SetRotation(p, 0.5f, 0.5f + 0.05f * SinOf(0.00031f, t), 0.3f + 0.1f * SinOf(0.00043f, t));
+    BenchSetRotation(p, 0.5f, 0.5f + 0.05f * BenchSinOf(0.00031f, t), 0.3f + 0.1f * BenchSinOf(0.00043f, t));
 }
 
-void FillWarp(double t, MP_Params &p)
+void BenchFillWarp(double t, MP_Params &p)
 {
     p.p[0][0] = 0.4f;
     p.p[1][0] = 0.9f;
-    p.p[2][0] = 0.5f + 0.35f * SinOf(0.00051f, t);
-    p.p[2][1] = 0.5f + 0.35f * CosOf(0.00063f, t);
-    SetCurve(p, 3, kFlatCurve);
-    SetLayerEffect(p, 4);
-    ClearGeometry(p, 5);
+    p.p[2][0] = 0.5f + 0.35f * BenchSinOf(0.00051f, t);
+    p.p[2][1] = 0.5f + 0.35f * BenchCosOf(0.00063f, t);
+    BenchSetCurve(p, 3, kBenchFlatCurve);
+    BenchSetLayerEffect(p, 4);
+    BenchClearGeometry(p, 5);
 }
 
-struct SPhaseRow
+struct SBenchPhaseRow
 {
     float target;
     const char *kernel;
     const char *label;
 };
 
-const SPhaseRow kPhases[kBenchmarkPhases] = {
+const SBenchPhaseRow kBenchPhases[kBenchmarkPhases] = {
     {0.0f, "MP_calcPixelPlastics", QT_TRANSLATE_NOOP("Benchmark", "Strukturbeleuchtung")},
     {768.0f, "MP_calcPixelRotate", QT_TRANSLATE_NOOP("Benchmark", "Geometrie")},
     {1536.0f, "MP_calcPixelLocalContrast", QT_TRANSLATE_NOOP("Benchmark", "Details extrahieren")},
@@ -127,12 +127,12 @@ const SPhaseRow kPhases[kBenchmarkPhases] = {
 };
 
 // Lower bounds of the 17 rating rows; a score on a bound takes that row.
-struct SRatingRow
+struct SBenchRatingRow
 {
     float from;
     SStarRating rating;
 };
-const SRatingRow kRatings[] = {
+const SBenchRatingRow kBenchRatings[] = {
     {16000.0f, {" (5/5)", 5, 0, 0}},     {14300.0f, {" (4.75/5)", 4, 3, 0}}, {12700.0f, {" (4.5/5)", 4, 2, 0}},
     {11200.0f, {" (4.25/5)", 4, 1, 0}}, {9800.0f, {" (4/5)", 4, 0, 1}},     {8500.0f, {" (3.75/5)", 3, 3, 1}},
     {7300.0f, {" (3.5/5)", 3, 2, 1}},   {6200.0f, {" (3.25/5)", 3, 1, 1}},  {5200.0f, {" (3/5)", 3, 0, 2}},
@@ -140,7 +140,7 @@ const SRatingRow kRatings[] = {
     {2200.0f, {" (2/5)", 2, 0, 3}},     {1700.0f, {" (1.75/5)", 1, 3, 3}},  {1300.0f, {" (1.5/5)", 1, 2, 3}},
     {1000.0f, {" (1.25/5)", 1, 1, 3}},
 };
-constexpr SStarRating kLowestRating = {" (1/5)", 1, 0, 4};
+constexpr SStarRating kBenchLowestRating = {" (1/5)", 1, 0, 4};
 } // namespace
 
 const char *const kBenchmarkFinalKernels[2] = {"MP_calcPixelRotate", "MP_calcPixelWarp"};
@@ -160,22 +160,22 @@ int BenchmarkPhase(double t)
 
 float BenchmarkPhaseTarget(int phase)
 {
-    return phase >= 1 && phase <= kBenchmarkPhases ? kPhases[phase - 1].target : 0.0f;
+    return phase >= 1 && phase <= kBenchmarkPhases ? kBenchPhases[phase - 1].target : 0.0f;
 }
 
 const char *BenchmarkPhaseLabel(int phase)
 {
-    return phase >= 1 && phase <= kBenchmarkPhases ? kPhases[phase - 1].label : "";
+    return phase >= 1 && phase <= kBenchmarkPhases ? kBenchPhases[phase - 1].label : "";
 }
 
 const char *BenchmarkPhaseKernel(int phase)
 {
-    return phase >= 1 && phase <= kBenchmarkPhases ? kPhases[phase - 1].kernel : nullptr;
+    return phase >= 1 && phase <= kBenchmarkPhases ? kBenchPhases[phase - 1].kernel : nullptr;
 }
 
 float BenchmarkFinalColumn(double t)
 {
-    return kBenchmarkLastColumn * (0.5f + 0.5f * CosOf(0.000057f, t - kBenchmarkFinalStartMs));
+    return kBenchmarkLastColumn * (0.5f + 0.5f * BenchCosOf(0.000057f, t - kBenchmarkFinalStartMs));
 }
 
 void FillStageParams(const char *kernel, double t, MP_Params &params)
@@ -184,17 +184,17 @@ void FillStageParams(const char *kernel, double t, MP_Params &params)
         return;
     const bool final = t > kBenchmarkFinalStartMs;
     if (std::strcmp(kernel, "MP_calcPixelPlastics") == 0)
-        FillPlastics(t, params);
+        BenchFillPlastics(t, params);
     else if (std::strcmp(kernel, "MP_calcPixelRotate") == 0)
-        final ? FillFinalRotate(t, params) : FillRotate(t, params);
+        final ? BenchFillFinalRotate(t, params) : BenchFillRotate(t, params);
     else if (std::strcmp(kernel, "MP_calcPixelLocalContrast") == 0)
-        FillLocalContrast(t, params);
+        BenchFillLocalContrast(t, params);
     else if (std::strcmp(kernel, "MP_calcPixelHueShift") == 0)
-        FillHueShift(t, params);
+        BenchFillHueShift(t, params);
     else if (std::strcmp(kernel, "MP_calcPixelPencilPaint") == 0)
-        FillPencilPaint(t, params);
+        BenchFillPencilPaint(t, params);
     else if (std::strcmp(kernel, "MP_calcPixelWarp") == 0)
-        FillWarp(t, params);
+        BenchFillWarp(t, params);
 }
 
 float BenchmarkFigure(float frames, float timeSumMs)
@@ -216,10 +216,10 @@ float BenchmarkScore(const std::array<float, kBenchmarkPhases> &figures)
 
 SStarRating StarRating(float score)
 {
-    for (const SRatingRow &row : kRatings)
+    for (const SBenchRatingRow &row : kBenchRatings)
         if (score >= row.from)
             return row.rating;
-    return kLowestRating;
+    return kBenchLowestRating;
 }
 
 QString StarRowHtml(const SStarRating &rating)

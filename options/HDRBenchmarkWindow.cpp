@@ -29,19 +29,19 @@
 
 namespace
 {
-constexpr int kTile = kBenchmarkTileSide;
+constexpr int kBenchTile = kBenchmarkTileSide;
 
 bool IsLargeBenchmarkScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 
 // The combo box and the page are 450 wide, 40 more from 2560 and again on
 // a large screen.
-int ColumnWidth()
+int BenchmarkColumnWidth()
 {
     const int screen = MP_UI_GetScreenWidth();
     return 450 + (screen >= 2560 ? 40 : 0) + (screen >= 3840 ? 40 : 0);
 }
 
-QString Tr(const char *context, const char *text) { return QCoreApplication::translate(context, text); }
+QString BenchmarkTr(const char *context, const char *text) { return QCoreApplication::translate(context, text); }
 
 // The four forced engine settings of a frame and the user's values they
 // replace; the destructor puts the user's values back in the order the
@@ -122,7 +122,7 @@ HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget *parent) : HDRInfoDialog(parent)
     m_pMainLayout->addLayout(column);
     m_pMainLayout->setAlignment(column, Qt::AlignTop | Qt::AlignHCenter);
     const bool large = IsLargeBenchmarkScreen();
-    const int columnWidth = ColumnWidth();
+    const int columnWidth = BenchmarkColumnWidth();
     // 4. The index is set before the connection, so building the window
     // builds no page.
     auto *top = new QHBoxLayout;
@@ -141,9 +141,9 @@ HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget *parent) : HDRInfoDialog(parent)
     column->addLayout(middle);
     m_pSpeedometer = new benchmarkQLabel(this);
     m_pSpeedometer->setScaledContents(true);
-    m_pSpeedometer->setFixedSize(kTile, kTile);
+    m_pSpeedometer->setFixedSize(kBenchTile, kBenchTile);
     middle->addWidget(m_pSpeedometer);
-    m_pResultBrowser = NewReadOnlyPageView(this, QSize(columnWidth, kTile));
+    m_pResultBrowser = NewReadOnlyPageView(this, QSize(columnWidth, kBenchTile));
     middle->addWidget(m_pResultBrowser);
     // 6.
     auto *bottom = new QHBoxLayout;
@@ -155,8 +155,8 @@ HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget *parent) : HDRInfoDialog(parent)
     connect(m_pExitButton, SIGNAL(clicked()), this, SLOT(exitClicked()));
     bottom->addWidget(m_pExitButton, 0, Qt::AlignRight | Qt::AlignBottom);
     // 7. Without a tile no operator runs; the page and the counting go on.
-    m_pTileRGB16 = static_cast<uint16_t *>(std::malloc(size_t(kTile) * kTile * 3 * sizeof(uint16_t)));
-    m_pTileARGB32 = static_cast<uint32_t *>(std::malloc(size_t(kTile) * kTile * sizeof(uint32_t)));
+    m_pTileRGB16 = static_cast<uint16_t *>(std::malloc(size_t(kBenchTile) * kBenchTile * 3 * sizeof(uint16_t)));
+    m_pTileARGB32 = static_cast<uint32_t *>(std::malloc(size_t(kBenchTile) * kBenchTile * sizeof(uint32_t)));
     m_strResultHtml = QString();
 }
 
@@ -175,7 +175,7 @@ void HDRBenchmarkWindow::showEvent(QShowEvent *event)
     {
         const QImage panorama(QStringLiteral(":/images/Benchmark1.png"));
         if (!panorama.isNull())
-            m_imgSource = panorama.scaledToHeight(kTile, Qt::SmoothTransformation);
+            m_imgSource = panorama.scaledToHeight(kBenchTile, Qt::SmoothTransformation);
     }
     // 2.
     m_dStartTicks = ITickSource::Get().Ticks();
@@ -201,21 +201,21 @@ void HDRBenchmarkWindow::FillTile()
     const int x0 = int(m_fScrollPos);
     // A panorama that failed to load (or is too narrow for the column)
     // leaves the tile black rather than reading outside the picture.
-    const bool covered = !m_imgSource.isNull() && x0 >= 0 && x0 + kTile <= m_imgSource.width() &&
-                         m_imgSource.height() >= kTile;
+    const bool covered = !m_imgSource.isNull() && x0 >= 0 && x0 + kBenchTile <= m_imgSource.width() &&
+                         m_imgSource.height() >= kBenchTile;
     if (!covered)
     {
-        std::memset(m_pTileRGB16, 0, size_t(kTile) * kTile * 3 * sizeof(uint16_t));
+        std::memset(m_pTileRGB16, 0, size_t(kBenchTile) * kBenchTile * 3 * sizeof(uint16_t));
         return;
     }
     const QImage source = m_imgSource.format() == QImage::Format_RGB32 || m_imgSource.format() == QImage::Format_ARGB32
                               ? m_imgSource
                               : m_imgSource.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < kTile; ++y)
+    for (int y = 0; y < kBenchTile; ++y)
     {
         const auto *row = reinterpret_cast<const QRgb *>(source.constScanLine(y)) + x0;
-        uint16_t *out = m_pTileRGB16 + size_t(y) * kTile * 3;
-        for (int x = 0; x < kTile; ++x)
+        uint16_t *out = m_pTileRGB16 + size_t(y) * kBenchTile * 3;
+        for (int x = 0; x < kBenchTile; ++x)
         {
             out[3 * x] = uint16_t(qRed(row[x]) << 8);
             out[3 * x + 1] = uint16_t(qGreen(row[x]) << 8);
@@ -260,7 +260,7 @@ float HDRBenchmarkWindow::RunStage(double t)
         if (!kernel)
             continue;
         FillStageParams(kernel, t, *params);
-        runner.RunKernel(kernel, kTile, kTile, m_pTileRGB16, m_pTileRGB16, 6, 6, params, -1, 0.0f, 0.0f, true,
+        runner.RunKernel(kernel, kBenchTile, kBenchTile, m_pTileRGB16, m_pTileRGB16, 6, 6, params, -1, 0.0f, 0.0f, true,
                          true);
     }
     // 4.5. Only the operator runs are timed.
@@ -269,8 +269,8 @@ float HDRBenchmarkWindow::RunStage(double t)
 
 void HDRBenchmarkWindow::ShowTile()
 {
-    MP_MT_RGB16toARGB32(kTile, kTile, m_pTileRGB16, m_pTileARGB32);
-    const QImage display(reinterpret_cast<const uchar *>(m_pTileARGB32), kTile, kTile, kTile * 4,
+    MP_MT_RGB16toARGB32(kBenchTile, kBenchTile, m_pTileRGB16, m_pTileARGB32);
+    const QImage display(reinterpret_cast<const uchar *>(m_pTileARGB32), kBenchTile, kBenchTile, kBenchTile * 4,
                          QImage::Format_RGB32);
     const SThreadSafePixmap pixmap(&display);
     m_pSpeedometer->setPixmap(pixmap.Pixmap());
@@ -318,11 +318,11 @@ void HDRBenchmarkWindow::BuildResultHtml()
     // 1., 2.
     QString html = QStringLiteral("<center>");
     const QString title = QStringLiteral("%1 %2 - %3%4")
-                              .arg(Tr("Program", "VERSION_NAME_NEUTRAL VORNEL"), Tr("Program", "VORNEL VERSION_PRO"),
+                              .arg(BenchmarkTr("Program", "VERSION_NAME_NEUTRAL VORNEL"), BenchmarkTr("Program", "VORNEL VERSION_PRO"),
                                    QStringLiteral("V7.21.03822"), QString());
     html += font(size + 3) + QStringLiteral("<u>") + title + QStringLiteral("</u><br/><br/></font>");
     // 3.
-    html += font(size + 5) + Tr("Benchmark", "Benchmark") + QStringLiteral("<br/></font>");
+    html += font(size + 5) + BenchmarkTr("Benchmark", "Benchmark") + QStringLiteral("<br/></font>");
     // 4.
     MainWindowServices &services = MainWindowServices::Get();
     const QString openCL = services.openCLVersion();
@@ -340,12 +340,12 @@ void HDRBenchmarkWindow::BuildResultHtml()
         figures[phase - 1] = BenchmarkFigure(stats[0], stats[1]);
         if (!(stats[0] > 0.0f))
             continue;
-        html += font(size + 3) + QStringLiteral("<b>") + Tr("Benchmark", BenchmarkPhaseLabel(phase)) +
+        html += font(size + 3) + QStringLiteral("<b>") + BenchmarkTr("Benchmark", BenchmarkPhaseLabel(phase)) +
                 QStringLiteral("</b><br/>");
         const bool running = t >= kBenchmarkPhaseMs * (phase - 1) && t < kBenchmarkPhaseMs * phase;
         if (running)
             html += QStringLiteral("<font color=\"#4f0f0f\">");
-        html += QString::asprintf("%6.2f ", double(figures[phase - 1])) + Tr("Statistic", "Megapixel/Sekunde") +
+        html += QString::asprintf("%6.2f ", double(figures[phase - 1])) + BenchmarkTr("Statistic", "Megapixel/Sekunde") +
                 QStringLiteral("<br/>");
         if (running)
             html += QStringLiteral("</font>");
@@ -355,10 +355,10 @@ void HDRBenchmarkWindow::BuildResultHtml()
     if (t > kBenchmarkFinalStartMs)
     {
         const float score = BenchmarkScore(figures);
-        html += QStringLiteral("<br/>") + font(size + 4) + QStringLiteral("<b>") + Tr("Benchmark", "Ihr Ergebnis") +
+        html += QStringLiteral("<br/>") + font(size + 4) + QStringLiteral("<b>") + BenchmarkTr("Benchmark", "Ihr Ergebnis") +
                 QStringLiteral("</b><br/>");
         html += QString::asprintf("%6.0f ", double(score)) + QStringLiteral(" ") +
-                Tr("Program", "VERSION_NAME_NEUTRAL VORNEL") + QStringLiteral("-") + Tr("Benchmark", "Marks");
+                BenchmarkTr("Program", "VERSION_NAME_NEUTRAL VORNEL") + QStringLiteral("-") + BenchmarkTr("Benchmark", "Marks");
         html += QStringLiteral("<br/>") + StarRowHtml(StarRating(score)) + QStringLiteral("<br/>");
     }
     // 7.

@@ -52,28 +52,28 @@
 namespace
 {
 // The progress steps of the run and of the save.
-constexpr int kStackStep = 1;
+constexpr int kStackRunStep = 1;
 constexpr int kStackSaveStep = 4;
-constexpr const char *kHyphens52 = "----------------------------------------------------";
+constexpr const char *kStackHyphens52 = "----------------------------------------------------";
 
 QString TrStack(const char *text) { return QCoreApplication::translate("CImageStacker", text); }
 
 // The rows of the timing summary, in print order.
-enum ETiming
+enum EStackTiming
 {
-    eLoad, eExif, eConvert, ePrvLum, eLuminance, eBias, eDark, eFlat, eRotation, eErosion, eAlign, eDrizzle,
-    eSigma, eTempFiles, eMemory, eTimingRows
+    eStackTimeLoad, eStackTimeExif, eStackTimeConvert, eStackTimePrvLum, eStackTimeLuminance, eStackTimeBias, eStackTimeDark, eStackTimeFlat, eStackTimeRotation, eStackTimeErosion, eStackTimeAlign, eStackTimeDrizzle,
+    eStackTimeSigma, eStackTimeTempFiles, eStackTimeMemory, eStackTimingRows
 };
-const char *const kTimingLabels[eTimingRows] = {
+const char *const kStackTimingLabels[eStackTimingRows] = {
     "Load Images",        "Exif Rotation",         "Convert to 16-Bit",     "PrvLum Correction",
     "Luminance Correction", "Biasframe Calibration", "Darkframe Calibration", "Flatframe Calibration",
     "180° Rotation",      "CA + Erosion",          "Alignment",             "Drizzling",
     "Sigma-Clipping",     "Temp-File handling",    "Memory handling"};
 
 // A relative slider value below the middle is drawn towards it.
-float SoftenLow(float x) { return x < 0.5f ? 0.6f * x + 0.2f : x; }
+float SoftenLowSlider(float x) { return x < 0.5f ? 0.6f * x + 0.2f : x; }
 
-template <class T> std::unique_ptr<T[]> TryAllocate(size_t count)
+template <class T> std::unique_ptr<T[]> TryAllocateStack(size_t count)
 {
     return std::unique_ptr<T[]>(new (std::nothrow) T[count]);
 }
@@ -103,7 +103,7 @@ private:
     float m_fWeights[3] = {};
 };
 
-struct SBatchSlot
+struct SStackBatchSlot
 {
     FIBITMAP *bitmap = nullptr;
     std::unique_ptr<uint16_t[]> buffer;
@@ -119,7 +119,7 @@ SStackMemoryEstimate EstimateStackMemory(int w0, int h0, int threads, int frames
     SStackMemoryEstimate estimate{threads, {}};
     const float mb = float(w0) * float(h0) * 6.0f / 1000000.0f;
     QStringList &lines = estimate.lines;
-    lines << QLatin1String(kHyphens52);
+    lines << QLatin1String(kStackHyphens52);
     lines << QString::asprintf("Threads: %d ", threads);
     lines << QString::asprintf("ImageSize: %d/%d - %8.2f MB ", w0, h0, double(mb));
     lines << QString::asprintf("Needed RAM: %8.2f MB ", double(mb * float(std::min(threads, frames)) * 2.0f));
@@ -132,13 +132,13 @@ SStackMemoryEstimate EstimateStackMemory(int w0, int h0, int threads, int frames
         estimate.threads = std::max(1, images);
         lines << QString::asprintf("Reduced to %d threads ", estimate.threads);
     }
-    lines << QLatin1String(kHyphens52);
+    lines << QLatin1String(kStackHyphens52);
     if (diskTotalMB > 0.0 && diskFreeMB > 0.0)
     {
         lines << QString::asprintf("Total HD:  %8.2f GB ", diskTotalMB / 1024.0);
         lines << QString::asprintf("Free HD:   %8.2f GB ", diskFreeMB / 1024.0);
     }
-    lines << QLatin1String(kHyphens52);
+    lines << QLatin1String(kStackHyphens52);
     return estimate;
 }
 
@@ -204,10 +204,10 @@ struct CStackingRun::SRunState
     std::unique_ptr<uint16_t[]> scratch;
     bool scratchTried = false;
     int slot = 0;
-    std::vector<SBatchSlot> batch;
+    std::vector<SStackBatchSlot> batch;
     std::unique_ptr<CAlignmentThreadPool> alignPool;
     int batchStart = 0;
-    std::array<double, eTimingRows> timing{};
+    std::array<double, eStackTimingRows> timing{};
     QString progressTitle;
 };
 
@@ -255,8 +255,8 @@ QString CStackingRun::Run(const QStringList &frames, int kind, const SRAWLoadSet
     const int quality = std::clamp(settings.alignmentQuality, 0, 4);
     const CStackEngineGuard guard(m_fnSetLuminanceWeights, quality);
     m_fnSetLuminanceWeights(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
-    state.accuracy = SoftenLow(settings.m_pAlignmentAccuracySlider);
-    state.searchRadius = SoftenLow(settings.m_pAlignmentSearchRadiusSlider);
+    state.accuracy = SoftenLowSlider(settings.m_pAlignmentAccuracySlider);
+    state.searchRadius = SoftenLowSlider(settings.m_pAlignmentSearchRadiusSlider);
     state.artefactType = settings.m_pAlignmentReduceArtifactsComboBox;
     MP_UI_SetAlignQuality(quality);
     MP_UI_CalcZoomTable(state.artefactType);
@@ -305,8 +305,8 @@ QString CStackingRun::Run(const QStringList &frames, int kind, const SRAWLoadSet
     if (state.sum)
     {
         const size_t samples = size_t(m_iWidth) * m_iHeight * 3;
-        m_pResult16 = TryAllocate<uint16_t>(samples);
-        m_pResult32 = TryAllocate<float>(samples);
+        m_pResult16 = TryAllocateStack<uint16_t>(samples);
+        m_pResult32 = TryAllocateStack<float>(samples);
         if (m_pResult16 && m_pResult32)
         {
             AverageStack(state.sum.get(), samples, m_iFramesAdded, m_pResult16.get(), m_pResult32.get());
@@ -316,8 +316,8 @@ QString CStackingRun::Run(const QStringList &frames, int kind, const SRAWLoadSet
 
     // 7. Timing summary.
     std::printf("-------------------------------------\n");
-    for (int row = 0; row < eTimingRows; ++row)
-        std::printf("%10.3f sec - %s\n", state.timing[row] / 1000.0, kTimingLabels[row]);
+    for (int row = 0; row < eStackTimingRows; ++row)
+        std::printf("%10.3f sec - %s\n", state.timing[row] / 1000.0, kStackTimingLabels[row]);
     std::printf("-------------------------------------\n");
     std::printf("%10.3f sec - %s\n", MP_TimerElapsedMs(totalStart) / 1000.0, "Full Stacking Time");
     std::fflush(stdout);
@@ -344,12 +344,12 @@ void CStackingRun::RunBatches(SRunState &state)
     const int n = state.n;
     state.progressTitle = QCoreApplication::translate("ProgressWindowTitle", "Bildsequenz Stapeln");
     HDRProgressThread scope(1, m_iProgressDelay);
-    ProgressRegisterStep(kStackStep, false);
-    ProgressUpdate(kStackStep, 0.0f);
+    ProgressRegisterStep(kStackRunStep, false);
+    ProgressUpdate(kStackRunStep, 0.0f);
     for (int i = 0; i < n; ++i)
     {
         ProgressSetTitle(state.progressTitle + QString::asprintf(" - %d/%d", i, n));
-        ProgressUpdate(kStackStep, float(i) / float(n));
+        ProgressUpdate(kStackRunStep, float(i) / float(n));
         if (i % state.T == 0)
         {
             const int end = std::min(i + state.T, n);
@@ -380,34 +380,34 @@ void CStackingRun::RunBatches(SRunState &state)
                 }
                 pool->Clear();
             }
-            state.timing[eLoad] += MP_TimerElapsedMs(start);
-            ProgressUpdate(kStackStep, float(i) / float(n));
+            state.timing[eStackTimeLoad] += MP_TimerElapsedMs(start);
+            ProgressUpdate(kStackRunStep, float(i) / float(n));
             // 3.
             state.alignPool = NewPool();
             state.alignPool->Init(state.T);
             // 4.
             for (int j = i; j < end; ++j)
             {
-                SBatchSlot &slot = state.batch[size_t(j - i)];
+                SStackBatchSlot &slot = state.batch[size_t(j - i)];
                 if (!slot.bitmap)
                     continue;
                 RunFramePipeline(state, j);
                 start = MP_TimerTicks();
                 FreeImage_Unload(slot.bitmap);
                 slot.bitmap = nullptr;
-                state.timing[eMemory] += MP_TimerElapsedMs(start);
+                state.timing[eStackTimeMemory] += MP_TimerElapsedMs(start);
             }
             // 5.
             start = MP_TimerTicks();
             state.alignPool->RunAll();
-            state.timing[eAlign] += MP_TimerElapsedMs(start);
+            state.timing[eStackTimeAlign] += MP_TimerElapsedMs(start);
             // 6. The colour-aberration and erosion stage does no image work.
             // 7.
             if (state.sum)
             {
                 for (int j = i; j < end; ++j)
                 {
-                    SBatchSlot &slot = state.batch[size_t(j - i)];
+                    SStackBatchSlot &slot = state.batch[size_t(j - i)];
                     if (slot.buffer)
                     {
                         const double add = MP_TimerTicks();
@@ -415,7 +415,7 @@ void CStackingRun::RunBatches(SRunState &state)
                         std::printf("Add to Stack: %d ms\n", int(MP_TimerElapsedMs(add)));
                     }
                     ProgressSetTitle(state.progressTitle + QString::asprintf(" - %d/%d", j + 1, n));
-                    ProgressUpdate(kStackStep, float(j + 1) / float(n));
+                    ProgressUpdate(kStackRunStep, float(j + 1) / float(n));
                 }
             }
             // 8. The folder is kept for the run's intermediate files.
@@ -424,21 +424,21 @@ void CStackingRun::RunBatches(SRunState &state)
             state.batch.clear();
             state.alignPool->Clear();
             state.alignPool.reset();
-            state.timing[eMemory] += MP_TimerElapsedMs(start);
+            state.timing[eStackTimeMemory] += MP_TimerElapsedMs(start);
         }
-        ProgressUpdate(kStackStep, float(i + 1) / float(n));
+        ProgressUpdate(kStackRunStep, float(i + 1) / float(n));
     }
     std::fflush(stdout);
 }
 
 void CStackingRun::RunFramePipeline(SRunState &state, int index)
 {
-    SBatchSlot &slot = state.batch[size_t(index - state.batchStart)];
+    SStackBatchSlot &slot = state.batch[size_t(index - state.batchStart)];
     const QString &path = state.frames[index];
     // 1.
     double start = MP_TimerTicks();
     slot.bitmap = ApplyExifOrientation(slot.bitmap, state.settings);
-    state.timing[eExif] += MP_TimerElapsedMs(start);
+    state.timing[eStackTimeExif] += MP_TimerElapsedMs(start);
     const int width = int(FreeImage_GetWidth(slot.bitmap)), height = int(FreeImage_GetHeight(slot.bitmap));
     // 2. The first frame that loads sets the size.
     if (m_iWidth == 0 && m_iHeight == 0 && width > 0 && height > 0)
@@ -448,22 +448,22 @@ void CStackingRun::RunFramePipeline(SRunState &state, int index)
         m_iHeight = height;
         m_strFirstFrame = path;
         if (!m_bFailSumAllocation)
-            state.sum = TryAllocate<uint32_t>(size_t(width) * height * 3);
+            state.sum = TryAllocateStack<uint32_t>(size_t(width) * height * 3);
         if (state.sum)
             std::fill(state.sum.get(), state.sum.get() + size_t(width) * height * 3, 0u);
         else
-            ProgressMessageText(kStackStep, TrStack("Nicht genug Speicher für das Stacking-Ergebnisbild"), 2);
-        state.timing[eMemory] += MP_TimerElapsedMs(start);
+            ProgressMessageText(kStackRunStep, TrStack("Nicht genug Speicher für das Stacking-Ergebnisbild"), 2);
+        state.timing[eStackTimeMemory] += MP_TimerElapsedMs(start);
     }
     // 3. Frames of another size are left out without a word.
     if (!state.sum || width != m_iWidth || height != m_iHeight)
         return;
     start = MP_TimerTicks();
-    slot.buffer = TryAllocate<uint16_t>(size_t(width) * height * 3);
-    state.timing[eMemory] += MP_TimerElapsedMs(start);
+    slot.buffer = TryAllocateStack<uint16_t>(size_t(width) * height * 3);
+    state.timing[eStackTimeMemory] += MP_TimerElapsedMs(start);
     if (!slot.buffer)
     {
-        ProgressMessageText(kStackStep, TrStack("Nicht genug Speicher für die Bildverrechnung"), 2);
+        ProgressMessageText(kStackRunStep, TrStack("Nicht genug Speicher für die Bildverrechnung"), 2);
         return;
     }
     std::printf("---------------------------- convert to buffer \r\n");
@@ -473,7 +473,7 @@ void CStackingRun::RunFramePipeline(SRunState &state, int index)
         slot.buffer.reset();
         return;
     }
-    state.timing[eConvert] += MP_TimerElapsedMs(start);
+    state.timing[eStackTimeConvert] += MP_TimerElapsedMs(start);
     uint16_t *frame = slot.buffer.get();
     if (state.light)
     {
@@ -487,15 +487,15 @@ void CStackingRun::RunFramePipeline(SRunState &state, int index)
             const float y = std::clamp(0.5f + 0.5f * sign * std::pow(std::fabs(d), 0.175f), 0.01f, 1.0f);
             ReExpose(frame, width, height, 0.5f, y, false);
         }
-        state.timing[ePrvLum] += MP_TimerElapsedMs(start);
+        state.timing[eStackTimePrvLum] += MP_TimerElapsedMs(start);
         // 5.
         start = MP_TimerTicks();
         MatchBrightness(state, frame, path);
-        state.timing[eLuminance] += MP_TimerElapsedMs(start);
+        state.timing[eStackTimeLuminance] += MP_TimerElapsedMs(start);
         // 6.
         start = MP_TimerTicks();
         MakeBitmaps(state, frame, path);
-        state.timing[eRotation] += MP_TimerElapsedMs(start);
+        state.timing[eStackTimeRotation] += MP_TimerElapsedMs(start);
     }
     // 7.
     ++m_iFramesAdded;
@@ -520,9 +520,9 @@ void CStackingRun::MatchBrightness(SRunState &state, uint16_t *frame, const QStr
         if (!state.scratchTried)
         {
             state.scratchTried = true;
-            state.scratch = TryAllocate<uint16_t>(samples);
+            state.scratch = TryAllocateStack<uint16_t>(samples);
         }
-        std::unique_ptr<uint16_t[]> small = state.scratch ? TryAllocate<uint16_t>(samples) : nullptr;
+        std::unique_ptr<uint16_t[]> small = state.scratch ? TryAllocateStack<uint16_t>(samples) : nullptr;
         if (small && MP_MT_Resize(qw, qh, qw, width, height, 0.0f, 0.0f, float(width), float(height), frame,
                                   small.get()))
         {
@@ -561,10 +561,10 @@ void CStackingRun::MakeBitmaps(SRunState &state, uint16_t *frame, const QString 
         if (!state.bitmapsTried)
         {
             state.bitmapsTried = true;
-            state.referenceBitmap = TryAllocate<uint8_t>(pixels);
-            state.referenceBitmapRaw = TryAllocate<uint8_t>(pixels);
-            state.frameBitmap = TryAllocate<uint8_t>(pixels);
-            state.bitmapScratch = TryAllocate<uint8_t>(pixels);
+            state.referenceBitmap = TryAllocateStack<uint8_t>(pixels);
+            state.referenceBitmapRaw = TryAllocateStack<uint8_t>(pixels);
+            state.frameBitmap = TryAllocateStack<uint8_t>(pixels);
+            state.bitmapScratch = TryAllocateStack<uint8_t>(pixels);
         }
         if (state.referenceBitmapRaw && state.bitmapScratch)
         {
