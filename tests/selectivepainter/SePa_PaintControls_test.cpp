@@ -1,8 +1,9 @@
 // The painter's tool bar against a fake window: which brush a mask gets,
 // the ranges for the current result, arming and disarming the painter with
 // the mode buttons and Escape, what each mode shows, the slots writing the
-// selected brush, its shortcuts, and the brushes in the project and in brush
-// files.
+// selected brush, its shortcuts, the brushes in the project and in brush
+// files, and the bar's row at 1920 x 1080. With VORNEL_SHOT_DIR set, the
+// bar's picture is written there as "painter_tool_bar.png".
 #include "SePaFakeWindow.h"
 
 #include "selectivepainter/SePa_MaskDescription.h"
@@ -10,6 +11,7 @@
 #include "selectivepainter/SePa_PaintParam.h"
 #include "selectivepainter/SePa_Painter.h"
 
+#include "app/desktop/DesktopFunctions.h"
 #include "app/shortcuts/ShortcutMap.h"
 #include "gui/toolkit/ButtonGroup.h"
 #include "gui/toolkit/HideCapsules.h"
@@ -17,9 +19,14 @@
 #include "gui/toolkit/Slider.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/RecordingDockHost.h"
+#include "tests/support/ScreenWidth.h"
 #include "tests/support/ScriptedDialogRunner.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QSettings>
 #include <QShortcut>
 #include <QTemporaryDir>
@@ -43,6 +50,13 @@ int Shown(const Capsule *capsule)
 {
     return capsule->currentIndex() - 1;
 }
+
+class CFullHdScreen : public IDesktopScreen
+{
+public:
+    QRect Geometry() override { return QRect(0, 0, 1920, 1080); }
+    QRect AvailableGeometry() override { return Geometry(); }
+};
 
 class SePaPaintControlsTest : public ::testing::Test
 {
@@ -416,6 +430,61 @@ TEST_F(SePaPaintControlsTest, BrushFileSavesReportFailureAndUnrangedBrushes)
     QSettings file(path, QSettings::IniFormat);
     EXPECT_EQ(file.value(QStringLiteral("VersionMajor")).toInt(), 2);
     EXPECT_TRUE(file.childGroups().isEmpty());
+}
+
+TEST(SePaPaintControlsLayout, TheRowFitsTheWindowLeftToRight)
+{
+    testsupport::EnsureGuiApplication();
+    testsupport::CScreenWidthScope width(1920);
+    CFullHdScreen screen;
+    IDesktopScreen::Install(&screen);
+    const QString previousTheme = QIcon::themeName();
+    QIcon::setThemeName(QStringLiteral("silk"));
+    {
+        testsupport::CRecordingDockHost host;
+        host.m_ResultImage.assign(40 * 30 * 3, 2000);
+        host.m_iResultWidth = 40;
+        host.m_iResultHeight = 30;
+        CSePaFakeWindow window;
+        window.m_Masks.tCreateMasks({40, 30});
+        window.m_Masks.PrepareDisplay();
+        window.m_Masks.OnSelectMask(D(D::eSTANDARD, 1));
+        CSePa_PaintControls bar(&window);
+        bar.InitBrushRanges();
+        bar.ModeButton(0)->click();
+        bar.UpdateControls();
+        const int windowWidth = SePa_WindowSize().width();
+        EXPECT_EQ(windowWidth, 1728);
+        bar.resize(windowWidth, bar.sizeHint().height());
+        bar.show();
+        QApplication::processEvents();
+        EXPECT_LE(bar.minimumSizeHint().width(), windowWidth) << "the row fits the window";
+
+        // Left to right, each inside the bar and clear of the one before.
+        std::vector<QWidget *> row;
+        for (int id = 0; id < CSePa_PaintControls::kModeButtons; ++id)
+            row.push_back(bar.ModeButton(id));
+        for (int i = 0; i < CSePa_PaintControls::kToolCapsules; ++i)
+            row.push_back(bar.ToolCapsule(i));
+        row.insert(row.end(), {bar.SizeCapsule(), bar.OpacityCapsule(), bar.EdgeDetectCapsule(),
+                               bar.SoftnessCapsule(), bar.SaveButton(), bar.LoadButton()});
+        int right = -1;
+        for (QWidget *widget : row) {
+            const QRect r = widget->geometry();
+            EXPECT_TRUE(widget->isVisible());
+            EXPECT_TRUE(bar.rect().contains(r)) << widget->metaObject()->className();
+            EXPECT_GT(r.left(), right) << widget->metaObject()->className();
+            right = r.right();
+        }
+        EXPECT_FALSE(bar.ModeButton(0)->icon().isNull()) << "the icons come from the theme";
+        EXPECT_FALSE(bar.LoadButton()->icon().isNull());
+
+        const QString folder = qEnvironmentVariable("VORNEL_SHOT_DIR");
+        if (!folder.isEmpty())
+            EXPECT_TRUE(bar.grab().toImage().save(QDir(folder).filePath(QStringLiteral("painter_tool_bar.png"))));
+    }
+    QIcon::setThemeName(previousTheme);
+    IDesktopScreen::Install(nullptr);
 }
 
 } // namespace SePa_PaintControls_test
