@@ -6,7 +6,6 @@
 #include "gui/toolkit/FileDialogs.h"
 #include "gui/toolkit/MessageBoxes.h"
 #include "gui/toolkit/SettingsFiles.h"
-#include "platform/RegularFile.h"
 #include "selectivepainter/ISePaWindow.h"
 #include "selectivepainter/SePa_MaskContainer.h"
 #include "selectivepainter/SePa_MaskDescription.h"
@@ -112,14 +111,10 @@ void CSePa_PaintControls::OnLoad()
                                 tr("Sollen bestehende Pinsel Einstellungen wirklich überschrieben werden?"), tr("Ja"),
                                 tr("Nein"), true, true))
             return;
-        const QString path =
-            GUI::GetOpenFileName(this, tr("Pinsel Einstellungen einladen"), DefaultDialogFolder(),
-                                 tr("Pinsel Einstellungen (*.%1)").arg(QLatin1String(kSePa_BrushFileExtension)));
+        const QString path = GUI::GetOpenSettingsFileName(
+            this, tr("Pinsel Einstellungen einladen"),
+            tr("Pinsel Einstellungen (*.%1)").arg(QLatin1String(kSePa_BrushFileExtension)));
         if (path.isEmpty())
-            return;
-        StoreLastDialogSetting(path, QString::fromLatin1(kLastDialogPathKey), true);
-        // QSettings would wait forever on a FIFO.
-        if (!platform::IsRegularFile(path))
             return;
         QSettings settings(path, QSettings::IniFormat);
         const int major = settings.value(QStringLiteral("VersionMajor"), -1).toInt();
