@@ -38,10 +38,13 @@ public:
     CSePa_ImageContainer &ImageContainer() override { return m_Images; }
     CSePa_PaintParam &GetPaintParam(const CSePa_MaskDescription &) override { return m_Brush; }
     int SlotOfItem(int, int position) override { return position; }
+    CSePa_Painter &Painter() override { return m_Painter; }
+    bool ToolsUsable() override { return true; }
 
     CSePa_MaskContainer m_Masks{this};
     CSePa_ImageContainer m_Images;
     CSePa_PaintParam m_Brush{eGC_PAINTPARAM_STANDARD, 0, SePa_DefaultBrush(0, 0)};
+    CSePa_Painter m_Painter{this};
 };
 
 // The brush of `pixels` on the 24-megapixel range (2..1414).

@@ -10,6 +10,7 @@
 #include "selectivepainter/SePa_ImageContainer.h"
 #include "selectivepainter/SePa_MaskContainer.h"
 #include "selectivepainter/SePa_PaintParam.h"
+#include "selectivepainter/SePa_Painter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,10 +33,13 @@ public:
     CSePa_ImageContainer &ImageContainer() override { return m_Images; }
     CSePa_PaintParam &GetPaintParam(const CSePa_MaskDescription &) override { return m_Brush; }
     int SlotOfItem(int, int position) override { return position; }
+    CSePa_Painter &Painter() override { return m_Painter; }
+    bool ToolsUsable() override { return true; }
 
     CSePa_MaskContainer m_Masks{this};
     CSePa_ImageContainer m_Images;
     CSePa_PaintParam m_Brush{eGC_PAINTPARAM_STANDARD, 0, SePa_DefaultBrush(0, 0)};
+    CSePa_Painter m_Painter{this};
 };
 
 // Current resident memory of the process, in MB.

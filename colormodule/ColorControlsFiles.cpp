@@ -8,7 +8,6 @@
 #include "gui/toolkit/FileDialogs.h"
 #include "gui/toolkit/MessageBoxes.h"
 #include "gui/toolkit/SettingsFiles.h"
-#include "platform/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -43,13 +42,9 @@ void CColorControls::OnLoadLayerSettings()
         !GUI::SecurityQuery(this, QCoreApplication::translate("ColorModule::CColorControls", "Layer laden"), QCoreApplication::translate("ColorModule::CColorControls", "Sollen bestehende Layer wirklich überschrieben werden?"),
                             QCoreApplication::translate("ColorModule::CColorControls", "Ja"), QCoreApplication::translate("ColorModule::CColorControls", "Nein"), true, true))
         return;
-    const QString path = GUI::GetOpenFileName(this, QCoreApplication::translate("ColorModule::CColorControls", "Layer einladen"), DefaultDialogFolder(),
-                                              QCoreApplication::translate("ColorModule::CColorControls", "Layer (*.%1)").arg(QLatin1String(kLayerFileExtension)));
+    const QString path = GUI::GetOpenSettingsFileName(this, QCoreApplication::translate("ColorModule::CColorControls", "Layer einladen"),
+                                                      QCoreApplication::translate("ColorModule::CColorControls", "Layer (*.%1)").arg(QLatin1String(kLayerFileExtension)));
     if (path.isEmpty())
-        return;
-    StoreLastDialogSetting(path, QString::fromLatin1(kLastDialogPathKey), true);
-    // QSettings would wait forever on a FIFO.
-    if (!platform::IsRegularFile(path))
         return;
     QSettings settings(path, QSettings::IniFormat);
     // Only files of our own format: any other version leaves the layers.

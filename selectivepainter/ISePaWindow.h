@@ -10,6 +10,7 @@ class CSePa_ImageContainer;
 class CSePa_MaskContainer;
 class CSePa_MaskDescription;
 class CSePa_PaintParam;
+class CSePa_Painter;
 
 class ISePaWindow
 {
@@ -31,4 +32,9 @@ public:
     // The slot shown at `position` of a family's list in the mask panel: the
     // user's order, in which the engine applies the masks.
     virtual int SlotOfItem(int family, int position) = 0;
+    // The window's bridge to the engine: the armed tool.
+    virtual CSePa_Painter &Painter() = 0;
+    // The tools may be armed: the central controls show the picture and no
+    // perspective pick is running.
+    virtual bool ToolsUsable() = 0;
 };

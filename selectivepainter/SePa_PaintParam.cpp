@@ -8,6 +8,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -109,8 +110,13 @@ void CSePa_PaintParam::SaveData(QSettings &settings) const
 
 void CSePa_PaintParam::LoadData(QSettings &settings, int versionMajor, int versionMinor)
 {
+    // A value that is no finite number (a damaged or foreign file) keeps
+    // the current one: the ranges could not clamp it.
     auto readFloat = [&](const QString &key, float &value) {
-        value = settings.value(key, double(value)).toFloat();
+        bool ok = false;
+        const float read = settings.value(key, double(value)).toFloat(&ok);
+        if (ok && std::isfinite(read))
+            value = read;
     };
     m_bRayCastEnabled = settings.value(QStringLiteral("m_bRayCastEnabled"), m_bRayCastEnabled).toBool();
     // Only the three pick modes the engine knows; a file may say anything.

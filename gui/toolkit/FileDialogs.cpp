@@ -1,6 +1,8 @@
 #include "gui/toolkit/FileDialogs.h"
 
+#include "gui/toolkit/DialogFolders.h"
 #include "gui/toolkit/DialogRunner.h"
+#include "platform/RegularFile.h"
 
 #include <QFileDialog>
 #include <QStringList>
@@ -44,6 +46,15 @@ QString GetOpenFileName(QWidget *parent, const QString &caption, const QString &
                         QString *selectedFilter)
 {
     return RunFileDialog(parent, caption, folder, filter, selectedFilter, QFileDialog::AcceptOpen);
+}
+
+QString GetOpenSettingsFileName(QWidget *parent, const QString &caption, const QString &filter)
+{
+    const QString path = GetOpenFileName(parent, caption, DefaultDialogFolder(), filter);
+    if (path.isEmpty())
+        return path;
+    StoreLastDialogSetting(path, QString::fromLatin1(kLastDialogPathKey), true);
+    return platform::IsRegularFile(path) ? path : QString();
 }
 
 QStringList GetOpenFileNames(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,

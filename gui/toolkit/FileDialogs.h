@@ -15,6 +15,11 @@ namespace GUI
 // ended with.
 QString GetOpenFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
                         QString *selectedFilter = nullptr);
+// A settings file (a layer or brush file) to read, asked for in the tools'
+// start folder (DefaultDialogFolder); the folder of the choice is
+// remembered for the next dialog. Empty when cancelled, and for a choice
+// that is no regular file, on which QSettings would wait forever (a FIFO).
+QString GetOpenSettingsFileName(QWidget *parent, const QString &caption, const QString &filter);
 // Several existing files to open, in the order the dialog gives them; an
 // empty list when cancelled. `selectedFilter` as above.
 QStringList GetOpenFileNames(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,

@@ -1,12 +1,14 @@
 // A stand-in for the painter window: its two stores, one brush for every
-// mask, a mask colour, a Composite order the test may change and a count of
-// whole-result recomputations.
+// mask, its painter, a switch for whether the tools are usable, a mask
+// colour, a Composite order the test may change and a count of whole-result
+// recomputations.
 #pragma once
 
 #include "selectivepainter/ISePaWindow.h"
 #include "selectivepainter/SePa_ImageContainer.h"
 #include "selectivepainter/SePa_MaskContainer.h"
 #include "selectivepainter/SePa_PaintParam.h"
+#include "selectivepainter/SePa_Painter.h"
 
 #include <array>
 
@@ -23,9 +25,14 @@ public:
         return family == CSePa_MaskDescription::eCOMPOSITE ? m_CompositeOrder[size_t(position) % 8] : position;
     }
 
+    CSePa_Painter &Painter() override { return m_Painter; }
+    bool ToolsUsable() override { return m_bToolsUsable; }
+
     int m_iCalcs = 0;
+    bool m_bToolsUsable = true;
     CSePa_MaskContainer m_Masks{this};
     CSePa_ImageContainer m_Images;
     CSePa_PaintParam m_Brush{eGC_PAINTPARAM_STANDARD, 0, SePa_DefaultBrush(0, 0)};
     std::array<int, 8> m_CompositeOrder{0, 1, 2, 3, 4, 5, 6, 7};
+    CSePa_Painter m_Painter{this};
 };
