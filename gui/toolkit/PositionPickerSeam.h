@@ -36,6 +36,9 @@ public:
     virtual int DetectPreset() = 0;
     // Redraws the picture after the points were set from outside.
     virtual void UpdatePreview() = 0;
+    // Fits the picture to the current image's proportions (the dock calls
+    // it when it shows a stack for an image).
+    virtual void AdaptToImageSize() = 0;
     // The operator stack the picker's values belong to (not owned; null for
     // none), for the views that draw the picker's points over the image.
     virtual void SetOperator(void *operatorStack) = 0;

@@ -199,8 +199,9 @@ void HDRPostProcessingDockWidget::SetPostProcessing(CPostProcessing *stack)
         }
     }
 
-    // 7. The pickers that draw over the image know the stack.
-    // Pages built later learn it as they are built.
+    // 7. The pickers that draw over the image fit their pictures to it and
+    // know the stack; colour pickers show the wheel, which stays square.
+    // Pages built later learn the stack as they are built.
     m_vecOperatorWidgets.forEachBuilt([this](const SPPOperatorWidgets &widgets) {
         for (const CPPWidgetList *list : {&widgets.vecPositionPickers, &widgets.vecLinePickers,
                                           &widgets.vecSplinePickers, &widgets.vecGeometryPickers})
@@ -208,7 +209,10 @@ void HDRPostProcessingDockWidget::SetPostProcessing(CPostProcessing *stack)
             for (QWidget *widget : *list)
             {
                 if (IPositionPicker *picker = Picker(widget))
+                {
+                    picker->AdaptToImageSize();
                     picker->SetOperator(currentPostProcessing);
+                }
             }
         }
     });

@@ -326,9 +326,14 @@ private:
         IPositionPicker *picker = CreatePositionPicker(type, parameter.name, m_pPage, parameter.curveCategory);
         if (!picker)
             return nullptr;
-        // A page built while a stack is shown knows it like the others.
+        // A page built while a stack is shown knows it like the others, and
+        // its pictures (but the colour wheel) fit the image as theirs did.
         if (m_pDock->currentPostProcessing)
+        {
+            if (type != 4)
+                picker->AdaptToImageSize();
             picker->SetOperator(m_pDock->currentPostProcessing);
+        }
         QWidget *widget = picker->widget();
         widget->setFixedWidth(m_iTier + 230);
         widget->setToolTip(DefinitionToolTip(parameter.tooltip));

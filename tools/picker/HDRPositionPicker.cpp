@@ -1,12 +1,23 @@
 #include "tools/picker/HDRPositionPicker.h"
 
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/view/MP_ColorWheel.h"
+#include "engine/view/MP_PositionPicker.h"
+#include "gui/toolkit/MainWindowServices.h"
+#include "gui/toolkit/SettingsFiles.h"
+#include "model/CurrentExposureSeries.h"
+#include "model/ExposureSeries.h"
 
-#include <QLabel>
+#include <QImage>
+#include <QSettings>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <iostream>
+#include <vector>
 
 namespace
 {
@@ -78,7 +89,49 @@ const SCurvePresets &Presets()
 constexpr float kPresetTolerance = 0.05f;
 
 int Level(float channel) { return static_cast<int>(std::floor(channel * 255.0f)); }
+
+// The picture's background level in each channel.
+constexpr int kPictureBackground = 0x2E00;
+// Control points of a curve, the ones curve files and mirrors carry.
+constexpr int kCurvePoints = 6;
+
+// The current series when it holds an image of a known, non-empty size.
+const CExposureSeries *SeriesWithImage()
+{
+    const CExposureSeries *series = g_pCurrentExposureSeries;
+    if (!series || series->m_iWidth == 0 || series->m_iHeight == 0 || series->m_iWidth == ~0u ||
+        series->m_iHeight == ~0u)
+        return nullptr;
+    return series;
+}
+
+// A stored value as a float, when it is a finite number.
+bool FiniteFloat(const QVariant &value, float &out)
+{
+    bool ok = false;
+    const float f = value.toFloat(&ok);
+    if (!ok || !std::isfinite(f))
+        return false;
+    out = f;
+    return true;
+}
+
+QString CurveKey(char axis, int k) { return QString(QLatin1Char(axis)) + QString::number(k); }
 } // namespace
+
+void MirrorCurveHorizontal(SPickerPoint *points)
+{
+    SPickerPoint old[kCurvePoints];
+    std::memcpy(old, points, sizeof(old));
+    for (int k = 0; k < kCurvePoints; ++k)
+        points[k] = {1.0f - old[kCurvePoints - 1 - k].x, old[kCurvePoints - 1 - k].y};
+}
+
+void MirrorCurveVertical(SPickerPoint *points)
+{
+    for (int k = 0; k < kCurvePoints; ++k)
+        points[k].y = 1.0f - points[k].y;
+}
 
 const SPickerPoint *CurvePreset(int category, int row)
 {
@@ -100,6 +153,14 @@ HDRPositionPicker::HDRPositionPicker(int type, const QString &title, QWidget *pa
     m_pTitleLabel->setTextFormat(Qt::PlainText);
     m_pTitleLabel->setText(title);
     layout->addWidget(m_pTitleLabel);
+    if (type != ePickerGeometry)
+    {
+        m_pPickerLabel = new HDRPositionPickerLabel(this);
+        m_pPickerLabel->setMouseTracking(true);
+        m_pPickerLabel->setScaledContents(false);
+        m_pPickerLabel->setFixedSize(PictureSide(), PictureSide());
+        layout->addWidget(m_pPickerLabel);
+    }
     if (type == ePickerSpline)
         m_iPresetCategory = curveCategory == 1 ? 1 : 0;
 }
@@ -274,10 +335,131 @@ void HDRPositionPicker::ResetToDefaults(bool repaint)
         UpdatePreview();
 }
 
+int HDRPositionPicker::PictureSide()
+{
+    const int screenWidth = MP_UI_GetScreenWidth();
+    const int border = screenWidth >= 3840 ? 250 : screenWidth >= 2560 ? 140 : 60;
+    return border + 233;
+}
+
 void HDRPositionPicker::UpdatePreview()
 {
-    // The picture is drawn by the engine's picker renderer once the
-    // picker's picture label exists; until then there is nothing to draw on.
+    // 1.
+    if (!m_pPickerLabel)
+        return;
+    // 2. Only the kinds that point into the image are drawn over it.
+    const int width = m_pPickerLabel->width();
+    const int height = m_pPickerLabel->height();
+    if (width <= 0 || height <= 0)
+        return;
+    int imageWidth = 0;
+    int imageHeight = 0;
+    const uint16_t *image = nullptr;
+    const CExposureSeries *series = g_pCurrentExposureSeries;
+    if (m_iType >= ePickerPosition && m_iType <= ePickerSpline && series && series->m_pPreviewImage &&
+        series->m_iPreviewWidth != ~0u && series->m_iPreviewHeight != ~0u)
+    {
+        imageWidth = static_cast<int>(series->m_iPreviewWidth);
+        imageHeight = static_cast<int>(series->m_iPreviewHeight);
+        image = series->m_pPreviewImage;
+    }
+    const bool hasImage = image && imageWidth > 0 && imageHeight > 0;
+    if (!hasImage)
+    {
+        image = nullptr;
+        imageWidth = imageHeight = 0;
+    }
+    // 3.
+    std::vector<uint32_t> buffer(static_cast<size_t>(width) * static_cast<size_t>(height));
+    float points[2 * kPickerPoints];
+    GetPoints(points);
+    if (MP_DrawPositionPicker(imageWidth, imageHeight, image, width, height, buffer.data(), points,
+                              kPictureBackground, kPictureBackground, kPictureBackground, hasImage ? 0 : 1,
+                              hasImage ? 1 : 0, m_iType, m_iPositionType, m_iColorIndex,
+                              m_iPresetCategory == 0 ? 1 : 0) != 0)
+        return;
+    // 4.
+    const QImage picture(reinterpret_cast<const uchar *>(buffer.data()), width, height, width * 4,
+                         QImage::Format_ARGB32);
+    const SThreadSafePixmap pixmap(&picture);
+    m_pPickerLabel->setPixmap(pixmap.Pixmap());
+}
+
+void HDRPositionPicker::AdaptToImageSize()
+{
+    // The spin boxes' maxima follow with the picker's controls.
+    const CExposureSeries *series = SeriesWithImage();
+    if (!series || !m_pPickerLabel)
+        return;
+    const int side = PictureSide();
+    const auto proportional = static_cast<int>(static_cast<int64_t>(side) * series->m_iHeight / series->m_iWidth);
+    const float clamped =
+        std::min(std::max(static_cast<float>(proportional), 0.75f * static_cast<float>(side)), static_cast<float>(side));
+    m_pPickerLabel->setFixedHeight(static_cast<int>(clamped));
+}
+
+QString HDRPositionPicker::CurveClipboardPath()
+{
+    return MainWindowServices::Get().settingsFolder() + QStringLiteral("spline.ini");
+}
+
+bool HDRPositionPicker::WriteSplineFile(const QString &path) const
+{
+    return WriteSettingsFile(path, [this](QSettings &settings) {
+        for (int k = 1; k <= kCurvePoints; ++k)
+        {
+            const SPickerPoint &point = m_aPoints[k - 1];
+            settings.setValue(CurveKey('x', k), QVariant::fromValue(point.x));
+            settings.setValue(CurveKey('y', k), QVariant::fromValue(point.y));
+            std::cout << "x" << k << ": " << point.x << " - y" << k << ": " << point.y << std::endl;
+        }
+    });
+}
+
+void HDRPositionPicker::ReadSplineFile(const QString &path)
+{
+    const QSettings settings(path, QSettings::IniFormat);
+    for (int k = 1; k <= kCurvePoints; ++k)
+    {
+        const QString xKey = CurveKey('x', k);
+        const QString yKey = CurveKey('y', k);
+        if (!settings.contains(xKey) || !settings.contains(yKey))
+            continue;
+        // A value that is no finite number (a damaged or crafted file)
+        // would poison the curve and every kernel reading it.
+        float x = 0.0f;
+        float y = 0.0f;
+        if (FiniteFloat(settings.value(xKey), x) && FiniteFloat(settings.value(yKey), y))
+            SetPoint(x, y, static_cast<unsigned>(k - 1));
+    }
+    m_iShownPresetIndex = 0;
+}
+
+void HDRPositionPicker::CurveEdited()
+{
+    m_iShownPresetIndex = 0;
+    UpdatePreview();
+    emit valueUpdated();
+}
+
+void HDRPositionPicker::horMirrorButtonClicked()
+{
+    MirrorCurveHorizontal(m_aPoints);
+    CurveEdited();
+}
+
+void HDRPositionPicker::verMirrorButtonClicked()
+{
+    MirrorCurveVertical(m_aPoints);
+    CurveEdited();
+}
+
+bool HDRPositionPicker::toClipboardButtonClicked() { return WriteSplineFile(CurveClipboardPath()); }
+
+void HDRPositionPicker::fromClipboardButtonClicked()
+{
+    ReadSplineFile(CurveClipboardPath());
+    CurveEdited();
 }
 
 IPositionPicker *MakeHDRPositionPicker(int type, const QString &title, QWidget *parent, int curveCategory)

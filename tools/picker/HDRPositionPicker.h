@@ -9,9 +9,8 @@
 #include "gui/toolkit/GlobalState.h"
 #include "gui/toolkit/PositionPickerSeam.h"
 
+#include <QLabel>
 #include <QWidget>
-
-class QLabel;
 
 // The picker kinds; fixed when the picker is made.
 enum EPickerType
@@ -38,6 +37,24 @@ constexpr int kCurvePresetRows = 11;
 // Row `row` (0..10) of the gradation (category 0) or effect (1) presets:
 // six curve points, the rest (0, 0).
 const SPickerPoint *CurvePreset(int category, int row);
+
+// The six points of a curve turned around: left to right (x becomes 1 - x
+// and the order is reversed, so the points stay ascending in x), or upside
+// down (y becomes 1 - y).
+void MirrorCurveHorizontal(SPickerPoint *points);
+void MirrorCurveVertical(SPickerPoint *points);
+
+// The picture of a picker. The mouse reaches the picker through it.
+class HDRPositionPickerLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit HDRPositionPickerLabel(QWidget *parent = nullptr)
+        : QLabel(parent)
+    {
+    }
+};
 
 class HDRPositionPicker : public QWidget, public IGlobalStateReceiver, public IPositionPicker
 {
@@ -74,8 +91,26 @@ public:
     // within 0.05 of the curve's in x and y, as combo index (0 custom). The
     // curve is not changed; the remembered preset stays.
     int DetectPreset() override;
-    // The picture follows the value once its drawing is wired.
+    // Draws the value into the picture: positions, lines, triangles and
+    // curves over the current series' preview (or the plain background
+    // without a series), the colour wheel on the background. Geometry
+    // pickers have no picture.
     void UpdatePreview() override;
+    // The picture's height follows the current series' aspect, between
+    // three quarters of its width and its width. Without a series, or with
+    // an empty one, the picture keeps its size.
+    void AdaptToImageSize() override;
+
+    // Curve files: the six points under the keys "x1".."x6" and "y1".."y6".
+    // Writing keeps the old file when the new one cannot be written (false).
+    bool WriteSplineFile(const QString &path) const;
+    // Points whose two keys both hold finite numbers are taken as they are;
+    // the others keep their values. A missing file changes nothing. The
+    // preset choice shows "custom" afterwards.
+    void ReadSplineFile(const QString &path);
+    // The curve clipboard, shared by all curve pickers and kept between
+    // runs: "spline.ini" in the settings folder.
+    static QString CurveClipboardPath();
     void EmitValueUpdated() { emit valueUpdated(); }
 
     int type() const { return m_iType; }
@@ -94,6 +129,22 @@ public:
     void EndGlobalState() override {}
     bool GlobalEventFilter(QObject *, QEvent *) override { return true; }
 
+public slots:
+    // Mirror the curve, show "custom", repaint and report the change.
+    void horMirrorButtonClicked();
+    void verMirrorButtonClicked();
+    // Copy the curve to the clipboard file; paste it from there, repaint and
+    // report the change (also when there was nothing to paste). The copy
+    // answers whether the file was written.
+    bool toClipboardButtonClicked();
+    void fromClipboardButtonClicked();
+
+public:
+    // The picture; null for geometry pickers.
+    HDRPositionPickerLabel *pickerLabel() const { return m_pPickerLabel; }
+    // The picture's side on this screen class.
+    static int PictureSide();
+
 signals:
     // The value changed (by the user, a chosen preset, or EmitValueUpdated).
     void valueUpdated();
@@ -102,6 +153,8 @@ private:
     // Sets the curve to preset row index - 1 of its category when index
     // is 1..11 and not the one shown, repaints and reports the change.
     void ChoosePreset(int category, int index);
+    // After a change that is no preset: "custom", repaint, report.
+    void CurveEdited();
     // Points 0 to 2 of `points` for a colour given in levels 0..255.
     static void StoreColor(SPickerPoint *points, int red, int green, int blue);
 
@@ -117,6 +170,7 @@ private:
     void *m_pOperator = nullptr;
     int m_iShownPresetIndex = 0;
     QLabel *m_pTitleLabel = nullptr;
+    HDRPositionPickerLabel *m_pPickerLabel = nullptr;
 };
 
 // The maker the program installs behind CreatePositionPicker.

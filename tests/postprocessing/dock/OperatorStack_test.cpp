@@ -7,6 +7,8 @@
 #include "gui/toolkit/Options.h"
 #include "gui/toolkit/ParameterSlider.h"
 #include "gui/toolkit/PositionPickerSeam.h"
+#include "model/CurrentExposureSeries.h"
+#include "model/ExposureSeries.h"
 #include "postprocessing/dock/ParameterLayout.h"
 #include "postprocessing/dock/StackListWidget.h"
 #include "tests/support/ScriptedDialogRunner.h"
@@ -15,6 +17,7 @@
 #include <QComboBox>
 #include <QDomDocument>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QListWidgetItem>
 #include <QStackedWidget>
 
@@ -55,6 +58,12 @@ const char *const kDefinitions =
     "</operator>"
     "<operator visible=\"1\" version=\"0\" kernel=\"StackShape\" name=\"StackShape\" type=\"geometry\">"
     "<geometry visible=\"1\" version=\"0\"/>"
+    "</operator>"
+    "<operator visible=\"1\" version=\"0\" kernel=\"StackPickers\" name=\"StackPickers\" type=\"enhance\">"
+    "<position visible=\"1\" version=\"0\" x=\"0.5\" y=\"0.5\"/>"
+    "<line visible=\"1\" version=\"0\"/>"
+    "<spline visible=\"1\" version=\"0\" category=\"0\" default=\"1\"/>"
+    "<color visible=\"1\" version=\"0\" r=\"1\" g=\"0\" b=\"0\"/>"
     "</operator>"
     "</operators>";
 
@@ -354,6 +363,38 @@ TEST_F(OperatorStack, APresetStackIsShownWithoutRecomputing)
     Row(2)->setText(QStringLiteral("umbenannt"));
     EXPECT_TRUE(m_Host.Names().isEmpty());
     EXPECT_TRUE(preset.m_vecOperators[2].bActive);
+    m_pDock->currentPostProcessing = nullptr;
+}
+
+TEST_F(OperatorStack, ShowingAStackFitsEveryPictureButTheColourWheelToTheImage)
+{
+    const int pickers = Definition("StackPickers");
+    const SPPOperatorWidgets &widgets = Widgets(pickers);
+    const auto label = [](QWidget *widget) { return qobject_cast<HDRPositionPicker *>(widget)->pickerLabel(); };
+    QLabel *fitted[] = {label(widgets.vecPositionPickers[0]), label(widgets.vecLinePickers[0]),
+                        label(widgets.vecSplinePickers[0])};
+    QLabel *wheel = label(widgets.vecColorPickers[0]);
+    for (QLabel *picture : fitted)
+        ASSERT_EQ(picture->height(), 293);
+
+    CExposureSeries series(CExposureSeries::ERole::eBatch);
+    series.m_iWidth = 6000;
+    series.m_iHeight = 4000;
+    g_pCurrentExposureSeries = &series;
+    CPostProcessing stack;
+    SPPOperator op;
+    op.strKernel = QStringLiteral("StackPickers");
+    op.uiID = PP_OperatorId(op.strKernel);
+    stack.m_vecOperators.append(op);
+    m_pDock->SetPostProcessing(&stack);
+    for (QLabel *picture : fitted)
+        EXPECT_EQ(picture->height(), 219);
+    EXPECT_EQ(wheel->height(), 293);
+
+    // A page first built while the stack is shown is fitted as it is built.
+    const SPPOperatorWidgets &later = Widgets(m_iFull);
+    EXPECT_EQ(label(later.vecPositionPickers[0])->height(), 219);
+    g_pCurrentExposureSeries = nullptr;
     m_pDock->currentPostProcessing = nullptr;
 }
 
