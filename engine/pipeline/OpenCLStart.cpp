@@ -74,14 +74,10 @@ COpenCLCheckRun::COpenCLCheckRun(const QString &program, int timeoutMs) : m_iTim
     // Its messages are read and written to the start log by the start, so a
     // failing check says why there and leaves the console alone.
     m_pProcess->setProcessChannelMode(QProcess::MergedChannels);
+    // Whether it started is asked only in Result: waiting for the exec here
+    // would hold the start up for as long as the system takes to run the
+    // new process, which is the very wait this run is meant to hide.
     m_pProcess->start(QIODevice::ReadOnly);
-    // Starting either succeeds or fails at once (fork and exec); the time-out
-    // is for the check itself.
-    if (!m_pProcess->waitForStarted(-1))
-    {
-        m_pProcess.reset();
-        m_bDone = true;
-    }
 }
 
 COpenCLCheckRun::~COpenCLCheckRun()
@@ -98,6 +94,12 @@ int COpenCLCheckRun::Result()
     if (m_bDone)
         return m_iResult;
     m_bDone = true;
+    // Starting either succeeds or fails at once (fork and exec); the time-out
+    // is for the check itself.
+    if (m_pProcess->state() == QProcess::Starting && !m_pProcess->waitForStarted(-1))
+        return m_iResult;
+    if (m_pProcess->error() == QProcess::FailedToStart)
+        return m_iResult;
     // The event loop may already have seen it end (the splash processes
     // events once); waiting on a finished process would report a failure.
     const qint64 left = std::max<qint64>(0, m_iTimeoutMs - m_Clock.elapsed());
