@@ -205,6 +205,8 @@ void TimePhases(benchmark::State &state, bool withPhoto)
         const double window = Number(output, "^phase main window ([0-9.]+)");
         state.counters["1_engine_ms"] = engine - engineStart;
         state.counters["2_main_window_ms"] = window - engine;
+        // The GUI thread's processor time up to the constructed main window.
+        state.counters["2_main_window_cpu_ms"] = Number(output, "^phase main window [0-9.]+ cpu ([0-9.]+)");
         state.counters["3_dock_ms"] = Number(log, "^\\s*([0-9]+) ms - createPostProcessingDock");
         state.counters["4_event_loop_ms"] = Number(output, "^phase loop ([0-9.]+)");
         state.counters["5_window_shown_ms"] = Number(output, "^phase shown ([0-9.]+)");

@@ -3,8 +3,9 @@
 // VORNEL_BENCH_BARE set it starts a bare application object instead, the
 // floor any Qt program pays. Message boxes are answered at once.
 //
-// With VORNEL_BENCH_PHASES set it writes "phase <name> <ms>" lines instead,
-// the milliseconds counted from the probe's own start: the start-up stages,
+// With VORNEL_BENCH_PHASES set it writes "phase <name> <ms> cpu <ms>" lines
+// instead, the milliseconds counted from the probe's own start and the
+// processor time the GUI thread has used by then: the start-up stages,
 // the event loop, and the main window appearing. It then keeps running (the
 // photo given as argument loads and develops; the bench ends the process once
 // it has seen the result) unless no argument was given.
@@ -26,6 +27,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 
 namespace
 {
@@ -45,9 +47,18 @@ void Ready()
     QCoreApplication::quit();
 }
 
+// The GUI thread's own processor time: on a machine busy with other work the
+// wall time of a stage mostly measures the wait for a core, this does not.
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return (double)now.tv_sec * 1e3 + (double)now.tv_nsec * 1e-6;
+}
+
 void Phase(const char *name)
 {
-    std::fprintf(stderr, "phase %s %.1f\n", name, (double)s_clock.nsecsElapsed() * 1e-6);
+    std::fprintf(stderr, "phase %s %.1f cpu %.1f\n", name, (double)s_clock.nsecsElapsed() * 1e-6, ThreadCpuMs());
     std::fflush(stderr);
 }
 

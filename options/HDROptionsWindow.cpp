@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 using namespace optionswindow;
 
 HDROptionsWindow *g_pOptionsWindow = nullptr;
@@ -51,7 +53,8 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent) : HDRInfoDialog(parent)
     auto *column = new QVBoxLayout();
     m_pMainLayout->addLayout(column);
     m_pMainLayout->setAlignment(column, Qt::AlignTop | Qt::AlignHCenter);
-    // 4.
+    // 4. Each page goes into its tab as it is made (see NewPage).
+    m_pTabWidget = new QTabWidget(this);
     createProgramPage();
     createExportPage();
     createCalculationPage();
@@ -99,6 +102,11 @@ QWidget *HDROptionsWindow::NewPage(const char *objectName)
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Into its tab while still empty, in the order the pages are made: the
+    // widgets then made on it are styled once, where moving a filled page
+    // into the tabs styled every widget on it a second time.
+    if (m_pTabWidget->count() < (int)std::size(kTabTitles))
+        m_pTabWidget->addTab(page, tr(kTabTitles[m_pTabWidget->count()]) + QStringLiteral("  "));
     return page;
 }
 
@@ -113,12 +121,8 @@ QGroupBox *HDROptionsWindow::NewGroup(QWidget *page, const QString &title)
 
 void HDROptionsWindow::createTabs(QVBoxLayout *column)
 {
-    m_pTabWidget = new QTabWidget(this);
+    // The pages are in their tabs already.
     column->addWidget(m_pTabWidget);
-    QWidget *const pages[] = {m_pProgramPage, m_pExportPage, m_pCalculationPage, m_pFileFormatPage,
-                              m_pAutomaticsPage};
-    for (int i = 0; i < 5; ++i)
-        m_pTabWidget->addTab(pages[i], tr(kTabTitles[i]) + QStringLiteral("  "));
     m_pTabWidget->setObjectName(QStringLiteral("options_programm_tab"));
     if (IsLargeScreen())
         m_pTabWidget->setStyleSheet(QStringLiteral("QTabBar { font: 24px; }"));

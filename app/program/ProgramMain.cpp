@@ -21,6 +21,7 @@
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Timer.h"
 #include "engine/runtime/start/MP_Engine.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "gui/toolkit/FileHelpers.h"
 #include "gui/toolkit/GlobalState.h"
 #include "gui/toolkit/MainWindowServices.h"
@@ -39,6 +40,7 @@
 #include <QThread>
 
 #include <iostream>
+#include <memory>
 
 namespace
 {
@@ -133,6 +135,12 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
 
     QDir().mkpath(platform::SettingsFolder());
     QDir::setCurrent(programFolder);
+    // The OpenCL check is a program of its own that mostly waits on the
+    // driver: it runs while the language, the splash and the engine's tables
+    // are set up, and the OpenCL start below takes its answer.
+    SOpenCLStartOptions openCLOptions = MP_DefaultOpenCLStartOptions(programFolder);
+    auto openCLCheck = std::make_unique<COpenCLCheckRun>(openCLOptions.checkProgram, openCLOptions.checkTimeoutMs);
+    openCLOptions.startedCheck = openCLCheck.get();
     OpenStartPage(programFolder, OpenInBrowser);
     RuntimeOptions::Instance().init();
     QCoreApplication::installTranslator(&RuntimeOptions::Instance().m_Translator);
@@ -148,6 +156,9 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
                         Qt::AlignBottom | Qt::AlignHCenter, QColor(255, 255, 255, 255));
     QCoreApplication::processEvents();
     StartStepDone(hooks, "splash");
+    // The operator definitions are parsed beside the engine's start; the
+    // post-processing dock takes them when the main window builds it.
+    StartReadingBuiltInDefinitions();
 
     const QString systemName = QStringLiteral("Linux") + " (x64 Client)";
     std::cout << systemName.toStdString() << std::endl;
@@ -158,7 +169,8 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
     // Until the RAW development window is built, its de-ghosting controls
     // are the series' settings record.
     SetRAWDevelopmentWindowStandIn(&ProgramRAWLoadSettingsWindow());
-    const int openCLError = MP_StartOpenCL(MP_DefaultOpenCLStartOptions(programFolder));
+    const int openCLError = MP_StartOpenCL(openCLOptions);
+    openCLCheck.reset();
     InstallImageLibraryMessages();
     StartStepDone(hooks, "engine");
     std::cout << "Argc: " << argc << " Argv: " << joined.toStdString() << std::endl;

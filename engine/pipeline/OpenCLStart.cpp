@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <algorithm>
+#include <optional>
+
 
 namespace
 {
@@ -56,30 +59,68 @@ namespace
 constexpr int kKilledCheckWaitMs = 2000;
 } // namespace
 
-int MP_RunOpenCLCheck(const QString &program, int timeoutMs)
+COpenCLCheckRun::COpenCLCheckRun(const QString &program, int timeoutMs) : m_iTimeoutMs(timeoutMs)
 {
+    m_Clock.start();
     // Only an absolute path: a bare name would be looked up on PATH.
     if (!QFileInfo(program).isAbsolute())
-        return -2;
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments({});
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(QIODevice::ReadOnly);
+    {
+        m_bDone = true;
+        return;
+    }
+    m_pProcess = std::make_unique<QProcess>();
+    m_pProcess->setProgram(program);
+    m_pProcess->setArguments({});
+    // Its messages are read and written to the start log by the start, so a
+    // failing check says why there and leaves the console alone.
+    m_pProcess->setProcessChannelMode(QProcess::MergedChannels);
+    // Whether it started is asked only in Result: waiting for the exec here
+    // would hold the start up for as long as the system takes to run the
+    // new process, which is the very wait this run is meant to hide.
+    m_pProcess->start(QIODevice::ReadOnly);
+}
+
+COpenCLCheckRun::~COpenCLCheckRun()
+{
+    if (m_pProcess && m_pProcess->state() != QProcess::NotRunning)
+    {
+        m_pProcess->kill();
+        m_pProcess->waitForFinished(kKilledCheckWaitMs);
+    }
+}
+
+int COpenCLCheckRun::Result()
+{
+    if (m_bDone)
+        return m_iResult;
+    m_bDone = true;
     // Starting either succeeds or fails at once (fork and exec); the time-out
     // is for the check itself.
-    if (!process.waitForStarted(-1))
-        return -2;
-    if (!process.waitForFinished(timeoutMs)) {
+    if (m_pProcess->state() == QProcess::Starting && !m_pProcess->waitForStarted(-1))
+        return m_iResult;
+    if (m_pProcess->error() == QProcess::FailedToStart)
+        return m_iResult;
+    // The event loop may already have seen it end (the splash processes
+    // events once); waiting on a finished process would report a failure.
+    const qint64 left = std::max<qint64>(0, m_iTimeoutMs - m_Clock.elapsed());
+    if (m_pProcess->state() != QProcess::NotRunning && !m_pProcess->waitForFinished((int)left))
+    {
         // A check stuck in the driver (in the kernel, say) may not even die
         // at once: the start waits a bounded time for it, too.
-        process.kill();
-        process.waitForFinished(kKilledCheckWaitMs);
-        return -1;
+        m_pProcess->kill();
+        m_pProcess->waitForFinished(kKilledCheckWaitMs);
+        m_Output = m_pProcess->readAll();
+        m_iResult = -1;
+        return m_iResult;
     }
-    if (process.exitStatus() != QProcess::NormalExit)
-        return -1;
-    return process.exitCode();
+    m_Output = m_pProcess->readAll();
+    m_iResult = m_pProcess->exitStatus() == QProcess::NormalExit ? m_pProcess->exitCode() : -1;
+    return m_iResult;
+}
+
+int MP_RunOpenCLCheck(const QString &program, int timeoutMs)
+{
+    return COpenCLCheckRun(program, timeoutMs).Result();
 }
 
 int MP_StartOpenCL(const SOpenCLStartOptions &options)
@@ -92,7 +133,14 @@ int MP_StartOpenCL(const SOpenCLStartOptions &options)
     MP_StartLog("CPU -> possible maximum picture size: %g Megapixel", MP_UI_GetDeviceMaxMegapixels(MP_CALCMODE_CPU));
 
     // OpenCL only when the check program allows it and every step succeeds.
-    const int checkExitCode = MP_RunOpenCLCheck(options.checkProgram, options.checkTimeoutMs);
+    std::optional<COpenCLCheckRun> ownCheck;
+    COpenCLCheckRun *check = options.startedCheck;
+    if (!check)
+        check = &ownCheck.emplace(options.checkProgram, options.checkTimeoutMs);
+    const int checkExitCode = check->Result();
+    for (const QByteArray &line : check->Output().split('\n'))
+        if (!line.trimmed().isEmpty())
+            MP_StartLog("%s", line.trimmed().constData());
     MP_StartLog("OpenCLCheck.exe = %d", checkExitCode);
     const int errorFlag = (checkExitCode == 0 && startGraphicsKind(options)) ? 0 : -1;
 

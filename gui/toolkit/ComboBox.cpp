@@ -18,10 +18,8 @@ CComboBox::CComboBox(QWidget *parent, bool markCurrentItem) : QComboBox(parent),
 {
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(ScaleToScreen(24, 1.25f));
-    // Right clicks in the open list are reported, never selecting an item.
-    view()->viewport()->installEventFilter(this);
-    view()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view(), &QWidget::customContextMenuRequested, this, &CComboBox::OnContextMenu);
+    // The list is watched from its first opening (showPopup): asking for it
+    // here made the popup of every box while the main window was built.
     if (m_bMarkCurrentItem)
         connect(this, &QComboBox::currentIndexChanged, this, &CComboBox::OnCurrentIndexChanged);
 }
@@ -30,6 +28,17 @@ CComboBox::~CComboBox() = default;
 
 void CComboBox::showPopup()
 {
+    // Right clicks in the open list are reported, never selecting an item.
+    // Hooked once per list, also for a list set in place of the first one.
+    QAbstractItemView *list = view();
+    static const char *const kHooked = "vornelComboListHooked";
+    if (!list->property(kHooked).toBool())
+    {
+        list->setProperty(kHooked, true);
+        list->viewport()->installEventFilter(this);
+        list->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(list, &QWidget::customContextMenuRequested, this, &CComboBox::OnContextMenu);
+    }
     m_bListOpen = true;
     // Listeners that preview the highlighted item start from the current one.
     if (currentIndex() >= 0)

@@ -14,7 +14,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <future>
 #include <iterator>
+#include <string>
 
 #include <iostream>
 
@@ -33,7 +35,44 @@ struct SConstructionStep
 
 // Title bar widget: as wide as the dock less the frame on both sides.
 constexpr int kTitleBarInset = 10;
+
+// The built-in definitions, parsed; `error` is the log line of a file that
+// does not parse (the document then holds whatever was read).
+struct SParsedDefinitions
+{
+    QDomDocument document;
+    std::string error;
+};
+
+SParsedDefinitions ParseBuiltInDefinitions()
+{
+    SParsedDefinitions parsed;
+    QFile file(QStringLiteral(":/operators/PPOperators.xml"));
+    if (file.open(QIODevice::ReadOnly))
+    {
+        QString message;
+        int line = 0;
+        int column = 0;
+        if (!parsed.document.setContent(&file, &message, &line, &column))
+            parsed.error = "ERROR in PPOperators.xml: " + message.toStdString() + " at line " +
+                           std::to_string(line) + " column " + std::to_string(column);
+    }
+    return parsed;
+}
+
+// The parse started ahead of the dock; taken by the first dock built.
+std::future<SParsedDefinitions> &EarlyDefinitions()
+{
+    static std::future<SParsedDefinitions> s_early;
+    return s_early;
+}
 } // namespace
+
+void StartReadingBuiltInDefinitions()
+{
+    if (!EarlyDefinitions().valid())
+        EarlyDefinitions() = std::async(std::launch::async, ParseBuiltInDefinitions);
+}
 
 HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, QWidget *parent,
                                                          Qt::WindowFlags flags)
@@ -164,22 +203,12 @@ void HDRPostProcessingDockWidget::SetupStartTrends()
 
 void HDRPostProcessingDockWidget::ReadBuiltInDefinitions()
 {
-    QFile file(QStringLiteral(":/operators/PPOperators.xml"));
-    QDomDocument document;
-    if (file.open(QIODevice::ReadOnly))
-    {
-        QString message;
-        int line = 0;
-        int column = 0;
-        if (!document.setContent(&file, &message, &line, &column))
-        {
-            std::cout << "ERROR in PPOperators.xml: " << message.toStdString() << " at line " << line << " column "
-                      << column << std::endl;
-        }
-        file.close();
-    }
+    const SParsedDefinitions parsed =
+        EarlyDefinitions().valid() ? EarlyDefinitions().get() : ParseBuiltInDefinitions();
+    if (!parsed.error.empty())
+        std::cout << parsed.error << std::endl;
     // Read also when opening or parsing failed: whatever the document holds.
-    AddEffectsToStackedWidget(document);
+    AddEffectsToStackedWidget(parsed.document);
 }
 
 void HDRPostProcessingDockWidget::RequestRecalculation()

@@ -1256,3 +1256,8 @@ QString grainBandedGreyGradient();
 
 // The main window's factory for the dock (title "Expertenmodus").
 QDockWidget *CreatePostProcessingDock(QWidget *mainWindow);
+// Parses the built-in operator definitions on a thread of their own while the
+// program starts its engine; the dock's construction then takes the parsed
+// document instead of reading the file on the GUI thread. Without this call
+// the dock reads the file itself.
+void StartReadingBuiltInDefinitions();

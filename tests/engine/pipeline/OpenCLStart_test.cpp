@@ -7,6 +7,7 @@
 #include "tests/engine/pipeline/OpenCLTestDevice.h"
 #include "tests/support/TestHome.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLibrary>
 
@@ -69,6 +70,31 @@ TEST(OpenCLCheckRun, ExitCodesOfTheCheckProgram)
         SCOPED_TRACE(c.why);
         EXPECT_EQ(MP_RunOpenCLCheck(c.program, c.timeoutMs), c.expected);
     }
+}
+
+TEST_F(FakeOpenCLTest, StartTakesTheAnswerOfACheckStartedEarlier)
+{
+    // The program starts the check before the engine and hands it to the
+    // OpenCL start; the check's messages go to the start log, before its
+    // exit code, instead of to the console.
+    const QString check = writeScript("early.sh", "echo 'no device here' >&2\necho second line\nexit 4\n");
+    COpenCLCheckRun early(check, 10000);
+    SOpenCLStartOptions options = fakeStart(QStringLiteral("/nonexistent/NeverStarted"));
+    options.startedCheck = &early;
+    int flag = 0;
+    const std::string out = capture([&] { flag = MP_StartOpenCL(options); });
+    EXPECT_EQ(flag, -1);
+    EXPECT_NE(out.find("no device here\r\nsecond line\r\nOpenCLCheck.exe = 4\r\n"), std::string::npos) << out;
+    EXPECT_EQ(early.Result(), 4) << "asked again, the same answer";
+
+    // A check that is never asked is stopped with its run, not left behind.
+    const QString hang = writeScript("early-hang.sh", "exec sleep 60\n");
+    QElapsedTimer clock;
+    clock.start();
+    {
+        COpenCLCheckRun unasked(hang, 60000);
+    }
+    EXPECT_LT(clock.elapsed(), 10000);
 }
 
 TEST(OpenCLCheckRun, CheckProgramOnlyFromAnAbsoluteProgramFolder)
