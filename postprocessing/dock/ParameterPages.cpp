@@ -335,7 +335,10 @@ private:
             picker->SetOperator(m_pDock->currentPostProcessing);
         }
         QWidget *widget = picker->widget();
-        widget->setFixedWidth(m_iTier + 230);
+        // The picker's picture is three pixels wider than the dock's other
+        // controls (tier + 233); a narrower widget would cut off its right
+        // edge.
+        widget->setFixedWidth(m_iTier + 233);
         widget->setToolTip(DefinitionToolTip(parameter.tooltip));
         m_pLayout->addWidget(widget);
         return picker;

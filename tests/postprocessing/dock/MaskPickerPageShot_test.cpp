@@ -114,6 +114,9 @@ TEST_F(MaskPickerPageShot, MaskPagesShowTheImageInAPictureFittedToIt)
         ASSERT_NE(picker, nullptr);
         const QLabel *picture = picker->pickerLabel();
         EXPECT_EQ(picture->size(), QSize(293, 219)) << page.shot;
+        // Not cut off by the picker's own width either.
+        EXPECT_TRUE(picker->rect().contains(QRect(picture->mapTo(picker, QPoint(0, 0)), picture->size())))
+            << page.shot;
         // Whole on the page, which shows the selected operator.
         QWidget *pageWidget = m_pDock->m_pEffectsStackedWidget->currentWidget();
         ASSERT_EQ(m_pDock->m_pEffectsStackedWidget->currentIndex(), definition);
