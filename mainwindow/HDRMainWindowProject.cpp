@@ -43,13 +43,8 @@ namespace
 constexpr int kSaveStep = 9;
 constexpr int kLoadStep = 10;
 constexpr int kUndoRecoveryStep = 16;
-// The undo folders are "temp0", "temp1", ... without gaps; no more than
-// this many are ever looked for.
-constexpr int kMaxUndoFolders = 50000;
 
 bool Logging() { return MP_UI_GetDebugLevel() > 0; }
-
-QString UndoFolderName(int index) { return QStringLiteral("temp%1").arg(index); }
 
 // "temp" followed by digits only.
 bool IsUndoFolderName(const QString &name)
@@ -57,23 +52,6 @@ bool IsUndoFolderName(const QString &name)
     if (!name.startsWith(QLatin1String("temp")) || name.size() == 4)
         return false;
     return std::all_of(name.begin() + 4, name.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
-// The number of undo folders temp0, temp1, ... present in `folder` without
-// a gap; a level read from a file or kept by the window never reaches
-// beyond them. Only real folders count: a "temp<n>" that is a link ends the
-// row, so a shared project cannot have any folder of the user's copied
-// into the settings folder and from there into later projects.
-int ConsecutiveUndoFolders(const QString &folder)
-{
-    const auto isUndoFolder = [&](int index) {
-        const QFileInfo entry(folder + QLatin1Char('/') + UndoFolderName(index));
-        return entry.isDir() && !entry.isSymLink();
-    };
-    int count = 0;
-    while (count < kMaxUndoFolders && isUndoFolder(count))
-        ++count;
-    return count;
 }
 
 void LogCopy(const char *what, const QString &source, const QString &target)
@@ -385,11 +363,7 @@ void HDRMainWindow::RecoverUndoPoints(const QString &dataFolder)
     if (postProcessingShown && m_pPresetsDockWidget && ProjectResetHooks().waitForPresetPreviews)
         ProjectResetHooks().waitForPresetPreviews(m_pPresetsDockWidget);
     // 2. The level read is held to the undo folders the project carries.
-    const QString timelinePath = dataFolder + QStringLiteral("/timeline.ini");
-    const int read = platform::IsRegularFile(timelinePath)
-                         ? QSettings(timelinePath, QSettings::IniFormat).value(QStringLiteral("undolevel"), 0).toInt()
-                         : -1;
-    UpdateUndoMenu(std::min(read, ConsecutiveUndoFolders(dataFolder) - 1));
+    UpdateUndoMenu(ReadTimelineLevel(dataFolder));
     if (m_iUndoLevel >= 0 && timelineWindowAct && !timelineWindowAct->isChecked())
         timelineWindowAct->trigger();
     const int level = m_iUndoLevel;

@@ -362,3 +362,29 @@ bool CProjectWriteStaging::Commit()
         RemoveFolderTree(previous);
     return true;
 }
+
+QString UndoFolderName(int index) { return QStringLiteral("temp%1").arg(index); }
+
+int ConsecutiveUndoFolders(const QString &folder)
+{
+    // No more than this many are ever looked for.
+    constexpr int kMaxUndoFolders = 50000;
+    const auto isUndoFolder = [&](int index) {
+        const QFileInfo entry(folder + QLatin1Char('/') + UndoFolderName(index));
+        return entry.isDir() && !entry.isSymLink();
+    };
+    int count = 0;
+    while (count < kMaxUndoFolders && isUndoFolder(count))
+        ++count;
+    return count;
+}
+
+int ReadTimelineLevel(const QString &dataFolder)
+{
+    const QString path = dataFolder + QStringLiteral("/timeline.ini");
+    // QSettings would wait forever on a FIFO.
+    if (!platform::IsRegularFile(path))
+        return -1;
+    const int read = QSettings(path, QSettings::IniFormat).value(QStringLiteral("undolevel"), 0).toInt();
+    return std::clamp(read, -1, ConsecutiveUndoFolders(dataFolder) - 1);
+}

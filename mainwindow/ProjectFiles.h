@@ -99,6 +99,20 @@ enum class EProjectPair
 // older saves are removed too.
 EProjectPair PrepareProjectPair(const QString &projectPath);
 
+// The undo points a data folder (or the settings folder) carries: the
+// folders "temp0", "temp1", ... without gaps, and "timeline.ini" naming the
+// current one.
+QString UndoFolderName(int index);
+// How many of temp0, temp1, ... are present in `folder` without a gap. Only
+// real folders count: a "temp<n>" that is a link ends the row, so a shared
+// project cannot have any folder of the user's copied into the settings
+// folder and from there into later projects.
+int ConsecutiveUndoFolders(const QString &folder);
+// The undo level "timeline.ini" in `dataFolder` names, held to the undo
+// folders the folder carries: -1 (no undo point) when the file is missing or
+// no regular file, or no undo folder is there.
+int ReadTimelineLevel(const QString &dataFolder);
+
 // The staged write of a project: the file is written to a temporary name
 // and the data folder is built in a staging folder, both beside their final
 // places; Commit moves them there in one go. Until then the previous file

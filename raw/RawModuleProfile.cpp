@@ -4,6 +4,7 @@
 #include "gui/toolkit/SettingsFiles.h"
 #include "model/CurrentExposureSeries.h"
 #include "model/ExposureSeries.h"
+#include "platform/RegularFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -59,6 +60,25 @@ bool CRawModuleProfile::Write() const
     if (!written)
         std::printf("CRawModuleProfile::Write() -> Cannot write: %s\n", path.toLocal8Bit().constData());
     return written;
+}
+
+bool CRawModuleProfile::Read(const QString &folder, const QString &fileName, int expectedType,
+                             const SRawModuleData &fallback)
+{
+    const QString path = folder + QLatin1Char('/') + fileName;
+    // QSettings would wait forever on a FIFO.
+    if (!platform::IsRegularFile(path))
+        return false;
+    QSettings settings(path, QSettings::IniFormat);
+    SRawModuleData read;
+    read.Restore(settings, fallback);
+    if (!read.IsValid(CalcHash(fileName), expectedType)) {
+        std::printf("Profile isn't valid: %s\n", fileName.toLocal8Bit().constData());
+        return false;
+    }
+    strFile = StripExtension(fileName);
+    sData = read;
+    return true;
 }
 
 QString CRawModuleProfile::StripExtension(const QString &fileName)

@@ -47,6 +47,13 @@ public:
     // non-plain file name or a failed write.
     bool Write() const;
 
+    // Reads the profile file `fileName` in `folder` (a user profile for type
+    // 1, a camera profile otherwise): the header and the values, those the
+    // file lacks from `fallback`. False, with the profile unchanged, for a
+    // path that is no regular file or a file that is not a valid profile of
+    // that name and type (the reason logged).
+    bool Read(const QString &folder, const QString &fileName, int expectedType, const SRawModuleData &fallback);
+
     // The name without its extension: the last dot (after the first
     // character) and up to three characters after it removed.
     static QString StripExtension(const QString &fileName);

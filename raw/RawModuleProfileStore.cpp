@@ -5,9 +5,6 @@
 #include "raw/RawModule.h"
 
 #include <QDir>
-#include <QSettings>
-
-#include <cstdio>
 
 void CRawModuleProfileControls::LoadProfiles()
 {
@@ -26,15 +23,9 @@ void CRawModuleProfileControls::LoadFolder(const QString &folder, int expectedTy
     const QStringList files = QDir(folder).entryList({QStringLiteral("*.prf")},
                                                      QDir::Files | QDir::CaseSensitive, QDir::Unsorted);
     for (const QString &fileName : files) {
-        QSettings settings(folder + QLatin1Char('/') + fileName, QSettings::IniFormat);
         CRawModuleProfile profile;
-        profile.sData.Restore(settings, m_pRawModule->m_DefaultData);
-        if (!profile.sData.IsValid(CRawModuleProfile::CalcHash(fileName), expectedType)) {
-            std::printf("Profile isn't valid: %s\n", fileName.toLocal8Bit().constData());
-            continue;
-        }
-        profile.strFile = CRawModuleProfile::StripExtension(fileName);
-        m_aProfiles.push_back(profile);
+        if (profile.Read(folder, fileName, expectedType, m_pRawModule->m_DefaultData))
+            m_aProfiles.push_back(profile);
     }
 }
 

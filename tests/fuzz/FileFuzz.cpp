@@ -7,6 +7,8 @@
 #include "mainwindow/ProjectFiles.h"
 #include "mainwindow/StartMessage.h"
 #include "model/ExposureDataFiles.h"
+#include "model/RawModuleContent.h"
+#include "model/RawModuleData.h"
 #include "model/imagefiles/ConvertToRGB48.h"
 #include "model/imagefiles/ImageFileLoad.h"
 #include "model/imagefiles/RAWLoadSettings.h"
@@ -14,6 +16,7 @@
 #include "postprocessing/dock/CubeLutFile.h"
 #include "postprocessing/dock/HaldImage.h"
 #include "postprocessing/dock/OperatorXmlReader.h"
+#include "raw/RawModuleProfile.h"
 #include "tests/fuzz/RecordFuzz.h"
 
 #include <FreeImage.h>
@@ -25,6 +28,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -199,11 +203,68 @@ std::string ColourLayer(const uint8_t *data, size_t size)
     return {};
 }
 
+std::string RawProfile(const uint8_t *data, size_t size)
+{
+    // Every value active, as with a full RAW module, so that each key of the
+    // file is read rather than taken from the fallback.
+    static const bool registered = [] {
+        for (int value = 0; value < SRawModuleData::eVALUE_FLOAT_COUNT; ++value)
+            RegisterActiveFloatValue(value);
+        for (int value = 0; value < SRawModuleData::eVALUE_BOOL_COUNT; ++value)
+            RegisterActiveBoolValue(value);
+        return true;
+    }();
+    (void)registered;
+    // The name the seeds' hash was made for: a seed may be a valid profile.
+    const QString fileName = QStringLiteral("UserProfile1.prf");
+    WriteFile(fileName, data, size);
+    CRawModuleProfile profile;
+    if (!profile.Read(Scratch().path(), fileName, CRawModuleProfile::eTYPE_USER, SRawModuleData()))
+        return {};
+    if (profile.strFile != QStringLiteral("UserProfile1") || profile.sData.strName.isEmpty() ||
+        profile.sData.iVersionMajor < 1 || profile.sData.iType != CRawModuleProfile::eTYPE_USER)
+        return "a profile accepted against its check";
+    // The development reads the stored fields as they are: each value slot
+    // must hold a number within 0..1 and each switch 0 or 1.
+    const SRawModuleValueBlock &values = profile.sData;
+    const auto *block = reinterpret_cast<const unsigned char *>(&values);
+    for (int value = 0; value < SRawModuleData::eVALUE_FLOAT_COUNT; ++value) {
+        float stored = 0.0f;
+        std::memcpy(&stored, block + size_t(SRawModuleData::FloatSlot(value) + 3) * 4, sizeof stored);
+        if (!(stored >= 0.0f && stored <= 1.0f))
+            return SRawModuleData::FloatValueName(value).toStdString() + " stored as " + std::to_string(stored);
+    }
+    for (int value = 0; value < SRawModuleData::eVALUE_BOOL_COUNT; ++value) {
+        int32_t stored = 0;
+        std::memcpy(&stored, block + size_t(SRawModuleData::BoolSlot(value) + 3) * 4, sizeof stored);
+        if (stored != 0 && stored != 1)
+            return SRawModuleData::BoolValueName(value).toStdString() + " stored as " + std::to_string(stored);
+    }
+    return {};
+}
+
+std::string Timeline(const uint8_t *data, size_t size)
+{
+    // A data folder with three undo folders, then a gap: whatever level the
+    // file names, the level read stays within them.
+    static const QString folder = [] {
+        const QString path = Scratch().filePath(QStringLiteral("timeline.vorneldata"));
+        for (const char *name : {"temp0", "temp1", "temp2", "temp4"})
+            QDir().mkpath(path + QLatin1Char('/') + QLatin1String(name));
+        return path;
+    }();
+    WriteFile(QStringLiteral("timeline.vorneldata/timeline.ini"), data, size);
+    const int level = ReadTimelineLevel(folder);
+    if (level < -1 || level > 2)
+        return "undo level " + std::to_string(level) + " for three undo folders";
+    return {};
+}
+
 const SReader kReaders[] = {
     {"cube", CubeLut},          {"hald", HaldImage},         {"preset", Preset},
     {"project", ProjectFile},   {"datachunk", DataChunk},    {"handover", HandOver},
     {"pluginini", PluginIni},   {"operatorxml", OperatorXml}, {"kernelini", KernelIni},
-    {"colourlayer", ColourLayer},
+    {"colourlayer", ColourLayer}, {"rawprofile", RawProfile},  {"timeline", Timeline},
 };
 
 } // namespace

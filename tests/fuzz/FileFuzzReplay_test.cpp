@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,26 @@ TEST(FileFuzzCorpus, EveryReaderHasSeeds)
         EXPECT_TRUE(std::any_of(files.begin(), files.end(),
                                 [&](const SCorpusFile &f) { return f.reader == readers[i].name; }))
             << readers[i].name;
+}
+
+// Every corpus folder belongs to a reader (a folder under another name
+// would be neither replayed here nor fuzzed), and the fuzz build makes a
+// fuzzer for exactly these readers.
+TEST(FileFuzzCorpus, FoldersAndFuzzersMatchTheReaders)
+{
+    size_t count = 0;
+    const filefuzz::SReader *readers = filefuzz::Readers(count);
+    std::set<std::string> names;
+    for (size_t i = 0; i < count; ++i)
+        names.insert(readers[i].name);
+    std::set<std::string> folders;
+    for (const auto &entry : std::filesystem::directory_iterator(VORNEL_FILE_FUZZ_CORPUS))
+        if (entry.is_directory())
+            folders.insert(entry.path().filename().string());
+    EXPECT_EQ(folders, names);
+    std::istringstream list(VORNEL_FILE_FUZZ_READERS);
+    const std::set<std::string> fuzzers{std::istream_iterator<std::string>(list), std::istream_iterator<std::string>()};
+    EXPECT_EQ(fuzzers, names);
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, FileFuzzReplay, ::testing::ValuesIn(CorpusFiles()),

@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 
 namespace RawModuleProfiles_test
 {
@@ -190,6 +191,23 @@ TEST(RawModuleProfile, NamesHashesAndDescriptors)
     EXPECT_EQ(camera.GetKey(), QStringLiteral("Nikon_D800_-_ISO_200"));
     camera.sData.iType = 7;
     EXPECT_TRUE(camera.Folder().endsWith(QStringLiteral("/ProjectData/Camera Profiles"))) << "every other type";
+}
+
+// A FIFO under a profile's name (the folders lie below the home folder,
+// where other programs write too) would hold the GUI thread; it and a
+// folder read as no profile.
+TEST(RawModuleProfile, OnlyARegularFileIsRead)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("UserProfile1.prf"))).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("UserProfile2.prf")));
+    for (const char *name : {"UserProfile1.prf", "UserProfile2.prf"}) {
+        CRawModuleProfile profile;
+        EXPECT_FALSE(profile.Read(folder.path(), QLatin1String(name), CRawModuleProfile::eTYPE_USER, SRawModuleData()))
+            << name;
+        EXPECT_TRUE(profile.strFile.isEmpty());
+    }
 }
 
 TEST_F(RawModuleProfilesTest, FilesThatFailTheCheckAreNotListed)
