@@ -227,10 +227,9 @@ void CSePa_Selector::resizeEvent(QResizeEvent *event)
 
 void CSePa_Selector::OnTextureSelect(int index)
 {
-    const bool valid = IsValidIndex(index);
-    LogIndex("OnTextureSelect", index, valid ? kFirstSlot + index : -1);
-    if (valid)
-        emit SigTextureSelect(m_Thumbnails[size_t(index)]->Source().iIndex);
+    const int slot = SlotOf("OnTextureSelect", index);
+    if (slot >= 0)
+        emit SigTextureSelect(slot);
     emit SigClose();
 }
 
@@ -242,15 +241,18 @@ void CSePa_Selector::OnClose()
     emit SigClose();
 }
 
+int CSePa_Selector::SlotOf(const char *call, int index) const
+{
+    const int slot = IsValidIndex(index) ? kFirstSlot + index : -1;
+    LogIndex(call, index, slot);
+    return slot;
+}
+
 void CSePa_Selector::OnTextureLoad(int index)
 {
-    if (!IsValidIndex(index))
-    {
-        LogIndex("OnTextureLoad", index, -1);
+    const int slot = SlotOf("OnTextureLoad", index);
+    if (slot < 0)
         return;
-    }
-    const int slot = kFirstSlot + index;
-    LogIndex("OnTextureLoad", index, slot);
     const QString path = IDockHost::Get().OpenImageFileDialog();
     if (path.isEmpty())
         return;
@@ -260,25 +262,17 @@ void CSePa_Selector::OnTextureLoad(int index)
 
 void CSePa_Selector::OnTextureSave(int index)
 {
-    if (!IsValidIndex(index))
-    {
-        LogIndex("OnTextureSave", index, -1);
+    const int slot = SlotOf("OnTextureSave", index);
+    if (slot < 0)
         return;
-    }
-    const int slot = kFirstSlot + index;
-    LogIndex("OnTextureSave", index, slot);
     Services().SaveTextureImage(QString(), slot);
 }
 
 void CSePa_Selector::OnTextureDelete(int index)
 {
-    if (!IsValidIndex(index))
-    {
-        LogIndex("OnTextureDelete", index, -1);
+    const int slot = SlotOf("OnTextureDelete", index);
+    if (slot < 0)
         return;
-    }
-    const int slot = kFirstSlot + index;
-    LogIndex("OnTextureDelete", index, slot);
     if (Services().RemoveTextureSetFile(slot) != 0)
         return;
     Services().ReloadTextureSets();

@@ -83,6 +83,8 @@ protected:
 
 private:
     bool IsValidIndex(int index) const { return index >= 0 && index < int(m_Thumbnails.size()); }
+    // The engine slot of thumbnail `index` (-1 for none), logged for `call`.
+    int SlotOf(const char *call, int index) const;
     void UpdateThumbnailSizes();
     void ApplyDimming();
     bool IsCorner(int index) const;
