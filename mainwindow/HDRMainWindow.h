@@ -461,6 +461,17 @@ public:
     // The database file dialogs; empty when cancelled.
     QString AskTextureDatabaseSavePath();
     QString AskTextureDatabaseLoadPath();
+    // --- Importing a texture database (HDRMainWindowTextureImport.cpp) -----
+    // Asks for a database when `path` is empty (-8 when none is chosen),
+    // appends ".tdb" when missing and reads it with ReadTextureDatabase.
+    int ImportTextureDatabase(QString path);
+    // Replaces every set file with the sets of the database at `path` and
+    // reloads the set slots. -8 for an empty path; 0 when the file is not
+    // there (nothing changes) or was imported; -1, with every set file kept,
+    // for a file that cannot be read, holds a count outside 0..64 or has a
+    // length other than its flags ask for, or whose sets cannot all be
+    // written.
+    int ReadTextureDatabase(const QString &path);
 
     // --- Seamless textures (HDRMainWindowTextureCreate.cpp) -----------------
     // Turns the image at `path` (asked for when empty) into texture set

@@ -267,6 +267,22 @@ public:
         return ::LoadImageWithProgress(path, width, height, rgb16, &fileWidth, &fileHeight, true);
     }
     void EnsureSystemTexturesLoaded() override { m_Window.EnsureSystemTexturesLoaded(); }
+    // The texture selector's calls.
+    bool TextureSetFileExists(int id) override { return m_Window.TextureSetFileExists(id); }
+    int RemoveTextureSetFile(int id) override { return m_Window.RemoveTextureSetFile(id); }
+    int RemoveAllTextureSetFiles() override { return m_Window.RemoveAllTextureSetFiles(); }
+    void ReloadTextureSets() override { m_Window.ReloadTextureSets(); }
+    int CreateTextureFromImage(const QString &path, int id) override
+    {
+        return m_Window.CreateTextureFromImage(path, id);
+    }
+    int SaveTextureImage(const QString &path, int id) override { return m_Window.SaveTextureImage(path, id); }
+    bool CreateTextureSet() override { return m_Window.CreateTextureSet(); }
+    QString AskTextureDatabaseLoadPath() override { return m_Window.AskTextureDatabaseLoadPath(); }
+    QString AskTextureDatabaseSavePath() override { return m_Window.AskTextureDatabaseSavePath(); }
+    int ImportTextureDatabase(const QString &path) override { return m_Window.ImportTextureDatabase(path); }
+    int ReadTextureDatabase(const QString &path) override { return m_Window.ReadTextureDatabase(path); }
+    int SaveTextureDatabase(const QString &path) override { return m_Window.SaveTextureDatabase(path); }
     void SaveWebAnimation(int quality, const QString &author, const QString &title) override
     {
         m_Window.SaveWebAnimation(quality, author, title);

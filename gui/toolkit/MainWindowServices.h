@@ -194,6 +194,36 @@ public:
     // Loads the system textures once per run if that was not done yet. Not
     // built: logged, nothing done.
     virtual void EnsureSystemTexturesLoaded();
+
+    // --- The user's texture sets (slots 800..863) and texture databases ---
+    // The main window's texture calls for the selective painter's texture
+    // selector. Without a main window each answers its failure (false, -1,
+    // an empty path) and changes nothing.
+    // Whether set `id` has the user's own file.
+    virtual bool TextureSetFileExists(int id);
+    // Deletes set `id`'s file (0; -10 outside the sets), or every set file.
+    virtual int RemoveTextureSetFile(int id);
+    virtual int RemoveAllTextureSetFiles();
+    // Frees and reloads the 64 set slots from their files.
+    virtual void ReloadTextureSets();
+    // Makes set `id` a seamless texture of the image at `path` (the edge
+    // and brightness questions are asked); 0 when the set was written.
+    virtual int CreateTextureFromImage(const QString &path, int id);
+    // Saves set `id` as an image file, asking for the file when `path` is
+    // empty.
+    virtual int SaveTextureImage(const QString &path, int id);
+    // Blends every set without a file of its own from the others; true
+    // when every set file was written.
+    virtual bool CreateTextureSet();
+    // The database dialogs; empty when cancelled.
+    virtual QString AskTextureDatabaseLoadPath();
+    virtual QString AskTextureDatabaseSavePath();
+    // Import (asking for the file when `path` is empty), the import of a
+    // given file, and the export (asking likewise): 0 on success, -8
+    // without a path, -1 when it failed.
+    virtual int ImportTextureDatabase(const QString &path);
+    virtual int ReadTextureDatabase(const QString &path);
+    virtual int SaveTextureDatabase(const QString &path);
 };
 
 // What answers before the main window exists.
