@@ -39,6 +39,7 @@ function(vornel_folder_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     vornel_qt_precompiled_headers(${name} "${_sources}" "${ARG_DEPS}")
+    vornel_library_unity_build(${name})
   else()
     # A folder whose first source file has not arrived yet.
     add_library(${name} INTERFACE)
@@ -46,6 +47,43 @@ function(vornel_folder_library name)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
   vornel_set_room(${name})
+endfunction()
+
+# The libraries outside the engine compile their files in combined units of
+# up to VORNEL_LIBRARY_UNITY_BATCH files (CMake's unity build), as the test
+# programs do: a window's file spends most of its compile time on Qt's
+# headers and templates, which a unit parses once for all its files. So the
+# names a file keeps to itself (its anonymous namespace, static functions and
+# constants, file-level `using`, macros) must be unique within the library,
+# not just within the file: name a helper after what it serves (kExportStep,
+# not kStep), and move one that several files need into a header of the
+# folder. Which files share a unit changes as files are added;
+# -DVORNEL_LIBRARY_UNITY_BATCH=0 puts each library in one unit and shows every
+# collision at once, -DVORNEL_LIBRARY_UNITY=OFF compiles each file on its own.
+# A file that cannot share a unit is marked after the library's call:
+#   set_source_files_properties(Foo.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+# The engine's libraries stay one object per file: the sanitized step builds
+# them again, and their kernel files are small.
+option(VORNEL_LIBRARY_UNITY "Compile the libraries' files in combined units (the engine's excepted)" ON)
+set(VORNEL_LIBRARY_UNITY_BATCH 8 CACHE STRING "Library files per combined unit (0: the whole library in one)")
+function(vornel_library_unity_build name)
+  if(NOT VORNEL_LIBRARY_UNITY OR name MATCHES "^engine_")
+    return()
+  endif()
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VORNEL_LIBRARY_UNITY_BATCH})
+  # A generator's main (<Name>Main.cpp) lies in its folder's library, where
+  # the linker never picks its object; inside a unit it would come along.
+  get_target_property(_sources ${name} SOURCES)
+  foreach(file IN LISTS _sources)
+    if(file MATCHES "Main\\.cpp$")
+      set_source_files_properties(${file} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+  # A class of one file holding a type of its anonymous namespace is fine
+  # here: the files are included by their unit only.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # A folder of Qt windows and widgets with enough files precompiles the Qt

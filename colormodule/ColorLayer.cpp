@@ -17,7 +17,7 @@ namespace ColorModule
 {
 namespace
 {
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+float ClampLayerUnit(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
 // The settings part of a record (invert flag to the value contrast): what a
 // reset replaces, while the state part, the pick positions, the on/off
@@ -266,9 +266,9 @@ void CColorLayer::OnDstHeadline()
     const bool firstSet = m_Settings.m_bDstFirstSet;
     if (!firstSet)
         SetDstResetValues();
-    m_Settings.m_fDstHue = Clamp01(m_Settings.m_fSrcHue);
-    m_Settings.m_fDstSat = Clamp01(m_Settings.m_fSrcSat);
-    m_Settings.m_fDstVal = Clamp01(m_Settings.m_fSrcVal);
+    m_Settings.m_fDstHue = ClampLayerUnit(m_Settings.m_fSrcHue);
+    m_Settings.m_fDstSat = ClampLayerUnit(m_Settings.m_fSrcSat);
+    m_Settings.m_fDstVal = ClampLayerUnit(m_Settings.m_fSrcVal);
     if (firstSet)
     {
         SetDstResetValues();

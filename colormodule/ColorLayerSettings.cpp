@@ -9,7 +9,7 @@
 
 namespace
 {
-float Clamp01(float x)
+float ClampSettingUnit(float x)
 {
     return std::clamp(x, 0.0f, 1.0f);
 }
@@ -20,9 +20,9 @@ void HsvOf(const QColor &color, float &h, float &s, float &v)
 {
     float hue = 0.0f, sat = 0.0f, val = 0.0f;
     color.toHsv().getHsvF(&hue, &sat, &val);
-    h = Clamp01(hue);
-    s = Clamp01(sat);
-    v = Clamp01(val);
+    h = ClampSettingUnit(hue);
+    s = ClampSettingUnit(sat);
+    v = ClampSettingUnit(val);
 }
 
 constexpr float kPickHueOffset = 0.05f;
@@ -127,13 +127,13 @@ void SColorLayerSettings::SetDstFromColor(const QColor &color, const QPointF &po
 void SColorLayerSettings::SetSrcWindow(float hue, float sat, float val, float dh0, float dh1, float ds0, float ds1)
 {
     // 1. The centre values, clamped.
-    m_fSrcHue = Clamp01(hue);
-    m_fSrcSat = Clamp01(sat);
-    m_fSrcVal = Clamp01(val);
+    m_fSrcHue = ClampSettingUnit(hue);
+    m_fSrcSat = ClampSettingUnit(sat);
+    m_fSrcVal = ClampSettingUnit(val);
     // 2. The hue window, wrapped (in double, so that the offsets do not lose
     // the hue's last bits before the wrap).
-    m_fSrcHueMin = Clamp01(WrapRelativeHue(double(m_fSrcHue) + dh0));
-    m_fSrcHueMax = Clamp01(WrapRelativeHue(double(m_fSrcHue) + dh1));
+    m_fSrcHueMin = ClampSettingUnit(WrapRelativeHue(double(m_fSrcHue) + dh0));
+    m_fSrcHueMax = ClampSettingUnit(WrapRelativeHue(double(m_fSrcHue) + dh1));
     // 3. The saturation window.
     m_fSrcSatMin = std::clamp(m_fSrcSat + ds0, kMinSatWindow, 1.0f);
     m_fSrcSatMax = std::clamp(m_fSrcSat + ds1, kMinSatWindow, 1.0f);
@@ -148,7 +148,7 @@ void SColorLayerSettings::RecentreSrcWindow()
     if (m_fSrcHueMin <= m_fSrcHueMax)
         m_fSrcHue = static_cast<float>((double(m_fSrcHueMin) + m_fSrcHueMax) / 2.0);
     else
-        m_fSrcHue = Clamp01(WrapRelativeHue((double(m_fSrcHueMax) + 1.0 + m_fSrcHueMin) / 2.0));
+        m_fSrcHue = ClampSettingUnit(WrapRelativeHue((double(m_fSrcHueMax) + 1.0 + m_fSrcHueMin) / 2.0));
     m_fSrcSat = static_cast<float>((double(m_fSrcSatMin) + m_fSrcSatMax) / 2.0);
 }
 
@@ -170,16 +170,16 @@ float SColorLayerSettings::GetHueWidthAbove() const
 
 void SColorLayerSettings::SetSrcResetValues()
 {
-    m_fSrcHueReset = Clamp01(m_fSrcHue);
-    m_fSrcSatReset = Clamp01(m_fSrcSat);
-    m_fSrcValReset = Clamp01(m_fSrcVal);
+    m_fSrcHueReset = ClampSettingUnit(m_fSrcHue);
+    m_fSrcSatReset = ClampSettingUnit(m_fSrcSat);
+    m_fSrcValReset = ClampSettingUnit(m_fSrcVal);
 }
 
 void SColorLayerSettings::SetDstResetValues()
 {
-    m_fDstHueReset = Clamp01(m_fDstHue);
-    m_fDstSatReset = Clamp01(m_fDstSat);
-    m_fDstValReset = Clamp01(m_fDstVal);
+    m_fDstHueReset = ClampSettingUnit(m_fDstHue);
+    m_fDstSatReset = ClampSettingUnit(m_fDstSat);
+    m_fDstValReset = ClampSettingUnit(m_fDstVal);
 }
 
 void SColorLayerSettings::PickSrcColor(const QColor &color, const QPointF &posRel)
@@ -195,9 +195,9 @@ void SColorLayerSettings::PickSrcColor(const QColor &color, const QPointF &posRe
     m_bActive = true;
     if (m_bDstFirstSet) {
         // A fresh layer starts by leaving the picked colour where it is.
-        m_fDstHue = Clamp01(m_fSrcHue);
-        m_fDstSat = Clamp01(m_fSrcSat);
-        m_fDstVal = Clamp01(m_fSrcVal);
+        m_fDstHue = ClampSettingUnit(m_fSrcHue);
+        m_fDstSat = ClampSettingUnit(m_fSrcSat);
+        m_fDstVal = ClampSettingUnit(m_fSrcVal);
         SetDstResetValues();
         m_bDstFirstSet = false;
     }
@@ -259,7 +259,7 @@ void SColorLayerSettings::tLoad(QSettings &settings)
             bool ok = false;
             const float value = settings.value(key, this->*field.f).toFloat(&ok);
             if (ok && finite(value))
-                this->*field.f = Clamp01(value);
+                this->*field.f = ClampSettingUnit(value);
         }
     }
 }

@@ -23,7 +23,7 @@ namespace ColorModule
 {
 namespace
 {
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+float ClampSliderUnit(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
 // Hue 0..1 is one turn, 360 degrees, but the slider ends at 359: the hue is
 // stretched by 360/359 onto the normalized position, so each whole degree
@@ -32,11 +32,11 @@ constexpr float kHueScale = 1.0027856f;
 
 void ShowHue(GUI::CSlider *slider, float hue, float resetHue)
 {
-    slider->SetNormalizedValue(Clamp01(hue) * kHueScale, true);
-    slider->SetNormalizedResetValue(Clamp01(resetHue) * kHueScale);
+    slider->SetNormalizedValue(ClampSliderUnit(hue) * kHueScale, true);
+    slider->SetNormalizedResetValue(ClampSliderUnit(resetHue) * kHueScale);
 }
 
-float ReadHue(const GUI::CSlider *slider) { return Clamp01(slider->GetNormalizedValue() / kHueScale); }
+float ReadHue(const GUI::CSlider *slider) { return ClampSliderUnit(slider->GetNormalizedValue() / kHueScale); }
 
 int Maximum(const GUI::CSlider *slider) { return slider->Slider()->maximum(); }
 
@@ -57,11 +57,11 @@ void ShowPercent(GUI::CSlider *slider, float value, float resetValue)
     slider->SetResetValue(PercentPosition(slider, resetValue));
 }
 
-float ReadPercent(const GUI::CSlider *slider) { return Clamp01(float(slider->GetValue()) / float(Maximum(slider))); }
+float ReadPercent(const GUI::CSlider *slider) { return ClampSliderUnit(float(slider->GetValue()) / float(Maximum(slider))); }
 
 QColor ColorOf(float hue, float sat, float val)
 {
-    return QColor::fromHsvF(Clamp01(hue), Clamp01(sat), Clamp01(val), 1.0f);
+    return QColor::fromHsvF(ClampSliderUnit(hue), ClampSliderUnit(sat), ClampSliderUnit(val), 1.0f);
 }
 
 QString ColorToolTip(const QString &text, const QColor &color)
@@ -231,7 +231,7 @@ void CColorLayer::OnSrcVal()
 
 void CColorLayer::OnSrcSoftness()
 {
-    m_Settings.m_fSrcSoftness = Clamp01(m_pSoftnessSlider->GetNormalizedValue());
+    m_Settings.m_fSrcSoftness = ClampSliderUnit(m_pSoftnessSlider->GetNormalizedValue());
     emit SigUpdate(kUpdateSource);
 }
 
@@ -255,13 +255,13 @@ void CColorLayer::OnDstVal()
 
 void CColorLayer::OnDstSatContrast()
 {
-    m_Settings.m_fDstSatContrast = Clamp01(m_pSatContrastSlider->GetNormalizedValue());
+    m_Settings.m_fDstSatContrast = ClampSliderUnit(m_pSatContrastSlider->GetNormalizedValue());
     emit SigUpdate(kUpdateDestination);
 }
 
 void CColorLayer::OnDstValContrast()
 {
-    m_Settings.m_fDstValContrast = Clamp01(m_pValContrastSlider->GetNormalizedValue());
+    m_Settings.m_fDstValContrast = ClampSliderUnit(m_pValContrastSlider->GetNormalizedValue());
     emit SigUpdate(kUpdateDestination);
 }
 } // namespace ColorModule

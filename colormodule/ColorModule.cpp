@@ -29,8 +29,8 @@ namespace
 {
 const char *const kFolderName = "ColorModule";
 const char *const kDisplayGroup = "DisplayControls";
-constexpr int kVersionMajor = 1;
-constexpr int kVersionMinor = 0;
+constexpr int kModuleVersionMajor = 1;
+constexpr int kModuleVersionMinor = 0;
 
 // 90 % of an extent, halves going up.
 int NinetyPercent(int extent) { return int(std::floor(float(extent) * 0.9f + 0.5f)); }
@@ -379,11 +379,11 @@ bool CColorModule::SaveProject(QSettings *, const QString &dataPath)
         // the previous state.
         const bool written = WriteSettingsFile(iniPath, [this](QSettings &ini) {
             ini.clear();
-            ini.setValue(QStringLiteral("VersionMajor"), kVersionMajor);
-            ini.setValue(QStringLiteral("VersionMinor"), kVersionMinor);
+            ini.setValue(QStringLiteral("VersionMajor"), kModuleVersionMajor);
+            ini.setValue(QStringLiteral("VersionMinor"), kModuleVersionMinor);
             LogLine(QStringLiteral("CColorModule::SaveProject() -> Saving data version  V%1.%2")
-                        .arg(kVersionMajor)
-                        .arg(kVersionMinor));
+                        .arg(kModuleVersionMajor)
+                        .arg(kModuleVersionMinor));
             ini.beginGroup(QString::fromLatin1(kDisplayGroup));
             ini.setValue(QStringLiteral("m_bRealtimeUpdate"), m_pDisplayControls->m_bRealtimeUpdate);
             ini.setValue(QStringLiteral("m_iMMColor"), m_pDisplayControls->m_iMMColor);
@@ -424,7 +424,7 @@ void CColorModule::LoadProject(QSettings *, const QString &dataPath)
         const int major = ini.value(QStringLiteral("VersionMajor"), -1).toInt();
         const int minor = ini.value(QStringLiteral("VersionMinor"), -1).toInt();
         LogLine(QStringLiteral("CColorModule::LoadProject() -> Found data version  V%1.%2").arg(major).arg(minor));
-        if (major != kVersionMajor)
+        if (major != kModuleVersionMajor)
             return;
         CDisplayControls *display = m_pDisplayControls;
         ini.beginGroup(QString::fromLatin1(kDisplayGroup));

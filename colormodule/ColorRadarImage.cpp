@@ -29,13 +29,13 @@ constexpr double kMinFrameSide = 5.0;
 constexpr float kCrossSize = 6.0f;
 
 // A picture over a buffer's pixels, rows packed.
-QImage PictureOver(uint32_t *pixels, const QSize &size)
+QImage RadarPictureOver(uint32_t *pixels, const QSize &size)
 {
     return QImage(reinterpret_cast<uchar *>(pixels), size.width(), size.height(), 4 * size.width(),
                   QImage::Format_RGB32);
 }
 
-bool HasArea(const QRectF &r) { return r.width() > 0.0 && r.height() > 0.0; }
+bool RadarHasArea(const QRectF &r) { return r.width() > 0.0 && r.height() > 0.0; }
 } // namespace
 
 // --- Radar -------------------------------------------------------------------
@@ -85,7 +85,7 @@ void CRadarImage::UpdateImage()
     {
         // 5.
         MP_MT_RGB16toARGB32(target.width(), target.height(), scaled.GetData(), m_Buffer.GetData());
-        m_Image = PictureOver(m_Buffer.GetData(), target);
+        m_Image = RadarPictureOver(m_Buffer.GetData(), target);
     }
     // 6.
     Relayout();
@@ -107,7 +107,7 @@ void CRadarImage::CleanUp()
 void CRadarImage::Relayout()
 {
     const QRectF draw = GetDrawRect();
-    if (!HasArea(draw) || m_Image.isNull())
+    if (!RadarHasArea(draw) || m_Image.isNull())
     {
         m_RectImage = QRectF(0, 0, 0, 0);
         return;
@@ -178,7 +178,7 @@ void CRadarImage::wheelEvent(QWheelEvent *event)
 void CRadarImage::paintEvent(QPaintEvent *)
 {
     const QRectF contents = GetContentsRectF();
-    if (!HasArea(contents) || !HasArea(m_RectImage))
+    if (!RadarHasArea(contents) || !RadarHasArea(m_RectImage))
         return;
     QPainter painter(this);
     // 1.
@@ -233,7 +233,7 @@ bool CHistogrammImage::UpdateImage()
                          1, 1, 1, 1, 0, 1) != 0)
         return false;
     // 5.
-    m_Image = PictureOver(m_Buffer.GetData(), QSize(w, h));
+    m_Image = RadarPictureOver(m_Buffer.GetData(), QSize(w, h));
     return true;
 }
 
@@ -247,7 +247,7 @@ void CHistogrammImage::CleanUp()
 void CHistogrammImage::paintEvent(QPaintEvent *)
 {
     const QRectF contents = GetContentsRectF();
-    if (!HasArea(contents) || m_Image.isNull())
+    if (!RadarHasArea(contents) || m_Image.isNull())
         return;
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);

@@ -21,7 +21,7 @@ namespace ColorModule
 {
 namespace
 {
-int S(int size) { return ScaleToScreen(size, 1.0f); }
+int ScaledPanel(int size) { return ScaleToScreen(size, 1.0f); }
 
 // The eight colours of the modified-mask overlay, by their button's id.
 struct SMaskColor
@@ -84,7 +84,7 @@ CRadarControls::CRadarControls(IColorModuleWindow *window, QWidget *parent)
     : CCollapsiblePanel(window, parent, QCoreApplication::translate("ColorModule::CRadarControls", "Color Adjust Window Radar Control Title"),
                         QCoreApplication::translate("ColorModule::CRadarControls", "tooltip Color Adjust Window Radar Control"))
 {
-    const int side = PanelWidth() - S(26);
+    const int side = PanelWidth() - ScaledPanel(26);
     auto *imageRow = new QHBoxLayout();
     imageRow->setContentsMargins(0, 0, 0, 0);
     m_pRadarImage = new CRadarImage(this);
@@ -96,12 +96,12 @@ CRadarControls::CRadarControls(IColorModuleWindow *window, QWidget *parent)
     auto *zoomRow = new QHBoxLayout();
     zoomRow->setContentsMargins(0, 0, 0, 0);
     zoomRow->addSpacing(2);
-    m_pZoom1To1Button = MakeIconButton(this, S(26), QCoreApplication::translate("ColorModule::CRadarControls", "tooltip Color Adjust Window 1-Zu-1 Zoom"), false);
+    m_pZoom1To1Button = MakeIconButton(this, ScaledPanel(26), QCoreApplication::translate("ColorModule::CRadarControls", "tooltip Color Adjust Window 1-Zu-1 Zoom"), false);
     m_pZoom1To1Button->setIcon(QIcon::fromTheme(QStringLiteral("SP_1zu1")));
     zoomRow->addWidget(m_pZoom1To1Button, 0, Qt::AlignLeft);
     m_pZoomSlider = new GUI::CSlider(this, QCoreApplication::translate("ColorModule::CRadarControls", "Zoom"), QStringLiteral("-"), QStringLiteral("+"));
     m_pZoomSlider->SetGrooveStyle(QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"));
-    m_pZoomSlider->setFixedWidth(PanelWidth() - 3 * S(26));
+    m_pZoomSlider->setFixedWidth(PanelWidth() - 3 * ScaledPanel(26));
     m_pZoomSlider->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
     m_pZoomSlider->setToolTip(RichToolTip(QCoreApplication::translate("ColorModule::CRadarControls", "tooltip Color Adjust Window Zoom")));
     m_pZoomSlider->SetNormalizedResetValue(0.0f);
@@ -144,7 +144,7 @@ CHistogrammControls::CHistogrammControls(IColorModuleWindow *window, QWidget *pa
     : CCollapsiblePanel(window, parent, QCoreApplication::translate("ColorModule::CHistogrammControls", "Color Adjust Window Histogramm Title"),
                         QCoreApplication::translate("ColorModule::CHistogrammControls", "tooltip Color Adjust Window Histogramm"))
 {
-    const int side = PanelWidth() - S(26);
+    const int side = PanelWidth() - ScaledPanel(26);
     auto *imageRow = new QHBoxLayout();
     imageRow->setContentsMargins(0, 0, 0, 0);
     m_pHistogramImage = new CHistogrammImage(this);
@@ -156,7 +156,7 @@ CHistogrammControls::CHistogrammControls(IColorModuleWindow *window, QWidget *pa
     colorRow->setContentsMargins(0, 0, 0, 0);
     colorRow->setSpacing(0);
     colorRow->addSpacing(2);
-    m_pMouseColorField = new GUI::CColorElement(GUI::CColorElement::eModeFieldOnly, QSize(S(20), S(20)), this);
+    m_pMouseColorField = new GUI::CColorElement(GUI::CColorElement::eModeFieldOnly, QSize(ScaledPanel(20), ScaledPanel(20)), this);
     colorRow->addWidget(m_pMouseColorField, 0, Qt::AlignLeft);
     colorRow->addStretch();
     colorRow->addWidget(new QLabel(QStringLiteral("RGB:"), this), 0, Qt::AlignRight);
@@ -199,7 +199,7 @@ CDisplayControls::CDisplayControls(IColorModuleWindow *window, QWidget *parent)
 {
     auto *row = new QHBoxLayout();
     row->setContentsMargins(0, 0, 0, 0);
-    m_pRealtimeButton = MakeIconButton(this, S(34), QCoreApplication::translate("ColorModule::CDisplayControls", "tooltip Color Adjust Window Realtime Update"), true);
+    m_pRealtimeButton = MakeIconButton(this, ScaledPanel(34), QCoreApplication::translate("ColorModule::CDisplayControls", "tooltip Color Adjust Window Realtime Update"), true);
     row->addWidget(m_pRealtimeButton, 0, Qt::AlignLeft);
     connect(m_pRealtimeButton, &QPushButton::toggled, this, &CDisplayControls::OnRealtimeUpdate);
     row->addStretch();
@@ -212,7 +212,7 @@ CDisplayControls::CDisplayControls(IColorModuleWindow *window, QWidget *parent)
     for (int id = 0; id < 8; ++id)
     {
         GUI::CPushButton *button =
-            MakeIconButton(this, S(22), QCoreApplication::translate("ColorModule::CDisplayControls", "tooltip Color Adjust Window Modified Mask Color"), true);
+            MakeIconButton(this, ScaledPanel(22), QCoreApplication::translate("ColorModule::CDisplayControls", "tooltip Color Adjust Window Modified Mask Color"), true);
         button->setIcon(QIcon::fromTheme(QString::fromLatin1(kMaskColors[id].icon)));
         m_pMaskColorButtons->addButton(button, id);
         colors->addWidget(button, 0, Qt::AlignCenter);
@@ -221,7 +221,7 @@ CDisplayControls::CDisplayControls(IColorModuleWindow *window, QWidget *parent)
     row->addLayout(colors);
     row->addStretch();
 
-    m_pPickableMaskColorButton = MakeIconButton(this, S(34), QCoreApplication::translate("ColorModule::CDisplayControls", "tooltip Color Adjust Window Pickable Mask Color"), true);
+    m_pPickableMaskColorButton = MakeIconButton(this, ScaledPanel(34), QCoreApplication::translate("ColorModule::CDisplayControls", "tooltip Color Adjust Window Pickable Mask Color"), true);
     m_pPickableMaskColorButton->setIcon(QIcon::fromTheme(QStringLiteral("CM_PickMaskColor")));
     row->addWidget(m_pPickableMaskColorButton, 0, Qt::AlignRight);
     connect(m_pPickableMaskColorButton, &QPushButton::toggled, this, &CDisplayControls::OnPMColorChanged);
@@ -294,7 +294,7 @@ CPageControls::CPageControls(IColorModuleWindow *window, QWidget *parent)
 {
     auto *layout = new QHBoxLayout(this);
     m_pCloseButton = new GUI::CPushButton(QCoreApplication::translate("ColorModule::CPageControls", "Schließen"), this);
-    m_pCloseButton->setFixedSize(PanelWidth() - S(26), S(34));
+    m_pCloseButton->setFixedSize(PanelWidth() - ScaledPanel(26), ScaledPanel(34));
     m_pCloseButton->setToolTip(RichToolTip(QCoreApplication::translate("ColorModule::CPageControls", "tooltip Color Adjust Window Close")));
     layout->addWidget(m_pCloseButton, 0, Qt::AlignCenter);
 }
@@ -306,7 +306,7 @@ CHeadlineButton::CHeadlineButton(QWidget *parent)
 {
     setFlat(true);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    setFixedHeight(S(22));
+    setFixedHeight(ScaledPanel(22));
 }
 
 void CHeadlineButton::showEvent(QShowEvent *event)

@@ -41,11 +41,11 @@
 
 namespace
 {
-constexpr const char *kContext = "HDRMainWindow";
+constexpr const char *kConstructionContext = "HDRMainWindow";
 // The icon theme every action, menu and button takes its icons from.
 const char *const kIconTheme = "silk";
 
-QString Translate(const char *text) { return QCoreApplication::translate(kContext, text); }
+QString TranslateConstruction(const char *text) { return QCoreApplication::translate(kConstructionContext, text); }
 
 // The construction's log lines go to standard output only while the engine
 // logs (debug level above 0).
@@ -256,7 +256,7 @@ void HDRMainWindow::CreateMainWindowObjects()
     {
         const double start = MP_TimerTicks();
         const QString objectName = row.objectName ? QString::fromLatin1(row.objectName) : QString();
-        const QString title = row.title ? Translate(row.title) : QString();
+        const QString title = row.title ? TranslateConstruction(row.title) : QString();
         QWidget *object = nullptr;
         switch (row.kind)
         {
@@ -323,7 +323,7 @@ void HDRMainWindow::CreateToolBars()
     const char *const barNames[] = {"toolBar", "toolBarImage"};
     for (int i = 0; i < 2; ++i)
     {
-        auto *bar = new QToolBar(Translate(barTitles[i]), this);
+        auto *bar = new QToolBar(TranslateConstruction(barTitles[i]), this);
         bar->setObjectName(QString::fromLatin1(barNames[i]));
         bar->setOrientation(Qt::Horizontal);
         bar->setToolButtonStyle(Qt::ToolButtonIconOnly);

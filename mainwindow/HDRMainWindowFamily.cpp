@@ -28,7 +28,7 @@ struct SProductRegistration
 // Products carry numbers 0..4 within their family; this program's own
 // registration is family 1, product 3.
 constexpr int kHighestProductNumber = 4;
-constexpr int kOwnFamily = 1;
+constexpr int kOwnMethodFamily = 1;
 constexpr int kOwnProduct = 3;
 
 // A registration file can be written by anyone who can write the home
@@ -87,7 +87,7 @@ void HDRMainWindow::LoadAllProductSeriesIniInformation()
             {
                 if (entry.family != family || entry.version != version)
                     continue;
-                if (family == kOwnFamily && version == kOwnProduct)
+                if (family == kOwnMethodFamily && version == kOwnProduct)
                     continue;
                 if (entry.displayName.contains(QStringLiteral("Video"), Qt::CaseInsensitive))
                     continue;

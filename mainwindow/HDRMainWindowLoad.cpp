@@ -30,13 +30,13 @@
 
 namespace
 {
-const QString kLastDialogPath = QString::fromLatin1(kLastDialogPathKey);
+const QString kLastLoadDialogPath = QString::fromLatin1(kLastDialogPathKey);
 
 // Where an open dialog starts: the remembered folder, replaced by the
 // options' folder for this kind of file, else the user's pictures.
 QString OpenDialogFolder(const QString &optionFolder)
 {
-    QString folder = LoadLastDialogSetting(kLastDialogPath);
+    QString folder = LoadLastDialogSetting(kLastLoadDialogPath);
     if (!optionFolder.isEmpty())
         folder = optionFolder;
     if (folder.isEmpty())

@@ -31,11 +31,11 @@ namespace
 {
 const QLatin1String kAutoRawDevOnImportKey("automatics/m_pAutoRawDevOnImportCheckBox");
 
-bool Logging() { return MP_UI_GetDebugLevel() > 0; }
+bool MessageLogging() { return MP_UI_GetDebugLevel() > 0; }
 
 void Log(const QString &text)
 {
-    if (Logging())
+    if (MessageLogging())
         std::cout << text.toStdString() << std::endl;
 }
 
@@ -132,7 +132,7 @@ void HDRMainWindow::InterpretReceivedMessage(const QString &message, bool firstS
     // 5. to 7.
     InterpretMessageText(message, firstStart);
     // 8.
-    if (Logging())
+    if (MessageLogging())
         std::cout << "InterpretReceivedMessage: " << static_cast<long long>(MP_TimerElapsedMs(start)) << " ms"
                   << std::endl;
 }

@@ -42,7 +42,7 @@ const QString kResetGrainKey = QStringLiteral("automatics/m_pResetGrainEngineChe
 const QString kResetVirtualDetailKey = QStringLiteral("automatics/m_pResetVirtualDetailCheckBox");
 
 // The reset's lines go to standard output only while the engine logs.
-bool Logging() { return MP_UI_GetDebugLevel() != 0; }
+bool NewProjectLogging() { return MP_UI_GetDebugLevel() != 0; }
 
 void PrintLine(const char *line)
 {
@@ -394,7 +394,7 @@ bool HDRMainWindow::resetProject()
     };
 
     const std::string dashes(50, '-');
-    if (Logging())
+    if (NewProjectLogging())
     {
         PrintLine(dashes.c_str());
         PrintLine("----------------- newProject() -------------------");
@@ -407,13 +407,13 @@ bool HDRMainWindow::resetProject()
         flow = step.action(*this);
         if (flow != EResetFlow::eGoOn)
             break;
-        if (step.label && Logging())
+        if (step.label && NewProjectLogging())
         {
             std::printf(step.label, MP_TimerElapsedMs(start));
             std::fflush(stdout);
         }
     }
-    if (Logging())
+    if (NewProjectLogging())
         PrintLine(dashes.c_str());
     return flow != EResetFlow::eCancelled;
 }

@@ -32,7 +32,7 @@ constexpr int kPrintResolution = 2;
 
 PrinterFactory g_printerFactory;
 
-bool IsShown(const QDockWidget *dock) { return dock && !dock->isHidden(); }
+bool IsPrintSourceShown(const QDockWidget *dock) { return dock && !dock->isHidden(); }
 
 // Runs `restore` when the scope ends, on every way out.
 class CScopeExit
@@ -89,7 +89,7 @@ void HDRMainWindow::printResultImage()
         std::unique_ptr<QPrinter> printer = CreateResultPrinter();
         int width = 0, height = 0;
         bool allowFloatData = false;
-        const uint16_t *pixels = ResultImageToWrite(*this, IsShown(m_pExposureSeriesDock), width, height,
+        const uint16_t *pixels = ResultImageToWrite(*this, IsPrintSourceShown(m_pExposureSeriesDock), width, height,
                                                     allowFloatData);
         if (pixels && height < width)
             printer->setPageOrientation(QPageLayout::Landscape);

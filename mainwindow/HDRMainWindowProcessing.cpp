@@ -39,7 +39,7 @@
 namespace
 {
 // A dock that the window shows (also before the window itself is shown).
-bool IsShown(const QDockWidget *dock) { return dock && !dock->isHidden(); }
+bool IsDockOpen(const QDockWidget *dock) { return dock && !dock->isHidden(); }
 
 bool RealTimeMode() { return RuntimeOptions::Instance().m_bRealTimeMode; }
 
@@ -366,7 +366,7 @@ void HDRMainWindow::previewModeToggled(bool on)
         if (!series || series->ExposureCount() == 0)
             return;
         // 3.1., 3.2.
-        const bool withResult = m_pCurrentPostProcessing && !IsShown(m_pExposureSeriesDock);
+        const bool withResult = m_pCurrentPostProcessing && !IsDockOpen(m_pExposureSeriesDock);
         const std::vector<int> codes = CurrentProgressCodes();
         const int steps = 1 + (withResult ? int(codes.size()) : 0);
         bool ran = false;
@@ -415,7 +415,7 @@ void HDRMainWindow::refreshClicked()
     RunSlotGuarded([this] {
         ILayoutImageView &view = ILayoutImageView::Of(m_pImagePreview);
         m_bLastRunAborted = false;
-        if (IsShown(m_pExposureSeriesDock))
+        if (IsDockOpen(m_pExposureSeriesDock))
         {
             // 1. The series is being edited: a pending merge.
             if (m_pExposureSeries && m_pExposureSeries->ExposureCount() > 0 && view.IsRefreshEnabled())
@@ -473,7 +473,7 @@ void HDRMainWindow::postProcessing()
         MP_UI_SetExposureEditMode(0);
         ILayoutImageView &view = ILayoutImageView::Of(m_pImagePreview);
         view.ShowLimitsButton();
-        if (!RealTimeMode() && IsShown(m_pExposureSeriesDock))
+        if (!RealTimeMode() && IsDockOpen(m_pExposureSeriesDock))
             refreshClicked();
         {
             // 5., 6. The presets dock has its selected tile computed and
@@ -633,7 +633,7 @@ void HDRMainWindow::updateHistogram()
     if (!series)
         return;
     const QSize label = ILayoutDock::Of(m_pHistogramDock).HistogramPictureSize();
-    if (IsShown(m_pExposureSeriesDock))
+    if (IsDockOpen(m_pExposureSeriesDock))
     {
         IExposure *image = m_pSelectedExposure ? static_cast<IExposure *>(m_pSelectedExposure) : series;
         ShowHistogramImage(image, false, label.width(), label.height(), true);

@@ -40,11 +40,11 @@
 
 namespace
 {
-constexpr int kSaveStep = 9;
+constexpr int kProjectSaveStep = 9;
 constexpr int kLoadStep = 10;
 constexpr int kUndoRecoveryStep = 16;
 
-bool Logging() { return MP_UI_GetDebugLevel() > 0; }
+bool ProjectLogging() { return MP_UI_GetDebugLevel() > 0; }
 
 // "temp" followed by digits only.
 bool IsUndoFolderName(const QString &name)
@@ -56,7 +56,7 @@ bool IsUndoFolderName(const QString &name)
 
 void LogCopy(const char *what, const QString &source, const QString &target)
 {
-    if (!Logging())
+    if (!ProjectLogging())
         return;
     std::printf("%s%s -> %s\n", what, source.toLocal8Bit().constData(), target.toLocal8Bit().constData());
     std::fflush(stdout);
@@ -86,11 +86,11 @@ bool HDRMainWindow::WriteProject()
     m_iSaveMode = kProjectWriteSaveMode;
     // 2.
     HDRProgressThread progress(1, 0);
-    ProgressRegisterStep(kSaveStep, false);
+    ProgressRegisterStep(kProjectSaveStep, false);
     ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt speichern"));
-    ProgressMessage(kSaveStep, 0.001f);
+    ProgressMessage(kProjectSaveStep, 0.001f);
     const auto fail = [](const QString &path) {
-        ProgressMessageText(kSaveStep,
+        ProgressMessageText(kProjectSaveStep,
                             tr("Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ') +
                                 tr("konnte nicht erstellt werden"),
                             2);
@@ -125,13 +125,13 @@ bool HDRMainWindow::WriteProject()
     }
     catch (const std::exception &e)
     {
-        ProgressMessageText(kSaveStep, QString::fromLocal8Bit(e.what()), 2);
+        ProgressMessageText(kProjectSaveStep, QString::fromLocal8Bit(e.what()), 2);
     }
     // 8.
     if (written && undoSave)
         written = CopyUndoPointsInto(staging.StagingDataFolder());
     // 9. File and data folder take their places only now.
-    ProgressMessage(kSaveStep, 1.0f);
+    ProgressMessage(kProjectSaveStep, 1.0f);
     if (!written || !staging.Commit())
         return fail(m_strProjectPath);
     // 10.
@@ -152,7 +152,7 @@ bool HDRMainWindow::CopyUndoPointsInto(const QString &dataFolder)
         LogCopy("copyDir: ", source, target);
         if (!QDir().mkpath(target) || !copyDir(source, target, true))
             return false;
-        ProgressMessage(kSaveStep, 0.75f + 0.25f * float(i + 1) / float(level + 1));
+        ProgressMessage(kProjectSaveStep, 0.75f + 0.25f * float(i + 1) / float(level + 1));
     }
     // 2. Stale copies were not carried into the staging folder. 3.
     QSettings timeline(dataFolder + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
@@ -297,7 +297,7 @@ bool HDRMainWindow::ReadProject()
     QSettings settings(m_strProjectPath, QSettings::IniFormat);
     const SProjectRootValues values = ReadProjectRootKeys(settings);
     m_iSaveMode = values.saveMode;
-    if (Logging())
+    if (ProjectLogging())
         std::printf("Loading with Mode: %d\n", m_iSaveMode);
     // 4., 5.
     switch (CheckProjectVersion(values))

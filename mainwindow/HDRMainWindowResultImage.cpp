@@ -31,7 +31,7 @@
 
 namespace
 {
-constexpr int kProgressStepWriting = 4;
+constexpr int kResultImageWritingStep = 4;
 // Longest side of the embedded thumbnail, in pixels.
 constexpr int kThumbnailSize = 100;
 // About twenty progress reports per image while the bitmap is filled.
@@ -78,7 +78,7 @@ void FillIntegerBitmap(const SResultImageFormat &row, FIBITMAP *bitmap, const ui
             MP_MT_RGB16toFreeImageBitmap(width, height, bitmap, image, first, end);
         else
             MP_MT_RGB16toFreeImageRGB16(width, height, bitmap, image, first, end);
-        ProgressMessage(kProgressStepWriting, (float)first / (float)height * 0.5f);
+        ProgressMessage(kResultImageWritingStep, (float)first / (float)height * 0.5f);
     }
 }
 
@@ -122,7 +122,7 @@ bool FillFloatBitmap(FIBITMAP *bitmap, const uint16_t *image, int width, int hei
         if (FillFusionRecord(series, width, height, stack)) {
             std::cout << "--> 32bit image from HDR fusion \r\n";
             stack.bitmap = bitmap;
-            return stack.MergeToFloatBitmap(0, height, kProgressStepWriting) == MP_SUCCESS;
+            return stack.MergeToFloatBitmap(0, height, kResultImageWritingStep) == MP_SUCCESS;
         }
     }
     std::cout << "--> 32bit image from the 16-bit result \r\n";
@@ -188,7 +188,7 @@ bool HDRMainWindow::WriteResultImage(const QString &path, const uint16_t *image,
         FillIntegerBitmap(*row, bitmap.get(), stage.image, stage.width, stage.height);
     }
     // 6.
-    ProgressSendMessage(kProgressStepWriting, path + QLatin1Char(' ') + tr(row->logText), 0, 0.5f);
+    ProgressSendMessage(kResultImageWritingStep, path + QLatin1Char(' ') + tr(row->logText), 0, 0.5f);
     // 7.
     if (source) {
         const int masterDpi = series && series->m_pMaster ? series->m_pMaster->m_iResolutionX : 0;
@@ -203,7 +203,7 @@ bool HDRMainWindow::WriteResultImage(const QString &path, const uint16_t *image,
     // 10. and 11.
     const bool saved = Save(row->format, bitmap.get(), ResultImageFileName(path, *row), flags);
     if (saved)
-        ProgressSendMessage(kProgressStepWriting, tr("Speichern erfolgreich"), 0, 1.0f);
+        ProgressSendMessage(kResultImageWritingStep, tr("Speichern erfolgreich"), 0, 1.0f);
     else
         ReportSaveFileError(path);
     // 12. The bitmaps and the crop stage's buffers go with their owners.

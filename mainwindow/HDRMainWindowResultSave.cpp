@@ -32,11 +32,11 @@
 
 namespace
 {
-constexpr int kSaveStep = 4;
+constexpr int kResultSaveStep = 4;
 // SavedFormats has ten rows; other stored values preselect nothing.
 constexpr unsigned kSavedFormatRows = 10;
 
-bool IsShown(const QDockWidget *dock) { return dock && !dock->isHidden(); }
+bool IsSaveDockShown(const QDockWidget *dock) { return dock && !dock->isHidden(); }
 
 // "Ja" leaves the preview mode for the save; the question's buttons follow
 // the desktop's size.
@@ -113,7 +113,7 @@ bool HDRMainWindow::saveResultImage(const QString &requestedPath, bool sendTo)
             QWidget *cropWindow = findChild<QWidget *>(QStringLiteral("crop_window"), Qt::FindDirectChildrenOnly);
             // A save must not hinge on an empty stand-in box the user can only
             // close: until the crop window exists, the whole picture is saved.
-            if (IsShown(m_pPostProcessingDockWidget) && CropWindowAvailable(cropWindow) &&
+            if (IsSaveDockShown(m_pPostProcessingDockWidget) && CropWindowAvailable(cropWindow) &&
                 options.Bool(QStringLiteral("automatics/m_pAutoSaveImageCropWindowCheckBox")))
             {
                 crop = ShowCropWindow(cropWindow, eCROP_RESULT);
@@ -147,15 +147,15 @@ bool HDRMainWindow::saveResultImage(const QString &requestedPath, bool sendTo)
 
         // 8., 9.
         bool allowFloatData = false;
-        const uint16_t *pixels = ResultImageToWrite(*this, IsShown(m_pExposureSeriesDock), width, height,
+        const uint16_t *pixels = ResultImageToWrite(*this, IsSaveDockShown(m_pExposureSeriesDock), width, height,
                                                     allowFloatData);
         if (pixels)
         {
             // 10., 11.
             CountUsage("m_iImagesSaved", 1);
             HDRProgressThread progress(1, GetProgressDelay());
-            ProgressRegisterStep(kSaveStep, false);
-            ProgressMessageText(kSaveStep, tr("Speichern wird vorbereitet."), 0);
+            ProgressRegisterStep(kResultSaveStep, false);
+            ProgressMessageText(kResultSaveStep, tr("Speichern wird vorbereitet."), 0);
             ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
             // 12.
             const bool withCrop = crop.data.bCrop || crop.data.bScale || !crop.data.strText.isEmpty();
@@ -205,10 +205,10 @@ bool HDRMainWindow::SaveGreyImage(EGreyImage member, int width, int height, cons
         if (dialog.progressTitle)
         {
             progress.emplace(1, GetProgressDelay());
-            ProgressRegisterStep(kSaveStep, false);
-            ProgressMessageText(kSaveStep, tr(dialog.progressText), 0);
+            ProgressRegisterStep(kResultSaveStep, false);
+            ProgressMessageText(kResultSaveStep, tr(dialog.progressText), 0);
             ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", dialog.progressTitle));
-            ProgressMessage(kSaveStep, 0.0f);
+            ProgressMessage(kResultSaveStep, 0.0f);
         }
         MP_WorkBlock converted;
         const uint16_t *pixels = image;
@@ -216,7 +216,7 @@ bool HDRMainWindow::SaveGreyImage(EGreyImage member, int width, int height, cons
         {
             if (!converted.acquire((size_t)width * (size_t)height * 3 * sizeof(uint16_t)))
             {
-                ProgressMessageText(kSaveStep, tr("Nicht genug RAM zum Speichern verfügbar."), 0);
+                ProgressMessageText(kResultSaveStep, tr("Nicht genug RAM zum Speichern verfügbar."), 0);
                 return;
             }
             ConvertGreyImage(dialog.conversion, image, width, height, converted.as<uint16_t>());
@@ -230,7 +230,7 @@ bool HDRMainWindow::SaveGreyImage(EGreyImage member, int width, int height, cons
         write.height = height;
         written = WriteResultImageThroughSeam(write);
         if (progress)
-            ProgressMessage(kSaveStep, 1.0f);
+            ProgressMessage(kResultSaveStep, 1.0f);
     });
     return written;
 }

@@ -41,13 +41,13 @@ namespace
 constexpr int kAnalysisStep = 37;
 constexpr int kRemovalStep = 38;
 
-const char *const kSeparator = "------------------------------------ \r\n";
+const char *const kAnalysisSeparator = "------------------------------------ \r\n";
 
-bool Logging() { return MP_UI_GetDebugLevel() > 0; }
+bool AnalysisLogging() { return MP_UI_GetDebugLevel() > 0; }
 
-void Log(const QString &text)
+void LogAnalysis(const QString &text)
 {
-    if (!Logging())
+    if (!AnalysisLogging())
         return;
     std::fputs(text.toLocal8Bit().constData(), stdout);
     std::fflush(stdout);
@@ -161,7 +161,7 @@ std::vector<SAnalysedExposure> MeasureExposures(const CExposureSeries &series, i
             slot.luminance = MP_MT_GetAverageLuminance(float(width), float(height), image);
             slot.active = exposure->m_bActive;
             slot.fileName = exposure->GetFileName();
-            Log(QString::asprintf("Nr: %03d - S:%8.6f L:%6.6f \r\n", i + 1, slot.sharpness, slot.luminance));
+            LogAnalysis(QString::asprintf("Nr: %03d - S:%8.6f L:%6.6f \r\n", i + 1, slot.sharpness, slot.luminance));
             results.push_back(slot);
         }
         ProgressUpdate(kAnalysisStep, float(i + 1) / float(count));
@@ -323,8 +323,8 @@ void HDRMainWindow::AnalyseExposureSeries()
             {
                 // 3., 4.
                 const SDetailRect rect = FindMostDetailedRect(*series, width, height, planes);
-                Log(QLatin1String(kSeparator));
-                Log(QString::asprintf("Most detailed rectangle: (%d,%d)-(%d,%d) \r\n", rect.left, rect.top,
+                LogAnalysis(QLatin1String(kAnalysisSeparator));
+                LogAnalysis(QString::asprintf("Most detailed rectangle: (%d,%d)-(%d,%d) \r\n", rect.left, rect.top,
                                       rect.right, rect.bottom));
                 // 5. to 7. The progress scope closes before the report.
                 std::vector<SAnalysedExposure> results;
@@ -335,19 +335,19 @@ void HDRMainWindow::AnalyseExposureSeries()
                     ProgressRegisterStep(kAnalysisStep, false);
                     ProgressSetTitle(
                         ProgressTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsreihe analysieren")));
-                    Log(QLatin1String(kSeparator));
+                    LogAnalysis(QLatin1String(kAnalysisSeparator));
                     results = MeasureExposures(*series, width, height, rect, planes);
-                    Log(QLatin1String(kSeparator));
+                    LogAnalysis(QLatin1String(kAnalysisSeparator));
                     QString lines;
                     ClassifyAnalysedExposures(results, parameters, luminanceCount, sharpnessCount, &lines);
-                    Log(lines);
+                    LogAnalysis(lines);
                 }
                 // 8.
                 if (PreviewMode() != remembered)
                     ILayoutImageView::Of(m_pImagePreview).TogglePreviewModeButton();
                 // 9.
-                Log(QLatin1String(kSeparator));
-                Log(QString::asprintf("luminance_count: %d - sharpness_count: %d \r\n", luminanceCount,
+                LogAnalysis(QLatin1String(kAnalysisSeparator));
+                LogAnalysis(QString::asprintf("luminance_count: %d - sharpness_count: %d \r\n", luminanceCount,
                                       sharpnessCount));
                 // 10., 11.
                 const QString report = BuildAnalysisReport(results, luminanceCount, sharpnessCount);
@@ -427,7 +427,7 @@ void HDRMainWindow::removeUnusedImages()
                         unusedFlags[size_t(i)] = true;
                         ++unused;
                     }
-                    Log(line + QStringLiteral(" \r\n"));
+                    LogAnalysis(line + QStringLiteral(" \r\n"));
                 }
                 ProgressUpdate(kAnalysisStep, float(i + 1) / float(count));
             }

@@ -24,7 +24,7 @@
 
 namespace
 {
-bool RealTimeMode() { return RuntimeOptions::Instance().m_bRealTimeMode; }
+bool SeriesEditRealTime() { return RuntimeOptions::Instance().m_bRealTimeMode; }
 
 // The progress step of the RAW development run.
 constexpr int kRAWDevelopmentStep = 22;
@@ -85,7 +85,7 @@ void HDRMainWindow::activateExposure(CExposure *exposure, bool active)
         {
             StoreHDRInputState(m_pExposureSeries);
             exposure->m_bActive = active;
-            if (RealTimeMode())
+            if (SeriesEditRealTime())
             {
                 if (RunMergeStep(false))
                     updateExposureDisplay(false, true, false);
@@ -128,7 +128,7 @@ void HDRMainWindow::syntheticExposure(CExposure *exposure)
             // 8., 9.
             const bool countChanged = series->ExposureCount() != count;
             updateExposureDisplay(!countChanged, true, false);
-            if (!RealTimeMode() && countChanged)
+            if (!SeriesEditRealTime() && countChanged)
                 ILayoutImageView::Of(m_pImagePreview).SetRefreshNeeded(true);
         }
         // 10.
@@ -168,7 +168,7 @@ void HDRMainWindow::globalWeightChanged(CExposure *exposure, float weight)
             exposure->m_fGlobalWeight = weight;
             if (HasHDRInputChanged(m_pExposureSeries, false))
             {
-                if (RealTimeMode())
+                if (SeriesEditRealTime())
                 {
                     if (RunMergeStep(false))
                         updateExposureDisplay(true, true, true);
@@ -206,16 +206,16 @@ void HDRMainWindow::synExposureValueChanged(CExposure *exposure, float value)
                         series->CreateSyntheticExposures();
                 }
                 // 1.4.
-                if (RealTimeMode())
+                if (SeriesEditRealTime())
                     merged = series->CalcHDR(false);
             }
             // 1.3., 1.4.
-            if (!RealTimeMode() || merged)
+            if (!SeriesEditRealTime() || merged)
                 updateExposureDisplay(true, true, true);
             // 1.5., 1.6.
             if (m_pSelectedExposure)
                 updateHistogram();
-            if (!RealTimeMode())
+            if (!SeriesEditRealTime())
                 ILayoutImageView::Of(m_pImagePreview).SetRefreshNeeded(true);
         }
         ShowDocksForMode(1);

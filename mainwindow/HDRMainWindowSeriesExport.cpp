@@ -45,9 +45,9 @@ namespace
 {
 constexpr int kCreateStep = 18;
 constexpr int kExportStep = 4;
-constexpr const char *kContext = "CExposureSeries";
+constexpr const char *kSeriesExportContext = "CExposureSeries";
 
-QString Translated(const char *key) { return QCoreApplication::translate(kContext, key); }
+QString Translated(const char *key) { return QCoreApplication::translate(kSeriesExportContext, key); }
 
 // One choice box of the synthetic series: its texts, its choices and where
 // it stands.
@@ -82,11 +82,11 @@ const SSeriesQuestion kQuestions[] = {
     {QT_TRANSLATE_NOOP("CExposureSeries", "Welches Verfahren soll verwendet werden?"), kMethodChoices, 2, 160, 255},
 };
 const char *const kQuestionTitle = QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihe erzeugen");
-const char *const kCancel = QT_TRANSLATE_NOOP("CExposureSeries", "Abbrechen");
+const char *const kSeriesExportCancel = QT_TRANSLATE_NOOP("CExposureSeries", "Abbrechen");
 
-bool IsShown(const QDockWidget *dock) { return dock && !dock->isHidden(); }
+bool IsExportDockShown(const QDockWidget *dock) { return dock && !dock->isHidden(); }
 
-IKernelRunner &ProgramRunner()
+IKernelRunner &ExportKernelRunner()
 {
     static COpenCLKernelRunner runner;
     return runner;
@@ -148,7 +148,7 @@ int HDRMainWindow::AskSeriesQuestion(int index) const
     std::vector<QPushButton *> choices;
     for (int i = 0; i < question.choiceCount; ++i)
         choices.push_back(box.addButton(Translated(question.choices[i]), QMessageBox::ActionRole));
-    QPushButton *cancel = box.addButton(Translated(kCancel), QMessageBox::RejectRole);
+    QPushButton *cancel = box.addButton(Translated(kSeriesExportCancel), QMessageBox::RejectRole);
     SetRedGradientButtonStyle(cancel);
     box.setStyleSheet(ReplaceStyleTokens(QuestionBoxSheet(question.buttonWidth)));
     // The box keeps its size; only its place follows the window.
@@ -218,7 +218,7 @@ void HDRMainWindow::createExposureSeries(const QString &requestedPath)
             const uint16_t *working = WorkingImage(false, size);
             const int width = size.width(), height = size.height();
             const uint16_t *source = working;
-            if (!IsShown(m_pExposureSeriesDock))
+            if (!IsExportDockShown(m_pExposureSeriesDock))
                 source = GetPostProcessingImageSize() == size ? GetPostProcessingImage() : nullptr;
             // 4. A series made of unchanged copies would look like success:
             // without its buffer nothing is written.
@@ -247,7 +247,7 @@ void HDRMainWindow::createExposureSeries(const QString &requestedPath)
                         std::printf("Creating EV: %f -> param: %f \r\n", (v - 0.5f) * 20.0f, v);
                         MP_Params params;
                         FillExposureParams(params, v, series, width, height);
-                        IKernelRunner &runner = m_pKernelRunner ? *m_pKernelRunner : ProgramRunner();
+                        IKernelRunner &runner = m_pKernelRunner ? *m_pKernelRunner : ExportKernelRunner();
                         runner.RunKernel("MP_calcPixelExposureValue", width, height, const_cast<uint16_t *>(source),
                                          out, 6, 6, &params, -1, 0.0f, 0.0f, true, true);
                     }

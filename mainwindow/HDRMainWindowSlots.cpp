@@ -6,7 +6,7 @@
 
 namespace
 {
-void LogNotBuilt(const char *slot)
+void LogSlotNotBuilt(const char *slot)
 {
     std::printf("HDRMainWindow::%s(): not built\n", slot);
     std::fflush(stdout);
@@ -14,7 +14,7 @@ void LogNotBuilt(const char *slot)
 } // namespace
 
 #define VORNEL_NOT_BUILT_SLOT(name)                                                                                    \
-    void HDRMainWindow::name() { LogNotBuilt(#name); }
+    void HDRMainWindow::name() { LogSlotNotBuilt(#name); }
 
 VORNEL_NOT_BUILT_SLOT(clipboardResultImage)
 

@@ -36,12 +36,12 @@ constexpr int kIdOutOfRange = -10;
 constexpr int kCancelled = -11;
 constexpr int kNoWorkMemory = -2;
 constexpr int kUnreadable = -1;
-constexpr int kStep = 1;
+constexpr int kTextureCreateStep = 1;
 
 // The questions' texts belong to the exposure series' translations.
-const char *const kContext = "CExposureSeries";
+const char *const kTextureCreateContext = "CExposureSeries";
 
-const char *const kCancel = QT_TRANSLATE_NOOP("CExposureSeries", "Abbrechen");
+const char *const kTextureCreateCancel = QT_TRANSLATE_NOOP("CExposureSeries", "Abbrechen");
 
 const char *const kMethodInfo[] = {
     QT_TRANSLATE_NOOP("CExposureSeries", "Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?"),
@@ -82,7 +82,7 @@ const char *const kBrightnessButtons[] = {
     QT_TRANSLATE_NOOP("CExposureSeries", "nicht angleichen"),
 };
 
-QString Translated(const char *key) { return QCoreApplication::translate(kContext, key); }
+QString TextureCreateText(const char *key) { return QCoreApplication::translate(kTextureCreateContext, key); }
 
 struct BitmapUnloader
 {
@@ -95,15 +95,15 @@ using BitmapHandle = std::unique_ptr<FIBITMAP, BitmapUnloader>;
 bool ReadTextureImage(const QString &path, uint16_t *p)
 {
     BitmapHandle bitmap(LoadImageToFiBitmap(path, nullptr, SRAWLoadSettings()));
-    ProgressUpdate(kStep, 0.25f);
+    ProgressUpdate(kTextureCreateStep, 0.25f);
     if (!bitmap)
         return false;
     BitmapHandle scaled(FreeImage_Rescale(bitmap.get(), kTextureSide, kTextureSide, FILTER_CATMULLROM));
     bitmap.reset();
-    ProgressUpdate(kStep, 0.35f);
+    ProgressUpdate(kTextureCreateStep, 0.35f);
     if (!scaled || !ConvertToRGB48(scaled.get(), p, true))
         return false;
-    ProgressUpdate(kStep, 0.4f);
+    ProgressUpdate(kTextureCreateStep, 0.4f);
     return true;
 }
 
@@ -136,15 +136,15 @@ int HDRMainWindow::AskTextureQuestion(const char *text, const char *const *infoK
 {
     QMessageBox box;
     box.setIcon(QMessageBox::Question);
-    box.setText(Translated(text));
+    box.setText(TextureCreateText(text));
     QString info;
     for (int i = 0; i < infoCount; ++i)
-        info += Translated(infoKeys[i]);
+        info += TextureCreateText(infoKeys[i]);
     box.setInformativeText(info);
     QPushButton *pressed[8] = {};
     for (int i = 0; i < buttonCount; ++i)
-        pressed[i] = box.addButton(Translated(buttons[i]), QMessageBox::ActionRole);
-    QPushButton *cancel = box.addButton(Translated(kCancel), QMessageBox::RejectRole);
+        pressed[i] = box.addButton(TextureCreateText(buttons[i]), QMessageBox::ActionRole);
+    QPushButton *cancel = box.addButton(TextureCreateText(kTextureCreateCancel), QMessageBox::RejectRole);
     SetRedGradientButtonStyle(cancel);
     QString sheet = ReplaceStyleTokens(QuestionBoxSheet(190));
     if (MP_UI_GetScreenWidth() >= 3840)
@@ -208,20 +208,20 @@ int HDRMainWindow::CreateTextureFromImage(QString path, int setId)
     uint16_t *q = scratch.as<uint16_t>();
     // 5.
     HDRProgressThread scope(1, 0);
-    ProgressRegisterStep(kStep, false);
+    ProgressRegisterStep(kTextureCreateStep, false);
     ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Textur erzeugen"));
-    ProgressUpdate(kStep, 0.0f);
+    ProgressUpdate(kTextureCreateStep, 0.0f);
     // 6, 7.
     if (!ReadTextureImage(path, p))
     {
-        ProgressUpdate(kStep, 1.0f);
+        ProgressUpdate(kTextureCreateStep, 1.0f);
         return kUnreadable;
     }
     // 8.
     if (equalise)
         EqualiseTextureBrightness(m_pKernelRunner ? *m_pKernelRunner : ProgramKernelRunner(), p);
     // 9.
-    ProgressUpdate(kStep, 0.45f);
+    ProgressUpdate(kTextureCreateStep, 0.45f);
     if (MP_UI_GetDebugLevel() != 0)
         std::printf("TextureCreate Mode:%d\n", mode);
     // 10. Without the stencil engine the set keeps its file rather than
@@ -230,16 +230,16 @@ int HDRMainWindow::CreateTextureFromImage(QString path, int setId)
     if (BlendTextureSeams(ETextureSeamMode(mode), p, q, structureSize) != MP_SUCCESS ||
         !WriteSetFile(m_strSettingsFolder, setId, p))
     {
-        ProgressUpdate(kStep, 1.0f);
+        ProgressUpdate(kTextureCreateStep, 1.0f);
         return kUnreadable;
     }
-    ProgressUpdate(kStep, 0.8f);
+    ProgressUpdate(kTextureCreateStep, 0.8f);
     // 12.
     MP_UI_FreeTexture(setId);
-    ProgressUpdate(kStep, 0.85f);
+    ProgressUpdate(kTextureCreateStep, 0.85f);
     LoadTextureSetFile(setId);
-    ProgressUpdate(kStep, 0.99f);
+    ProgressUpdate(kTextureCreateStep, 0.99f);
     // 13.
-    ProgressUpdate(kStep, 1.0f);
+    ProgressUpdate(kTextureCreateStep, 1.0f);
     return MP_SUCCESS;
 }

@@ -17,16 +17,16 @@
 
 namespace
 {
-constexpr int kIdOutOfRange = -10;
+constexpr int kTextureSetIdOutOfRange = -10;
 constexpr int kNotWritten = -1;
-constexpr int kStep = 1;
+constexpr int kTextureSetStep = 1;
 constexpr int kSeverityError = 2;
 
-void ReportCellDone(int cell) { ProgressMessage(kStep, float(cell + 1) / float(kTextureCells) * 0.8f); }
+void ReportCellDone(int cell) { ProgressMessage(kTextureSetStep, float(cell + 1) / float(kTextureCells) * 0.8f); }
 
 void ReportSetFileError(const QString &path)
 {
-    ProgressMessageText(kStep,
+    ProgressMessageText(kTextureSetStep,
                         QCoreApplication::translate("HDRMainWindow", "Dateifehler:") + QLatin1Char(' ') + path +
                             QLatin1Char(' ') +
                             QCoreApplication::translate("HDRMainWindow", "konnte nicht erstellt werden"),
@@ -64,9 +64,9 @@ bool HDRMainWindow::CreateTextureSet()
     }
     // 3.
     HDRProgressThread scope(1, 0);
-    ProgressRegisterStep(kStep, false);
+    ProgressRegisterStep(kTextureSetStep, false);
     ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Texturen erzeugen"));
-    ProgressMessage(kStep, 0.0f);
+    ProgressMessage(kTextureSetStep, 0.0f);
     // 4. to 6.
     const QStringList failed =
         m_strSettingsFolder.isEmpty()
@@ -78,10 +78,10 @@ bool HDRMainWindow::CreateTextureSet()
     // 7.
     for (int k = 0; k < kTextureCells; ++k)
         MP_UI_FreeTexture(kFirstTextureSet + k);
-    ProgressMessage(kStep, 0.9f);
+    ProgressMessage(kTextureSetStep, 0.9f);
     for (int k = 0; k < kTextureCells; ++k)
         LoadTextureSetFile(kFirstTextureSet + k);
-    ProgressMessage(kStep, 1.0f);
+    ProgressMessage(kTextureSetStep, 1.0f);
     return failed.isEmpty();
 }
 
@@ -89,7 +89,7 @@ int HDRMainWindow::SaveTextureImage(QString path, int id)
 {
     // 1.
     if (id < kFirstTextureSet || id >= kFirstTextureSet + kTextureSetCount)
-        return kIdOutOfRange;
+        return kTextureSetIdOutOfRange;
     // 2., 3.
     if (path.isEmpty())
     {

@@ -39,12 +39,12 @@
 namespace
 {
 // The main window's code for an index or id out of range.
-constexpr int kIdOutOfRange = -10;
+constexpr int kTextureIdOutOfRange = -10;
 constexpr int kSetSide = 1024;
 constexpr qint64 kDatabaseBlockBytes = qint64(kSetSide) * kSetSide * 3;
 // Set slots carry this attribute for the engine's texture users.
 constexpr int kSetAttribute = 1;
-constexpr int kTextureLoadStep = 1;
+constexpr int kUserTextureLoadStep = 1;
 constexpr int kDatabaseSaveStep = 29;
 
 bool IsTextureSet(int id)
@@ -98,7 +98,7 @@ void ReportTextureProgress()
         loaded += MP_GetTextureData(slot) ? 1 : 0;
         required += MP_UI_GetTextureRequired(slot) ? 1 : 0;
     }
-    ProgressUpdate(kTextureLoadStep, (float)loaded / (float)(required > 0 ? required : 1));
+    ProgressUpdate(kUserTextureLoadStep, (float)loaded / (float)(required > 0 ? required : 1));
 }
 
 // The 8-bit block of a set slot for the database, or null when the slot
@@ -341,7 +341,7 @@ bool HDRMainWindow::TextureSetFileExists(int id) const
 int HDRMainWindow::RemoveTextureSetFile(int id) const
 {
     if (!IsTextureSet(id))
-        return kIdOutOfRange;
+        return kTextureIdOutOfRange;
     RemoveFile(SetFilePath(m_strSettingsFolder, id));
     return MP_SUCCESS;
 }

@@ -66,7 +66,7 @@ std::unique_ptr<uint16_t[]> AllocateRGB16(int width, int height)
     return std::unique_ptr<uint16_t[]>(new (std::nothrow) uint16_t[size_t(width) * size_t(height) * 3]);
 }
 
-bool Logging() { return MP_UI_GetDebugLevel() > 0; }
+bool UndoLogging() { return MP_UI_GetDebugLevel() > 0; }
 } // namespace
 
 QString HDRMainWindow::UndoPointFolder(int index) const
@@ -243,7 +243,7 @@ void HDRMainWindow::clearUndo()
             {
                 const QString path = settings.filePath(folders[i]);
                 removeDir(path);
-                if (Logging())
+                if (UndoLogging())
                 {
                     std::printf("removeDir: %s\n", path.toLocal8Bit().constData());
                     std::fflush(stdout);

@@ -34,7 +34,7 @@ constexpr float kFramesShare = 0.995f;
 
 QString FrameName(int n) { return QString::asprintf("%04d.jpg", n); }
 
-size_t RGB16Bytes(int width, int height) { return (size_t)width * (size_t)height * 3 * sizeof(uint16_t); }
+size_t MovieFrameBytes(int width, int height) { return (size_t)width * (size_t)height * 3 * sizeof(uint16_t); }
 
 // The start folder of both export dialogs: the options' results folder when
 // one is set, else the remembered one. Neither dialog remembers its choice.
@@ -130,8 +130,8 @@ void HDRMainWindow::ExportVideo(int quality, QString author, QString title)
 
     // 1. All three buffers up front; without them nothing happens.
     MP_WorkBlock composed, frame, canvas;
-    if (!composed.acquire(RGB16Bytes(width, height)) || !frame.acquire(RGB16Bytes(geometry.width, geometry.height)) ||
-        !canvas.acquire(RGB16Bytes(kMovieWidth, kMovieHeight)))
+    if (!composed.acquire(MovieFrameBytes(width, height)) || !frame.acquire(MovieFrameBytes(geometry.width, geometry.height)) ||
+        !canvas.acquire(MovieFrameBytes(kMovieWidth, kMovieHeight)))
         return;
 
     // 2. The movie's name.
@@ -170,7 +170,7 @@ void HDRMainWindow::ExportVideo(int quality, QString author, QString title)
         ComposeWipeFrame(n, original, edited, width, height, composed.as<uint16_t>());
         MP_MT_Resize(geometry.width, geometry.height, geometry.width, width, height, 0.03f * width, 0.03f * height,
                      0.97f * width, 0.97f * height, composed.as<uint16_t>(), frame.as<uint16_t>());
-        std::memset(canvasPixels, 0, RGB16Bytes(kMovieWidth, kMovieHeight));
+        std::memset(canvasPixels, 0, MovieFrameBytes(kMovieWidth, kMovieHeight));
         for (int y = 0; y < geometry.height; ++y)
             std::memcpy(canvasPixels + ((size_t)(geometry.top + y) * kMovieWidth + geometry.left) * 3,
                         frame.as<uint16_t>() + (size_t)y * frameRow, frameRow * sizeof(uint16_t));
@@ -205,8 +205,8 @@ void HDRMainWindow::SaveWebAnimation(int quality, QString author, QString title)
 
     // 1.
     MP_WorkBlock composed, frame;
-    if (!composed.acquire(RGB16Bytes(width, height)) ||
-        !frame.acquire(RGB16Bytes(frameSize.width(), frameSize.height())))
+    if (!composed.acquire(MovieFrameBytes(width, height)) ||
+        !frame.acquire(MovieFrameBytes(frameSize.width(), frameSize.height())))
         return;
 
     // 2., 3. The target folder, then crop and caption for all frames.

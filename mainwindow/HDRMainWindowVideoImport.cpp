@@ -30,7 +30,7 @@
 
 namespace
 {
-constexpr int kStep = 1;
+constexpr int kVideoImportStep = 1;
 // The boxes' buttons are wide enough for their longest texts.
 constexpr int kWideButtons = 220;
 constexpr int kStepButtons = 120;
@@ -39,10 +39,10 @@ constexpr int kStepButtons = 120;
 constexpr int kVideoToolTimeoutMs = 60 * 60 * 1000;
 
 // The boxes' texts belong to the exposure series' translations.
-const char *const kContext = "CExposureSeries";
-QString Translated(const char *key) { return QCoreApplication::translate(kContext, key); }
+const char *const kVideoImportContext = "CExposureSeries";
+QString VideoImportText(const char *key) { return QCoreApplication::translate(kVideoImportContext, key); }
 
-const char *const kCancel = QT_TRANSLATE_NOOP("CExposureSeries", "Abbrechen");
+const char *const kVideoImportCancel = QT_TRANSLATE_NOOP("CExposureSeries", "Abbrechen");
 
 // The frame formats by button of the format box: the file ending and the
 // folder suffix share the name.
@@ -73,12 +73,12 @@ int HDRMainWindow::AskVideoImportQuestion(int icon, const char *text, const QStr
     QMessageBox box(const_cast<HDRMainWindow *>(this));
     box.setIcon(QMessageBox::Icon(icon));
     const QMessageBox::ButtonRole choiceRole = choicesReject ? QMessageBox::RejectRole : QMessageBox::ActionRole;
-    box.setText(Translated(text));
+    box.setText(VideoImportText(text));
     box.setInformativeText(informative);
     std::vector<QPushButton *> buttons;
     for (int i = 0; i < choiceCount; ++i)
-        buttons.push_back(box.addButton(Translated(choices[i]), choiceRole));
-    QPushButton *cancel = box.addButton(Translated(kCancel), QMessageBox::RejectRole);
+        buttons.push_back(box.addButton(VideoImportText(choices[i]), choiceRole));
+    QPushButton *cancel = box.addButton(VideoImportText(kVideoImportCancel), QMessageBox::RejectRole);
     SetGreenGradientButtonStyle(buttons.front());
     SetRedGradientButtonStyle(cancel);
     box.setStyleSheet(ReplaceStyleTokens(QuestionBoxSheet(buttonWidth)));
@@ -119,11 +119,11 @@ QStringList HDRMainWindow::ExtractVideoFrames(const QString &videoPath, const SV
                                               const QString &format)
 {
     HDRProgressThread scope(1, 0);
-    ProgressRegisterStep(kStep, false);
+    ProgressRegisterStep(kVideoImportStep, false);
     ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Video in Bildsequenz umwandeln"));
-    ProgressMessage(kStep, 0.0f);
+    ProgressMessage(kVideoImportStep, 0.0f);
     QDir().mkpath(names.folder);
-    ProgressMessage(kStep, 0.02f);
+    ProgressMessage(kVideoImportStep, 0.02f);
     // The tool's exit code says little (it fails on the last, partial frame
     // of some files): the images it left decide what is loaded.
     const int exitCode = platform::RunProgramAndWait(
@@ -133,13 +133,13 @@ QStringList HDRMainWindow::ExtractVideoFrames(const QString &videoPath, const SV
     if (MP_UI_GetDebugLevel() > 0)
         std::cout << "HDRMainWindow::loadVideoExposureLatitudeFromAction(): ffmpeg exit code " << exitCode
                   << std::endl;
-    ProgressMessage(kStep, 0.9f);
+    ProgressMessage(kVideoImportStep, 0.9f);
     QStringList frames;
     const QDir folder(names.folder);
     for (const QString &file :
          folder.entryList({QStringLiteral("*.") + format}, QDir::Files, QDir::Name))
         frames << names.folder + file;
-    ProgressMessage(kStep, 1.0f);
+    ProgressMessage(kVideoImportStep, 1.0f);
     return frames;
 }
 
@@ -165,7 +165,7 @@ void HDRMainWindow::loadVideoExposureLatitudeFromAction(bool startNew)
             static const char *const accept[] = {QT_TRANSLATE_NOOP("CExposureSeries", "Akzeptieren")};
             const int answer = AskVideoImportQuestion(
                 QMessageBox::Warning, QT_TRANSLATE_NOOP("CExposureSeries", "Video in Bildsequenz umwandeln"),
-                Translated(QT_TRANSLATE_NOOP("CExposureSeries", "Video als Sequenz einladen Warnungen")), accept, 1,
+                VideoImportText(QT_TRANSLATE_NOOP("CExposureSeries", "Video als Sequenz einladen Warnungen")), accept, 1,
                 kWideButtons, true);
             if (answer == kAnswerCancel)
                 return;
@@ -181,7 +181,7 @@ void HDRMainWindow::loadVideoExposureLatitudeFromAction(bool startNew)
                                                   QT_TRANSLATE_NOOP("CExposureSeries", "mit Bildvorbereitung")};
         const int prepare = AskVideoImportQuestion(
             QMessageBox::Question, QT_TRANSLATE_NOOP("CExposureSeries", "Bildvorbereitung anzeigen"),
-            Translated(QT_TRANSLATE_NOOP("CExposureSeries", "Wollen Sie die Bildvorbeitung öffnen?")), preparation,
+            VideoImportText(QT_TRANSLATE_NOOP("CExposureSeries", "Wollen Sie die Bildvorbeitung öffnen?")), preparation,
             2, kWideButtons, false);
         if (prepare == kAnswerCancel)
             return;
@@ -190,7 +190,7 @@ void HDRMainWindow::loadVideoExposureLatitudeFromAction(bool startNew)
         // 4. Any other way of closing takes JPG.
         const int formatChoice = AskVideoImportQuestion(
             QMessageBox::Question, QT_TRANSLATE_NOOP("CExposureSeries", "Bildformat wählen"),
-            Translated(QT_TRANSLATE_NOOP("CExposureSeries",
+            VideoImportText(QT_TRANSLATE_NOOP("CExposureSeries",
                                          "In welchem Bildformat möchten Sie die Bildsequenz erzeugen?")),
             kFormatButtons, 3, kWideButtons, false);
         if (formatChoice == kAnswerCancel)
@@ -207,7 +207,7 @@ void HDRMainWindow::loadVideoExposureLatitudeFromAction(bool startNew)
         // 6. Any other way of closing takes every frame; the frames stay on
         // disk after a cancel.
         QString question =
-            Translated(QT_TRANSLATE_NOOP("CExposureSeries", "Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?"));
+            VideoImportText(QT_TRANSLATE_NOOP("CExposureSeries", "Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?"));
         if (question.contains(QStringLiteral("%1")))
             question = question.arg(frames.size());
         const int stepChoice =

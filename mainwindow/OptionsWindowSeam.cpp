@@ -70,7 +70,7 @@ QString KeyOf(const char *const (&keys)[IOptionsWindow::kExternalEditorCount], i
     return QString::fromLatin1(keys[slot]);
 }
 
-void LogNotBuilt(const char *operation)
+void LogOptionsNotBuilt(const char *operation)
 {
     std::printf("HDROptionsWindow::%s(): not built\n", operation);
     std::fflush(stdout);
@@ -88,7 +88,7 @@ public:
     {
         ClearApplied();
         if (!RunScripted())
-            LogNotBuilt("exec");
+            LogOptionsNotBuilt("exec");
     }
 
 protected:
@@ -244,7 +244,7 @@ bool COptionsWindowFields::applyClicked()
 
 void COptionsWindowFields::setCalculationDefaults(bool, bool, bool, bool, bool)
 {
-    LogNotBuilt("setCalculationDefaults");
+    LogOptionsNotBuilt("setCalculationDefaults");
 }
 
 bool COptionsWindowFields::RunScripted()

@@ -11,10 +11,10 @@
 
 namespace
 {
-constexpr int kProgressStepWriting = 4;
-constexpr int kSeverityError = 2;
+constexpr int kReportWritingStep = 4;
+constexpr int kReportSeverityError = 2;
 
-QString Tr(const char *text)
+QString ReportText(const char *text)
 {
     return QCoreApplication::translate("HDRMainWindow", text);
 }
@@ -22,16 +22,16 @@ QString Tr(const char *text)
 
 void ReportSaveOutOfMemory()
 {
-    ProgressSendMessage(kProgressStepWriting, Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Nicht genug Arbeitsspeicher zum Speichern verfügbar.")),
-                        kSeverityError, 1.0f);
+    ProgressSendMessage(kReportWritingStep, ReportText(QT_TRANSLATE_NOOP("HDRMainWindow", "Nicht genug Arbeitsspeicher zum Speichern verfügbar.")),
+                        kReportSeverityError, 1.0f);
 }
 
 void ReportSaveFileError(const QString &path)
 {
-    ProgressMessageText(kProgressStepWriting,
-                        Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Dateifehler:")) + QLatin1Char(' ') + path + QLatin1Char(' ') +
-                            Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "konnte nicht erstellt werden")),
-                        kSeverityError);
+    ProgressMessageText(kReportWritingStep,
+                        ReportText(QT_TRANSLATE_NOOP("HDRMainWindow", "Dateifehler:")) + QLatin1Char(' ') + path + QLatin1Char(' ') +
+                            ReportText(QT_TRANSLATE_NOOP("HDRMainWindow", "konnte nicht erstellt werden")),
+                        kReportSeverityError);
 }
 
 FIBITMAP *LoadMetadataSource(const QString &path)

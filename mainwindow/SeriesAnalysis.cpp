@@ -11,7 +11,7 @@
 
 namespace
 {
-QString Tr(const char *text) { return QCoreApplication::translate("HDRMainWindow", text); }
+QString AnalysisText(const char *text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
 // A sharpness at or below this was not measured (an image without
 // mid-tones or without memory for the measure).
@@ -26,10 +26,10 @@ QString LuminanceText(int luminanceClass)
 {
     switch (luminanceClass)
     {
-    case -2: return Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Lum -2"));
-    case -1: return Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Lum -1"));
-    case 1: return Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Lum 1"));
-    case 2: return Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Lum 2"));
+    case -2: return AnalysisText(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Lum -2"));
+    case -1: return AnalysisText(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Lum -1"));
+    case 1: return AnalysisText(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Lum 1"));
+    case 2: return AnalysisText(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Lum 2"));
     default: return QString();
     }
 }
@@ -38,8 +38,8 @@ QString SharpnessText(int sharpnessClass)
 {
     switch (sharpnessClass)
     {
-    case 1: return Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Sharp 1"));
-    case 2: return Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Sharp 2"));
+    case 1: return AnalysisText(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Sharp 1"));
+    case 2: return AnalysisText(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Sharp 2"));
     default: return QString();
     }
 }
@@ -167,13 +167,13 @@ QString BuildAnalysisReport(const std::vector<SAnalysedExposure> &results, int l
         active += slot.active;
         flagged += Flagged(slot);
     }
-    QString report = Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Einleitung")) + br + hr;
+    QString report = AnalysisText(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Einleitung")) + br + hr;
     if (active == 1)
-        return report + br + Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Nur 1 Bild aktiv")) + br +
+        return report + br + AnalysisText(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Nur 1 Bild aktiv")) + br +
                hr;
     if (luminanceCount == 0 && sharpnessCount == 0)
         return report + br +
-               Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den "
+               AnalysisText(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den "
                                                      "aktiven Bildern der Belichtungsreihe gefunden.")) +
                br + hr;
     int l = 0;
@@ -192,14 +192,14 @@ QString BuildAnalysisReport(const std::vector<SAnalysedExposure> &results, int l
         }
         // File names come from the disk: shown as text, never as markup.
         report += br + QStringLiteral("<b>") +
-                  Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: BildNr")) +
+                  AnalysisText(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: BildNr")) +
                   QStringLiteral(": %1 - ").arg(slot.index + 1) + slot.fileName.toHtmlEscaped() +
                   QStringLiteral("</b>") + br + QStringLiteral("-> ") + LuminanceText(slot.luminanceClass);
         if (slot.luminanceClass != 0 && slot.sharpnessClass != 0)
             report += QStringLiteral(", ");
         report += SharpnessText(slot.sharpnessClass) + br;
     }
-    return report + hr + br + Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: mind. 1 Bild aktiv")) +
+    return report + hr + br + AnalysisText(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: mind. 1 Bild aktiv")) +
            br;
 }
 

@@ -26,7 +26,7 @@ constexpr qint64 kMaximumHandOverBytes = 1 << 20;
 
 const QLatin1String kRawSwitch("-rawdevelopment ");
 
-bool IsProjectPath(const QString &text)
+bool IsProjectArgument(const QString &text)
 {
     return text.endsWith(QLatin1String(".vornelProject")) || text.endsWith(QLatin1String(".lumbraProject"));
 }
@@ -72,7 +72,7 @@ SStartMessage ParseStartMessage(QString message)
     if (message.isEmpty())
         return result;
 
-    if (IsProjectPath(message))
+    if (IsProjectArgument(message))
     {
         result.kind = SStartMessage::EKind::eProject;
         result.path = QString(message).replace(QLatin1Char('\\'), QLatin1Char('/'));

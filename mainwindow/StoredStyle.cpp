@@ -23,7 +23,7 @@ QVariant ReadKey(const char *key, const QVariant &fileMissing)
     return settings.value(QString::fromLatin1(key), QString());
 }
 
-void Log(const char *reader, const QString &value)
+void LogStoredStyle(const char *reader, const QString &value)
 {
     std::printf("%s: %s\n", reader, qPrintable(value));
     std::fflush(stdout);
@@ -35,7 +35,7 @@ QString StyleCodeFilePath() { return platform::SettingsFilePath(QStringLiteral("
 int StyleCodeFromFolderSettings()
 {
     const int code = ReadKey("stylecode", SStyleState().code).toInt();
-    Log("StyleCodeFromFolderSettings", QString::number(code));
+    LogStoredStyle("StyleCodeFromFolderSettings", QString::number(code));
     return code;
 }
 
@@ -43,28 +43,28 @@ int StyleColorFromFolderSettings()
 {
     const int color = ReadKey("stylecolor", SStyleState().color).toInt();
     // Lowercase hexadecimal without padding, as "%x" writes it.
-    Log("StyleColorFromFolderSettings", QString::number(static_cast<unsigned>(color), 16));
+    LogStoredStyle("StyleColorFromFolderSettings", QString::number(static_cast<unsigned>(color), 16));
     return color;
 }
 
 bool StyleBorderFromFolderSettings()
 {
     const bool border = ReadKey("styleborder", SStyleState().roundCorners).toBool();
-    Log("StyleBorderFromFolderSettings", QString::number(border ? 1 : 0));
+    LogStoredStyle("StyleBorderFromFolderSettings", QString::number(border ? 1 : 0));
     return border;
 }
 
 int StyleFontSizeFromFolderSettings()
 {
     const int index = ReadKey("stylefontsize", SStyleState().fontSizeIndex).toInt();
-    Log("StyleFontSizeFromFolderSettings", QString::number(index));
+    LogStoredStyle("StyleFontSizeFromFolderSettings", QString::number(index));
     return index;
 }
 
 QString StyleFontFamilyFromFolderSettings()
 {
     const QString family = ReadKey("stylefontfamily", SStyleState().fontFamily).toString();
-    Log("StyleFontFamilyFromFolderSettings", family);
+    LogStoredStyle("StyleFontFamilyFromFolderSettings", family);
     return family;
 }
 

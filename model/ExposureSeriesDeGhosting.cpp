@@ -29,7 +29,7 @@
 namespace
 {
 constexpr int kDeGhostStep = 8;
-constexpr int kPoolTasks = 64;
+constexpr int kDeGhostingPoolTasks = 64;
 // The ghost search works on coarse bitmaps: small structures would only
 // add noise to the comparison.
 constexpr int kDeGhostMTBSize = 4;
@@ -38,22 +38,22 @@ constexpr float kSmoothingPasses = 2.0f;
 DeGhostPoolFactory s_poolFactory = nullptr;
 DeGhostBitmapAllocation s_bitmapAllocation = nullptr;
 
-bool Diagnostics() { return MP_UI_GetDebugLevel() != 0; }
+bool DeGhostingDiagnostics() { return MP_UI_GetDebugLevel() != 0; }
 
 std::unique_ptr<CAlignmentThreadPool> NewPool()
 {
     std::unique_ptr<CAlignmentThreadPool> pool(s_poolFactory ? s_poolFactory() : new CAlignmentThreadPool());
-    pool->Init(kPoolTasks);
+    pool->Init(kDeGhostingPoolTasks);
     return pool;
 }
 
 void LogThreadEstimate(int width, int height, int buffers)
 {
-    if (Diagnostics())
+    if (DeGhostingDiagnostics())
         std::printf("Using up to %d threads at 32BIT\r\n", MP_EstimateMaxThreadBuffers(width, height, buffers));
 }
 
-QString Translated(const char *context, const char *text) { return QCoreApplication::translate(context, text); }
+QString DeGhostingText(const char *context, const char *text) { return QCoreApplication::translate(context, text); }
 
 // Restores the MTB size on every way out of the de-ghosting.
 class CMTBSizeScope
@@ -82,8 +82,8 @@ void CExposureSeries::CalcDeGhosting(float strength, float gradient, float gradi
 {
     // 1.
     ProgressRegisterStep(kDeGhostStep, false);
-    ProgressSetTitle(Translated("ProgressWindowTitle", "Geisterbildkorrektur"));
-    ProgressSendMessage(kDeGhostStep, Translated("CExposureSeries", "Ermittle Geisterbilder"), 0, 0.0f);
+    ProgressSetTitle(DeGhostingText("ProgressWindowTitle", "Geisterbildkorrektur"));
+    ProgressSendMessage(kDeGhostStep, DeGhostingText("CExposureSeries", "Ermittle Geisterbilder"), 0, 0.0f);
     std::printf("_____________________________________________________________\r\n");
     std::printf("Automatic De-Ghosting\r\n");
     // 2.
@@ -155,7 +155,7 @@ void CExposureSeries::CalcDeGhosting(float strength, float gradient, float gradi
         std::printf("%11.4f ms CalcDeGhostWeights()\r\n", MP_TimerElapsedMs(start));
         // 7. and 8. One record for all tasks of a run; it changes only
         // between the runs.
-        ProgressSendMessage(kDeGhostStep, Translated("CExposureSeries", "Glätte Geisterbildbereiche"), 0, 0.7f);
+        ProgressSendMessage(kDeGhostStep, DeGhostingText("CExposureSeries", "Glätte Geisterbildbereiche"), 0, 0.7f);
         MP_Params params{};
         params.p[1][0] = kSmoothingPasses;
         for (const bool preview : {false, true}) {
@@ -176,7 +176,7 @@ void CExposureSeries::CalcDeGhosting(float strength, float gradient, float gradi
                 task->m_iIndex = (int)i;
             }
             pool->RunAll();
-            if (Diagnostics())
+            if (DeGhostingDiagnostics())
                 std::printf(preview ? "%11.4f ms CalcDeGhostBlur()-Preview\r\n"
                                     : "%11.4f ms CalcDeGhostBlur()-Fullsize\r\n",
                             MP_TimerElapsedMs(start));

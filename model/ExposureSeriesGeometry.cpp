@@ -23,7 +23,7 @@ constexpr int kPoolLimit = 64;
 // Work buffers per task that the estimate assumes.
 constexpr int kBuffersPerTask = 6;
 
-void LogThreadEstimate(int width, int height)
+void LogGeometryThreadEstimate(int width, int height)
 {
     const int threads = MP_EstimateMaxThreadBuffers(width, height, kBuffersPerTask);
     if (MP_UI_GetDebugLevel() != 0) {
@@ -106,7 +106,7 @@ int ResizeSeries(CExposureSeries &series, int left, int top, int right, int bott
     if (!display)
         return -1;
     MP_UI_FreeScratchBuffer();
-    LogThreadEstimate((int)series.m_iWidth, (int)series.m_iHeight);
+    LogGeometryThreadEstimate((int)series.m_iWidth, (int)series.m_iHeight);
     pool.Init(kPoolLimit);
     // 2.
     pool.Clear();
@@ -153,7 +153,7 @@ int TurnSeries(CExposureSeries &series, ESeriesTurn turn, CAlignmentThreadPool &
     // 1.
     const double started = MP_TimerTicks();
     MP_UI_FreeScratchBuffer();
-    LogThreadEstimate((int)series.m_iWidth + 20, (int)series.m_iHeight + 20);
+    LogGeometryThreadEstimate((int)series.m_iWidth + 20, (int)series.m_iHeight + 20);
     pool.Init(kPoolLimit);
     // 2.
     RunPerExposure(pool, series.m_vExposures, kind.task);

@@ -25,8 +25,8 @@
 
 namespace
 {
-constexpr int kLoadStep = 10;
-constexpr int kPoolTasks = 64;
+constexpr int kProjectLoadStep = 10;
+constexpr int kLoadPoolTasks = 64;
 // A series holds one loaded exposure; the others are derived from it.
 constexpr int kStoredExposures = 1;
 // The most pixels a loaded image may have (the load path scales down to it).
@@ -39,7 +39,7 @@ QString DataFilePath(const QString &dataPath, const char *pattern, int index)
     return dataPath + QDir::separator() + QString::asprintf(pattern, index);
 }
 
-void LogThreadEstimate(int width, int height, int buffers)
+void LogLoadThreadEstimate(int width, int height, int buffers)
 {
     if (MP_UI_GetDebugLevel() != 0)
         std::printf("Using up to %d threads at 32BIT\r\n", MP_EstimateMaxThreadBuffers(width, height, buffers));
@@ -81,7 +81,7 @@ bool ProjectSeriesSizesValid(int width, int height, int previewWidth, int previe
 void CExposureSeries::LoadProject(QSettings *settings, const QString &dataPath)
 {
     // 1.
-    ProgressMessageText(kLoadStep, Translate("Lade Projektdatei."), 0);
+    ProgressMessageText(kProjectLoadStep, Translate("Lade Projektdatei."), 0);
     if (!settings)
         return;
     // 2. Sizes from the file are taken only when they are sound; an
@@ -112,7 +112,7 @@ void CExposureSeries::LoadProject(QSettings *settings, const QString &dataPath)
             delete e;
         m_vExposures.clear();
         m_pMaster = nullptr;
-        ProgressMessageText(kLoadStep, Translate("Projekt could not be loaded"), 2);
+        ProgressMessageText(kProjectLoadStep, Translate("Projekt could not be loaded"), 2);
     };
     if (stored > 0 && !sizesValid) {
         fail();
@@ -139,33 +139,33 @@ void CExposureSeries::LoadProject(QSettings *settings, const QString &dataPath)
     }
     // 5.
     {
-        LogThreadEstimate((int)m_iWidth, (int)m_iHeight, 14);
+        LogLoadThreadEstimate((int)m_iWidth, (int)m_iHeight, 14);
         CAlignmentThreadPool pool;
-        pool.Init(kPoolTasks);
+        pool.Init(kLoadPoolTasks);
         for (int i = 0; i < stored; ++i) {
             CAlignmentThread *task = pool.AddThread(kTaskReadExposureFiles);
             task->m_pExposure = m_vExposures[(size_t)i];
             task->m_strPath = DataFilePath(dataPath, "CMap%04i.dat", i);
             task->m_strPath2 = DataFilePath(dataPath, "MWMap%04i.dat", i);
             task->m_iIndex = i;
-            ProgressSendMessage(kLoadStep,
+            ProgressSendMessage(kProjectLoadStep,
                                 Translate("Belichtungsreihenbild wird dekomprimiert") +
                                     QStringLiteral(" ... %1/%2").arg(i + 1).arg(n),
                                 0, float(i + 1) * 0.8f / float(n));
         }
         // 6.
-        ProgressMessageText(kLoadStep, Translate("Bitte Geduld"), 1);
+        ProgressMessageText(kProjectLoadStep, Translate("Bitte Geduld"), 1);
         pool.RunAll();
     }
     // 7.
-    ProgressSendMessage(kLoadStep, Translate("Erzeuge Previewbilder"), 0, 0.8f);
+    ProgressSendMessage(kProjectLoadStep, Translate("Erzeuge Previewbilder"), 0, 0.8f);
     std::printf("%11.4f ms time for Load\r\n", MP_TimerElapsedMs(start));
     // 8.
     start = MP_TimerTicks();
     {
-        LogThreadEstimate((int)m_iWidth, (int)m_iHeight, 1);
+        LogLoadThreadEstimate((int)m_iWidth, (int)m_iHeight, 1);
         CAlignmentThreadPool pool;
-        pool.Init(kPoolTasks);
+        pool.Init(kLoadPoolTasks);
         for (size_t i = 0; i < m_vExposures.size(); ++i) {
             CAlignmentThread *task = pool.AddThread(kTaskRebuildPreviews);
             task->m_pExposure = m_vExposures[i];
@@ -174,9 +174,9 @@ void CExposureSeries::LoadProject(QSettings *settings, const QString &dataPath)
         pool.RunAll();
     }
     // 9.
-    ProgressSendMessage(kLoadStep, Translate("Erzeuge synthetische Bilder"), 0, 0.92f);
+    ProgressSendMessage(kProjectLoadStep, Translate("Erzeuge synthetische Bilder"), 0, 0.92f);
     CreateSyntheticExposures();
     // 10.
-    ProgressSendMessage(kLoadStep, Translate("Projekt geladen"), 0, 1.0f);
+    ProgressSendMessage(kProjectLoadStep, Translate("Projekt geladen"), 0, 1.0f);
     std::printf("%11.4f ms Zoom Previews\r\n", MP_TimerElapsedMs(start));
 }

@@ -18,7 +18,7 @@ constexpr float kUsableHigh = 0.9f;
 // The base when no exposure lies in the window.
 constexpr float kFallbackBase = 0.25f;
 
-bool Diagnostics()
+bool MasterDiagnostics()
 {
     return MP_UI_GetDebugLevel() != 0;
 }
@@ -39,7 +39,7 @@ void CExposureSeries::UpdateMaster()
     // 2.
     SortExposuresByLuminance(loaded);
     const int n = int(loaded.size());
-    if (Diagnostics())
+    if (MasterDiagnostics())
         std::cout << "UpdateMaster()" << std::endl;
     // 3.
     int candidate = n / 2;
@@ -52,13 +52,13 @@ void CExposureSeries::UpdateMaster()
             smallest = std::min(smallest, luminance);
             largest = std::max(largest, luminance);
         }
-        if (Diagnostics())
+        if (MasterDiagnostics())
             std::cout << (usable ? "->Exposure: " : "  Exposure: ") << i << " - Lum: " << luminance << std::endl;
     }
     // 5. The base leans to the darkest usable exposure: highlights clipped in
     // the master cannot be recovered, shadows can.
     const float base = largest >= smallest ? 0.7f * smallest + 0.3f * largest : kFallbackBase;
-    if (Diagnostics())
+    if (MasterDiagnostics())
         std::cout << "MinLum: " << smallest << " - MaxLum: " << largest << " -> BaseLum: " << base << std::endl;
     // 6. Strictly smaller: of two at equal distance the darker one stays.
     float best = 1.0f;
@@ -71,7 +71,7 @@ void CExposureSeries::UpdateMaster()
     }
     CExposure *master = loaded[size_t(candidate)];
     // 7.
-    if (Diagnostics())
+    if (MasterDiagnostics())
         std::cout << "Masterindex: " << candidate << " (" << n << ")" << " - Lum: " << master->m_fAvgLuminance
                   << std::endl;
     // 8.

@@ -36,7 +36,7 @@ constexpr int kMergeStep = 3;
 // The light sharpening of the preview: strength 0.4 at every brightness
 // (six curve points at y = 1), the kernel's third row at 0 and 100.
 constexpr float kSharpenStrength = 0.4f;
-constexpr float kFlatCurve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
+constexpr float kMergeFlatCurve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
 constexpr float kSharpenRow2Slot1 = 100.0f;
 // The weight presets measure similarity on median threshold bitmaps of
 // four levels.
@@ -45,14 +45,14 @@ constexpr int kWeightMTBSize = 4;
 // Tick count of the previous merge pass of any series, for the diagnostics.
 std::atomic<double> g_previousPassTicks{0.0};
 
-bool Diagnostics() { return MP_UI_GetDebugLevel() != 0; }
+bool MergeDiagnostics() { return MP_UI_GetDebugLevel() != 0; }
 
 void LogRule()
 {
     std::printf("_____________________________________________________________\r\n");
 }
 
-QString Translated(const char *text) { return QCoreApplication::translate("CExposureSeries", text); }
+QString MergeText(const char *text) { return QCoreApplication::translate("CExposureSeries", text); }
 
 // Panorama mode and processing flag for the merge's duration: the caller's
 // panorama mode comes back however the merge is left.
@@ -105,7 +105,7 @@ MP_Params SharpenRecord(float scale)
     params.previewscalingfactor = scale;
     params.kernel_exponent = MP_UI_GetKernelExponent();
     params.p[0][0] = kSharpenStrength;
-    std::copy(std::begin(kFlatCurve), std::end(kFlatCurve), params.p[1]);
+    std::copy(std::begin(kMergeFlatCurve), std::end(kMergeFlatCurve), params.p[1]);
     params.p[2][0] = 0.0f;
     params.p[2][1] = kSharpenRow2Slot1;
     return params;
@@ -139,10 +139,10 @@ bool MergePass(CExposureSeries &series, bool preview, bool last, double start)
     const int height = (int)(preview ? series.m_iPreviewHeight : series.m_iHeight);
     // 1.
     if (last)
-        ProgressSendMessage(kMergeStep, Translated("Berechne HDR-Bild"), 0, 0.0f);
+        ProgressSendMessage(kMergeStep, MergeText("Berechne HDR-Bild"), 0, 0.0f);
     // 2.
     const double now = MP_TimerTicks();
-    if (Diagnostics()) {
+    if (MergeDiagnostics()) {
         LogRule();
         std::printf("%11.4f ms Time since last HDR - MP_buffer_size: %zu\r\n",
                     MP_TimerElapsedMs(g_previousPassTicks.load()), MP_UI_GetScratchBufferSize());
@@ -172,19 +172,19 @@ bool MergePass(CExposureSeries &series, bool preview, bool last, double start)
     series.CreateLuminanceRGBFromMaster();
     // 8.
     const float scale = preview ? MP_UI_GetPreviewScale() : 1.0f;
-    if (Diagnostics())
+    if (MergeDiagnostics())
         std::printf("Resolution (%d,%d) - Megapixel: %g - Preview scaling: %g\r\n", width, height,
                     double(width) * height / 1000000.0, scale);
     // 9.
     if (last) {
-        ProgressSendMessage(kMergeStep, Translated("Erzeuge Gewichtungsmaps"), 0, 0.01f);
-        ProgressSendMessage(kMergeStep, Translated("Fusioniere Belichtungsreihe"), 0, 0.7f);
+        ProgressSendMessage(kMergeStep, MergeText("Erzeuge Gewichtungsmaps"), 0, 0.01f);
+        ProgressSendMessage(kMergeStep, MergeText("Fusioniere Belichtungsreihe"), 0, 0.7f);
     }
     // 10.
     MP_UI_FreeScratchBuffer();
     const double copyStart = MP_TimerTicks();
     MP_MT_CopyRGB16(sourceImage, destination, width, height);
-    if (Diagnostics())
+    if (MergeDiagnostics())
         std::printf("%11.4f ms copy image to HDR\r\n", MP_TimerElapsedMs(copyStart));
     // 11.
     if (preview) {
@@ -193,14 +193,14 @@ bool MergePass(CExposureSeries &series, bool preview, bool last, double start)
                                         -1, 0.0f, 0.0f, true, true);
     }
     // 12.
-    if (Diagnostics()) {
+    if (MergeDiagnostics()) {
         const double ms = MP_TimerElapsedMs(start);
         std::printf("%11.4f ms HDR calculation time - MP_buffer_size: %zu (%5.2f Megapixel/s)\r\n", ms,
                     MP_UI_GetScratchBufferSize(), ms > 0.0 ? double(width) * height / ms / 1000.0 : 0.0);
     }
     // 13.
     if (last)
-        ProgressSendMessage(kMergeStep, Translated("HDR-Berechnung abgeschlossen"), 0, 1.0f);
+        ProgressSendMessage(kMergeStep, MergeText("HDR-Berechnung abgeschlossen"), 0, 1.0f);
     return true;
 }
 } // namespace
@@ -318,6 +318,6 @@ void CExposureSeries::CalcGlobalHDRWeights(int index)
     // 3.
     if (mtbSize != kWeightMTBSize)
         MP_UI_SetAlignMTBSize(mtbSize);
-    if (Diagnostics())
+    if (MergeDiagnostics())
         std::printf("%11.4f ms - CalcGlobalHDRWeights, Index %d \r\n", MP_TimerElapsedMs(start), index);
 }

@@ -28,24 +28,24 @@ namespace
 {
 constexpr int kOptimizeStep = 7;
 // The series' worker pools run up to this many tasks at once.
-constexpr int kPoolTasks = 64;
+constexpr int kPreparationPoolTasks = 64;
 // Slider positions below this are raised: the alignment needs a minimum
 // search radius and accuracy to find anything.
 constexpr float kSliderFloor = 0.5f;
 // Exposures closer together than this are spread before the optimisation.
 constexpr float kNarrowRange = 0.1f;
 
-bool Diagnostics() { return MP_UI_GetDebugLevel() != 0; }
+bool PreparationDiagnostics() { return MP_UI_GetDebugLevel() != 0; }
 
-void LogRule()
+void LogPreparationRule()
 {
-    if (Diagnostics())
+    if (PreparationDiagnostics())
         std::printf("_____________________________________________________________\r\n");
 }
 
 float RaiseLowPosition(float v) { return v < kSliderFloor ? 0.6f * v + 0.2f : v; }
 
-QString Translated(const char *context, const char *text) { return QCoreApplication::translate(context, text); }
+QString PreparationText(const char *context, const char *text) { return QCoreApplication::translate(context, text); }
 } // namespace
 
 void CExposureSeries::RunImagePreparation(CExposure *only)
@@ -81,14 +81,14 @@ void CExposureSeries::OptimizeLatitude()
     MP_UI_SetDebugLevel(0);
     const double start = MP_TimerTicks();
     ProgressRegisterStep(kOptimizeStep, false);
-    ProgressSetTitle(Translated("ProgressWindowTitle", "Belichtungsoptimierung"));
-    ProgressSendMessage(kOptimizeStep, Translated("CExposureSeries", "Berechne Belichtungsreihen Optimierung"), 0,
+    ProgressSetTitle(PreparationText("ProgressWindowTitle", "Belichtungsoptimierung"));
+    ProgressSendMessage(kOptimizeStep, PreparationText("CExposureSeries", "Berechne Belichtungsreihen Optimierung"), 0,
                         0.0f);
-    ProgressMessageText(kOptimizeStep, Translated("CExposureSeries", "Belichtungen werden ermittelt"), 0);
+    ProgressMessageText(kOptimizeStep, PreparationText("CExposureSeries", "Belichtungen werden ermittelt"), 0);
     // 2.
     const float exponent = MP_UI_GetOptimizeLatitudeExponent();
-    LogRule();
-    if (Diagnostics())
+    LogPreparationRule();
+    if (PreparationDiagnostics())
         std::printf("OptimizeLatitude (GammaCorrection)-> Exponent: %g\r\n", exponent);
     // 3. Measured on the previews; NaN marks an exposure that is not measured.
     const int pw = (int)m_iPreviewWidth, ph = (int)m_iPreviewHeight;
@@ -106,22 +106,22 @@ void CExposureSeries::OptimizeLatitude()
         }
         ProgressUpdate(kOptimizeStep, float(i + 1) * 0.1f / float(listSize));
     }
-    if (Diagnostics())
+    if (PreparationDiagnostics())
         std::printf("Bilder:%d Min: %g Max:%g\r\n", measured, low, high);
     // 4. Nearly equal exposures get a range to spread over.
     if (high - low < kNarrowRange) {
         low = std::pow(low, 1.6666666f);
         high = std::pow(high, 0.6f);
-        if (Diagnostics())
+        if (PreparationDiagnostics())
             std::printf("Belichtungsdistanz vergrößern Min: %g Max:%g\r\n", low, high);
     }
     // 5. The scratch buffer only proves that the memory is there.
     const void *scratch = MP_GetScratchBuffer((size_t)std::max(pw, 0) * (size_t)std::max(ph, 0) * 6);
     if (measured >= 3 && scratch) {
-        if (Diagnostics())
+        if (PreparationDiagnostics())
             std::printf("Using up to %d threads at 32BIT\r\n", MP_EstimateMaxThreadBuffers(pw, ph, 7));
         CAlignmentThreadPool pool;
-        pool.Init(kPoolTasks);
+        pool.Init(kPreparationPoolTasks);
         int k = 0;
         for (size_t i = 0; i < listSize; ++i) {
             CExposure *exposure = m_vExposures[i];
@@ -129,7 +129,7 @@ void CExposureSeries::OptimizeLatitude()
             // NaN (not measured) fails both comparisons.
             if (l >= low && l <= high) {
                 const float target = low + (high - low) * std::pow(float(k) / float(measured - 1), exponent);
-                if (Diagnostics())
+                if (PreparationDiagnostics())
                     std::printf("%s: %6.4f dlum: %6.4f\r\n", qPrintable(exposure->GetFileName()), l, target);
                 CAlignmentThread *task = pool.AddThread(kTaskMatchExposure);
                 task->m_pExposure = exposure;
@@ -149,16 +149,16 @@ void CExposureSeries::OptimizeLatitude()
             ProgressUpdate(kOptimizeStep, float(i + 1) * 0.7f / float(listSize) + 0.1f);
         }
         pool.RunAll();
-        if (Diagnostics())
+        if (PreparationDiagnostics())
             for (size_t i = 0; i < listSize; ++i)
                 if (!std::isnan(luminance[i]))
                     std::printf("%s: %6.4f\r\n", qPrintable(m_vExposures[i]->GetFileName()),
                                 MP_GetAverageLuminanceFull((float)pw, (float)ph, m_vExposures[i]->m_pPreviewImage));
     }
     // 6.
-    ProgressSendMessage(kOptimizeStep, Translated("CExposureSeries", "Belichtungsreihen Optimierung abgeschlossen"), 0,
+    ProgressSendMessage(kOptimizeStep, PreparationText("CExposureSeries", "Belichtungsreihen Optimierung abgeschlossen"), 0,
                         1.0f);
-    if (Diagnostics())
+    if (PreparationDiagnostics())
         std::printf("%6.2f ms OptimizeLatitude Full\r\n", MP_TimerElapsedMs(start));
     MP_UI_SetDebugLevel(1);
 }
@@ -174,7 +174,7 @@ void CExposureSeries::CreateLuminanceRGBFromMaster()
     if (IOptions::Get().Bool("luminance/auto") && master && master->m_pImage) {
         const double start = MP_TimerTicks();
         MP_CalcAdaptiveLuminanceWeights(master->m_pImage, (int)master->m_iWidth, (int)master->m_iHeight, 1);
-        if (Diagnostics())
+        if (PreparationDiagnostics())
             std::printf("%11.4f ms CreateLuminanceRGBFromMaster\r\n", MP_TimerElapsedMs(start));
         return;
     }

@@ -21,7 +21,7 @@
 
 namespace
 {
-constexpr int kPoolTasks = 64;
+constexpr int kPreviewPoolTasks = 64;
 // A view this small (or none) says nothing about the room for the preview.
 constexpr int kSmallestView = 150;
 // The preview stays this many pixels inside the view on each axis.
@@ -32,7 +32,7 @@ constexpr float kShrink = 0.999f;
 constexpr float kLeastBudget = 0.3f;
 constexpr float kMostBudget = 8.3f;
 
-bool Diagnostics() { return MP_UI_GetDebugLevel() != 0; }
+bool PreviewDiagnostics() { return MP_UI_GetDebugLevel() != 0; }
 
 // The preview budget in megapixels for a w x h image in a vw x vh view under
 // preview size mode `mode` (1 or 2: the preview at full or half the view).
@@ -69,7 +69,7 @@ void CExposureSeries::RebuildPreviews()
         int fitWidth = 0, fitHeight = 0;
         MP_UI_SetPreviewMegapixels(ViewBudget(m_iWidth, m_iHeight, view.width(), view.height(), mode, fitWidth,
                                               fitHeight));
-        if (Diagnostics())
+        if (PreviewDiagnostics())
             std::printf("%d,%d -> %d,%d\r\n", view.width(), view.height(), fitWidth, fitHeight);
     }
     // 4.
@@ -80,7 +80,7 @@ void CExposureSeries::RebuildPreviews()
     if ((unsigned)nw == pw && (unsigned)nh == ph)
         return;
     // 6.
-    if (Diagnostics()) {
+    if (PreviewDiagnostics()) {
         std::printf("_____________________________________________________________\r\n");
         std::printf("Previews neu erzeugen: %d,%d -> %d,%d\r\n", (int)pw, (int)ph, (int)nw, (int)nh);
         std::printf("Using up to %d threads at 32BIT\r\n",
@@ -91,14 +91,14 @@ void CExposureSeries::RebuildPreviews()
     // 7. and 8. Synthetic exposures are re-made at full size from the master
     // first.
     RemakeSyntheticsAndPreviews(*this, m_pMaster);
-    if (Diagnostics())
+    if (PreviewDiagnostics())
         std::printf("%11.4f ms build Preview exposure\r\n", MP_TimerElapsedMs(start));
 }
 
 void RemakeSyntheticsAndPreviews(CExposureSeries &series, const CExposure *master)
 {
     CAlignmentThreadPool pool;
-    pool.Init(kPoolTasks);
+    pool.Init(kPreviewPoolTasks);
     for (size_t i = 0; i < series.m_vExposures.size(); ++i) {
         CExposure *exposure = series.m_vExposures[i];
         if (exposure->m_bSynthetic && exposure->m_pImage && master && master->m_pImage) {

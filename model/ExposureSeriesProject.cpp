@@ -26,12 +26,12 @@ namespace
 {
 constexpr int kSaveStep = 9;
 
-QString Translate(const char *text)
+QString TranslateProject(const char *text)
 {
     return QCoreApplication::translate("CExposureSeries", text);
 }
 
-QString DataFilePath(const QString &dataPath, const char *pattern, int index)
+QString SavedDataFilePath(const QString &dataPath, const char *pattern, int index)
 {
     return dataPath + QDir::separator() + QString::asprintf(pattern, index);
 }
@@ -57,7 +57,7 @@ bool CExposureSeries::SaveProject(QSettings *settings, const QString &dataPath)
     if (!settings)
         return false;
     // 1.
-    ProgressMessageText(kSaveStep, Translate("Speichere Projektdatei."), 0);
+    ProgressMessageText(kSaveStep, TranslateProject("Speichere Projektdatei."), 0);
     // 2.
     const unsigned size = unsigned(m_vExposures.size());
     settings->setValue("ExposureSeries/Size", QVariant(size));
@@ -79,8 +79,8 @@ bool CExposureSeries::SaveProject(QSettings *settings, const QString &dataPath)
     pool.Init(threads);
     // 5. Stale first chunks go first, so a failed write leaves no old image
     // under these names.
-    const QString imagePath = DataFilePath(dataPath, "CMap%04i.dat", 0);
-    const QString weightPath = DataFilePath(dataPath, "MWMap%04i.dat", 0);
+    const QString imagePath = SavedDataFilePath(dataPath, "CMap%04i.dat", 0);
+    const QString weightPath = SavedDataFilePath(dataPath, "MWMap%04i.dat", 0);
     QFile::remove(imagePath);
     QFile::remove(weightPath);
     // 6.
@@ -93,12 +93,12 @@ bool CExposureSeries::SaveProject(QSettings *settings, const QString &dataPath)
         thread->m_strPath2 = weightPath;
         thread->m_iIndex = 0;
         ProgressSendMessage(kSaveStep,
-                            Translate("Belichtungsreihenbild wird komprimiert") +
+                            TranslateProject("Belichtungsreihenbild wird komprimiert") +
                                 QStringLiteral(" ... %1/%2").arg(1).arg(size),
                             0, 0.75f / float(size));
     }
     // 7.
-    ProgressMessageText(kSaveStep, Translate("Bitte Geduld"), 1);
+    ProgressMessageText(kSaveStep, TranslateProject("Bitte Geduld"), 1);
     pool.RunAll();
     // 8.
     bool failed = false;
@@ -107,12 +107,12 @@ bool CExposureSeries::SaveProject(QSettings *settings, const QString &dataPath)
             continue;
         failed = true;
         ProgressMessageText(kSaveStep,
-                            Translate("Dateifehler:") + QStringLiteral(" ") +
-                                Translate("Eine Datei konnte nicht geschrieben werden"),
+                            TranslateProject("Dateifehler:") + QStringLiteral(" ") +
+                                TranslateProject("Eine Datei konnte nicht geschrieben werden"),
                             2);
     }
     if (!failed)
-        ProgressMessageText(kSaveStep, Translate("Projekt gespeichert"), 0);
+        ProgressMessageText(kSaveStep, TranslateProject("Projekt gespeichert"), 0);
     // 9.
     std::printf("%11.4f ms Save Project time\r\n", MP_TimerElapsedMs(start));
     pool.Clear();

@@ -21,7 +21,7 @@ constexpr double kTimeWindow = 1200.0;
 constexpr int kMTBSize = 4;
 // Smoothing radius of the candidate's bitmap (as the similarity smooths the
 // other one).
-constexpr int kReduceRadius = 2;
+constexpr int kSimilarityReduceRadius = 2;
 // Bitmap operations on the calling thread.
 constexpr int kCallingThread = -1;
 
@@ -88,7 +88,7 @@ float CExposureSeries::CalcSimilarity(const CExposure *candidate)
     MP_UI_SetAlignMTBSize(kMTBSize);
     MP_CreateMTB(kCallingThread, candidate->m_pPreviewImage, map.as<uint8_t>(), (int)pw, (int)ph, nullptr, nullptr,
                  nullptr);
-    MP_ReduceMTB(kCallingThread, kReduceRadius, (int)pw, (int)ph, map.as<uint8_t>(), work.as<uint8_t>());
+    MP_ReduceMTB(kCallingThread, kSimilarityReduceRadius, (int)pw, (int)ph, map.as<uint8_t>(), work.as<uint8_t>());
     // 6. A sample spread over the series is enough and keeps long series fast.
     const size_t count = m_vExposures.size();
     const size_t step = std::max<size_t>(1, (size_t)std::sqrt((double)count));

@@ -19,8 +19,8 @@
 
 namespace
 {
-constexpr int kLoadStep = 1;
-constexpr int kMaxWorkers = 16;
+constexpr int kImageLoadStep = 1;
+constexpr int kMaxLoadWorkers = 16;
 
 QString translated(const char *text)
 {
@@ -57,7 +57,7 @@ void CLoadThread::RunTask()
 {
     // 1.
     if (ReadableImageFormat(m_strFilePath) == FIF_UNKNOWN) {
-        ProgressMessageText(kLoadStep,
+        ProgressMessageText(kImageLoadStep,
                             ExposureFileName(m_strFilePath) + QStringLiteral(": ") + tr("Datei ist kein Bild"), 2);
         return;
     }
@@ -76,7 +76,7 @@ void CLoadThread::RunTask()
 }
 
 CImageLoader::CImageLoader(const SRAWLoadSettings &settings)
-    : m_iMaxThreads(std::max(1, std::min(kMaxWorkers, QThread::idealThreadCount()))), m_Settings(settings)
+    : m_iMaxThreads(std::max(1, std::min(kMaxLoadWorkers, QThread::idealThreadCount()))), m_Settings(settings)
 {
 }
 
@@ -104,8 +104,8 @@ bool CImageLoader::HasUnstartedThreads() const
 void CImageLoader::Run()
 {
     // 1.
-    ProgressRegisterStep(kLoadStep, false);
-    ProgressMessageText(kLoadStep, translated("Ladevorgang"), 0);
+    ProgressRegisterStep(kImageLoadStep, false);
+    ProgressMessageText(kImageLoadStep, translated("Ladevorgang"), 0);
     ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
     const float count = (float)m_vThreads.size();
     auto finishedCount = [this]() {
@@ -122,7 +122,7 @@ void CImageLoader::Run()
             if (thread->isRunning() || thread->isFinished())
                 continue;
             const QString name = ExposureFileName(thread->m_strFilePath);
-            ProgressMessageText(kLoadStep,
+            ProgressMessageText(kImageLoadStep,
                                 (thread->m_bLoad ? translated("Lade Bild") : translated("Prüfe Datei")) +
                                     QStringLiteral(": ") + name,
                                 0);
@@ -135,7 +135,7 @@ void CImageLoader::Run()
         // ended before its turn, so the step reaches its end with the last.
         for (CLoadThread *thread : group) {
             thread->Join();
-            ProgressMessage(kLoadStep, (float)finishedCount() / count);
+            ProgressMessage(kImageLoadStep, (float)finishedCount() / count);
         }
         // A thread the system refused to start never finishes: its file
         // stays without a result instead of the loop waiting forever.

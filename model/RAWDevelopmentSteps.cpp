@@ -25,14 +25,14 @@ void Curve(MP_Params &params, int row, const float y[6])
     }
 }
 
-void ZeroRow(MP_Params &params, int row) { std::fill_n(params.p[row], MP_MAX_PARAMETERSETS, 0.0f); }
+void ZeroStepRow(MP_Params &params, int row) { std::fill_n(params.p[row], MP_MAX_PARAMETERSETS, 0.0f); }
 
 // "p[k][0] = 0, p[k][1] = 100, p[k + 1][*] = 0": the layer settings every step ends with.
 void End(MP_Params &params, int row)
 {
     params.p[row][0] = 0.0f;
     params.p[row][1] = 100.0f;
-    ZeroRow(params, row + 1);
+    ZeroStepRow(params, row + 1);
 }
 
 bool Differs(float value, float neutral) { return RawValueDiffers(value, neutral); }
@@ -76,7 +76,7 @@ constexpr float kTiltLine[4][4] = {
     {0.25f, 1.0f, 0.75f, 1.0f}, {0.25f, 0.0f, 0.75f, 0.0f}, {1.0f, 0.25f, 1.0f, 0.75f}, {0.0f, 0.25f, 0.0f, 0.75f}};
 
 // clang-format off
-const SRawStep kSteps[kRawStepCount] = {
+const SRawStep kRawSteps[kRawStepCount] = {
     {1, [](const D &d, int) { return Differs(d.fDenoiseColor, 0); }, "MP_calcPixelDeNoiseColor",
      [](MP_Params &p, const V &v, int) { p.p[0][0] = 1; p.p[1][0] = v.data->fDenoiseColor; Curve(p, 2, kFlat); End(p, 3); },
      341.2f, false, 0, 0, kRawStepRefreshWeights},
@@ -153,7 +153,7 @@ const SRawStep kSteps[kRawStepCount] = {
      248.3f, false, 0, 0, 0},
     {19, [](const D &d, int) { return Differs(d.fPolarizer, 0); }, "MP_calcPixelPolfilter",
      [](MP_Params &p, const V &v, int) {
-         p.p[0][0] = 1; p.p[1][0] = 0.38f; p.p[2][0] = 0; p.p[3][0] = 0; p.p[3][1] = v.data->fPolarizer * 100; ZeroRow(p, 4); },
+         p.p[0][0] = 1; p.p[1][0] = 0.38f; p.p[2][0] = 0; p.p[3][0] = 0; p.p[3][1] = v.data->fPolarizer * 100; ZeroStepRow(p, 4); },
      304.7f, false, 0, 0, 0},
     {20, [](const D &d, int) { return Differs(d.fBrightness, 0.5f) || Differs(d.fContrast, 0.5f); }, "MP_calcPixelBasicTools",
      [](MP_Params &p, const V &v, int) {
@@ -163,7 +163,7 @@ const SRawStep kSteps[kRawStepCount] = {
     {21, [](const D &d, int) { return Differs(d.fDynamicBrightness, 0.5f); }, "MP_calcPixelDynamicLuminance",
      [](MP_Params &p, const V &v, int) {
          p.p[0][0] = v.data->fDynamicBrightness; p.p[1][0] = 0; p.p[2][0] = 0;
-         p.p[2][1] = std::fabs(v.data->fDynamicBrightness - 0.5f) * 200; ZeroRow(p, 3); },
+         p.p[2][1] = std::fabs(v.data->fDynamicBrightness - 0.5f) * 200; ZeroStepRow(p, 3); },
      110.5f, false, 0, 0, 0},
     {22, [](const D &d, int) { return Differs(d.fShadows, 0.5f) || Differs(d.fHighlights, 0.5f); }, "MP_calcPixelLightShadow",
      [](MP_Params &p, const V &v, int) {
@@ -244,7 +244,7 @@ const SRawStep kSteps[kRawStepCount] = {
      219.5f, false, 0, 0, 0},
     {48, [](const D &d, int) { return Differs(d.fGaussSmooth, 0); }, "MP_calcPixelGaussSmooth",
      [](MP_Params &p, const V &v, int) {
-         p.p[0][0] = std::pow(v.data->fGaussSmooth, 1.5f); p.p[1][0] = 0; p.p[1][1] = v.data->fGaussSmooth * 100; ZeroRow(p, 2); },
+         p.p[0][0] = std::pow(v.data->fGaussSmooth, 1.5f); p.p[1][0] = 0; p.p[1][1] = v.data->fGaussSmooth * 100; ZeroStepRow(p, 2); },
      181.7f, false, 0, 0, 0},
     {49, [](const D &d, int) { return Differs(d.fAura, 0); }, "MP_calcPixelGaussAura",
      [](MP_Params &p, const V &v, int) { p.p[0][0] = 0.2f; p.p[1][0] = v.data->fAura; p.p[2][0] = v.data->fAura * 0.2f; End(p, 3); },
@@ -290,7 +290,7 @@ const SRawStep kSteps[kRawStepCount] = {
 
 bool RawValueDiffers(float value, float neutral) { return std::fabs(value - neutral) >= 0.001f; }
 
-const SRawStep *RawDevelopmentSteps() { return kSteps; }
+const SRawStep *RawDevelopmentSteps() { return kRawSteps; }
 
 float RawStepWeight(const SRawStep &step, float u) { return step.perQuality ? step.weight * u : step.weight; }
 

@@ -22,7 +22,7 @@
 namespace
 {
 // The progress step of the RAW development.
-constexpr int kProgressStep = 22;
+constexpr int kSeriesProgressStep = 22;
 // The share of the progress the images take when the selective masks follow.
 constexpr float kImageShareWithMasks = 0.7f;
 
@@ -80,7 +80,7 @@ void DevelopRAWSeries(CExposureSeries &series, const SRawModuleData *settings, I
         if (exposure->m_pImage) {
             const int w = (int)exposure->m_iWidth, h = (int)exposure->m_iHeight;
             const SRawModuleData fresh = data;
-            developer.DevelopImage(series, fresh, w, h, exposure->m_pImage, kProgressStep, float(k - 1) * a / float(n),
+            developer.DevelopImage(series, fresh, w, h, exposure->m_pImage, kSeriesProgressStep, float(k - 1) * a / float(n),
                                    a / float(n), float(n) * a);
             if (exposure->m_pPreviewImage && ExposurePixelCount(exposure->m_iPreviewWidth, exposure->m_iPreviewHeight))
                 MP_MT_Resize((int)exposure->m_iPreviewWidth, (int)exposure->m_iPreviewHeight,
@@ -88,7 +88,7 @@ void DevelopRAWSeries(CExposureSeries &series, const SRawModuleData *settings, I
                              exposure->m_pPreviewImage);
         }
         developer.SetTitle(counted);
-        ProgressUpdate(kProgressStep, float(k) * a / float(n));
+        ProgressUpdate(kSeriesProgressStep, float(k) * a / float(n));
         std::printf("RAW-Adjust %d/%d: %f ms\r\n", k, n, MP_TimerElapsedMs(started));
         ++k;
     }

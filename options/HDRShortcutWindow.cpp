@@ -24,7 +24,7 @@ namespace
 {
 const char *const kContext = "HDRShortcutWindow";
 
-QString Tr(const char *key) { return QCoreApplication::translate(kContext, key); }
+QString ShortcutText(const char *key) { return QCoreApplication::translate(kContext, key); }
 
 // The overview's own order: the windows, each with its actions as the user
 // meets them, independent of the order in which the shortcuts were made.
@@ -266,7 +266,7 @@ QString ShortcutKeyText(const QKeySequence &sequence)
     };
     QString text = sequence.toString(QKeySequence::PortableText);
     for (const auto &step : steps)
-        text.replace(QLatin1String(step.from), step.translated ? Tr(step.to) : QLatin1String(step.to),
+        text.replace(QLatin1String(step.from), step.translated ? ShortcutText(step.to) : QLatin1String(step.to),
                      Qt::CaseInsensitive);
     return text;
 }
@@ -322,12 +322,12 @@ void HDRShortcutWindow::BuildShortcutHtml(ShortcutMap *map)
     {
         const QString group = QString::fromLatin1(category.group);
         const QByteArray heading = QByteArrayLiteral("Category [") + category.group + ']';
-        m_strShortcutHtml += QStringLiteral("<br><center><p><font size=6><u>") + Tr(heading.constData()) +
+        m_strShortcutHtml += QStringLiteral("<br><center><p><font size=6><u>") + ShortcutText(heading.constData()) +
                              QStringLiteral("</u></font></p></center>");
         for (const char *action : category.actions)
         {
             const QString name = QString::fromLatin1(action);
-            AppendShortcutEntry(group, name, Tr(LabelKey(group, name).toLatin1().constData()), map);
+            AppendShortcutEntry(group, name, ShortcutText(LabelKey(group, name).toLatin1().constData()), map);
         }
     }
     m_strShortcutHtml += QStringLiteral("<br>");

@@ -174,7 +174,7 @@ const QString kMakerSiteKey = QStringLiteral("web/makersite");
 constexpr const char *kQuietProperty = "optionsQuiet";
 
 // The factors of the six sample-rate buttons; "normal" is the fallback.
-const double kSampleRates[W::kSampleRateCount] = {0.45, 0.65, 1.0, 1.7, 2.5, 3.9};
+const double kStoredSampleRates[W::kSampleRateCount] = {0.45, 0.65, 1.0, 1.7, 2.5, 3.9};
 constexpr int kNormalSampleRate = 1;
 
 // Floats are written as decimal text (7 digits keep a float exact enough
@@ -270,7 +270,7 @@ void HDROptionsWindow::checkSampleRate(double rate)
     bool any = false;
     for (int i = 0; i < kSampleRateCount; ++i)
     {
-        const bool match = std::abs(kSampleRates[i] - rate) < 0.01;
+        const bool match = std::abs(kStoredSampleRates[i] - rate) < 0.01;
         m_pSampleRateButton[i]->setChecked(match);
         any = any || match;
     }
@@ -281,11 +281,11 @@ void HDROptionsWindow::checkSampleRate(double rate)
 double HDROptionsWindow::checkedSampleRate() const
 {
     // The last checked button wins; none checked reads as "normal".
-    double rate = kSampleRates[kNormalSampleRate];
+    double rate = kStoredSampleRates[kNormalSampleRate];
     for (int i = 0; i < kSampleRateCount; ++i)
     {
         if (m_pSampleRateButton[i]->isChecked())
-            rate = kSampleRates[i];
+            rate = kStoredSampleRates[i];
     }
     return rate;
 }

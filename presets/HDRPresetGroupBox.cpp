@@ -28,7 +28,7 @@ int SizeClass()
     return width < 2560 ? 60 : width < 3840 ? 140 : 250;
 }
 
-bool LargeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
+bool GroupBoxLargeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 
 QString TileText(const char *text) { return QCoreApplication::translate("HDRPresetGroupBox", text); }
 
@@ -40,13 +40,13 @@ void CountUsage(const char *counter)
 
 QString InputStyle()
 {
-    return LargeScreen() ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px} QLineEdit{min-height: 30px};")
+    return GroupBoxLargeScreen() ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px} QLineEdit{min-height: 30px};")
                          : QStringLiteral("QPushButton{min-width:80px; min-height: 25px} QLineEdit{min-height: 22px};");
 }
 
 QString QueryStyle()
 {
-    return LargeScreen() ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px}")
+    return GroupBoxLargeScreen() ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px}")
                          : QStringLiteral("QPushButton{min-width:80px; min-height: 20px}");
 }
 
@@ -107,7 +107,7 @@ HDRPresetGroupBox::HDRPresetGroupBox(QWidget *parent, bool editable) : QGroupBox
     // 1.4.
     setStyleSheet(QStringLiteral("QGroupBox {  padding-top: %1px;  padding-bottom: -7px; }"
                                  "QGroupBox::title { subcontrol-origin: margin; left: 6px; }")
-                      .arg(LargeScreen() ? 13 : 10));
+                      .arg(GroupBoxLargeScreen() ? 13 : 10));
 }
 
 HDRPresetGroupBox::~HDRPresetGroupBox() { delete m_pPostProcessing; }
@@ -118,7 +118,7 @@ GUI::CPushButton *HDRPresetGroupBox::AddButton(const char *icon, const char *too
     auto *button = new GUI::CPushButton(this);
     button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
     button->setToolTip(RichToolTip(TileText(tooltip)));
-    button->setMaximumSize(18, LargeScreen() && !searchTag ? 26 : 18);
+    button->setMaximumSize(18, GroupBoxLargeScreen() && !searchTag ? 26 : 18);
     connect(button, SIGNAL(clicked()), this, slot);
     return button;
 }

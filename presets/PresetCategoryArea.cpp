@@ -18,7 +18,7 @@
 
 namespace
 {
-bool LargeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
+bool CategoryLargeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 
 struct SCategory
 {
@@ -66,7 +66,7 @@ QHBoxLayout *NewRow(QVBoxLayout *area, int spacing)
     return row;
 }
 
-void AddGap(QVBoxLayout *area) { area->addSpacing(LargeScreen() ? 4 : 2); }
+void AddGap(QVBoxLayout *area) { area->addSpacing(CategoryLargeScreen() ? 4 : 2); }
 } // namespace
 
 _QPushButton *HDRPresetsDockWidget::addCategoryButton(QWidget *parent, const char *text, const char *key, int height)
@@ -88,7 +88,7 @@ _QPushButton *HDRPresetsDockWidget::addCategoryButton(QWidget *parent, const cha
 
 void HDRPresetsDockWidget::createCategoryArea()
 {
-    const bool large = LargeScreen();
+    const bool large = CategoryLargeScreen();
     const int toolHeight = large ? 32 : 24;
     m_pCategoryArea = new QWidget();
     auto *area = new QVBoxLayout(m_pCategoryArea);

@@ -26,7 +26,7 @@ namespace
 {
 const char *const kPageFileName = "rawformat.html";
 
-bool LargeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
+bool RawformatLargeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 
 void Log(const char *function, const QString &text)
 {
@@ -50,7 +50,7 @@ HDRRawformatWindow::HDRRawformatWindow(QWidget *parent) : HDRInfoDialog(parent)
     m_slMakers = RawformatMakers(m_slCameraTable);
 
     // 4. The maker filter.
-    const bool large = LargeScreen();
+    const bool large = RawformatLargeScreen();
     auto *content = new QVBoxLayout;
     m_pMainLayout->addLayout(content);
     content->setAlignment(Qt::AlignTop | Qt::AlignHCenter);

@@ -63,7 +63,7 @@ HDRSlider *MakeSlider(QWidget *parent, const QString &caption, const QString &lo
     return slider;
 }
 
-QCheckBox *MakeCheckBox(QWidget *parent, const QString &text, const QString &tooltip)
+QCheckBox *MakeGroupCheckBox(QWidget *parent, const QString &text, const QString &tooltip)
 {
     auto *box = new QCheckBox(text, parent);
     box->setToolTip(ToolTip(tooltip));
@@ -152,8 +152,8 @@ void HDRRAWDevelopmentWindow::createDenoiseGroup(QVBoxLayout *column)
                                   tr("RAW DeNoise Slider Schärfe"));
     m_pDenoiseSlider->setDefaultValue(25);
     m_pDenoiseDarkCheckBox =
-        MakeCheckBox(this, tr("dunkle Bilder stärker entrauschen"), tr("RAW DeNoise dunklere Bilder"));
-    m_pDenoiseHotPixelCheckBox = MakeCheckBox(this, tr("Hotpixel korrigieren"), tr("RAW DeNoise HotPixel"));
+        MakeGroupCheckBox(this, tr("dunkle Bilder stärker entrauschen"), tr("RAW DeNoise dunklere Bilder"));
+    m_pDenoiseHotPixelCheckBox = MakeGroupCheckBox(this, tr("Hotpixel korrigieren"), tr("RAW DeNoise HotPixel"));
     layout->addWidget(m_pDenoiseSlider);
     layout->addWidget(m_pDenoiseDarkCheckBox);
     layout->addWidget(m_pDenoiseHotPixelCheckBox);
@@ -171,12 +171,12 @@ void HDRRAWDevelopmentWindow::createOptimizeGroup(QVBoxLayout *column)
     auto *layout = new QVBoxLayout(m_pOptimizeGroupBox);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_pOptimizeExposureCheckBox =
-        MakeCheckBox(this, tr("Belichtung optimieren"), tr("RAW Optimize Belichtung optimieren"));
+        MakeGroupCheckBox(this, tr("Belichtung optimieren"), tr("RAW Optimize Belichtung optimieren"));
     m_pOptimizeDarkGreyCheckBox =
-        MakeCheckBox(this, tr("dunkle Bereiche farblich optimieren"), tr("RAW Optimize Darkgrey"));
-    m_pOptimizeLightsCheckBox = MakeCheckBox(this, tr("Details in Lichtern extrahieren"), tr("RAW Optimize Lights"));
+        MakeGroupCheckBox(this, tr("dunkle Bereiche farblich optimieren"), tr("RAW Optimize Darkgrey"));
+    m_pOptimizeLightsCheckBox = MakeGroupCheckBox(this, tr("Details in Lichtern extrahieren"), tr("RAW Optimize Lights"));
     m_pOptimizeUseSensorDataCheckBox =
-        MakeCheckBox(this, tr("original Sensordaten verwenden (RAW)"), tr("RAW Optimize SensorData"));
+        MakeGroupCheckBox(this, tr("original Sensordaten verwenden (RAW)"), tr("RAW Optimize SensorData"));
     for (QCheckBox *box : {m_pOptimizeExposureCheckBox, m_pOptimizeDarkGreyCheckBox, m_pOptimizeLightsCheckBox,
                            m_pOptimizeUseSensorDataCheckBox})
         layout->addWidget(box);
@@ -223,19 +223,19 @@ void HDRRAWDevelopmentWindow::createAlignmentGroup(QVBoxLayout *column)
         tr("RAW tooltip Ausrichtungsartefakte reduzieren"));
 
     m_pAlignmentAutoCropCheckBox =
-        MakeCheckBox(this, tr("automatischer Beschnitt ausgerichteter Bilder"), tr("RAW automatischer Beschnitt"));
-    m_pAlignmentDisplacementCheckBox = MakeCheckBox(this, tr("Verschiebung korrigieren"), tr("RAW Align Verschiebung"));
-    m_pAlignmentRotateCheckBox = MakeCheckBox(this, tr("Kamerarotation korrigieren"), tr("RAW Align Rotate"));
-    m_pAlignmentZoomCheckBox = MakeCheckBox(this, tr("Kamerazoom korrigieren"), tr("RAW Align Zoom"));
+        MakeGroupCheckBox(this, tr("automatischer Beschnitt ausgerichteter Bilder"), tr("RAW automatischer Beschnitt"));
+    m_pAlignmentDisplacementCheckBox = MakeGroupCheckBox(this, tr("Verschiebung korrigieren"), tr("RAW Align Verschiebung"));
+    m_pAlignmentRotateCheckBox = MakeGroupCheckBox(this, tr("Kamerarotation korrigieren"), tr("RAW Align Rotate"));
+    m_pAlignmentZoomCheckBox = MakeGroupCheckBox(this, tr("Kamerazoom korrigieren"), tr("RAW Align Zoom"));
     m_pAlignmentDetailCheckBox =
-        MakeCheckBox(this, tr("Bewegung/ Scherung/ Drehung korrigieren"), tr("RAW Align Ghosting/Details"));
-    m_pAlignmentMicroDetailsCheckBox = MakeCheckBox(this, tr("Mikrodetails korrigieren"), tr("RAW Align Mikrodetails"));
+        MakeGroupCheckBox(this, tr("Bewegung/ Scherung/ Drehung korrigieren"), tr("RAW Align Ghosting/Details"));
+    m_pAlignmentMicroDetailsCheckBox = MakeGroupCheckBox(this, tr("Mikrodetails korrigieren"), tr("RAW Align Mikrodetails"));
     m_pAlignmentAccuracySlider = MakeSlider(this, tr("Genauigkeit"), tr("gering"), tr("hoch"), QStringLiteral("%"), 1,
                                             100, tr("RAW Align Genauigkeit Slider"));
     m_pAlignmentSearchRadiusSlider = MakeSlider(this, tr("Suchradius"), tr("gering"), tr("hoch"),
                                                 QStringLiteral("px"), 0, 100, tr("RAW Align Suchradius Slider"));
     m_pAlignmentAlignGeneticCheckBox =
-        MakeCheckBox(this, tr("genetischen Algorithmus verwenden"), tr("RAW genetischer Algorithmus"));
+        MakeGroupCheckBox(this, tr("genetischen Algorithmus verwenden"), tr("RAW genetischer Algorithmus"));
 
     layout->addWidget(m_pAlignmentAutoCropCheckBox);
     layout->addWidget(MakeSpacer(this));
@@ -264,7 +264,7 @@ void HDRRAWDevelopmentWindow::createDeGhostGroup(QVBoxLayout *column)
     // The local variant and its scene type.
     auto *localRow = new QHBoxLayout();
     layout->addLayout(localRow);
-    m_pDeGhostLocalCheckBox = MakeCheckBox(this, tr("use local MTB"), tr("tooltip use local MTB"));
+    m_pDeGhostLocalCheckBox = MakeGroupCheckBox(this, tr("use local MTB"), tr("tooltip use local MTB"));
     localRow->addWidget(m_pDeGhostLocalCheckBox);
     m_pDeGhostLocalComboBox = new GUI::CComboBox(this, false);
     m_pDeGhostLocalComboBox->addItems(
@@ -279,7 +279,7 @@ void HDRRAWDevelopmentWindow::createDeGhostGroup(QVBoxLayout *column)
                                        tr("RAW DeGhost Slider Intensität"));
     m_pDeGhostSlider = MakeSlider(this, tr("Schärfe"), tr("weich"), tr("scharf"), QStringLiteral("%"), 1, 100,
                                   tr("RAW DeGhost Slider Schärfe"));
-    m_pDeGhostPanoramaCheckBox = MakeCheckBox(this, tr("panorama checkbox"), tr("tooltip panorama checkbox"));
+    m_pDeGhostPanoramaCheckBox = MakeGroupCheckBox(this, tr("panorama checkbox"), tr("tooltip panorama checkbox"));
     m_pDeGhostGradientLabel = new QLabel(tr("Verläufe"), this);
     layout->addWidget(m_pDeGhostBlendSlider);
     layout->addWidget(m_pDeGhostSlider);

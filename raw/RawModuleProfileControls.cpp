@@ -18,7 +18,7 @@
 
 namespace
 {
-constexpr int kButtonSize = 26;
+constexpr int kProfileButtonSize = 26;
 constexpr int kMaxVisibleProfiles = 30;
 // Every user profile is one of UserProfile0.prf .. UserProfile249.prf.
 constexpr int kMaxUserProfiles = 250;
@@ -42,7 +42,7 @@ CRawModuleProfileControls::CRawModuleProfileControls(CRawModule *rawModule)
     m_pLayout = new QVBoxLayout(this);
     auto *row = new QHBoxLayout;
     m_pLayout->addLayout(row);
-    const int s = ScaleToScreen(kButtonSize, 1.0f);
+    const int s = ScaleToScreen(kProfileButtonSize, 1.0f);
     const auto spacer = [s] { return new QSpacerItem(10, s + 10, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed); };
 
     row->addItem(spacer());

@@ -24,7 +24,7 @@ const char *const kIconNames[] = {
     "Raw_Cat07_Palette",    "Raw_Cat08_Verzeichnung", "Raw_Cat10_FX",           "Raw_Cat09_General",
 };
 constexpr int kButtonCount = int(sizeof(kIconNames) / sizeof(kIconNames[0]));
-constexpr int kButtonSize = 22;
+constexpr int kSelectorButtonSize = 22;
 constexpr int kButtonSpacing = 6;
 constexpr int kEndSpacing = 2;
 
@@ -55,7 +55,7 @@ CRawModuleSelector::CRawModuleSelector(QWidget *parent) : GUI::CGlobalSectionFra
     connect(buttons, &QButtonGroup::idPressed, this, &CRawModuleSelector::OnSelection);
 
     const std::vector<int> &available = RawModuleContent().AvailableGroups;
-    const int size = ScaleToScreen(kButtonSize, 1.0f);
+    const int size = ScaleToScreen(kSelectorButtonSize, 1.0f);
     const QColor border = QColor::fromRgb(QRgb(MP_UI_GetAccentMixColor()));
     for (int i = 0; i < kButtonCount; ++i) {
         const int group = i - 1;

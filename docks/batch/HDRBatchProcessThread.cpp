@@ -23,7 +23,7 @@
 namespace
 {
 // Every report of the run goes to this step code.
-constexpr int kBatchStep = 11;
+constexpr int kThreadBatchStep = 11;
 // Results are written at the best JPEG quality.
 constexpr int kResultQuality = 100;
 
@@ -81,7 +81,7 @@ void HDRBatchProcessThread::RunTask()
                 {
                     const QString path =
                         NextFreeOutputName(plan.strTargetFolder, box.strTitle, plan.strExtension, false, written);
-                    ProgressMessageText(kBatchStep, tr("Speichere") + QLatin1Char(' ') + QFileInfo(path).fileName(),
+                    ProgressMessageText(kThreadBatchStep, tr("Speichere") + QLatin1Char(' ') + QFileInfo(path).fileName(),
                                         0);
                     saved = writers.WriteResultImage(path, pixels, kResultQuality, int(series->m_iWidth),
                                                      int(series->m_iHeight), MasterPath(*series, box));
@@ -95,7 +95,7 @@ void HDRBatchProcessThread::RunTask()
                     const QString stored =
                         NextFreeOutputName(plan.strTargetFolder, box.strTitle, plan.strExtension, true, written);
                     const QString path = HDRWriterPath(stored, plan.strExtension);
-                    ProgressMessageText(kBatchStep, tr("Speichere") + QLatin1Char(' ') + QFileInfo(path).fileName(),
+                    ProgressMessageText(kThreadBatchStep, tr("Speichere") + QLatin1Char(' ') + QFileInfo(path).fileName(),
                                         0);
                     saved = writers.WriteHDRImage(path, bitmap);
                     if (saved)
@@ -104,7 +104,7 @@ void HDRBatchProcessThread::RunTask()
                 }
                 else
                 {
-                    ProgressMessageText(kBatchStep, tr("Zu wenig Arbeitsspeicher"), 2);
+                    ProgressMessageText(kThreadBatchStep, tr("Zu wenig Arbeitsspeicher"), 2);
                 }
             }
             ++(saved ? m_iWritten : m_iFailed);
@@ -113,11 +113,11 @@ void HDRBatchProcessThread::RunTask()
             const double elapsed = MP_TimerElapsedMs(start);
             ++done;
             totalMs += elapsed;
-            ProgressMessageText(kBatchStep, BatchProgressLine(done, active, totalMs), 1);
+            ProgressMessageText(kThreadBatchStep, BatchProgressLine(done, active, totalMs), 1);
         }
         // 2.3
         emit removeBatchExposure(quint32(i));
         // 2.4
-        ProgressMessage(kBatchStep, 1.0f - float(i) / float(count));
+        ProgressMessage(kThreadBatchStep, 1.0f - float(i) / float(count));
     }
 }

@@ -27,7 +27,7 @@
 
 namespace
 {
-constexpr int kBatchStep = 11;
+constexpr int kRunBatchStep = 11;
 
 // An absolute path of an existing folder.
 bool UsableTarget(const QString &folder)
@@ -79,8 +79,8 @@ void HDRBatchWindow::StartBatchProcessing()
     m_bCancelRequested = false;
     // 2. Frozen: the loading and merging inside report only through the
     // run's own step.
-    ProgressRegisterStep(kBatchStep, true);
-    ProgressMessageText(kBatchStep, tr("Progress Stapelverarbeitung starten"), 1);
+    ProgressRegisterStep(kRunBatchStep, true);
+    ProgressMessageText(kRunBatchStep, tr("Progress Stapelverarbeitung starten"), 1);
     ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Stapelverarbeitung"));
     // 3.
     m_pRunPlan = MakeRunPlan();
@@ -148,7 +148,7 @@ void HDRBatchWindow::SetRunControlsEnabled(bool enabled)
 void HDRBatchWindow::progressCancelRequested()
 {
     if (!m_bCancelRequested.exchange(true))
-        ProgressMessageText(kBatchStep, tr("Wird abgebrochen"), 1);
+        ProgressMessageText(kRunBatchStep, tr("Wird abgebrochen"), 1);
 }
 
 bool HDRBatchWindow::PutOffLeave(int result)

@@ -39,7 +39,7 @@ constexpr int kSingleImageWave = 32;
 constexpr int kCompactFileCount = 250;
 // Share of the progress bar that loading fills; the previews pass fills
 // the rest.
-constexpr double kLoadShare = 0.8;
+constexpr double kScanLoadShare = 0.8;
 // The box is this much narrower than the window (scroll bar and margins).
 constexpr int kBoxWidthMargin = 110;
 // While the list is this short its content is resized at every box, so the
@@ -211,7 +211,7 @@ void HDRBatchWindow::loadThreadFinished(quint64 serial)
         // 1.4
         ++m_iFinishedLoads;
         m_pProgressBar->setValue(
-            int(m_pProgressBar->maximum() * kLoadShare * m_iFinishedLoads / double(m_LoadThreads.size())));
+            int(m_pProgressBar->maximum() * kScanLoadShare * m_iFinishedLoads / double(m_LoadThreads.size())));
         --m_iRunningLoads;
     }
     // 2.
@@ -219,7 +219,7 @@ void HDRBatchWindow::loadThreadFinished(quint64 serial)
         return;
     for (HDRBatchExposureWidget *box : m_SeriesBoxes)
         box->RefreshExposureLabels(true);
-    m_pProgressBar->setValue(int(m_pProgressBar->maximum() * kLoadShare));
+    m_pProgressBar->setValue(int(m_pProgressBar->maximum() * kScanLoadShare));
     m_bLoading = false;
     // Boxes kept from an earlier scan are connected already.
     for (HDRBatchExposureWidget *box : m_SeriesBoxes)

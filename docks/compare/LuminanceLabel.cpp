@@ -18,7 +18,7 @@ namespace
 // A marker counts as under the mouse within this many pixels.
 constexpr int kHoverDistance = 8;
 
-QColor GraphColor(int variant) { return QColor::fromRgb(static_cast<QRgb>(MP_UI_GetGraphColor(variant))); }
+QColor LabelGraphColor(int variant) { return QColor::fromRgb(static_cast<QRgb>(MP_UI_GetGraphColor(variant))); }
 
 // A handle: the triangle filled, then its edges drawn as lines.
 void DrawHandle(QPainter &painter, const QPoint &apex, const QPoint &baseLeft, const QPoint &baseRight)
@@ -122,7 +122,7 @@ void CLuminanceLabel::paintEvent(QPaintEvent * /*event*/)
         painter.drawLine(upperX, 8, upperX, h - 8);
     }
 
-    QColor frame = GraphColor(1);
+    QColor frame = LabelGraphColor(1);
     if (!enabled)
         frame = frame.darker(255);
     painter.setPen(frame);
@@ -138,8 +138,8 @@ void CLuminanceLabel::paintEvent(QPaintEvent * /*event*/)
         painter.setPen(QPen(marker->m_bHover ? QColor(255, 0, 0) : QColor(192, 0, 0), 1));
         painter.drawLine(x, 9, x, h - 8);
         painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setPen(QPen(GraphColor(marker->m_bHover ? 1 : 0), 1, Qt::SolidLine));
-        painter.setBrush(GraphColor(marker->m_bHover ? 2 : 1));
+        painter.setPen(QPen(LabelGraphColor(marker->m_bHover ? 1 : 0), 1, Qt::SolidLine));
+        painter.setBrush(LabelGraphColor(marker->m_bHover ? 2 : 1));
         DrawHandle(painter, QPoint(x, h - 8), QPoint(x - 4, h - 1), QPoint(x + 4, h - 1));
         DrawHandle(painter, QPoint(x, 7), QPoint(x - 4, 0), QPoint(x + 4, 0));
     }

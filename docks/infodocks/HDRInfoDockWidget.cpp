@@ -11,7 +11,7 @@
 
 namespace
 {
-constexpr int kMaximum = QWIDGETSIZE_MAX;
+constexpr int kInfoMaximum = QWIDGETSIZE_MAX;
 // The width of a side dock and the least height that still shows a few
 // lines; docked at the top or bottom the pane is one strip this high.
 constexpr int kSideWidth = 282;
@@ -51,7 +51,7 @@ void HDRInfoDockWidget::SetSizeConstraints(bool on)
         return;
     }
     setMinimumSize(1, 1);
-    setMaximumSize(kMaximum, kMaximum);
+    setMaximumSize(kInfoMaximum, kInfoMaximum);
 }
 
 void HDRInfoDockWidget::ApplySizeRules()
@@ -61,7 +61,7 @@ void HDRInfoDockWidget::ApplySizeRules()
     if (isFloating())
     {
         setMinimumSize(kSideWidth, kMinimumHeight);
-        setMaximumSize(kMaximum, kMaximum);
+        setMaximumSize(kInfoMaximum, kInfoMaximum);
         return;
     }
     auto *window = qobject_cast<QMainWindow *>(parentWidget());
@@ -69,13 +69,13 @@ void HDRInfoDockWidget::ApplySizeRules()
     if (area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea)
     {
         setMinimumWidth(1);
-        setMaximumWidth(kMaximum);
+        setMaximumWidth(kInfoMaximum);
         setFixedHeight(kStripHeight);
         return;
     }
     setFixedWidth(kSideWidth);
     setMinimumHeight(kMinimumHeight);
-    setMaximumHeight(kMaximum);
+    setMaximumHeight(kInfoMaximum);
 }
 
 void HDRInfoDockWidget::CentreAndHideScrollBars()

@@ -33,7 +33,7 @@ const char *const kGrooveGradient = "stop:0 #3f3f3f, stop:1 #dfdfdf";
 
 int PlayerEdge() { return ScaleToScreen(34, 1.0f); }
 
-QString ToolTip(const char *key)
+QString PlayerToolTip(const char *key)
 {
     return QStringLiteral("<H4><p>") + CSequencePlayer::tr(key) + QStringLiteral("</p></H4><p></p>");
 }
@@ -45,7 +45,7 @@ GUI::CPushButton *IconButton(const char *icon, const char *tip, int width, int h
     button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon), QIcon()));
     button->setFixedSize(width, height);
     button->setCheckable(checkable);
-    button->setToolTip(ToolTip(tip));
+    button->setToolTip(PlayerToolTip(tip));
     return button;
 }
 
@@ -89,7 +89,7 @@ CSePlTopControls::CSePlTopControls(CSequencePlayer *player) : GUI::CGlobalSectio
     m_pWeightSlider->SetNormalizedResetValue(SSequenceSettings::kDefaultWeight);
     m_pWeightSlider->setFixedWidth(8 * s);
     m_pWeightSlider->setToolTip(
-        ToolTip(QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Weight Blend")));
+        PlayerToolTip(QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Weight Blend")));
     row->addWidget(m_pWeightSlider);
     row->addStretch(1);
     connect(m_pBlendButton, &QPushButton::toggled, this, &CSePlTopControls::OnEnableImageBlend);
@@ -125,7 +125,7 @@ CSePlBottomControls::CSePlBottomControls(CSequencePlayer *player)
     row->addStretch(1);
     m_pCloseButton = new QPushButton(CSequencePlayer::tr("Schließen"), this);
     m_pCloseButton->setFixedSize(width, s);
-    m_pCloseButton->setToolTip(ToolTip(QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Close")));
+    m_pCloseButton->setToolTip(PlayerToolTip(QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Close")));
     row->addWidget(m_pCloseButton, 0, Qt::AlignRight);
     connect(m_pDefaultButton, &QPushButton::clicked, player, &CSequencePlayer::OnDefault);
     connect(m_pCloseButton, &QPushButton::clicked, player, &CSequencePlayer::OnFinish);
@@ -369,7 +369,7 @@ CSequencePlayer::CSequencePlayer(QWidget *parent) : GUI::CDialog(parent)
                                    QString::fromLatin1(kGrooveGradient), false, 1);
     m_pSpeedSlider->setValueBoxVisible(false);
     m_pSpeedSlider->setFixedWidth(8 * s);
-    m_pSpeedSlider->setToolTip(ToolTip(QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Speed")));
+    m_pSpeedSlider->setToolTip(PlayerToolTip(QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Speed")));
     playback->addWidget(m_pSpeedSlider);
     playback->addStretch(1);
     column->addLayout(playback);

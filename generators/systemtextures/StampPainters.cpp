@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr float kPi = 3.14159265f;
+constexpr float kStampPi = 3.14159265f;
 
 // Centre-relative polar position of pixel (x, y) in a size x size stamp,
 // radius in units of the half size.
@@ -23,8 +23,8 @@ void Polar(int x, int y, int size, float &r, float &angle)
 // Radius of a regular polygon with `sides` at `angle`, 1 at the corners.
 float PolygonRadius(float angle, int sides, float turn)
 {
-    const float sector = 2.0f * kPi / sides;
-    float a = std::fmod(angle - turn + 20.0f * kPi, sector) - sector * 0.5f;
+    const float sector = 2.0f * kStampPi / sides;
+    float a = std::fmod(angle - turn + 20.0f * kStampPi, sector) - sector * 0.5f;
     return std::cos(sector * 0.5f) / std::cos(a);
 }
 
@@ -42,8 +42,8 @@ float Flake(int lx, int ly, int column, float radius, uint32_t seed)
         return 0.0f;
     const int arms = 6;
     const float angle = std::atan2(dy, dx) + column * 0.2f;
-    const float sector = 2.0f * kPi / arms;
-    const float a = std::fabs(std::fmod(angle + 20.0f * kPi, sector) - sector * 0.5f);
+    const float sector = 2.0f * kStampPi / arms;
+    const float a = std::fabs(std::fmod(angle + 20.0f * kStampPi, sector) - sector * 0.5f);
     const float arm = std::fabs(std::sin(a)) * r; // distance to the nearest arm
     const float width = 0.6f + radius * (0.05f + 0.02f * (column % 4));
     float v = 1.0f - SmoothStep(width * 0.5f, width, arm);
@@ -111,7 +111,7 @@ void PaintLightBokeh(const STexContext &c, int y, float *rgb)
             v = Filled(r, size, 0.05f) * (0.35f + 0.65f * SmoothStep(size * 0.7f, size * 0.95f, r));
             break;
         case 2: { // heart: a cardioid pointing down
-            const float a = angle + kPi * 0.5f;
+            const float a = angle + kStampPi * 0.5f;
             const float edge = size * 0.55f * (1.0f - std::sin(a)) + size * 0.2f;
             v = Filled(r, edge > 0.78f ? 0.78f : edge, 0.06f);
             break;
@@ -133,7 +133,7 @@ void PaintBrushTip(const STexContext &c, int y, float *rgb)
     for (int x = 0; x < c.width; ++x) {
         float v = 0.0f;
         for (int k = 0; k < bristles; ++k) {
-            const float a = TextureHash01(k, 1, c.seed) * 2.0f * kPi;
+            const float a = TextureHash01(k, 1, c.seed) * 2.0f * kStampPi;
             const float d = std::sqrt(TextureHash01(k, 2, c.seed)) * 0.7f;
             const float bx = std::cos(a) * d * stretch, by = std::sin(a) * d / stretch;
             const float rx = bx * std::cos(turn) - by * std::sin(turn), ry = bx * std::sin(turn) + by * std::cos(turn);
@@ -153,7 +153,7 @@ void PaintWatercolour(const STexContext &c, int y, float *rgb)
     for (int x = 0; x < c.width; ++x) {
         float r, angle;
         Polar(x, y, c.width, r, angle);
-        const float u = (angle + kPi) / (2.0f * kPi) * 12.0f;
+        const float u = (angle + kStampPi) / (2.0f * kStampPi) * 12.0f;
         const float edge = 0.55f + 0.25f * PeriodicValueNoise(u, 0.5f, 12, 1, c.seed) +
                            0.08f * PeriodicValueNoise(u * 4.0f, 0.5f, 48, 1, c.seed + 1u);
         const float inside = Filled(r, edge > 0.88f ? 0.88f : edge, 0.03f);
@@ -170,7 +170,7 @@ void PaintGrainClump(const STexContext &c, int y, float *rgb)
     for (int x = 0; x < c.width; ++x) {
         float v = 0.0f;
         for (int k = 0; k < grains; ++k) {
-            const float a = TextureHash01(k, 4, c.seed) * 2.0f * kPi;
+            const float a = TextureHash01(k, 4, c.seed) * 2.0f * kStampPi;
             const float d = std::sqrt(TextureHash01(k, 5, c.seed)) * 22.0f;
             const float gx = 32.0f + std::cos(a) * d, gy = 32.0f + std::sin(a) * d;
             const float size = 1.0f + 2.5f * TextureHash01(k, 6, c.seed);
@@ -234,7 +234,7 @@ void PaintThemeSheet(const STexContext &c, int y, float *rgb)
     for (int x = 0; x < c.width; ++x) {
         const int cx = x / 64, lx = x % 64;
         const uint32_t h = TextureHash(cx, cy, c.seed);
-        const float hue = (c.index * 90 + (h % 80)) / 360.0f * 2.0f * kPi;
+        const float hue = (c.index * 90 + (h % 80)) / 360.0f * 2.0f * kStampPi;
         const float ground = 0.2f + 0.6f * ((h >> 8) % 100) / 100.0f;
         float r, angle;
         Polar(lx, ly, 64, r, angle);

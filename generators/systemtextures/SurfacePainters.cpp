@@ -9,13 +9,13 @@
 
 namespace
 {
-constexpr float kPi = 3.14159265f;
+constexpr float kSurfacePi = 3.14159265f;
 
 int WrapX(int x, int width) { return x < 0 ? x + width : (x >= width ? x - width : x); }
 
 // Threads whose count across the picture is a whole number, so they wrap:
 // a raised sine profile of the thread at fraction t of its period.
-float ThreadProfile(float t) { return 0.5f - 0.5f * std::cos(2.0f * kPi * t); }
+float ThreadProfile(float t) { return 0.5f - 0.5f * std::cos(2.0f * kSurfacePi * t); }
 
 // Woven heights: warp and weft alternate on top by the cell's parity.
 float Weave(const STexContext &c, float x, float y, int threads, float irregular)
@@ -235,7 +235,7 @@ void PaintWave(const STexContext &c, int y, float *rgb)
             const uint32_t hk = TextureHash(k, c.index, c.seed);
             const int fx = (int)(hk % 7) + 1 + c.index, fy = (int)((hk >> 8) % 5) - 2;
             const float phase = (float)((hk >> 16) % 628) * 0.01f;
-            h += std::sin(2.0f * kPi * (fx * (x + 0.5f) / c.width + fy * (yy + 0.5f) / c.height) + phase) /
+            h += std::sin(2.0f * kSurfacePi * (fx * (x + 0.5f) / c.width + fy * (yy + 0.5f) / c.height) + phase) /
                  (k + 1.0f);
         }
         return 0.5f + 0.2f * h;
@@ -283,8 +283,8 @@ void PaintDetail(const STexContext &c, int y, float *rgb)
             d = 1.0f - SmoothStep(0.0f, 0.5f, PeriodicWorley(x, y, c.width, c.height, scale, c.seed).f1) - 0.5f;
             break;
         case 2: { // fine grid lines
-            const float gx = std::cos(2.0f * kPi * x * scale / 2 / c.width);
-            const float gy = std::cos(2.0f * kPi * y * scale / 2 / c.height);
+            const float gx = std::cos(2.0f * kSurfacePi * x * scale / 2 / c.width);
+            const float gy = std::cos(2.0f * kSurfacePi * y * scale / 2 / c.height);
             d = 0.25f * (gx * gx * gx + gy * gy * gy);
             break;
         }

@@ -7,7 +7,7 @@
 
 namespace
 {
-void LogNotBuilt(const char *service)
+void LogDockHostNotBuilt(const char *service)
 {
     std::printf("IDockHost::%s(): not built\r\n", service);
 }
@@ -35,9 +35,9 @@ void IDockHost::UpdateUndoMenu(int) {}
 
 void IDockHost::SyncTimelineAction() {}
 
-void IDockHost::SaveUndoPoint() { LogNotBuilt("SaveUndoPoint"); }
+void IDockHost::SaveUndoPoint() { LogDockHostNotBuilt("SaveUndoPoint"); }
 
-void IDockHost::loadUndoLevel(int) { LogNotBuilt("loadUndoLevel"); }
+void IDockHost::loadUndoLevel(int) { LogDockHostNotBuilt("loadUndoLevel"); }
 
 const uint16_t *IDockHost::GetSeriesImage(int &width, int &height)
 {
@@ -64,7 +64,7 @@ void IDockHost::MasterCameraInfo(QString &model, int &iso)
 
 void IDockHost::ShowCompareWindow(const QString &, const uint16_t *, int, int, const uint16_t *, int, int)
 {
-    LogNotBuilt("ShowCompareWindow");
+    LogDockHostNotBuilt("ShowCompareWindow");
 }
 
 bool IDockHost::CalcSeriesHDR(bool) { return false; }
@@ -75,11 +75,11 @@ bool IDockHost::HasCollapsibleState(const QString &) { return false; }
 
 bool IDockHost::LoadCollapsibleState(const QString &) { return true; }
 
-void IDockHost::rawModule() { LogNotBuilt("rawModule"); }
+void IDockHost::rawModule() { LogDockHostNotBuilt("rawModule"); }
 
-void IDockHost::SaveWebAnimation(int, const QString &, const QString &) { LogNotBuilt("SaveWebAnimation"); }
+void IDockHost::SaveWebAnimation(int, const QString &, const QString &) { LogDockHostNotBuilt("SaveWebAnimation"); }
 
-void IDockHost::ExportVideo(int, const QString &, const QString &) { LogNotBuilt("ExportVideo"); }
+void IDockHost::ExportVideo(int, const QString &, const QString &) { LogDockHostNotBuilt("ExportVideo"); }
 
 bool IDockHost::ClearSelectivePainter() { return false; }
 
@@ -91,22 +91,22 @@ bool IDockHost::isRealtimeModeButtonChecked() { return false; }
 
 void IDockHost::toggleRealtimeModeButton() {}
 
-void IDockHost::CalcHDRWithProgress() { LogNotBuilt("CalcHDRWithProgress"); }
+void IDockHost::CalcHDRWithProgress() { LogDockHostNotBuilt("CalcHDRWithProgress"); }
 int IDockHost::LoadImageWithProgress(const QString &, int, int, uint16_t *, int &, int &)
 {
-    LogNotBuilt("LoadImageWithProgress");
+    LogDockHostNotBuilt("LoadImageWithProgress");
     return -1;
 }
 
-void CStandInDockHost::updateCurrentPostProcessing() { LogNotBuilt("updateCurrentPostProcessing"); }
+void CStandInDockHost::updateCurrentPostProcessing() { LogDockHostNotBuilt("updateCurrentPostProcessing"); }
 
-void CStandInDockHost::WaitForPresetPreviews() { LogNotBuilt("WaitForPresetPreviews"); }
+void CStandInDockHost::WaitForPresetPreviews() { LogDockHostNotBuilt("WaitForPresetPreviews"); }
 
-void CStandInDockHost::ResetPresetPreviewStates(bool) { LogNotBuilt("ResetPresetPreviewStates"); }
+void CStandInDockHost::ResetPresetPreviewStates(bool) { LogDockHostNotBuilt("ResetPresetPreviewStates"); }
 
 const uint16_t *CStandInDockHost::GetCurrentResultImage(int &width, int &height)
 {
-    LogNotBuilt("GetCurrentResultImage");
+    LogDockHostNotBuilt("GetCurrentResultImage");
     width = 0;
     height = 0;
     return nullptr;
@@ -114,101 +114,101 @@ const uint16_t *CStandInDockHost::GetCurrentResultImage(int &width, int &height)
 
 HDRAlgorithmBrowser *CStandInDockHost::variantBrowser()
 {
-    LogNotBuilt("variantBrowser");
+    LogDockHostNotBuilt("variantBrowser");
     return nullptr;
 }
 
 QString CStandInDockHost::OpenImageFileDialog()
 {
-    LogNotBuilt("OpenImageFileDialog");
+    LogDockHostNotBuilt("OpenImageFileDialog");
     return QString();
 }
 
 bool CStandInDockHost::WriteResultImage(const QString &, const uint16_t *, int, int, int)
 {
-    LogNotBuilt("WriteResultImage");
+    LogDockHostNotBuilt("WriteResultImage");
     return false;
 }
 
 bool CStandInDockHost::isPresetsDockVisible() { return false; }
 
-void CStandInDockHost::setFilmTypeOnAllPresets(int) { LogNotBuilt("setFilmTypeOnAllPresets"); }
+void CStandInDockHost::setFilmTypeOnAllPresets(int) { LogDockHostNotBuilt("setFilmTypeOnAllPresets"); }
 
-void CStandInDockHost::setGreyScaleOnAllPresets(float, float) { LogNotBuilt("setGreyScaleOnAllPresets"); }
+void CStandInDockHost::setGreyScaleOnAllPresets(float, float) { LogDockHostNotBuilt("setGreyScaleOnAllPresets"); }
 
-void CStandInDockHost::setCalculationFlags(bool, bool) { LogNotBuilt("setCalculationFlags"); }
+void CStandInDockHost::setCalculationFlags(bool, bool) { LogDockHostNotBuilt("setCalculationFlags"); }
 
-void CStandInDockHost::highlightPostProcessingDockWidget() { LogNotBuilt("highlightPostProcessingDockWidget"); }
+void CStandInDockHost::highlightPostProcessingDockWidget() { LogDockHostNotBuilt("highlightPostProcessingDockWidget"); }
 
 void CStandInDockHost::setStructureDetectionOnAllPresets(int, float, float, float, float, float, bool, int, int, int,
                                                          int)
 {
-    LogNotBuilt("setStructureDetectionOnAllPresets");
+    LogDockHostNotBuilt("setStructureDetectionOnAllPresets");
 }
 
 bool CStandInDockHost::isPostProcessingMode() { return false; }
 
 uint16_t *CStandInDockHost::GetPostProcessingResult(int &width, int &height)
 {
-    LogNotBuilt("GetPostProcessingResult");
+    LogDockHostNotBuilt("GetPostProcessingResult");
     width = 0;
     height = 0;
     return nullptr;
 }
 
-void CStandInDockHost::setUndo() { LogNotBuilt("setUndo"); }
+void CStandInDockHost::setUndo() { LogDockHostNotBuilt("setUndo"); }
 
-void CStandInDockHost::SaveFocusPeakingMask(int, int, const uint16_t *) { LogNotBuilt("SaveFocusPeakingMask"); }
+void CStandInDockHost::SaveFocusPeakingMask(int, int, const uint16_t *) { LogDockHostNotBuilt("SaveFocusPeakingMask"); }
 
 bool CStandInDockHost::ShowStencilPainter(uint16_t *, int, int)
 {
-    LogNotBuilt("ShowStencilPainter");
+    LogDockHostNotBuilt("ShowStencilPainter");
     return false;
 }
 
 bool CStandInDockHost::ShowGeometryPainter(IPositionPicker &, const QString &)
 {
-    LogNotBuilt("ShowGeometryPainter");
+    LogDockHostNotBuilt("ShowGeometryPainter");
     return false;
 }
 
 int CStandInDockHost::ChooseGradientPreset()
 {
-    LogNotBuilt("ChooseGradientPreset");
+    LogDockHostNotBuilt("ChooseGradientPreset");
     return -1;
 }
 
 bool CStandInDockHost::ShowColorModule()
 {
-    LogNotBuilt("ShowColorModule");
+    LogDockHostNotBuilt("ShowColorModule");
     return false;
 }
 
 bool CStandInDockHost::ShowSelectivePainter(int)
 {
-    LogNotBuilt("ShowSelectivePainter");
+    LogDockHostNotBuilt("ShowSelectivePainter");
     return false;
 }
 
 bool CStandInDockHost::ShowSelectivePainterForType(int, SSePa_TypeId)
 {
-    LogNotBuilt("ShowSelectivePainterForType");
+    LogDockHostNotBuilt("ShowSelectivePainterForType");
     return false;
 }
 
 SSePa_TypeId CStandInDockHost::ShowSelectivePainterTransfer(int, uint16_t *, int, int, int, bool)
 {
-    LogNotBuilt("ShowSelectivePainterTransfer");
+    LogDockHostNotBuilt("ShowSelectivePainterTransfer");
     return SSePa_TypeId();
 }
 
 int CStandInDockHost::ChooseTexture(const HDRSlider &slider)
 {
-    LogNotBuilt("ChooseTexture");
+    LogDockHostNotBuilt("ChooseTexture");
     return slider.value();
 }
 
-void CStandInDockHost::MarkProjectModified() { LogNotBuilt("MarkProjectModified"); }
+void CStandInDockHost::MarkProjectModified() { LogDockHostNotBuilt("MarkProjectModified"); }
 
 void CStandInDockHost::SetSliderInfoText(const QString &) {}
 

@@ -26,7 +26,7 @@ MainWindowServices &StandIn()
     return standIn;
 }
 
-void LogNotBuilt(const char *service)
+void LogServiceNotBuilt(const char *service)
 {
     std::printf("MainWindowServices::%s(): not built\r\n", service);
 }
@@ -99,15 +99,15 @@ QRect CStandInMainWindowServices::mainWindowGeometry() { return QRect(); }
 
 bool CStandInMainWindowServices::isInfoActionChecked() { return false; }
 
-void CStandInMainWindowServices::ShowInfoDock(bool) { LogNotBuilt("ShowInfoDock"); }
+void CStandInMainWindowServices::ShowInfoDock(bool) { LogServiceNotBuilt("ShowInfoDock"); }
 
-void CStandInMainWindowServices::showInfoClickedExternal(bool) { LogNotBuilt("showInfoClickedExternal"); }
+void CStandInMainWindowServices::showInfoClickedExternal(bool) { LogServiceNotBuilt("showInfoClickedExternal"); }
 
-void CStandInMainWindowServices::hideInfoDock() { LogNotBuilt("hideInfoDock"); }
+void CStandInMainWindowServices::hideInfoDock() { LogServiceNotBuilt("hideInfoDock"); }
 
 QString CStandInMainWindowServices::infoText() { return QString(); }
 
-void CStandInMainWindowServices::setInfoText(const QString &) { LogNotBuilt("setInfoText"); }
+void CStandInMainWindowServices::setInfoText(const QString &) { LogServiceNotBuilt("setInfoText"); }
 
 void CStandInMainWindowServices::SetSliderCaption(const QString &) {}
 
@@ -136,7 +136,7 @@ int CStandInMainWindowServices::MT_SaveDataBuffer(int count, const QString *path
 {
     if (const DataBufferTransfer save = g_saveDataBuffer.load())
         return save(count, paths, buffers, widths, heights, bytesPerPixel);
-    LogNotBuilt("MT_SaveDataBuffer");
+    LogServiceNotBuilt("MT_SaveDataBuffer");
     return MP_ZEROPOINTER;
 }
 
@@ -145,7 +145,7 @@ int CStandInMainWindowServices::MT_LoadDataBuffer(int count, const QString *path
 {
     if (const DataBufferTransfer load = g_loadDataBuffer.load())
         return load(count, paths, buffers, widths, heights, bytesPerPixel);
-    LogNotBuilt("MT_LoadDataBuffer");
+    LogServiceNotBuilt("MT_LoadDataBuffer");
     return MP_ZEROPOINTER;
 }
 
@@ -155,7 +155,7 @@ int CStandInMainWindowServices::saveMode() { return kInitialSaveMode; }
 
 bool CStandInMainWindowServices::saveProjectToPath(const QString &)
 {
-    LogNotBuilt("saveProjectToPath");
+    LogServiceNotBuilt("saveProjectToPath");
     return false;
 }
 
@@ -163,7 +163,7 @@ HDRStatistic *CStandInMainWindowServices::statistic() { return nullptr; }
 
 const SSePa_CalcParams *CStandInMainWindowServices::selectivePainterParams()
 {
-    LogNotBuilt("selectivePainterParams");
+    LogServiceNotBuilt("selectivePainterParams");
     return nullptr;
 }
 
@@ -191,28 +191,28 @@ IRAWDevelopmentWindow &MainWindowServices::rawDevelopmentWindow()
     return built ? *built : RAWDevelopmentWindowStandIn();
 }
 
-void MainWindowServices::CalcDeGhosting(bool) { LogNotBuilt("CalcDeGhosting"); }
+void MainWindowServices::CalcDeGhosting(bool) { LogServiceNotBuilt("CalcDeGhosting"); }
 
-void MainWindowServices::ClearWeightMaps(bool) { LogNotBuilt("ClearWeightMaps"); }
+void MainWindowServices::ClearWeightMaps(bool) { LogServiceNotBuilt("ClearWeightMaps"); }
 
-void MainWindowServices::ForceOperatorUpdate() { LogNotBuilt("ForceOperatorUpdate"); }
+void MainWindowServices::ForceOperatorUpdate() { LogServiceNotBuilt("ForceOperatorUpdate"); }
 
 bool MainWindowServices::hasImageView() { return false; }
 
-void MainWindowServices::StoreViewState() { LogNotBuilt("StoreViewState"); }
+void MainWindowServices::StoreViewState() { LogServiceNotBuilt("StoreViewState"); }
 
-void MainWindowServices::RestoreViewState() { LogNotBuilt("RestoreViewState"); }
+void MainWindowServices::RestoreViewState() { LogServiceNotBuilt("RestoreViewState"); }
 
 bool MainWindowServices::isPreviewModeButtonVisible() { return false; }
 
-void MainWindowServices::togglePreviewModeButton() { LogNotBuilt("togglePreviewModeButton"); }
+void MainWindowServices::togglePreviewModeButton() { LogServiceNotBuilt("togglePreviewModeButton"); }
 
-void MainWindowServices::SaveDepthMapDialog() { LogNotBuilt("SaveDepthMapDialog"); }
+void MainWindowServices::SaveDepthMapDialog() { LogServiceNotBuilt("SaveDepthMapDialog"); }
 
-void MainWindowServices::SaveMaskDialog(int, int, const uint16_t *) { LogNotBuilt("SaveMaskDialog"); }
+void MainWindowServices::SaveMaskDialog(int, int, const uint16_t *) { LogServiceNotBuilt("SaveMaskDialog"); }
 
-void MainWindowServices::exportToSourceApplication() { LogNotBuilt("exportToSourceApplication"); }
+void MainWindowServices::exportToSourceApplication() { LogServiceNotBuilt("exportToSourceApplication"); }
 
-void MainWindowServices::exit() { LogNotBuilt("exit"); }
+void MainWindowServices::exit() { LogServiceNotBuilt("exit"); }
 
 QString MainWindowServices::GetHostApplication() { return QString(); }

@@ -17,7 +17,7 @@
 
 namespace
 {
-int Midpoint(int minimum, int maximum) { return (minimum + maximum) / 2; }
+int SliderMidpoint(int minimum, int maximum) { return (minimum + maximum) / 2; }
 
 // Caption font sizes grow with the desktop like the rest of the interface.
 QString FontSizeStyle(int nominal)
@@ -51,8 +51,8 @@ CSlider::CSlider(QWidget *parent, const QString &title, const QString &minimumTe
 
 CSlider::CSlider(QWidget *parent, const QString &title, const QString &minimumText, const QString &maximumText,
                  const QString &unitText, int minimum, int maximum, int spinBoxWidth)
-    : QWidget(parent), m_iMinimum(minimum), m_iMaximum(maximum), m_iValue(Midpoint(minimum, maximum)),
-      m_iLastReportedValue(Midpoint(minimum, maximum)), m_bHasSpinBox(true)
+    : QWidget(parent), m_iMinimum(minimum), m_iMaximum(maximum), m_iValue(SliderMidpoint(minimum, maximum)),
+      m_iLastReportedValue(SliderMidpoint(minimum, maximum)), m_bHasSpinBox(true)
 {
     Init(title, minimumText, maximumText, unitText, spinBoxWidth);
 }
@@ -67,7 +67,7 @@ void CSlider::Init(const QString &title, QString minimumText, QString maximumTex
         minimumText = QString::number(m_iMinimum);
     if (maximumText.isEmpty())
         maximumText = QString::number(m_iMaximum);
-    const int midpoint = Midpoint(m_iMinimum, m_iMaximum);
+    const int midpoint = SliderMidpoint(m_iMinimum, m_iMaximum);
 
     // 3. Caption grid above the slider.
     QVBoxLayout *rows = NewVBoxLayout();

@@ -10,7 +10,7 @@
 namespace
 {
 // Hides the arrow buttons: the fields are edited by typing or the wheel.
-const char *const kNoButtonsSheet =
+const char *const kSpinNoButtonsSheet =
     "QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { width: 0px; height: 0px; }";
 
 // The input behaviour every field shares; CSpinBoxExt sets it again after
@@ -67,7 +67,7 @@ CSpinBox::CSpinBox(QWidget *parent) : CSpinBoxBase<QSpinBox>(parent) {}
 
 CSpinBox::CSpinBox(QWidget *parent, int minimum, int maximum) : CSpinBoxBase<QSpinBox>(parent)
 {
-    setStyleSheet(QString::fromLatin1(kNoButtonsSheet));
+    setStyleSheet(QString::fromLatin1(kSpinNoButtonsSheet));
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     setRange(minimum, maximum);
 }
@@ -80,7 +80,7 @@ CDoubleSpinBox::~CDoubleSpinBox() = default;
 
 CSpinBoxExt::CSpinBoxExt(QWidget *parent, int minimum, int maximum)
     : CSpinBox(parent), m_iResetValue((minimum + maximum) / 2), m_iReferenceValue(m_iResetValue),
-      m_iLastReportedValue(m_iResetValue), m_strBaseStyleSheet(QString::fromLatin1(kNoButtonsSheet))
+      m_iLastReportedValue(m_iResetValue), m_strBaseStyleSheet(QString::fromLatin1(kSpinNoButtonsSheet))
 {
     setRange(minimum, maximum);
     setValue(m_iResetValue);

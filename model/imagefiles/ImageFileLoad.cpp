@@ -81,11 +81,11 @@ private:
     std::optional<HDRProgressThread> m_Scope;
 };
 
-struct BitmapUnloader
+struct LoadedBitmapUnloader
 {
     void operator()(FIBITMAP *b) const { FreeImage_Unload(b); }
 };
-using BitmapHandle = std::unique_ptr<FIBITMAP, BitmapUnloader>;
+using BitmapHandle = std::unique_ptr<FIBITMAP, LoadedBitmapUnloader>;
 } // namespace
 
 FIBITMAP *LoadImageToFiBitmap(const QString &path, float *previewLuminance, const SRAWLoadSettings &settings)

@@ -238,7 +238,7 @@ bool AtDefault(const HDRSlider *slider)
     return float(std::fabs(double(difference))) < 0.001f;
 }
 
-QLabel *Spacer(int height)
+QLabel *LutSpacer(int height)
 {
     auto *label = new QLabel();
     label->setFixedHeight(height);
@@ -350,7 +350,7 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
 
     // Rows 5 and 6: the look type.
     row = newRow();
-    m_pLUTTypeSpacerLabel = Spacer(wide ? 12 : 8);
+    m_pLUTTypeSpacerLabel = LutSpacer(wide ? 12 : 8);
     row->addWidget(m_pLUTTypeSpacerLabel);
     row = newRow();
     const char *typeIcons[] = {"LUTType1", "LUTType2", "LUTType3"};
@@ -367,7 +367,7 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     }
 
     // The database.
-    m_pLUTDatabaseSpacerLabel = Spacer(10);
+    m_pLUTDatabaseSpacerLabel = LutSpacer(10);
     column->addWidget(m_pLUTDatabaseSpacerLabel);
     m_pLUTDatabaseLabel = new QLabel(tr("LUT Database"), this);
     column->addWidget(m_pLUTDatabaseLabel);
@@ -404,7 +404,7 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     finish(m_pLUTSaveHaldButton, &Dock::lutSaveHaldButtonClicked);
 
     // The layer method.
-    m_pLUTLayerSpacerLabel = Spacer(10);
+    m_pLUTLayerSpacerLabel = LutSpacer(10);
     column->addWidget(m_pLUTLayerSpacerLabel);
     m_pLUTLayerLabel = new QLabel(tr("LUT Layermethod"), this);
     column->addWidget(m_pLUTLayerLabel);
@@ -425,7 +425,7 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     auto section = [&](QLabel *&spacer, int spacerHeight, GUI::CPushButton *&reset, const char *resetIcon,
                        const QString &resetTip, void (Dock::*resetSlot)(), GUI::CPushButton *&toggle,
                        const QString &toggleText, const QString &toggleTip, bool checked, void (Dock::*toggleSlot)()) {
-        spacer = Spacer(spacerHeight);
+        spacer = LutSpacer(spacerHeight);
         column->addWidget(spacer);
         QHBoxLayout *header = newRow();
         reset = button(header, resetIcon, QString(), resetTip);
@@ -437,7 +437,7 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
         finish(toggle, toggleSlot);
     };
     auto gap = [column] {
-        QLabel *label = Spacer(12);
+        QLabel *label = LutSpacer(12);
         column->addWidget(label);
         return label;
     };

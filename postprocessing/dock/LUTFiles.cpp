@@ -31,7 +31,7 @@
 namespace
 {
 // The options' presets folder (paths tab, field 4).
-constexpr int kPresetsPathIndex = 4;
+constexpr int kLutPresetsPathIndex = 4;
 // The grid of a look started from nothing.
 constexpr int kNewLutSize = 32;
 
@@ -90,7 +90,7 @@ void HDRPostProcessingDockWidget::lutSaveButtonClicked()
     // presets folder (when that one is set too).
     const IOptions &options = IOptions::Get();
     QString folder = LoadLastDialogSetting(QString::fromLatin1(kLastDialogPathKey));
-    const QString presets = options.path(kPresetsPathIndex);
+    const QString presets = options.path(kLutPresetsPathIndex);
     if (!options.resultsPath().isEmpty() && !presets.isEmpty())
         folder = presets;
     // 2. and 3.

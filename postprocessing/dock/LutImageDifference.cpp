@@ -19,7 +19,7 @@ constexpr int kGrid = kDifferenceLutSize;
 constexpr int kCells = kGrid * kGrid * kGrid;
 // Bands count into grids of 8 MB each; more bands than this buy little on a
 // pass that is mostly memory traffic.
-constexpr int kMaxBands = 8;
+constexpr int kDifferenceMaxBands = 8;
 // The darkening factors 5, 15, ... 255 (in 1/256).
 constexpr int kFirstFactor = 5;
 constexpr int kFactorStep = 10;
@@ -180,7 +180,7 @@ bool ImageDifferenceLut(const uint16_t *series, const uint16_t *result, int widt
 {
     if (!series || !result || !table || width < 1 || height < 1)
         return false;
-    const int bands = std::clamp(std::min(MP_UI_GetThreadCount(), height), 1, kMaxBands);
+    const int bands = std::clamp(std::min(MP_UI_GetThreadCount(), height), 1, kDifferenceMaxBands);
     MP_WorkBlock gridBlock;
     MP_WorkBlock sumBlock;
     if (!gridBlock.acquire(size_t(bands) * kCells * sizeof(SCellCount)) ||

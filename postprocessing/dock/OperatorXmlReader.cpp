@@ -10,7 +10,7 @@
 
 namespace
 {
-const char *const kTypeWords[] = {"tonemapping", "enhance", "geometry", "exposure",
+const char *const kReaderTypeWords[] = {"tonemapping", "enhance", "geometry", "exposure",
                                   "color",       "smooth",  "artwork",  "mask"};
 constexpr int kUnknownTypeCategory = 7;
 
@@ -36,7 +36,7 @@ float Float(const QDomElement &element, const char *name)
     return element.attribute(QLatin1String(name)).toFloat();
 }
 
-QString Translated(const QDomElement &element, const char *name)
+QString TranslatedAttribute(const QDomElement &element, const char *name)
 {
     const QString text = element.attribute(QLatin1String(name));
     if (text.isEmpty())
@@ -52,9 +52,9 @@ bool Shown(const QDomElement &element)
 
 int CategoryOfWord(const QString &word)
 {
-    for (int type = 0; type < static_cast<int>(std::size(kTypeWords)); ++type)
+    for (int type = 0; type < static_cast<int>(std::size(kReaderTypeWords)); ++type)
     {
-        if (word == QLatin1String(kTypeWords[type]))
+        if (word == QLatin1String(kReaderTypeWords[type]))
             return type;
     }
     return -1;
@@ -65,17 +65,17 @@ SOperatorXmlParameter ReadParameter(EOperatorXmlKind kind, const QDomElement &el
     SOperatorXmlParameter parameter;
     parameter.kind = kind;
     parameter.shown = Shown(element);
-    parameter.tooltip = Translated(element, "tooltip");
-    parameter.name = Translated(element, "name");
+    parameter.tooltip = TranslatedAttribute(element, "tooltip");
+    parameter.name = TranslatedAttribute(element, "name");
     switch (kind)
     {
     case EOperatorXmlKind::eCOMBO:
     case EOperatorXmlKind::eGEOMETRY:
         break;
     case EOperatorXmlKind::eSLIDER:
-        parameter.low = Translated(element, "low");
-        parameter.high = Translated(element, "high");
-        parameter.style = Translated(element, "style");
+        parameter.low = TranslatedAttribute(element, "low");
+        parameter.high = TranslatedAttribute(element, "high");
+        parameter.style = TranslatedAttribute(element, "style");
         parameter.unit = element.attribute(QStringLiteral("unit"));
         parameter.minimum = Integer(element, "min");
         parameter.maximum = Integer(element, "max");
@@ -126,7 +126,7 @@ SOperatorXmlReading ReadOperatorXml(const QDomDocument &document)
         SPPOperator &record = definition.record;
         record.strKernel = element.attribute(QStringLiteral("kernel"));
         record.uiID = PP_OperatorId(record.strKernel);
-        record.strName = Translated(element, "name");
+        record.strName = TranslatedAttribute(element, "name");
         definition.typeWord = element.attribute(QStringLiteral("type"));
         record.eType = CategoryOfWord(definition.typeWord);
         if (record.eType < 0)

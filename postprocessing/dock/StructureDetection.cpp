@@ -20,7 +20,7 @@
 
 namespace
 {
-constexpr int kTypeCount = 11;
+constexpr int kStructureTypeCount = 11;
 
 struct SClass
 {
@@ -36,7 +36,7 @@ struct SStructureType
     int rgb[4];
 };
 
-const SStructureType kTypes[kTypeCount] = {
+const SStructureType kStructureTypeRows[kStructureTypeCount] = {
     {nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ keiner"), {{QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "leer"), ""}, {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "leer"), ""}, {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "leer"), ""}, {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "leer"), ""}},
      {0xffffff, 0xffffff, 0xffffff, 0xffffff}},
     {"StrukturTyp_01_Wiese", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Landschaft"),
@@ -100,9 +100,9 @@ void HDRPostProcessingDockWidget::InitializeStructureDetection()
         button->setToolTip(RichToolTip(tooltip));
         return button;
     };
-    for (int t = 0; t < kTypeCount; ++t)
+    for (int t = 0; t < kStructureTypeCount; ++t)
     {
-        GUI::CPushButton *button = makeButton(kTypes[t].icon, tr(kTypes[t].tooltip));
+        GUI::CPushButton *button = makeButton(kStructureTypeRows[t].icon, tr(kStructureTypeRows[t].tooltip));
         if (t == 0)
         {
             button->setText(QStringLiteral("-"));
@@ -195,7 +195,7 @@ void HDRPostProcessingDockWidget::setStructureDetectionType(int type)
 {
     for (GUI::CPushButton *button : m_apStructureTypButton)
         button->setChecked(false);
-    if (type < 0 || type >= kTypeCount)
+    if (type < 0 || type >= kStructureTypeCount)
         return;
     const bool some = type != 0;
     if (!some)
@@ -207,7 +207,7 @@ void HDRPostProcessingDockWidget::setStructureDetectionType(int type)
                             static_cast<QWidget *>(m_pStructureSeparatorBottom),
                             static_cast<QWidget *>(m_pStructureSmoothSlider)})
         widget->setVisible(some);
-    const SStructureType &entry = kTypes[type];
+    const SStructureType &entry = kStructureTypeRows[type];
     for (int c = 0; c < 4; ++c)
     {
         HDRSlider *slider = m_apStructureValueSlider[c];
@@ -224,7 +224,7 @@ void HDRPostProcessingDockWidget::setStructureDetectionType(int type)
 int HDRPostProcessingDockWidget::structureDetectionType() const
 {
     int type = 0;
-    for (int t = 0; t < kTypeCount; ++t)
+    for (int t = 0; t < kStructureTypeCount; ++t)
     {
         if (m_apStructureTypButton[t] && m_apStructureTypButton[t]->isChecked())
             type = t;
@@ -256,7 +256,7 @@ void HDRPostProcessingDockWidget::structureTypButtonClicked()
 {
     QObject *source = sender();
     int previous = structureDetectionType();
-    for (int t = 0; t < kTypeCount; ++t)
+    for (int t = 0; t < kStructureTypeCount; ++t)
     {
         if (m_apStructureTypButton[t]->isChecked() && m_apStructureTypButton[t] != source)
             previous = t;
@@ -264,7 +264,7 @@ void HDRPostProcessingDockWidget::structureTypButtonClicked()
     if (source != m_pStructureShowButton)
     {
         int current = 0;
-        for (int t = 0; t < kTypeCount; ++t)
+        for (int t = 0; t < kStructureTypeCount; ++t)
         {
             if (m_apStructureTypButton[t] == source)
                 current = t;

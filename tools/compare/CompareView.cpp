@@ -17,7 +17,7 @@ namespace
 constexpr int kSquare = 10;          // checkerboard square in pixels
 constexpr int kAreaPercent = 60;     // frame colour of the area's checkerboard
 constexpr int kLensPercent = 45;     // and of the lens's, one step darker
-constexpr int kLensBorder = 6;
+constexpr int kViewLensBorder = 6;
 
 QImage WrapARGB32(Helper::CARGB32Buffer &buffer, const QSize &size)
 {
@@ -288,8 +288,8 @@ void CSuRe_Image::PaintLens(QPainter &painter, const QColor &background)
     painter.setClipRect(m_Layout.Area());
     painter.fillRect(frame, background);
     if (!m_imgLensBackground.isNull())
-        painter.drawImage(frame.adjusted(kLensBorder, kLensBorder, -kLensBorder, -kLensBorder), m_imgLensBackground);
-    painter.drawImage(content.translated(kLensBorder, kLensBorder).topLeft(), m_imgLens);
+        painter.drawImage(frame.adjusted(kViewLensBorder, kViewLensBorder, -kViewLensBorder, -kViewLensBorder), m_imgLensBackground);
+    painter.drawImage(content.translated(kViewLensBorder, kViewLensBorder).topLeft(), m_imgLens);
     DrawCenterLine(painter, frame);
     DrawTwoToneFrame(painter, frame, Qt::gray, Qt::darkGray);
     painter.setClipping(false);

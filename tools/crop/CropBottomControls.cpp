@@ -14,7 +14,7 @@
 
 namespace
 {
-const char *const kContext = "CCropBottomControls";
+const char *const kBottomContext = "CCropBottomControls";
 
 enum class EStyle
 {
@@ -25,10 +25,10 @@ enum class EStyle
 
 QPushButton *Button(const char *text, const char *toolTip, EStyle style, QWidget *parent)
 {
-    auto *button = new QPushButton(QCoreApplication::translate(kContext, text), parent);
+    auto *button = new QPushButton(QCoreApplication::translate(kBottomContext, text), parent);
     button->setFixedSize(static_cast<int>(static_cast<float>(ScaleToScreen(76, 1.0f)) * 2.5f),
                          ScaleToScreen(34, 1.0f));
-    button->setToolTip(RichToolTip(QCoreApplication::translate(kContext, toolTip)));
+    button->setToolTip(RichToolTip(QCoreApplication::translate(kBottomContext, toolTip)));
     // Return and Enter are the user's to type into the text fields; no
     // button of the window takes them.
     button->setAutoDefault(false);

@@ -16,7 +16,7 @@
 
 namespace
 {
-const char *const kContext = "CCropSubtitleControls";
+const char *const kSubtitleContext = "CCropSubtitleControls";
 
 // A square, checkable, unchecked icon button.
 GUI::CPushButton *IconButton(const char *icon, const char *toolTip, QWidget *parent)
@@ -27,7 +27,7 @@ GUI::CPushButton *IconButton(const char *icon, const char *toolTip, QWidget *par
     button->setCheckable(true);
     button->setChecked(false);
     button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
-    button->setToolTip(RichToolTip(QCoreApplication::translate(kContext, toolTip)));
+    button->setToolTip(RichToolTip(QCoreApplication::translate(kSubtitleContext, toolTip)));
     return button;
 }
 
@@ -50,7 +50,7 @@ CCropSubtitleControls::CCropSubtitleControls(SCropData &data, int windowWidth, Q
 
     m_pTextEdit = new GUI::CLineEdit(0, QString(), this);
     m_pTextEdit->setToolTip(RichToolTip(
-        QCoreApplication::translate(kContext, QT_TRANSLATE_NOOP("CCropSubtitleControls", "tooltip Crop Window SubTitle"))));
+        QCoreApplication::translate(kSubtitleContext, QT_TRANSLATE_NOOP("CCropSubtitleControls", "tooltip Crop Window SubTitle"))));
     m_pTextEdit->setFixedWidth(windowWidth / 2);
     m_pTextEdit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_pTextEdit->setMaxLength(1000);

@@ -22,7 +22,7 @@
 
 namespace
 {
-const char *const kContext = "CCropTopControls";
+const char *const kTopContext = "CCropTopControls";
 
 // The golden section and the thirds as the helpline buttons store them.
 constexpr float kGoldenSection = 0.381966f;
@@ -30,10 +30,10 @@ constexpr float kThirds = 0.333333f;
 
 QString ToolTip(const char *key)
 {
-    return RichToolTip(QCoreApplication::translate(kContext, key));
+    return RichToolTip(QCoreApplication::translate(kTopContext, key));
 }
 
-GUI::CPushButton *IconButton(const char *icon, const char *toolTip, int width, int height, bool checkable,
+GUI::CPushButton *TopIconButton(const char *icon, const char *toolTip, int width, int height, bool checkable,
                              QWidget *parent)
 {
     auto *button = new GUI::CPushButton(parent);
@@ -76,7 +76,7 @@ CCropTopControls::CCropTopControls(CCropWindow *window)
 
     layout->addSpacerItem(new QSpacerItem(0, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum));
     const int resetSide = ScaleToScreen(22, 1.0f);
-    m_pResetButton = IconButton("CropFormatReset",
+    m_pResetButton = TopIconButton("CropFormatReset",
                                 QT_TRANSLATE_NOOP("CCropTopControls", "tooltip Crop Window Reset Aspect Ratio"), resetSide,
                                 resetSide, false, this);
     layout->addWidget(m_pResetButton);
@@ -100,7 +100,7 @@ CCropTopControls::CCropTopControls(CCropWindow *window)
     connect(m_pValueB, &QDoubleSpinBox::valueChanged, this, [this](double) { OnAspectValueChanged(1); });
 
     layout->addSpacing(20);
-    m_pCentreCropButton = IconButton("CropMode_Center", QT_TRANSLATE_NOOP("CCropTopControls", "tooltip Crop Window Center Crop"),
+    m_pCentreCropButton = TopIconButton("CropMode_Center", QT_TRANSLATE_NOOP("CCropTopControls", "tooltip Crop Window Center Crop"),
                                      button, button, true, this);
     layout->addWidget(m_pCentreCropButton);
     connect(m_pCentreCropButton, &QAbstractButton::toggled, this, &CCropTopControls::OnCenterCrop);
@@ -123,24 +123,24 @@ CCropTopControls::CCropTopControls(CCropWindow *window)
     const int helplineWidth = RoundToInt(1.36f * static_cast<float>(button));
     for (int id = 0; id < 4; ++id) {
         GUI::CPushButton *helpline =
-            IconButton(kHelplines[id].icon, kHelplines[id].toolTip, helplineWidth, button, true, this);
+            TopIconButton(kHelplines[id].icon, kHelplines[id].toolTip, helplineWidth, button, true, this);
         m_pHelplineGroup->addButton(helpline, id);
         layout->addWidget(helpline, 0, Qt::AlignCenter);
     }
     connect(m_pHelplineGroup, &QButtonGroup::idPressed, this, &CCropTopControls::OnHelperChanged);
 
     layout->addSpacing(20);
-    m_pCentreMarkButton = IconButton("CropHelpLines_Center",
+    m_pCentreMarkButton = TopIconButton("CropHelpLines_Center",
                                      QT_TRANSLATE_NOOP("CCropTopControls", "tooltip Crop Window Center Marking"),
                                      button, button, true, this);
     layout->addWidget(m_pCentreMarkButton);
     connect(m_pCentreMarkButton, &QAbstractButton::toggled, this, &CCropTopControls::OnEnableCenter);
-    m_pFlipXButton = IconButton("CropHelplines_flipX",
+    m_pFlipXButton = TopIconButton("CropHelplines_flipX",
                                 QT_TRANSLATE_NOOP("CCropTopControls", "tooltip Crop Window Helplines GoldenSpiral FlipX"),
                                 button, button, true, this);
     layout->addWidget(m_pFlipXButton);
     connect(m_pFlipXButton, &QAbstractButton::toggled, this, &CCropTopControls::OnHelperFlipX);
-    m_pFlipYButton = IconButton("CropHelplines_flipY",
+    m_pFlipYButton = TopIconButton("CropHelplines_flipY",
                                 QT_TRANSLATE_NOOP("CCropTopControls", "tooltip Crop Window Helplines GoldenSpiral FlipY"),
                                 button, button, true, this);
     layout->addWidget(m_pFlipYButton);

@@ -23,15 +23,6 @@
 #include <algorithm>
 #include <iostream>
 
-namespace
-{
-// Rectangles compared by their edges (their limits may differ).
-bool SameEdges(const SClampedRect &a, const SClampedRect &b)
-{
-    return a.ToQRect() == b.ToQRect();
-}
-} // namespace
-
 void CCropWindow::DrawSubtitle(QPainter &painter, const SCropData &data)
 {
     QPaintDevice *device = painter.device();

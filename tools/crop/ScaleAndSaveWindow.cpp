@@ -19,14 +19,14 @@
 
 namespace
 {
-const char *const kContext = "CScaleAndSaveWindow";
+const char *const kScaleContext = "CScaleAndSaveWindow";
 
 QString Translate(const char *text)
 {
-    return QCoreApplication::translate(kContext, text);
+    return QCoreApplication::translate(kScaleContext, text);
 }
 
-QString ToolTip(const char *key)
+QString ScaleToolTip(const char *key)
 {
     return RichToolTip(Translate(key));
 }
@@ -52,7 +52,7 @@ GUI::CSpinBox *SideBox(QWidget *parent, const char *toolTip)
     auto *box = new GUI::CSpinBox(parent, 32, 999999);
     box->setFixedWidth(ScaleToScreen(50, 1.0f));
     box->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    box->setToolTip(ToolTip(toolTip));
+    box->setToolTip(ScaleToolTip(toolTip));
     return box;
 }
 } // namespace
@@ -68,13 +68,13 @@ CScaleAndSaveWindow::CNestedBottomControls::CNestedBottomControls(CScaleAndSaveW
     m_pSaveButton = new QPushButton(Translate(QT_TRANSLATE_NOOP("CScaleAndSaveWindow", "Speichern")), this);
     MainWindowServices::Get().SetGreenGradientButtonStyle(m_pSaveButton);
     m_pSaveButton->setFixedSize(size);
-    m_pSaveButton->setToolTip(ToolTip(QT_TRANSLATE_NOOP("CScaleAndSaveWindow", "tooltip Crop Window Scale Speichern")));
+    m_pSaveButton->setToolTip(ScaleToolTip(QT_TRANSLATE_NOOP("CScaleAndSaveWindow", "tooltip Crop Window Scale Speichern")));
     layout->addWidget(m_pSaveButton, 1, Qt::AlignLeft);
 
     m_pBackButton = new QPushButton(Translate(QT_TRANSLATE_NOOP("CScaleAndSaveWindow", "Zurück")), this);
     MainWindowServices::Get().SetRedGradientButtonStyle(m_pBackButton);
     m_pBackButton->setFixedSize(size);
-    m_pBackButton->setToolTip(ToolTip(QT_TRANSLATE_NOOP("CScaleAndSaveWindow", "tooltip Crop Window Scale Abbrechen")));
+    m_pBackButton->setToolTip(ScaleToolTip(QT_TRANSLATE_NOOP("CScaleAndSaveWindow", "tooltip Crop Window Scale Abbrechen")));
     layout->addWidget(m_pBackButton, 1, Qt::AlignRight);
 
     connect(m_pSaveButton, &QPushButton::clicked, window, &CScaleAndSaveWindow::OnSave);
@@ -110,7 +110,7 @@ CScaleAndSaveWindow::CScaleAndSaveWindow(SCropData &data, QWidget *parent)
     layout->addWidget(Headline(QT_TRANSLATE_NOOP("CScaleAndSaveWindow", "Crop Window Scale Parameter Headline"), this),
                       1, Qt::AlignLeft);
     m_pPresetBox = new GUI::CComboBox(this);
-    m_pPresetBox->setToolTip(ToolTip(QT_TRANSLATE_NOOP("CScaleAndSaveWindow", "tooltip Crop Window Scale Presets")));
+    m_pPresetBox->setToolTip(ScaleToolTip(QT_TRANSLATE_NOOP("CScaleAndSaveWindow", "tooltip Crop Window Scale Presets")));
     m_pPresetBox->m_bWidenOnShow = true;
     m_pPresetBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_pPresetBox->setMaxVisibleItems(30);
@@ -129,7 +129,7 @@ CScaleAndSaveWindow::CScaleAndSaveWindow(SCropData &data, QWidget *parent)
     m_pScaleBox = new GUI::CSpinBox(this, 1, 100);
     m_pScaleBox->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     m_pScaleBox->setToolTip(
-        ToolTip(QT_TRANSLATE_NOOP("CScaleAndSaveWindow", "tooltip Crop Window Scale Percent Value")));
+        ScaleToolTip(QT_TRANSLATE_NOOP("CScaleAndSaveWindow", "tooltip Crop Window Scale Percent Value")));
     row->addWidget(m_pScaleBox, 0, Qt::AlignLeft);
     row->addWidget(new QLabel(tr("%"), this), 0, Qt::AlignLeft);
     row->addSpacing(50);

@@ -70,11 +70,11 @@ const std::vector<P::SPreset> kPresets = {
 
 // The ids that open a group: the area fractions, each service, the screen
 // widths, the screen heights and the pixel counts.
-constexpr int32_t kGroupStarts[] = {2, 4, 6, 8, 12, 14, 17, 19, 21, 29, 37, 43};
+constexpr int32_t kScaleGroupStarts[] = {2, 4, 6, 8, 12, 14, 17, 19, 21, 29, 37, 43};
 
-bool StartsGroup(int32_t id)
+bool StartsScaleGroup(int32_t id)
 {
-    return std::find(std::begin(kGroupStarts), std::end(kGroupStarts), id) != std::end(kGroupStarts);
+    return std::find(std::begin(kScaleGroupStarts), std::end(kScaleGroupStarts), id) != std::end(kScaleGroupStarts);
 }
 
 // The smallest side a user may type: 1 % of the source, at least 32 pixels.
@@ -222,7 +222,7 @@ const std::vector<CScaleModel::SRow> &CScaleModel::FillPresets()
     m_vecRows.clear();
     bool separatorPending = false;
     for (const SPreset &preset : kPresets) {
-        if (StartsGroup(preset.iId))
+        if (StartsScaleGroup(preset.iId))
             separatorPending = true;
         bool usable = false;
         switch (preset.eKind) {
