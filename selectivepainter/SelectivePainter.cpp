@@ -127,6 +127,26 @@ CSelectivePainter::~CSelectivePainter()
     delete m_pMaskContainer;
 }
 
+bool CSelectivePainter::Show(int familyMask)
+{
+    // The run's preparation of masks, images and panels for the families
+    // comes with the painting runs; until then the window opens on what the
+    // containers hold, with the brushes sized for the current result.
+    m_pCentralControls->Reset();
+    m_pPaintControls->InitBrushRanges();
+    const bool result = GUI::CDialog::Show() != GUI::CDialog::eCONTROLLED_CLOSED;
+    SePa_LogLine(QStringLiteral("CSelectivePainter::Show() -> Families: %1   Return value: %2")
+                     .arg(familyMask)
+                     .arg(result ? 1 : 0));
+    return result;
+}
+
+bool CSelectivePainter::ShowForType(int familyMask, const CSePa_MaskDescription &id)
+{
+    SePa_LogLine(QStringLiteral("CSelectivePainter::Show() -> Type: %1   SubType: %2").arg(id.eType).arg(id.iSubType));
+    return Show(familyMask);
+}
+
 void CSelectivePainter::Clear()
 {
     SePa_LogLine(QStringLiteral("CSelectivePainter::Clear()"));

@@ -31,6 +31,11 @@ public:
     explicit CSelectivePainter(QWidget *parent);
     ~CSelectivePainter() override;
 
+    // Runs the window modally for a set of mask families (bits of
+    // kSePa_FamilyBits; -1 all). True unless the program closed it.
+    bool Show(int familyMask);
+    // The same with `id` as the mask to start on.
+    bool ShowForType(int familyMask, const CSePa_MaskDescription &id);
     // Back to an empty painter: no masks or images, default brushes, panel
     // settings and engine block.
     void Clear();

@@ -19230,6 +19230,21 @@ Report: %9</translation>
     </message>
 </context>
 <context>
+    <name>CGradientDialog</name>
+    <message>
+        <source>Selective Painter Gradient Window</source>
+        <translation>Gradients</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Selective Painter Gradient Window Close</source>
+        <translation>Closes the window without adding a gradient.</translation>
+    </message>
+</context>
+<context>
     <name>CSelectivePainter</name>
     <message>
         <source>Selective Painter Window</source>
