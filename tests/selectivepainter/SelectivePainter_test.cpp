@@ -17,6 +17,8 @@
 #include "app/shortcuts/ShortcutMap.h"
 #include "gui/toolkit/HelperExceptions.h"
 #include "gui/toolkit/MainWindowServices.h"
+#include "gui/toolkit/SelectivePainterBlock.h"
+#include "engine/masks/MP_MaskEngineEntries.h"
 #include "model/DataBufferFiles.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GuiApplication.h"
@@ -327,6 +329,23 @@ TEST_F(SelectivePainterWindow, ShortcutsOnlyForSequencesOfItsGroup)
             emit shortcut->activated();
     EXPECT_TRUE(m_pWindow->MaskDisplayControls()->m_bOpacityOverwrite);
     EXPECT_FLOAT_EQ(m_pWindow->MaskDisplayControls()->MaskOpacity(), 0.0f);
+}
+
+TEST_F(SelectivePainterWindow, TheSnapshotCopiesTheLoadedBlock)
+{
+    Paint();
+    Save(*m_pWindow);
+    Load();
+    const CSelectivePainter *window = m_pWindow.get();
+    SetSelectivePainterBlockProvider([window]() { return *window->GetCalcParams(); });
+    SSePa_CalcParams snapshot = SelectivePainterExternalBlock();
+    EXPECT_EQ(snapshot.iMaskWidth, 8);
+    EXPECT_EQ(snapshot.iMaskHeight, 6);
+    EXPECT_EQ(snapshot.pSeriesImage, nullptr) << "the pipeline fills in its own images";
+    snapshot.iMaskWidth = 99;
+    EXPECT_EQ(window->GetCalcParams()->iMaskWidth, 8) << "the window's block stays as it was";
+    SetSelectivePainterBlockProvider(nullptr);
+    EXPECT_EQ(SelectivePainterExternalBlock().iMaskWidth, 0);
 }
 
 } // namespace SelectivePainter_test
