@@ -205,7 +205,12 @@ std::span<const SMainWindowObject> HDRMainWindow::MainWindowObjects()
              if (Built(o))
                  w.m_apShortcutClients[eRawModuleShortcuts] = dynamic_cast<IShortcutClient *>(o);
          }, false, false},
-        {K::eWindow, "CSelectivePainter", nullptr, "selective_painter_window", " ms - createSelectivePainter", nullptr, nullptr, nullptr, false, false},
+        // Opened by the post-processing dock; it serves its own shortcut group.
+        {K::eWindow, "CSelectivePainter", nullptr, kSelectivePainterObjectName, " ms - createSelectivePainter", nullptr, nullptr,
+         [](HDRMainWindow &w, QWidget *o) {
+             if (Built(o))
+                 w.m_apShortcutClients[eSelectivePainterShortcuts] = dynamic_cast<IShortcutClient *>(o);
+         }, false, false},
         // Opened by the post-processing dock's colour-module button; it serves its
         // own shortcut group.
         {K::eWindow, "CColorModule", nullptr, kColorModuleObjectName, " ms - createColorModule", "colorModule", nullptr,

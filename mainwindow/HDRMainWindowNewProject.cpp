@@ -145,7 +145,8 @@ void ResetSubWindows(HDRMainWindow &window)
     // The stencils themselves sit with the host until the painter holds them.
     IDockHost::Get().ResetStencils();
     Call(hooks.resetSequencePlayer, window.m_pSequencePlayer);
-    ToolWindow(window, "selective_painter_window").Clear();
+    if (!ClearSelectivePainterDialog(&window))
+        ToolWindow(window, kSelectivePainterObjectName).Clear();
     Call(hooks.clearColorModule, Child(window, kColorModuleObjectName));
     ToolWindow(window, "raw_adjust_window").Clear();
     ToolWindow(window, "super_resolution_compare_window").ResetSettings();

@@ -76,6 +76,49 @@ bool ShowColorModuleDialog(QWidget *mainWindow)
     return false;
 }
 
+namespace
+{
+// The registration for the selective painter and the window made from it.
+const SMainWindowDialog *SelectivePainterEntry(QWidget *mainWindow, QDialog *&dialog)
+{
+    dialog = mainWindow ? mainWindow->findChild<QDialog *>(QString::fromLatin1(kSelectivePainterObjectName),
+                                                           Qt::FindDirectChildrenOnly)
+                        : nullptr;
+    if (!dialog)
+        return nullptr;
+    for (const SMainWindowDialog &entry : Dialogs())
+    {
+        if (std::strcmp(entry.slot, kSelectivePainterObjectName) == 0)
+            return &entry;
+    }
+    return nullptr;
+}
+} // namespace
+
+bool ShowSelectivePainterDialog(QWidget *mainWindow, int families, SSePa_TypeId type)
+{
+    QDialog *dialog = nullptr;
+    const SMainWindowDialog *entry = SelectivePainterEntry(mainWindow, dialog);
+    return entry && entry->showPainter && entry->showPainter(dialog, families, type);
+}
+
+const SSePa_CalcParams *SelectivePainterDialogParams(QWidget *mainWindow)
+{
+    QDialog *dialog = nullptr;
+    const SMainWindowDialog *entry = SelectivePainterEntry(mainWindow, dialog);
+    return entry && entry->painterParams ? entry->painterParams(dialog) : nullptr;
+}
+
+bool ClearSelectivePainterDialog(QWidget *mainWindow)
+{
+    QDialog *dialog = nullptr;
+    const SMainWindowDialog *entry = SelectivePainterEntry(mainWindow, dialog);
+    if (!entry || !entry->clear)
+        return false;
+    entry->clear(dialog);
+    return true;
+}
+
 int ChooseWithMainWindowDialog(QWidget *mainWindow, const char *slot)
 {
     QDialog *dialog =

@@ -5,6 +5,7 @@
 // order.
 #pragma once
 
+#include "gui/toolkit/DockHost.h"
 #include "model/SExp.h"
 
 #include <QString>
@@ -63,6 +64,13 @@ struct SMainWindowDialog
     // Runs a chooser of numbered buttons (the gradient presets) and answers
     // the chosen index, -1 for none; null for the other dialogs.
     int (*choose)(QDialog *dialog) = nullptr;
+    // The selective painter: runs for a set of mask families, starting on
+    // `type` when it is set; hands out its engine block; goes back to its
+    // defaults (a new project, the post-processing dock's reset). Null for
+    // the other dialogs.
+    bool (*showPainter)(QDialog *dialog, int families, SSePa_TypeId type) = nullptr;
+    const SSePa_CalcParams *(*painterParams)(QDialog *dialog) = nullptr;
+    void (*clear)(QDialog *dialog) = nullptr;
 };
 
 // A second registration for the same slot replaces the first.
@@ -82,6 +90,15 @@ inline constexpr const char *kColorModuleObjectName = "color_adjust_window";
 // Runs the dialog the main window made for "colorModule" with the
 // registered show function; false (and "not built") without one.
 bool ShowColorModuleDialog(QWidget *mainWindow);
+
+inline constexpr const char *kSelectivePainterObjectName = "selective_painter_window";
+
+// The selective painter the main window made, through its registered hooks:
+// false (and "not built") / null when there is none, so the callers fall
+// back to their stand-ins.
+bool ShowSelectivePainterDialog(QWidget *mainWindow, int families, SSePa_TypeId type);
+const SSePa_CalcParams *SelectivePainterDialogParams(QWidget *mainWindow);
+bool ClearSelectivePainterDialog(QWidget *mainWindow);
 
 // Runs the chooser the main window made for `slot` (its object name) with
 // the registered choose function; -1 (and "not built") without one.

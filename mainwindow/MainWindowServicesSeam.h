@@ -213,6 +213,27 @@ public:
     }
     // The post-processing dock's colour-module button opens the colour window.
     bool ShowColorModule() override { return ShowColorModuleDialog(&m_Window); }
+    // The post-processing dock's painter buttons open the selective painter
+    // modally; the pipeline and the RAW geometry read its masks. Without the
+    // window (only its hooks answer a block) the stand-ins answer.
+    bool ShowSelectivePainter(int mode) override
+    {
+        if (SelectivePainterDialogParams(&m_Window))
+            return ShowSelectivePainterDialog(&m_Window, mode, SSePa_TypeId());
+        return CStandInDockHost::ShowSelectivePainter(mode);
+    }
+    bool ShowSelectivePainterForType(int mode, SSePa_TypeId type) override
+    {
+        if (SelectivePainterDialogParams(&m_Window))
+            return ShowSelectivePainterDialog(&m_Window, mode, type);
+        return CStandInDockHost::ShowSelectivePainterForType(mode, type);
+    }
+    const SSePa_CalcParams *selectivePainterParams() override
+    {
+        if (const SSePa_CalcParams *params = SelectivePainterDialogParams(&m_Window))
+            return params;
+        return CStandInDockHost::selectivePainterParams();
+    }
     // The gradient presets of the geometry parameters.
     int ChooseGradientPreset() override { return ChooseWithMainWindowDialog(&m_Window, "gradient_window"); }
     // The undo timeline.
@@ -300,7 +321,9 @@ public:
     // finds them; a window not made is skipped.
     bool ClearSelectivePainter() override
     {
-        QWidget *window = Child("selective_painter_window");
+        if (ClearSelectivePainterDialog(&m_Window))
+            return true;
+        QWidget *window = Child(kSelectivePainterObjectName);
         if (!window)
             return false;
         IToolWindowHooks::Of(window).Clear();

@@ -6,7 +6,11 @@
 #include "app/program/ProgramRawModule.h"
 
 #include "colormodule/ColorModule.h"
+#include "engine/masks/MP_MaskEngineEntries.h"
 #include "gui/toolkit/ColorModuleBlock.h"
+#include "gui/toolkit/SelectivePainterBlock.h"
+#include "selectivepainter/SePa_MaskDescription.h"
+#include "selectivepainter/SelectivePainter.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "mainwindow/CompareWindowSeam.h"
 #include "mainwindow/HDRMainWindow.h"
@@ -161,6 +165,36 @@ QDialog *CreateColorModule(QWidget *mainWindow)
     return window;
 }
 
+// The selective painter, made once with the main window. The pipeline takes
+// its masks through the block provider, which answers no mask once the
+// window is gone.
+QDialog *CreateSelectivePainter(QWidget *mainWindow)
+{
+    auto *window = new CSelectivePainter(mainWindow);
+    QPointer<CSelectivePainter> guarded(window);
+    SetSelectivePainterBlockProvider([guarded]() -> SSePa_CalcParams {
+        if (!guarded)
+            return SSePa_CalcParams();
+        return *guarded->GetCalcParams();
+    });
+    return window;
+}
+
+bool ShowSelectivePainter(QDialog *dialog, int families, SSePa_TypeId type)
+{
+    auto *window = static_cast<CSelectivePainter *>(dialog);
+    if (type.IsSet())
+        return window->ShowForType(families, CSePa_MaskDescription(type.iType, type.iSubType));
+    return window->Show(families);
+}
+
+const SSePa_CalcParams *SelectivePainterParams(QDialog *dialog)
+{
+    return static_cast<CSelectivePainter *>(dialog)->GetCalcParams();
+}
+
+void ClearSelectivePainter(QDialog *dialog) { static_cast<CSelectivePainter *>(dialog)->Clear(); }
+
 QDialog *CreateCompareWindow(QWidget *mainWindow) { return new CSRCompareWindow(mainWindow); }
 QDialog *CreateTextureSelector(QWidget *mainWindow) { return new CTextureSelector(mainWindow); }
 
@@ -234,6 +268,11 @@ void RegisterProgramDocks()
     RegisterMainWindowDialog({"rawDevelopment", &CreateRAWDevelopmentWindow});
     SetOperatorDockDeGhostSync(&SyncOperatorDockDeGhost);
     RegisterMainWindowDialog({"colorModule", &CreateColorModule, nullptr, &ShowColorModule});
+    SMainWindowDialog painter{kSelectivePainterObjectName, &CreateSelectivePainter};
+    painter.showPainter = &ShowSelectivePainter;
+    painter.painterParams = &SelectivePainterParams;
+    painter.clear = &ClearSelectivePainter;
+    RegisterMainWindowDialog(painter);
     RegisterMainWindowDialog({"super_resolution_compare_window", &CreateCompareWindow});
     RegisterMainWindowDialog({"texture_selector_window", &CreateTextureSelector});
     SetCompareWindowRunner(&RunCompareWindow);

@@ -5,6 +5,7 @@
 #include "gui/toolkit/ColorModuleBlock.h"
 #include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/ParameterSlider.h"
+#include "gui/toolkit/SelectivePainterBlock.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
@@ -247,6 +248,8 @@ void HDRPostProcessingDockWidget::fillPostProcessingSettings(SPostProcessingSett
     // The colour window's layers: the pipeline works on this copy and fills
     // in its own image, so the window's block is never touched off this thread.
     settings.mainWindow.colorModule = ColorModuleExternalBlock();
+    // The painter's masks likewise.
+    settings.mainWindow.selectivePainter = SelectivePainterExternalBlock();
 }
 
 QDockWidget *CreatePostProcessingDock(QWidget *mainWindow)

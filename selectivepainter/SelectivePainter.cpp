@@ -1,0 +1,333 @@
+#include "selectivepainter/SelectivePainter.h"
+
+#include "gui/toolkit/HelperExceptions.h"
+#include "gui/toolkit/MessageBoxes.h"
+#include "platform/RegularFile.h"
+#include "platform/SaveStaging.h"
+#include "selectivepainter/SePa_ImageContainer.h"
+#include "selectivepainter/SePa_MaskContainer.h"
+#include "selectivepainter/SePa_MaskDescription.h"
+#include "selectivepainter/SePa_PageControls.h"
+#include "selectivepainter/SePa_PaintControls.h"
+#include "selectivepainter/SePa_Painter.h"
+#include "selectivepainter/SePa_Params.h"
+#include "selectivepainter/SePa_WindowPanels.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+namespace
+{
+constexpr char kSePaWindowFolderName[] = "SelectivePainter";
+constexpr char kSePaWindowIniName[] = "SelectivePainter.ini";
+// The painter's mode while a mask is picked from the picture: the window
+// must not close in the middle of it.
+constexpr int kSePaWindowMaskPickMode = 7;
+
+// A free name beside `folder` for the previous folder while the new one
+// moves in. It carries the staging tag, so a save killed in between leaves
+// nothing that the next save would not clear away.
+QString SePaWindowAsideName(const QString &folder)
+{
+    for (int n = 0;; ++n)
+    {
+        const QString name = folder + QStringLiteral(".saving-previous%1").arg(n);
+        const QFileInfo info(name);
+        if (!info.exists() && !info.isSymLink())
+            return name;
+    }
+}
+
+// Removes the previous folder, or only the link when it was one: the
+// folder a link points to belongs to someone else.
+void SePaWindowRemoveAside(const QString &path)
+{
+    if (QFileInfo(path).isSymLink())
+        QFile::remove(path);
+    else
+        QDir(path).removeRecursively();
+}
+} // namespace
+
+CSelectivePainter::CSelectivePainter(QWidget *parent) : GUI::CDialog(parent)
+{
+    // 2.
+    const QSize size = SePa_WindowSize();
+    m_iWidth = size.width();
+    m_iHeight = size.height();
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::WindowModal);
+    setFixedSize(m_iWidth, m_iHeight);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setWindowTitle(tr("Selective Painter Window"));
+    // 3.
+    CSePa_MaskDescription::sRegisterMetaType();
+    // 4.
+    m_pMaskContainer = new CSePa_MaskContainer(this, this);
+    m_pImageContainer = new CSePa_ImageContainer(this);
+    m_pPainter = new CSePa_Painter(this);
+    m_pPaintControls = new CSePa_PaintControls(this, this);
+    m_pCentralControls = new CSePa_CentralControls(this, this);
+    m_pMainControls = new CSePa_MainControls(this);
+    m_pMaskDisplayControls = new CSePa_MaskDisplayControls(this);
+    m_pMaskControls = new CSePa_MaskControls(this, this);
+    m_pPageControls = new CSePa_PageControls(this, this);
+    // 5.
+    auto *columns = new QHBoxLayout(this);
+    auto *left = new QVBoxLayout();
+    auto *right = new QVBoxLayout();
+    columns->addLayout(left, 0);
+    columns->addLayout(right, 0);
+    left->addWidget(m_pPaintControls, 0);
+    left->addWidget(m_pCentralControls, 0);
+    right->addWidget(m_pMainControls, 0);
+    right->addWidget(m_pMaskDisplayControls, 0);
+    right->addWidget(m_pMaskControls, 0);
+    right->addWidget(m_pPageControls, 0);
+    // 6. Every part reports its changes to the update handler; a stop
+    // request of a panel disarms the tool bar.
+    connect(m_pMaskContainer, &CSePa_MaskContainer::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pPaintControls, &CSePa_PaintControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pPainter, &CSePa_Painter::SigRestoreEditFocus, m_pPaintControls,
+            &CSePa_PaintControls::OnRestoreEditFocus);
+    connect(m_pCentralControls, &CSePa_CentralControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pCentralControls, &CSePa_CentralControls::SigStopPainting, m_pPaintControls,
+            &CSePa_PaintControls::OnStopPainting);
+    connect(this, &CSelectivePainter::SigResetSelector, m_pCentralControls, &CSePa_CentralControls::OnResetSelector);
+    connect(m_pMainControls, &CSePa_MainControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pMaskDisplayControls, &CSePa_MaskDisplayControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigStopPainting, m_pPaintControls,
+            &CSePa_PaintControls::OnStopPainting);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigSelectTexture, m_pCentralControls,
+            &CSePa_CentralControls::OnOpenSelector);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigPickPerspective, m_pCentralControls,
+            &CSePa_CentralControls::OnPickPerspective);
+    // 8.
+    Clear();
+}
+
+CSelectivePainter::~CSelectivePainter()
+{
+    Clear();
+    delete m_pPageControls;
+    delete m_pMaskControls;
+    delete m_pMaskDisplayControls;
+    delete m_pMainControls;
+    delete m_pCentralControls;
+    delete m_pPaintControls;
+    delete m_pPainter;
+    delete m_pImageContainer;
+    delete m_pMaskContainer;
+}
+
+bool CSelectivePainter::Show(int familyMask)
+{
+    // The run's preparation of masks, images and panels for the families
+    // comes with the painting runs; until then the window opens on what the
+    // containers hold, with the brushes sized for the current result.
+    m_pCentralControls->Reset();
+    m_pPaintControls->InitBrushRanges();
+    const bool result = GUI::CDialog::Show() != GUI::CDialog::eCONTROLLED_CLOSED;
+    SePa_LogLine(QStringLiteral("CSelectivePainter::Show() -> Families: %1   Return value: %2")
+                     .arg(familyMask)
+                     .arg(result ? 1 : 0));
+    return result;
+}
+
+bool CSelectivePainter::ShowForType(int familyMask, const CSePa_MaskDescription &id)
+{
+    SePa_LogLine(QStringLiteral("CSelectivePainter::Show() -> Type: %1   SubType: %2").arg(id.eType).arg(id.iSubType));
+    return Show(familyMask);
+}
+
+void CSelectivePainter::Clear()
+{
+    SePa_LogLine(QStringLiteral("CSelectivePainter::Clear()"));
+    m_pMaskDisplayControls->Reset();
+    m_pPaintControls->ResetBrushParams();
+    m_pMaskControls->ResetTypes();
+    m_pMaskContainer->DestroyMasks();
+    m_pImageContainer->DestroyImages();
+    // The block follows the emptied stores: the pipeline applies nothing.
+    m_pPainter->PrepareData(false);
+}
+
+QString CSelectivePainter::GetIniFilePath(const QString &folder)
+{
+    return folder + QLatin1Char('/') + QLatin1String(kSePaWindowIniName);
+}
+
+QString CSelectivePainter::GetFolderPath(const QString &dataPath)
+{
+    return dataPath + QLatin1Char('/') + QLatin1String(kSePaWindowFolderName);
+}
+
+void CSelectivePainter::WriteFolder(QSettings &ini, const QString &folder)
+{
+    m_pMaskContainer->tSave(ini, folder);
+    m_pImageContainer->tSave(ini, folder);
+    m_pPaintControls->tSave(&ini);
+    m_pMaskControls->tSave(ini);
+    m_pMaskDisplayControls->tSave(ini);
+}
+
+bool CSelectivePainter::SaveProject(QSettings *, const QString &dataPath)
+{
+    SePa_LogLine(QStringLiteral("CSelectivePainter::SaveProject() -> ") + dataPath);
+    const QString folder = GetFolderPath(dataPath);
+    try
+    {
+        if (!QDir().mkpath(dataPath))
+            throw Helper::CExceptionIOFailure();
+        platform::RemoveStaleSavingCopies(folder);
+        // The whole folder is written beside the old one; the old one gives
+        // way only once the new one is complete.
+        QTemporaryDir staging(platform::SavingTemplate(folder));
+        if (!staging.isValid())
+            throw Helper::CExceptionIOFailure();
+        {
+            QSettings ini(GetIniFilePath(staging.path()), QSettings::IniFormat);
+            ini.clear();
+            ini.setValue(QStringLiteral("VersionMajor"), kVersionMajor);
+            ini.setValue(QStringLiteral("VersionMinor"), kVersionMinor);
+            SePa_LogLine(QStringLiteral("CSelectivePainter::SaveProject() -> Saving data version  V%1.%2")
+                             .arg(kVersionMajor)
+                             .arg(kVersionMinor));
+            WriteFolder(ini, staging.path());
+            ini.sync();
+            if (ini.status() != QSettings::NoError)
+                throw Helper::CExceptionIOFailure();
+        }
+        // The previous folder (or a link in its place, never followed)
+        // steps aside, the new one takes its name, then the old one goes.
+        QString aside;
+        const QFileInfo target(folder);
+        if (target.exists() || target.isSymLink())
+        {
+            aside = SePaWindowAsideName(folder);
+            if (!QDir().rename(folder, aside))
+                throw Helper::CExceptionIOFailure();
+        }
+        if (!QDir().rename(staging.path(), folder))
+        {
+            if (!aside.isEmpty())
+                QDir().rename(aside, folder);
+            throw Helper::CExceptionIOFailure();
+        }
+        staging.setAutoRemove(false);
+        if (!aside.isEmpty())
+            SePaWindowRemoveAside(aside);
+        return true;
+    }
+    catch (const std::exception &e)
+    {
+        ShowCriticalError(e);
+        return false;
+    }
+}
+
+void CSelectivePainter::LoadProject(QSettings *, const QString &dataPath)
+{
+    SePa_LogLine(QStringLiteral("CSelectivePainter::LoadProject() -> ") + dataPath);
+    Clear();
+    const QString folder = GetFolderPath(dataPath);
+    const QString iniPath = GetIniFilePath(folder);
+    // QSettings would wait forever on a FIFO.
+    if (!QFileInfo(folder).isDir() || !platform::IsRegularFile(iniPath))
+        return;
+    try
+    {
+        QSettings ini(iniPath, QSettings::IniFormat);
+        const int major = ini.value(QStringLiteral("VersionMajor"), -1).toInt();
+        const int minor = ini.value(QStringLiteral("VersionMinor"), -1).toInt();
+        SePa_LogLine(QStringLiteral("CSelectivePainter::LoadProject() -> Found data version  V%1.%2").arg(major).arg(minor));
+        if (major != 1 && major != 2)
+            return;
+        m_pMaskContainer->tLoad(ini, folder, major);
+        const QSize maskSize = ini.value(QStringLiteral("MaskResolution"), QSize()).toSize();
+        m_pImageContainer->tLoad(ini, folder, major, maskSize);
+        m_pPaintControls->tLoad(&ini, major, minor);
+        m_pMaskControls->tLoad(ini, major, minor);
+        m_pMaskDisplayControls->tLoad(ini);
+        m_pPainter->PrepareData(false);
+    }
+    catch (const std::exception &e)
+    {
+        Clear();
+        ShowCriticalError(e);
+    }
+}
+
+void CSelectivePainter::SetUpShortcuts(ShortcutMap *map)
+{
+    if (!map)
+        return;
+    map->SetGroup(QLatin1String(kSePaWindowFolderName));
+    m_pMaskDisplayControls->SetUpShortcuts(map);
+    m_pCentralControls->SetUpShortcuts(map);
+    m_pPaintControls->SetUpShortcuts(map);
+    m_pMaskControls->SetUpShortcuts(map);
+}
+
+const SSePa_CalcParams *CSelectivePainter::GetCalcParams() const { return &m_pPainter->GetCalcParams(); }
+
+void CSelectivePainter::UpdateControls(quint32 uiUpdateFlags)
+{
+    m_pMainControls->Update(uiUpdateFlags);
+    m_pMaskDisplayControls->Update();
+    m_pPaintControls->UpdateControls();
+    m_pMaskControls->Update(uiUpdateFlags);
+    m_pPageControls->setEnabled(m_pPainter->GetMode() != kSePaWindowMaskPickMode && ToolsUsable());
+}
+
+QColor CSelectivePainter::GetMaskColor() const { return m_pMaskDisplayControls->GetMaskColor(); }
+
+void CSelectivePainter::CalcWholeResult() { m_pPainter->PrepareData(false); }
+
+CSePa_PaintParam &CSelectivePainter::GetPaintParam(const CSePa_MaskDescription &id)
+{
+    return *m_pPaintControls->GetPaintParam(id);
+}
+
+int CSelectivePainter::SlotOfItem(int family, int position) { return m_pMaskControls->SlotOfItem(family, position); }
+
+bool CSelectivePainter::ToolsUsable()
+{
+    return m_pCentralControls->PageIndex() == 0 && m_pCentralControls->PerspectivePick() == 0;
+}
+
+void CSelectivePainter::reject()
+{
+    // Escape first leaves the texture selector, the colour wheel or a
+    // perspective pick; only the picture page lets the window go.
+    if (ToolsUsable())
+        GUI::CDialog::reject();
+}
+
+void CSelectivePainter::OnClose() { accept(); }
+
+void CSelectivePainter::OnUpdate(quint32 uiUpdateFlags)
+{
+    try
+    {
+        UpdateControls(uiUpdateFlags);
+    }
+    catch (const std::exception &e)
+    {
+        ShowCriticalError(e);
+    }
+}
+
+void CSelectivePainter::showEvent(QShowEvent *event)
+{
+    UpdateControls(3);
+    emit SigResetSelector();
+    GUI::CDialog::showEvent(event);
+}

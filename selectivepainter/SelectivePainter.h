@@ -1,0 +1,102 @@
+// The selective painter's window: a modal dialog the main window makes once
+// and opens whenever the user paints local corrections, and a project
+// participant that keeps the painter's whole state (masks, composite images,
+// brushes, panel settings) in the folder "SelectivePainter" of the project's
+// data folder. The pipeline applies the masks through GetCalcParams.
+#pragma once
+
+#include "app/project/IProject.h"
+#include "app/shortcuts/ShortcutMap.h"
+#include "gui/toolkit/Dialog.h"
+#include "selectivepainter/ISePaWindow.h"
+
+#include <QString>
+
+struct SSePa_CalcParams;
+class CSePa_CentralControls;
+class CSePa_MainControls;
+class CSePa_MaskControls;
+class CSePa_MaskDisplayControls;
+class CSePa_PageControls;
+class CSePa_PaintControls;
+
+class CSelectivePainter : public GUI::CDialog, public IProject, public IShortcutClient, public ISePaWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kVersionMajor = 2;
+    static constexpr int kVersionMinor = 1;
+
+    explicit CSelectivePainter(QWidget *parent);
+    ~CSelectivePainter() override;
+
+    // Runs the window modally for a set of mask families (bits of
+    // kSePa_FamilyBits; -1 all). True unless the program closed it.
+    bool Show(int familyMask);
+    // The same with `id` as the mask to start on.
+    bool ShowForType(int familyMask, const CSePa_MaskDescription &id);
+    // Back to an empty painter: no masks or images, default brushes, panel
+    // settings and engine block.
+    void Clear();
+    // The painter folder is written beside the old one and moved into place
+    // only once complete, so a failed save keeps the previous folder; false
+    // (and the failure shown) when it could not be written.
+    bool SaveProject(QSettings *settings, const QString &dataPath) override;
+    void LoadProject(QSettings *settings, const QString &dataPath) override;
+    // The group "SelectivePainter": the mask display's opacity key, the
+    // view's zoom keys, the tool bar's and the mask panel's keys.
+    void SetUpShortcuts(ShortcutMap *map) override;
+    // The engine block the pipeline copies; its image fields stay empty.
+    const SSePa_CalcParams *GetCalcParams() const;
+    static QString GetIniFilePath(const QString &folder);
+    // The painter folder inside a project's data folder.
+    static QString GetFolderPath(const QString &dataPath);
+    // Refreshes the view and the panels for the update flags.
+    void UpdateControls(quint32 uiUpdateFlags);
+
+    // ISePaWindow.
+    QColor GetMaskColor() const override;
+    void CalcWholeResult() override;
+    CSePa_MaskContainer &MaskContainer() override { return *m_pMaskContainer; }
+    CSePa_ImageContainer &ImageContainer() override { return *m_pImageContainer; }
+    CSePa_PaintParam &GetPaintParam(const CSePa_MaskDescription &id) override;
+    int SlotOfItem(int family, int position) override;
+    CSePa_Painter &Painter() override { return *m_pPainter; }
+    bool ToolsUsable() override;
+
+    // The panels, for the program and tests.
+    CSePa_PaintControls *PaintControls() const { return m_pPaintControls; }
+    CSePa_CentralControls *CentralControls() const { return m_pCentralControls; }
+    CSePa_MainControls *MainControls() const { return m_pMainControls; }
+    CSePa_MaskDisplayControls *MaskDisplayControls() const { return m_pMaskDisplayControls; }
+    CSePa_MaskControls *MaskControls() const { return m_pMaskControls; }
+    CSePa_PageControls *PageControls() const { return m_pPageControls; }
+
+signals:
+    void SigResetSelector();
+
+public slots:
+    void reject() override;
+    void OnClose();
+    void OnUpdate(quint32 uiUpdateFlags);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    // Writes the painter's files and keys into `folder` (the staging folder
+    // of a save).
+    virtual void WriteFolder(QSettings &ini, const QString &folder);
+
+private:
+    int m_iWidth = 0;
+    int m_iHeight = 0;
+    CSePa_MaskContainer *m_pMaskContainer = nullptr;
+    CSePa_ImageContainer *m_pImageContainer = nullptr;
+    CSePa_Painter *m_pPainter = nullptr;
+    CSePa_CentralControls *m_pCentralControls = nullptr;
+    CSePa_PaintControls *m_pPaintControls = nullptr;
+    CSePa_MainControls *m_pMainControls = nullptr;
+    CSePa_MaskDisplayControls *m_pMaskDisplayControls = nullptr;
+    CSePa_MaskControls *m_pMaskControls = nullptr;
+    CSePa_PageControls *m_pPageControls = nullptr;
+};
