@@ -215,4 +215,6 @@ void MainWindowServices::exportToSourceApplication() { LogNotBuilt("exportToSour
 
 void MainWindowServices::exit() { LogNotBuilt("exit"); }
 
+void MainWindowServices::UpdateSendToActionTexts() { LogNotBuilt("UpdateSendToActionTexts"); }
+
 QString MainWindowServices::GetHostApplication() { return QString(); }
