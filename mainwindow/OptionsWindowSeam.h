@@ -5,9 +5,10 @@
 // construction makes a stand-in that answers from the options store and
 // logs "not built" when it is asked to show itself.
 //
-// Until the window's own store of the settings exists, both answer the
-// calls below from the options interface (gui/toolkit/Options.h), with the
-// fields that selecting an editor or choosing a program changed on top.
+// The stand-in answers the calls below from the options interface
+// (gui/toolkit/Options.h), with the fields that selecting an editor or
+// choosing a program changed on top; the real window answers from its
+// controls and takes over what needs them.
 #pragma once
 
 #include <QHash>
@@ -123,9 +124,10 @@ using OptionsWindowMaker = IOptionsWindow *(*)(QWidget *mainWindow);
 void SetOptionsWindowMaker(OptionsWindowMaker maker);
 IOptionsWindow *MakeOptionsWindow(QWidget *mainWindow);
 
-// The calls answered from the options store and the changed fields, shared
-// by the stand-in and the real window until the window keeps the settings in
-// its own controls. What showing the window means is left to the two.
+// The calls answered from the options store and the changed fields: the
+// stand-in's answers, and the real window's where it has no control of its
+// own (the program chooser, the applied flag). What showing the window means
+// is left to the two.
 class COptionsWindowFields : public IOptionsWindow
 {
 public:
