@@ -12,6 +12,7 @@
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/LayoutHooks.h"
 #include "mainwindow/MainWindowDocks.h"
+#include "mainwindow/OptionsWindowSeam.h"
 #include "mainwindow/PresetsDockSettingsHooks.h"
 #include "mainwindow/ProjectResetHooks.h"
 #include "mainwindow/SeriesEditHooks.h"
@@ -203,6 +204,14 @@ public:
     bool saveProjectToPath(const QString &path) override { return m_Window.saveProjectToPath(path); }
     void SaveDepthMapDialog() override { m_Window.SaveDepthMapDialog(); }
     void exportToSourceApplication() override { m_Window.exportToSourceApplication(); }
+    void UpdateSendToActionTexts() override { m_Window.UpdateSendToActionTexts(); }
+    // The post-processing dock's SCA choice sets the options window's two
+    // luminance boxes, which the conversions read.
+    void setCalculationFlags(bool automatic, bool perPixel) override
+    {
+        if (m_Window.m_pOptionsWindow)
+            m_Window.m_pOptionsWindow->setCalculationFlags(automatic, perPixel);
+    }
     void SaveMaskDialog(int width, int height, const uint16_t *mask) override
     {
         m_Window.SaveMaskDialog(width, height, mask);

@@ -1,5 +1,6 @@
 #include "mainwindow/OptionsWindowSeam.h"
 
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "gui/toolkit/DialogRunner.h"
 #include "gui/toolkit/Options.h"
 #include "model/imagefiles/ConvertToRGB48.h"
@@ -137,9 +138,12 @@ void COptionsWindowFields::setCalculationFlags(bool automatic, bool perPixel)
     m_bLuminancePerPixel = perPixel;
 }
 
-QString COptionsWindowFields::singlePath() const { return IOptions::Get().singlePath(); }
+QString COptionsWindowFields::path(int index) const { return IOptions::Get().path(index); }
 
-QString COptionsWindowFields::presetsPath() const { return IOptions::Get().path(4); }
+void COptionsWindowFields::setLuminanceWeights(float red, float green, float blue)
+{
+    MP_UI_SetLuminanceWeights(red, green, blue);
+}
 
 QString COptionsWindowFields::fileNamePrefix() const
 {
@@ -208,9 +212,12 @@ void COptionsWindowFields::selectExternalEditor(int slot)
     m_bSettingsApplied = false;
 }
 
-bool COptionsWindowFields::selectExternalClicked()
+bool COptionsWindowFields::selectExternalClicked() { return chooseExternalEditor(selectedExternalEditor()); }
+
+bool COptionsWindowFields::chooseExternalEditor(int slot)
 {
-    const int slot = selectedExternalEditor();
+    if (slot < 0 || slot >= kExternalEditorCount)
+        return false;
     const QString current = externalEditorField(slot);
     QFileDialog dialog(dialogParent(), QCoreApplication::translate("HDROptionsWindow", "Programm auswählen"),
                        current.isEmpty() ? QDir::homePath() : current);

@@ -5,9 +5,10 @@
 // construction makes a stand-in that answers from the options store and
 // logs "not built" when it is asked to show itself.
 //
-// Until the window's own store of the settings exists, both answer the
-// calls below from the options interface (gui/toolkit/Options.h), with the
-// fields that selecting an editor or choosing a program changed on top.
+// The stand-in answers the calls below from the options interface
+// (gui/toolkit/Options.h), with the fields that selecting an editor or
+// choosing a program changed on top; the real window answers from its
+// controls and takes over what needs them.
 #pragma once
 
 #include <QHash>
@@ -77,11 +78,16 @@ public:
     using OptionsWriter = std::function<bool(const QHash<QString, QVariant> &values)>;
     static void SetOptionsWriter(OptionsWriter writer);
 
-    // The configured folders of single images ("paths/single") and of
-    // presets ("paths/presets"): empty when not set, the current working
-    // folder when the text names a folder that does not exist.
-    virtual QString singlePath() const = 0;
-    virtual QString presetsPath() const = 0;
+    // The configured default folders by index (0 projects, 1 exposure
+    // series, 2 single images, 3 results, 4 presets), as the file dialogs
+    // start in them: empty when not set, the current working folder when the
+    // text names a folder that does not exist; empty outside 0..4.
+    virtual QString path(int index) const = 0;
+    QString projectFolderPath() const { return path(0); }
+    QString seriesPath() const { return path(1); }
+    QString singlePath() const { return path(2); }
+    QString resultsPath() const { return path(3); }
+    QString presetsPath() const { return path(4); }
     // The "Datei-Prefix:" and "Datei-Suffix:" texts of exported files.
     virtual QString fileNamePrefix() const = 0;
     virtual QString fileNameSuffix() const = 0;
@@ -104,6 +110,12 @@ public:
     // window does when they change; any thread (the batch run calls it
     // before each image).
     static void luminanceWeights();
+    // Puts the relative weights r, g, b (0..1) into the weight controls
+    // (snapped to their steps, without change signals) and hands what they
+    // hold to the engine, which makes their sum 1. A run that needs its own
+    // weights (image stacking: a third each) sets them here and puts the
+    // saved ones back the same way.
+    virtual void setLuminanceWeights(float red, float green, float blue) = 0;
 };
 
 // Makes the options window with the main window as its parent. Null forgets
@@ -112,9 +124,10 @@ using OptionsWindowMaker = IOptionsWindow *(*)(QWidget *mainWindow);
 void SetOptionsWindowMaker(OptionsWindowMaker maker);
 IOptionsWindow *MakeOptionsWindow(QWidget *mainWindow);
 
-// The calls answered from the options store and the changed fields, shared
-// by the stand-in and the real window until the window keeps the settings in
-// its own controls. What showing the window means is left to the two.
+// The calls answered from the options store and the changed fields: the
+// stand-in's answers, and the real window's where it has no control of its
+// own (the program chooser, the applied flag). What showing the window means
+// is left to the two.
 class COptionsWindowFields : public IOptionsWindow
 {
 public:
@@ -131,8 +144,7 @@ public:
     // The store of the page defaults does not exist yet: logs "not built".
     void setCalculationDefaults(bool program, bool exportPage, bool calculation, bool fileFormats,
                                 bool automatics) override;
-    QString singlePath() const override;
-    QString presetsPath() const override;
+    QString path(int index) const override;
     QString fileNamePrefix() const override;
     QString fileNameSuffix() const override;
     int undoMaxAmount() const override;
@@ -141,6 +153,8 @@ public:
     void setCalculationFlags(bool automatic, bool perPixel) override;
     bool luminanceAuto() const override { return m_bLuminanceAuto; }
     bool luminancePerPixel() const override { return m_bLuminancePerPixel; }
+    // No controls: straight to the engine.
+    void setLuminanceWeights(float red, float green, float blue) override;
 
 protected:
     // The parent of the file dialog that selectExternalClicked opens.
@@ -149,6 +163,9 @@ protected:
     void ClearApplied() { m_bSettingsApplied = false; }
     // Sets it, as storing the settings does.
     void SetApplied() { m_bSettingsApplied = true; }
+    // Asks for a program for `slot` (0..11) as selectExternalClicked does
+    // for the selected one; false when cancelled.
+    bool chooseExternalEditor(int slot);
     // Keeps the program chosen for `slot` until the next apply.
     virtual void storeExternalEditorField(int slot, const QString &path);
     // Runs the test's modal run when one is set; false when none is.

@@ -3,6 +3,7 @@
 #include "options/HDROptionsWindow.h"
 
 #include "gui/toolkit/DialogRunner.h"
+#include "gui/toolkit/HandlerGuard.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/Options.h"
 #include "gui/toolkit/PushButtons.h"
@@ -16,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include <iterator>
@@ -32,6 +34,26 @@ const char *const kTabTitles[] = {QT_TRANSLATE_NOOP("HDROptionsWindow", "Program
                                   QT_TRANSLATE_NOOP("HDROptionsWindow", "Berechnung"),
                                   QT_TRANSLATE_NOOP("HDROptionsWindow", "Speicherformate"),
                                   QT_TRANSLATE_NOOP("HDROptionsWindow", "Automatiken")};
+
+// The help of each tab, joined from its parts; "Export" explains nothing
+// of its own and shares the program page's help.
+const char *const kProgramHelp[] = {QT_TRANSLATE_NOOP("HDROptionsWindow", "HDROptionsWindow Programm vornel"),
+                                    QT_TRANSLATE_NOOP("HDROptionsWindow", "HDROptionsWindow ToolTips"),
+                                    QT_TRANSLATE_NOOP("HDROptionsWindow", "HDROptionsWindow Compression"),
+                                    QT_TRANSLATE_NOOP("HDROptionsWindow", "HDROptionsWindow Undo"),
+                                    QT_TRANSLATE_NOOP("HDROptionsWindow", "HDROptionsWindow Previewsize")};
+const char *const kCalculationHelp[] = {QT_TRANSLATE_NOOP("HDROptionsWindow", "HDROptionsWindow Berechnung vornel")};
+const char *const kFileFormatHelp[] = {QT_TRANSLATE_NOOP("HDROptionsWindow", "HDROptionsWindow Fileformat")};
+const char *const kAutomaticsHelp[] = {QT_TRANSLATE_NOOP("HDROptionsWindow", "HDROptionsWindow Automatics")};
+
+struct STabHelp
+{
+    const char *const *parts;
+    int count;
+};
+template <size_t N> constexpr STabHelp Help(const char *const (&parts)[N]) { return {parts, int(N)}; }
+const STabHelp kTabHelp[] = {Help(kProgramHelp), Help(kProgramHelp), Help(kCalculationHelp), Help(kFileFormatHelp),
+                             Help(kAutomaticsHelp)};
 
 // The three text buttons at the bottom right, in order.
 struct SFrameButton
@@ -188,12 +210,51 @@ void HDROptionsWindow::runModal()
 void HDROptionsWindow::showEvent(QShowEvent *event)
 {
     ClearApplied();
+    RunGuarded("HDROptionsWindow::showEvent", [this] {
+        // The window borrows the information dock for its help while open.
+        m_strSavedInfoText = MainWindowServices::Get().infoText();
+        // Every opening starts on the program page.
+        if (m_pTabWidget->currentIndex() != 0)
+            m_pTabWidget->setCurrentIndex(0);
+        else
+            showTabHelp(0);
+        m_pApplyButton->setEnabled(false);
+    });
     HDRInfoDialog::showEvent(event);
 }
 
-void HDROptionsWindow::done(int result) { HDRInfoDialog::done(result); }
+void HDROptionsWindow::done(int result)
+{
+    RunGuarded("HDROptionsWindow::done", [this] { MainWindowServices::Get().setInfoText(m_strSavedInfoText); });
+    HDRInfoDialog::done(result);
+}
 
-bool HDROptionsWindow::selectExternalClicked() { return COptionsWindowFields::selectExternalClicked(); }
+void HDROptionsWindow::tabChanged(int index)
+{
+    RunGuarded("HDROptionsWindow::tabChanged", [this, index] { showTabHelp(index); });
+}
+
+void HDROptionsWindow::showTabHelp(int index)
+{
+    MainWindowServices &services = MainWindowServices::Get();
+    if (index >= 0 && index < int(std::size(kTabHelp)))
+    {
+        QString help;
+        for (int i = 0; i < kTabHelp[index].count; ++i)
+            help += tr(kTabHelp[index].parts[i]);
+        services.setInfoText(help);
+    }
+    if (m_pHelpPane)
+        m_pHelpPane->setHtml(services.infoText());
+}
+
+// Only the page in front is reset; nothing is applied or written until
+// "Übernehmen" or "OK".
+void HDROptionsWindow::defaultClicked()
+{
+    const int tab = m_pTabWidget->currentIndex();
+    setDefaults(tab == 0, tab == 1, tab == 2, tab == 3, tab == 4);
+}
 
 void HDROptionsWindow::confirmClicked()
 {
@@ -201,16 +262,11 @@ void HDROptionsWindow::confirmClicked()
     accept();
 }
 
-// The controls go back to the last applied values.
+// The controls go back to the last applied values, and so do the names
+// of the main window's send-to actions that a rename changed.
 void HDROptionsWindow::cancelClicked()
 {
     readOptions();
+    RunGuarded("HDROptionsWindow::cancelClicked", [] { MainWindowServices::Get().UpdateSendToActionTexts(); });
     reject();
 }
-
-// What the remaining slots do to the settings comes with the window's own
-// store of them; the controls are connected already.
-void HDROptionsWindow::selectPathClicked() {}
-void HDROptionsWindow::selectRenameExternalClicked() {}
-void HDROptionsWindow::defaultClicked() {}
-void HDROptionsWindow::tabChanged(int) {}

@@ -3,11 +3,12 @@
 // builds itself (through the maker the program's start registers) and runs
 // it modally from "Extras" -> "Einstellungen...".
 //
-// Construction builds the pages and the frame; the window's answers to the
-// rest of the program still come from the options store (COptionsWindowFields)
-// until the controls are filled from and written to options.ini. Every
-// control that holds a setting carries its options.ini key
-// (optionswindow::kOptionsKeyProperty).
+// The window is the store of the settings: its controls are filled from and
+// written to options.ini, and the rest of the program reads them through
+// IOptionsWindow and IOptions. Every control that holds a setting carries
+// its options.ini key (optionswindow::kOptionsKeyProperty). While it is
+// open the window shows its tab's help in the information dock and gives
+// the dock its earlier text back when it closes.
 #pragma once
 
 #include "gui/toolkit/InfoDialog.h"
@@ -70,6 +71,16 @@ public:
     QString externalEditorField(int slot) const override;
     int selectedExternalEditor() const override;
     void selectExternalEditor(int slot) override;
+
+    // The default folders from the path fields, by the options' rule.
+    QString path(int index) const override;
+
+    // The weights and the two luminance boxes as the rest of the program
+    // sets them (image stacking, the post-processing dock's SCA choice).
+    void setLuminanceWeights(float red, float green, float blue) override;
+    void setCalculationFlags(bool automatic, bool perPixel) override;
+    bool luminanceAuto() const override;
+    bool luminancePerPixel() const override;
 
     // The total size of the disk that holds `folder`, in MB; negative when
     // it cannot be asked. Tests put their own answer in place of the
@@ -145,6 +156,9 @@ private:
     void updateLuminanceAutoState();
     // Shows an engine picture of `width` x `height` ARGB32 words on `label`.
     static void ShowPicture(QLabel *label, const uint32_t *pixels, int width, int height);
+    // Tab `index`'s help becomes the information dock's text and the help
+    // pane shows the dock's text; an index without help leaves the dock.
+    void showTabHelp(int index);
     // A warning with a single button, sized by the screen class.
     void showWarning(const QString &text);
     // The store's parts.
@@ -274,6 +288,10 @@ public:
     QCheckBox *m_pBatchAutoAddExtensionCheckBox = nullptr;
     QCheckBox *m_pVideoSettingsResetCheckBox = nullptr;
     QCheckBox *m_pVideoTimelineReducedCheckBox = nullptr;
+
+    // The information dock's text from before the window was shown, given
+    // back when it closes.
+    QString m_strSavedInfoText;
 
     // The maker's web address: no control, kept through every rewrite.
     QString m_strMakerSite;

@@ -1,10 +1,11 @@
-// What the window does when the user changes a control: the editor slot
-// choice, the values the engine takes at once (compression, undo saving,
+// What the window does when the user changes a control: the default
+// folders and editor programs chosen by "...", the editor slot choice and
+// renaming, the values the engine takes at once (compression, undo saving,
 // iterations), the preview mode, the sample rate, the luminance presets and
-// weights with their previews, the kernel-shape and exposure-curve
-// previews, and
-// anythingChanged, which every change ends in: warnings, the export name row
-// and its example, and the guard against exporting to this program itself.
+// weights with their previews (also as other parts set them), the
+// kernel-shape and exposure-curve previews, and anythingChanged, which every
+// change ends in: warnings, the export name row and its example, and the
+// guard against exporting to this program itself.
 #include "options/HDROptionsWindow.h"
 
 #include "engine/runtime/core/MP_Color.h"
@@ -15,10 +16,14 @@
 #include "engine/runtime/core/MP_MergeSettings.h"
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/DialogRunner.h"
+#include "gui/toolkit/FileDialogs.h"
+#include "gui/toolkit/HandlerGuard.h"
 #include "gui/toolkit/LineEdit.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/MessageBox.h"
+#include "gui/toolkit/MessageBoxes.h"
 #include "gui/toolkit/ParameterSlider.h"
+#include "gui/toolkit/PushButtons.h"
 #include "gui/toolkit/SpinBoxes.h"
 #include "engine/view/MP_SettingsGraphics.h"
 #include "options/OptionsLayout.h"
@@ -79,6 +84,45 @@ void HDROptionsWindow::selectExternalCheckboxClicked()
     // one box is always checked.
     selectEditorSlot(m_pExternalEditorCheckBox[slot]->isChecked() ? slot : 0);
     anythingChanged();
+}
+
+void HDROptionsWindow::selectPathClicked()
+{
+    const int row = std::max(0, IndexOf(m_pPathSelectButton, sender()));
+    const QString folder = GUI::GetExistingDirectory(this, tr("Pfad auswählen"), m_pPathLineEdit[row]->text());
+    // Cancelled: the field stays. A chosen folder runs anythingChanged
+    // through the field's change.
+    if (!folder.isEmpty())
+        m_pPathLineEdit[row]->setText(folder);
+}
+
+void HDROptionsWindow::selectRenameExternalClicked()
+{
+    const int slot = IndexOf(m_pExternalEditorRenameButton, sender());
+    if (slot < 0)
+        return;
+    const QString name = GUI::CInputDialog::GetText(this, tr("Exportfeld umbenennen"), tr("Vergeben Sie einen Namen:"),
+                                                    m_pExternalEditorCheckBox[slot]->text(), tr("OK"), tr("Abbrechen"));
+    // Null: cancelled. An accepted empty text is a name too.
+    if (name.isNull())
+        return;
+    m_strExternalEditorName[slot] = name;
+    anythingChanged();
+    RunGuarded("HDROptionsWindow::selectRenameExternalClicked",
+               [] { MainWindowServices::Get().UpdateSendToActionTexts(); });
+}
+
+bool HDROptionsWindow::selectExternalClicked()
+{
+    // The row's "..." chooses for its own slot; called by the main window
+    // for a send-to without a program, for the slot whose box is checked.
+    int slot = IndexOf(m_pExternalEditorSelectButton, sender());
+    for (int i = 0; slot < 0 && i < kExternalEditorCount; ++i)
+    {
+        if (m_pExternalEditorCheckBox[i]->isChecked())
+            slot = i;
+    }
+    return chooseExternalEditor(std::max(0, slot));
 }
 
 void HDROptionsWindow::CompressionLevelChanged()
@@ -297,6 +341,30 @@ void HDROptionsWindow::updateLuminanceAutoState()
     m_pLuminanceColorLabel->setEnabled(!automatic);
     m_pLuminanceGrayLabel->setEnabled(!automatic);
 }
+
+void HDROptionsWindow::setLuminanceWeights(float red, float green, float blue)
+{
+    m_pLuminanceRSlider->setRelativeValue(red);
+    m_pLuminanceGSlider->setRelativeValue(green);
+    m_pLuminanceBSlider->setRelativeValue(blue);
+    MP_UI_SetLuminanceWeights(m_pLuminanceRSlider->relativeValue(), m_pLuminanceGSlider->relativeValue(),
+                              m_pLuminanceBSlider->relativeValue());
+    // Readers on other threads see what the sliders hold.
+    refreshTable();
+}
+
+void HDROptionsWindow::setCalculationFlags(bool automatic, bool perPixel)
+{
+    // The engine hears of the per-pixel choice from the caller.
+    m_pLuminanceAutoCheckBox->setChecked(automatic);
+    m_pLuminanceAutoPerPixelCheckBox->setChecked(perPixel);
+    updateLuminanceAutoState();
+    refreshTable();
+}
+
+bool HDROptionsWindow::luminanceAuto() const { return m_pLuminanceAutoCheckBox->isChecked(); }
+
+bool HDROptionsWindow::luminancePerPixel() const { return m_pLuminanceAutoPerPixelCheckBox->isChecked(); }
 
 void HDROptionsWindow::luminanceAutoCheckBoxClicked()
 {

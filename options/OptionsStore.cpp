@@ -548,6 +548,13 @@ QString HDROptionsWindow::externalEditorField(int slot) const
 
 int HDROptionsWindow::selectedExternalEditor() const { return m_iSelectedExternalEditor; }
 
+QString HDROptionsWindow::path(int index) const
+{
+    if (index < 0 || index >= kPathCount)
+        return QString();
+    return IOptions::DefaultFolder(m_pPathLineEdit[index]->text());
+}
+
 void HDROptionsWindow::selectExternalEditor(int slot)
 {
     if (slot < 0 || slot >= kExternalEditorCount)

@@ -215,4 +215,6 @@ void MainWindowServices::exportToSourceApplication() { LogServiceNotBuilt("expor
 
 void MainWindowServices::exit() { LogServiceNotBuilt("exit"); }
 
+void MainWindowServices::UpdateSendToActionTexts() { LogNotBuilt("UpdateSendToActionTexts"); }
+
 QString MainWindowServices::GetHostApplication() { return QString(); }

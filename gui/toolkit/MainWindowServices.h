@@ -171,6 +171,10 @@ public:
     // from, and leaving the program.
     virtual void exportToSourceApplication();
     virtual void exit();
+    // Renews the texts of the main window's send-to actions from the options
+    // window's editor names (after a rename or a cancelled options window).
+    // Not built: logged, nothing done.
+    virtual void UpdateSendToActionTexts();
     // The application that handed the current image over ("none" after a
     // new project); empty while nothing was handed over.
     virtual QString GetHostApplication();

@@ -129,7 +129,11 @@ QString IOptions::path(int index) const
                                             "paths/presets"};
     if (index < 0 || index >= int(std::size(kPathKeys)))
         return QString();
-    const QString text = String(QString::fromLatin1(kPathKeys[index]));
+    return DefaultFolder(String(QString::fromLatin1(kPathKeys[index])));
+}
+
+QString IOptions::DefaultFolder(const QString &text)
+{
     if (text.isEmpty() || QDir(text).exists())
         return text;
     return QDir::currentPath();

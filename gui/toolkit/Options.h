@@ -37,6 +37,9 @@ public:
     // exist gives the current working folder, so callers still treat it as
     // a set default. Outside 0..4: empty.
     QString path(int index) const;
+    // That rule for one folder text: empty stays empty, an existing folder
+    // is itself, anything else the current working folder.
+    static QString DefaultFolder(const QString &text);
     QString seriesPath() const { return path(1); }
     QString singlePath() const { return path(2); }
     QString resultsPath() const { return path(3); }

@@ -19393,6 +19393,49 @@ Report: %9</translation>
     </message>
 </context>
 <context>
+    <name>HDROptionsWindow</name>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Rename export slot</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm vornel</source>
+        <translation>&lt;p&gt;&lt;b&gt;Program settings&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Default folders: the file dialogs for projects, single images, results and presets start in these folders. Leave a field empty to start in the folder used last. The HDR gamma sets how bright HDR data is displayed; the display language takes effect after a restart. OpenCL lets the graphics card take over calculations where it is available.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;&lt;b&gt;Tooltips&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Shows a short explanation when the mouse rests on a control. Switch them off once you know the controls.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>&lt;p&gt;&lt;b&gt;Project compression&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Higher levels make project files smaller and saving slower. With several processor cores the compression can use all of them.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>&lt;p&gt;&lt;b&gt;Undo&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Saves an undo point before each change, up to the chosen number of levels. When the free disk space falls below the given size, the oldest undo data is cleaned up.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>&lt;p&gt;&lt;b&gt;Preview size&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The size in megapixels of the preview that is calculated while you edit. 1:1 calculates at full size; the fast mode uses a smaller preview.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung vornel</source>
+        <translation>&lt;p&gt;&lt;b&gt;Calculation&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Quality and kernel shape decide how finely the HDR operators work; the picture beside them shows the kernel. A higher sample rate gives finer results and takes much longer. The luminance weights set how much red, green and blue count for brightness: choose a preset or set them yourself. With SCA the weights are taken from each image.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;p&gt;&lt;b&gt;Save formats&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The quality and options used when results are saved as JPEG, TIFF or PNG.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;p&gt;&lt;b&gt;Automatics&lt;/b&gt;&lt;/p&gt;&lt;p&gt;What the program does by itself: security queries and information boxes, undo points before the tool windows open, defaults restored for a new project, and the folders and file endings of batch processing.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>CSuRe_InfoAera</name>
     <message>
         <source>Compare Window Original Image FAMILY_VORNEL</source>

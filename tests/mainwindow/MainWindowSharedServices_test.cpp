@@ -337,4 +337,22 @@ TEST_F(MainWindowSharedServices, DockClearsTheModuleWindowsTheWindowHas)
     SetProjectResetHooks(saved);
 }
 
+// The post-processing dock's SCA choice reaches the options window's two
+// luminance boxes; a rename there renews the send-to actions.
+TEST_F(MainWindowSharedServices, TheDockSetsTheOptionsWindowsLuminanceBoxes)
+{
+    IDockHost &host = IDockHost::Get();
+    ::testing::internal::CaptureStdout();
+    host.setCalculationFlags(true, true);
+    IOptionsWindow *options = m_pWindow->optionsWindow();
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->luminanceAuto());
+    EXPECT_TRUE(options->luminancePerPixel());
+    host.setCalculationFlags(true, false);
+    EXPECT_FALSE(options->luminancePerPixel());
+    host.UpdateSendToActionTexts();
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(log.find("not built"), std::string::npos) << log;
+}
+
 } // namespace MainWindowSharedServices_test

@@ -195,6 +195,8 @@ void CFakeMainWindowServices::RefreshCompareDock() { m_Calls << QStringLiteral("
 
 void CFakeMainWindowServices::EnsureSystemTexturesLoaded() { m_Calls << QStringLiteral("EnsureSystemTexturesLoaded"); }
 
+void CFakeMainWindowServices::UpdateSendToActionTexts() { m_Calls << QStringLiteral("UpdateSendToActionTexts"); }
+
 IRAWDevelopmentWindow &CFakeMainWindowServices::rawDevelopmentWindow()
 {
     return m_pRAWWindow ? *m_pRAWWindow : MainWindowServices::rawDevelopmentWindow();

@@ -57,6 +57,8 @@ public:
     // The recording docks; the call is recorded as "EnsureSystemTexturesLoaded".
     IBatchDocks &batchDocks() override { return m_BatchDocks; }
     void EnsureSystemTexturesLoaded() override;
+    // Recorded as "UpdateSendToActionTexts".
+    void UpdateSendToActionTexts() override;
     // m_pRAWWindow when set, else the program's answer.
     IRAWDevelopmentWindow &rawDevelopmentWindow() override;
 
