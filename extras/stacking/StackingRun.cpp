@@ -30,6 +30,7 @@
 #include "gui/toolkit/ProgressThread.h"
 #include "mainwindow/DialogSettings.h"
 #include "mainwindow/HDRMainWindow.h"
+#include "mainwindow/OptionsWindowSeam.h"
 #include "model/AlignmentThread.h"
 #include "model/imagefiles/ConvertToRGB48.h"
 #include "model/imagefiles/ExifOrientation.h"
@@ -214,9 +215,15 @@ struct CStackingRun::SRunState
 CStackingRun::CStackingRun(QWidget *mainWindow, int progressDelay)
     : m_fnMemoryStatus([](float *total, float *available) { MP_GetMemoryStatus(total, available); }),
       m_fnDiskSpace([](const char *path, double *total, double *free) { MP_GetDiskSpace(path, total, free); }),
-      m_fnSetLuminanceWeights([](float r, float g, float b) { MP_UI_SetLuminanceWeights(r, g, b); }),
       m_pMainWindow(mainWindow), m_iProgressDelay(progressDelay)
 {
+    // Through the options window, so its sliders show the run's weights;
+    // without one (tests, a program without the window) the engine's own.
+    auto *window = qobject_cast<HDRMainWindow *>(mainWindow);
+    if (IOptionsWindow *options = window ? window->optionsWindow() : nullptr)
+        m_fnSetLuminanceWeights = [options](float r, float g, float b) { options->setLuminanceWeights(r, g, b); };
+    else
+        m_fnSetLuminanceWeights = [](float r, float g, float b) { MP_UI_SetLuminanceWeights(r, g, b); };
 }
 
 CStackingRun::~CStackingRun() = default;
