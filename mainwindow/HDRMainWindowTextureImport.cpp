@@ -24,14 +24,14 @@
 
 namespace
 {
-constexpr int kImportStep = 30;
-constexpr int kNotImported = -1;
-constexpr qint64 kBlockBytes = qint64(1024) * 1024 * 3;
-constexpr qint64 kSetBytes = kBlockBytes * 2;
+constexpr int kTextureImportStep = 30;
+constexpr int kTextureNotImported = -1;
+constexpr qint64 kImportBlockBytes = qint64(1024) * 1024 * 3;
+constexpr qint64 kImportSetBytes = kImportBlockBytes * 2;
 
-QString SetFileName(int entry) { return QString::asprintf("sp_%03d.dat", entry); }
+QString ImportedSetFileName(int entry) { return QString::asprintf("sp_%03d.dat", entry); }
 
-bool WriteWhole(const QString &path, const char *data, qint64 bytes)
+bool WriteWholeImportFile(const QString &path, const char *data, qint64 bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -43,7 +43,7 @@ bool WriteWhole(const QString &path, const char *data, qint64 bytes)
 
 // Reads the header and checks the file's length against it. False for a
 // short or inconsistent file.
-bool ReadHeader(QFile &file, QByteArray &flags)
+bool ReadImportHeader(QFile &file, QByteArray &flags)
 {
     char count[4];
     if (file.read(count, 4) != 4)
@@ -57,7 +57,7 @@ bool ReadHeader(QFile &file, QByteArray &flags)
     qint64 blocks = 0;
     for (char flag : flags)
         blocks += flag != 0 ? 1 : 0;
-    return file.size() == 4 + n + blocks * kBlockBytes;
+    return file.size() == 4 + n + blocks * kImportBlockBytes;
 }
 
 // Writes every flagged block of the database into `staging` as its set file.
@@ -65,7 +65,7 @@ bool StageSets(QFile &file, const QByteArray &flags, const QString &staging)
 {
     MP_WorkBlock narrow;
     MP_WorkBlock wide;
-    if (!narrow.acquire(kBlockBytes) || !wide.acquire(kSetBytes))
+    if (!narrow.acquire(kImportBlockBytes) || !wide.acquire(kImportSetBytes))
         return false;
     const uint8_t *in = narrow.as<uint8_t>();
     uint16_t *out = wide.as<uint16_t>();
@@ -73,14 +73,14 @@ bool StageSets(QFile &file, const QByteArray &flags, const QString &staging)
     {
         if (flags[i] != 0)
         {
-            if (file.read(narrow.as<char>(), kBlockBytes) != kBlockBytes)
+            if (file.read(narrow.as<char>(), kImportBlockBytes) != kImportBlockBytes)
                 return false;
-            for (qint64 k = 0; k < kBlockBytes; ++k)
+            for (qint64 k = 0; k < kImportBlockBytes; ++k)
                 out[k] = uint16_t(in[k] * 257u);
-            if (!WriteWhole(staging + SetFileName(i), wide.as<char>(), kSetBytes))
+            if (!WriteWholeImportFile(staging + ImportedSetFileName(i), wide.as<char>(), kImportSetBytes))
                 return false;
         }
-        ProgressUpdate(kImportStep, float(i + 1) / float(flags.size()) * 0.9f);
+        ProgressUpdate(kTextureImportStep, float(i + 1) / float(flags.size()) * 0.9f);
     }
     return true;
 }
@@ -105,27 +105,27 @@ int HDRMainWindow::ReadTextureDatabase(const QString &path)
     if (!QFileInfo(path).isFile())
         return MP_SUCCESS;
     if (m_strSettingsFolder.isEmpty())
-        return kNotImported;
+        return kTextureNotImported;
     HDRProgressThread scope(1, 0);
-    ProgressRegisterStep(kImportStep, false);
+    ProgressRegisterStep(kTextureImportStep, false);
     ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Texturdatenbank einladen"));
-    ProgressUpdate(kImportStep, 0.0f);
+    ProgressUpdate(kTextureImportStep, 0.0f);
 
     const QString target = m_strSettingsFolder + QStringLiteral("textures/");
     QFile file(path);
     QByteArray flags;
-    if (!file.open(QIODevice::ReadOnly) || !ReadHeader(file, flags) || !QDir().mkpath(target))
+    if (!file.open(QIODevice::ReadOnly) || !ReadImportHeader(file, flags) || !QDir().mkpath(target))
     {
-        ProgressUpdate(kImportStep, 1.0f);
-        return kNotImported;
+        ProgressUpdate(kTextureImportStep, 1.0f);
+        return kTextureNotImported;
     }
     // The staging folder lies beside the sets, on the same file system, so
     // that moving a set into place is a rename.
     QTemporaryDir staging(m_strSettingsFolder + QStringLiteral("textures-import-XXXXXX"));
     if (!staging.isValid() || !StageSets(file, flags, staging.path() + QLatin1Char('/')))
     {
-        ProgressUpdate(kImportStep, 1.0f);
-        return kNotImported;
+        ProgressUpdate(kTextureImportStep, 1.0f);
+        return kTextureNotImported;
     }
     file.close();
 
@@ -133,9 +133,9 @@ int HDRMainWindow::ReadTextureDatabase(const QString &path)
     bool moved = true;
     for (int i = 0; i < flags.size(); ++i)
         if (flags[i] != 0)
-            moved = QFile::rename(staging.path() + QLatin1Char('/') + SetFileName(i), target + SetFileName(i)) &&
+            moved = QFile::rename(staging.path() + QLatin1Char('/') + ImportedSetFileName(i), target + ImportedSetFileName(i)) &&
                     moved;
-    ProgressUpdate(kImportStep, 1.0f);
+    ProgressUpdate(kTextureImportStep, 1.0f);
     ReloadTextureSets();
-    return moved ? MP_SUCCESS : kNotImported;
+    return moved ? MP_SUCCESS : kTextureNotImported;
 }

@@ -28,7 +28,7 @@ const QString kUserGroup = QStringLiteral("PaintParam_User");
 
 // Calls `visit` with every enabled slot's mask, in family order.
 template <class F>
-void ForEachEnabledSlot(F visit)
+void ForEachEnabledBrushSlot(F visit)
 {
     for (int family = 0; family < D::eNUM_TYPES; ++family) {
         for (int slot = 0; slot < D::sNumSlots(family); ++slot) {
@@ -44,7 +44,7 @@ void CSePa_PaintControls::tSave(QSettings *settings)
     SePa_LogLine(QStringLiteral("CSePa_PaintControls::tSave()"));
     // A brush without a range belongs to no picture yet (the window was
     // cleared and not opened since): its values are the defaults anyway.
-    ForEachEnabledSlot([this, settings](const D &id) {
+    ForEachEnabledBrushSlot([this, settings](const D &id) {
         const CSePa_PaintParam *brush = GetPaintParam(id);
         if (!brush->bRangeSet || !brush->BeginGroup(*settings))
             return;
@@ -56,7 +56,7 @@ void CSePa_PaintControls::tSave(QSettings *settings)
 void CSePa_PaintControls::tLoad(QSettings *settings, int versionMajor, int versionMinor)
 {
     SePa_LogLine(QStringLiteral("CSePa_PaintControls::tLoad()"));
-    ForEachEnabledSlot([this, settings, versionMajor, versionMinor](const D &id) {
+    ForEachEnabledBrushSlot([this, settings, versionMajor, versionMinor](const D &id) {
         CSePa_PaintParam *brush = GetPaintParam(id);
         if (!brush->BeginGroup(*settings))
             return;

@@ -215,6 +215,6 @@ void MainWindowServices::exportToSourceApplication() { LogServiceNotBuilt("expor
 
 void MainWindowServices::exit() { LogServiceNotBuilt("exit"); }
 
-void MainWindowServices::UpdateSendToActionTexts() { LogNotBuilt("UpdateSendToActionTexts"); }
+void MainWindowServices::UpdateSendToActionTexts() { LogServiceNotBuilt("UpdateSendToActionTexts"); }
 
 QString MainWindowServices::GetHostApplication() { return QString(); }
