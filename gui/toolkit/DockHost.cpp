@@ -104,6 +104,12 @@ void CStandInDockHost::WaitForPresetPreviews() { LogNotBuilt("WaitForPresetPrevi
 
 void CStandInDockHost::ResetPresetPreviewStates(bool) { LogNotBuilt("ResetPresetPreviewStates"); }
 
+const MP_StencilList *CStandInDockHost::GetStencilParamArrays()
+{
+    m_StencilSlots.BuildStencilList(m_StencilList);
+    return &m_StencilList;
+}
+
 const uint16_t *CStandInDockHost::GetCurrentResultImage(int &width, int &height)
 {
     LogNotBuilt("GetCurrentResultImage");

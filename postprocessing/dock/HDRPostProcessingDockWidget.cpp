@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 #include <iostream>
 
@@ -218,6 +219,11 @@ void HDRPostProcessingDockWidget::fillPostProcessingSettings(SPostProcessingSett
     // The colour window's layers: the pipeline works on this copy and fills
     // in its own image, so the window's block is never touched off this thread.
     settings.mainWindow.colorModule = ColorModuleExternalBlock();
+    // The stencils as a copy too: the painter rebuilds its list at every
+    // request, and a run must not see a half-built one.
+    settings.mainWindow.stencils.reset();
+    if (const MP_StencilList *stencils = IDockHost::Get().GetStencilParamArrays())
+        settings.mainWindow.stencils = std::make_shared<const MP_StencilList>(*stencils);
 }
 
 QDockWidget *CreatePostProcessingDock(QWidget *mainWindow)
