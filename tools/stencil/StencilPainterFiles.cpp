@@ -52,8 +52,9 @@ void CStencilPainter::Import()
     if (path.isEmpty())
         return;
     RememberDialogFolder(path, ConfiguredFolder());
-    // A file of another version loads nothing and leaves the window as it
-    // is; a file of ours with a count out of range still refreshes it.
+    // A refused file (another version, a count out of range, no regular
+    // file) loads nothing and says nothing; the refresh then only clamps
+    // what is there already, which changes nothing.
     ReadStencilFile(m_Stencils, path);
     Refresh();
 }
