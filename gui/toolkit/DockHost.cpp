@@ -104,6 +104,12 @@ void CStandInDockHost::WaitForPresetPreviews() { LogDockHostNotBuilt("WaitForPre
 
 void CStandInDockHost::ResetPresetPreviewStates(bool) { LogDockHostNotBuilt("ResetPresetPreviewStates"); }
 
+const MP_StencilList *CStandInDockHost::GetStencilParamArrays()
+{
+    m_StencilSlots.BuildStencilList(m_StencilList);
+    return &m_StencilList;
+}
+
 const uint16_t *CStandInDockHost::GetCurrentResultImage(int &width, int &height)
 {
     LogDockHostNotBuilt("GetCurrentResultImage");

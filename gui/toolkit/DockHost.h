@@ -108,6 +108,10 @@ public:
     virtual const SStencilSettings &StencilSettings(unsigned index) = 0;
     virtual void SetStencilSettings(unsigned index, const SStencilSettings &settings) = 0;
     virtual void ResetStencils() = 0;
+    // The used stencils packed for the engine, in slot order (the rest of
+    // the list zero); valid until the next call. The post-processing dock
+    // copies it into every run's settings.
+    virtual const MP_StencilList *GetStencilParamArrays() = 0;
     virtual bool ShowColorModule() = 0;
     virtual bool ShowSelectivePainter(int mode) = 0;
     virtual bool ShowSelectivePainterForType(int mode, SSePa_TypeId type) = 0;
@@ -288,6 +292,7 @@ public:
         m_StencilSlots.SetStencilSettings(index, settings);
     }
     void ResetStencils() override { m_StencilSlots.ResetStencils(); }
+    const MP_StencilList *GetStencilParamArrays() override;
     bool ShowColorModule() override;
     bool ShowSelectivePainter(int mode) override;
     bool ShowSelectivePainterForType(int mode, SSePa_TypeId type) override;
@@ -307,4 +312,5 @@ public:
 
 private:
     CStencilSlots m_StencilSlots;
+    MP_StencilList m_StencilList;
 };

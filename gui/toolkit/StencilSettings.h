@@ -11,6 +11,8 @@
 
 #include <array>
 
+class QSettings;
+
 struct SStencilSettings
 {
     // The source is searched automatically; cleared when the user drags the
@@ -25,7 +27,22 @@ struct SStencilSettings
     QPointF fPntSrcPosRel{0.5, 0.5};
 
     bool operator==(const SStencilSettings &other) const = default;
+
+    // The five keys inside the settings' current group ("bFindBestMatch",
+    // "fRadiusRel", "fOpacity", "fPntDstPosRel", "fPntSrcPosRel", in this
+    // order). Read keeps the record's own value for a missing key, and
+    // ReplaceNonFinite's default for a value that is not a finite number.
+    void Write(QSettings &settings) const;
+    void Read(QSettings &settings);
+    // Every value that is not a finite number (NaN, infinite) back to its
+    // default: the best-match search and the copy must never see one.
+    void ReplaceNonFinite();
 };
+
+// Appends `settings` as the next entry of `list` (positions as floats, a
+// non-finite value as its default), when the list has room; the count grows
+// by one.
+void AppendToStencilList(MP_StencilList &list, const SStencilSettings &settings);
 
 // MP_MAX_STENCILS slots. Used slots are the first ones as long as callers
 // fill them from slot 0 on, which every caller does (a new stencil goes to
@@ -43,6 +60,9 @@ public:
     void SetStencilSettings(unsigned index, const SStencilSettings &settings);
     // Every slot unused, with the defaults.
     void ResetStencils();
+    // The used slots in slot order, packed for the engine; the rest of the
+    // list is zero. Non-finite values go in as their defaults.
+    void BuildStencilList(MP_StencilList &list) const;
 
 private:
     struct SSlot

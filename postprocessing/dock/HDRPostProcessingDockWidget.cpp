@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <future>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include <iostream>
@@ -250,6 +251,11 @@ void HDRPostProcessingDockWidget::fillPostProcessingSettings(SPostProcessingSett
     settings.mainWindow.colorModule = ColorModuleExternalBlock();
     // The painter's masks likewise.
     settings.mainWindow.selectivePainter = SelectivePainterExternalBlock();
+    // The stencils as a copy too: the painter rebuilds its list at every
+    // request, and a run must not see a half-built one.
+    settings.mainWindow.stencils.reset();
+    if (const MP_StencilList *stencils = IDockHost::Get().GetStencilParamArrays())
+        settings.mainWindow.stencils = std::make_shared<const MP_StencilList>(*stencils);
 }
 
 QDockWidget *CreatePostProcessingDock(QWidget *mainWindow)

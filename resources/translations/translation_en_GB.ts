@@ -20161,4 +20161,39 @@ Report: %9</translation>
         <translation>Closes the selective painter and keeps the masks.</translation>
     </message>
 </context>
+<context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>Korrekturen speichern</source>
+        <translation>Save Corrections</translation>
+    </message>
+    <message>
+        <source>Meine Korrekturen</source>
+        <translation>My Corrections</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Korrekturen laden</source>
+        <translation>Load Corrections</translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Korrekturen wirklich überschrieben werden?</source>
+        <translation>Do you really want to replace the existing corrections?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
 </TS>

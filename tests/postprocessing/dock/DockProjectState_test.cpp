@@ -16,6 +16,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <limits>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -389,6 +391,34 @@ TEST_F(DockProjectState, StencilCountIsClampedAndMissingFieldsTakeTheDefaults)
             EXPECT_EQ(m_Host.StencilSettings(c.used - 1), SStencilSettings()) << c.why;
         }
     }
+}
+
+// The pipeline applies what a project brought: a run's settings carry the
+// loaded stencils packed in slot order, NaN replaced, zeros beyond.
+TEST_F(DockProjectState, LoadedStencilsReachTheRunSettings)
+{
+    WriteFile({{"StencilAmount", 2},
+               {"Stencil0/dstx", 0.25},
+               {"Stencil0/radius", QVariant::fromValue(0.04f)},
+               {"Stencil1/srcy", 0.125},
+               {"Stencil1/radius", QVariant::fromValue(std::numeric_limits<float>::quiet_NaN())}});
+    Load();
+    SPostProcessingSettings settings;
+    m_pDock->fillPostProcessingSettings(settings);
+    ASSERT_TRUE(settings.mainWindow.stencils);
+    const MP_StencilList &list = *settings.mainWindow.stencils;
+    ASSERT_EQ(list.count, 2);
+    EXPECT_EQ(list.x1[0], 0.25f);
+    EXPECT_EQ(list.radius[0], 0.04f);
+    EXPECT_EQ(list.y2[1], 0.125f);
+    EXPECT_EQ(list.radius[1], SStencilSettings().fRadiusRel);
+    EXPECT_EQ(list.x1[2], 0.0f);
+    EXPECT_EQ(list.radius[2], 0.0f);
+
+    // A copy: the host's next build does not reach a run already handed out.
+    m_Host.ResetStencils();
+    m_Host.GetStencilParamArrays();
+    EXPECT_EQ(settings.mainWindow.stencils->count, 2);
 }
 
 TEST_F(DockProjectState, TheLookTravelsAsLoadedAndASizeZeroFileKeepsTheDocksLook)
