@@ -5,11 +5,7 @@
 #include "bench/BenchSupport.h"
 #include "engine/masks/MP_BrushStamp.h"
 #include "gui/toolkit/DockHost.h"
-#include "selectivepainter/ISePaWindow.h"
-#include "selectivepainter/SePa_ImageContainer.h"
-#include "selectivepainter/SePa_MaskContainer.h"
-#include "selectivepainter/SePa_PaintParam.h"
-#include "selectivepainter/SePa_Painter.h"
+#include "bench/PainterBenchWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,24 +25,6 @@ public:
     }
 };
 
-class CBenchWindow : public ISePaWindow
-{
-public:
-    QColor GetMaskColor() const override { return QColor(255, 0, 0); }
-    void CalcWholeResult() override {}
-    CSePa_MaskContainer &MaskContainer() override { return m_Masks; }
-    CSePa_ImageContainer &ImageContainer() override { return m_Images; }
-    CSePa_PaintParam &GetPaintParam(const CSePa_MaskDescription &) override { return m_Brush; }
-    int SlotOfItem(int, int position) override { return position; }
-    CSePa_Painter &Painter() override { return m_Painter; }
-    bool ToolsUsable() override { return true; }
-
-    CSePa_MaskContainer m_Masks{this};
-    CSePa_ImageContainer m_Images;
-    CSePa_PaintParam m_Brush{eGC_PAINTPARAM_STANDARD, 0, SePa_DefaultBrush(0, 0)};
-    CSePa_Painter m_Painter{this};
-};
-
 // The brush of `pixels` on the 24-megapixel range (2..1414).
 void SizeBrush(CSePa_PaintParam &brush, int pixels)
 {
@@ -59,7 +37,7 @@ void BM_UpdateBrush(benchmark::State &state)
     BenchEnsureEngine();
     CQuietStdout quiet;
     CBenchHost host;
-    CBenchWindow window;
+    CPainterBenchWindow window;
     SizeBrush(window.m_Brush, int(state.range(0)));
     CSePa_Painter painter(&window);
     painter.SetActive(eMODE_ADD, -1);
@@ -77,7 +55,7 @@ void BM_CreateBrushStampAlone(benchmark::State &state)
 {
     BenchEnsureEngine();
     CQuietStdout quiet;
-    CBenchWindow window;
+    CPainterBenchWindow window;
     SizeBrush(window.m_Brush, int(state.range(0)));
     const SSePa_EngineBrush brush = window.m_Brush.GetEngineBrush();
     const uint16_t *photo = BenchPhotoRGB16().data();

@@ -6,11 +6,7 @@
 // - creating all 52 masks and the undo store, with the resident memory it
 //   costs (counter "resident_MB"; the masks are zeroed only at first use).
 #include "bench/BenchSupport.h"
-#include "selectivepainter/ISePaWindow.h"
-#include "selectivepainter/SePa_ImageContainer.h"
-#include "selectivepainter/SePa_MaskContainer.h"
-#include "selectivepainter/SePa_PaintParam.h"
-#include "selectivepainter/SePa_Painter.h"
+#include "bench/PainterBenchWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,25 +18,6 @@ namespace
 {
 const QSize kSize(kBenchWidth, kBenchHeight);
 const CSePa_MaskDescription kSelected(0, 1);
-
-// The window's stores; the masks are its own.
-class CBenchWindow : public ISePaWindow
-{
-public:
-    QColor GetMaskColor() const override { return QColor(255, 0, 0); }
-    void CalcWholeResult() override {}
-    CSePa_MaskContainer &MaskContainer() override { return m_Masks; }
-    CSePa_ImageContainer &ImageContainer() override { return m_Images; }
-    CSePa_PaintParam &GetPaintParam(const CSePa_MaskDescription &) override { return m_Brush; }
-    int SlotOfItem(int, int position) override { return position; }
-    CSePa_Painter &Painter() override { return m_Painter; }
-    bool ToolsUsable() override { return true; }
-
-    CSePa_MaskContainer m_Masks{this};
-    CSePa_ImageContainer m_Images;
-    CSePa_PaintParam m_Brush{eGC_PAINTPARAM_STANDARD, 0, SePa_DefaultBrush(0, 0)};
-    CSePa_Painter m_Painter{this};
-};
 
 // Current resident memory of the process, in MB.
 double ResidentMB()
@@ -78,7 +55,7 @@ void BM_BeginUndoStep(benchmark::State &state)
 {
     BenchEnsureEngine();
     CQuietStdout quiet;
-    CBenchWindow window;
+    CPainterBenchWindow window;
     CSePa_MaskContainer &masks = window.m_Masks;
     Open(masks);
     // Every store buffer touched once before timing.
@@ -96,7 +73,7 @@ void BM_SelectedPictureUpdate(benchmark::State &state)
 {
     BenchEnsureEngine();
     CQuietStdout quiet;
-    CBenchWindow window;
+    CPainterBenchWindow window;
     CSePa_MaskContainer &masks = window.m_Masks;
     Open(masks);
     SSePa_BrushArea area;
@@ -118,7 +95,7 @@ void BM_CreateMasks(benchmark::State &state)
 {
     BenchEnsureEngine();
     CQuietStdout quiet;
-    CBenchWindow window;
+    CPainterBenchWindow window;
     CSePa_MaskContainer &masks = window.m_Masks;
     double resident = 0.0;
     for (auto _ : state) {
