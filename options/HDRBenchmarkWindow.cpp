@@ -174,8 +174,10 @@ void HDRBenchmarkWindow::showEvent(QShowEvent *event)
     if (m_imgSource.isNull())
     {
         const QImage panorama(QStringLiteral(":/images/Benchmark1.png"));
+        // In 32-bit pixels once, so every frame reads its rows as they are.
         if (!panorama.isNull())
-            m_imgSource = panorama.scaledToHeight(kBenchTile, Qt::SmoothTransformation);
+            m_imgSource = panorama.scaledToHeight(kBenchTile, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_RGB32);
     }
     // 2.
     m_dStartTicks = ITickSource::Get().Ticks();
@@ -201,19 +203,16 @@ void HDRBenchmarkWindow::FillTile()
     const int x0 = int(m_fScrollPos);
     // A panorama that failed to load (or is too narrow for the column)
     // leaves the tile black rather than reading outside the picture.
-    const bool covered = !m_imgSource.isNull() && x0 >= 0 && x0 + kBenchTile <= m_imgSource.width() &&
-                         m_imgSource.height() >= kBenchTile;
+    const bool covered = !m_imgSource.isNull() && m_imgSource.format() == QImage::Format_RGB32 && x0 >= 0 &&
+                         x0 + kBenchTile <= m_imgSource.width() && m_imgSource.height() >= kBenchTile;
     if (!covered)
     {
         std::memset(m_pTileRGB16, 0, size_t(kBenchTile) * kBenchTile * 3 * sizeof(uint16_t));
         return;
     }
-    const QImage source = m_imgSource.format() == QImage::Format_RGB32 || m_imgSource.format() == QImage::Format_ARGB32
-                              ? m_imgSource
-                              : m_imgSource.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < kBenchTile; ++y)
     {
-        const auto *row = reinterpret_cast<const QRgb *>(source.constScanLine(y)) + x0;
+        const auto *row = reinterpret_cast<const QRgb *>(m_imgSource.constScanLine(y)) + x0;
         uint16_t *out = m_pTileRGB16 + size_t(y) * kBenchTile * 3;
         for (int x = 0; x < kBenchTile; ++x)
         {
