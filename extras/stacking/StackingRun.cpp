@@ -16,6 +16,7 @@
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Timer.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_Flip.h"
 #include "engine/runtime/image/MP_ImageStats.h"
 #include "engine/runtime/image/MP_Resize.h"
@@ -74,7 +75,30 @@ const char *const kStackTimingLabels[eStackTimingRows] = {
 // A relative slider value below the middle is drawn towards it.
 float SoftenLowSlider(float x) { return x < 0.5f ? 0.6f * x + 0.2f : x; }
 
-template <class T> std::unique_ptr<T[]> TryAllocateStack(size_t count)
+// An image-sized buffer of the run, from the engine's work memory, so the
+// frames of a batch reuse the blocks of the batch before; empty when there
+// is no memory for it.
+template <class T> class CStackBuffer
+{
+public:
+    CStackBuffer() = default;
+    explicit operator bool() const { return m_Block.data() != nullptr; }
+    T *get() const { return m_Block.as<T>(); }
+    void reset() { m_Block.release(); }
+    bool acquire(size_t count) { return m_Block.acquire(count * sizeof(T)); }
+
+private:
+    MP_WorkBlock m_Block;
+};
+
+template <class T> CStackBuffer<T> TryAllocateStack(size_t count)
+{
+    CStackBuffer<T> buffer;
+    buffer.acquire(count);
+    return buffer;
+}
+
+template <class T> std::unique_ptr<T[]> TryAllocateResult(size_t count)
 {
     return std::unique_ptr<T[]>(new (std::nothrow) T[count]);
 }
@@ -107,7 +131,7 @@ private:
 struct SStackBatchSlot
 {
     FIBITMAP *bitmap = nullptr;
-    std::unique_ptr<uint16_t[]> buffer;
+    CStackBuffer<uint16_t> buffer;
     float previewBrightness = -1.0f;
 };
 } // namespace
@@ -198,11 +222,11 @@ struct CStackingRun::SRunState
     float accuracy = 0.0f;
     float searchRadius = 0.0f;
     int artefactType = 0;
-    std::unique_ptr<uint32_t[]> sum;
+    CStackBuffer<uint32_t> sum;
     float L0 = 0.0f;
-    std::unique_ptr<uint8_t[]> referenceBitmap, referenceBitmapRaw, frameBitmap, bitmapScratch;
+    CStackBuffer<uint8_t> referenceBitmap, referenceBitmapRaw, frameBitmap, bitmapScratch;
     bool bitmapsTried = false;
-    std::unique_ptr<uint16_t[]> scratch;
+    CStackBuffer<uint16_t> scratch;
     bool scratchTried = false;
     int slot = 0;
     std::vector<SStackBatchSlot> batch;
@@ -312,8 +336,8 @@ QString CStackingRun::Run(const QStringList &frames, int kind, const SRAWLoadSet
     if (state.sum)
     {
         const size_t samples = size_t(m_iWidth) * m_iHeight * 3;
-        m_pResult16 = TryAllocateStack<uint16_t>(samples);
-        m_pResult32 = TryAllocateStack<float>(samples);
+        m_pResult16 = TryAllocateResult<uint16_t>(samples);
+        m_pResult32 = TryAllocateResult<float>(samples);
         if (m_pResult16 && m_pResult32)
         {
             AverageStack(state.sum.get(), samples, m_iFramesAdded, m_pResult16.get(), m_pResult32.get());
@@ -529,7 +553,9 @@ void CStackingRun::MatchBrightness(SRunState &state, uint16_t *frame, const QStr
             state.scratchTried = true;
             state.scratch = TryAllocateStack<uint16_t>(samples);
         }
-        std::unique_ptr<uint16_t[]> small = state.scratch ? TryAllocateStack<uint16_t>(samples) : nullptr;
+        CStackBuffer<uint16_t> small;
+        if (state.scratch)
+            small.acquire(samples);
         if (small && MP_MT_Resize(qw, qh, qw, width, height, 0.0f, 0.0f, float(width), float(height), frame,
                                   small.get()))
         {
