@@ -192,23 +192,6 @@ QString StackFormatFilter(int index)
     return SavedFormatFilter(unsigned(index), kLastSavedStackFormatDefault);
 }
 
-void AverageStack(const uint32_t *sums, size_t samples, int frames, uint16_t *rgb16, float *rgb32)
-{
-    if (frames <= 0)
-    {
-        std::fill(rgb16, rgb16 + samples, uint16_t(0));
-        std::fill(rgb32, rgb32 + samples, 0.0f);
-        return;
-    }
-    const uint32_t k = uint32_t(frames);
-    const float scale = 1.0f / 65535.0f / float(frames);
-    for (size_t i = 0; i < samples; ++i)
-    {
-        rgb16[i] = uint16_t(sums[i] / k);
-        rgb32[i] = float(sums[i]) * scale;
-    }
-}
-
 // --- The run -----------------------------------------------------------------------
 
 struct CStackingRun::SRunState
@@ -340,7 +323,7 @@ QString CStackingRun::Run(const QStringList &frames, int kind, const SRAWLoadSet
         m_pResult32 = TryAllocateResult<float>(samples);
         if (m_pResult16 && m_pResult32)
         {
-            AverageStack(state.sum.get(), samples, m_iFramesAdded, m_pResult16.get(), m_pResult32.get());
+            MP_MT_AverageStack(state.sum.get(), samples, m_iFramesAdded, m_pResult16.get(), m_pResult32.get());
             averaged = true;
         }
     }

@@ -41,9 +41,6 @@ QString ProposedStackName(const QString &firstFramePath, int framesAdded, int ki
 // index outside the table.
 QString StackFormatFilter(int index);
 
-// The average of `frames` frames: RGB16 by integer division, float by
-// sum / 65535 / frames. With no frame added both are zero.
-void AverageStack(const uint32_t *sums, size_t samples, int frames, uint16_t *rgb16, float *rgb32);
 
 class CStackingRun
 {

@@ -107,6 +107,58 @@ int MP_MT_AddToStack(int width, int height, const uint16_t *image, uint32_t *sum
     return std::any_of(g_bandOverflow, g_bandOverflow + bands, [](bool b) { return b; }) ? MP_SUMOVERFLOW : 0;
 }
 
+namespace
+{
+// The averaging walks the sums in rows of this many values, so the bands
+// stay even for any sample count.
+constexpr size_t kAverageRow = 3 * 1024;
+
+struct AverageBlock : KernelJobBlock
+{
+    const uint32_t *sums = nullptr;
+    size_t samples = 0;
+    uint32_t frames = 1;
+    float scale = 0.0f;
+    uint16_t *rgb16 = nullptr;
+    float *rgb32 = nullptr;
+};
+
+void averageRowsJob(MP_Job job)
+{
+    const AverageBlock &b = job.blockAs<AverageBlock>();
+    const size_t begin = (size_t)job.y_begin * kAverageRow;
+    const size_t end = std::min(b.samples, (size_t)job.y_end * kAverageRow);
+    const uint32_t k = b.frames;
+    const float scale = b.scale;
+    for (size_t i = begin; i < end; ++i) {
+        b.rgb16[i] = (uint16_t)(b.sums[i] / k);
+        b.rgb32[i] = (float)b.sums[i] * scale;
+    }
+}
+} // namespace
+
+void MP_MT_AverageStack(const uint32_t *sums, size_t samples, int frames, uint16_t *rgb16, float *rgb32)
+{
+    if (frames <= 0) {
+        std::fill(rgb16, rgb16 + samples, uint16_t(0));
+        std::fill(rgb32, rgb32 + samples, 0.0f);
+        return;
+    }
+    if (samples == 0)
+        return;
+    AverageBlock block;
+    block.sums = sums;
+    block.samples = samples;
+    block.frames = (uint32_t)frames;
+    block.scale = 1.0f / 65535.0f / (float)frames;
+    block.rgb16 = rgb16;
+    block.rgb32 = rgb32;
+    MP_Job job;
+    job.block = &block;
+    const int rows = (int)((samples + kAverageRow - 1) / kAverageRow);
+    MP_RunBands(averageRowsJob, job, rows, std::min(std::max(MP_UI_GetThreadCount(), 1), kMaxBands));
+}
+
 int MP_CompareExposuresStep(int64_t pixels)
 {
     if (pixels < 1000000)

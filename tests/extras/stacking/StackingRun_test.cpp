@@ -169,14 +169,8 @@ TEST(StackingRunParts, MemoryEstimateReducesTheThreadsToWhatFits)
     EXPECT_EQ(EstimateStackMemory(60, 40, 2, 5, 4096.0f, 8192.0f, 0.0, 0.0).lines.filter("HD:").size(), 1);
 }
 
-TEST(StackingRunParts, AverageDividesTheSumsAndOnlyTableIndexesPreselectAFilter)
+TEST(StackingRunParts, OnlyTableIndexesPreselectAFilter)
 {
-    const uint32_t sums[3] = {7, 7, 7}; // frames of 1, 2 and 4
-    uint16_t rgb16[3];
-    float rgb32[3];
-    AverageStack(sums, 3, 3, rgb16, rgb32);
-    EXPECT_EQ(rgb16[0], 2);
-    EXPECT_FLOAT_EQ(rgb32[0], 7.0f / 65535.0f / 3.0f);
     EXPECT_EQ(StackFormatFilter(5), "TIFF 32-Bit (*.tif32 *.tif)");
     EXPECT_TRUE(StackFormatFilter(10).isEmpty());
 }

@@ -73,6 +73,39 @@ TEST(Stacking, LongStacksOfWhiteStayWhiteAndTheLimitIsReported)
     EXPECT_EQ(sums[1], UINT32_MAX);
 }
 
+TEST(Stacking, AverageDividesEverySumAtAnyBandSplit)
+{
+    // Sample counts below one averaging row, across a row's end and over many
+    // rows with a ragged end, so every band edge and the last short row are
+    // met; the sums run up to the largest value, where a float shortcut for
+    // the integer division would round up.
+    for (const size_t samples : {size_t(3), size_t(3 * 1024 + 5), size_t(3 * 1024 * 9 + 7)}) {
+        std::vector<uint32_t> sums(samples);
+        for (size_t i = 0; i < samples; ++i)
+            sums[i] = i % 7 == 0 ? UINT32_MAX - uint32_t(i % 3) : uint32_t(i * 2654435761u % 400000u);
+        for (const int frames : {1, 3, 65537}) {
+            std::vector<uint16_t> rgb16(samples, 1);
+            std::vector<float> rgb32(samples, -1.0f);
+            EXPECT_TRUE(SameAtThreadCounts([&] {
+                MP_MT_AverageStack(sums.data(), samples, frames, rgb16.data(), rgb32.data());
+                return BytesOf(rgb16);
+            })) << samples << " samples, " << frames << " frames";
+            const float scale = 1.0f / 65535.0f / float(frames);
+            for (size_t i = 0; i < samples; ++i) {
+                ASSERT_EQ(rgb16[i], uint16_t(sums[i] / uint32_t(frames))) << i;
+                ASSERT_EQ(rgb32[i], float(sums[i]) * scale) << i;
+            }
+        }
+    }
+    // No frame added: both results are black, not a division by zero.
+    const uint32_t sums[3] = {7, 7, 7};
+    uint16_t rgb16[3] = {1, 1, 1};
+    float rgb32[3] = {1, 1, 1};
+    MP_MT_AverageStack(sums, 3, 0, rgb16, rgb32);
+    EXPECT_EQ(rgb16[2], 0);
+    EXPECT_EQ(rgb32[2], 0.0f);
+}
+
 TEST(CompareExposures, DetailMeasure)
 {
     const int savedThreads = MP_UI_GetThreadCount();
