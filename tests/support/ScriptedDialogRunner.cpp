@@ -89,8 +89,18 @@ CScriptedDialogRunner::Answer CScriptedDialogRunner::ChooseFile(const QString &p
             dialog.reject();
             return;
         }
-        static_cast<QFileDialog &>(dialog).selectFile(path);
-        dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+        // A file answered to another dialog is the test's mistake, not
+        // the program's: said and rejected instead of a crash.
+        auto *files = qobject_cast<QFileDialog *>(&dialog);
+        if (!files)
+        {
+            ADD_FAILURE() << "a file was chosen for \"" << dialog.windowTitle().toStdString()
+                          << "\", which is no file dialog";
+            dialog.reject();
+            return;
+        }
+        files->selectFile(path);
+        files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
         dialog.done(QDialog::Accepted);
     };
 }

@@ -1,0 +1,194 @@
+#include "tests/journeys/JourneyFixture.h"
+
+#include "mainwindow/HDRMainWindow.h"
+#include "model/imagefiles/ConvertToRGB48.h"
+#include "model/imagefiles/FreeImagePaths.h"
+
+#include <FreeImage.h>
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <cmath>
+
+namespace journeys
+{
+namespace
+{
+QWidget *g_journeyMainWindow = nullptr;
+} // namespace
+
+void SetMainWindow(QWidget *mainWindow) { g_journeyMainWindow = mainWindow; }
+
+HDRMainWindow &MainWindow() { return *static_cast<HDRMainWindow *>(g_journeyMainWindow); }
+
+bool WaitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done())
+    {
+        if (clock.elapsed() > timeoutMs)
+            return done();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+double SPicture::Mean(const QRect &region) const
+{
+    double sum = 0.0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            sum += (double(at(x, y, 0)) + at(x, y, 1) + at(x, y, 2)) / 3.0;
+    return sum / std::max(1.0, double(region.width()) * region.height());
+}
+
+SPicture SPicture::Crop(const QRect &region) const
+{
+    SPicture out;
+    out.width = region.width();
+    out.height = region.height();
+    out.rgb.reserve(size_t(out.width) * out.height * 3);
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        out.rgb.insert(out.rgb.end(), rgb.begin() + (size_t(y) * width + region.left()) * 3,
+                       rgb.begin() + (size_t(y) * width + region.right() + 1) * 3);
+    return out;
+}
+
+void WriteLandscape(const QString &path, int width, int height, double stops, int shiftX)
+{
+    const double gain = std::pow(2.0, stops);
+    const auto level = [gain](double v) { return int(std::clamp(v * gain, 0.0, 255.0)); };
+    QImage image(width, height, QImage::Format_RGB888);
+    const int horizon = height / 2;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const int sx = std::max(0, x - shiftX);
+            double r, g, b;
+            if (y < horizon)
+            {
+                const double t = double(y) / horizon; // deep blue at the top, pale at the horizon
+                r = 40 + 120 * t;
+                g = 70 + 120 * t;
+                b = 150 + 80 * t;
+            }
+            else
+            {
+                // A dark foreground with a little texture, so alignment has
+                // edges to find.
+                const double texture = ((sx / 16 + y / 16) % 2) ? 8.0 : 0.0;
+                r = g = b = 30 + texture;
+                g += 6;
+            }
+            // The red object: a block standing on the horizon.
+            if (sx > width * 3 / 5 && sx < width * 3 / 5 + width / 8 && y > horizon - height / 6 && y < horizon + height / 10)
+            {
+                r = 190;
+                g = 30;
+                b = 25;
+            }
+            image.setPixel(x, y, qRgb(level(r), level(g), level(b)));
+        }
+    image.save(path);
+}
+
+SPicture CurrentResult()
+{
+    SPicture picture;
+    int width = 0, height = 0;
+    const uint16_t *pixels = MainWindow().GetCurrentResultImage(width, height);
+    if (!pixels || width <= 0 || height <= 0)
+        return picture;
+    picture.width = width;
+    picture.height = height;
+    picture.rgb.assign(pixels, pixels + size_t(width) * height * 3);
+    return picture;
+}
+
+SPicture DecodeFile(const QString &path)
+{
+    SPicture picture;
+    FREE_IMAGE_FORMAT format = FiGetFileTypeU(path, 0);
+    if (format == FIF_UNKNOWN)
+        return picture;
+    FIBITMAP *bitmap = FiLoadU(format, path, 0);
+    if (!bitmap)
+        return picture;
+    picture.width = int(FreeImage_GetWidth(bitmap));
+    picture.height = int(FreeImage_GetHeight(bitmap));
+    picture.rgb.resize(size_t(picture.width) * picture.height * 3);
+    if (!ConvertToRGB48(bitmap, picture.rgb.data(), true))
+        picture = SPicture();
+    FreeImage_Unload(bitmap);
+    return picture;
+}
+
+int MaxDifference(const SPicture &a, const SPicture &b)
+{
+    if (a.width != b.width || a.height != b.height || a.rgb.size() != b.rgb.size())
+        return -1;
+    int worst = 0;
+    for (size_t i = 0; i < a.rgb.size(); ++i)
+        worst = std::max(worst, std::abs(int(a.rgb[i]) - int(b.rgb[i])));
+    return worst;
+}
+
+double Psnr8(const SPicture &a, const SPicture &b)
+{
+    if (a.rgb.size() != b.rgb.size() || a.rgb.empty())
+        return 0.0;
+    double squares = 0.0;
+    for (size_t i = 0; i < a.rgb.size(); ++i)
+    {
+        const double d = (double(a.rgb[i]) - double(b.rgb[i])) / 257.0;
+        squares += d * d;
+    }
+    const double mse = squares / double(a.rgb.size());
+    return mse <= 0.0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+}
+
+void Journey::SetUp()
+{
+    ASSERT_NE(g_journeyMainWindow, nullptr);
+    ASSERT_TRUE(m_Folder.isValid());
+    // The main window appears once the splash has had its time.
+    ASSERT_TRUE(WaitUntil([] { return g_journeyMainWindow->isVisible(); }, 10000));
+}
+
+void Journey::TearDown()
+{
+    // What the program asked, for a journey that went astray.
+    if (HasFailure())
+        for (const testsupport::CScriptedDialogRunner::SRun &run : m_Dialogs.m_Runs)
+            std::fprintf(stderr, "dialog \"%s\" (%s) buttons: %s%s\n", qPrintable(run.title), qPrintable(run.text),
+                         qPrintable(run.buttons.join(QStringLiteral(", "))), run.answered ? "" : ", unanswered");
+    QCoreApplication::processEvents();
+}
+
+bool Journey::OpenPhoto(const QString &path)
+{
+    m_Dialogs.Then(testsupport::CScriptedDialogRunner::ChooseFile(path));
+    MainWindow().loadImageAct->trigger();
+    return WaitUntil([] {
+        int width = 0, height = 0;
+        return MainWindow().GetPostProcessingResult(width, height) != nullptr;
+    });
+}
+
+bool Journey::SaveResultAs(const QString &path)
+{
+    // Saving opens the crop window first (the default): saved uncropped.
+    m_Dialogs.Then(testsupport::CScriptedDialogRunner::PressButton(QStringLiteral("Save")))
+        .Then(testsupport::CScriptedDialogRunner::ChooseFile(path));
+    MainWindow().saveResultImageAct->trigger();
+    return WaitUntil([&path] { return QFileInfo(path).size() > 0; }, 30000);
+}
+} // namespace journeys
