@@ -1,7 +1,10 @@
 #include "tests/journeys/JourneyFixture.h"
 
 #include "mainwindow/HDRMainWindow.h"
+#include "gui/toolkit/ExposureLabel.h"
 #include "model/imagefiles/ConvertToRGB48.h"
+#include "presets/HDRPresetGroupBox.h"
+#include "presets/HDRPresetsDockWidget.h"
 #include "model/imagefiles/FreeImagePaths.h"
 
 #include <FreeImage.h>
@@ -11,6 +14,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QThread>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -161,6 +165,17 @@ void Journey::SetUp()
     ASSERT_TRUE(m_Folder.isValid());
     // The main window appears once the splash has had its time.
     ASSERT_TRUE(WaitUntil([] { return g_journeyMainWindow->isVisible(); }, 10000));
+    // Every journey starts on an empty window, as after a fresh start.
+    ASSERT_TRUE(StartNewProject());
+}
+
+bool Journey::StartNewProject()
+{
+    HDRMainWindow &window = MainWindow();
+    if (window.saveProjectAct->isEnabled())
+        m_Dialogs.Then(testsupport::CScriptedDialogRunner::PressButton(QStringLiteral("No")));
+    window.newProjectAct->trigger();
+    return WaitUntil([] { return CurrentResult().empty(); }, 10000);
 }
 
 void Journey::TearDown()
@@ -181,6 +196,24 @@ bool Journey::OpenPhoto(const QString &path)
         int width = 0, height = 0;
         return MainWindow().GetPostProcessingResult(width, height) != nullptr;
     });
+}
+
+bool Journey::OpenLandscape(int width, int height)
+{
+    const QString photo = m_Folder.filePath(QStringLiteral("landscape.png"));
+    WriteLandscape(photo, width, height);
+    return OpenPhoto(photo);
+}
+
+bool Journey::ClickPresetTile(int index)
+{
+    HDRMainWindow &window = MainWindow();
+    auto *dock = qobject_cast<HDRPresetsDockWidget *>(window.m_pPresetsDockWidget);
+    if (!dock || index >= dock->presetGroupBoxCount())
+        return false;
+    HDRPresetGroupBox *tile = dock->presetGroupBoxAt(index);
+    QTest::mouseClick(tile->m_pPictureLabel, Qt::LeftButton);
+    return WaitUntil([dock, tile] { return dock->selectedPresetGroupBox() == tile; }, 30000);
 }
 
 bool Journey::SaveResultAs(const QString &path)

@@ -69,6 +69,15 @@ protected:
     // format); true when the file was written.
     bool SaveResultAs(const QString &path);
 
+    // File > "Startseite": the question whether to save unsaved work
+    // answered "No"; true once no result is shown.
+    bool StartNewProject();
+    // A click on the picture of the presets dock's tile `index` (from 0);
+    // true once the main window shows that preset's result.
+    bool ClickPresetTile(int index);
+    // The landscape at `width` x `height` opened as a photo.
+    bool OpenLandscape(int width = 1200, int height = 800);
+
     testsupport::CScriptedDialogRunner m_Dialogs;
     QTemporaryDir m_Folder;
 };

@@ -3,6 +3,7 @@
 #include "mainwindow/HDRMainWindow.h"
 #include "tests/journeys/JourneyFixture.h"
 
+#include <QAction>
 #include <QFileInfo>
 
 namespace Journeys_test
