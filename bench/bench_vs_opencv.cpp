@@ -309,6 +309,7 @@ void runPairs(int threads, const char *only, bool busy)
     const double copy = medianMs([] {}, [] {
         std::memcpy(work().data(), BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
     });
+    const double copyCpu = g_lastCpuMs;
     std::vector<SRow> rows;
 
     rows.push_back({"colour matrix (two)", [] { return engineDriverMs(MP_calcPixelColorSpaceConversion, conversionRecord()); }, [] {
@@ -396,8 +397,8 @@ void runPairs(int threads, const char *only, bool busy)
                         return cvMs([&] { cv::dilate(src, dst, cv::Mat()); });
                     }});
 
-    std::printf("%d threads%s, %d x %d RGB16, median of %d runs; plain copy %.1f ms\n", threads,
-                busy ? ", one core kept busy" : "", kBenchWidth, kBenchHeight, kRuns, copy);
+    std::printf("%d threads%s, %d x %d RGB16, median of %d runs; plain copy %.1f ms (processor %.1f ms)\n",
+                threads, busy ? ", one core kept busy" : "", kBenchWidth, kBenchHeight, kRuns, copy, copyCpu);
     std::printf("%-22s %10s %10s %7s %9s %9s %9s %9s %7s %6s %6s\n", "operation", "engine ms", "OpenCV ms",
                 "ratio", "eng copy", "cv copy", "eng cpu", "cv cpu", "ratio", "eng c", "cv c");
     for (const SRow &r : rows) {
