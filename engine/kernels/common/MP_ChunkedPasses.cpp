@@ -26,17 +26,43 @@ int passEnd(int q, int passes, int threads, int size)
     const int end = (int)((float)threads * (float)size / bandsPerPass + passStart);
     return end > size ? size : end;
 }
-} // namespace
 
-SOpBands MP_OpRunChunkedPasses(MP_JobWorker worker, const MP_Job &templateJob, int height, int passes,
-                               int reportEvery)
+// The band ends of MP_OpRunPassesInBands' fixed split: band j (1 .. T) of
+// pass q ends at (int)(j * size / (T * passes) + q / passes * size) in single
+// precision, at most the size, the last band of the last pass at the size.
+struct SPassBands
+{
+    int size = 0;
+    int passes = 1;
+    int threads = 1;
+    int firstPass = 0; // chunk 0 is band 1 of this pass
+};
+
+int passBandEnd(const void *context, int chunk)
+{
+    const SPassBands &s = *static_cast<const SPassBands *>(context);
+    const int q = s.firstPass + chunk / s.threads, j = chunk % s.threads + 1;
+    if (q == s.passes - 1 && j == s.threads)
+        return s.size;
+    const float bandsPerPass = (float)s.threads * (float)s.passes;
+    const float passStart = (float)q / (float)s.passes * (float)s.size;
+    const int end = (int)((float)j * (float)s.size / bandsPerPass + passStart);
+    return end > s.size ? s.size : end;
+}
+
+// The passes between two reports (pass q with q mod reportEvery = 0, and the
+// last pass) as one run of chunks on demand, then the report. Free chunks:
+// rows of MP_RowChunkSize, chunk i as band i of the chunks. Kept bands: the
+// bands of the fixed split, each run as band j of the job that takes it.
+SOpBands chunkedPassesRun(MP_JobWorker worker, const MP_Job &templateJob, int height, int passes, int reportEvery,
+                          bool keepBands)
 {
     MP_EngineOperationScope scope(0);
     SOpBands result;
     const int threads = std::max(1, MP_UI_GetThreadCount());
     passes = std::max(1, passes);
     const bool reporting = reportEvery > MP_OP_NO_PROGRESS;
-    int begin = 0;
+    int begin = 0, firstPass = 0;
     for (int q = 0; q < passes; ++q) {
         const bool reports = reporting && q % reportEvery == 0;
         if (!reports && q != passes - 1)
@@ -46,14 +72,34 @@ SOpBands MP_OpRunChunkedPasses(MP_JobWorker worker, const MP_Job &templateJob, i
             MP_Job job = templateJob;
             job.y_begin = begin;
             const int rows = end - begin;
-            const SRowChunks run =
-                MP_RunRowChunks(worker, job, rows, MP_RowChunkSize(rows, threads), threads, abortSet);
+            SRowChunks run;
+            if (keepBands) {
+                const SPassBands bands{height, passes, threads, firstPass};
+                const SRowChunkSplit split{(q + 1 - firstPass) * threads, passBandEnd, &bands};
+                run = MP_RunRowChunkSplitInBands(worker, job, split, threads, abortSet);
+            } else {
+                run = MP_RunRowChunks(worker, job, rows, MP_RowChunkSize(rows, threads), threads, abortSet);
+            }
             result.started += run.chunks;
             result.aborted = result.aborted || run.stopped;
             begin = end;
         }
+        firstPass = q + 1;
         if (reports)
             MP_ReportKernelProgress((float)end / (float)height);
     }
     return result;
+}
+} // namespace
+
+SOpBands MP_OpRunChunkedPasses(MP_JobWorker worker, const MP_Job &templateJob, int height, int passes,
+                               int reportEvery)
+{
+    return chunkedPassesRun(worker, templateJob, height, passes, reportEvery, false);
+}
+
+SOpBands MP_OpRunPassesOnDemand(MP_JobWorker worker, const MP_Job &templateJob, int height, int passes,
+                                int reportEvery)
+{
+    return chunkedPassesRun(worker, templateJob, height, passes, reportEvery, true);
 }

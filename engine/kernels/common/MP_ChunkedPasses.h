@@ -15,3 +15,12 @@
 // rely on its band index or on the band bounds of MP_OpRunPasses.
 SOpBands MP_OpRunChunkedPasses(MP_JobWorker worker, const MP_Job &templateJob, int height, int passes,
                                int reportEvery);
+
+// MP_OpRunPasses' runner: the bands of MP_OpRunPassesInBands' split at the
+// thread count T (the same rows per call, the same count), handed out on
+// demand between two reports; each runs as band j (0 .. T - 1) of the job
+// that takes it, band_count as the template has it. A worker keeps its
+// per-band buffers; it must not rely on which rows a band index gets or
+// carry anything from one call to the next.
+SOpBands MP_OpRunPassesOnDemand(MP_JobWorker worker, const MP_Job &templateJob, int height, int passes,
+                                int reportEvery);

@@ -1,5 +1,7 @@
 #include "engine/kernels/common/MP_OpFrame.h"
 
+#include "engine/kernels/common/MP_ChunkedPasses.h"
+
 #include "engine/kernels/common/MP_WindowExtent.h"
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
@@ -64,7 +66,9 @@ int MP_OpPassCountForUnit(int height, int unit)
 
 SOpBands MP_OpRunPasses(MP_JobWorker worker, MP_Job templateJob, int height, int passes, int reportEvery)
 {
-    return MP_OpRunPassesInBands(worker, templateJob, height, passes, MP_UI_GetThreadCount(), reportEvery);
+    // Rows on demand: a thread that loses its core to other work takes fewer
+    // chunks instead of holding up every pass with its fixed band.
+    return MP_OpRunPassesOnDemand(worker, templateJob, height, passes, reportEvery);
 }
 
 namespace

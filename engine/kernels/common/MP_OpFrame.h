@@ -108,13 +108,21 @@ constexpr int MP_OP_NO_PROGRESS = 0;
 // Runs `worker` over the rows in `passes` passes of thread-count bands each
 // (pass q, band j ends at (int)(j * height / (T * passes) + q / passes *
 // height) in float; the last band of the last pass ends at the height, which
-// the float sum can miss by one row). Waits after every pass and reports
-// kernel progress (end of the pass's last band / height) after the passes q
-// with q mod reportEvery = 0 (1: every pass, 4 or 8: every 4th or 8th;
-// MP_OP_NO_PROGRESS: none). While the abort flag is set no band starts.
+// the float sum can miss by one row). Reports kernel progress (end of the
+// pass's last band / height) after the passes q with q mod reportEvery = 0
+// (1: every pass, 4 or 8: every 4th or 8th; MP_OP_NO_PROGRESS: none), once
+// every band up to there has run. While the abort flag is set no band starts.
+// The bands go out on demand (MP_OpRunPassesOnDemand, MP_ChunkedPasses.h):
+// each of T jobs takes the next band when it has finished its last and runs
+// it as its own band index, so a thread that loses its core to other work
+// takes fewer bands instead of holding up every pass. A worker therefore
+// must not rely on which rows a band index gets, nor carry anything from one
+// call to the next; band_count stays as the template has it.
 SOpBands MP_OpRunPasses(MP_JobWorker worker, MP_Job templateJob, int height, int passes, int reportEvery);
-// The same with `bands` bands per pass in place of the thread count (small
-// images, where more bands would cost more than they share).
+// Fixed bands: `bands` bands per pass in place of the thread count, band j
+// always the j-th of its pass, waiting after every pass (small images, where
+// more bands would cost more than they share, and workers that keep state
+// per band across a pass).
 SOpBands MP_OpRunPassesInBands(MP_JobWorker worker, MP_Job templateJob, int height, int passes, int bands,
                                int reportEvery);
 

@@ -1,5 +1,7 @@
 #include "engine/kernels/denoise/DenoiseFrame.h"
 
+#include "engine/kernels/common/MP_ChunkedPasses.h"
+
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_RunState.h"
@@ -57,7 +59,11 @@ int MP_runDenoiseKernel(const SDenoiseKernel &kernel, int width, int height, con
     // 5. Plain worker unless a layer method, an opacity below 100 % or a
     // geometry set asks for the blended one; then the row passes.
     const MP_JobWorker worker = MP_OpNeedsBlend(b, *params) ? kernel.blendWorker : kernel.plainWorker;
-    aborted |= MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), kernel.progressEvery).aborted;
+    // The workers' rows are independent (each reads the source, writes its
+    // own scratch row), so the rows go out in chunks on demand: a thread
+    // that loses its core to other work takes fewer chunks instead of
+    // holding up every pass.
+    aborted |= MP_OpRunChunkedPasses(worker, job, height, MP_OpRowPassCount(height), kernel.progressEvery).aborted;
 
     // 6. Copy back, unless an abort left rows of the scratch buffer unwritten:
     // the destination then keeps its input rather than stale scratch rows.

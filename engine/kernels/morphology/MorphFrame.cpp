@@ -1,5 +1,6 @@
 #include "engine/kernels/morphology/MorphFrame.h"
 
+#include "engine/kernels/common/MP_ChunkedPasses.h"
 #include "engine/kernels/common/MP_CompositeRows.h"
 #include "engine/kernels/common/MP_OpFrame.h"
 #include "engine/kernels/common/MP_TableJobs.h"
@@ -7,6 +8,7 @@
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
@@ -15,7 +17,9 @@
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_LuminanceWorkers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace
@@ -125,6 +129,112 @@ inline void innerPixel(const SMorphBlock &b, size_t centre, int w)
     writePixel(b, b.source + centre * 3, a, W, sr, sg, sb, b.target + centre * 3);
 }
 
+#if defined(__x86_64__)
+// innerPixel for eight neighbouring pixels at once, one pixel per lane: every
+// lane runs the same float steps in the same order (the nine neighbours row
+// by row, W and the three sums; then writePixel's formula), no contraction,
+// so the bytes are those of the scalar loop. A span of the window's three
+// rows is first split into planes (luminance as integers, channels as
+// floats) so that the lanes read plain consecutive values.
+typedef float MorphF8 __attribute__((vector_size(32)));
+typedef int32_t MorphI8 __attribute__((vector_size(32)));
+
+constexpr int kMorphSpan = 64; // pixels per span
+
+struct SMorphSpan
+{
+    int32_t lum[3][kMorphSpan + 2];
+    float channel[3][3][kMorphSpan + 2]; // [window row][channel][column]
+};
+
+template <class V> __attribute__((always_inline, target("avx2"))) inline V morphLoad(const void *p)
+{
+    V v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <bool Dilate>
+__attribute__((target("avx2"))) void morphInnerSpanAvx2(const SMorphBlock &b, int y, int x0, int count,
+                                                        SMorphSpan &s)
+{
+    const int w = b.width;
+    // 1. Planes of the window rows' columns x0 - 1 .. x0 + count.
+    for (int r = 0; r < 3; ++r) {
+        const size_t first = (size_t)(y + r - 1) * w + (size_t)(x0 - 1);
+        const uint16_t *lum = b.plane + first;
+        const uint16_t *rgb = b.source + first * 3;
+        for (int j = 0; j < count + 2; ++j) {
+            s.lum[r][j] = lum[j];
+            s.channel[r][0][j] = (float)rgb[3 * j];
+            s.channel[r][1][j] = (float)rgb[3 * j + 1];
+            s.channel[r][2][j] = (float)rgb[3 * j + 2];
+        }
+    }
+    const MorphF8 zero = {}, one = zero + 1.0f, top = zero + 65535.0f;
+    const MorphF8 e = zero + b.strength, keep = one - e;
+    const size_t centre0 = (size_t)y * w + (size_t)x0;
+    int j = 0;
+    for (; j + 8 <= count; j += 8) {
+        // 2. The sums over the window, neighbour by neighbour.
+        const MorphI8 a = morphLoad<MorphI8>(&s.lum[1][j + 1]);
+        MorphF8 W = zero, sr = zero, sg = zero, sb = zero;
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 3; ++k) {
+                const MorphI8 n = morphLoad<MorphI8>(&s.lum[r][j + k]);
+                const MorphI8 taken = Dilate ? n > a : n < a;
+                const MorphF8 wt = (MorphF8)((MorphI8)(zero + b.weights[r * 3 + k]) & taken);
+                W += wt;
+                sr += wt * morphLoad<MorphF8>(&s.channel[r][0][j + k]);
+                sg += wt * morphLoad<MorphF8>(&s.channel[r][1][j + k]);
+                sb += wt * morphLoad<MorphF8>(&s.channel[r][2][j + k]);
+            }
+        // 3. writePixel per lane.
+        const MorphF8 curve = {MP_CurveLut[a[0]], MP_CurveLut[a[1]], MP_CurveLut[a[2]], MP_CurveLut[a[3]],
+                               MP_CurveLut[a[4]], MP_CurveLut[a[5]], MP_CurveLut[a[6]], MP_CurveLut[a[7]]};
+        const MorphF8 rest = one - curve, inv = one / W;
+        const MorphI8 some = W > zero;
+        const MorphF8 sums[3] = {sr, sg, sb};
+        uint16_t *t = b.target + (centre0 + (size_t)j) * 3;
+        int32_t out[3][8];
+        for (int c = 0; c < 3; ++c) {
+            const MorphF8 cv = morphLoad<MorphF8>(&s.channel[1][c][j + 1]);
+            const MorphF8 v = (rest * cv + sums[c] * inv * curve) * e + keep * cv;
+            // MP_OpToSample16: above 0 and below 65535 truncated, NaN to 0.
+            const MorphI8 sample = v > zero ? (v < top ? __builtin_convertvector(v, MorphI8) : MorphI8{} + 65535)
+                                            : MorphI8{};
+            const MorphI8 kept = __builtin_convertvector(cv, MorphI8);
+            const MorphI8 result = some ? sample : kept;
+            std::memcpy(out[c], &result, sizeof result);
+        }
+        for (int i = 0; i < 8; ++i) {
+            t[3 * i] = (uint16_t)out[0][i];
+            t[3 * i + 1] = (uint16_t)out[1][i];
+            t[3 * i + 2] = (uint16_t)out[2][i];
+        }
+    }
+    for (; j < count; ++j)
+        innerPixel<Dilate>(b, centre0 + (size_t)j, w);
+}
+#endif
+
+template <bool Dilate>
+void innerRow(const SMorphBlock &b, int y)
+{
+    const int w = b.width;
+    const size_t row = (size_t)y * w;
+#if defined(__x86_64__)
+    if (MP_UseAvx2()) {
+        SMorphSpan span;
+        for (int x0 = 1; x0 < w - 1; x0 += kMorphSpan)
+            morphInnerSpanAvx2<Dilate>(b, y, x0, std::min(kMorphSpan, w - 1 - x0), span);
+        return;
+    }
+#endif
+    for (int x = 1; x < w - 1; ++x)
+        innerPixel<Dilate>(b, row + x, w);
+}
+
 template <bool Dilate>
 void passRows(const MP_Job &job)
 {
@@ -137,9 +247,7 @@ void passRows(const MP_Job &job)
             continue;
         }
         edgePixel<Dilate>(b, y, 0);
-        const size_t row = (size_t)y * w;
-        for (int x = 1; x < w - 1; ++x)
-            innerPixel<Dilate>(b, row + x, w);
+        innerRow<Dilate>(b, y);
         edgePixel<Dilate>(b, y, w - 1);
     }
 }
@@ -220,7 +328,8 @@ int MP_runMorphKernel(MP_JobWorker rows, int width, int height, const uint16_t *
             b.strength = strengths[k];
             b.source = input;
             b.target = output;
-            MP_OpRunPasses(rows, job, height, MP_OpPassCountForUnit(height, passUnit), MP_OP_NO_PROGRESS);
+            // Rows are independent within a pass: chunks on demand.
+            MP_OpRunChunkedPasses(rows, job, height, MP_OpPassCountForUnit(height, passUnit), MP_OP_NO_PROGRESS);
             std::swap(input, output);
         }
         MP_ReportKernelProgress((float)(k + 1) / (float)passes);
@@ -232,7 +341,7 @@ int MP_runMorphKernel(MP_JobWorker rows, int width, int height, const uint16_t *
         b.source = source;
         b.effect = input;
         b.target = destination;
-        MP_OpRunPasses(MP_JobMorphCompositeRow, job, height, MP_OpRowPassCount(height), MP_OP_NO_PROGRESS);
+        MP_OpRunChunkedPasses(MP_JobMorphCompositeRow, job, height, MP_OpRowPassCount(height), MP_OP_NO_PROGRESS);
     } else if (input != destination) {
         MP_MT_CopyRGB16(input, destination, width, height);
     }

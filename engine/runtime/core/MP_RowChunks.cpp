@@ -18,6 +18,7 @@ struct ChunkPlan : KernelJobBlock
     int chunkRows = 1;
     int chunks = 0;
     bool (*stop)() = nullptr;
+    const SRowChunkSplit *split = nullptr; // bounds of the caller's, chunks run as their job's band
     mutable std::atomic<int> next{0};
     mutable std::atomic<int> run{0};
     mutable std::atomic<bool> stopped{false};
@@ -30,35 +31,33 @@ void chunkJob(MP_Job runner)
         const int i = plan.next.fetch_add(1, std::memory_order_relaxed);
         if (i >= plan.chunks)
             return;
+        MP_Job job = plan.job;
+        if (plan.split) {
+            const SRowChunkSplit &split = *plan.split;
+            job.y_begin = i == 0 ? plan.first : split.end(split.context, i - 1);
+            job.y_end = split.end(split.context, i);
+            if (job.y_end <= job.y_begin)
+                continue;
+            job.band = runner.band;
+        } else {
+            job.y_begin = plan.first + i * plan.chunkRows;
+            job.y_end = std::min(plan.end, job.y_begin + plan.chunkRows);
+            job.band = i;
+            job.band_count = plan.chunks;
+        }
         if (plan.stop && plan.stop()) {
             plan.stopped.store(true, std::memory_order_relaxed);
             return;
         }
-        MP_Job job = plan.job;
-        job.y_begin = plan.first + i * plan.chunkRows;
-        job.y_end = std::min(plan.end, job.y_begin + plan.chunkRows);
-        job.band = i;
-        job.band_count = plan.chunks;
         plan.worker(job);
         plan.run.fetch_add(1, std::memory_order_relaxed);
     }
 }
-} // namespace
 
-SRowChunks MP_RunRowChunks(MP_JobWorker worker, const MP_Job &templateJob, int rows, int chunkRows, int jobs,
-                           bool (*stop)(), int group)
+// Runs the plan's chunks on min(jobs, chunk count) jobs of the band pool.
+SRowChunks rowChunksRun(ChunkPlan &plan, int jobs, int group)
 {
     SRowChunks result;
-    if (rows <= 0)
-        return result;
-    ChunkPlan plan;
-    plan.worker = worker;
-    plan.job = templateJob;
-    plan.first = templateJob.y_begin;
-    plan.end = templateJob.y_begin + rows;
-    plan.chunkRows = std::max(1, chunkRows);
-    plan.chunks = (rows + plan.chunkRows - 1) / plan.chunkRows;
-    plan.stop = stop;
     const int started = std::clamp(jobs, 1, plan.chunks);
     MP_Job runner;
     runner.block = &plan;
@@ -67,6 +66,38 @@ SRowChunks MP_RunRowChunks(MP_JobWorker worker, const MP_Job &templateJob, int r
     result.chunks = plan.run.load();
     result.stopped = plan.stopped.load();
     return result;
+}
+} // namespace
+
+SRowChunks MP_RunRowChunks(MP_JobWorker worker, const MP_Job &templateJob, int rows, int chunkRows, int jobs,
+                           bool (*stop)(), int group)
+{
+    if (rows <= 0)
+        return SRowChunks();
+    ChunkPlan plan;
+    plan.worker = worker;
+    plan.job = templateJob;
+    plan.first = templateJob.y_begin;
+    plan.end = templateJob.y_begin + rows;
+    plan.chunkRows = std::max(1, chunkRows);
+    plan.chunks = (rows + plan.chunkRows - 1) / plan.chunkRows;
+    plan.stop = stop;
+    return rowChunksRun(plan, jobs, group);
+}
+
+SRowChunks MP_RunRowChunkSplitInBands(MP_JobWorker worker, const MP_Job &templateJob, const SRowChunkSplit &split,
+                                      int jobs, bool (*stop)(), int group)
+{
+    if (split.count <= 0 || !split.end)
+        return SRowChunks();
+    ChunkPlan plan;
+    plan.worker = worker;
+    plan.job = templateJob;
+    plan.first = templateJob.y_begin;
+    plan.chunks = split.count;
+    plan.stop = stop;
+    plan.split = &split;
+    return rowChunksRun(plan, jobs, group);
 }
 
 int MP_RowChunkSize(int rows, int jobs)

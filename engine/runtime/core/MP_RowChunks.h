@@ -25,6 +25,26 @@ struct SRowChunks
 SRowChunks MP_RunRowChunks(MP_JobWorker worker, const MP_Job &templateJob, int rows, int chunkRows, int jobs,
                            bool (*stop)() = nullptr, int group = 0);
 
+// Chunks whose bounds the caller gives: chunk i covers the rows [end(i - 1),
+// end(i)), end(-1) being the template's y_begin; an empty chunk is skipped
+// (not run, not counted). `end` must not fall.
+struct SRowChunkSplit
+{
+    int count = 0;
+    int (*end)(const void *context, int chunk) = nullptr;
+    const void *context = nullptr;
+};
+
+// The chunks of `split` on demand for workers written for fixed bands: job j
+// (0 .. jobs - 1) runs every chunk it takes as band j, band_count as the
+// template has it, so what a worker keeps per band (a row buffer at band *
+// stride) stays its own and is never used by two threads at once; only
+// y_begin/y_end change from chunk to chunk. For workers whose bytes do not
+// depend on which band runs a row and that carry nothing from one call to
+// the next. `stop` and `group` as above.
+SRowChunks MP_RunRowChunkSplitInBands(MP_JobWorker worker, const MP_Job &templateJob, const SRowChunkSplit &split,
+                                      int jobs, bool (*stop)() = nullptr, int group = 0);
+
 // Rows per chunk for `rows` rows on `jobs` jobs: about eight chunks per job,
 // at most 8 rows (one chunk of a costly warp on 24 megapixels is under a
 // millisecond, so the last one finishes soon after the others), at least 1.

@@ -102,6 +102,26 @@ TEST_F(OpFrame, RowPassesHandEveryRowToExactlyOneBand)
     }
 }
 
+TEST_F(OpFrame, RowPassBandsGoOutOnDemandAsTheBandsOfTheThreads)
+{
+    // The bands of the fixed split are handed out as threads come free; each
+    // runs as band j of the thread's job (per-band buffers hold), and the
+    // template's band_count is the worker's own.
+    for (int threads : {1, 3, 8}) {
+        MP_UI_SetThreadCount(threads);
+        MP_Job job;
+        job.band_count = 5;
+        const SOpBands work = MP_OpRunPasses(Record, job, 2000, MP_OpRowPassCount(2000), 1);
+        const std::vector<MP_Job> jobs = TakeJobs();
+        EXPECT_EQ(work.started, (int)jobs.size());
+        for (const MP_Job &j : jobs) {
+            EXPECT_GE(j.band, 0);
+            EXPECT_LT(j.band, threads);
+            EXPECT_EQ(j.band_count, 5);
+        }
+    }
+}
+
 TEST_F(OpFrame, RowPassSchedule)
 {
     struct Case

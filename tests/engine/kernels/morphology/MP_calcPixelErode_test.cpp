@@ -7,6 +7,7 @@
 
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_Simd.h"
 #include "tests/engine/kernels/morphology/MorphologyTestSupport.h"
 #include "tests/support/ProgressRecorder.h"
 
@@ -158,6 +159,23 @@ TEST_F(MorphologyTest, OnePassMatchesTheReference)
         EXPECT_TRUE(testsupport::ImagesNear(expected, ApplyInPlace(driver, source, *params), 1));
     }
     MP_UI_SetPanoramaMode(0);
+}
+
+TEST_F(MorphologyTest, EightPixelLanesGiveTheBytesOfThePixelLoop)
+{
+    // 45 columns: five spans of eight inner pixels and a tail of three; a
+    // noisy picture takes and leaves neighbours in every pattern. Two passes
+    // at half strength, a mask below 1: every term of the formula counts.
+    const ImageRGB16 source = testsupport::MakeNoiseRGB16(45, 13, 29);
+    for (bool dilate : {false, true}) {
+        SCOPED_TRACE(dilate ? "dilation" : "erosion");
+        const auto params = MorphRecord(0.15f, 0.3f, 0.6f);
+        const Driver driver = dilate ? MP_calcPixelDilate : MP_calcPixelErode;
+        MP_SetAvx2Allowed(false);
+        const ImageRGB16 scalar = Apply(driver, source, *params);
+        MP_SetAvx2Allowed(true);
+        EXPECT_TRUE(testsupport::ImagesNear(scalar, Apply(driver, source, *params), 0));
+    }
 }
 
 TEST_F(MorphologyTest, ABrightLineVanishesOrWidensByOnePixelPerPass)

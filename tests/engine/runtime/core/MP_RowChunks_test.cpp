@@ -112,4 +112,48 @@ TEST(RowChunks, ABandJobMayRunChunksOfItsOwn)
         ASSERT_EQ(hits[y].load(), 1) << "row " << y;
 }
 
+namespace
+{
+// Bands of 10, 0 (an empty one), 5, 25 rows after row 3.
+int givenEnd(const void *, int chunk)
+{
+    static const int kEnds[] = {13, 13, 18, 43};
+    return kEnds[chunk];
+}
+
+std::vector<std::atomic<int>> g_bandRows(43);
+std::atomic<int> g_busyBands[4];
+std::atomic<int> g_badBands{0};
+
+// Counts the rows and checks that a band runs on one thread at a time, with
+// the band index of a job and the template's band_count.
+void countInBand(MP_Job job)
+{
+    if (job.band < 0 || job.band >= 3 || job.band_count != 77 || g_busyBands[job.band].fetch_add(1) != 0)
+        g_badBands.fetch_add(1);
+    for (int y = job.y_begin; y < job.y_end; ++y)
+        g_bandRows[y].fetch_add(1);
+    g_busyBands[job.band].fetch_sub(1);
+}
+} // namespace
+
+TEST(RowChunks, GivenBoundsRunAsTheBandsOfTheJobsThatTakeThem)
+{
+    for (int jobs : {1, 3}) {
+        for (auto &h : g_bandRows)
+            h = 0;
+        g_badBands = 0;
+        MP_Job job;
+        job.y_begin = 3;
+        job.band_count = 77; // a worker's own use of the field stays untouched
+        const SRowChunkSplit split{4, givenEnd, nullptr};
+        const SRowChunks run = MP_RunRowChunkSplitInBands(countInBand, job, split, jobs);
+        EXPECT_EQ(run.chunks, 3) << "the empty band is neither run nor counted";
+        EXPECT_FALSE(run.stopped);
+        EXPECT_EQ(g_badBands.load(), 0);
+        for (int y = 0; y < 43; ++y)
+            ASSERT_EQ(g_bandRows[y].load(), y < 3 ? 0 : 1) << "row " << y << ", " << jobs << " jobs";
+    }
+}
+
 } // namespace MP_RowChunks_test
