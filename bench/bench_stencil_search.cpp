@@ -4,7 +4,9 @@
 // six, against the same search with the early abandon switched off (the
 // baseline: every candidate scored in full) and a plain copy of the photo in
 // the same run. Every run must choose the same source as the first run of
-// its image and quality; one that differs reports an error.
+// its image and quality; one that differs reports an error. An untimed search
+// before each run maps the work memory's pages, as a session's first search
+// does once.
 #include "bench/BenchSupport.h"
 #include "engine/masks/MP_StencilPreset.h"
 #include "engine/masks/MP_Stencils.h"
@@ -67,6 +69,9 @@ void BM_StencilFindBestMatch(benchmark::State &state)
     MP_UI_SetStencilPreset(texture ? 100 : 1);
     MP_SetStencilSearchEarlyAbandon(abandon);
     float sx = -1.0f, sy = -1.0f;
+    // One untimed search maps the work memory's pages for the planes and the
+    // exclusion map, as in a session that has searched before.
+    MP_StencilFindBestMatchEngine((float)percent / 100.0f, 1, 0, x, y, r, w, h, image.data(), &sx, &sy);
     for (auto _ : state) {
         if (MP_StencilFindBestMatchEngine((float)percent / 100.0f, 1, 0, x, y, r, w, h, image.data(), &sx, &sy) !=
             0) {

@@ -27,6 +27,9 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace
 {
@@ -407,9 +410,11 @@ void splitRows(MP_Job job)
 // Four candidates (x0 .. x0 + 3, row y) whose every angle counts: their sums
 // side by side, the same integer sums candidateSum forms. Stops once every
 // lane has reached its limit; lanes past it are not finished.
-inline SLanes laneSums(const SSearchBlock &b, int x0, int y, SLanes limit)
+void laneSums4(const SSearchBlock &b, int x0, int y, const int32_t *limits, int32_t *sums)
 {
     const size_t base = (size_t)y * b.width + x0;
+    SLanes limit;
+    std::memcpy(&limit, limits, sizeof limit);
     SLanes sum = {};
     const SPlaneSample *s = b.planeSamples;
     for (int a = 0; a < b.angleCount; ++a, s += b.rings) {
@@ -430,8 +435,50 @@ inline SLanes laneSums(const SSearchBlock &b, int x0, int y, SLanes limit)
         if (!any)
             break;
     }
-    return sum;
+    std::memcpy(sums, &sum, sizeof sum);
 }
+
+#if defined(__x86_64__)
+// |plane value - target| of eight neighbouring pixels.
+__attribute__((target("avx2"))) inline __m256i wordDistance8(const uint16_t *p, int32_t target)
+{
+    const __m256i v = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)));
+    return _mm256_abs_epi32(_mm256_sub_epi32(v, _mm256_set1_epi32(target)));
+}
+__attribute__((target("avx2"))) inline __m256i byteDistance8(const uint8_t *p, int32_t target)
+{
+    const __m256i v = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(p)));
+    return _mm256_abs_epi32(_mm256_sub_epi32(v, _mm256_set1_epi32(target)));
+}
+
+// The same sums for eight candidates with the AVX2 unit, on processors that
+// have it: integer sums, so the lane width changes nothing in them.
+__attribute__((target("avx2"))) void laneSums8(const SSearchBlock &b, int x0, int y, const int32_t *limits,
+                                               int32_t *sums)
+{
+    const size_t base = (size_t)y * b.width + x0;
+    const __m256i limit = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(limits));
+    __m256i sum = _mm256_setzero_si256();
+    const SPlaneSample *s = b.planeSamples;
+    for (int a = 0; a < b.angleCount; ++a, s += b.rings) {
+        for (int k = 0; k < b.rings; ++k) {
+            const size_t at = base + s[k].offset;
+            const __m256i colour = _mm256_add_epi32(
+                _mm256_add_epi32(wordDistance8(b.planes.red + at, s[k].red),
+                                 wordDistance8(b.planes.green + at, s[k].green)),
+                wordDistance8(b.planes.blue + at, s[k].blue));
+            const __m256i direction = _mm256_add_epi32(
+                _mm256_add_epi32(byteDistance8(b.planes.direction[0] + at, s[k].direction[0]),
+                                 byteDistance8(b.planes.direction[1] + at, s[k].direction[1])),
+                byteDistance8(b.planes.direction[2] + at, s[k].direction[2]));
+            sum = _mm256_add_epi32(sum, _mm256_add_epi32(colour, _mm256_slli_epi32(direction, 8)));
+        }
+        if (_mm256_movemask_epi8(_mm256_cmpgt_epi32(limit, sum)) == 0)
+            break;
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(sums), sum);
+}
+#endif
 
 // A candidate of band-local job best `best` finished with `sum`.
 inline void offerCandidate(const SSearchBlock &b, SJobBest &best, int64_t sum, int64_t samples, int x, int y)
@@ -445,7 +492,8 @@ inline void offerCandidate(const SSearchBlock &b, SJobBest &best, int64_t sum, i
 // candidates (every outer sample inside) go four at a time; the others, and
 // groups cut by the border, one at a time. A lane only counts below its own
 // limit, exactly where candidateSum would have finished it.
-void searchRowBand(MP_Job job)
+using SLaneSums = void (*)(const SSearchBlock &, int, int, const int32_t *, int32_t *);
+template <int Lanes, SLaneSums Sums> void searchRowBand(MP_Job job)
 {
     const auto &b = job.blockAs<SSearchBlock>();
     SJobBest *best = b.bandBest + (size_t)job.band * kJobs;
@@ -461,21 +509,21 @@ void searchRowBand(MP_Job job)
         const bool rowInside = y + b.minDy >= 0 && y + b.maxDy < b.height;
         int x = b.reach;
         while (x < columnEnd) {
-            if (rowInside && x >= laneBegin && x + kLanes <= laneEnd) {
-                SLanes limit;
+            if (rowInside && x >= laneBegin && x + Lanes <= laneEnd) {
+                int32_t limit[Lanes], sum[Lanes];
                 bool anyOpen = false;
-                for (int l = 0; l < kLanes; ++l) {
+                for (int l = 0; l < Lanes; ++l) {
                     const int64_t lim = excluded[x + l] ? 0 : std::min(best[(x + l) % kJobs].sum, shared.sum);
                     limit[l] = (int32_t)std::min<int64_t>(lim, INT32_MAX);
                     anyOpen |= lim > 0;
                 }
                 if (anyOpen) {
-                    const SLanes sum = laneSums(b, x, y, limit);
-                    for (int l = 0; l < kLanes; ++l)
+                    Sums(b, x, y, limit, sum);
+                    for (int l = 0; l < Lanes; ++l)
                         if (sum[l] < limit[l])
                             offerCandidate(b, best[(x + l) % kJobs], sum[l], b.maxSamples, x + l, y);
                 }
-                x += kLanes;
+                x += Lanes;
                 continue;
             }
             if (excluded[x] == 0) {
@@ -488,6 +536,17 @@ void searchRowBand(MP_Job job)
             ++x;
         }
     }
+}
+
+// Eight lanes where the processor has AVX2, else four.
+MP_JobWorker rowBandWorker()
+{
+#if defined(__x86_64__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide)
+        return searchRowBand<8, laneSums8>;
+#endif
+    return searchRowBand<kLanes, laneSums4>;
 }
 
 // Step 2: the search size; the quality factor shrinks the pixel count to
@@ -741,7 +800,7 @@ int MP_StencilFindBestMatchEngine(float quality, int count, int index, const flo
                 // they come free; each starts from the jobs' bests so far.
                 const int bands = std::clamp(rows / 4, 1, bandLimit);
                 job.y_begin = rowBegin;
-                MP_RunBands(searchRowBand, job, rows, bands);
+                MP_RunBands(rowBandWorker(), job, rows, bands);
                 // Bands in row order: on equal sums the earlier row stays.
                 for (int band = 0; band < bands; ++band)
                     for (int j = 0; j < kJobs; ++j) {
