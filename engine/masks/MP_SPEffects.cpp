@@ -365,10 +365,24 @@ void MP_SetSPEffectHook(ESPHook hook, MP_SPEffectHook function)
 
 void MP_SetSPUVMapHook(MP_SPUVMapHook function) { g_uvMapHook = function; }
 
-void MP_RunSPEffectBands(MP_JobWorker worker, MP_Job templateJob, int firstRow, int endRow)
+void MP_RunSPEffectBands(MP_JobWorker worker, MP_Job templateJob, int firstRow, int endRow, int columns)
 {
+    const int rows = endRow - firstRow;
+    if (rows <= 0)
+        return;
     templateJob.y_begin = firstRow;
-    MP_RunBands(worker, templateJob, endRow - firstRow, 3 * MP_UI_GetThreadCount());
+    const int64_t pixels = (int64_t)rows * std::max(columns, 1);
+    const int bands = (int)std::min<int64_t>(3 * MP_UI_GetThreadCount(), std::max<int64_t>(1, pixels / MP_SP_BAND_PIXELS));
+    if (bands > 1) {
+        MP_RunBands(worker, templateJob, rows, bands);
+        return;
+    }
+    // The one band, as the band helper would have cut it.
+    const MP_EngineOperationScope operation(0);
+    templateJob.y_end = endRow;
+    templateJob.band = 0;
+    templateJob.band_count = 1;
+    worker(templateJob);
 }
 
 int MP_CalcSPEffectsFrame(SSePa_CalcParams *params, int families)
@@ -421,7 +435,7 @@ int MP_CalcSPEffectsFrame(SSePa_CalcParams *params, int families)
         job.block = &block;
         job.x_begin = x0;
         job.x_end = x1;
-        MP_RunSPEffectBands(copyRegionRows, job, y0, y1);
+        MP_RunSPEffectBands(copyRegionRows, job, y0, y1, x1 - x0);
     }
     // 6. The image before the effects, for the ambient light.
     if (ambient) {

@@ -66,9 +66,13 @@ void MP_SetSPEffectHook(ESPHook hook, MP_SPEffectHook function);
 void MP_SetSPUVMapHook(MP_SPUVMapHook function);
 inline ESPHook MP_SPStandardHook(int slot) { return static_cast<ESPHook>(slot); }
 
-// The band pattern of the effect operations: rows [firstRow, endRow) in
-// 3 x thread count bands, empty bands skipped.
-void MP_RunSPEffectBands(MP_JobWorker worker, MP_Job templateJob, int firstRow, int endRow);
+// The band pattern of the effect operations: rows [firstRow, endRow), each
+// `columns` pixels wide, in up to 3 x thread count bands of at least
+// MP_SP_BAND_PIXELS pixels, empty bands skipped. A region too small for two
+// bands (a brush square) runs on the calling thread, where handing it to the
+// pool would cost more than the work.
+constexpr int MP_SP_BAND_PIXELS = 32768;
+void MP_RunSPEffectBands(MP_JobWorker worker, MP_Job templateJob, int firstRow, int endRow, int columns);
 
 // The painter's effects on the record's images, for the families of
 // `families`; the entry MP_UI_CalcSPEffects reaches. MP_ZEROPOINTER for a

@@ -45,7 +45,7 @@ void MP_RunSPLayer(const SSPEffectCall &call, const uint16_t *mask, const typena
     block.layer = layer;
     MP_Job job;
     job.block = &block;
-    MP_RunSPEffectBands(&MP_SPLayerRowsJob<Effect>, job, call.y0, call.y1);
+    MP_RunSPEffectBands(&MP_SPLayerRowsJob<Effect>, job, call.y0, call.y1, call.x1 - call.x0);
 }
 
 // Runs `worker` over the indices 0..65535 in `jobs` consecutive ranges (job

@@ -39,7 +39,7 @@ void MP_CalcSPLuminanceMap(const SSPEffectCall &call)
     MP_Job job;
     job.block = &block;
     MP_RunSPEffectBands(&LuminanceRows, job, std::max(call.y0 - call.margin, 0),
-                        std::min(call.y1 + call.margin, static_cast<int>(p.iHeight)));
+                        std::min(call.y1 + call.margin, static_cast<int>(p.iHeight)), block.x1 - block.x0);
 }
 
 void MP_RegisterSPStandardEffects()

@@ -62,7 +62,7 @@ void MP_RunSPStandard(const SSPEffectCall &call, float intensityScale)
     block.context.mask = p.pSTD_Mask[call.slot];
     MP_Job job;
     job.block = &block;
-    MP_RunSPEffectBands(&MP_SPStandardRowsJob<Effect, allPixels>, job, call.y0, call.y1);
+    MP_RunSPEffectBands(&MP_SPStandardRowsJob<Effect, allPixels>, job, call.y0, call.y1, call.x1 - call.x0);
 }
 
 // The SP weights of a mask value: w = (I x m) >> 16 in 0..16383, and the

@@ -248,7 +248,7 @@ void MP_CalcGradientFromLuminanceMap(const SSePa_CalcParams &params, uint16_t *s
         return;
     MP_Job job;
     job.block = &block;
-    MP_RunSPEffectBands(gradientRows, job, std::max(y0 - margin, 0), std::min(y1 + margin, h));
+    MP_RunSPEffectBands(gradientRows, job, std::max(y0 - margin, 0), std::min(y1 + margin, h), block.x1 - block.x0);
 }
 
 void MP_CalcSPPhongTable(const SSePa_CalcParams &p, int slot)

@@ -3,11 +3,14 @@
 // same rings around the stencil's target, colour distance plus the distance of
 // the colours' directions (so that a match keeps hue, not only brightness).
 // Candidates are abandoned once their partial sum reaches the best sum of
-// their job, which makes the search affordable on large images.
+// their job, or once their mean error can no longer beat the best one any job
+// has found (a bound shared by the jobs and seeded by a sparse pre-pass), which
+// makes the search affordable on large images without changing its choice.
 #include "engine/masks/MP_Stencils.h"
 
 #include "engine/masks/MP_MaskEngineEntries.h"
 #include "engine/masks/MP_StencilPreset.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
@@ -23,6 +26,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace
 {
@@ -33,6 +40,12 @@ constexpr int kJobs = 64;
 // Row waves between which progress is reported and the abort flag is read.
 constexpr int kWaves = 16;
 constexpr float kTwoPi = 6.28318530718f;
+// The pre-pass scores every kSeedStep-th column of every kSeedStep-th row,
+// then the full neighbourhood of the best of each band: cheap (a sixteenth of
+// the candidates, most abandoned early) and usually close to the final error.
+constexpr int kSeedStep = 4;
+constexpr int kSeedBands = 64;
+constexpr int64_t kNoLimit = std::numeric_limits<int64_t>::max();
 
 std::atomic<bool> g_earlyAbandon{true};
 
@@ -60,6 +73,23 @@ struct SJobBest
     int y = -1;
 };
 
+// The searched image split into planes, so that neighbouring candidates
+// read neighbouring values of each: the channels and the
+// three bytes of each pixel's colour direction.
+struct SSearchPlanes
+{
+    uint16_t *red = nullptr, *green = nullptr, *blue = nullptr;
+    uint8_t *direction[3] = {nullptr, nullptr, nullptr};
+};
+
+// A ring sample for the planes: its offset in pixels and the target side.
+struct SPlaneSample
+{
+    int32_t offset;
+    int32_t red, green, blue;
+    int32_t direction[3];
+};
+
 struct SSearchBlock : KernelJobBlock
 {
     const uint16_t *image = nullptr;
@@ -75,6 +105,77 @@ struct SSearchBlock : KernelJobBlock
     int rowEnd = 0;
     bool earlyAbandon = true;
     SJobBest *best = nullptr; // kJobs entries
+    // The shared bound: no job's final choice has a larger mean error than
+    // this (see lowerErrorBound). Only read and lowered with early abandon.
+    std::atomic<float> *errorBound = nullptr;
+    int64_t startSum = 0; // the best sum every job starts from
+    int minSamples = 1;   // fewest samples a candidate that can win counts
+    int maxSamples = 1;   // samples of a candidate with every angle counted
+    SJobBest *seedBest = nullptr; // kSeedBands entries, the pre-pass only
+    // The row-band search: the image as planes, four candidates at a time.
+    SSearchPlanes planes;
+    const SPlaneSample *planeSamples = nullptr; // as samples, plane offsets
+    SJobBest *bandBest = nullptr;               // kJobs entries per band of a wave
+    int minDx = 0, maxDx = 0, minDy = 0, maxDy = 0; // outer ring reach
+};
+
+// The mean error of the job results, as the final choice compares them. In
+// single precision and correctly rounded, so it never falls when the sum grows
+// or when the sample count shrinks: the bounds below rest on that.
+inline float meanError(int64_t sum, int64_t samples)
+{
+    return (float)sum / 65535.0f / 3.0f / (float)samples;
+}
+
+// The smallest sum whose mean error over `samples` exceeds `error`. A
+// candidate whose partial sum reaches it ends with a larger error still
+// (its sum only grows, its count is at most `samples`), so no job can choose
+// it over the job whose error gave the bound.
+int64_t sumAboveError(float error, int64_t samples)
+{
+    if (!(error < std::numeric_limits<float>::infinity()))
+        return kNoLimit;
+    if (meanError(0, samples) > error)
+        return 0;
+    // 2^52 lies far above any sum (a sample adds at most 3 * 65535 + 256 * 765)
+    // and any error a finished candidate reaches.
+    int64_t low = 0, high = int64_t(1) << 52;
+    while (high - low > 1) {
+        const int64_t mid = low + (high - low) / 2;
+        if (meanError(mid, samples) > error)
+            high = mid;
+        else
+            low = mid;
+    }
+    return high;
+}
+
+// A finished candidate with this sum in any job means that job's choice has a
+// sum no larger and at least minSamples samples, so an error no larger than
+// meanError(sum, minSamples); the chosen job's error is smaller still. The
+// bound only ever falls.
+void lowerErrorBound(const SSearchBlock &b, int64_t sum)
+{
+    const float error = meanError(sum, b.minSamples);
+    float current = b.errorBound->load(std::memory_order_relaxed);
+    while (error < current && !b.errorBound->compare_exchange_weak(current, error, std::memory_order_relaxed)) {
+    }
+}
+
+// The sum at which a candidate is abandoned for the shared bound, refreshed
+// when another job has lowered it.
+struct SBoundCache
+{
+    float seen = std::numeric_limits<float>::infinity();
+    int64_t sum = kNoLimit;
+    void refresh(const SSearchBlock &b)
+    {
+        const float bound = b.errorBound->load(std::memory_order_relaxed);
+        if (bound != seen) {
+            seen = bound;
+            sum = sumAboveError(bound, b.maxSamples);
+        }
+    }
 };
 
 inline int directionOf(const uint16_t *p)
@@ -88,8 +189,10 @@ inline int byteDistance(int a, int b)
            std::abs(((a >> 16) & 0xFF) - ((b >> 16) & 0xFF));
 }
 
-// The sum of one candidate, or -1 when it is abandoned or no angle counted.
-inline int64_t candidateSum(const SSearchBlock &b, int x, int y, int64_t best, int64_t &samples)
+// The sum of one candidate, or -1 when it is abandoned (its partial sum
+// reached `limit`) or no angle counted. The angles may come in any order: the
+// sum and the count of a finished candidate do not depend on it.
+inline int64_t candidateSum(const SSearchBlock &b, int x, int y, int64_t limit, int64_t &samples)
 {
     const uint16_t *centre = b.image + ((size_t)y * b.width + x) * 3;
     int64_t sum = 0;
@@ -110,7 +213,7 @@ inline int64_t candidateSum(const SSearchBlock &b, int x, int y, int64_t best, i
         }
         sum += angleSum;
         samples += b.rings;
-        if (b.earlyAbandon && sum >= best)
+        if (sum >= limit)
             return -1;
     }
     return samples > 0 ? sum : -1;
@@ -129,21 +232,321 @@ void searchColumns(MP_Job job)
     int firstColumn = job.y_begin; // the helper's "rows" are our columns
     while (firstColumn < b.reach)
         firstColumn += job.band_count;
+    SBoundCache shared;
     for (int y = rowBegin; y < rowEnd; ++y) {
         const uint8_t *excluded = b.excluded + (size_t)y * b.width;
+        if (b.earlyAbandon)
+            shared.refresh(b);
         for (int x = firstColumn; x < columnEnd; x += job.band_count) {
             if (excluded[x] != 0)
                 continue;
             int64_t samples = 0;
-            const int64_t sum = candidateSum(b, x, y, best.sum, samples);
+            const int64_t limit = b.earlyAbandon ? std::min(best.sum, shared.sum) : kNoLimit;
+            const int64_t sum = candidateSum(b, x, y, limit, samples);
             if (sum >= 0 && sum < best.sum) {
                 best.sum = sum;
                 best.samples = samples;
                 best.x = x;
                 best.y = y;
+                if (b.earlyAbandon)
+                    lowerErrorBound(b, sum);
             }
         }
     }
+}
+
+// Pre-pass band: every kSeedStep-th candidate of its grid rows, scored only to
+// lower the shared bound before the jobs start, so that they abandon most
+// candidates after a few angles from the first row on. Which candidates it
+// scores changes only the speed, never the choice.
+void seedGrid(MP_Job job)
+{
+    const auto &b = job.blockAs<SSearchBlock>();
+    SJobBest &seed = b.seedBest[job.band];
+    SBoundCache shared;
+    for (int row = job.y_begin; row < job.y_end; ++row) {
+        const int y = b.reach + row * kSeedStep;
+        const uint8_t *excluded = b.excluded + (size_t)y * b.width;
+        shared.refresh(b);
+        for (int x = b.reach; x < b.width - b.reach; x += kSeedStep) {
+            if (excluded[x] != 0)
+                continue;
+            int64_t samples = 0;
+            const int64_t sum = candidateSum(b, x, y, std::min(seed.sum, shared.sum), samples);
+            if (sum >= 0 && sum < seed.sum) {
+                seed = {sum, samples, x, y};
+                lowerErrorBound(b, sum);
+            }
+        }
+    }
+}
+
+// The full neighbourhood of the best grid candidate of each pre-pass band:
+// a close match usually has a closer one within a few pixels.
+void seedNeighbourhoods(const SSearchBlock &b)
+{
+    SBoundCache shared;
+    for (int band = 0; band < kSeedBands; ++band) {
+        const SJobBest &seed = b.seedBest[band];
+        if (seed.x < 0)
+            continue;
+        const int yBegin = std::max(seed.y - kSeedStep + 1, b.reach);
+        const int yEnd = std::min(seed.y + kSeedStep, b.height - b.reach);
+        const int xBegin = std::max(seed.x - kSeedStep + 1, b.reach);
+        const int xEnd = std::min(seed.x + kSeedStep, b.width - b.reach);
+        for (int y = yBegin; y < yEnd; ++y)
+            for (int x = xBegin; x < xEnd; ++x) {
+                if (b.excluded[(size_t)y * b.width + x] != 0)
+                    continue;
+                shared.refresh(b);
+                int64_t samples = 0;
+                const int64_t sum = candidateSum(b, x, y, std::min(b.startSum, shared.sum), samples);
+                if (sum >= 0)
+                    lowerErrorBound(b, sum);
+            }
+    }
+}
+
+// Fewest samples a candidate with at least one counted angle can have: an
+// angle counts where its outer sample lies inside around the candidate. When
+// no column (row) of the candidates is cut off on both sides, moving inwards
+// from a corner only adds angles, so the corners have the fewest.
+int fewestSamples(const SSearchBlock &b)
+{
+    int minDx = 0, maxDx = 0, minDy = 0, maxDy = 0;
+    for (int a = 0; a < b.angleCount; ++a) {
+        minDx = std::min(minDx, b.angles[a].dx);
+        maxDx = std::max(maxDx, b.angles[a].dx);
+        minDy = std::min(minDy, b.angles[a].dy);
+        maxDy = std::max(maxDy, b.angles[a].dy);
+    }
+    if (maxDx - minDx + 2 > b.width || maxDy - minDy + 2 > b.height)
+        return b.rings; // one counted angle at least
+    const int xs[2] = {b.reach, b.width - b.reach - 1};
+    const int ys[2] = {b.reach, b.height - b.reach - 1};
+    int fewest = b.angleCount;
+    for (const int x : xs)
+        for (const int y : ys) {
+            int counted = 0;
+            for (int a = 0; a < b.angleCount; ++a) {
+                const int ox = x + b.angles[a].dx, oy = y + b.angles[a].dy;
+                counted += ox >= 0 && ox < b.width && oy >= 0 && oy < b.height;
+            }
+            fewest = std::min(fewest, counted);
+        }
+    return std::max(fewest, 1) * b.rings;
+}
+
+// The order in which a candidate's angles are scored: bit-reversed, so that
+// the first few angles already lie all around the circle and a poor
+// candidate's partial sum grows fast.
+void spreadAngles(int count, int rings, SRingAngle *angles, SRingSample *samples, SRingAngle *angleCopy,
+                  SRingSample *sampleCopy)
+{
+    std::copy(angles, angles + count, angleCopy);
+    std::copy(samples, samples + (size_t)count * rings, sampleCopy);
+    int bits = 0;
+    while ((1 << bits) < count)
+        ++bits;
+    int next = 0;
+    for (int i = 0; i < (1 << bits); ++i) {
+        int reversed = 0;
+        for (int k = 0; k < bits; ++k)
+            reversed |= ((i >> k) & 1) << (bits - 1 - k);
+        if (reversed >= count)
+            continue;
+        angles[next] = angleCopy[reversed];
+        std::copy(sampleCopy + (size_t)reversed * rings, sampleCopy + (size_t)(reversed + 1) * rings,
+                  samples + (size_t)next * rings);
+        ++next;
+    }
+}
+
+// Four candidates side by side: one SSE2 register of sums, which every
+// x86-64 processor has (GCC vector extensions, no -march needed).
+typedef int32_t SLanes __attribute__((vector_size(16)));
+typedef uint16_t SU16Lanes __attribute__((vector_size(8)));
+typedef uint8_t SU8Lanes __attribute__((vector_size(4)));
+constexpr int kLanes = 4;
+// The most a sample adds: three channels and 256 x three direction bytes.
+constexpr int64_t kMaxSampleDistance = 3 * 65535 + 256 * 3 * 255;
+
+inline SLanes loadLanes(const uint16_t *p)
+{
+    SU16Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return __builtin_convertvector(v, SLanes);
+}
+inline SLanes loadLanes(const uint8_t *p)
+{
+    SU8Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return __builtin_convertvector(v, SLanes);
+}
+inline SLanes absLanes(SLanes v)
+{
+    return v < 0 ? -v : v;
+}
+
+// The planes of rows [y_begin, y_end).
+void splitRows(MP_Job job)
+{
+    const auto &b = job.blockAs<SSearchBlock>();
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        const size_t row = (size_t)y * b.width;
+        const uint16_t *p = b.image + row * 3;
+        for (int x = 0; x < b.width; ++x, p += 3) {
+            const int d = directionOf(p);
+            b.planes.red[row + x] = p[0];
+            b.planes.green[row + x] = p[1];
+            b.planes.blue[row + x] = p[2];
+            b.planes.direction[0][row + x] = (uint8_t)d;
+            b.planes.direction[1][row + x] = (uint8_t)(d >> 8);
+            b.planes.direction[2][row + x] = (uint8_t)(d >> 16);
+        }
+    }
+}
+
+// Four candidates (x0 .. x0 + 3, row y) whose every angle counts: their sums
+// side by side, the same integer sums candidateSum forms. Stops once every
+// lane has reached its limit; lanes past it are not finished.
+void laneSums4(const SSearchBlock &b, int x0, int y, const int32_t *limits, int32_t *sums)
+{
+    const size_t base = (size_t)y * b.width + x0;
+    SLanes limit;
+    std::memcpy(&limit, limits, sizeof limit);
+    SLanes sum = {};
+    const SPlaneSample *s = b.planeSamples;
+    for (int a = 0; a < b.angleCount; ++a, s += b.rings) {
+        for (int k = 0; k < b.rings; ++k) {
+            const size_t at = base + s[k].offset;
+            const SLanes colour = absLanes(loadLanes(b.planes.red + at) - s[k].red) +
+                                  absLanes(loadLanes(b.planes.green + at) - s[k].green) +
+                                  absLanes(loadLanes(b.planes.blue + at) - s[k].blue);
+            const SLanes direction = absLanes(loadLanes(b.planes.direction[0] + at) - s[k].direction[0]) +
+                                     absLanes(loadLanes(b.planes.direction[1] + at) - s[k].direction[1]) +
+                                     absLanes(loadLanes(b.planes.direction[2] + at) - s[k].direction[2]);
+            sum += colour + (direction << 8);
+        }
+        const SLanes open = sum < limit;
+        bool any = false;
+        for (int l = 0; l < kLanes; ++l)
+            any |= open[l] != 0;
+        if (!any)
+            break;
+    }
+    std::memcpy(sums, &sum, sizeof sum);
+}
+
+#if defined(__x86_64__)
+// |plane value - target| of eight neighbouring pixels.
+__attribute__((target("avx2"))) inline __m256i wordDistance8(const uint16_t *p, int32_t target)
+{
+    const __m256i v = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)));
+    return _mm256_abs_epi32(_mm256_sub_epi32(v, _mm256_set1_epi32(target)));
+}
+__attribute__((target("avx2"))) inline __m256i byteDistance8(const uint8_t *p, int32_t target)
+{
+    const __m256i v = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(p)));
+    return _mm256_abs_epi32(_mm256_sub_epi32(v, _mm256_set1_epi32(target)));
+}
+
+// The same sums for eight candidates with the AVX2 unit, on processors that
+// have it: integer sums, so the lane width changes nothing in them.
+__attribute__((target("avx2"))) void laneSums8(const SSearchBlock &b, int x0, int y, const int32_t *limits,
+                                               int32_t *sums)
+{
+    const size_t base = (size_t)y * b.width + x0;
+    const __m256i limit = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(limits));
+    __m256i sum = _mm256_setzero_si256();
+    const SPlaneSample *s = b.planeSamples;
+    for (int a = 0; a < b.angleCount; ++a, s += b.rings) {
+        for (int k = 0; k < b.rings; ++k) {
+            const size_t at = base + s[k].offset;
+            const __m256i colour = _mm256_add_epi32(
+                _mm256_add_epi32(wordDistance8(b.planes.red + at, s[k].red),
+                                 wordDistance8(b.planes.green + at, s[k].green)),
+                wordDistance8(b.planes.blue + at, s[k].blue));
+            const __m256i direction = _mm256_add_epi32(
+                _mm256_add_epi32(byteDistance8(b.planes.direction[0] + at, s[k].direction[0]),
+                                 byteDistance8(b.planes.direction[1] + at, s[k].direction[1])),
+                byteDistance8(b.planes.direction[2] + at, s[k].direction[2]));
+            sum = _mm256_add_epi32(sum, _mm256_add_epi32(colour, _mm256_slli_epi32(direction, 8)));
+        }
+        if (_mm256_movemask_epi8(_mm256_cmpgt_epi32(limit, sum)) == 0)
+            break;
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(sums), sum);
+}
+#endif
+
+// A candidate of band-local job best `best` finished with `sum`.
+inline void offerCandidate(const SSearchBlock &b, SJobBest &best, int64_t sum, int64_t samples, int x, int y)
+{
+    best = {sum, samples, x, y};
+    lowerErrorBound(b, sum);
+}
+
+// One band of a wave's rows, scanned downwards and rightwards, every
+// candidate offered to its job's (column % 64) best in this band. Interior
+// candidates (every outer sample inside) go four at a time; the others, and
+// groups cut by the border, one at a time. A lane only counts below its own
+// limit, exactly where candidateSum would have finished it.
+using SLaneSums = void (*)(const SSearchBlock &, int, int, const int32_t *, int32_t *);
+template <int Lanes, SLaneSums Sums> void searchRowBand(MP_Job job)
+{
+    const auto &b = job.blockAs<SSearchBlock>();
+    SJobBest *best = b.bandBest + (size_t)job.band * kJobs;
+    std::copy(b.best, b.best + kJobs, best);
+    const int columnEnd = b.width - b.reach;
+    // Columns whose every outer sample lies inside.
+    const int laneBegin = std::max(b.reach, -b.minDx);
+    const int laneEnd = std::min(columnEnd, b.width - b.maxDx);
+    SBoundCache shared;
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        shared.refresh(b);
+        const uint8_t *excluded = b.excluded + (size_t)y * b.width;
+        const bool rowInside = y + b.minDy >= 0 && y + b.maxDy < b.height;
+        int x = b.reach;
+        while (x < columnEnd) {
+            if (rowInside && x >= laneBegin && x + Lanes <= laneEnd) {
+                int32_t limit[Lanes], sum[Lanes];
+                bool anyOpen = false;
+                for (int l = 0; l < Lanes; ++l) {
+                    const int64_t lim = excluded[x + l] ? 0 : std::min(best[(x + l) % kJobs].sum, shared.sum);
+                    limit[l] = (int32_t)std::min<int64_t>(lim, INT32_MAX);
+                    anyOpen |= lim > 0;
+                }
+                if (anyOpen) {
+                    Sums(b, x, y, limit, sum);
+                    for (int l = 0; l < Lanes; ++l)
+                        if (sum[l] < limit[l])
+                            offerCandidate(b, best[(x + l) % kJobs], sum[l], b.maxSamples, x + l, y);
+                }
+                x += Lanes;
+                continue;
+            }
+            if (excluded[x] == 0) {
+                SJobBest &own = best[x % kJobs];
+                int64_t samples = 0;
+                const int64_t sum = candidateSum(b, x, y, std::min(own.sum, shared.sum), samples);
+                if (sum >= 0)
+                    offerCandidate(b, own, sum, samples, x, y);
+            }
+            ++x;
+        }
+    }
+}
+
+// Eight lanes where the processor has AVX2, else four.
+MP_JobWorker rowBandWorker()
+{
+#if defined(__x86_64__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide)
+        return searchRowBand<8, laneSums8>;
+#endif
+    return searchRowBand<kLanes, laneSums4>;
 }
 
 // Step 2: the search size; the quality factor shrinks the pixel count to
@@ -287,8 +690,9 @@ int MP_StencilFindBestMatchEngine(float quality, int count, int index, const flo
 
     MP_WorkBlock searchImage;
     MP_WorkBlock excludedBlock((size_t)W * H);
-    MP_WorkBlock anglesBlock((size_t)angleCount * sizeof(SRingAngle));
-    MP_WorkBlock samplesBlock((size_t)angleCount * preset.m_iRings * sizeof(SRingSample));
+    // Twice the pattern: the second half is where the angles are reordered from.
+    MP_WorkBlock anglesBlock((size_t)angleCount * 2 * sizeof(SRingAngle));
+    MP_WorkBlock samplesBlock((size_t)angleCount * 2 * preset.m_iRings * sizeof(SRingSample));
     if (!excludedBlock || !anglesBlock || !samplesBlock)
         return MP_OUTOFMEMORY;
     const uint16_t *searched = image;
@@ -321,22 +725,94 @@ int MP_StencilFindBestMatchEngine(float quality, int count, int index, const flo
     block.angleCount = buildPattern(preset, R, angleCount, angles, searched, W, H, tx, ty,
                                     anglesBlock.as<SRingAngle>(), samplesBlock.as<SRingSample>());
     block.earlyAbandon = g_earlyAbandon;
+    spreadAngles(block.angleCount, block.rings, anglesBlock.as<SRingAngle>(), samplesBlock.as<SRingSample>(),
+                 anglesBlock.as<SRingAngle>() + angleCount,
+                 samplesBlock.as<SRingSample>() + (size_t)angleCount * block.rings);
 
     // 4., 6. The jobs, in row waves; each keeps its best across the waves.
     SJobBest best[kJobs];
     const float startSum = (float)preset.m_iRings * angles * 3.0f * 65535.0f;
+    block.startSum = (int64_t)std::ceil((double)startSum);
     for (SJobBest &b : best)
-        b.sum = (int64_t)std::ceil((double)startSum);
+        b.sum = block.startSum;
     block.best = best;
+    std::atomic<float> errorBound{std::numeric_limits<float>::infinity()};
+    block.errorBound = &errorBound;
+    block.minSamples = fewestSamples(block);
+    block.maxSamples = std::max(block.angleCount, 1) * block.rings;
     MP_Job job;
     job.block = &block;
+    // The pre-pass finds a good match early, so that the jobs' first rows
+    // are already abandoned quickly (it only lowers the shared bound).
+    const int seedRows = (H - 2 * reach + kSeedStep - 1) / kSeedStep;
+    if (block.earlyAbandon && block.angleCount > 0 && seedRows > 0 && W - 2 * reach > 0) {
+        SJobBest seeds[kSeedBands];
+        for (SJobBest &seed : seeds)
+            seed.sum = block.startSum;
+        block.seedBest = seeds;
+        MP_RunBands(seedGrid, job, seedRows, std::min(kSeedBands, seedRows));
+        seedNeighbourhoods(block);
+        block.seedBest = nullptr;
+    }
+    // With abandoning, the rows go in bands, four candidates at a time over
+    // planes of the image: the same sums and the same job choices, since a
+    // job's best is the first smallest sum of its columns in scan order,
+    // whoever scores them. Sums must fit the lanes' 32 bits.
+    const int bandLimit = 4 * std::max(MP_UI_GetThreadCount(), 1);
+    MP_WorkBlock planeBlock, planeSamplesBlock, bandBestBlock;
+    const bool rowBands = block.earlyAbandon && block.angleCount > 0 &&
+                          (int64_t)block.maxSamples * kMaxSampleDistance < INT32_MAX;
+    if (rowBands) {
+        const size_t pixels = (size_t)W * H;
+        if (!planeBlock.acquire(pixels * 9) ||
+            !planeSamplesBlock.acquire((size_t)block.angleCount * block.rings * sizeof(SPlaneSample)) ||
+            !bandBestBlock.acquire((size_t)bandLimit * kJobs * sizeof(SJobBest)))
+            return MP_OUTOFMEMORY;
+        uint16_t *words = planeBlock.as<uint16_t>();
+        uint8_t *bytes = reinterpret_cast<uint8_t *>(words + pixels * 3);
+        block.planes = {words, words + pixels, words + 2 * pixels, {bytes, bytes + pixels, bytes + 2 * pixels}};
+        MP_RunBandsDefault(splitRows, job, H);
+        SPlaneSample *planeSamples = planeSamplesBlock.as<SPlaneSample>();
+        for (int i = 0; i < block.angleCount * block.rings; ++i) {
+            const SRingSample &r = block.samples[i];
+            planeSamples[i] = {r.offset / 3, r.red, r.green, r.blue,
+                               {r.direction & 0xFF, (r.direction >> 8) & 0xFF, (r.direction >> 16) & 0xFF}};
+        }
+        block.planeSamples = planeSamples;
+        block.bandBest = bandBestBlock.as<SJobBest>();
+        for (int a = 0; a < block.angleCount; ++a) {
+            block.minDx = std::min(block.minDx, block.angles[a].dx);
+            block.maxDx = std::max(block.maxDx, block.angles[a].dx);
+            block.minDy = std::min(block.minDy, block.angles[a].dy);
+            block.maxDy = std::max(block.maxDy, block.angles[a].dy);
+        }
+    }
     for (int wave = 0; wave < kWaves; ++wave) {
         if (MP_UI_GetAbort() != 0)
             return MP_STENCIL_NOMATCH;
         block.rowBegin = (int)((int64_t)wave * H / kWaves);
         block.rowEnd = (int)((int64_t)(wave + 1) * H / kWaves);
-        if (block.rowEnd > block.rowBegin)
+        if (rowBands) {
+            const int rowBegin = std::max(block.rowBegin, reach);
+            const int rows = std::min(block.rowEnd, H - reach) - rowBegin;
+            if (rows > 0) {
+                // Bands of at least four rows, taken by the pool's threads as
+                // they come free; each starts from the jobs' bests so far.
+                const int bands = std::clamp(rows / 4, 1, bandLimit);
+                job.y_begin = rowBegin;
+                MP_RunBands(rowBandWorker(), job, rows, bands);
+                // Bands in row order: on equal sums the earlier row stays.
+                for (int band = 0; band < bands; ++band)
+                    for (int j = 0; j < kJobs; ++j) {
+                        const SJobBest &found = block.bandBest[(size_t)band * kJobs + j];
+                        if (found.sum < best[j].sum)
+                            best[j] = found;
+                    }
+                job.y_begin = 0;
+            }
+        } else if (block.rowEnd > block.rowBegin) {
             MP_RunInterleavedRows(searchColumns, job, W, kJobs);
+        }
         MP_ReportKernelProgress((float)(wave + 1) / (float)kWaves);
     }
     if (MP_UI_GetAbort() != 0)
@@ -348,7 +824,7 @@ int MP_StencilFindBestMatchEngine(float quality, int count, int index, const flo
     for (int j = 0; j < kJobs; ++j) {
         if (best[j].samples == 0)
             continue;
-        const float error = (float)best[j].sum / 65535.0f / 3.0f / (float)best[j].samples;
+        const float error = meanError(best[j].sum, best[j].samples);
         if (chosen < 0 || error < chosenError) {
             chosen = j;
             chosenError = error;

@@ -70,7 +70,7 @@ void brighten(const SSPEffectCall &call)
     block.call = call;
     MP_Job job;
     job.block = &block;
-    MP_RunSPEffectBands(brightenRows, job, call.y0, call.y1);
+    MP_RunSPEffectBands(brightenRows, job, call.y0, call.y1, call.x1 - call.x0);
 }
 
 template <int... Hooks> void installRecorders(std::integer_sequence<int, Hooks...>)

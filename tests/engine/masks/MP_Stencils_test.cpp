@@ -213,28 +213,48 @@ TEST_F(Stencils, SearchChoosesTheSameAtEveryThreadCountWithOrWithoutAbandoning)
                 uint16_t &v = image[((size_t)y * w + x) * 3 + c];
                 v = (uint16_t)(v / 16 + x * 500 + y * 300 + c * 2000);
             }
-    SList l;
-    l.x[0] = 0.3f;
-    l.y[0] = 0.4f;
-    l.r[0] = 0.08f;
-    l.x[1] = 0.7f;
-    l.y[1] = 0.6f;
-    l.r[1] = 0.05f;
-    for (const float quality : {1.0f, 0.5f}) {
-        MP_UI_SetThreadCount(1);
-        const SFound first = Search(l, 2, 0, image, w, h, quality);
-        ASSERT_EQ(first.code, MP_SUCCESS);
-        for (const int threads : {3, 8}) {
-            MP_UI_SetThreadCount(threads);
-            for (const bool abandon : {true, false}) {
-                MP_SetStencilSearchEarlyAbandon(abandon);
-                const SFound f = Search(l, 2, 0, image, w, h, quality);
-                EXPECT_EQ(f.code, MP_SUCCESS);
-                EXPECT_EQ(f.x, first.x) << quality << " " << threads << " " << abandon;
-                EXPECT_EQ(f.y, first.y) << quality << " " << threads << " " << abandon;
+    // The search without abandoning scores every candidate in full; the
+    // abandoning search (with its shared bound and pre-pass) must agree with
+    // it everywhere, also where candidates near the border count fewer
+    // samples (preset 4's outer ring reaches past the patch).
+    struct
+    {
+        int preset;
+        float x, y, r;
+        const char *why;
+    } const cases[] = {
+        {1, 0.3f, 0.4f, 0.08f, "the painter's default"},
+        {4, 0.3f, 0.4f, 0.08f, "outer ring 1.2: the sample count varies"},
+        {4, 0.04f, 0.95f, 0.1f, "target in a corner: only some angles count"},
+        {99, 0.5f, 0.5f, 0.03f, "two rings, few angles"},
+        {3, 0.9f, 0.1f, 0.2f, "a patch a third of the image high"},
+    };
+    for (const auto &c : cases) {
+        MP_UI_SetStencilPreset(c.preset);
+        SList l;
+        l.x[0] = c.x;
+        l.y[0] = c.y;
+        l.r[0] = c.r;
+        l.x[1] = 0.7f;
+        l.y[1] = 0.6f;
+        l.r[1] = 0.05f;
+        for (const float quality : {1.0f, 0.5f}) {
+            MP_UI_SetThreadCount(1);
+            MP_SetStencilSearchEarlyAbandon(false);
+            const SFound first = Search(l, 2, 0, image, w, h, quality);
+            ASSERT_EQ(first.code, MP_SUCCESS) << c.why;
+            for (const int threads : {1, 3, 8}) {
+                MP_UI_SetThreadCount(threads);
+                for (const bool abandon : {true, false}) {
+                    MP_SetStencilSearchEarlyAbandon(abandon);
+                    const SFound f = Search(l, 2, 0, image, w, h, quality);
+                    EXPECT_EQ(f.code, MP_SUCCESS);
+                    EXPECT_EQ(f.x, first.x) << c.why << " " << quality << " " << threads << " " << abandon;
+                    EXPECT_EQ(f.y, first.y) << c.why << " " << quality << " " << threads << " " << abandon;
+                }
             }
+            MP_SetStencilSearchEarlyAbandon(true);
         }
-        MP_SetStencilSearchEarlyAbandon(true);
     }
 }
 
