@@ -308,6 +308,8 @@ public:
     }
     int SaveTextureImage(const QString &path, int id) override { return m_Window.SaveTextureImage(path, id); }
     bool CreateTextureSet() override { return m_Window.CreateTextureSet(); }
+    QString LoadCurveFile() override { return m_Window.LoadCurveFile(); }
+    QString SaveCurveFile() override { return m_Window.SaveCurveFile(); }
     QString AskTextureDatabaseLoadPath() override { return m_Window.AskTextureDatabaseLoadPath(); }
     QString AskTextureDatabaseSavePath() override { return m_Window.AskTextureDatabaseSavePath(); }
     int ImportTextureDatabase(const QString &path) override { return m_Window.ImportTextureDatabase(path); }

@@ -10,6 +10,7 @@
 #include "gui/toolkit/Cursors.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/ParameterSlider.h"
+#include "gui/toolkit/PositionPickerSeam.h"
 #include "gui/toolkit/PushButtons.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/StoredStyle.h"
@@ -45,6 +46,7 @@ HDRImagePreview::HDRImagePreview(QWidget *parent, QToolBar *toolBar)
     }
     g_pHDRImagePreview = this;
     g_pPreviewLabel = m_pImageLabel;
+    SetPositionPickerViewLabel(m_pImageLabel);
 }
 
 HDRImagePreview::~HDRImagePreview()
@@ -54,6 +56,8 @@ HDRImagePreview::~HDRImagePreview()
         g_pHDRImagePreview = nullptr;
         g_pPreviewLabel = nullptr;
     }
+    if (PositionPickerViewLabel() == m_pImageLabel)
+        SetPositionPickerViewLabel(nullptr);
 }
 
 CImageZoom HDRImagePreview::Zoom() const { return CImageZoom(m_Metrics.maximumZoom); }

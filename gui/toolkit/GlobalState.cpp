@@ -53,6 +53,12 @@ bool CGlobalState::eventFilter(QObject *watched, QEvent *event)
 {
     if (!m_pReceiver || !event || !IsPickInput(event->type()))
         return QObject::eventFilter(watched, event);
+    // Qt hands each click and key to the top-level window first, which
+    // passes it on to the widget. The receiver judges the widget's event:
+    // judged at the window, every click would end the pick (or be swallowed
+    // before any widget saw it).
+    if (!watched || !watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
     // A receiver may start another pick from its filter or its end, which
     // deletes this instance; the new pick then owns the application and this
     // one must not touch itself any more.

@@ -95,6 +95,18 @@ QString CStandInMainWindowServices::settingsFolder()
     return folder.isEmpty() ? folder : folder + QLatin1Char('/');
 }
 
+QString MainWindowServices::LoadCurveFile()
+{
+    LogServiceNotBuilt("LoadCurveFile");
+    return QString();
+}
+
+QString MainWindowServices::SaveCurveFile()
+{
+    LogServiceNotBuilt("SaveCurveFile");
+    return QString();
+}
+
 QRect CStandInMainWindowServices::mainWindowGeometry() { return QRect(); }
 
 bool CStandInMainWindowServices::isInfoActionChecked() { return false; }

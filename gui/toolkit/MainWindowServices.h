@@ -184,6 +184,13 @@ public:
     // is no post-processing dock.
     virtual bool fillSharpenProtectComboBox(QComboBox *combo);
 
+    // --- Curve files -----------------------------------------------------
+    // The main window's curve file dialogs (open and save, "*.ini"): the
+    // chosen path, empty when cancelled. Without a main window: logged,
+    // empty.
+    virtual QString LoadCurveFile();
+    virtual QString SaveCurveFile();
+
     // --- The machine -----------------------------------------------------
     // The operating system's name and the OpenCL C version the main window
     // found at start (empty when OpenCL was not set up); both empty without

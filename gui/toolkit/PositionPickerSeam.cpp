@@ -3,6 +3,7 @@
 namespace
 {
 PositionPickerMaker g_PositionPickerMaker = nullptr;
+QLabel *g_pPositionPickerViewLabel = nullptr;
 } // namespace
 
 void SetPositionPickerMaker(PositionPickerMaker maker) { g_PositionPickerMaker = maker; }
@@ -13,3 +14,7 @@ IPositionPicker *CreatePositionPicker(int type, const QString &title, QWidget *p
 }
 
 int g_iPositionPickerPickMode = -1;
+
+void SetPositionPickerViewLabel(QLabel *label) { g_pPositionPickerViewLabel = label; }
+
+QLabel *PositionPickerViewLabel() { return g_pPositionPickerViewLabel; }

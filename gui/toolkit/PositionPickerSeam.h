@@ -6,6 +6,7 @@
 // changed its value.
 #pragma once
 
+class QLabel;
 class QString;
 class QWidget;
 
@@ -58,3 +59,9 @@ IPositionPicker *CreatePositionPicker(int type, const QString &title, QWidget *p
 // is picked from it (an application override cursor is set then), 0 while a
 // position is picked, -1 otherwise. The view's pixel loupe shows at 4 only.
 extern int g_iPositionPickerPickMode;
+
+// The central view's picture label, on which a running position or colour
+// pick takes its left clicks. The view lies above the pickers, so it
+// registers its label here while it exists; null while there is none.
+void SetPositionPickerViewLabel(QLabel *label);
+QLabel *PositionPickerViewLabel();

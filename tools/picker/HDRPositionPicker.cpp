@@ -3,14 +3,16 @@
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/view/MP_ColorWheel.h"
 #include "engine/view/MP_PositionPicker.h"
+#include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/MainWindowServices.h"
+#include "gui/toolkit/SpinBoxes.h"
 #include "gui/toolkit/SettingsFiles.h"
 #include "model/CurrentExposureSeries.h"
 #include "model/ExposureSeries.h"
 
 #include <QImage>
 #include <QSettings>
-#include <QVBoxLayout>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
@@ -140,31 +142,6 @@ const SPickerPoint *CurvePreset(int category, int row)
     return Presets().rows[category][row];
 }
 
-HDRPositionPicker::HDRPositionPicker(int type, const QString &title, QWidget *parent, int curveCategory)
-    : QWidget(parent)
-    , m_iType(type)
-{
-    // The title only; the controls and the picture of each kind are built on
-    // this value once the picker's drawing is wired.
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_pTitleLabel = new QLabel(this);
-    // Titles come from definition files, add-ons included: never rich text.
-    m_pTitleLabel->setTextFormat(Qt::PlainText);
-    m_pTitleLabel->setText(title);
-    layout->addWidget(m_pTitleLabel);
-    if (type != ePickerGeometry)
-    {
-        m_pPickerLabel = new HDRPositionPickerLabel(this);
-        m_pPickerLabel->setMouseTracking(true);
-        m_pPickerLabel->setScaledContents(false);
-        m_pPickerLabel->setFixedSize(PictureSide(), PictureSide());
-        layout->addWidget(m_pPickerLabel);
-    }
-    if (type == ePickerSpline)
-        m_iPresetCategory = curveCategory == 1 ? 1 : 0;
-}
-
 void HDRPositionPicker::SetPoint(float x, float y, unsigned index)
 {
     if (m_iType == ePickerColor)
@@ -176,10 +153,13 @@ void HDRPositionPicker::SetPoint(float x, float y, unsigned index)
         m_aPoints[0] = {x, y};
         m_aPoints[1] = {Level(red) / 255.0f, Level(green) / 255.0f};
         m_aPoints[2].x = Level(blue) / 255.0f;
+        ShowColorInSpinBoxes(Level(red), Level(green), Level(blue));
         return;
     }
     if (index < kPickerPoints)
         m_aPoints[index] = {x, y};
+    if (index == 0)
+        ShowPositionInSpinBoxes();
 }
 
 void HDRPositionPicker::SetDefaultPoint(float x, float y, unsigned index)
@@ -229,8 +209,10 @@ void HDRPositionPicker::SetColor(float red, float green, float blue)
 
 void HDRPositionPicker::SetColorRGB(int red, int green, int blue)
 {
-    if (m_iType == ePickerColor)
-        StoreColor(m_aPoints, red, green, blue);
+    if (m_iType != ePickerColor)
+        return;
+    StoreColor(m_aPoints, red, green, blue);
+    ShowColorInSpinBoxes(red, green, blue);
 }
 
 void HDRPositionPicker::SetDefaultColor(float red, float green, float blue)
@@ -256,35 +238,32 @@ void HDRPositionPicker::StoreColor(SPickerPoint *points, int red, int green, int
     points[2].x = blue / 255.0f;
 }
 
-void HDRPositionPicker::ChoosePreset(int category, int index)
-{
-    if (index == m_iShownPresetIndex)
-        return;
-    m_iShownPresetIndex = index;
-    const SPickerPoint *preset = CurvePreset(category, index - 1);
-    // "custom" keeps the curve as it is.
-    if (!preset)
-        return;
-    for (int k = 0; k < kPickerPoints; ++k)
-        SetPoint(preset[k].x, preset[k].y, static_cast<unsigned>(k));
-    UpdatePreview();
-    emit valueUpdated();
-}
-
 void HDRPositionPicker::SetPresetSelection(int category, int index)
 {
+    // 1. The combo of the category applies a different row through its
+    //    slot; the other category's combo, where one exists, is put away.
     if (m_iType == ePickerSpline)
-        ChoosePreset(category, index);
+    {
+        GUI::CComboBox *shown = category == 1 ? m_pEffectCombo : m_pGradationCombo;
+        GUI::CComboBox *other = category == 1 ? m_pGradationCombo : m_pEffectCombo;
+        if (shown && index >= 0 && index < shown->count())
+            shown->setCurrentIndex(index);
+        if (other)
+        {
+            other->hide();
+            other->setEnabled(false);
+        }
+    }
+    // 2. A preset chosen here is the curve's default.
     m_iPresetCategory = category;
     m_iPresetIndex = index;
-    // A preset chosen here is the curve's default.
     std::memcpy(m_aDefaultPoints, m_aPoints, sizeof(m_aPoints));
 }
 
 int HDRPositionPicker::DetectPreset()
 {
     if (m_iType != ePickerSpline)
-        return m_iShownPresetIndex;
+        return shownPresetIndex();
     int detected = 0;
     for (int row = 0; row < kCurvePresetRows && detected == 0; ++row)
     {
@@ -301,7 +280,11 @@ int HDRPositionPicker::DetectPreset()
             detected = row + 1;
     }
     // Shown without applying: the curve stays as it is.
-    m_iShownPresetIndex = detected;
+    if (GUI::CComboBox *combo = m_iPresetCategory == 1 ? m_pEffectCombo : m_pGradationCombo)
+    {
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(detected);
+    }
     return detected;
 }
 
@@ -387,9 +370,20 @@ void HDRPositionPicker::UpdatePreview()
 
 void HDRPositionPicker::AdaptToImageSize()
 {
-    // The spin boxes' maxima follow with the picker's controls.
     const CExposureSeries *series = SeriesWithImage();
-    if (!series || !m_pPickerLabel)
+    if (!series)
+        return;
+    // 1. A position is typed in the series' pixels.
+    if (m_iType == ePickerPosition && m_apSpinBoxes[0] && m_apSpinBoxes[1])
+    {
+        const auto limit = [](unsigned size) { return static_cast<int>(std::min<unsigned>(size, 0x7FFFFFFFu)); };
+        m_apSpinBoxes[0]->setMaximum(limit(series->m_iWidth));
+        m_apSpinBoxes[1]->setMaximum(limit(series->m_iHeight));
+        // The position stays; its pixels are counted anew.
+        ShowPositionInSpinBoxes();
+    }
+    // 2.
+    if (!m_pPickerLabel)
         return;
     const int side = PictureSide();
     const auto proportional = static_cast<int>(static_cast<int64_t>(side) * series->m_iHeight / series->m_iWidth);
@@ -432,12 +426,40 @@ void HDRPositionPicker::ReadSplineFile(const QString &path)
         if (FiniteFloat(settings.value(xKey), x) && FiniteFloat(settings.value(yKey), y))
             SetPoint(x, y, static_cast<unsigned>(k - 1));
     }
-    m_iShownPresetIndex = 0;
+    ShowCustomPreset();
+}
+
+void HDRPositionPicker::ShowCustomPreset()
+{
+    // With signals: the combo's slot sees "custom" and keeps the curve.
+    for (GUI::CComboBox *combo : {m_pGradationCombo, m_pEffectCombo})
+    {
+        if (combo)
+            combo->setCurrentIndex(0);
+    }
 }
 
 void HDRPositionPicker::CurveEdited()
 {
-    m_iShownPresetIndex = 0;
+    ShowCustomPreset();
+    UpdatePreview();
+    emit valueUpdated();
+}
+
+void HDRPositionPicker::comboBoxIndexChanged(int index)
+{
+    if (m_iType != ePickerSpline)
+        return;
+    const QObject *source = sender();
+    if (source && (source == m_pGradationCombo || source == m_pEffectCombo))
+    {
+        // "custom" (or no row at all) keeps the curve.
+        const SPickerPoint *preset = CurvePreset(source == m_pGradationCombo ? 0 : 1, index - 1);
+        if (!preset)
+            return;
+        for (int k = 0; k < kPickerPoints; ++k)
+            SetPoint(preset[k].x, preset[k].y, static_cast<unsigned>(k));
+    }
     UpdatePreview();
     emit valueUpdated();
 }
@@ -459,7 +481,25 @@ bool HDRPositionPicker::toClipboardButtonClicked() { return WriteSplineFile(Curv
 void HDRPositionPicker::fromClipboardButtonClicked()
 {
     ReadSplineFile(CurveClipboardPath());
-    CurveEdited();
+    UpdatePreview();
+    emit valueUpdated();
+}
+
+void HDRPositionPicker::saveButtonClicked()
+{
+    const QString path = MainWindowServices::Get().SaveCurveFile();
+    if (!path.isEmpty())
+        WriteSplineFile(path);
+}
+
+void HDRPositionPicker::loadButtonClicked()
+{
+    const QString path = MainWindowServices::Get().LoadCurveFile();
+    if (path.isEmpty())
+        return;
+    ReadSplineFile(path);
+    UpdatePreview();
+    emit valueUpdated();
 }
 
 IPositionPicker *MakeHDRPositionPicker(int type, const QString &title, QWidget *parent, int curveCategory)

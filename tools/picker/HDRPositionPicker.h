@@ -9,8 +9,22 @@
 #include "gui/toolkit/GlobalState.h"
 #include "gui/toolkit/PositionPickerSeam.h"
 
+#include "gui/toolkit/OverrideCursorGuard.h"
+
 #include <QLabel>
 #include <QWidget>
+
+class QLayout;
+class QMouseEvent;
+class QShowEvent;
+class QStackedWidget;
+
+namespace GUI
+{
+class CComboBox;
+class CPushButton;
+class CSpinBox;
+} // namespace GUI
 
 // The picker kinds; fixed when the picker is made.
 enum EPickerType
@@ -44,16 +58,30 @@ const SPickerPoint *CurvePreset(int category, int row);
 void MirrorCurveHorizontal(SPickerPoint *points);
 void MirrorCurveVertical(SPickerPoint *points);
 
-// The picture of a picker. The mouse reaches the picker through it.
+// The picture of a picker. The mouse reaches the picker through it: every
+// event is reported at its place as fractions 0..1 of the label's width and
+// height, after the label's own handling.
 class HDRPositionPickerLabel : public QLabel
 {
     Q_OBJECT
 
 public:
-    explicit HDRPositionPickerLabel(QWidget *parent = nullptr)
-        : QLabel(parent)
-    {
-    }
+    explicit HDRPositionPickerLabel(QWidget *parent = nullptr);
+
+signals:
+    // A move without the left button held, and one with it.
+    void mouseMove(float x, float y);
+    void mouseDrag(float x, float y);
+    void mousePress(float x, float y);
+    void mouseRelease(float x, float y);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    QPointF Fraction(const QPoint &position) const;
 };
 
 class HDRPositionPicker : public QWidget, public IGlobalStateReceiver, public IPositionPicker
@@ -61,7 +89,14 @@ class HDRPositionPicker : public QWidget, public IGlobalStateReceiver, public IP
     Q_OBJECT
 
 public:
+    // The controls of the kind: a title (plain text, whatever the
+    // definition file holds), pick buttons and spin boxes for positions and
+    // colours, the preset choice of the curve category for curves, the
+    // picture (but for geometry) and the curve tools below it.
     HDRPositionPicker(int type, const QString &title, QWidget *parent, int curveCategory = 0);
+    // Ends a pick this picker is running, so that no click reaches it after
+    // its page is gone.
+    ~HDRPositionPicker() override;
 
     // IPositionPicker.
     QWidget *widget() override { return this; }
@@ -69,11 +104,15 @@ public:
     void SetPositionType(int type) override { m_iPositionType = type; }
     // Colour pickers ignore the index and rewrite points 0 to 2 from the
     // wheel position; every other kind stores point `index` (below 128).
+    // The spin boxes show the new value without reporting it.
     void SetPoint(float x, float y, unsigned index) override;
     void SetDefaultPoint(float x, float y, unsigned index) override;
     void GetPoints(float *values) const override;
     void GetDefaultPoints(float *values) const override;
     void SetDefaultColor(float red, float green, float blue) override;
+    // Curves: the preset choice of the category goes to `index`; a new row
+    // 1..11 is applied, repainted and reported. Every kind: the category
+    // and index are remembered and the current points become the default.
     void SetPresetSelection(int category, int index) override;
     void ResetToDefaults(bool repaint) override;
 
@@ -89,7 +128,8 @@ public:
     void SetDefaultColorRGB(int red, int green, int blue);
     // Curves: the first preset of the category whose 128 points all lie
     // within 0.05 of the curve's in x and y, as combo index (0 custom). The
-    // curve is not changed; the remembered preset stays.
+    // preset choice shows it without applying anything; the remembered
+    // preset stays.
     int DetectPreset() override;
     // Draws the value into the picture: positions, lines, triangles and
     // curves over the current series' preview (or the plain background
@@ -97,9 +137,19 @@ public:
     // pickers have no picture.
     void UpdatePreview() override;
     // The picture's height follows the current series' aspect, between
-    // three quarters of its width and its width. Without a series, or with
-    // an empty one, the picture keeps its size.
+    // three quarters of its width and its width, and a position's spin
+    // boxes count the series' pixels. Without a series, or with an empty
+    // one, nothing changes.
     void AdaptToImageSize() override;
+
+    // Where a user's position for point `index` may go: colours stay on the
+    // wheel, a line's or triangle's handle keeps its old place when it
+    // would come within 0.05 of another, a curve point keeps its old x when
+    // it would come within 0.05 of a neighbour and the curve's ends stay at
+    // x 0 and 1. Changes nothing.
+    SPickerPoint ConstrainPoint(float x, float y, int index) const;
+    // Constrains, stores and repaints; no report.
+    void MovePoint(float x, float y, int index);
 
     // Curve files: the six points under the keys "x1".."x6" and "y1".."y6".
     // Writing keeps the old file when the new one cannot be written (false).
@@ -118,43 +168,100 @@ public:
     const SPickerPoint *defaultPoints() const { return m_aDefaultPoints; }
     int presetCategory() const { return m_iPresetCategory; }
     int presetIndex() const { return m_iPresetIndex; }
-    // The preset index the curve's preset choice shows.
-    int shownPresetIndex() const { return m_iShownPresetIndex; }
+    // The index the curve's preset choice shows (0 without one).
+    int shownPresetIndex() const;
     int colorIndex() const { return m_iColorIndex; }
     int positionType() const { return m_iPositionType; }
+    int selectedPoint() const { return m_iSelectedPoint; }
 
-    // IGlobalStateReceiver: picking from the image arrives with the
-    // picker's controls; until then a pick ends at the first event.
-    void BeginGlobalState() override {}
-    void EndGlobalState() override {}
-    bool GlobalEventFilter(QObject *, QEvent *) override { return true; }
+    // The controls, for the owner's layout and for tests; null where the
+    // kind has none.
+    HDRPositionPickerLabel *pickerLabel() const { return m_pPickerLabel; }
+    QLabel *titleLabel() const { return m_pTitleLabel; }
+    QStackedWidget *controlStack() const { return m_pStack; }
+    GUI::CPushButton *pipetteButton() const { return m_pPipetteButton; }
+    GUI::CPushButton *positionButton() const { return m_pPositionButton; }
+    // 0..2: X, Y (positions) or red, green, blue (colours).
+    GUI::CSpinBox *spinBox(int index) const;
+    QLabel *valueLabel(int index) const;
+    // The preset choice of the curve's category.
+    GUI::CComboBox *presetCombo() const;
+    GUI::CPushButton *toClipboardButton() const { return m_pToClipboardButton; }
+    GUI::CPushButton *fromClipboardButton() const { return m_pFromClipboardButton; }
+    GUI::CPushButton *horMirrorButton() const { return m_pHorMirrorButton; }
+    GUI::CPushButton *verMirrorButton() const { return m_pVerMirrorButton; }
+    GUI::CPushButton *saveButton() const { return m_pSaveButton; }
+    GUI::CPushButton *loadButton() const { return m_pLoadButton; }
+    // The picture's side on this screen class.
+    static int PictureSide();
+
+    // IGlobalStateReceiver: picking a colour or a position from the central
+    // view's picture while the pipette or position button is checked.
+    void BeginGlobalState() override;
+    void EndGlobalState() override;
+    bool GlobalEventFilter(QObject *watched, QEvent *event) override { return eventFilter(watched, event); }
+    // While a pick runs: a left press on the view's picture picks (false,
+    // the pick goes on); any other press, key or drop ends it (true).
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
-    // Mirror the curve, show "custom", repaint and report the change.
-    void horMirrorButtonClicked();
-    void verMirrorButtonClicked();
+    // A position's X or Y, or a colour's channel, was typed: stored and
+    // reported.
+    void spinboxEditingFinished();
+    // A curve preset chosen: applied, repainted, reported; "custom" keeps
+    // the curve and reports nothing.
+    void comboBoxIndexChanged(int index);
+    // The picture's mouse, at fractions 0..1 of its size.
+    void mouseMove(float x, float y);
+    void mouseDrag(float x, float y);
+    void mousePress(float x, float y);
+    void mouseRelease(float x, float y);
+    // Start a pick from the view, or (clicked while its pick ended) stay
+    // off.
+    void pipetteButtonClicked();
+    void OnPositionButtonClicked();
     // Copy the curve to the clipboard file; paste it from there, repaint and
     // report the change (also when there was nothing to paste). The copy
     // answers whether the file was written.
     bool toClipboardButtonClicked();
     void fromClipboardButtonClicked();
-
-public:
-    // The picture; null for geometry pickers.
-    HDRPositionPickerLabel *pickerLabel() const { return m_pPickerLabel; }
-    // The picture's side on this screen class.
-    static int PictureSide();
+    // Mirror the curve, show "custom", repaint and report the change.
+    void horMirrorButtonClicked();
+    void verMirrorButtonClicked();
+    // The main window's curve file dialogs; a cancelled dialog does
+    // nothing.
+    void saveButtonClicked();
+    void loadButtonClicked();
 
 signals:
     // The value changed (by the user, a chosen preset, or EmitValueUpdated).
     void valueUpdated();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
-    // Sets the curve to preset row index - 1 of its category when index
-    // is 1..11 and not the one shown, repaints and reports the change.
-    void ChoosePreset(int category, int index);
+    // Construction steps of the kind's controls.
+    void BuildTopRow(QLayout *mainLayout, const QString &title, int type);
+    void BuildPickButtons(QLayout *row);
+    void BuildSpinBoxes(QLayout *row);
+    void BuildPresetCombo(int curveCategory);
+    void BuildPicture(QLayout *mainLayout);
+    void BuildCurveTools(QLayout *mainLayout);
+    void ApplyType(int type);
     // After a change that is no preset: "custom", repaint, report.
     void CurveEdited();
+    // Both preset choices that exist to "custom"; their slot keeps the
+    // curve.
+    void ShowCustomPreset();
+    // The spin boxes show the value (signals blocked).
+    void ShowColorInSpinBoxes(int red, int green, int blue);
+    void ShowPositionInSpinBoxes();
+    // The handle under (x, y), or -1.
+    int HitHandle(float x, float y) const;
+    // The view's picture was clicked at `position` during a pick.
+    void PickColorAt(const QLabel &view, const QPoint &position);
+    void PickPositionAt(const QLabel &view, const QPointF &position);
     // Points 0 to 2 of `points` for a colour given in levels 0..255.
     static void StoreColor(SPickerPoint *points, int red, int green, int blue);
 
@@ -168,9 +275,31 @@ private:
     int m_iPositionType = 0;
     int m_iSelectedPoint = -1;
     void *m_pOperator = nullptr;
-    int m_iShownPresetIndex = 0;
+
     QLabel *m_pTitleLabel = nullptr;
+    QStackedWidget *m_pStack = nullptr;
+    GUI::CPushButton *m_pPipetteButton = nullptr;
+    GUI::CPushButton *m_pPositionButton = nullptr;
+    QLabel *m_apValueLabels[3] = {nullptr, nullptr, nullptr};
+    GUI::CSpinBox *m_apSpinBoxes[3] = {nullptr, nullptr, nullptr};
+    GUI::CComboBox *m_pGradationCombo = nullptr;
+    GUI::CComboBox *m_pEffectCombo = nullptr;
+    GUI::CPushButton *m_pToClipboardButton = nullptr;
+    GUI::CPushButton *m_pFromClipboardButton = nullptr;
+    GUI::CPushButton *m_pHorMirrorButton = nullptr;
+    GUI::CPushButton *m_pVerMirrorButton = nullptr;
+    GUI::CPushButton *m_pSaveButton = nullptr;
+    GUI::CPushButton *m_pLoadButton = nullptr;
     HDRPositionPickerLabel *m_pPickerLabel = nullptr;
+    QWidget *m_pRowWidget = nullptr;
+    bool m_bPickPressed = false;
+    bool m_bPipetteUnderMouse = false;
+    bool m_bPositionUnderMouse = false;
+    // The widget whose press ended the last pick: a click on a pick button
+    // reaches that button only after the pick has ended.
+    QObject *m_pPickEndTarget = nullptr;
+    // The pick's pipette or cross.
+    OverrideCursorGuard m_PickCursor;
 };
 
 // The maker the program installs behind CreatePositionPicker.

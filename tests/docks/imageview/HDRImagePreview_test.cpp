@@ -6,6 +6,7 @@
 #include "docks/imageview/PreviewLabel.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/ParameterSlider.h"
+#include "gui/toolkit/PositionPickerSeam.h"
 #include "gui/toolkit/PushButtons.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/MainWindowDocks.h"
@@ -99,6 +100,15 @@ TEST(HDRImagePreview, ToolGroupFollowsTheScreenClass)
         // Clipped-pixel display is off until asked for.
         EXPECT_FALSE(v.view->m_pBorderPixelAction->isVisible());
     }
+}
+
+TEST(HDRImagePreview, PickersFindThePictureLabelWhileTheViewLives)
+{
+    {
+        SViewOnBar v(1920);
+        EXPECT_EQ(PositionPickerViewLabel(), static_cast<QLabel *>(v.view->m_pImageLabel));
+    }
+    EXPECT_EQ(PositionPickerViewLabel(), nullptr);
 }
 
 TEST(HDRImagePreview, SameSizeKeepsTheScrollPositionAnotherSizeIsCentred)

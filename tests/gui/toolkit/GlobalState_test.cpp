@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 namespace GlobalState_test
 {
@@ -40,12 +42,14 @@ public:
     int m_iAsked = 0;
     bool m_bAnswer = false;
     std::function<void()> m_OnFilter;
+    std::vector<QObject *> m_Watched;
 
     void BeginGlobalState() override { ++m_iBegins; }
     void EndGlobalState() override { ++m_iEnds; }
-    bool GlobalEventFilter(QObject *, QEvent *) override
+    bool GlobalEventFilter(QObject *watched, QEvent *) override
     {
         ++m_iAsked;
+        m_Watched.push_back(watched);
         if (m_OnFilter)
             m_OnFilter();
         return m_bAnswer;
@@ -155,6 +159,29 @@ TEST_F(GlobalState, ReceiverMayStartTheNextPickFromItsFilter)
     SendKey();
     EXPECT_EQ(second.m_iAsked, 1);
     EXPECT_EQ(m_Widget.m_iKeys, 1);
+}
+
+TEST_F(GlobalState, AClickComingThroughTheWindowIsJudgedAtItsWidgetOnly)
+{
+    // A real click reaches the top-level window first, which hands it to
+    // the widget under the pointer; a pick judged at the window would end
+    // (or swallow the click) before any widget saw it.
+    m_Widget.resize(40, 30);
+    m_Widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Widget));
+    CRecordingReceiver receiver;
+    CGlobalState::Start(&receiver);
+    QTest::mousePress(m_Widget.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_EQ(receiver.m_iAsked, 1);
+    EXPECT_EQ(receiver.m_Watched[0], &m_Widget);
+    EXPECT_EQ(m_Widget.m_iPresses, 0) << "swallowed at the widget";
+
+    QTest::mouseRelease(m_Widget.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    receiver.m_bAnswer = true;
+    QTest::mousePress(m_Widget.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(6, 5));
+    EXPECT_EQ(receiver.m_iEnds, 1);
+    EXPECT_EQ(m_Widget.m_iPresses, 1) << "the ending press goes on to the widget";
+    QTest::mouseRelease(m_Widget.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(6, 5));
 }
 
 } // namespace GlobalState_test

@@ -2,8 +2,12 @@
 // with a landscape image loaded: the curve of "Maske - Gradation" and the
 // position of "Maske - Vignette" show the image in a picture as wide as the
 // side of the screen class and fitted to the image's proportions, whole on
-// the page. With VORNEL_SHOT_DIR set, each page's picture is written there
-// as "mask_gradation_page.png" and "mask_vignette_page.png".
+// the page, with their controls: the curve's preset choice and tools, the
+// position's pick button and pixel fields; the colour of "Maske - Farbton"
+// shows its pipette and channel fields over the wheel. With VORNEL_SHOT_DIR
+// set, each page's picture is written there as "mask_gradation_page.png",
+// "mask_vignette_page.png" and "mask_color_page.png" (run it under Xvfb with
+// QT_QPA_PLATFORM=xcb to see what a user sees).
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
@@ -13,6 +17,9 @@
 #include "tests/support/GuiApplication.h"
 #include "tests/support/RecordingDockHost.h"
 #include "tests/support/ScreenWidth.h"
+#include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/PushButtons.h"
+#include "gui/toolkit/SpinBoxes.h"
 #include "tools/picker/HDRPositionPicker.h"
 
 #include <QDir>
@@ -86,13 +93,13 @@ TEST_F(MaskPickerPageShot, MaskPagesShowTheImageInAPictureFittedToIt)
     // The image is loaded and its (empty) stack shown before the user adds
     // the two operators from the list.
     m_pDock->SetPostProcessing(&m_Stack);
-    for (const char *kernel : {"MP_calcPixelMaskGradation", "MP_calcPixelMaskVignette"})
+    for (const char *kernel : {"MP_calcPixelMaskGradation", "MP_calcPixelMaskVignette", "MP_calcPixelMaskColor"})
     {
         const int definition = m_pDock->FindOperatorIndexById(PP_OperatorId(QString::fromLatin1(kernel)));
         ASSERT_GE(definition, 0) << kernel;
         m_pDock->addNewOperator(m_pDock->m_vecOperatorItems[definition]);
     }
-    ASSERT_EQ(m_Stack.m_vecOperators.size(), 2);
+    ASSERT_EQ(m_Stack.m_vecOperators.size(), 3);
     m_pDock->resize(420, 1000);
     m_pDock->show();
 
@@ -100,32 +107,76 @@ TEST_F(MaskPickerPageShot, MaskPagesShowTheImageInAPictureFittedToIt)
     {
         int row;
         const char *shot;
-        bool curve;
-    } pages[] = {{0, "mask_gradation_page.png", true}, {1, "mask_vignette_page.png", false}};
+        EPickerType type;
+    } pages[] = {{0, "mask_gradation_page.png", ePickerSpline},
+                 {1, "mask_vignette_page.png", ePickerPosition},
+                 {2, "mask_color_page.png", ePickerColor}};
     for (const auto &page : pages)
     {
+        SCOPED_TRACE(page.shot);
         m_pDock->selectOperator(page.row);
         QApplication::processEvents();
         const int definition = m_pDock->FindOperatorIndexById(m_Stack.m_vecOperators[page.row].uiID);
         const SPPOperatorWidgets &widgets = m_pDock->m_vecOperatorWidgets[definition];
-        const CPPWidgetList &list = page.curve ? widgets.vecSplinePickers : widgets.vecPositionPickers;
-        ASSERT_EQ(list.size(), 1) << page.shot;
+        const CPPWidgetList &list = page.type == ePickerSpline     ? widgets.vecSplinePickers
+                                    : page.type == ePickerPosition ? widgets.vecPositionPickers
+                                                                   : widgets.vecColorPickers;
+        ASSERT_EQ(list.size(), 1);
         auto *picker = qobject_cast<HDRPositionPicker *>(list[0]);
         ASSERT_NE(picker, nullptr);
         const QLabel *picture = picker->pickerLabel();
-        EXPECT_EQ(picture->size(), QSize(293, 219)) << page.shot;
+        // The colour wheel keeps its square; the others fit the 3:2 image.
+        EXPECT_EQ(picture->size(), page.type == ePickerColor ? QSize(293, 293) : QSize(293, 219));
         // Not cut off by the picker's own width either.
-        EXPECT_TRUE(picker->rect().contains(QRect(picture->mapTo(picker, QPoint(0, 0)), picture->size())))
-            << page.shot;
+        EXPECT_TRUE(picker->rect().contains(QRect(picture->mapTo(picker, QPoint(0, 0)), picture->size())));
         // Whole on the page, which shows the selected operator.
         QWidget *pageWidget = m_pDock->m_pEffectsStackedWidget->currentWidget();
         ASSERT_EQ(m_pDock->m_pEffectsStackedWidget->currentIndex(), definition);
         const QRect onPage(picture->mapTo(pageWidget, QPoint(0, 0)), picture->size());
-        EXPECT_TRUE(pageWidget->rect().contains(onPage)) << page.shot;
-        // The image, not the plain background, fills the picture: its dark
-        // band crosses the middle.
+        EXPECT_TRUE(pageWidget->rect().contains(onPage));
+        // The controls of the kind are shown beside the title, inside the
+        // picker, with their icons.
+        QList<QWidget *> controls;
+        if (page.type == ePickerSpline)
+        {
+            ASSERT_NE(picker->presetCombo(), nullptr);
+            EXPECT_EQ(picker->presetCombo()->currentIndex(), 1) << "the definition's preset";
+            controls = {picker->presetCombo(), picker->toClipboardButton(), picker->fromClipboardButton(),
+                        picker->horMirrorButton(), picker->verMirrorButton(), picker->saveButton(),
+                        picker->loadButton()};
+        }
+        else if (page.type == ePickerPosition)
+        {
+            controls = {picker->positionButton(), picker->spinBox(0), picker->spinBox(1)};
+            EXPECT_FALSE(picker->pipetteButton()->isVisibleTo(pageWidget));
+            EXPECT_FALSE(picker->spinBox(2)->isVisibleTo(pageWidget));
+            EXPECT_EQ(picker->spinBox(0)->maximum(), 6000);
+            EXPECT_EQ(picker->spinBox(1)->value(), 2000) << "the centre of a 4000 pixel high image";
+        }
+        else
+        {
+            controls = {picker->pipetteButton(), picker->spinBox(0), picker->spinBox(1), picker->spinBox(2)};
+            EXPECT_EQ(picker->spinBox(2)->value(), 127) << "grey 0.5 as a level";
+        }
+        for (QWidget *control : controls)
+        {
+            ASSERT_NE(control, nullptr);
+            EXPECT_TRUE(control->isVisibleTo(pageWidget)) << control->metaObject()->className();
+            EXPECT_TRUE(picker->rect().contains(QRect(control->mapTo(picker, QPoint(0, 0)), control->size())))
+                << control->metaObject()->className();
+            if (auto *button = qobject_cast<QPushButton *>(control))
+            {
+                EXPECT_FALSE(button->icon().isNull()) << control->metaObject()->className();
+            }
+        }
+        EXPECT_TRUE(picker->titleLabel()->isVisibleTo(pageWidget));
+        // The image, not the plain background, fills the picture of the
+        // position and the curve: its dark band crosses the middle.
         const QImage shown = picture->pixmap().toImage();
-        EXPECT_NE(shown.pixel(10, 10), shown.pixel(10, 130)) << page.shot;
+        if (page.type != ePickerColor)
+        {
+            EXPECT_NE(shown.pixel(10, 10), shown.pixel(10, 130));
+        }
         Save(*pageWidget, page.shot);
     }
 }
