@@ -20164,6 +20164,10 @@ Report: %9</translation>
 <context>
     <name>CStencilPainter</name>
     <message>
+        <source>Stencil Painter</source>
+        <translation>Stencil Painter</translation>
+    </message>
+    <message>
         <source>Korrekturen speichern</source>
         <translation>Save Corrections</translation>
     </message>

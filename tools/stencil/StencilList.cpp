@@ -121,6 +121,42 @@ bool CStencil::IsSelected() const { return m_bInUse && (m_pDstHandle->m_bSelecte
 
 bool CStencil::IsHovered() const { return m_bInUse && (m_pDstHandle->m_bHovered || m_pSrcHandle->m_bHovered); }
 
+QPointF CStencil::DestinationToWidget() const { return m_pOwner->ImageToWidget(m_sSettings.fPntDstPosRel); }
+
+QPointF CStencil::SourceToWidget() const { return m_pOwner->ImageToWidget(m_sSettings.fPntSrcPosRel); }
+
+void CStencil::PressHandles(const QPointF &q, bool left)
+{
+    for (SStencilHandle *handle : {m_pDstHandle.get(), m_pSrcHandle.get()})
+        if (!m_pOwner->AnySelected())
+            handle->Press(q, left);
+}
+
+// --- One handle --------------------------------------------------------------
+
+QPointF SStencilHandle::Center() const
+{
+    const SStencilSettings &s = m_pOwner->m_sSettings;
+    return m_iKind == eSOURCE ? s.fPntSrcPosRel : s.fPntDstPosRel;
+}
+
+float SStencilHandle::RadiusPx() const { return m_pOwner->m_pOwner->RadiusToWidget(m_pOwner->m_sSettings.fRadiusRel); }
+
+void SStencilHandle::Press(const QPointF &q, bool left)
+{
+    if (m_bHovered)
+    {
+        if (left)
+        {
+            m_bSelected = true;
+            m_ptGrabOffset = q - Center();
+        }
+        return;
+    }
+    m_bSelected = false;
+    m_ptGrabOffset = QPointF(0.0, 0.0);
+}
+
 void CStencil::WriteEntry(unsigned index, QSettings &settings) const
 {
     if (!m_bInUse)

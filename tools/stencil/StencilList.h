@@ -26,7 +26,11 @@
 #include <memory>
 
 class CStencil;
+class CStencilLabel;
 class CStencilList;
+class QPainter;
+class QPen;
+class QPoint;
 class QSettings;
 
 // What the list needs of its view and window: the image it searches, where
@@ -89,6 +93,24 @@ struct SStencilHandle
     bool m_bSelected = false;
     // Pointer minus handle centre at the press, relative units.
     QPointF m_ptGrabOffset;
+
+    // The centre this handle moves: the destination or the source, relative.
+    QPointF Center() const;
+    // The stencil's radius in view pixels.
+    float RadiusPx() const;
+    // A press at relative point `q`: a hovered handle is grabbed by the left
+    // button (keeping where it was hit), any other handle let go.
+    void Press(const QPointF &q, bool left);
+    // The hover test at view position `pos` (relative point `q`) and, while
+    // grabbed and the left button is held, the drag. A source is hovered
+    // only while sources are shown or its stencil is selected; dragging it
+    // turns its best match off, since a source placed by hand stays.
+    void MouseMove(const CStencilLabel &view, const QPoint &pos, const QPointF &q, bool leftHeld);
+    // A circle for the destination, a dashed circle for the source (with
+    // four diagonal ticks while its best match is off), a small cross while
+    // stencils cannot be edited.
+    void Paint(QPainter &painter, const CStencilLabel &view) const;
+    QPen Pen(const CStencilLabel &view) const;
 };
 
 // One slot: whether it holds a stencil, the stencil, and its two handles.
@@ -117,6 +139,21 @@ public:
     void MoveDestination(int dx, int dy);
     bool IsSelected() const;
     bool IsHovered() const;
+
+    // The centres in view coordinates (0, 0 before the view has a size).
+    QPointF DestinationToWidget() const;
+    QPointF SourceToWidget() const;
+    // A press on both handles, destination first; a handle is only taken
+    // while no stencil is selected, so of two hovered circles the
+    // destination wins.
+    void PressHandles(const QPointF &q, bool left);
+    // The destination alone, or (while sources are shown or the stencil is
+    // hovered or selected) the source, the line joining the two circles and
+    // the destination, on top of each other in this order.
+    void Paint(QPainter &painter, const CStencilLabel &view) const;
+    // Grey; while stencils can be edited white for the selected stencil and
+    // yellow for a hovered one.
+    QPen Pen(const CStencilLabel &view) const;
 
     // The slot's sub-group "Stencil<index>" of a stencil file: written only
     // for a used slot; read with the slot's current values as defaults.

@@ -1,50 +1,137 @@
-// The stencil painter: the window in which the user covers blemishes with
-// stencils. So far it holds the stencil list, the operations through which
-// the rest of the program reaches the stencils, and the export and import
-// of stencil files; its view, panels and commands come with the window.
+// The stencil painter: the modal window in which the user covers blemishes
+// with stencils. It lends its image to the stencil view, builds the view's
+// and the navigator's pictures (the view's with the stencils applied and,
+// while asked for, the edge overlay), keeps the toggles the view reads and
+// forwards the stencil operations through which projects and the pipeline
+// reach the stencils.
 #pragma once
 
 #include "gui/toolkit/Dialog.h"
-#include "tools/stencil/StencilList.h"
+#include "gui/toolkit/HelperBuffers.h"
+#include "tools/stencil/StencilLabel.h"
 
-class CStencilPainter : public GUI::CDialog
+#include <QImage>
+
+#include <array>
+#include <memory>
+
+class CStencilPainterRadarLabel;
+class SThreadSafePixmap;
+
+class CStencilPainter : public GUI::CDialog, public IStencilViewWindow
 {
     Q_OBJECT
 
 public:
+    // Best-match qualities: more of a circle's surroundings compared, slower.
+    enum EQualities
+    {
+        eFAST = 0,
+        eGOOD = 1,
+        eEXCELLENT = 2,
+        eWIDERANGE = 3,
+        eULTRAWIDERANGE = 4
+    };
+
     explicit CStencilPainter(QWidget *parent = nullptr);
     ~CStencilPainter() override;
+
+    // Runs the window modally on `data` (RGB16, rows packed, not owned).
+    // False, without opening, for a null image or a size that is not
+    // positive; otherwise true unless the program closed the window.
+    bool Show(uint16_t *data, int width, int height);
 
     // What projects and the pipeline use: the number of used slots, slot
     // `index` (the defaults for an unused slot or an index from 500 on), a
     // slot filled as given (no clamp, no search; an index from 500 on is
-    // ignored), all stencils and the new-stencil template back to the
-    // defaults, and the packed engine list (valid until the next call).
+    // ignored), all stencils and the window's toggles back to the defaults,
+    // and the packed engine list (valid until the next call).
     unsigned UsedStencilCount() const;
     const SStencilSettings &StencilSettings(unsigned index);
     void SetStencilSettings(unsigned index, const SStencilSettings &settings);
     void ResetStencils();
     const MP_StencilList *GetStencilParamArrays();
 
-    CStencilList &Stencils() { return m_Stencils; }
-    // The list's host until the stencil view answers in its place.
-    CPlainStencilListHost &StencilHost() { return m_Host; }
+    CStencilList &Stencils() { return m_pView->Stencils(); }
+    CStencilLabel &View() { return *m_pView; }
+    CStencilPainterRadarLabel &Navigator() { return *m_pNavigator; }
 
-    // Brings the window up to date with its stencils: every slot clamped.
+    // The view's window.
+    SImageView StencilImage() const override { return m_Image; }
+    bool IsMouseOverWindow() const override { return m_bMouseOverWindow; }
+    bool IsNewStencilMode() const override { return m_bNewStencilMode; }
+    bool ShowSources() const override { return m_bShowSources; }
+    // Rebuilt first when a stencil or a toggle changed since the last build;
+    // null for an index from 2 on and outside Show.
+    const QPixmap *GetPixmap(int index) override;
+    SStencilSettings NewStencilTemplate() const override { return m_NewStencil; }
+    int Quality() const override { return m_iQuality; }
+
+    // View and navigator placed again, every slot clamped, both repainted.
     void Refresh();
+    bool IsPreviewDirty() const { return m_bPreviewDirty; }
+    bool ShowsVariation() const { return m_bShowVariation; }
+    bool StencilsEnabled() const { return m_bStencilsEnabled; }
+    float VariationIntensity() const { return m_fVariationIntensity; }
+
+    // The size sliders' positions 0..1 for radii 0.009..0.05, and back.
+    static float RadiusToSlider(float radius);
+    static float SliderToRadius(float position);
 
 public slots:
+    void OnUpdate();
+    void OnSetNewStencil(bool on);
+    void OnCreatePixmap();
+    void OnEnableVariation(bool on);
+    void OnEnableStencils(bool on);
+    void OnShowSources(bool on);
+    void OnNewStencil(bool on);
+    // The selected stencil's search on, and run.
+    void OnBestMatch();
+    // The selected stencil's search toggled, and run when now on.
+    void OnToggleBestMatch();
     // "Export": the used stencils into a ".sec" file the user names; a
     // failed write is reported and keeps an earlier file.
     void OnExport();
     // "Import": the stencils of a ".sec" file in place of the current ones,
     // after the user confirmed replacing them.
     void OnImport();
+    // "Beenden": ends Show.
+    void OnFinish();
+    // 0 the previous, 1 the next stencil.
+    void OnSelectOther(int mode);
+    // 4 x key index + direction (left, right, up, down): 1, 5 or 10 image
+    // pixels; any other index moves by nothing.
+    void OnMoveStencil(int index);
+    void OnQualitySelected(int index);
+
+protected:
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void Export();
     void Import();
+    bool AllocateBuffers(int width, int height);
+    void FreeBuffers();
+    bool BuildPicture(int index);
+    void SetSelectedBestMatch(bool toggle);
 
-    CPlainStencilListHost m_Host;
-    CStencilList m_Stencils;
+    CStencilLabel *m_pView;
+    CStencilPainterRadarLabel *m_pNavigator;
+    SImageView m_Image;
+    SStencilSettings m_NewStencil;
+    float m_fVariationIntensity = 0.5f;
+    int m_iQuality = eGOOD;
+    bool m_bPreviewDirty = true;
+    bool m_bMouseOverWindow = false;
+    bool m_bNewStencilMode = false;
+    bool m_bShowVariation = false;
+    bool m_bStencilsEnabled = true;
+    bool m_bShowSources = false;
+    Helper::CGrowingBuffer<uint16_t> m_WorkBuffer;
+    Helper::CGrowingBuffer<uint32_t> m_ArgbBuffer;
+    std::array<QImage, 2> m_aImages;
+    std::array<std::unique_ptr<SThreadSafePixmap>, 2> m_apPictures;
 };

@@ -34,7 +34,7 @@ void CStencilPainter::Export()
     if (path.isEmpty())
         return;
     RememberDialogFolder(path, ConfiguredFolder());
-    if (!WriteStencilFile(m_Stencils, path))
+    if (!WriteStencilFile(Stencils(), path))
         GUI::CriticalMessage(this, title,
                              tr("Die Datei %1 konnte nicht geschrieben werden.").arg(QFileInfo(path).fileName()),
                              tr("Ok"), true);
@@ -44,7 +44,7 @@ void CStencilPainter::Import()
 {
     std::cout << "CStencilPainter::OnImport()" << std::endl;
     const QString title = tr("Korrekturen laden");
-    if (m_Stencils.UsedStencilCount() > 0 &&
+    if (Stencils().UsedStencilCount() > 0 &&
         !GUI::SecurityQuery(this, title, tr("Sollen bestehende Korrekturen wirklich überschrieben werden?"),
                             tr("Ja"), tr("Nein"), true, true))
         return;
@@ -55,6 +55,6 @@ void CStencilPainter::Import()
     // A refused file (another version, a count out of range, no regular
     // file) loads nothing and says nothing; the refresh then only clamps
     // what is there already, which changes nothing.
-    ReadStencilFile(m_Stencils, path);
+    ReadStencilFile(Stencils(), path);
     Refresh();
 }

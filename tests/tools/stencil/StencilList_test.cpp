@@ -5,7 +5,7 @@
 #include "tools/stencil/StencilList.h"
 
 #include "engine/masks/MP_MaskEngineEntries.h"
-#include "engine/masks/MP_StencilPreset.h"
+#include "tests/support/ScriptedStencilSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -249,43 +249,12 @@ TEST_F(StencilListTest, PackingMovesUsedSlotsDownInOrder)
 
 // --- The best-match search, through a fake engine entry -------------------------
 
-struct SSearchCall
-{
-    int count = 0;
-    int index = 0;
-    std::vector<float> x, y, radius;
-    int width = 0, height = 0;
-    int rings = 0;
-};
-std::vector<SSearchCall> g_Calls;
-int g_iResult = 0;
-
-int FakeSearch(float, int count, int index, const float *x, const float *y, const float *radius, int width,
-               int height, const uint16_t *, float *sourceX, float *sourceY)
-{
-    g_Calls.push_back({count, index, std::vector<float>(x, x + count), std::vector<float>(y, y + count),
-                       std::vector<float>(radius, radius + count), width, height, MP_StencilSearchPreset.m_iRings});
-    *sourceX = 0.125f;
-    *sourceY = 0.625f;
-    return g_iResult;
-}
-
 class StencilSearch : public StencilListTest
 {
 protected:
-    void SetUp() override
-    {
-        m_Saved = MP_GetMaskEngineEntries();
-        SMaskEngineEntries entries;
-        entries.stencilFindBestMatch = &FakeSearch;
-        MP_SetMaskEngineEntries(entries);
-        g_Calls.clear();
-        g_iResult = 0;
-        m_Host.m_Image.Assign(m_aPixels.data(), QSize(4, 2));
-    }
-    void TearDown() override { MP_SetMaskEngineEntries(m_Saved); }
+    void SetUp() override { m_Host.m_Image.Assign(m_aPixels.data(), QSize(4, 2)); }
 
-    SMaskEngineEntries m_Saved;
+    testsupport::CScriptedStencilSearch m_Search;
     std::array<uint16_t, 4 * 2 * 3> m_aPixels{};
 };
 
@@ -295,15 +264,15 @@ TEST_F(StencilSearch, TheSlotIsTheListIndexAndTheOutputsBecomeTheSource)
     m_Host.m_iQuality = 3;
     const int before = m_Host.m_iPixmapRequests;
     m_List.FindBestMatch(2);
-    ASSERT_EQ(g_Calls.size(), 1u);
-    EXPECT_EQ(g_Calls[0].count, 3);
-    EXPECT_EQ(g_Calls[0].index, 2);
-    EXPECT_EQ(g_Calls[0].x, (std::vector<float>{0.1f, 0.2f, 0.3f})) << "destinations, not sources";
-    EXPECT_EQ(g_Calls[0].y, (std::vector<float>{0.25f, 0.25f, 0.25f}));
-    EXPECT_EQ(g_Calls[0].radius, (std::vector<float>{0.03f, 0.02f, 0.01f}));
-    EXPECT_EQ(g_Calls[0].width, 4);
-    EXPECT_EQ(g_Calls[0].height, 2);
-    EXPECT_EQ(g_Calls[0].rings, 9) << "quality 3 searches with nine rings";
+    ASSERT_EQ(m_Search.m_Calls.size(), 1u);
+    EXPECT_EQ(m_Search.m_Calls[0].count, 3);
+    EXPECT_EQ(m_Search.m_Calls[0].index, 2);
+    EXPECT_EQ(m_Search.m_Calls[0].x, (std::vector<float>{0.1f, 0.2f, 0.3f})) << "destinations, not sources";
+    EXPECT_EQ(m_Search.m_Calls[0].y, (std::vector<float>{0.25f, 0.25f, 0.25f}));
+    EXPECT_EQ(m_Search.m_Calls[0].radius, (std::vector<float>{0.03f, 0.02f, 0.01f}));
+    EXPECT_EQ(m_Search.m_Calls[0].width, 4);
+    EXPECT_EQ(m_Search.m_Calls[0].height, 2);
+    EXPECT_EQ(m_Search.m_Calls[0].rings, 9) << "quality 3 searches with nine rings";
     EXPECT_EQ(m_List.Slot(2).m_sSettings.fPntSrcPosRel, QPointF(0.125, 0.625));
     EXPECT_TRUE(m_List.Slot(2).m_sSettings.bFindBestMatch);
     EXPECT_EQ(m_Host.m_iPixmapRequests, before + 1);
@@ -312,14 +281,14 @@ TEST_F(StencilSearch, TheSlotIsTheListIndexAndTheOutputsBecomeTheSource)
 TEST_F(StencilSearch, AFailedSearchTurnsBestMatchOffAndKeepsTheSource)
 {
     Fill({Stencil(0.1, 0.03f)});
-    g_iResult = -3;
+    m_Search.m_iResult = -3;
     m_List.FindBestMatch(0);
-    ASSERT_EQ(g_Calls.size(), 1u);
+    ASSERT_EQ(m_Search.m_Calls.size(), 1u);
     EXPECT_FALSE(m_List.Slot(0).m_sSettings.bFindBestMatch);
     EXPECT_EQ(m_List.Slot(0).m_sSettings.fPntSrcPosRel, QPointF(0.1, 0.75));
     // Now off: later searches leave it alone.
     m_List.FindBestMatch(0);
-    EXPECT_EQ(g_Calls.size(), 1u);
+    EXPECT_EQ(m_Search.m_Calls.size(), 1u);
 }
 
 TEST_F(StencilSearch, NoSearchWithoutImageStencilOrBeyondTheList)
@@ -329,12 +298,12 @@ TEST_F(StencilSearch, NoSearchWithoutImageStencilOrBeyondTheList)
     m_List.FindBestMatch(600); // past the slots
     m_Host.m_Image.Clear();
     m_List.FindBestMatch(0);
-    EXPECT_TRUE(g_Calls.empty());
+    EXPECT_TRUE(m_Search.m_Calls.empty());
     // A gap: slot 3 used but list entry 1, so its slot is past the list.
     m_Host.m_Image.Assign(m_aPixels.data(), QSize(4, 2));
     m_List.SetStencilSettings(3, Stencil(0.4, 0.02f));
     m_List.FindBestMatch(3);
-    EXPECT_TRUE(g_Calls.empty());
+    EXPECT_TRUE(m_Search.m_Calls.empty());
 }
 
 TEST_F(StencilSearch, CreationSearchesTheNewStencilAndTheSourcesItCovers)
@@ -343,9 +312,9 @@ TEST_F(StencilSearch, CreationSearchesTheNewStencilAndTheSourcesItCovers)
     Fill({Stencil(0.1, 0.03f)});
     m_Host.m_NewStencil.fRadiusRel = 0.02f;
     EXPECT_EQ(m_List.CreateStencilAt(QPointF(0.1, 0.75)), 1u);
-    ASSERT_EQ(g_Calls.size(), 2u);
-    EXPECT_EQ(g_Calls[0].index, 1) << "the new one first";
-    EXPECT_EQ(g_Calls[1].index, 0) << "then the one whose source it covers";
+    ASSERT_EQ(m_Search.m_Calls.size(), 2u);
+    EXPECT_EQ(m_Search.m_Calls[0].index, 1) << "the new one first";
+    EXPECT_EQ(m_Search.m_Calls[1].index, 0) << "then the one whose source it covers";
 }
 } // namespace
 } // namespace StencilList_test
