@@ -21,6 +21,9 @@ public:
     int SlotOfItem(int, int position) override { return position; }
     CSePa_Painter &Painter() override { return m_Painter; }
     bool ToolsUsable() override { return true; }
+    int PerspectivePickMode() override { return 0; }
+    float MaskOverlayOpacity() override { return 0.5f; }
+    bool PerspectiveGuidesShown(int) override { return true; }
 
     CSePa_MaskContainer m_Masks{this};
     CSePa_ImageContainer m_Images;

@@ -152,12 +152,12 @@ void CImage::Relayout()
 
 float CImage::GetMaxZoom() const
 {
-    return ColorModule::GetMaxZoom(GetDrawRect(), m_Image.isNull() ? QSize(0, 0) : m_Image.size());
+    return ::GetMaxZoom(GetDrawRect().size(), m_Image.isNull() ? QSize(0, 0) : m_Image.size());
 }
 
 float CImage::GetZoomForPixelRatio(float ratio) const
 {
-    return ColorModule::GetZoomForPixelRatio(GetDrawRect(), m_Image.isNull() ? QSize(0, 0) : m_Image.size(), ratio);
+    return ::GetZoomForPixelRatio(GetDrawRect().size(), m_Image.isNull() ? QSize(0, 0) : m_Image.size(), ratio);
 }
 
 void CImage::SetZoomParamRel(const QPointF &centerRel, float zoom)
@@ -169,7 +169,7 @@ void CImage::SetZoomParamRel(const QPointF &centerRel, float zoom)
     update();
 }
 
-float CImage::GetZoomFraction() const { return ColorModule::GetZoomFraction(m_fZoom, GetMaxZoom()); }
+float CImage::GetZoomFraction() const { return ::GetZoomFraction(m_fZoom, GetMaxZoom()); }
 
 void CImage::SetZoomFraction(float fraction)
 {

@@ -93,46 +93,6 @@ void Relayout(SImageLayout &v)
     v.fScale = (w / float(v.sizePicture.width()) + h / float(v.sizePicture.height())) / 2.0f;
 }
 
-float GetMaxZoom(const QRectF &draw, const QSize &picture)
-{
-    if (!HasArea(draw) || !HasArea(picture))
-        return 0.0f;
-    const float byWidth = MaxPixelZoom() * float(picture.width()) / float(draw.width());
-    const float byHeight = MaxPixelZoom() * float(picture.height()) / float(draw.height());
-    return std::max({MinZoom(), byWidth, byHeight});
-}
-
-float GetZoomForPixelRatio(const QRectF &draw, const QSize &picture, float ratio)
-{
-    if (!HasArea(draw) || !HasArea(picture))
-        return MinZoom();
-    const float fit = std::max(float(picture.width()) / float(draw.width()),
-                               float(picture.height()) / float(draw.height()));
-    return std::max(ratio * fit, MinZoom());
-}
-
-float ClampZoom(float zoom, float maxZoom)
-{
-    const float a = MinZoom();
-    // Without a picture the largest zoom is 0, so the range is 0 .. 1.
-    return std::clamp(zoom, std::min(a, maxZoom), std::max(a, maxZoom));
-}
-
-float GetZoomFraction(float zoom, float maxZoom)
-{
-    const float range = LogBase(kZoomStepIn, maxZoom);
-    if (range <= 0.0f)
-        return 0.0f;
-    return std::clamp(LogBase(kZoomStepIn, zoom) / range, 0.0f, 1.0f);
-}
-
-float GetZoomFromFraction(float fraction, float maxZoom)
-{
-    const float range = LogBase(kZoomStepIn, maxZoom);
-    const float exponent = std::clamp(fraction * range, 0.0f, std::max(range, 0.0f));
-    return std::pow(kZoomStepIn, exponent);
-}
-
 bool IsInsideImage(const QPointF &position, const QRect &contents, const QRectF &rectImage)
 {
     return contents.contains(position.toPoint()) && rectImage.contains(position);

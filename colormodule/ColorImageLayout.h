@@ -7,6 +7,7 @@
 #pragma once
 
 #include "colormodule/IColorModuleWindow.h"
+#include "gui/toolkit/ImageZoom.h"
 
 #include <QPoint>
 #include <QPointF>
@@ -20,10 +21,6 @@ struct SColorLayerSettings;
 
 namespace ColorModule
 {
-// One factor of the view's zoom steps, and the inverse as single precision
-// gives it.
-inline constexpr float kZoomStepIn = 1.1f;
-inline constexpr float kZoomStepOut = 0.9090909f;
 // The loupe follows the cursor while one picture pixel covers at most this
 // many screen pixels; beyond, the picture itself shows the pixels.
 inline constexpr float kMaxLoupeScale = 5.0f;
@@ -53,20 +50,6 @@ struct SImageLayout
 // clamped centre. An empty picture, draw rectangle or zoom leaves the
 // results at their neutral values (scale 1, empty rectangles).
 void Relayout(SImageLayout &layout);
-
-// 0 for an empty draw rectangle or picture; otherwise the zoom at which one
-// picture pixel covers MaxPixelZoom screen pixels, at least MinZoom.
-float GetMaxZoom(const QRectF &draw, const QSize &picture);
-// The zoom at which one picture pixel covers `ratio` screen pixels, at least
-// MinZoom; MinZoom for an empty draw rectangle or picture.
-float GetZoomForPixelRatio(const QRectF &draw, const QSize &picture, float ratio);
-// The zoom kept between MinZoom and the largest zoom (0 .. 1 without a
-// picture, whose largest zoom is 0).
-float ClampZoom(float zoom, float maxZoom);
-// The zoom on the slider's scale, exponential in base 1.1: 0 fitted, 1 the
-// largest zoom; 0 when the largest zoom is not above 1.
-float GetZoomFraction(float zoom, float maxZoom);
-float GetZoomFromFraction(float fraction, float maxZoom);
 
 // The point rounded to whole pixels lies in the contents rectangle, and the
 // point itself in the picture's rectangle.

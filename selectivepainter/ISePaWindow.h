@@ -37,4 +37,14 @@ public:
     // The tools may be armed: the central controls show the picture and no
     // perspective pick is running.
     virtual bool ToolsUsable() = 0;
+
+    // The perspective pick of the central controls: 0 none, 1 a horizontal
+    // position is picked (the guide is a vertical line), 2 a vertical one.
+    virtual int PerspectivePickMode() = 0;
+    // The opacity the selected mask is laid over the picture with (the mask
+    // display controls, their temporary override included).
+    virtual float MaskOverlayOpacity() = 0;
+    // Whether the guides beside the picked line are wanted for a pick mode
+    // (1 or 2; the mask panel's switches).
+    virtual bool PerspectiveGuidesShown(int mode) = 0;
 };

@@ -91,6 +91,8 @@ public:
     void UpdateSelectedMaskPicture(const SSePa_BrushArea &area);
     const QImage &GetSelectedPicture() const;
     const QImage &GetOverlayPicture() const { return m_OverlayPicture; }
+    // The overlay picture holds the current pick preview.
+    bool IsOverlayPictureValid() const { return m_bOverlayPictureValid; }
 
     // --- Undo and redo --------------------------------------------------------
     // Mode 0 is the undo list, 1 the redo list.

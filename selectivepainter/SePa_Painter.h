@@ -65,6 +65,9 @@ public:
 
     int32_t GetMode() const { return m_iMode; }
     int32_t GetBlock() const { return m_iBlock; }
+    // The stroke in progress (ESePa_Block), opened by a press on the canvas
+    // and closed by its release.
+    void SetBlock(int32_t block) { m_iBlock = block; }
     int32_t GetDataId() const { return m_iDataId; }
     const SSePa_BrushArea &GetBrushArea() const { return m_BrushArea; }
     const SSePa_CalcParams &GetCalcParams() const { return m_CalcParams; }

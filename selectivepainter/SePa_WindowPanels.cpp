@@ -2,7 +2,12 @@
 
 #include "app/shortcuts/ShortcutMap.h"
 #include "app/shortcuts/ZoomShortcuts.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "gui/toolkit/NumericHelpers.h"
 #include "selectivepainter/ISePaWindow.h"
+#include "selectivepainter/SePa_Image.h"
+#include "selectivepainter/SePa_PageControls.h"
+#include "selectivepainter/SePa_Radar.h"
 #include "selectivepainter/SePa_Params.h"
 
 #include <QSettings>
@@ -40,7 +45,12 @@ CSePa_CentralControls::CSePa_CentralControls(ISePaWindow *window, QWidget *paren
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_pPages = new QStackedWidget(this);
-    SePaPanelEmptyPage(m_pPages, "SePa_ImagePage");
+    QWidget *imagePage = SePaPanelEmptyPage(m_pPages, "SePa_ImagePage");
+    imagePage->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    auto *imageLayout = new QVBoxLayout(imagePage);
+    imageLayout->setContentsMargins(0, 0, 0, 0);
+    m_pImage = new CSePa_Image(window, imagePage);
+    imageLayout->addWidget(m_pImage);
     SePaPanelEmptyPage(m_pPages, "SePa_SelectorPage");
     SePaPanelEmptyPage(m_pPages, "SePa_ColorWheelPage");
     layout->addWidget(m_pPages);
@@ -55,7 +65,7 @@ void CSePa_CentralControls::Reset()
     m_pPages->setCurrentIndex(0);
 }
 
-void CSePa_CentralControls::SetUpShortcuts(ShortcutMap *map) { SetUpZoomShortcuts(m_pPages->widget(0), map); }
+void CSePa_CentralControls::SetUpShortcuts(ShortcutMap *map) { SetUpZoomShortcuts(m_pImage, map); }
 
 void CSePa_CentralControls::OnOpenSelector(int)
 {
@@ -81,9 +91,23 @@ void CSePa_CentralControls::OnPickPerspective(int mode)
 
 // --- Navigator ----------------------------------------------------------------
 
-CSePa_MainControls::CSePa_MainControls(QWidget *parent) : GUI::CGlobalSectionFrame(parent) {}
+CSePa_MainControls::CSePa_MainControls(QWidget *parent) : GUI::CGlobalSectionFrame(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    m_pRadar = new CSePa_Radar(this);
+    // The panel's width less its margins, three quarters as high.
+    const int width = CSePa_PageControls::WidthForScreen(MP_UI_GetScreenWidth()) - ScaleToScreen(20, 1.0f) -
+                      ScaleToScreen(10, 1.0f);
+    m_pRadar->setFixedSize(width, width * 3 / 4);
+    layout->addWidget(m_pRadar, 0, Qt::AlignHCenter);
+}
 
-void CSePa_MainControls::Update(quint32) {}
+void CSePa_MainControls::Update(quint32 uiUpdateFlags)
+{
+    if (uiUpdateFlags & eSEPA_UPDATE_THUMBNAIL)
+        m_pRadar->UpdateThumbnail();
+    m_pRadar->update();
+}
 
 // --- Mask display ---------------------------------------------------------------
 

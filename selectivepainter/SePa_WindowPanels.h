@@ -9,6 +9,8 @@
 
 #include <QColor>
 
+class CSePa_Image;
+class CSePa_Radar;
 class ISePaWindow;
 class QSettings;
 class QStackedWidget;
@@ -25,6 +27,7 @@ public:
     explicit CSePa_CentralControls(ISePaWindow *window, QWidget *parent = nullptr);
 
     QStackedWidget *Pages() const { return m_pPages; }
+    CSePa_Image *Image() const { return m_pImage; }
     // The page the centre shows: the stack's page, or -1 without pages.
     int PageIndex() const;
     int PerspectivePick() const { return m_iPerspectivePick; }
@@ -46,6 +49,7 @@ public slots:
 private:
     ISePaWindow *m_pOwner = nullptr;
     QStackedWidget *m_pPages = nullptr;
+    CSePa_Image *m_pImage = nullptr;
     int m_iPerspectivePick = 0;
 };
 
@@ -56,10 +60,14 @@ class CSePa_MainControls : public GUI::CGlobalSectionFrame
 
 public:
     explicit CSePa_MainControls(QWidget *parent = nullptr);
+    CSePa_Radar *Radar() const { return m_pRadar; }
     void Update(quint32 uiUpdateFlags);
 
 signals:
     void SigUpdate(quint32 uiUpdateFlags);
+
+private:
+    CSePa_Radar *m_pRadar = nullptr;
 };
 
 // How the selected mask is shown over the picture: the overlay's opacity

@@ -4,6 +4,7 @@
 #include "gui/toolkit/MessageBoxes.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveStaging.h"
+#include "selectivepainter/SePa_Image.h"
 #include "selectivepainter/SePa_ImageContainer.h"
 #include "selectivepainter/SePa_MaskContainer.h"
 #include "selectivepainter/SePa_MaskDescription.h"
@@ -11,6 +12,7 @@
 #include "selectivepainter/SePa_PaintControls.h"
 #include "selectivepainter/SePa_Painter.h"
 #include "selectivepainter/SePa_Params.h"
+#include "selectivepainter/SePa_Radar.h"
 #include "selectivepainter/SePa_WindowPanels.h"
 
 #include <QDir>
@@ -109,6 +111,15 @@ CSelectivePainter::CSelectivePainter(QWidget *parent) : GUI::CDialog(parent)
             &CSePa_CentralControls::OnOpenSelector);
     connect(m_pMaskControls, &CSePa_MaskControls::SigPickPerspective, m_pCentralControls,
             &CSePa_CentralControls::OnPickPerspective);
+    // The canvas and its navigator follow each other.
+    CSePa_Image *image = m_pCentralControls->Image();
+    CSePa_Radar *radar = m_pMainControls->Radar();
+    connect(image, &CSePa_Image::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(image, &CSePa_Image::SigSetZoomAera, radar, &CSePa_Radar::OnSetZoomAera);
+    connect(image, &CSePa_Image::SigPickPerspective, m_pCentralControls, &CSePa_CentralControls::OnPickPerspective);
+    connect(radar, &CSePa_Radar::SigSetZoomCenter, image, &CSePa_Image::OnSetZoomCenter);
+    connect(radar, &CSePa_Radar::SigWheel, image, &CSePa_Image::OnWheel);
+    connect(radar, &CSePa_Radar::SigUpdate, this, &CSelectivePainter::OnUpdate);
     // 8.
     Clear();
 }
@@ -150,6 +161,8 @@ bool CSelectivePainter::ShowForType(int familyMask, const CSePa_MaskDescription 
 void CSelectivePainter::Clear()
 {
     SePa_LogLine(QStringLiteral("CSelectivePainter::Clear()"));
+    m_pCentralControls->Image()->Clear();
+    m_pMainControls->Radar()->Reset();
     m_pMaskDisplayControls->Reset();
     m_pPaintControls->ResetBrushParams();
     m_pMaskControls->ResetTypes();
@@ -280,6 +293,7 @@ const SSePa_CalcParams *CSelectivePainter::GetCalcParams() const { return &m_pPa
 
 void CSelectivePainter::UpdateControls(quint32 uiUpdateFlags)
 {
+    m_pCentralControls->Image()->Update(uiUpdateFlags);
     m_pMainControls->Update(uiUpdateFlags);
     m_pMaskDisplayControls->Update();
     m_pPaintControls->UpdateControls();
@@ -302,6 +316,13 @@ bool CSelectivePainter::ToolsUsable()
 {
     return m_pCentralControls->PageIndex() == 0 && m_pCentralControls->PerspectivePick() == 0;
 }
+
+int CSelectivePainter::PerspectivePickMode() { return m_pCentralControls->PerspectivePick(); }
+
+float CSelectivePainter::MaskOverlayOpacity() { return m_pMaskDisplayControls->MaskOpacity(); }
+
+// The mask panel's guide switches are on until the panel offers them.
+bool CSelectivePainter::PerspectiveGuidesShown(int) { return true; }
 
 void CSelectivePainter::reject()
 {

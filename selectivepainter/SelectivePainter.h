@@ -64,6 +64,9 @@ public:
     int SlotOfItem(int family, int position) override;
     CSePa_Painter &Painter() override { return *m_pPainter; }
     bool ToolsUsable() override;
+    int PerspectivePickMode() override;
+    float MaskOverlayOpacity() override;
+    bool PerspectiveGuidesShown(int mode) override;
 
     // The panels, for the program and tests.
     CSePa_PaintControls *PaintControls() const { return m_pPaintControls; }

@@ -1,7 +1,7 @@
 // The colour window's image view geometry as plain functions: placing the
-// picture, the zoom limits and the slider scale, the mappings between the
-// view, the picture and its pixels, panning, pick markers and the layer
-// states that choose what the view shows. A view of 800 x 600 on a desktop
+// picture, the mappings between the view, the picture and its pixels,
+// panning, pick markers and the layer states that choose what the view
+// shows (the zoom limits are the toolkit's, tested there). A view of 800 x 600 on a desktop
 // 1920 wide unless a case says otherwise.
 #include "colormodule/ColorImageLayout.h"
 
@@ -80,34 +80,6 @@ TEST(ColorImageLayout, PlacesThePicture)
         EXPECT_NEAR(l.fPntCenterRel.x(), c.clampedCenter.x(), 1e-6);
         EXPECT_NEAR(l.fPntCenterRel.y(), c.clampedCenter.y(), 1e-6);
         EXPECT_NEAR(l.fScale, c.scale, 1e-6);
-    }
-}
-
-TEST(ColorImageLayout, ZoomLimitsAndSliderScale)
-{
-    {
-        testsupport::CScreenWidthScope width(1920);
-        EXPECT_EQ(GetMaxZoom(kView, QSize()), 0.0f);
-        EXPECT_EQ(ClampZoom(5.0f, 0.0f), 1.0f) << "without a picture the zoom stays within 0..1";
-        EXPECT_EQ(ClampZoom(0.5f, 0.0f), 0.5f);
-        EXPECT_EQ(GetZoomFraction(1.0f, 0.0f), 0.0f);
-        EXPECT_EQ(GetZoomForPixelRatio(kView, QSize(), 1.0f), 1.0f);
-
-        const QSize big(4000, 3000);
-        EXPECT_FLOAT_EQ(GetMaxZoom(kView, big), 50.0f) << "10 screen pixels per picture pixel";
-        EXPECT_FLOAT_EQ(GetZoomForPixelRatio(kView, big, 1.0f), 5.0f);
-        EXPECT_NEAR(GetZoomFraction(5.0f, 50.0f), std::log(5.0) / std::log(50.0), 1e-5);
-        EXPECT_NEAR(GetZoomFraction(5.0f, 50.0f), 0.4114, 1e-4);
-        EXPECT_NEAR(GetZoomFromFraction(GetZoomFraction(5.0f, 50.0f), 50.0f), 5.0f, 1e-4);
-        EXPECT_EQ(GetZoomFraction(80.0f, 50.0f), 1.0f);
-        EXPECT_EQ(ClampZoom(60.0f, 50.0f), 50.0f) << "steps stop at the largest zoom";
-        EXPECT_EQ(ClampZoom(0.9090909f, 50.0f), 1.0f) << "and at the fitted view";
-        EXPECT_FLOAT_EQ(GetMaxZoom(kView, QSize(50, 50)), 1.0f) << "a tiny picture still fits";
-        EXPECT_FLOAT_EQ(GetZoomForPixelRatio(kView, QSize(400, 400), 1.0f), 1.0f) << "1:1 below fitted: fitted";
-    }
-    {
-        testsupport::CScreenWidthScope width(3840);
-        EXPECT_FLOAT_EQ(GetMaxZoom(kView, QSize(4000, 3000)), 100.0f) << "20 screen pixels per pixel at 3840";
     }
 }
 

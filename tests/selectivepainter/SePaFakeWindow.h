@@ -1,7 +1,8 @@
 // A stand-in for the painter window: its two stores, one brush for every
-// mask, its painter, a switch for whether the tools are usable, a mask
-// colour, a Composite order the test may change and a count of whole-result
-// recomputations.
+// mask, its painter, a switch for whether the tools are usable, the
+// perspective pick with its guide switches, the mask overlay's opacity, a
+// mask colour, a Composite order the test may change and a count of
+// whole-result recomputations.
 #pragma once
 
 #include "selectivepainter/ISePaWindow.h"
@@ -27,9 +28,16 @@ public:
 
     CSePa_Painter &Painter() override { return m_Painter; }
     bool ToolsUsable() override { return m_bToolsUsable; }
+    int PerspectivePickMode() override { return m_iPerspectivePick; }
+    float MaskOverlayOpacity() override { return m_fMaskOpacity; }
+    bool PerspectiveGuidesShown(int mode) override { return mode == 1 ? m_bGuidesH : m_bGuidesV; }
 
     int m_iCalcs = 0;
     bool m_bToolsUsable = true;
+    int m_iPerspectivePick = 0;
+    float m_fMaskOpacity = 0.5f;
+    bool m_bGuidesH = true;
+    bool m_bGuidesV = true;
     CSePa_MaskContainer m_Masks{this};
     CSePa_ImageContainer m_Images;
     CSePa_PaintParam m_Brush{eGC_PAINTPARAM_STANDARD, 0, SePa_DefaultBrush(0, 0)};
