@@ -8,6 +8,7 @@
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_RunState.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "tests/engine/pipeline/OpenCLTestDevice.h"
 #include "tests/engine/pipeline/TestKernelProgram.h"
 #include "tests/support/TestImages.h"
@@ -151,6 +152,38 @@ TEST_F(OpenCLRunDeviceTest, WholeStripedAndProcessorRunsAgree)
         EXPECT_TRUE(testsupport::SamplesNear(processor.data(), source.data(), kWidth, kHeight, 3, 0));
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, s_limit);
     }
+}
+
+TEST_F(OpenCLRunDeviceTest, StripedRunLeavesTheEngineScratchBlockAlone)
+{
+    // A driver may hold its source in the engine's scratch block. The device
+    // writes the stripes' results from its own threads while the queue runs,
+    // so they must land in a buffer of the manager's: were it the scratch
+    // block, later stripes would read computed rows as their margin and the
+    // caller's source would come back changed.
+    const testsupport::ImageRGB16 input = testsupport::MakeNoiseRGB16(kWidth, kHeight, 17);
+    const size_t bytes = input.pixels.size() * sizeof(uint16_t);
+    MP_UI_FreeScratchBuffer();
+    auto *held = static_cast<uint16_t *>(MP_GetScratchBuffer(bytes));
+    ASSERT_NE(held, nullptr);
+    std::memcpy(held, input.data(), bytes);
+
+    std::vector<uint16_t> processor(input.pixels.size()), striped(input.pixels.size());
+    testsupport::ImageRGB16 copy = input;
+    MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+    Run(kCrossKernel, copy, processor.data(), true, true);
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, kStripeLimit);
+    auto params = Record(kCrossKernel);
+    EXPECT_EQ(manager()->runKernel(kCrossKernel, kWidth, kHeight, held, striped.data(), 6, 6, params.get(), -1, 0.0f,
+                                   1.0f, true, true),
+              0);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, s_limit);
+    EXPECT_TRUE(testsupport::SamplesNear(processor.data(), striped.data(), kWidth, kHeight, 3, 0));
+    EXPECT_EQ(std::memcmp(held, input.data(), bytes), 0) << "the source in the scratch block was overwritten";
+    EXPECT_EQ(MP_UI_GetScratchBufferSize(), bytes);
+    MP_UI_FreeScratchBuffer();
 }
 
 TEST_F(OpenCLRunDeviceTest, ChainWithoutReadBackEqualsSeparateRuns)
