@@ -1,12 +1,16 @@
 // The painter window on a Full HD desktop: 1728 x 972, the tool bar and the
 // centre on the left, the right-hand column with the close button at its
-// foot, everything inside the window. With VORNEL_SHOT_DIR set, the window's
+// foot, everything inside the window; the mask panel above the close
+// button, 360 wide, with its row of family buttons and, for an active
+// Colorize mask, that family's page. With VORNEL_SHOT_DIR set, the window's
 // picture is written there as "selective_painter.png" (run it under Xvfb
 // with QT_QPA_PLATFORM=xcb to see what a user sees).
 #include "selectivepainter/SelectivePainter.h"
 
+#include "selectivepainter/SePa_MaskControls.h"
 #include "selectivepainter/SePa_PageControls.h"
 #include "selectivepainter/SePa_PaintControls.h"
+#include "selectivepainter/SePa_TypeControlStack.h"
 #include "selectivepainter/SePa_WindowPanels.h"
 
 #include "app/desktop/DesktopFunctions.h"
@@ -16,8 +20,11 @@
 #include "tests/support/ScreenWidth.h"
 
 #include <QDir>
+#include <QGroupBox>
 #include <QIcon>
 #include <QPushButton>
+
+#include "gui/toolkit/PushButtons.h"
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -72,6 +79,36 @@ TEST(SelectivePainterShot, TheWindowAtFullHd)
         EXPECT_LE(tools.bottom(), centre.top());
         EXPECT_GT(page.left(), centre.right());
         EXPECT_GT(page.top(), inside.height() / 2);
+
+        // The mask panel as a window opening for the five painting families
+        // shows it, with the Colorize page of an active mask.
+        CSePa_MaskControls *panel = window->MaskControls();
+        panel->m_iNumEnabledTypes = 0;
+        panel->m_iFirstEnabledTypeIdx = -1;
+        panel->UpdateTypeButtons(31);
+        panel->TypeControlStack()->SetCurrentFamily(CSePa_MaskDescription::eCOLORIZE);
+        panel->TypeControlStack()->ShowPage(true);
+        QTest::qWait(50);
+        const QRect maskPanel = RectIn(panel, window.get());
+        EXPECT_EQ(maskPanel.width(), 360);
+        EXPECT_TRUE(inside.contains(maskPanel));
+        EXPECT_LE(maskPanel.bottom(), page.top());
+        EXPECT_GT(maskPanel.left(), centre.right());
+        const int rowTop = panel->TypeButton(0)->mapTo(window.get(), QPoint(0, 0)).y();
+        int buttons = 0;
+        for (int family = 0; family < CSePa_MaskControls::kNumFamilies; ++family)
+        {
+            GUI::CPushButton *button = panel->TypeButton(family);
+            if (!button->isVisible())
+                continue;
+            ++buttons;
+            EXPECT_EQ(button->mapTo(window.get(), QPoint(0, 0)).y(), rowTop) << family;
+            EXPECT_TRUE(maskPanel.contains(RectIn(button, window.get()))) << family;
+        }
+        EXPECT_EQ(buttons, 5) << "3D has no masks";
+        const QRect stack = RectIn(panel->TypeControlStack(), window.get());
+        EXPECT_GT(stack.top(), rowTop);
+        EXPECT_TRUE(RectIn(panel->GroupBox(), window.get()).contains(stack));
 
         const QString folder = qEnvironmentVariable("VORNEL_SHOT_DIR");
         if (!folder.isEmpty())
