@@ -311,8 +311,7 @@ void CColorControls::UpdateLayers(uint flags)
     m_pSaveButton->setEnabled(LayerCount() > 0);
 
     const bool enable = !m_bDisableWhilePicking || !(m_pWindow && m_pWindow->IsPicking());
-    const bool enabled = !testAttribute(Qt::WA_Disabled);
-    if (enabled == enable)
+    if (IsOwnEnabled() == enable)
         return;
     if (!enable)
         SaveScrollPosition();

@@ -193,25 +193,3 @@ void CSePa_MaskDisplayControls::tLoad(QSettings &settings)
         m_iMaskColor = color;
     settings.endGroup();
 }
-
-// --- Mask panel -------------------------------------------------------------------
-
-CSePa_MaskControls::CSePa_MaskControls(ISePaWindow *window, QWidget *parent)
-    : GUI::CGlobalSectionFrame(parent), m_pOwner(window)
-{
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-}
-
-void CSePa_MaskControls::ResetTypes() {}
-
-int CSePa_MaskControls::SlotOfItem(int, int position) const { return position; }
-
-bool CSePa_MaskControls::IsPanelEnabled() const { return m_pOwner && m_pOwner->ToolsUsable(); }
-
-void CSePa_MaskControls::Update(quint32) { setEnabled(IsPanelEnabled()); }
-
-void CSePa_MaskControls::SetUpShortcuts(ShortcutMap *) {}
-
-void CSePa_MaskControls::tSave(QSettings &) const {}
-
-void CSePa_MaskControls::tLoad(QSettings &, int, int) {}

@@ -106,32 +106,3 @@ public slots:
     void OnOpacityOverwriteMax();
     void OnMaskColorChanged(int id);
 };
-
-// The mask panel: families, sub-types and mask operations. Until it is built
-// it keeps no order of its own: a list position is the slot.
-class CSePa_MaskControls : public GUI::CGlobalSectionFrame
-{
-    Q_OBJECT
-
-public:
-    explicit CSePa_MaskControls(ISePaWindow *window, QWidget *parent = nullptr);
-
-    // The sub-type orders and names back to their defaults.
-    void ResetTypes();
-    int SlotOfItem(int family, int position) const;
-    // Whether the panel takes input, which the page controls follow.
-    bool IsPanelEnabled() const;
-    void Update(quint32 uiUpdateFlags);
-    void SetUpShortcuts(ShortcutMap *map);
-    void tSave(QSettings &settings) const;
-    void tLoad(QSettings &settings, int versionMajor, int versionMinor);
-
-signals:
-    void SigStopPainting();
-    void SigUpdate(quint32 uiUpdateFlags);
-    void SigSelectTexture(int textureIndex);
-    void SigPickPerspective(int mode);
-
-private:
-    ISePaWindow *m_pOwner = nullptr;
-};

@@ -7,6 +7,7 @@
 #include "selectivepainter/SePa_Image.h"
 #include "selectivepainter/SePa_ImageContainer.h"
 #include "selectivepainter/SePa_MaskContainer.h"
+#include "selectivepainter/SePa_MaskControls.h"
 #include "selectivepainter/SePa_MaskDescription.h"
 #include "selectivepainter/SePa_PageControls.h"
 #include "selectivepainter/SePa_PaintControls.h"
@@ -106,6 +107,7 @@ CSelectivePainter::CSelectivePainter(QWidget *parent) : GUI::CDialog(parent)
     connect(m_pMaskDisplayControls, &CSePa_MaskDisplayControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pMaskControls, &CSePa_MaskControls::SigStopPainting, m_pPaintControls,
             &CSePa_PaintControls::OnStopPainting);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigSelected, m_pMaskContainer, &CSePa_MaskContainer::OnSelectMask);
     connect(m_pMaskControls, &CSePa_MaskControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pMaskControls, &CSePa_MaskControls::SigSelectTexture, m_pCentralControls,
             &CSePa_CentralControls::OnOpenSelector);
@@ -310,7 +312,11 @@ CSePa_PaintParam &CSelectivePainter::GetPaintParam(const CSePa_MaskDescription &
     return *m_pPaintControls->GetPaintParam(id);
 }
 
-int CSelectivePainter::SlotOfItem(int family, int position) { return m_pMaskControls->SlotOfItem(family, position); }
+int CSelectivePainter::SlotOfItem(int family, int position)
+{
+    // ~0u for an invalid pair reads as -1.
+    return int(m_pMaskControls->SlotOfItem(family, position));
+}
 
 bool CSelectivePainter::ToolsUsable()
 {

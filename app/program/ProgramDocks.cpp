@@ -11,6 +11,7 @@
 #include "gui/toolkit/SelectivePainterBlock.h"
 #include "selectivepainter/SePa_MaskDescription.h"
 #include "selectivepainter/SelectivePainter.h"
+#include "gui/toolkit/BlendModeList.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "mainwindow/CompareWindowSeam.h"
 #include "mainwindow/HDRMainWindow.h"
@@ -251,6 +252,8 @@ void RegisterProgramDocks()
     RegisterProgramBatchDocks();
     // The RAW dialog's area protection offers the dock's protection masks.
     SetProtectMaskListFiller(&HDRPostProcessingDockWidget::fillSharpenProtectComboBox);
+    // The painter's mask layers blend with the dock's modes.
+    SetBlendModeListFiller(&HDRPostProcessingDockWidget::fillBlendModeComboBox);
     RegisterMainWindowDock({"compare_window", Qt::LeftDockWidgetArea, &CreateCompareDock});
     RegisterMainWindowDock({"m_pExifDock", Qt::LeftDockWidgetArea, &CreateExifDock});
     RegisterMainWindowDock({"m_pHistogramDock", Qt::LeftDockWidgetArea, &CreateHistogramDock});

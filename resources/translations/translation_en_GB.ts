@@ -20151,6 +20151,349 @@ Report: %9</translation>
     </message>
 </context>
 <context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>mask_standard_originalblend</source>
+        <translation>Original blend</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_pos</source>
+        <translation>Exposure +</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_neg</source>
+        <translation>Exposure -</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_pos</source>
+        <translation>Colour +</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Colour -</translation>
+    </message>
+    <message>
+        <source>mask_standard_hueshift</source>
+        <translation>Hue shift</translation>
+    </message>
+    <message>
+        <source>mask_standard_sharpen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>mask_standard_blur</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_pos</source>
+        <translation>Details +</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_neg</source>
+        <translation>Details -</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_pos</source>
+        <translation>Contrast +</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Contrast -</translation>
+    </message>
+    <message>
+        <source>mask_standard_redeyes</source>
+        <translation>Red eyes</translation>
+    </message>
+    <message>
+        <source>mask_standard_beauty</source>
+        <translation>Beauty</translation>
+    </message>
+    <message>
+        <source>mask_standard_effectblend</source>
+        <translation>Effect blend</translation>
+    </message>
+    <message>
+        <source>mask_3d_depth_map</source>
+        <translation>Depth map</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow_green</source>
+        <translation>Yellow-green</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_purple</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>mask_composite_%1</source>
+        <translation>Image %1</translation>
+    </message>
+    <message>
+        <source>mask_texture_%1</source>
+        <translation>Texture %1</translation>
+    </message>
+    <message>
+        <source>mask_colorize_%1</source>
+        <translation>Colouring %1</translation>
+    </message>
+    <message>
+        <source>Maske umbenennen</source>
+        <translation>Rename mask</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Enter a new name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Mask control</source>
+        <translation>Mask control</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Opakness</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>opak</source>
+        <translation>opaque</translation>
+    </message>
+    <message>
+        <source>luminance</source>
+        <translation>luminance</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>Smart Mode</source>
+        <translation>Smart Mode</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Standard</source>
+        <translation>Standard masks: exposure, colour, sharpness, details and contrast painted onto the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Composite</source>
+        <translation>Composite masks: blend your own images into the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Texture</source>
+        <translation>Texture masks: lay a texture over parts of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select 3D</source>
+        <translation>3D masks: the depth map of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorfilter</source>
+        <translation>Colour filter masks: change one colour range of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorize</source>
+        <translation>Colouring masks: paint a colour onto parts of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Activate Mask</source>
+        <translation>Switches the selected mask on or off.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Subtype Selector</source>
+        <translation>The masks of this kind. Right-click for more commands.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Remove Mask</source>
+        <translation>Deletes the selected mask with all its settings.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Intensity</source>
+        <translation>How strongly the selected mask acts on the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Layer FX Selector</source>
+        <translation>How the selected mask's layer blends with the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Undo</source>
+        <translation>Undoes the last change of the selected mask.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Redo</source>
+        <translation>Redoes the last undone change of the selected mask.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Light</source>
+        <translation>Smooths the selected mask lightly.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Strong</source>
+        <translation>Smooths the selected mask strongly.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Very Strong</source>
+        <translation>Smooths the selected mask very strongly.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Invert Mask</source>
+        <translation>Inverts the selected mask.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Clear Mask</source>
+        <translation>Clears the selected mask.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Erode Mask Light</source>
+        <translation>Shrinks the selected mask a little.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Erode Mask Strong</source>
+        <translation>Shrinks the selected mask a lot.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Dilate Mask Light</source>
+        <translation>Grows the selected mask a little.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Dilate Mask Strong</source>
+        <translation>Grows the selected mask a lot.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Decrease</source>
+        <translation>Weakens the selected mask.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Increase</source>
+        <translation>Strengthens the selected mask.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Copy Mask</source>
+        <translation>Copies the selected mask.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask</source>
+        <translation>Replaces the selected mask with the copied one.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask Max</source>
+        <translation>Pastes the copied mask, keeping the stronger value of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask Min</source>
+        <translation>Pastes the copied mask, keeping the weaker value of each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask MaxSubMin</source>
+        <translation>Pastes the difference between the copied and the selected mask.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Add Gradient</source>
+        <translation>Adds a gradient to the selected mask.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Save Mask</source>
+        <translation>Saves the selected mask as an image file.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Load Mask</source>
+        <translation>Loads an image file into the selected mask.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Standard Smart Mode</source>
+        <translation>Smart Mode: the effect adapts to the picture's content.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Defaults</source>
+        <translation>Resets the settings of this page.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Colorize Pick Destination Color</source>
+        <translation>Picks the colour on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Colorize Destination Color</source>
+        <translation>The colour the mask paints.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Colorize Reset Destination Color</source>
+        <translation>Resets the colour to neutral grey.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Colorize Opakness</source>
+        <translation>How much of the picture's luminance shows through the colour.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Colorize Helligkeit</source>
+        <translation>The brightness of the colouring.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Colorize Kontrast</source>
+        <translation>The contrast of the colouring.</translation>
+    </message>
+</context>
+<context>
     <name>CSePa_PageControls</name>
     <message>
         <source>Schließen</source>

@@ -1,0 +1,261 @@
+// The mask panel on the right of the painter window: the family buttons, the
+// list of the family's masks with the activation and removal buttons, the
+// intensity and blend mode of the selected mask, the mask operations and the
+// stack with the family's own settings page.
+//
+// The panel keeps, per family, the order in which its list shows the slots
+// (the engine applies the masks in that order) and the slots' display names.
+// Composite, Texture and Colorize may be reordered and renamed by the user;
+// both lists go into the project's "SubTypes" section.
+#pragma once
+
+#include "selectivepainter/SePa_MaskDescription.h"
+#include "selectivepainter/SePa_ScrollArea.h"
+#include "selectivepainter/SePa_Thumbnail.h"
+
+#include <QIcon>
+#include <QString>
+#include <QVarLengthArray>
+#include <QVector>
+
+#include <array>
+
+class CGradientDialog;
+class CSePa_TypeControlStack;
+class ISePaWindow;
+class QBoxLayout;
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QHBoxLayout;
+class QSettings;
+class QVBoxLayout;
+class ShortcutMap;
+struct SSePa_TypeParam;
+
+namespace GUI
+{
+class CCheckBox;
+class CColorElement;
+class CComboBox;
+class CPushButton;
+class CSlider;
+} // namespace GUI
+
+class CSePa_MaskControls : public CSePa_ScrollArea
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kNumFamilies = CSePa_MaskDescription::eNUM_TYPES;
+    // The family bits of UpdateTypeButtons, by family index.
+    static constexpr std::array<quint32, kNumFamilies> kFamilyBits = {0x01, 0x04, 0x08, 0x20, 0x02, 0x10};
+
+    // A page's content that the refresh shows or hides as a whole.
+    class CNestedControlWidget : public QWidget
+    {
+    public:
+        explicit CNestedControlWidget(QWidget *parent);
+    };
+
+    // `window` is the painter window; it outlives the panel.
+    explicit CSePa_MaskControls(ISePaWindow *window, QWidget *parent = nullptr);
+    ~CSePa_MaskControls() override;
+
+    // --- The sub-type lists --------------------------------------------------
+    // Composite, Texture and Colorize back to the default order and names.
+    void ResetTypes();
+    // The slot at `position` of the family's list; ~0u (as int: -1) for an
+    // invalid family or position.
+    unsigned SlotOfItem(int iTypeIdx, int iPos) const;
+    QString SubTypeName(int iTypeIdx, int iSlot) const;
+    static bool IsReorderable(int iTypeIdx);
+    static QString TypeKeyName(int iTypeIdx);
+    const QVector<unsigned> &SubTypeOrder(int iTypeIdx) const;
+    const QVector<QString> &SubTypeNames(int iTypeIdx) const;
+    void ShiftSubTypeItem(int iTypeIdx, int iPos, int iDir);
+    void SetSubTypeItemPos(int iTypeIdx, int iSrc, int iDst);
+    void RenameSubItem(int iTypeIdx, int iPos);
+
+    // --- Activation ------------------------------------------------------------
+    bool CanActivateThisOnly(int iTypeIdx, int iPos);
+    void ActivateThisOnly(int iTypeIdx, int iPos);
+    bool CanActivateAll(int iTypeIdx, int iPos);
+    void ActivateAll(int iTypeIdx, int iPos);
+
+    // --- Families ----------------------------------------------------------------
+    // Shows the buttons of the families offered by `uiAllowedFamilies` (bits
+    // of kFamilyBits) that have masks, when there is more than one; counts
+    // them into the two members below, which the caller resets first.
+    void UpdateTypeButtons(quint32 uiAllowedFamilies);
+    int m_iNumAvailableTypes = 0;
+    int m_iFirstAvailableTypeIdx = -1;
+    int m_iNumEnabledTypes = 0;
+    int m_iFirstEnabledTypeIdx = -1;
+    CSePa_MaskDescription m_OpenTypeId{-1, -1};
+
+    // --- Refresh helpers -----------------------------------------------------------
+    void InitTypeControls();
+    void UpdateSubTypeSelectability();
+    void UpdateStandardControls(const SSePa_TypeParam &record);
+    void UpdateImageParam();
+    void UpdateTextureParam();
+    void ResetThumbnailSources();
+    // Loads a file into the selected Composite mask's image; true when an
+    // image was loaded.
+    bool LoadImage();
+    // The selected Composite mask's image back to the checkerboard.
+    void RemoveImage();
+
+    // --- The window's calls ------------------------------------------------------------
+    // Whether the panel takes input: the centre shows the picture and no
+    // perspective pick runs. The page controls follow it.
+    bool IsPanelEnabled() const;
+    void Update(quint32 uiUpdateFlags);
+    void SetUpShortcuts(ShortcutMap *map);
+    void tSave(QSettings &settings) const;
+    void tLoad(QSettings &settings, int versionMajor, int versionMinor);
+
+    // --- For the window and tests ----------------------------------------------------------
+    CSePa_TypeControlStack *TypeControlStack() const { return m_pTypeControlStack; }
+    GUI::CPushButton *TypeButton(int iTypeIdx) const;
+    GUI::CComboBox *SubTypeSelector() const { return m_pSubTypeSelector; }
+    GUI::CComboBox *LayerFXSelector() const { return m_pLayerFXSelector; }
+    QGroupBox *GroupBox() const { return m_pGroupBox; }
+    CNestedControlWidget *StandardContent() const { return m_pSTD_Content; }
+    GUI::CSlider *IntensitySlider() const { return m_pIntensitySlider; }
+    GUI::CSlider *ColorizeLuminanceSlider() const { return m_pCOLORIZE_Luminance; }
+    GUI::CSlider *ColorizeBrightnessSlider() const { return m_pCOLORIZE_Brightness; }
+    GUI::CSlider *ColorizeContrastSlider() const { return m_pCOLORIZE_Contrast; }
+    GUI::CPushButton *UndoButton() const { return m_pUndoButton; }
+    GUI::CPushButton *RedoButton() const { return m_pRedoButton; }
+    const SThumbnailSource &CompositeThumbnailSource() const { return m_COM_ThumbnailSource; }
+    const SThumbnailSource &TextureThumbnailSource() const { return m_TXT_ThumbnailSource; }
+    // The panel's width on a desktop `screenWidth` pixels wide.
+    static int WidthForScreen(int screenWidth);
+
+    QVector<int> m_vecSmartModeSlots;
+    bool m_bTXT_PerspectiveHelperH = true;
+    bool m_bTXT_PerspectiveHelperV = true;
+
+signals:
+    void SigSelected(CSePa_MaskDescription id);
+    void SigSelectTexture(int textureIndex);
+    void SigOpenColorWheel(int iDataId, QColor color);
+    void SigStopPainting();
+    void SigUpdate(quint32 uiUpdateFlags);
+    void SigPickPerspective(int iMode);
+
+public slots:
+    void OnTypeSelected(int iTypeIdx, bool bForce = false);
+    void OnSubTypeSelected(int iCBIdx);
+    void OnSubTypeContextMenu(int iCBIdx, const QPoint &globalPos);
+    void OnActivate();
+    void OnIntensity();
+    void OnLayerFXSelected(int iCBIdx);
+    void OnRemove();
+    void OnUndo();
+    void OnRedo();
+    void OnSmoothLight();
+    void OnSmoothStrong();
+    void OnSmoothVeryStrong();
+    void OnInvert();
+    void OnClear();
+    void OnOperation(int iIdx);
+    void OnCopy();
+    void OnPaste(int iCopyMode);
+    void OnAddGradient();
+    void OnSave();
+    void OnLoad();
+    void STD_OnSmartMode();
+    void COLORIZE_OnPickDstColor();
+    void COLORIZE_OnDstColorChanged();
+    void COLORIZE_OnResetDstColor();
+    void COLORIZE_OnDstColorPicked(int iDataId, QColor color);
+    void COLORIZE_OnLuminanceChanged();
+    void COLORIZE_OnBrightnessChanged();
+    void COLORIZE_OnContrastChanged();
+    void Common_OnDefaults();
+    void TXT_OnTextureClicked();
+    void TXT_OnPickPerspectiveHelperH(bool bState);
+    void TXT_OnPickPerspectiveHelperV(bool bState);
+    void TXT_OnPickPerspectiveH(bool bState);
+    void TXT_OnPickPerspectiveV(bool bState);
+    void OnImageEntered();
+
+private:
+    bool IsValidFamily(int iTypeIdx) const { return iTypeIdx >= 0 && iTypeIdx < kNumFamilies; }
+    // The slot of the item when the family is valid and the slot has a
+    // name; -1 otherwise.
+    int NamedSlot(int iTypeIdx, int iPos) const;
+    // The family's enabled masks as descriptions.
+    QVector<CSePa_MaskDescription> EnabledMasks(int iTypeIdx) const;
+    static bool FamilyHasMasks(int iTypeIdx);
+    // The project file's two list types, once.
+    static void sRegisterListTypes();
+    // The initial lists of every family (construction).
+    void InitSubTypeLists();
+    int CurrentFamily() const;
+    // The slots whose bodies belong to the painting runs: one log line.
+    static void LogNotBuilt(const char *slot);
+
+    // Builders, in the order of the group box.
+    void CreateTypeButtons(QVBoxLayout *box);
+    void CreateSelectionControls(QVBoxLayout *box);
+    void CreateIntensityControls(QVBoxLayout *box);
+    void CreateOperationControls(QVBoxLayout *box);
+    void CreateTypeControlStack(QVBoxLayout *box);
+    void CreateStandardControls(QVBoxLayout *page);
+    void CreateColorizeControls(QVBoxLayout *page);
+    void CreateDefaultsButton(QBoxLayout *layout, GUI::CPushButton **target);
+    GUI::CPushButton *MakeButton(const char *icon, const char *toolTipKey, bool withDisabledIcon);
+
+    ISePaWindow *m_pOwner = nullptr;
+    std::array<QVector<unsigned>, kNumFamilies> m_avecSubTypeOrder;
+    std::array<QVector<QString>, kNumFamilies> m_avecSubTypeNames;
+    QIcon m_iconMaskInactive;
+    QIcon m_iconMaskActive;
+    SThumbnailSource m_COM_ThumbnailSource;
+    SThumbnailSource m_TXT_ThumbnailSource;
+    bool m_bCOM_ThumbnailShown = false;
+    bool m_bTXT_ThumbnailShown = false;
+    CGradientDialog *m_pGradientDialog = nullptr;
+
+    QGroupBox *m_pGroupBox = nullptr;
+    QButtonGroup *m_pTypeButtonGroup = nullptr;
+    std::array<GUI::CPushButton *, kNumFamilies> m_apTypeButtons{};
+    GUI::CPushButton *m_pActivateButton = nullptr;
+    GUI::CComboBox *m_pSubTypeSelector = nullptr;
+    GUI::CPushButton *m_pRemoveButton = nullptr;
+    GUI::CSlider *m_pIntensitySlider = nullptr;
+    GUI::CComboBox *m_pLayerFXSelector = nullptr;
+    GUI::CPushButton *m_pUndoButton = nullptr;
+    GUI::CPushButton *m_pRedoButton = nullptr;
+    GUI::CPushButton *m_pSmoothLightButton = nullptr;
+    GUI::CPushButton *m_pSmoothStrongButton = nullptr;
+    GUI::CPushButton *m_pSmoothVeryStrongButton = nullptr;
+    GUI::CPushButton *m_pInvertButton = nullptr;
+    GUI::CPushButton *m_pClearButton = nullptr;
+    std::array<GUI::CPushButton *, 6> m_apOperationButtons{};
+    GUI::CPushButton *m_pCopyButton = nullptr;
+    // The plain paste and the three paste modes, each enabled as a group.
+    QVarLengthArray<QWidget *, 256> m_vecPasteButtons;
+    QVarLengthArray<QWidget *, 256> m_vecPasteModeButtons;
+    GUI::CPushButton *m_pAddGradientButton = nullptr;
+    GUI::CPushButton *m_pSaveButton = nullptr;
+    GUI::CPushButton *m_pLoadButton = nullptr;
+    CSePa_TypeControlStack *m_pTypeControlStack = nullptr;
+    CNestedControlWidget *m_pSTD_Content = nullptr;
+    GUI::CCheckBox *m_pSTD_SmartMode = nullptr;
+    GUI::CPushButton *m_pSTD_Defaults = nullptr;
+    GUI::CPushButton *m_pCOLORIZE_PickButton = nullptr;
+    GUI::CColorElement *m_pCOLORIZE_DstColor = nullptr;
+    GUI::CPushButton *m_pCOLORIZE_ResetButton = nullptr;
+    GUI::CSlider *m_pCOLORIZE_Luminance = nullptr;
+    GUI::CSlider *m_pCOLORIZE_Brightness = nullptr;
+    GUI::CSlider *m_pCOLORIZE_Contrast = nullptr;
+    GUI::CPushButton *m_pCOLORIZE_Defaults = nullptr;
+    // The Composite and Texture pages' thumbnails come with those pages.
+    CSePa_Thumbnail *m_pCOM_Thumbnail = nullptr;
+    CSePa_Thumbnail *m_pTXT_Thumbnail = nullptr;
+};

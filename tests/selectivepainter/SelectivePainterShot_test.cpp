@@ -1,0 +1,124 @@
+// The painter window on a Full HD desktop: 1728 x 972, the tool bar and the
+// centre on the left, the right-hand column with the close button at its
+// foot, everything inside the window; the mask panel above the close
+// button, 360 wide, with its row of family buttons and, for an active
+// Colorize mask, that family's page. With VORNEL_SHOT_DIR set, the window's
+// picture is written there as "selective_painter.png" (run it under Xvfb
+// with QT_QPA_PLATFORM=xcb to see what a user sees).
+#include "selectivepainter/SelectivePainter.h"
+
+#include "selectivepainter/SePa_MaskControls.h"
+#include "selectivepainter/SePa_PageControls.h"
+#include "selectivepainter/SePa_PaintControls.h"
+#include "selectivepainter/SePa_TypeControlStack.h"
+#include "selectivepainter/SePa_WindowPanels.h"
+
+#include "app/desktop/DesktopFunctions.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/GuiApplication.h"
+#include "tests/support/RecordingDockHost.h"
+#include "tests/support/ScreenWidth.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QIcon>
+#include <QPushButton>
+
+#include "gui/toolkit/PushButtons.h"
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace SelectivePainterShot_test
+{
+namespace
+{
+class CFullHdScreen : public IDesktopScreen
+{
+public:
+    QRect Geometry() override { return QRect(0, 0, 1920, 1080); }
+    QRect AvailableGeometry() override { return Geometry(); }
+};
+
+QRect RectIn(const QWidget *widget, const QWidget *window)
+{
+    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+}
+} // namespace
+
+TEST(SelectivePainterShot, TheWindowAtFullHd)
+{
+    testsupport::EnsureEngineStarted();
+    testsupport::EnsureGuiApplication();
+    testsupport::CScreenWidthScope width(1920);
+    CFullHdScreen screen;
+    IDesktopScreen::Install(&screen);
+    const QString previousTheme = QIcon::themeName();
+    QIcon::setThemeName(QStringLiteral("silk"));
+    testsupport::CRecordingDockHost host;
+    {
+        auto window = std::make_unique<CSelectivePainter>(nullptr);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QTest::qWait(50);
+
+        EXPECT_EQ(window->size(), QSize(1728, 972));
+        const QRect inside = window->rect();
+        const QRect tools = RectIn(window->PaintControls(), window.get());
+        const QRect centre = RectIn(window->CentralControls(), window.get());
+        const QRect page = RectIn(window->PageControls(), window.get());
+        const QRect close = RectIn(window->PageControls()->CloseButton(), window.get());
+        for (const QRect &r : {tools, centre, page, close})
+            EXPECT_TRUE(inside.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        EXPECT_TRUE(window->PageControls()->CloseButton()->isVisible());
+        EXPECT_EQ(page.width(), 360);
+        // The tool bar sits above the centre; the right column beside both,
+        // its close button at the foot.
+        EXPECT_LE(tools.bottom(), centre.top());
+        EXPECT_GT(page.left(), centre.right());
+        EXPECT_GT(page.top(), inside.height() / 2);
+
+        // The mask panel as a window opening for the five painting families
+        // shows it, with the Colorize page of an active mask.
+        CSePa_MaskControls *panel = window->MaskControls();
+        panel->m_iNumEnabledTypes = 0;
+        panel->m_iFirstEnabledTypeIdx = -1;
+        panel->UpdateTypeButtons(31);
+        panel->TypeControlStack()->SetCurrentFamily(CSePa_MaskDescription::eCOLORIZE);
+        panel->TypeControlStack()->ShowPage(true);
+        QTest::qWait(50);
+        const QRect maskPanel = RectIn(panel, window.get());
+        EXPECT_EQ(maskPanel.width(), 360);
+        EXPECT_TRUE(inside.contains(maskPanel));
+        EXPECT_LE(maskPanel.bottom(), page.top());
+        EXPECT_GT(maskPanel.left(), centre.right());
+        const int rowTop = panel->TypeButton(0)->mapTo(window.get(), QPoint(0, 0)).y();
+        int buttons = 0;
+        for (int family = 0; family < CSePa_MaskControls::kNumFamilies; ++family)
+        {
+            GUI::CPushButton *button = panel->TypeButton(family);
+            if (!button->isVisible())
+                continue;
+            ++buttons;
+            EXPECT_EQ(button->mapTo(window.get(), QPoint(0, 0)).y(), rowTop) << family;
+            EXPECT_TRUE(maskPanel.contains(RectIn(button, window.get()))) << family;
+        }
+        EXPECT_EQ(buttons, 5) << "3D has no masks";
+        const QRect stack = RectIn(panel->TypeControlStack(), window.get());
+        EXPECT_GT(stack.top(), rowTop);
+        EXPECT_TRUE(RectIn(panel->GroupBox(), window.get()).contains(stack));
+
+        const QString folder = qEnvironmentVariable("VORNEL_SHOT_DIR");
+        if (!folder.isEmpty())
+        {
+            QDir().mkpath(folder);
+            EXPECT_TRUE(window->grab().toImage().save(folder + QStringLiteral("/selective_painter.png")));
+        }
+    }
+    QIcon::setThemeName(previousTheme);
+    IDesktopScreen::Install(nullptr);
+}
+
+} // namespace SelectivePainterShot_test
