@@ -4,7 +4,7 @@
 #   from the texts of the operator definitions (resources lupdate cannot read,
 #   listed in a generated file that is never compiled): the HDR operators'
 #   names, tooltips and slider ends, the post-processing operators' names,
-#   parameter texts and tooltip keys.
+#   parameter texts and tooltip keys, and the film types' names.
 # check: the same on a copy of the English file; fails naming every text that
 #   has no English translation, so each change keeps the file complete.
 cmake_minimum_required(VERSION 3.25)
@@ -75,6 +75,17 @@ foreach(element IN LISTS _elements)
       string(APPEND _texts "QT_TRANSLATE_NOOP(\"PPOperators.xml\", \"${_value}\");\n")
     endif()
   endforeach()
+endforeach()
+# The film types' names, shown in the post-processing dock's combo box.
+file(READ ${SOURCE_DIR}/resources/settings/filmtypes_vornel.xml _xml)
+string(REGEX MATCHALL "<operator [^>]*" _elements "${_xml}")
+foreach(element IN LISTS _elements)
+  if(element MATCHES " visible=\"1\"" AND element MATCHES " name=\"([^\"]+)\"")
+    set(_name "${CMAKE_MATCH_1}")
+    if(NOT _name MATCHES "Separator")
+      string(APPEND _texts "QT_TRANSLATE_NOOP(\"HDRPostProcessingDockWidget\", \"${_name}\");\n")
+    endif()
+  endif()
 endforeach()
 file(WRITE ${_generated} "${_texts}")
 

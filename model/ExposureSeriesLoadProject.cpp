@@ -81,7 +81,7 @@ bool ProjectSeriesSizesValid(int width, int height, int previewWidth, int previe
 void CExposureSeries::LoadProject(QSettings *settings, const QString &dataPath)
 {
     // 1.
-    ProgressMessageText(kProjectLoadStep, Translate("Lade Projektdatei."), 0);
+    ProgressMessageText(kProjectLoadStep, Translate(QT_TRANSLATE_NOOP("CExposureSeries", "Lade Projektdatei.")), 0);
     if (!settings)
         return;
     // 2. Sizes from the file are taken only when they are sound; an
@@ -112,7 +112,7 @@ void CExposureSeries::LoadProject(QSettings *settings, const QString &dataPath)
             delete e;
         m_vExposures.clear();
         m_pMaster = nullptr;
-        ProgressMessageText(kProjectLoadStep, Translate("Projekt could not be loaded"), 2);
+        ProgressMessageText(kProjectLoadStep, Translate(QT_TRANSLATE_NOOP("CExposureSeries", "Projekt could not be loaded")), 2);
     };
     if (stored > 0 && !sizesValid) {
         fail();
@@ -149,16 +149,16 @@ void CExposureSeries::LoadProject(QSettings *settings, const QString &dataPath)
             task->m_strPath2 = DataFilePath(dataPath, "MWMap%04i.dat", i);
             task->m_iIndex = i;
             ProgressSendMessage(kProjectLoadStep,
-                                Translate("Belichtungsreihenbild wird dekomprimiert") +
+                                Translate(QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird dekomprimiert")) +
                                     QStringLiteral(" ... %1/%2").arg(i + 1).arg(n),
                                 0, float(i + 1) * 0.8f / float(n));
         }
         // 6.
-        ProgressMessageText(kProjectLoadStep, Translate("Bitte Geduld"), 1);
+        ProgressMessageText(kProjectLoadStep, Translate(QT_TRANSLATE_NOOP("CExposureSeries", "Bitte Geduld")), 1);
         pool.RunAll();
     }
     // 7.
-    ProgressSendMessage(kProjectLoadStep, Translate("Erzeuge Previewbilder"), 0, 0.8f);
+    ProgressSendMessage(kProjectLoadStep, Translate(QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge Previewbilder")), 0, 0.8f);
     std::printf("%11.4f ms time for Load\r\n", MP_TimerElapsedMs(start));
     // 8.
     start = MP_TimerTicks();
@@ -174,9 +174,9 @@ void CExposureSeries::LoadProject(QSettings *settings, const QString &dataPath)
         pool.RunAll();
     }
     // 9.
-    ProgressSendMessage(kProjectLoadStep, Translate("Erzeuge synthetische Bilder"), 0, 0.92f);
+    ProgressSendMessage(kProjectLoadStep, Translate(QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge synthetische Bilder")), 0, 0.92f);
     CreateSyntheticExposures();
     // 10.
-    ProgressSendMessage(kProjectLoadStep, Translate("Projekt geladen"), 0, 1.0f);
+    ProgressSendMessage(kProjectLoadStep, Translate(QT_TRANSLATE_NOOP("CExposureSeries", "Projekt geladen")), 0, 1.0f);
     std::printf("%11.4f ms Zoom Previews\r\n", MP_TimerElapsedMs(start));
 }

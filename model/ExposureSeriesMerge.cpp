@@ -139,7 +139,7 @@ bool MergePass(CExposureSeries &series, bool preview, bool last, double start)
     const int height = (int)(preview ? series.m_iPreviewHeight : series.m_iHeight);
     // 1.
     if (last)
-        ProgressSendMessage(kMergeStep, MergeText("Berechne HDR-Bild"), 0, 0.0f);
+        ProgressSendMessage(kMergeStep, MergeText(QT_TRANSLATE_NOOP("CExposureSeries", "Berechne HDR-Bild")), 0, 0.0f);
     // 2.
     const double now = MP_TimerTicks();
     if (MergeDiagnostics()) {
@@ -177,8 +177,8 @@ bool MergePass(CExposureSeries &series, bool preview, bool last, double start)
                     double(width) * height / 1000000.0, scale);
     // 9.
     if (last) {
-        ProgressSendMessage(kMergeStep, MergeText("Erzeuge Gewichtungsmaps"), 0, 0.01f);
-        ProgressSendMessage(kMergeStep, MergeText("Fusioniere Belichtungsreihe"), 0, 0.7f);
+        ProgressSendMessage(kMergeStep, MergeText(QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge Gewichtungsmaps")), 0, 0.01f);
+        ProgressSendMessage(kMergeStep, MergeText(QT_TRANSLATE_NOOP("CExposureSeries", "Fusioniere Belichtungsreihe")), 0, 0.7f);
     }
     // 10.
     MP_UI_FreeScratchBuffer();
@@ -200,7 +200,7 @@ bool MergePass(CExposureSeries &series, bool preview, bool last, double start)
     }
     // 13.
     if (last)
-        ProgressSendMessage(kMergeStep, MergeText("HDR-Berechnung abgeschlossen"), 0, 1.0f);
+        ProgressSendMessage(kMergeStep, MergeText(QT_TRANSLATE_NOOP("CExposureSeries", "HDR-Berechnung abgeschlossen")), 0, 1.0f);
     return true;
 }
 } // namespace

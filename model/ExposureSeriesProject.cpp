@@ -57,7 +57,7 @@ bool CExposureSeries::SaveProject(QSettings *settings, const QString &dataPath)
     if (!settings)
         return false;
     // 1.
-    ProgressMessageText(kSaveStep, TranslateProject("Speichere Projektdatei."), 0);
+    ProgressMessageText(kSaveStep, TranslateProject(QT_TRANSLATE_NOOP("CExposureSeries", "Speichere Projektdatei.")), 0);
     // 2.
     const unsigned size = unsigned(m_vExposures.size());
     settings->setValue("ExposureSeries/Size", QVariant(size));
@@ -93,12 +93,12 @@ bool CExposureSeries::SaveProject(QSettings *settings, const QString &dataPath)
         thread->m_strPath2 = weightPath;
         thread->m_iIndex = 0;
         ProgressSendMessage(kSaveStep,
-                            TranslateProject("Belichtungsreihenbild wird komprimiert") +
+                            TranslateProject(QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird komprimiert")) +
                                 QStringLiteral(" ... %1/%2").arg(1).arg(size),
                             0, 0.75f / float(size));
     }
     // 7.
-    ProgressMessageText(kSaveStep, TranslateProject("Bitte Geduld"), 1);
+    ProgressMessageText(kSaveStep, TranslateProject(QT_TRANSLATE_NOOP("CExposureSeries", "Bitte Geduld")), 1);
     pool.RunAll();
     // 8.
     bool failed = false;
@@ -107,12 +107,12 @@ bool CExposureSeries::SaveProject(QSettings *settings, const QString &dataPath)
             continue;
         failed = true;
         ProgressMessageText(kSaveStep,
-                            TranslateProject("Dateifehler:") + QStringLiteral(" ") +
-                                TranslateProject("Eine Datei konnte nicht geschrieben werden"),
+                            TranslateProject(QT_TRANSLATE_NOOP("CExposureSeries", "Dateifehler:")) + QStringLiteral(" ") +
+                                TranslateProject(QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden")),
                             2);
     }
     if (!failed)
-        ProgressMessageText(kSaveStep, TranslateProject("Projekt gespeichert"), 0);
+        ProgressMessageText(kSaveStep, TranslateProject(QT_TRANSLATE_NOOP("CExposureSeries", "Projekt gespeichert")), 0);
     // 9.
     std::printf("%11.4f ms Save Project time\r\n", MP_TimerElapsedMs(start));
     pool.Clear();

@@ -105,7 +105,7 @@ void CImageLoader::Run()
 {
     // 1.
     ProgressRegisterStep(kImageLoadStep, false);
-    ProgressMessageText(kImageLoadStep, translated("Ladevorgang"), 0);
+    ProgressMessageText(kImageLoadStep, translated(QT_TRANSLATE_NOOP("CImageLoader", "Ladevorgang")), 0);
     ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
     const float count = (float)m_vThreads.size();
     auto finishedCount = [this]() {
@@ -123,7 +123,7 @@ void CImageLoader::Run()
                 continue;
             const QString name = ExposureFileName(thread->m_strFilePath);
             ProgressMessageText(kImageLoadStep,
-                                (thread->m_bLoad ? translated("Lade Bild") : translated("Prüfe Datei")) +
+                                (thread->m_bLoad ? translated(QT_TRANSLATE_NOOP("CImageLoader", "Lade Bild")) : translated(QT_TRANSLATE_NOOP("CImageLoader", "Prüfe Datei"))) +
                                     QStringLiteral(": ") + name,
                                 0);
             thread->start(QThread::InheritPriority);

@@ -1,4 +1,5 @@
 #include "app/options/RuntimeOptions.h"
+#include "app/options/SourceTextTranslator.h"
 
 #include "platform/SettingsFolder.h"
 
@@ -42,6 +43,12 @@ QString LanguageIniPath()
     return platform::SettingsFilePath("language.ini");
 }
 } // namespace
+
+QTranslator &SourceTextTranslator()
+{
+    static QTranslator translator;
+    return translator;
+}
 
 RuntimeOptions &RuntimeOptions::Instance()
 {
@@ -109,6 +116,7 @@ void RuntimeOptions::SelectLanguage(const QString &systemLocale)
             }
         }
     }
+    (void)SourceTextTranslator().load(TranslationFile(QStringLiteral("de_DE")));
     std::cout << "Selected Locale: " << locale.toStdString() << std::endl;
     SetLocale(locale);
 }

@@ -10,6 +10,7 @@
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/ResultImageWriter.h"
 #include "app/options/RuntimeOptions.h"
+#include "app/options/SourceTextTranslator.h"
 #include "app/program/ProgramDocks.h"
 #include "app/program/ProgramExtras.h"
 #include "app/program/ProgramResetHooks.h"
@@ -143,6 +144,9 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
     openCLOptions.startedCheck = openCLCheck.get();
     OpenStartPage(programFolder, OpenInBrowser);
     RuntimeOptions::Instance().init();
+    // Qt asks the translator installed last first: the German file answers
+    // only what the running language leaves open.
+    QCoreApplication::installTranslator(&SourceTextTranslator());
     QCoreApplication::installTranslator(&RuntimeOptions::Instance().m_Translator);
     std::cout << std::endl;
 

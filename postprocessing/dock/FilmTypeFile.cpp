@@ -59,8 +59,12 @@ int ReadFilmTypeFile(QIODevice &device, QComboBox *combo, SFilmType *table, int 
         }
         else
         {
+            // The names are German source texts, shown in the dock's
+            // language; the entry's data is the row, never the name.
             if (combo)
-                combo->addItem(QIcon(), name, count);
+                combo->addItem(QIcon(),
+                               QCoreApplication::translate("HDRPostProcessingDockWidget", name.toUtf8().constData()),
+                               count);
             SFilmType &row = table[count];
             for (int field = 0; field < kFilmTypeValueCount; ++field)
             {

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>Benchmark</name>
+    <message>
+        <source>Strukturbeleuchtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details extrahieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skizze</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CColorModule</name>
     <message>
         <source>Color Adjust Window</source>
@@ -12,19 +35,19 @@
     <name>CCompareDockWidget</name>
     <message>
         <source>tooltip Compare Window Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ansicht mit einer senkrechten Linie teilen</translation>
     </message>
     <message>
         <source>tooltip Compare Window Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ansicht mit einer waagerechten Linie teilen</translation>
     </message>
     <message>
         <source>tooltip Compare Window Diagonal1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ansicht entlang der Diagonale von oben rechts nach unten links teilen</translation>
     </message>
     <message>
         <source>tooltip Compare Window Diagonal2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ansicht entlang der Diagonale von oben links nach unten rechts teilen</translation>
     </message>
     <message>
         <source>Compare Window</source>
@@ -32,42 +55,124 @@
     </message>
     <message>
         <source>tooltip Compare Window Buffer Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden Seiten tauschen</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Helligkeitsbereich in der Ansicht markieren</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Stufen markiert werden: um beide Schwellen, zwischen ihnen oder außerhalb</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Die untere und obere Schwelle ziehen; ein Doppelklick stellt eine Marke wieder her</translation>
+    </message>
+</context>
+<context>
+    <name>CCropBottomControls</name>
+    <message>
+        <source>Reset</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Reset</source>
+        <translation>Alle Zuschnitteinstellungen rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Skalieren und Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Skalieren und Speichern</source>
+        <translation>Die Ausgabegröße wählen, dann speichern</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Speichern</source>
+        <translation>Das Bild mit diesem Zuschnitt speichern</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Übernehmen</source>
+        <translation>Die Quellbilder auf den Rahmen zuschneiden</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Abbrechen</source>
+        <translation>Ohne Speichern schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Abbrechen</source>
+        <translation>Schließen, ohne die Quellbilder zuzuschneiden</translation>
+    </message>
+</context>
+<context>
+    <name>CCropSubtitleControls</name>
+    <message>
+        <source>Texteingabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window SubTitle</source>
+        <translation>Eine Textzeile, die in das gespeicherte Bild geschrieben wird</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Background</source>
+        <translation>Einen dunklen Hintergrund hinter den Text legen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Small</source>
+        <translation>Kleiner Text</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Normal</source>
+        <translation>Mittlerer Text</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Large</source>
+        <translation>Großer Text</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Bottom</source>
+        <translation>Text am unteren Bildrand</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Top</source>
+        <translation>Text am oberen Bildrand</translation>
     </message>
 </context>
 <context>
     <name>CCropTopControls</name>
     <message>
         <source>ItemDesc_Aspect_Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Frei</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Free_AB_Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildproportionen</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Free_AB</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Proportionen</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Foto</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoabzug</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Mittelformat_Kleinst</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelformat 4,5 x 6</translation>
     </message>
     <message>
         <source>(hoch)</source>
@@ -75,74 +180,141 @@
     </message>
     <message>
         <source>ItemDesc_Aspect_Mittelformat_Klassisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelformat 6 x 6</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Mittelformat_Rechteckig</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelformat 6 x 7</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Mittelformat_Gross</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelformat 6 x 9</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Pocket_Film</source>
-        <translation type="unfinished"></translation>
+        <translation>Pocketfilm</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Instamatic_Filme</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassettenfilm (quadratisch)</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Kleinbild_Halbformate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinbild-Halbformat (quadratisch)</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Minox_Filme</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinstbildfilm</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Portraet</source>
-        <translation type="unfinished"></translation>
+        <translation>Porträt</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Din_A4</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier A4</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Din_B4</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier B4</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Din_C4</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag C4</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Din_D4</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier D4</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Goldener_Schnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Goldener Schnitt</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Postkarte</source>
-        <translation type="unfinished"></translation>
+        <translation>Postkarte</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Postkarte_Gross</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Postkarte</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Postkarte_US</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Postkarte</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Postkarte_US_Gross</source>
-        <translation type="unfinished"></translation>
+        <translation>Große US-Postkarte</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Monitor</source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Reset Aspect Ratio</source>
+        <translation>Den Rahmen im gewählten Seitenverhältnis neu vom ganzen Bild beginnen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio</source>
+        <translation>Seitenverhältnis des Zuschnittrahmens</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value A</source>
+        <translation>Breitenanteil des Seitenverhältnisses</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value B</source>
+        <translation>Höhenanteil des Seitenverhältnisses</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Crop</source>
+        <translation>Die Größe des Rahmens symmetrisch um seine Mitte ändern</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines None</source>
+        <translation>Keine Gestaltungslinien</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
+        <translation>Linien des Goldenen Schnitts</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines Drittel</source>
+        <translation>Linien der Drittelregel</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral</source>
+        <translation>Goldene Spirale</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Marking</source>
+        <translation>Die Mitte des Rahmens markieren</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
+        <translation>Die Goldene Spirale von links nach rechts spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
+        <translation>Die Goldene Spirale von oben nach unten spiegeln</translation>
+    </message>
+</context>
+<context>
+    <name>CCropWindow</name>
+    <message>
+        <source>tooltip Crop Window Image Crop Size</source>
+        <translation>Größe des zugeschnittenen Bildes</translation>
+    </message>
+    <message>
+        <source>Crop Window Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop Window Exposure Series Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 x %2  Pixel  (%3 Megapixel)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -218,7 +390,9 @@
     </message>
     <message>
         <source>Kantenngleich StencilCopy</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden Stellen des Bildes kopiert werden. Am besten für natürliche Strukturen.</translation>
     </message>
     <message>
         <source>Kantenngleich Radial</source>
@@ -234,7 +408,7 @@
     </message>
     <message>
         <source>StencilCopy</source>
-        <translation type="unfinished"></translation>
+        <translation>StencilCopy</translation>
     </message>
     <message>
         <source>Radial</source>
@@ -532,6 +706,200 @@
         <source>Nicht neu laden</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzte Einstellungen verwenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Möchten Sie die letzten Einstellungen des Stacking-Moduls erneut verwenden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzte Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfe-Prüfung berechnen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Möchten Sie eine Schärfeprüfung berechnen lassen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfe prüfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Prüfung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfegrenze festlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Schärfegrenze möchten Sie festlegen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Biasframes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masterbias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CGradientDialog</name>
+    <message>
+        <source>Selective Painter Gradient Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selective Painter Gradient Window Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>
@@ -571,7 +939,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window DistortionAutofit</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaliert das korrigierte Bild so, dass es den Rahmen ohne leere Ränder füllt.</translation>
     </message>
     <message>
         <source>360-Grad Panorama-Modus</source>
@@ -579,7 +947,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window PanoramaMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandelt das Bild als 360-Grad-Panorama, dessen linker und rechter Rand sich treffen.</translation>
     </message>
 </context>
 <context>
@@ -590,18 +958,18 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe für den Weißabgleich aus einem neutralen Bereich des Vorschaubildes aufnehmen.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Weißabgleichsfarbe auf die Werte des zuletzt angewandten Profils oder die Vorgaben zurücksetzen.</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleControls</name>
     <message>
         <source>tooltip Raw Adjust Window Group Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen dieses Abschnitts auf ihre Vorgaben zurücksetzen.</translation>
     </message>
     <message>
         <source>Bereich zurücksetzen</source>
@@ -621,11 +989,11 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window No Presets Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Abschnitt gibt es keine Voreinstellungen.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window List Of Section Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen dieses Abschnitts. Eine Wahl setzt alle Werte des Abschnitts auf einmal.</translation>
     </message>
     <message>
         <source>Bereich Eigene Einstellungen überschreiben</source>
@@ -655,7 +1023,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Raster über dem Vorschaubild ein- oder ausblenden.</translation>
     </message>
     <message>
         <source>Größe</source>
@@ -663,7 +1031,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Grid Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Rasterzellen.</translation>
     </message>
     <message>
         <source>Sichtbarkeit</source>
@@ -671,7 +1039,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Grid Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie deutlich das Raster über dem Vorschaubild gezeichnet wird.</translation>
     </message>
 </context>
 <context>
@@ -730,458 +1098,554 @@
     </message>
     <message>
         <source>RAWPreset eGRP_WHITEBALANCE warm</source>
-        <translation type="unfinished"></translation>
+        <translation>Warm</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_WHITEBALANCE sehr warm</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr warm</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_WHITEBALANCE kühl</source>
-        <translation type="unfinished"></translation>
+        <translation>Kühl</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_WHITEBALANCE sehr kühl</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr kühl</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_WHITEBALANCE Rotstich korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotstich korrigieren</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_WHITEBALANCE Orangestich korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Orangestich korrigieren</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_WHITEBALANCE gelbstich korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelbstich korrigieren</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_WHITEBALANCE Grünstich korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünstich korrigieren</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_WHITEBALANCE Türkisstich korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkisstich korrigieren</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_WHITEBALANCE Blaustich korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaustich korrigieren</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DENOISE sehr leicht entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr leicht entrauschen</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DENOISE leicht entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Leicht entrauschen</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DENOISE stark entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stark entrauschen</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DENOISE stärker entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärker entrauschen</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DENOISE sehr stark entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr stark entrauschen</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DENOISE nur Farbe entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Farbe entrauschen</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DENOISE Hotpixel reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotpixel reduzieren</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DENOISE leicht schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Leicht schärfen</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DENOISE stark schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stark schärfen</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DENOISE intensiv schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensiv schärfen</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DENOISE leicht glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Leicht glätten</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DENOISE stark glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Stark glätten</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DENOISE intensiv glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensiv glätten</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLORBALANCE roter Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Roter Farbton</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLORBALANCE grüner Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Grüner Farbton</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLORBALANCE blauer Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauer Farbton</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLORBALANCE cross color 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross color 1</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLORBALANCE cross color 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross color 2</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLORBALANCE cross color 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross color 3</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLORBALANCE komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimiert</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLORBALANCE stark komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Stark komprimiert</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLORBALANCE kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLORBALANCE hoher kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoher kontrast</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_EXPOSE brillant</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillant</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_EXPOSE dramatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Dramatisch</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_EXPOSE hell</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_EXPOSE sehr hell</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr hell</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_EXPOSE dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_EXPOSE sehr dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr dunkel</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_EXPOSE Spitzlichter reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzlichter reduzieren</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_EXPOSE Spitzlichter stark reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzlichter stark reduzieren</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_EXPOSE Schatten aufhellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten aufhellen</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_EXPOSE Schatten stark aufhellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten stark aufhellen</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_EXPOSE bleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleichen</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_EXPOSE normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisieren</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_EXPOSE stark normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Stark normalisieren</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DETAIL Details erhöhen</source>
-        <translation type="unfinished"></translation>
+        <translation>Details erhöhen</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DETAIL Details stark erhöhen</source>
-        <translation type="unfinished"></translation>
+        <translation>Details stark erhöhen</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DETAIL Details reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Details reduzieren</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DETAIL Details stark reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Details stark reduzieren</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DETAIL Mikrodetails verstärken</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrodetails verstärken</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DETAIL intensive Mikrodetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensive Mikrodetails</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DETAIL Mikrodetails reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrodetails reduzieren</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DETAIL Mikrodetails stark reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrodetails stark reduzieren</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DETAIL weiche Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiche Details</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLORFILTER Rotfilter (gering)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotfilter (gering)</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLORFILTER Rotfilter (stark)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotfilter (stark)</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLORFILTER Orangefilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Orangefilter</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLORFILTER Orange-Gelbfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange-Gelbfilter</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLORFILTER Gelbfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelbfilter</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLORFILTER Gelb-Grünfilter (leicht)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb-Grünfilter (leicht)</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLORFILTER Gelb-Grünfilter (stark)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb-Grünfilter (stark)</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLORFILTER Grünfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünfilter</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLORFILTER Türkisfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkisfilter</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLORFILTER Blaufilter (leicht)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaufilter (leicht)</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLORFILTER Blaufilter (stark)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaufilter (stark)</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLORFILTER Violettfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Violettfilter</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLOR Farbe etwas verstärken</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe etwas verstärken</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLOR Farbe deutlich verstärken</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe deutlich verstärken</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLOR Farbe etwas reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe etwas reduzieren</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLOR Farbe deutlich reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe deutlich reduzieren</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLOR Sommerlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommerlich</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLOR Winterlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Winterlich</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLOR Pastell</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastell</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLOR CA leicht reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>CA leicht reduzieren</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLOR CA stark reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>CA stark reduzieren</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLOR Beugung Magenta-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Beugung Magenta-Grün</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLOR Beugung Gelb-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Beugung Gelb-Blau</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLOR Beugung Cyan-Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Beugung Cyan-Red</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_PALETTE Organisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Organisch</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_PALETTE intensives Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensives Grün</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_PALETTE intensives Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensives Himmelblau</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_PALETTE tiefes Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefes Rot</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_PALETTE warme Farbtöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Warme Farbtöne</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_PALETTE frische Farbtöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Frische Farbtöne</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DISTORTION Randlicht aufhellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Randlicht aufhellen</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DISTORTION Randlicht stark aufhellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Randlicht stark aufhellen</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DISTORTION Randlicht abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Randlicht abdunkeln</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DISTORTION Randlicht stark abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Randlicht stark abdunkeln</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DISTORTION leichte Tonnenverzeichnung ausgleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Leichte Tonnenverzeichnung ausgleichen</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DISTORTION starke Tonnenverzeichnung ausgleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Starke Tonnenverzeichnung ausgleichen</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DISTORTION leichte Kissenverzeichnung ausgleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Leichte Kissenverzeichnung ausgleichen</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DISTORTION starke Kissenverzeichnung ausgleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Starke Kissenverzeichnung ausgleichen</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DISTORTION Bildbereich um 10% verkleinern</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbereich um 10% verkleinern</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DISTORTION Bildbereich um 20% verkleinern</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbereich um 20% verkleinern</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DISTORTION 10% breiter</source>
-        <translation type="unfinished"></translation>
+        <translation>10% breiter</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DISTORTION 10% schmaler</source>
-        <translation type="unfinished"></translation>
+        <translation>10% schmaler</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DISTORTION nach hinten kippen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach hinten kippen</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DISTORTION nach vorne kippen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach vorne kippen</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DISTORTION nach links kippen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach links kippen</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_DISTORTION nach rechts kippen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach rechts kippen</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_FX Dunst leicht reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunst leicht reduzieren</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_FX Dunst stark reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunst stark reduzieren</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_FX Dunst intensiv reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunst intensiv reduzieren</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_FX schwacher Polfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwacher Polfilter</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_FX starker Polfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Starker Polfilter</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_FX Altes Foto</source>
-        <translation type="unfinished"></translation>
+        <translation>Altes Foto</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_FX sehr altes Foto</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr altes Foto</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_FX leuchtend</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchtend</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_FX intensiv leuchtend</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensiv leuchtend</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_FX weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Weich</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_FX sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr weich</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_FX schwacher ND Verlaufsfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwacher ND Verlaufsfilter</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_FX starker ND Verlaufsfilter</source>
+        <translation>Starker ND Verlaufsfilter</translation>
+    </message>
+    <message>
+        <source>Chromatische Adaption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildschärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EV-Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeit &amp; Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten &amp; Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbfehlerkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farb FX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkanäle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objektiv-Verzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizont &amp; Perspektive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trapez-Korrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aspekt-Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildrettung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spezial-Effekte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1193,11 +1657,11 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe unter dem Mauszeiger als Rot, Grün und Blau</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe unter dem Mauszeiger als Farbton, Sättigung und Helligkeit</translation>
     </message>
 </context>
 <context>
@@ -1208,19 +1672,19 @@
     </message>
     <message>
         <source>tooltip CRawModuleInformationAera Exif FNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Blende (Blendenzahl) des Masterbildes</translation>
     </message>
     <message>
         <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungszeit des Masterbildes</translation>
     </message>
     <message>
         <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
-        <translation type="unfinished"></translation>
+        <translation>Brennweite des Masterbildes</translation>
     </message>
     <message>
         <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-Empfindlichkeit des Masterbildes</translation>
     </message>
     <message>
         <source>Resolution: %1x%2 Pixel (%3 MP)</source>
@@ -1235,7 +1699,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Anwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwickelt das RAW-Bild mit diesen Einstellungen und schließt das Fenster.</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -1243,7 +1707,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das Fenster, ohne das RAW-Bild zu entwickeln.</translation>
     </message>
 </context>
 <context>
@@ -1254,7 +1718,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Preview Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaumodus: die Vorschau aus dem verkleinerten Bild entwickeln (schneller) statt aus dem Bild in voller Größe</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -1262,7 +1726,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom des Vorschaubildes (Doppelklick: ganzes Bild)</translation>
     </message>
     <message>
         <source>Helligkeit</source>
@@ -1270,7 +1734,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigehelligkeit des Vorschaubildes; die Entwicklung ändert sich nicht (Doppelklick: neutral)</translation>
     </message>
 </context>
 <context>
@@ -1370,31 +1834,31 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Add User Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt ein Benutzerprofil mit den Vorgabewerten hinzu.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Add User Profile Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt ein Benutzerprofil mit den aktuellen Werten hinzu.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Reset To Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt alle Einstellungen auf die Vorgabewerte zurück.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Reset To Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die Einstellungen auf die im Profil gespeicherten Werte zurück.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window List Of Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera- und Benutzerprofile. Ein Rechtsklick auf einen Eintrag der offenen Liste wählt, benennt oder löscht ihn.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Save Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert die aktuellen Einstellungen im Profil.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Set Auto Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt das Profil der Kamera, die dieses Bild aufgenommen hat.</translation>
     </message>
     <message>
         <source>Profile (%1):</source>
@@ -1409,15 +1873,15 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Protect Effect Reset Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Bereichsschutz auf seine Vorgaben zurücksetzen</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Protect Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbereiche, die ihr unentwickeltes Aussehen behalten</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Protect Effect Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schutzmaske statt des entwickelten Bildes zeigen</translation>
     </message>
     <message>
         <source>Soften</source>
@@ -1425,7 +1889,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Protect Effect Soften</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht die Ränder der Schutzmaske weicher</translation>
     </message>
     <message>
         <source>Bereichsschutz: Einstellungen zurücksetzen</source>
@@ -1448,22 +1912,22 @@
     <name>CRawModuleRotatePicker</name>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Linie entlang des Horizonts im Vorschaubild ziehen, um ihn gerade zu richten.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Hilfskreis zeigen, während der Horizont gezogen wird.</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleSelector</name>
     <message>
         <source>tooltip Raw Adjust Window Category Selector All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Abschnitte zeigen</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Category Selector %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur den Abschnitt %1 zeigen</translation>
     </message>
 </context>
 <context>
@@ -1482,7 +1946,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißabgleich: Temperatur, von kalt bis warm.</translation>
     </message>
     <message>
         <source>Qualität</source>
@@ -1498,7 +1962,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen und Schärfen: Qualität, von gering bis hoch.</translation>
     </message>
     <message>
         <source>Entrauschen</source>
@@ -1510,7 +1974,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen und Schärfen: Entrauschen, von gering bis hoch.</translation>
     </message>
     <message>
         <source>Farbrauschen</source>
@@ -1526,7 +1990,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen und Schärfen: Farbrauschen, von schwach bis stark.</translation>
     </message>
     <message>
         <source>Farbwolken</source>
@@ -1534,7 +1998,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen und Schärfen: Farbwolken, von schwach bis stark.</translation>
     </message>
     <message>
         <source>Banding</source>
@@ -1542,7 +2006,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen und Schärfen: Banding, von schwach bis stark.</translation>
     </message>
     <message>
         <source>Glätten</source>
@@ -1558,7 +2022,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen und Schärfen: Glätten, von rau bis glatt.</translation>
     </message>
     <message>
         <source>Hotpixel</source>
@@ -1574,7 +2038,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen und Schärfen: Hotpixel, von scharf bis weich.</translation>
     </message>
     <message>
         <source>Schärfen</source>
@@ -1582,7 +2046,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen und Schärfen: Schärfen, von gering bis hoch.</translation>
     </message>
     <message>
         <source>Cyan/Rot</source>
@@ -1598,7 +2062,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbalance: Cyan/Rot, von Cyan bis Rot.</translation>
     </message>
     <message>
         <source>Magenta/Grün</source>
@@ -1614,7 +2078,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbalance: Magenta/Grün, von Magenta bis Grün.</translation>
     </message>
     <message>
         <source>Gelb/Blau</source>
@@ -1630,7 +2094,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbalance: Gelb/Blau, von Gelb bis Blau.</translation>
     </message>
     <message>
         <source>Weiß</source>
@@ -1646,7 +2110,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbalance: Helligkeit der Weißtöne, von dunkel bis hell.</translation>
     </message>
     <message>
         <source>-</source>
@@ -1658,15 +2122,15 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbalance: Cyan/Rot der Weißtöne, von - bis +.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbalance: Magenta/Grün der Weißtöne, von - bis +.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbalance: Gelb/Blau der Weißtöne, von - bis +.</translation>
     </message>
     <message>
         <source>Schwarz</source>
@@ -1674,19 +2138,19 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbalance: Helligkeit der Schwarztöne, von dunkel bis hell.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbalance: Cyan/Rot der Schwarztöne, von - bis +.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbalance: Magenta/Grün der Schwarztöne, von - bis +.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbalance: Gelb/Blau der Schwarztöne, von - bis +.</translation>
     </message>
     <message>
         <source>EV</source>
@@ -1702,7 +2166,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung EV</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung: EV, von -10 EV bis 10 EV.</translation>
     </message>
     <message>
         <source>EV Feinheit</source>
@@ -1718,7 +2182,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung: EV fein, von -1 EV bis 1 EV.</translation>
     </message>
     <message>
         <source>Brillianz</source>
@@ -1734,7 +2198,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung: Brillanz, von normal bis brillant.</translation>
     </message>
     <message>
         <source>Helligkeit</source>
@@ -1742,7 +2206,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung: Helligkeit, von dunkel bis hell.</translation>
     </message>
     <message>
         <source>Dynamische Helligkeit</source>
@@ -1750,7 +2214,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung: dynamische Helligkeit, von dunkel bis hell.</translation>
     </message>
     <message>
         <source>Kontrast</source>
@@ -1758,7 +2222,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung: Kontrast, von gering bis hoch.</translation>
     </message>
     <message>
         <source>Schatten</source>
@@ -1774,7 +2238,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung: Helligkeit der Schatten, von dunkler bis heller.</translation>
     </message>
     <message>
         <source>Schatten normalisieren</source>
@@ -1790,7 +2254,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung: Schatten normalisieren, von aus bis maximal.</translation>
     </message>
     <message>
         <source>Lichter normalisieren</source>
@@ -1798,7 +2262,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung: Lichter normalisieren, von aus bis maximal.</translation>
     </message>
     <message>
         <source>Lichter</source>
@@ -1806,7 +2270,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung: Helligkeit der Lichter, von dunkler bis heller.</translation>
     </message>
     <message>
         <source>Weicher Kontrast</source>
@@ -1814,7 +2278,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung: weicher Kontrast, von dunkel bis hell.</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
@@ -1830,7 +2294,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung: Schwarzpunkt, von Schwarz bis Grau.</translation>
     </message>
     <message>
         <source>Weißpunkt</source>
@@ -1842,7 +2306,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung: Weißpunkt, von Grau bis Weiß.</translation>
     </message>
     <message>
         <source>Klarheit</source>
@@ -1854,11 +2318,11 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Klarheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail: Klarheit, von weich bis klar.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail: Klarheit in den Schatten, von schwach bis stark.</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
@@ -1866,11 +2330,11 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail: Klarheit in den Mitteltönen, von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail: Klarheit in den Lichtern, von schwach bis stark.</translation>
     </message>
     <message>
         <source>Mikrodetails</source>
@@ -1878,19 +2342,19 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail: Mikrodetails, von gering bis hoch.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail: Mikrodetails in den Schatten, von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail: Mikrodetails in den Mitteltönen, von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail: Mikrodetails in den Lichtern, von schwach bis stark.</translation>
     </message>
     <message>
         <source>Weiche Details</source>
@@ -1902,7 +2366,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Weiche Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail: weiche Details, von weich bis detailreich.</translation>
     </message>
     <message>
         <source>Beugung Grün</source>
@@ -1910,7 +2374,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe: Farbsaum Grün, von - bis +.</translation>
     </message>
     <message>
         <source>Beugung Blau</source>
@@ -1918,7 +2382,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe: Farbsaum Blau, von - bis +.</translation>
     </message>
     <message>
         <source>Beugung Rot</source>
@@ -1926,7 +2390,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe: Farbsaum Rot, von - bis +.</translation>
     </message>
     <message>
         <source>Aberrationsk.</source>
@@ -1934,7 +2398,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe: Aberrationskorrektur, von gering bis hoch.</translation>
     </message>
     <message>
         <source>Farbdynamik</source>
@@ -1942,7 +2406,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe: Farbdynamik, von gering bis hoch.</translation>
     </message>
     <message>
         <source>Leuchtkraft</source>
@@ -1950,7 +2414,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe: Leuchtkraft, von gering bis hoch.</translation>
     </message>
     <message>
         <source>farblos</source>
@@ -1962,11 +2426,11 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe: Farbe der Schatten, von farblos bis farbig.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe: Farbe der Lichter, von farblos bis farbig.</translation>
     </message>
     <message>
         <source>Pastell</source>
@@ -1974,7 +2438,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Pastell</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe: Pastell, von gering bis hoch.</translation>
     </message>
     <message>
         <source>Bleichen</source>
@@ -1982,7 +2446,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Bleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe: Bleichen, von gering bis hoch.</translation>
     </message>
     <message>
         <source>Gamma Rot</source>
@@ -1990,7 +2454,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe: Gamma Rot, von aus bis maximal.</translation>
     </message>
     <message>
         <source>Gamma Grün</source>
@@ -1998,7 +2462,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe: Gamma Grün, von aus bis maximal.</translation>
     </message>
     <message>
         <source>Gamma Blau</source>
@@ -2006,7 +2470,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe: Gamma Blau, von aus bis maximal.</translation>
     </message>
     <message>
         <source>Farbwinkel</source>
@@ -2022,11 +2486,11 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe: Farbwinkel, von -180 bis 180.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbpalette: Rot, von schwach bis stark.</translation>
     </message>
     <message>
         <source>Orange</source>
@@ -2034,15 +2498,15 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbpalette: Orange, von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbpalette: Gelb, von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbpalette: Grün, von schwach bis stark.</translation>
     </message>
     <message>
         <source>Himmelblau</source>
@@ -2050,7 +2514,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbpalette: Himmelblau, von schwach bis stark.</translation>
     </message>
     <message>
         <source>Königsblau</source>
@@ -2058,7 +2522,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbpalette: Königsblau, von schwach bis stark.</translation>
     </message>
     <message>
         <source>Violett</source>
@@ -2066,11 +2530,11 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbpalette: Violett, von schwach bis stark.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbpalette: Magenta, von schwach bis stark.</translation>
     </message>
     <message>
         <source>Randlicht</source>
@@ -2078,7 +2542,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnung: Randlicht, von dunkel bis hell.</translation>
     </message>
     <message>
         <source>Linsenkorrektur</source>
@@ -2094,7 +2558,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnung: Linsenkorrektur, von tonnenförmig bis kissenförmig.</translation>
     </message>
     <message>
         <source>Drehung</source>
@@ -2110,7 +2574,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnung: Drehung, von links nach rechts.</translation>
     </message>
     <message>
         <source>Vertikal</source>
@@ -2126,7 +2590,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnung: vertikal, von vorn nach hinten.</translation>
     </message>
     <message>
         <source>Horizontal</source>
@@ -2134,7 +2598,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnung: horizontal, von links nach rechts.</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -2150,7 +2614,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnung: Zoom, von kleiner bis größer.</translation>
     </message>
     <message>
         <source>Trapez L-R</source>
@@ -2158,7 +2622,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnung: Trapez L-R, von links nach rechts.</translation>
     </message>
     <message>
         <source>Trapez O-U</source>
@@ -2174,7 +2638,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnung: Trapez O-U, von oben nach unten.</translation>
     </message>
     <message>
         <source>Strecken L-R</source>
@@ -2182,7 +2646,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnung: Strecken L-R, von links nach rechts.</translation>
     </message>
     <message>
         <source>Strecken O-U</source>
@@ -2190,7 +2654,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnung: Strecken O-U, von oben nach unten.</translation>
     </message>
     <message>
         <source>Aspekt</source>
@@ -2206,7 +2670,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnung: Seitenverhältnis, von schmal bis breit.</translation>
     </message>
     <message>
         <source>Verschiebung L-R</source>
@@ -2218,7 +2682,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnung: Verschiebung L-R, von links nach rechts.</translation>
     </message>
     <message>
         <source>Verschiebung O-U</source>
@@ -2226,7 +2690,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnung: Verschiebung O-U, von oben nach unten.</translation>
     </message>
     <message>
         <source>Dunst &amp; Nebel</source>
@@ -2234,7 +2698,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX DunstNebel</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekte: Dunst und Nebel, von gering bis hoch.</translation>
     </message>
     <message>
         <source>Spitzlichter retten</source>
@@ -2242,7 +2706,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Spitzlichter Retten</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekte: Spitzlichter retten, von schwach bis stark.</translation>
     </message>
     <message>
         <source>Streulicht reduzieren</source>
@@ -2250,7 +2714,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Streulicht reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekte: Streulicht reduzieren, von gering bis hoch.</translation>
     </message>
     <message>
         <source>Polfilter</source>
@@ -2258,7 +2722,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Polfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekte: Polfilter, von gering bis hoch.</translation>
     </message>
     <message>
         <source>Gauss-Blur</source>
@@ -2266,7 +2730,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Gauss-Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekte: Gauß-Weichzeichner, von aus bis stark.</translation>
     </message>
     <message>
         <source>Aura</source>
@@ -2278,7 +2742,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Aura</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekte: Aura, von keine bis stark.</translation>
     </message>
     <message>
         <source>Sepia</source>
@@ -2286,7 +2750,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Sepia</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekte: Sepia, von schwach bis stark.</translation>
     </message>
     <message>
         <source>Filmkorn</source>
@@ -2294,7 +2758,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Filmkorn</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekte: Filmkorn, von schwach bis stark.</translation>
     </message>
     <message>
         <source>Alterung</source>
@@ -2306,7 +2770,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Alterung</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekte: Alterung, von normal bis alt.</translation>
     </message>
     <message>
         <source>Verlauf oben</source>
@@ -2314,7 +2778,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekte: Verlauf oben, von dunkel bis hell.</translation>
     </message>
     <message>
         <source>Verlauf unten</source>
@@ -2322,7 +2786,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekte: Verlauf unten, von dunkel bis hell.</translation>
     </message>
     <message>
         <source>Verlauf links</source>
@@ -2330,7 +2794,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Verlauf Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekte: Verlauf links, von dunkel bis hell.</translation>
     </message>
     <message>
         <source>Verlauf rechts</source>
@@ -2338,7 +2802,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekte: Verlauf rechts, von dunkel bis hell.</translation>
     </message>
     <message>
         <source>Farbfilter Rot</source>
@@ -2346,7 +2810,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfilter: Farbfilter Rot, von gering bis hoch.</translation>
     </message>
     <message>
         <source>Farbfilter Orange</source>
@@ -2354,7 +2818,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfilter: Farbfilter Orange, von gering bis hoch.</translation>
     </message>
     <message>
         <source>Farbfilter Gelb</source>
@@ -2362,7 +2826,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfilter: Farbfilter Gelb, von gering bis hoch.</translation>
     </message>
     <message>
         <source>Farbfilter Gelb-Grün</source>
@@ -2370,7 +2834,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Gelb-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfilter: Farbfilter Gelb-Grün, von gering bis hoch.</translation>
     </message>
     <message>
         <source>Farbfilter Grün</source>
@@ -2378,7 +2842,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfilter: Farbfilter Grün, von gering bis hoch.</translation>
     </message>
     <message>
         <source>Farbfilter Cyan</source>
@@ -2386,7 +2850,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfilter: Farbfilter Cyan, von gering bis hoch.</translation>
     </message>
     <message>
         <source>Farbfilter Blau</source>
@@ -2394,7 +2858,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfilter: Farbfilter Blau, von gering bis hoch.</translation>
     </message>
     <message>
         <source>Farbfilter Violett</source>
@@ -2402,14 +2866,14 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbfilter Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfilter: Farbfilter Violett, von gering bis hoch.</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleSpinBoxDescContainer</name>
     <message>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißabgleich: der Farbkanal von 0 bis 255; 255 lässt ihn unverändert.</translation>
     </message>
 </context>
 <context>
@@ -2420,7 +2884,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Scale Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild in der gewählten Größe speichern</translation>
     </message>
     <message>
         <source>Zurück</source>
@@ -2428,7 +2892,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Scale Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum Zuschneidefenster</translation>
     </message>
     <message>
         <source>Skalieren und Speichern</source>
@@ -2440,7 +2904,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Scale Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Ausgabegröße wählen: einen Anteil der Pixel, eine von Webdiensten und Bildschirmen verwendete Breite oder Höhe oder eine Pixelzahl. Angeboten werden nur Größen unter der des zugeschnittenen Bildes.</translation>
     </message>
     <message>
         <source>Crop Window Scale User Parameter Headline</source>
@@ -2452,7 +2916,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Scale Percent Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zugeschnittene Bild auf diesen Prozentsatz seiner Größe skalieren</translation>
     </message>
     <message>
         <source>%</source>
@@ -2464,7 +2928,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Scale Width Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabebreite in Pixeln; die Höhe folgt dem Seitenverhältnis des Bildes</translation>
     </message>
     <message>
         <source>x</source>
@@ -2472,202 +2936,479 @@
     </message>
     <message>
         <source>tooltip Crop Window Scale Height Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabehöhe in Pixeln; die Breite folgt dem Seitenverhältnis des Bildes</translation>
     </message>
     <message>
         <source>ScalePresetNone</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>ScalePresetUser</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Größe</translation>
     </message>
     <message>
         <source>ScalePreset_Area_2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hälfte der Pixel</translation>
     </message>
     <message>
         <source>ScalePreset_Area_4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Viertel der Pixel</translation>
     </message>
     <message>
         <source>ScalePreset_Area_9</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Neuntel der Pixel</translation>
     </message>
     <message>
         <source>ScalePreset_Area_16</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Sechzehntel der Pixel</translation>
     </message>
     <message>
         <source>ScalePreset_Area_25</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fünfundzwanzigstel der Pixel</translation>
     </message>
     <message>
         <source>ScalePreset_Area_100</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Hundertstel der Pixel</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Facebook_1200</source>
-        <translation type="unfinished"></translation>
+        <translation>Facebook, Breite 1200</translation>
     </message>
     <message>
         <source>ScalePresteWidth_Facebook_820</source>
-        <translation type="unfinished"></translation>
+        <translation>Facebook-Titelbild, Breite 820</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Flicker_2048</source>
-        <translation type="unfinished"></translation>
+        <translation>Flickr, Breite 2048</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Flicker_1600</source>
-        <translation type="unfinished"></translation>
+        <translation>Flickr, Breite 1600</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Instagram_1080</source>
-        <translation type="unfinished"></translation>
+        <translation>Instagram, Breite 1080</translation>
     </message>
     <message>
         <source>ScalePresteWidth_Instagram_600</source>
-        <translation type="unfinished"></translation>
+        <translation>Instagram, Breite 600</translation>
     </message>
     <message>
         <source>ScalePresetWidth_LinkedIn1_1536</source>
-        <translation type="unfinished"></translation>
+        <translation>LinkedIn, Breite 1536</translation>
     </message>
     <message>
         <source>ScalePresetWidth_LinkedIn_974</source>
-        <translation type="unfinished"></translation>
+        <translation>LinkedIn, Breite 974</translation>
     </message>
     <message>
         <source>ScalePresetWidth_LinkedIn_646</source>
-        <translation type="unfinished"></translation>
+        <translation>LinkedIn, Breite 646</translation>
     </message>
     <message>
         <source>ScalePresteWidth_LinkedIn_550</source>
-        <translation type="unfinished"></translation>
+        <translation>LinkedIn, Breite 550</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Pinterest_1000</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinterest, Breite 1000</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Pinterest_600</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinterest, Breite 600</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Twitter_600</source>
-        <translation type="unfinished"></translation>
+        <translation>Twitter, Breite 1500</translation>
     </message>
     <message>
         <source>ScalePresteWidth_Twitter_1024</source>
-        <translation type="unfinished"></translation>
+        <translation>Twitter, Breite 1024</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Twitter_400</source>
-        <translation type="unfinished"></translation>
+        <translation>Twitter, Breite 400</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Xing_1280</source>
-        <translation type="unfinished"></translation>
+        <translation>Xing, Breite 1280</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Xing_984</source>
-        <translation type="unfinished"></translation>
+        <translation>Xing, Breite 984</translation>
     </message>
     <message>
         <source>ScalePresteWidth_Youtube_2560</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube, Breite 2560</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Youtube_800</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube, Breite 800</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Monitor_3840</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm, Breite 3840</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Monitor_2560</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm, Breite 2560</translation>
     </message>
     <message>
         <source>ScalePresteWidth_Monitor_1920</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm, Breite 1920</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Monitor_1600</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm, Breite 1600</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Monitor_1280</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm, Breite 1280</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Monitor_1024</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm, Breite 1024</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Monitor_800</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm, Breite 800</translation>
     </message>
     <message>
         <source>ScalePresteWidth_Monitor_640</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm, Breite 640</translation>
     </message>
     <message>
         <source>ScalePresetHeight_Monitor_2160</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm, Höhe 2160</translation>
     </message>
     <message>
         <source>ScalePresetHeight_Monitor_1440</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm, Höhe 1440</translation>
     </message>
     <message>
         <source>ScalePresetHeight_Monitor_1200</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm, Höhe 1200</translation>
     </message>
     <message>
         <source>ScalePresetHeight_Monitor_1080</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm, Höhe 1080</translation>
     </message>
     <message>
         <source>ScalePresetHeight_Monitor_1024</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm, Höhe 1024</translation>
     </message>
     <message>
         <source>ScalePresetHeight_Monitor_768</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm, Höhe 768</translation>
     </message>
     <message>
         <source>ScalePresetHeight_Monitor_600</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm, Höhe 600</translation>
     </message>
     <message>
         <source>ScalePresetHeight_Monitor_480</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm, Höhe 480</translation>
     </message>
     <message>
         <source>ScalePreset_Area2_50</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Megapixel</translation>
     </message>
     <message>
         <source>ScalePreset_Area2_20</source>
-        <translation type="unfinished"></translation>
+        <translation>20 Megapixel</translation>
     </message>
     <message>
         <source>ScalePreset_Area2_10</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Megapixel</translation>
     </message>
     <message>
         <source>ScalePreset_Area2_5</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Megapixel</translation>
     </message>
     <message>
         <source>ScalePreset_Area2_2</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Megapixel</translation>
     </message>
     <message>
         <source>ScalePreset_Area2_1</source>
+        <translation>1 Megapixel</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close</source>
+        <translation>Schließt den Selective Painter und behält die Masken.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add</source>
+        <translation>Malen: fügt den Pinsel der gewählten Maske hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
+        <translation>Bis zur Deckkraft malen: hebt die gewählte Maske an, aber nicht über die Deckkraft des Pinsels.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract</source>
+        <translation>Radieren: entfernt den Pinsel aus der gewählten Maske.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
+        <translation>Bis zur Deckkraft radieren: senkt die gewählte Maske, aber nicht unter die Deckkraft des Pinsels.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Smooth</source>
+        <translation>Glätten: macht die gewählte Maske unter dem Pinsel weicher.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Pick</source>
+        <translation>Aufnehmen: ein Klick bildet die gewählte Maske aus Farbe, Luminanz oder Detail an dieser Stelle.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Fill</source>
+        <translation>Füllen: ein Klick füllt die gewählte Maske von dieser Stelle aus.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Der Pinsel lässt einen Bereich von seiner Mitte aus wachsen und hält an Kanten an.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Nach Farbe aufnehmen.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Der Pinsel sendet Strahlen von seiner Mitte aus und hält an Kanten an.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Nach Luminanz aufnehmen.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Detail</source>
+        <translation>Nach Detail aufnehmen.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Save Brush Settings</source>
+        <translation>Speichert den Pinsel der gewählten Maske in eine Pinseldatei.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Load Brush Settings</source>
+        <translation>Lädt eine Pinseldatei in den Pinsel der gewählten Maske.</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>Pinselgröße im Verhältnis zum größten Pinsel für dieses Bild.</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>Wie weit ein Pixel vom aufgenommenen abweichen darf und noch erfasst wird.</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Deckkraft des Pinsels.</translation>
+    </message>
+    <message>
+        <source>Edgedetect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>Wie stark der Pinsel an Kanten im Bild anhält.</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Wie weich der Rand des Pinsels ist.</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meine Pinsel Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished">Ok</translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Pinsel Einstellungen wirklich überschrieben werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht eingeladen werden. Die bisherigen Texturen bleiben erhalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht gespeichert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texturdatenbank erzeugen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die Texturdatenbank wirklich erzeugt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>Texturdatenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Database Controls</source>
+        <translation>Die Texturdatenbank laden, speichern, zurücksetzen oder erstellen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load Database</source>
+        <translation>Eine Texturdatenbank-Datei laden, die Ihre Texturen ersetzt</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save Database</source>
+        <translation>Ihre Texturen als Texturdatenbank-Datei speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Reset Database</source>
+        <translation>Alle eigenen Texturen löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Create Database</source>
+        <translation>Jeden Platz ohne eigene Textur durch Mischen Ihrer Texturen und der vier Ecktexturen füllen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureGeneralControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Selector</source>
+        <translation>Die Texturauswahl schließen und die aktuelle Textur behalten</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Open Additional</source>
+        <translation>Weitere Aktionen für diese Textur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Additional</source>
+        <translation>Die Aktionen verbergen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load</source>
+        <translation>Aus einem Bild eine nahtlose Textur für diesen Platz erstellen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save</source>
+        <translation>Diese Textur als Bilddatei speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Delete</source>
+        <translation>Die eigene Textur dieses Platzes löschen</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selective Painter Window</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2675,7 +3416,7 @@
     <name>CSequencePlayer</name>
     <message>
         <source>tooltip Sequence Player Window Enable Image Blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen benachbarten Bildern überblenden</translation>
     </message>
     <message>
         <source>Gewichtung</source>
@@ -2691,11 +3432,11 @@
     </message>
     <message>
         <source>tooltip Sequence Player Window Weight Blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der eingeblendeten Gewichtungsmap</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu den Vorgabeeinstellungen</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -2703,7 +3444,7 @@
     </message>
     <message>
         <source>tooltip Sequence Player Window Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Sequenz-Player schließen</translation>
     </message>
     <message>
         <source>Sequence Player</source>
@@ -2711,19 +3452,19 @@
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode PingPong</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor und zurück abspielen</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts abspielen</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückwärts abspielen</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Play Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen oder anhalten</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
@@ -2731,6 +3472,153 @@
     </message>
     <message>
         <source>tooltip Sequence Player Window Speed</source>
+        <translation>Abspielgeschwindigkeit</translation>
+    </message>
+</context>
+<context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>Korrekturen speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meine Korrekturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished">Ok</translation>
+    </message>
+    <message>
+        <source>Korrekturen laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Korrekturen wirklich überschrieben werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <source>Compare Window Original Image FAMILY_VORNEL</source>
+        <translation>Originalbild</translation>
+    </message>
+    <message>
+        <source>Compare Window Processed Image FAMILY_VORNEL</source>
+        <translation>Bearbeitetes Bild</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <source>Compare Window Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Discard</source>
+        <translation>Das Fenster schließen und die Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>Compare Window Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept</source>
+        <translation>Das Vergleichsfenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Geteilte Ansicht: Original links, bearbeitet rechts</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Geteilte Ansicht: bearbeitet links, Original rechts</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Nebeneinander: Original links, bearbeitet rechts</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Nebeneinander: bearbeitet links, Original rechts</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Die Übersicht des ganzen Bildes zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Lupe ein/aus</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Strength</source>
+        <translation>Vergrößerung der Lupe</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Strength 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Strength 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Strength 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Strength 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Strength 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Strength 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Strength 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Strength 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Lupe mittig am Mauszeiger</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Lupe neben dem Mauszeiger</translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2746,11 +3634,11 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Quell Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mitte des Farbtonbereichs, den die Ebene auswählt.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Ziel Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Farbton, zu dem die ausgewählten Farben verschoben werden.</translation>
     </message>
     <message>
         <source>Quell Sättigung</source>
@@ -2762,11 +3650,11 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Quell Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mitte des Sättigungsbereichs, den die Ebene auswählt.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Ziel Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sättigung, zu der die ausgewählten Farben verschoben werden.</translation>
     </message>
     <message>
         <source>Quell Belichtung</source>
@@ -2778,11 +3666,11 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Quell Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunklere Pixel als dieser Wert fallen aus der Auswahl heraus.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Ziel Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Helligkeit, zu der die ausgewählten Farben verschoben werden.</translation>
     </message>
 </context>
 <context>
@@ -2793,7 +3681,7 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt eine neue Farbebene hinzu (höchstens zehn).</translation>
     </message>
     <message>
         <source>Save Layer Settings</source>
@@ -2801,7 +3689,7 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Save Layer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert alle Farbebenen in eine Ebenendatei.</translation>
     </message>
     <message>
         <source>Load Layer Settings</source>
@@ -2809,7 +3697,7 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Load Layer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzt die Farbebenen durch die einer Ebenendatei.</translation>
     </message>
     <message>
         <source>Layer löschen</source>
@@ -2896,51 +3784,51 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Open Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet oder schließt die Einstellungen dieser Farbebene.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Layer Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltet diese Farbebene ein oder aus.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Pick Source Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zu ändernde Farbe aus dem Bild aufnehmen. Die erste Aufnahme schaltet die Ebene ein.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Pick Destination Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Farbe vom Farbrad in der Bildansicht aufnehmen.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Remove Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt diese Farbebene.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Move Layer Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Schiebt diese Farbebene um einen Platz nach oben.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Move Layer Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Schiebt diese Farbebene um einen Platz nach unten.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Invert Source Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrt die Auswahl um: alles außer den gewählten Farben wird geändert.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Copy Layer Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert alle Einstellungen dieser Ebene.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Paste Layer Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzt die Einstellungen dieser Ebene durch die kopierten.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Show Modified Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Pixel, die diese Ebene ändert, als Überlagerung in der Bildansicht.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Save Modified Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert die Pixel, die diese Ebene ändert, als Maskenbild.</translation>
     </message>
     <message>
         <source>Parameterbereich</source>
@@ -2948,7 +3836,7 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Parameters Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Den gewählten Farbbereich auf dem Farbkreis ziehen: seine Ränder ändern den Farbton- und Sättigungsbereich, sein Inneres verschiebt ihn.</translation>
     </message>
     <message>
         <source>Quell Parameter</source>
@@ -2956,7 +3844,7 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Show Source Base Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt oder verbirgt die Regler der Quellfarbe.</translation>
     </message>
     <message>
         <source>Quell Weichheit</source>
@@ -2972,7 +3860,7 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Source Softness</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weich die Auswahl an den Rändern des Farbbereichs ausläuft.</translation>
     </message>
     <message>
         <source>Ziel Parameter</source>
@@ -2980,7 +3868,7 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert die Quellfarbe in die Zielfarbe.</translation>
     </message>
     <message>
         <source>Ziel Sättigungs Kontrast</source>
@@ -2988,7 +3876,7 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreizt oder verengt die Sättigungen der ausgewählten Farben.</translation>
     </message>
     <message>
         <source>Ziel Belichtungs Kontrast</source>
@@ -2996,19 +3884,19 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Destination Value Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreizt oder verengt die Helligkeiten der ausgewählten Farben.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Reset Color Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die Farbeinstellungen dieser Ebene zurück.</translation>
     </message>
     <message>
         <source>tooltip Source Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellfarbe&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
     </message>
     <message>
         <source>tooltip Destination Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielfarbe&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
     </message>
 </context>
 <context>
@@ -3019,19 +3907,19 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Display Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie das Fenster das Ergebnis und die Masken zeigt.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Realtime Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnet das Ergebnis neu, während Sie in einem Farbkreis ziehen.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Modified Mask Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe der Überlagerung für geänderte Pixel.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Pickable Mask Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die nicht aufnehmbaren Bereiche weiß statt schwarz.</translation>
     </message>
 </context>
 <context>
@@ -3042,15 +3930,15 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Histogramm des Ergebnisses und die Farbe unter der Maus.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Mouse Pos Color RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot, Grün und Blau des Pixels unter der Maus.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Mouse Pos Color HSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton, Sättigung und Helligkeit des Pixels unter der Maus.</translation>
     </message>
 </context>
 <context>
@@ -3061,7 +3949,7 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das Farbanpassungsfenster.</translation>
     </message>
 </context>
 <context>
@@ -3072,11 +3960,11 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Radar Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das ganze Bild und den in der Ansicht sichtbaren Ausschnitt.</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window 1-Zu-1 Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Bild 1:1, ein Bildpixel je Bildschirmpixel.</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -3084,14 +3972,14 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomt die Ansicht zwischen dem eingepassten Bild und der größten Vergrößerung.</translation>
     </message>
 </context>
 <context>
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Text löschen.</translation>
     </message>
 </context>
 <context>
@@ -3157,15 +4045,15 @@
     </message>
     <message>
         <source>tooltip VariantenBrowser komprimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lücken entfernter Varianten schließen.</translation>
     </message>
     <message>
         <source>tooltip VariantenBrowser zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Varianten zurückholen.</translation>
     </message>
     <message>
         <source>tooltip VariantenBrowser schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Variantenbrowser schließen.</translation>
     </message>
 </context>
 <context>
@@ -3317,7 +4205,7 @@
     </message>
     <message>
         <source>Tooltip Quellpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner wählen, dessen Bilder verarbeitet werden</translation>
     </message>
     <message>
         <source>Zuordnung:</source>
@@ -3353,7 +4241,7 @@
     </message>
     <message>
         <source>Tooltip Ausgabepfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner wählen, in den die Ergebnisse geschrieben werden</translation>
     </message>
     <message>
         <source>Zielformat:</source>
@@ -3369,7 +4257,7 @@
     </message>
     <message>
         <source>tooltip Dateien auf Festplatte umsortieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quelldateien in Ordner je Belichtungsreihe verschieben</translation>
     </message>
     <message>
         <source>Namensmaske:</source>
@@ -3377,11 +4265,11 @@
     </message>
     <message>
         <source>tooltip Namensmaske LineEdit</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Muster, nach dem die Ergebnisdateien benannt werden</translation>
     </message>
     <message>
         <source>Tooltip RenameMask Default Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorgabe-Namensmaske wiederherstellen</translation>
     </message>
     <message>
         <source>Originaldateien löschen</source>
@@ -3389,7 +4277,7 @@
     </message>
     <message>
         <source>tooltip Originaldateien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quelldateien nach der Verarbeitung löschen</translation>
     </message>
     <message>
         <source>Unterverzeichnis pro Sequenz anlegen</source>
@@ -3397,7 +4285,7 @@
     </message>
     <message>
         <source>tooltip Unterverzeichnis anlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien jeder Belichtungsreihe in einen eigenen Ordner legen</translation>
     </message>
     <message>
         <source>Dateifilter</source>
@@ -3433,7 +4321,7 @@
     </message>
     <message>
         <source>tooltip Dateiextension Filter wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Dateien dieses Typs auflisten</translation>
     </message>
     <message>
         <source>Textfilter:</source>
@@ -3441,7 +4329,7 @@
     </message>
     <message>
         <source>tooltip Textfilter eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Dateien auflisten, deren Name diesen Text enthält</translation>
     </message>
     <message>
         <source>Verarbeitung</source>
@@ -3453,7 +4341,7 @@
     </message>
     <message>
         <source>Tooltip HDR Vorbereiten vornel</source>
-        <translation type="unfinished"></translation>
+        <translation>Festlegen, wie die Bilder vor dem Zusammenführen vorbereitet werden</translation>
     </message>
     <message>
         <source>Batch HDR Preset</source>
@@ -3465,7 +4353,7 @@
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished">Das Bild als 360° Panorama behandeln: Filter wirken über den linken und rechten Rand hinweg.</translation>
+        <translation>Die Bilder als 360-Grad-Panoramen behandeln, deren linker und rechter Rand sich treffen</translation>
     </message>
     <message>
         <source>PP Voreinstellung Vornel/Kestra:</source>
@@ -3473,7 +4361,7 @@
     </message>
     <message>
         <source>Batch PostProcessing Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Post-Processing-Voreinstellung, die auf jedes Ergebnis angewendet wird</translation>
     </message>
     <message>
         <source>automatische Bildoptimierung</source>
@@ -3481,7 +4369,7 @@
     </message>
     <message>
         <source>tooltip automatische Bildoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Ergebnis automatisch optimieren</translation>
     </message>
     <message>
         <source>Batch Einzelbildbereich</source>
@@ -3561,11 +4449,11 @@
     </message>
     <message>
         <source>HDRBatchWindowBrowser Infotext vornel</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Bilddaten-Browser&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Wählen Sie einen Ordner: jedes dort gefundene Bild erscheint als Feld mit einer Vorschau. Ein Doppelklick auf die Vorschau oder das Kontextmenü des Feldes öffnet das Bild als Projekt.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDRBatchWindow Infotext vornel</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Stapelverarbeitung&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Wählen Sie einen Quell- und einen Zielordner. Jedes gefundene Bild erscheint als Feld mit einer Vorschau seines Ergebnisses: zusammengeführt mit dem aktuellen HDR-Operator und entwickelt mit der gewählten Post-Processing-Voreinstellung. Entfernen Sie die Haken der Felder, die Sie auslassen möchten, und starten Sie dann die Verarbeitung; die Ergebnisse werden im gewählten Format im Zielordner gespeichert.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>starte...</source>
@@ -3579,6 +4467,61 @@
         <source>Wird abgebrochen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stapelverarbeitung abgebrochen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung beendet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gespeicherte Bilder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fehlgeschlagen: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zielordner: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Textgröße der Ergebnisse</translation>
+    </message>
+    <message>
+        <source>textgröße: klein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>textgröße: normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>textgröße: groß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>textgröße: sehr groß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Den Benchmark beenden und das Fenster schließen</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
@@ -3588,46 +4531,46 @@
     </message>
     <message>
         <source>tooltip GPS auf Google Maps öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet die GPS-Position des Bildes auf einer Karte im Webbrowser.</translation>
     </message>
 </context>
 <context>
     <name>HDRExposureDockWidget</name>
     <message>
         <source>HDR WeightPreset custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Gewichte</translation>
     </message>
     <message>
         <source>HDR WeightPreset equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche Gewichte</translation>
     </message>
     <message>
         <source>HDR WeightPreset Luminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichte nach Luminanz</translation>
     </message>
     <message>
         <source>HDR WeightPreset Congruence</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichte nach Kongruenz</translation>
     </message>
     <message>
         <source>HDR WeightPreset LuminanceCongruence</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichte nach Luminanz und Kongruenz</translation>
     </message>
     <message>
         <source>HDR WeightPresets</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Gewichtungsvorgaben</translation>
     </message>
     <message>
         <source>tooltip HDRWeightPreset Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die globalen Gewichte der Bilder gesetzt werden</translation>
     </message>
     <message>
         <source>tooltip Belichtungsreihenbild an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Bild der Belichtungsreihe ein- oder ausschalten</translation>
     </message>
     <message>
         <source>HDRExposureDockWidget vornel</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Belichtungsreihe&lt;/b&gt;&lt;br/&gt;Das Bild der Belichtungsreihe mit seinem Bild und seiner Gewichtungsmap. Schalten Sie es ein oder aus, setzen Sie sein globales Gewicht und seinen Belichtungswert oder übergeben Sie das Bild oder seine Gewichtungsmap an den Selective Painter.</translation>
     </message>
     <message numerus="yes">
         <source>Belichtungsreihe mit %n Bild(ern)</source>
@@ -3645,19 +4588,19 @@
     <name>HDRExposureGroupBox</name>
     <message>
         <source>tooltip Belichtungsreihenbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Bild in der Ansicht zeigen</translation>
     </message>
     <message>
         <source>tooltip Gewichtungsbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gewichtungsmap dieses Bildes in der Ansicht zeigen</translation>
     </message>
     <message>
         <source>tooltip HDR Fusion SelectivePainter TransferImage Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Bild an den Selective Painter übergeben</translation>
     </message>
     <message>
         <source>tooltip HDR Fusion SelectivePainter TransferMask Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gewichtungsmap dieses Bildes als Maske an den Selective Painter übergeben</translation>
     </message>
     <message>
         <source>Master</source>
@@ -3669,7 +4612,7 @@
     </message>
     <message>
         <source>tooltip Synthetisch checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Bild aus dem Masterbild ableiten</translation>
     </message>
     <message>
         <source>Bild entfernen</source>
@@ -3689,7 +4632,7 @@
     </message>
     <message>
         <source>tooltip Global weight slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark dieses Bild in die HDR-Zusammenführung eingeht</translation>
     </message>
     <message>
         <source>Belichtungswert</source>
@@ -3705,7 +4648,7 @@
     </message>
     <message>
         <source>tooltip EV slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Belichtung dieses Bildes</translation>
     </message>
     <message>
         <source>Löschen nicht möglich</source>
@@ -3728,7 +4671,7 @@
     </message>
     <message>
         <source>Tooltip GradientButtonPreset auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Verlauf verwenden</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -3743,27 +4686,27 @@
     <name>HDRGrainDefaultWindow</name>
     <message>
         <source>Select a GrainDefault Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Korn-Grundstil wählen</translation>
     </message>
     <message>
         <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welchen Korn-Grundstil bevorzugen Sie?</translation>
     </message>
     <message>
         <source>GrainDefault 1 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauber</translation>
     </message>
     <message>
         <source>GrainDefault 2 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoges Korn</translation>
     </message>
     <message>
         <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne analoges Korn beginnen</translation>
     </message>
     <message>
         <source>Tooltip GrainDefaultButton aktiv auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit analogem Korn beginnen</translation>
     </message>
 </context>
 <context>
@@ -3774,7 +4717,7 @@
     </message>
     <message>
         <source>tooltip Histogramm Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Luminanz im Histogramm zeigen</translation>
     </message>
     <message>
         <source>R</source>
@@ -3782,7 +4725,7 @@
     </message>
     <message>
         <source>tooltip Histogramm Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Rotkanal im Histogramm zeigen</translation>
     </message>
     <message>
         <source>G</source>
@@ -3790,7 +4733,7 @@
     </message>
     <message>
         <source>tooltip Histogramm Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Grünkanal im Histogramm zeigen</translation>
     </message>
     <message>
         <source>B</source>
@@ -3798,7 +4741,7 @@
     </message>
     <message>
         <source>tooltip Histogramm Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Blaukanal im Histogramm zeigen</translation>
     </message>
     <message>
         <source>kumulativ</source>
@@ -3806,6 +4749,125 @@
     </message>
     <message>
         <source>tooltip Histogramm kumulativ</source>
+        <translation>Das Histogramm kumulativ zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistoryView</name>
+    <message>
+        <source>heute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Woche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Monat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 Monate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Jahr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History Viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Historyview Suchfilter</source>
+        <translation>Zeigt nur die Einträge, deren Bildpfade diesen Text enthalten</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Zeigt die geladenen Bilder</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Zeigt die gespeicherten Projekte</translation>
+    </message>
+    <message>
+        <source>Tooltip History Daysback</source>
+        <translation>Zeigt nur die Einträge dieses Zeitraums</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip History löschen</source>
+        <translation>Löscht alle Einträge der History</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip History automatisch</source>
+        <translation>Gleitet selbsttätig durch die Einträge</translation>
+    </message>
+    <message>
+        <source>History Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Schließt die History-Ansicht</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3845,7 +4907,7 @@
     </message>
     <message>
         <source>Tooltip DisplayQuality</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiche Skalierung der Anzeige ein/aus</translation>
     </message>
     <message>
         <source>Grenzpixel anzeigen</source>
@@ -4023,7 +5085,7 @@
     </message>
     <message>
         <source>vornel plexari Einzelbild laden...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild öffnen...</translation>
     </message>
     <message>
         <source>Bilddaten-Browser...</source>
@@ -4163,35 +5225,35 @@
     </message>
     <message>
         <source>StyleSheet 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil 1</translation>
     </message>
     <message>
         <source>StyleSheet 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil 2</translation>
     </message>
     <message>
         <source>StyleSheet 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil 3</translation>
     </message>
     <message>
         <source>StyleSheet 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil 4</translation>
     </message>
     <message>
         <source>StyleSheet 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil 5</translation>
     </message>
     <message>
         <source>StyleSheet 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil 6</translation>
     </message>
     <message>
         <source>StyleSheet 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil 7</translation>
     </message>
     <message>
         <source>StyleSheet free</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Farbe</translation>
     </message>
     <message>
         <source>Fontsize 1</source>
@@ -4483,7 +5545,7 @@
     </message>
     <message>
         <source>vornel plexari Einzelbild laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild öffnen</translation>
     </message>
     <message>
         <source>Bildsequenz laden</source>
@@ -4547,7 +5609,7 @@
     </message>
     <message>
         <source>MyImage</source>
-        <translation type="unfinished"></translation>
+        <translation>MeinBild</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern</source>
@@ -4631,7 +5693,7 @@
     </message>
     <message>
         <source>MyProject</source>
-        <translation type="unfinished"></translation>
+        <translation>MeinProjekt</translation>
     </message>
     <message>
         <source>Projekt laden</source>
@@ -4703,7 +5765,7 @@
     </message>
     <message>
         <source>Belichtungsreihenanalyse: BildNr</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild Nr.</translation>
     </message>
     <message>
         <source>Video in Bildsequenz umwandeln...</source>
@@ -4759,6 +5821,122 @@
     </message>
     <message>
         <source>Projektdatei und Datenordner gehören nicht zusammen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht vollständig importiert werden:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addon Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic exposure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIASframes auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder stapeln...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Update-Adresse eingestellt (web/makersite in options.ini): es wurde nicht nach Updates gesucht.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5458,7 +6636,7 @@
     </message>
     <message>
         <source>HDR Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Voreinstellungen</translation>
     </message>
     <message>
         <source>automatische Geisterbildkorrektur aktivieren?</source>
@@ -5668,23 +6846,23 @@
     </message>
     <message>
         <source>PATH_PROJECTS</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner, den die Projektdialoge zuerst öffnen</translation>
     </message>
     <message>
         <source>PATH_SERIES</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner, den die Dialoge für Belichtungsreihen zuerst öffnen</translation>
     </message>
     <message>
         <source>PATH_SINGLE</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner, den die Bilddialoge zuerst öffnen</translation>
     </message>
     <message>
         <source>PATH_RESULTS</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner, den die Speicherdialoge für Ergebnisbilder zuerst öffnen</translation>
     </message>
     <message>
         <source>PATH_PRESETS</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner, den die Voreinstellungsdialoge zuerst öffnen</translation>
     </message>
     <message>
         <source>Pfad auswählen</source>
@@ -5700,7 +6878,7 @@
     </message>
     <message>
         <source>Tooltip HDR Gamma Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma für Gleitkommabilder</translation>
     </message>
     <message>
         <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
@@ -5712,7 +6890,7 @@
     </message>
     <message>
         <source>Tooltip HDR Gamma View</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bildansicht mit dem HDR-Gamma zeigen</translation>
     </message>
     <message>
         <source>Sprache</source>
@@ -5776,15 +6954,15 @@
     </message>
     <message>
         <source>Groupbox ToolTips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tooltips</translation>
     </message>
     <message>
         <source>ToolTips Aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Tooltips anzeigen</translation>
     </message>
     <message>
         <source>ToolTips aktivieren/deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfetexte zeigen oder verbergen</translation>
     </message>
     <message>
         <source>Fortschrittsanzeige</source>
@@ -5796,23 +6974,23 @@
     </message>
     <message>
         <source>tooltip ProgressBar ComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann das Fortschrittsfenster bei langen Vorgängen erscheint</translation>
     </message>
     <message>
         <source>ProgressBar Nie</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>ProgressBar nach 1/2 Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einer halben Sekunde</translation>
     </message>
     <message>
         <source>ProgressBar nach 1 Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einer Sekunde</translation>
     </message>
     <message>
         <source>ProgressBar Immer</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer</translation>
     </message>
     <message>
         <source>Kompression</source>
@@ -5832,7 +7010,7 @@
     </message>
     <message>
         <source>Tooltip Projektkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark Projektdaten komprimiert werden</translation>
     </message>
     <message>
         <source>alle Prozessorkerne nutzen</source>
@@ -5840,7 +7018,7 @@
     </message>
     <message>
         <source>Tooltip MultithreadCompressionCheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektdaten auf allen Prozessorkernen komprimieren</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -5856,7 +7034,7 @@
     </message>
     <message>
         <source>Tooltip Undo in Projekten speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte behalten beim Speichern ihre Undo-Schritte</translation>
     </message>
     <message>
         <source>maximale Undo-Stufen</source>
@@ -5868,7 +7046,7 @@
     </message>
     <message>
         <source>tooltip m_pUndoMaxAmount</source>
-        <translation type="unfinished"></translation>
+        <translation>Die meisten Undo-Schritte, die aufbewahrt werden</translation>
     </message>
     <message>
         <source>minimal freier Speicherplatz</source>
@@ -5880,7 +7058,7 @@
     </message>
     <message>
         <source>Tooltip UndoSafetySpeicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Ältere Undo-Schritte werden entfernt, wenn weniger Plattenplatz als dieser frei ist</translation>
     </message>
     <message>
         <source>Groupbox Previewgröße</source>
@@ -5900,11 +7078,11 @@
     </message>
     <message>
         <source>Tooltip 1:1 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorschau in voller Größe berechnen</translation>
     </message>
     <message>
         <source>Tooltip Schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorschau in Bildschirmgröße berechnen</translation>
     </message>
     <message>
         <source>Megapixel</source>
@@ -5912,7 +7090,7 @@
     </message>
     <message>
         <source>Tooltip HDR Preview Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Vorschaubildes während der Bearbeitung</translation>
     </message>
     <message>
         <source>Qualität</source>
@@ -5920,7 +7098,7 @@
     </message>
     <message>
         <source>Warnung CalcOptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhere Einstellungen verlängern die Berechnungszeit deutlich.</translation>
     </message>
     <message>
         <source>Berechnungsqualität</source>
@@ -5936,7 +7114,7 @@
     </message>
     <message>
         <source>m_pQualitySlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität der Berechnung</translation>
     </message>
     <message>
         <source>Superquadrik</source>
@@ -5944,11 +7122,11 @@
     </message>
     <message>
         <source>m_pSuperquadricSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Form des Abtastkerns</translation>
     </message>
     <message>
         <source>m_pQualityLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe und Form des Abtastkerns</translation>
     </message>
     <message>
         <source>Abtastrate</source>
@@ -5976,7 +7154,7 @@
     </message>
     <message>
         <source>Tooltip Abtastrate low</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastdichte der Berechnung</translation>
     </message>
     <message>
         <source>HDR Optionen</source>
@@ -6004,7 +7182,7 @@
     </message>
     <message>
         <source>m_pBlurModeComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung der Zusammenführung</translation>
     </message>
     <message>
         <source>Belichtungskurve</source>
@@ -6012,11 +7190,11 @@
     </message>
     <message>
         <source>m_pOptimizeSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Form der Belichtungskurve</translation>
     </message>
     <message>
         <source>m_pOptimizeLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Belichtungskurve</translation>
     </message>
     <message>
         <source>Tonemapping Optionen</source>
@@ -6036,7 +7214,7 @@
     </message>
     <message>
         <source>Tooltip Options m_pTM3dRSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterationen des Tonemappings</translation>
     </message>
     <message>
         <source>Luminanzkonvertierung</source>
@@ -6048,7 +7226,7 @@
     </message>
     <message>
         <source>Tooltip SCA (Smart Colorspace Adaption) verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Luminanzgewichte aus dem Bild selbst ableiten</translation>
     </message>
     <message>
         <source>Supersampling (erhöhte Berechnungszeit)</source>
@@ -6056,7 +7234,7 @@
     </message>
     <message>
         <source>Tooltip Supersampling</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gewichte je Pixel ableiten</translation>
     </message>
     <message>
         <source>Benutzer</source>
@@ -6072,7 +7250,7 @@
     </message>
     <message>
         <source>m_pLuminancePresetsComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichte von Rot, Grün und Blau für die Luminanz</translation>
     </message>
     <message>
         <source>Rot</source>
@@ -6088,23 +7266,23 @@
     </message>
     <message>
         <source>m_pLuminanceRSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht von Rot</translation>
     </message>
     <message>
         <source>m_pLuminanceGSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht von Grün</translation>
     </message>
     <message>
         <source>m_pLuminanceBSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht von Blau</translation>
     </message>
     <message>
         <source>m_pLuminanceColorLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Farbrad</translation>
     </message>
     <message>
         <source>m_pLuminanceGrayLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Farbrad als Luminanz mit diesen Gewichten</translation>
     </message>
     <message>
         <source>Bereichsschutz und Masken</source>
@@ -6116,15 +7294,367 @@
     </message>
     <message>
         <source>MaskMode: Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>MaskMode: VR</source>
-        <translation type="unfinished"></translation>
+        <translation>VR</translation>
     </message>
     <message>
         <source>Tooltip m_pVRMaskComboBox</source>
+        <translation>Wie Masken angewendet werden</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm vornel</source>
+        <translation>&lt;p&gt;&lt;b&gt;Programmeinstellungen&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Standardordner: die Dateidialoge für Projekte, Einzelbilder, Ergebnisse und Voreinstellungen beginnen in diesen Ordnern. Ein leeres Feld beginnt im zuletzt benutzten Ordner. Das HDR-Gamma legt fest, wie hell HDR-Daten angezeigt werden; die Sprache der Oberfläche gilt nach einem Neustart. OpenCL lässt die Grafikkarte Berechnungen übernehmen, wo sie verfügbar ist.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;&lt;b&gt;Tooltips&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Zeigt eine kurze Erklärung, wenn die Maus auf einem Bedienelement ruht. Schalten Sie sie aus, sobald Sie die Bedienelemente kennen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>&lt;p&gt;&lt;b&gt;Projektkompression&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Höhere Stufen machen Projektdateien kleiner und das Speichern langsamer. Mit mehreren Prozessorkernen kann die Kompression alle nutzen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>&lt;p&gt;&lt;b&gt;Undo&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Speichert vor jeder Änderung einen Undo-Punkt, bis zur gewählten Zahl von Stufen. Fällt der freie Plattenplatz unter die angegebene Größe, werden die ältesten Undo-Daten entfernt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>&lt;p&gt;&lt;b&gt;Vorschaugröße&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Die Größe in Megapixeln der Vorschau, die während der Bearbeitung berechnet wird. 1:1 rechnet in voller Größe; der schnelle Modus nutzt eine kleinere Vorschau.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung vornel</source>
+        <translation>&lt;p&gt;&lt;b&gt;Berechnung&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Qualität und Kernform bestimmen, wie fein die HDR-Operatoren arbeiten; das Bild daneben zeigt den Kern. Eine höhere Abtastrate ergibt feinere Ergebnisse und dauert deutlich länger. Die Luminanzgewichte legen fest, wie stark Rot, Grün und Blau für die Helligkeit zählen: wählen Sie eine Vorgabe oder setzen Sie sie selbst. Mit SCA werden die Gewichte aus jedem Bild gewonnen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;p&gt;&lt;b&gt;Speicherformate&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Die Qualität und die Optionen, mit denen Ergebnisse als JPEG, TIFF oder PNG gespeichert werden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;p&gt;&lt;b&gt;Automatiken&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Was das Programm selbst erledigt: Sicherheitsabfragen und Informationsfenster, Undo-Punkte vor dem Öffnen der Werkzeugfenster, Vorgaben für ein neues Projekt und die Ordner und Dateiendungen der Stapelverarbeitung.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-Processing</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Welches Bild nach dem Laden zuerst gezeigt wird.</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <translation>Der Name dieses Editors kann nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <translation>Diesen Editor umbenennen.</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>Das Dateiformat, in dem das Ergebnis an den externen Editor übergeben wird.</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Speichert die exportierte Datei neben dem Quellbild, benannt mit dem Präfix und Suffix darunter, statt im temporären Ordner.</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>Beispiel für den Namen der exportierten Datei. Gibt es schon eine Datei dieses Namens, wird eine Zahl angehängt.</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Die Programmdatei des externen Editors. Der angehakte Editor erhält das Ergebnis.</translation>
+    </message>
+    <message>
+        <source>Optimiertes Jpeg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Optimiert die JPEG-Kodiertabellen für eine etwas kleinere Datei.</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Speichert das JPEG so, dass es sich beim Laden in Durchgängen aufbaut.</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Speichert das PNG mit Zeilensprung, sodass es sich beim Laden in Durchgängen aufbaut.</translation>
+    </message>
+    <message>
+        <source>nicht komprimiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packbits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deflate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Die verlustfreie Kompression von TIFF-Dateien.</translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Die verlustfreie Kompression von PNG-Dateien: stärkere Kompression dauert länger.</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kleine Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>JPEG-Qualität: niedrigere Werte ergeben kleinere Dateien, höhere ein besseres Bild.</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished">Ok</translation>
+    </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent aktivieren bei Programmstart</source>
+        <translation>Alle Optimierungen des Assistenten sind beim Programmstart aktiv.</translation>
+    </message>
+    <message>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>Ein neues Projekt beginnt mit den Vorgabeeinstellungen des Korns.</translation>
+    </message>
+    <message>
+        <source>tooltip VirtualDetail zurücksetzen</source>
+        <translation>Ein neues Projekt beginnt mit den Vorgabeeinstellungen des virtuellen Details.</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Ohne Haken werden überspringbare Fragen nicht gestellt und gelten als bestätigt.</translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Ohne Haken werden überspringbare Informationen nicht gezeigt.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Setzt einen Undo-Punkt, bevor sich die RAW-Entwicklung öffnet.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Setzt einen Undo-Punkt, bevor sich der HDR-Painter öffnet.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Setzt einen Undo-Punkt, bevor sich die Korrektur von Sensorfehlern öffnet.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Setzt einen Undo-Punkt, bevor sich der Selective Painter öffnet.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoColorModule CheckBox</source>
+        <translation>Setzt einen Undo-Punkt, bevor sich das Farbmodul öffnet.</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Öffnet die Bildvorbereitung, wenn Bilder importiert werden.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImagePreviewModeCheckBox CheckBox</source>
+        <translation>Fragt vor dem Speichern, ob der Vorschaumodus verlassen werden soll.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
+        <translation>Zeigt das Zuschneidefenster, bevor das Bild geschrieben wird.</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>Der Bilddaten-Browser öffnet den zuletzt benutzten Ordner.</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>Bilddaten-Browser und Stapelverarbeitung beginnen mit einbezogenen Unterordnern.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoAddExtension CheckBox</source>
+        <translation>Die Stapelverarbeitung hängt die Endung des Formats an die Namen der Ausgabedateien.</translation>
+    </message>
+    <message>
+        <source>Tooltip VideoSettingsReset CheckBox</source>
+        <translation>Ein neu geladenes Video beginnt mit den Vorgabe-Videoeinstellungen.</translation>
+    </message>
+    <message>
+        <source>Tooltip TimelineReduced CheckBox</source>
+        <translation>Zeigt eine verkürzte Timeline für Videos.</translation>
     </message>
 </context>
 <context>
@@ -6139,15 +7669,15 @@
     </message>
     <message>
         <source>tooltip Panoramaview reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zur ersten Ansicht</translation>
     </message>
     <message>
         <source>tooltip Panoramaview MouseVertikalInvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Die senkrechte Ziehrichtung umkehren</translation>
     </message>
     <message>
         <source>tooltip Panoramaview MouseHorizontalInvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Die waagerechte Ziehrichtung umkehren</translation>
     </message>
     <message>
         <source>Panorama Automatic</source>
@@ -6155,7 +7685,7 @@
     </message>
     <message>
         <source>tooltip Panoramaview automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Panorama automatisch abfahren</translation>
     </message>
     <message>
         <source>Panorama Exit</source>
@@ -6163,7 +7693,7 @@
     </message>
     <message>
         <source>tooltip Panoramaview verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Panorama-Betrachter verlassen</translation>
     </message>
 </context>
 <context>
@@ -7133,39 +8663,39 @@
     </message>
     <message>
         <source>Tooltip ColorTones Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbtonung entfernen</translation>
     </message>
     <message>
         <source>Tooltip Colortones 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtonung: warmes Braun</translation>
     </message>
     <message>
         <source>Tooltip Colortones 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtonung: kräftiges Blau</translation>
     </message>
     <message>
         <source>Tooltip Colortones 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtonung: sanftes Grün</translation>
     </message>
     <message>
         <source>Tooltip Colortones 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtonung: Cyan</translation>
     </message>
     <message>
         <source>Tooltip Colortones 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtonung: blasses Grün</translation>
     </message>
     <message>
         <source>Tooltip Colortones 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtonung: helles Violett</translation>
     </message>
     <message>
         <source>Tooltip Colortones 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtonung: Goldgelb</translation>
     </message>
     <message>
         <source>Tooltip Colortones 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtonung: sanftes Rot</translation>
     </message>
     <message>
         <source>Deckkraft</source>
@@ -7181,7 +8711,7 @@
     </message>
     <message>
         <source>tooltip ColorTones Deckkraft Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft der Farbtonung</translation>
     </message>
     <message>
         <source>Sättigung</source>
@@ -7189,7 +8719,7 @@
     </message>
     <message>
         <source>tooltip ColorTones Saturation Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung der Farbtonung</translation>
     </message>
     <message>
         <source>Farbton</source>
@@ -7205,7 +8735,7 @@
     </message>
     <message>
         <source>tooltip ColorTones Angle Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton der Farbtonung</translation>
     </message>
     <message>
         <source>Farbtonungen</source>
@@ -7213,7 +8743,7 @@
     </message>
     <message>
         <source>tooltip Farbtonungen Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ganze Bild in einer Farbe tönen</translation>
     </message>
     <message>
         <source>Filmtyp</source>
@@ -7221,23 +8751,23 @@
     </message>
     <message>
         <source>Tooltip Filmtyp ResetButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Filmtyp entfernen</translation>
     </message>
     <message>
         <source>Tooltip FilmType Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Filmtypen am aktuellen Bild vergleichen und einen wählen</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmtyp: gibt dem ganzen Ergebnis das Aussehen eines fotografischen Films</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PreButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Filmtyp vor den gewählten Filtern anwenden (sonst danach)</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PostButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Filmtyp nach den gewählten Filtern anwenden</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -7253,7 +8783,7 @@
     </message>
     <message>
         <source>tooltip Filmtype Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark der Filmtyp wirkt</translation>
     </message>
     <message>
         <source>Körnung</source>
@@ -7261,43 +8791,43 @@
     </message>
     <message>
         <source>tooltip Filmtype Graining Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel Filmkorn der Filmtyp hinzufügt</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Farbfilter zurücksetzen</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter weiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Farbfilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotfilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orangefilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelbfilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter grun</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünfilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyanfilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaufilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Violettfilter</translation>
     </message>
     <message>
         <source>Grauwandlung</source>
@@ -7305,11 +8835,11 @@
     </message>
     <message>
         <source>tooltip Greyscale Farbton Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton des Farbfilters</translation>
     </message>
     <message>
         <source>tooltip Greyscale Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Farbfilters</translation>
     </message>
     <message>
         <source>LUT Intensity</source>
@@ -7317,7 +8847,7 @@
     </message>
     <message>
         <source>tooltip LUT Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die Intensität des Looks ein.</translation>
     </message>
     <message>
         <source>LUT Brightness</source>
@@ -7325,7 +8855,7 @@
     </message>
     <message>
         <source>tooltip LUT Brightness Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die Helligkeit des Looks ein.</translation>
     </message>
     <message>
         <source>LUT Contrast</source>
@@ -7333,7 +8863,7 @@
     </message>
     <message>
         <source>tooltip LUT Contrast Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt den Kontrast des Looks ein.</translation>
     </message>
     <message>
         <source>LUT Saturation</source>
@@ -7341,7 +8871,7 @@
     </message>
     <message>
         <source>tooltip LUT Saturation Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die Sättigung des Looks ein.</translation>
     </message>
     <message>
         <source>LUT Compression</source>
@@ -7349,7 +8879,7 @@
     </message>
     <message>
         <source>tooltip LUT Compression Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die Kompression des Looks ein.</translation>
     </message>
     <message>
         <source>LUT Whitepoint</source>
@@ -7357,7 +8887,7 @@
     </message>
     <message>
         <source>tooltip LUT Whitepoint Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt den Weißpunkt des Looks ein.</translation>
     </message>
     <message>
         <source>LUT Blackpoint</source>
@@ -7365,7 +8895,7 @@
     </message>
     <message>
         <source>tooltip LUT Blackpoint Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt den Schwarzpunkt des Looks ein.</translation>
     </message>
     <message>
         <source>LUT balance white</source>
@@ -7373,7 +8903,7 @@
     </message>
     <message>
         <source>tooltip LUT balance white Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt das Weiß des Looks ein.</translation>
     </message>
     <message>
         <source>LUT balance black</source>
@@ -7381,7 +8911,7 @@
     </message>
     <message>
         <source>tooltip LUT balance black Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt das Schwarz des Looks ein.</translation>
     </message>
     <message>
         <source>LUT balance red</source>
@@ -7389,7 +8919,7 @@
     </message>
     <message>
         <source>tooltip LUT balance red Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt das Rot des Looks ein.</translation>
     </message>
     <message>
         <source>LUT balance green</source>
@@ -7397,7 +8927,7 @@
     </message>
     <message>
         <source>tooltip LUT balance green Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt das Grün des Looks ein.</translation>
     </message>
     <message>
         <source>LUT balance blue</source>
@@ -7405,7 +8935,7 @@
     </message>
     <message>
         <source>tooltip LUT balance blue Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt das Blau des Looks ein.</translation>
     </message>
     <message>
         <source>LUT balance colortemp</source>
@@ -7413,7 +8943,7 @@
     </message>
     <message>
         <source>tooltip LUT balance colortemp Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die Farbtemperatur des Looks ein.</translation>
     </message>
     <message>
         <source>LUT balance hue</source>
@@ -7421,7 +8951,7 @@
     </message>
     <message>
         <source>tooltip LUT balance hue Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt den Farbton des Looks ein.</translation>
     </message>
     <message>
         <source>LUT balance Light red</source>
@@ -7429,7 +8959,7 @@
     </message>
     <message>
         <source>tooltip LUT balance Light red Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt das Rot der Lichter des Looks ein.</translation>
     </message>
     <message>
         <source>LUT balance Light green</source>
@@ -7437,7 +8967,7 @@
     </message>
     <message>
         <source>tooltip LUT balance Light green Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt das Grün der Lichter des Looks ein.</translation>
     </message>
     <message>
         <source>LUT balance Light blue</source>
@@ -7445,7 +8975,7 @@
     </message>
     <message>
         <source>tooltip LUT balance Light blue Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt das Blau der Lichter des Looks ein.</translation>
     </message>
     <message>
         <source>LUT balance Light colortemp</source>
@@ -7453,7 +8983,7 @@
     </message>
     <message>
         <source>tooltip LUT balance Light colortemp Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die Farbtemperatur der Lichter des Looks ein.</translation>
     </message>
     <message>
         <source>LUT balance light hue</source>
@@ -7461,7 +8991,7 @@
     </message>
     <message>
         <source>tooltip LUT balance light hue Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt den Farbton der Lichter des Looks ein.</translation>
     </message>
     <message>
         <source>LUT balance Shadow red</source>
@@ -7469,7 +8999,7 @@
     </message>
     <message>
         <source>tooltip LUT balance Shadow red Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt das Rot der Schatten des Looks ein.</translation>
     </message>
     <message>
         <source>LUT balance Shadow green</source>
@@ -7477,7 +9007,7 @@
     </message>
     <message>
         <source>tooltip LUT balance Shadow green Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt das Grün der Schatten des Looks ein.</translation>
     </message>
     <message>
         <source>LUT balance Shadow blue</source>
@@ -7485,7 +9015,7 @@
     </message>
     <message>
         <source>tooltip LUT balance Shadow blue Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt das Blau der Schatten des Looks ein.</translation>
     </message>
     <message>
         <source>LUT balance Shadow colortemp</source>
@@ -7493,7 +9023,7 @@
     </message>
     <message>
         <source>tooltip LUT balance Shadow colortemp Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die Farbtemperatur der Schatten des Looks ein.</translation>
     </message>
     <message>
         <source>LUT balance shadow hue</source>
@@ -7501,7 +9031,7 @@
     </message>
     <message>
         <source>tooltip LUT balance shadow hue Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt den Farbton der Schatten des Looks ein.</translation>
     </message>
     <message>
         <source>LUT colortone red</source>
@@ -7509,7 +9039,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone red Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt das Rot des Looks ein.</translation>
     </message>
     <message>
         <source>LUT colortone red Saturation</source>
@@ -7517,7 +9047,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone red Saturation Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die Rot-Sättigung des Looks ein.</translation>
     </message>
     <message>
         <source>LUT colortone red Brightness</source>
@@ -7525,7 +9055,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone red Brightness Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die Rot-Helligkeit des Looks ein.</translation>
     </message>
     <message>
         <source>LUT colortone red Contrast</source>
@@ -7533,7 +9063,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone red Contrast Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt den Rot-Kontrast des Looks ein.</translation>
     </message>
     <message>
         <source>LUT colortone yellow</source>
@@ -7541,7 +9071,7 @@
     </message>
     <message>
         <source>tooltip LUT balance yellow Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt den Gelbton des Looks.</translation>
     </message>
     <message>
         <source>LUT colortone yellow Saturation</source>
@@ -7549,7 +9079,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone yellow Saturation Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die Gelb-Sättigung des Looks ein.</translation>
     </message>
     <message>
         <source>LUT colortone yellow Brightness</source>
@@ -7557,7 +9087,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone yellow Brightness Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die Gelb-Helligkeit des Looks ein.</translation>
     </message>
     <message>
         <source>LUT colortone yellow Contrast</source>
@@ -7565,7 +9095,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone yellow Contrast Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt den Gelb-Kontrast des Looks ein.</translation>
     </message>
     <message>
         <source>LUT colortone green</source>
@@ -7573,7 +9103,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone green Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt das Grün des Looks ein.</translation>
     </message>
     <message>
         <source>LUT colortone green Saturation</source>
@@ -7581,7 +9111,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone green Saturation Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die Grün-Sättigung des Looks ein.</translation>
     </message>
     <message>
         <source>LUT colortone green Brightness</source>
@@ -7589,7 +9119,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone green Brightness Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die Grün-Helligkeit des Looks ein.</translation>
     </message>
     <message>
         <source>LUT colortone green Contrast</source>
@@ -7597,7 +9127,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone green Contrast Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt den Grün-Kontrast des Looks ein.</translation>
     </message>
     <message>
         <source>LUT colortone cyan</source>
@@ -7605,7 +9135,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone cyan Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt das Cyan des Looks ein.</translation>
     </message>
     <message>
         <source>LUT colortone cyan Saturation</source>
@@ -7613,7 +9143,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone cyan Saturation Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die Cyan-Sättigung des Looks ein.</translation>
     </message>
     <message>
         <source>LUT colortone cyan Brightness</source>
@@ -7621,7 +9151,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone cyan Brightness Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die Cyan-Helligkeit des Looks ein.</translation>
     </message>
     <message>
         <source>LUT colortone cyan Contrast</source>
@@ -7629,7 +9159,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone cyan Contrast Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt den Cyan-Kontrast des Looks ein.</translation>
     </message>
     <message>
         <source>LUT colortone blue</source>
@@ -7637,7 +9167,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone blue Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt das Blau des Looks ein.</translation>
     </message>
     <message>
         <source>LUT colortone blue Saturation</source>
@@ -7645,7 +9175,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone blue Saturation Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die Blau-Sättigung des Looks ein.</translation>
     </message>
     <message>
         <source>LUT colortone blue Brightness</source>
@@ -7653,7 +9183,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone blue Brightness Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die Blau-Helligkeit des Looks ein.</translation>
     </message>
     <message>
         <source>LUT colortone blue Contrast</source>
@@ -7661,7 +9191,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone blue Contrast Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt den Blau-Kontrast des Looks ein.</translation>
     </message>
     <message>
         <source>LUT colortone purple</source>
@@ -7669,7 +9199,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone purple Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt das Purpur des Looks ein.</translation>
     </message>
     <message>
         <source>LUT colortone purple Saturation</source>
@@ -7677,7 +9207,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone purple Saturation Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die Purpur-Sättigung des Looks ein.</translation>
     </message>
     <message>
         <source>LUT colortone purple Brightness</source>
@@ -7685,7 +9215,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone purple Brightness Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die Purpur-Helligkeit des Looks ein.</translation>
     </message>
     <message>
         <source>LUT colortone purple Contrast</source>
@@ -7693,7 +9223,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone purple Contrast Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt den Purpur-Kontrast des Looks ein.</translation>
     </message>
     <message>
         <source>LUT protect lights</source>
@@ -7701,7 +9231,7 @@
     </message>
     <message>
         <source>tooltip LUT protect lights Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie sehr der Look die Lichter schont.</translation>
     </message>
     <message>
         <source>LUT protect mintones</source>
@@ -7709,7 +9239,7 @@
     </message>
     <message>
         <source>tooltip LUT protect midtones Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie sehr die Mitteltöne ihre Farbe behalten.</translation>
     </message>
     <message>
         <source>LUT protect shadows</source>
@@ -7717,7 +9247,7 @@
     </message>
     <message>
         <source>tooltip LUT protect shadows Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie sehr der Look die Schatten schont.</translation>
     </message>
     <message>
         <source>LUT protect saturation</source>
@@ -7725,7 +9255,7 @@
     </message>
     <message>
         <source>tooltip LUT protect saturation Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie sehr der Look die Sättigung schont.</translation>
     </message>
     <message>
         <source>LUT protect skin</source>
@@ -7733,7 +9263,7 @@
     </message>
     <message>
         <source>tooltip LUT protect skin Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie sehr der Look Hauttöne schont.</translation>
     </message>
     <message>
         <source>LUT protect sky</source>
@@ -7741,7 +9271,7 @@
     </message>
     <message>
         <source>tooltip LUT protect sky Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie sehr der Look den Himmel schont.</translation>
     </message>
     <message>
         <source>LUT protect organic</source>
@@ -7749,7 +9279,7 @@
     </message>
     <message>
         <source>tooltip LUT protect sky organic</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie sehr Grüntöne ihre Farbe behalten.</translation>
     </message>
     <message>
         <source>LUT Title</source>
@@ -7757,11 +9287,11 @@
     </message>
     <message>
         <source>tooltip LUT Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Farb-Look aus einer 3D-LUT, mit Stärke, Balance, Farbtönen und Schutz.</translation>
     </message>
     <message>
         <source>tooltip LUT Reset Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Look entfernen und alle Regler dieses Bereichs zurücksetzen.</translation>
     </message>
     <message>
         <source>LUT from Image</source>
@@ -7769,67 +9299,67 @@
     </message>
     <message>
         <source>tooltip LUT from Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Look aus einem Referenzbild erstellen.</translation>
     </message>
     <message>
         <source>tooltip LUT Active Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Look ein- oder ausschalten.</translation>
     </message>
     <message>
         <source>tooltip Creaste new Lut</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen neuen Look erstellen.</translation>
     </message>
     <message>
         <source>tooltip CreateLutFromImageDifference Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Look aus dem Unterschied zweier Bilder erstellen.</translation>
     </message>
     <message>
         <source>tooltip LUT from HaldImage</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Look aus einem Hald-Bild laden.</translation>
     </message>
     <message>
         <source>tooltip LUT from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Look aus einer .cube-Datei laden.</translation>
     </message>
     <message>
         <source>tooltip LUT Prev Image Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Das vorige Referenzbild.</translation>
     </message>
     <message>
         <source>tooltip LUT Image Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Referenzbild des Looks.</translation>
     </message>
     <message>
         <source>tooltip LUT Next Image Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Das nächste Referenzbild.</translation>
     </message>
     <message>
         <source>tooltip LUT Size17 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Look mit 17 Punkten je Achse.</translation>
     </message>
     <message>
         <source>tooltip LUT Size25 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Look mit 25 Punkten je Achse.</translation>
     </message>
     <message>
         <source>tooltip LUT Size32 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Look mit 32 Punkten je Achse.</translation>
     </message>
     <message>
         <source>tooltip LUT Size64 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Look mit 64 Punkten je Achse.</translation>
     </message>
     <message>
         <source>tooltip LUT Type1 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Look-Typ 1.</translation>
     </message>
     <message>
         <source>tooltip LUT Type2 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Look-Typ 2.</translation>
     </message>
     <message>
         <source>tooltip LUT Type3 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Look-Typ 3.</translation>
     </message>
     <message>
         <source>LUT Database</source>
@@ -7837,11 +9367,11 @@
     </message>
     <message>
         <source>tooltip LUT Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Looks der Datenbank am Bild vergleichen.</translation>
     </message>
     <message>
         <source>Tooltip LUT Styles Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Looks der Datenbank.</translation>
     </message>
     <message>
         <source>LUT nichts ausgewählt</source>
@@ -7849,11 +9379,11 @@
     </message>
     <message>
         <source>tooltip LUT AddDatabase Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Den aktuellen Look der Datenbank hinzufügen.</translation>
     </message>
     <message>
         <source>tooltip LUT DelDatabase Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Den gewählten Look aus der Datenbank entfernen.</translation>
     </message>
     <message>
         <source>LUT Export</source>
@@ -7861,7 +9391,7 @@
     </message>
     <message>
         <source>tooltip LUT Save Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Look als .cube-Datei speichern.</translation>
     </message>
     <message>
         <source>LUT Export Hald</source>
@@ -7869,7 +9399,7 @@
     </message>
     <message>
         <source>tooltip LUT Save Hald Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Look als Hald-Bild speichern.</translation>
     </message>
     <message>
         <source>LUT Layermethod</source>
@@ -7877,15 +9407,15 @@
     </message>
     <message>
         <source>tooltip LUT Layer Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ebenenmodi am Bild vergleichen.</translation>
     </message>
     <message>
         <source>Tooltip LUT Layermethod Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie der Look mit dem Bild verrechnet wird.</translation>
     </message>
     <message>
         <source>tooltip LUT Reset Parameter Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Look-Regler zurücksetzen.</translation>
     </message>
     <message>
         <source>LUT parameter Areas</source>
@@ -7893,11 +9423,11 @@
     </message>
     <message>
         <source>tooltip LUT parameter button</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Look-Regler zeigen oder verbergen.</translation>
     </message>
     <message>
         <source>tooltip LUT Reset Balance Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Balance zurücksetzen.</translation>
     </message>
     <message>
         <source>LUT balance Areas</source>
@@ -7905,11 +9435,11 @@
     </message>
     <message>
         <source>tooltip LUT balance button</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Balance zeigen oder verbergen.</translation>
     </message>
     <message>
         <source>tooltip LUT Reset Colortone Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbtöne zurücksetzen.</translation>
     </message>
     <message>
         <source>LUT colortone Areas</source>
@@ -7917,7 +9447,7 @@
     </message>
     <message>
         <source>tooltip LUT colortone button</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbtöne zeigen oder verbergen.</translation>
     </message>
     <message>
         <source>LUT Palette Sättigung</source>
@@ -7925,7 +9455,7 @@
     </message>
     <message>
         <source>tooltip LUT Palette Sättigung Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sättigungsregler der Farbtöne zeigen.</translation>
     </message>
     <message>
         <source>LUT Palette Helligkeit</source>
@@ -7933,7 +9463,7 @@
     </message>
     <message>
         <source>tooltip LUT Palette Helligkeit Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Helligkeitsregler der Farbtöne zeigen.</translation>
     </message>
     <message>
         <source>LUT Palette Kontrast</source>
@@ -7941,11 +9471,11 @@
     </message>
     <message>
         <source>tooltip LUT Palette Kontrast Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kontrastregler der Farbtöne zeigen.</translation>
     </message>
     <message>
         <source>Tooltip LUT Colortone Colorspace Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Farbraum, in dem die Farbtöne geändert werden.</translation>
     </message>
     <message>
         <source>Colortone Colorspace HSL</source>
@@ -7957,7 +9487,7 @@
     </message>
     <message>
         <source>tooltip LUT Reset Protect Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Schutz zurücksetzen.</translation>
     </message>
     <message>
         <source>LUT protect Areas</source>
@@ -7965,7 +9495,7 @@
     </message>
     <message>
         <source>tooltip LUT protect button</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Schutz zeigen oder verbergen.</translation>
     </message>
     <message>
         <source>LUT Balance Lichter Überschrift</source>
@@ -7977,7 +9507,7 @@
     </message>
     <message>
         <source>tooltip LUT SetDatabaseFolder Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner der Look-Datenbank wählen.</translation>
     </message>
     <message>
         <source>Lichtwirkung</source>
@@ -7985,7 +9515,7 @@
     </message>
     <message>
         <source>tooltip Lichtwirkung im Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtwirkung aller Tonemapping-Filter</translation>
     </message>
     <message>
         <source>Tageslicht</source>
@@ -7993,7 +9523,7 @@
     </message>
     <message>
         <source>tooltip Lichtwirkung Tageslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageslicht: jeder Tonemapping-Filter läuft einmal</translation>
     </message>
     <message>
         <source>Dämmerung</source>
@@ -8001,7 +9531,7 @@
     </message>
     <message>
         <source>tooltip Lichtwirkung Dämmerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämmerung: jeder Tonemapping-Filter läuft ein weiteres Mal</translation>
     </message>
     <message>
         <source>Nacht</source>
@@ -8009,7 +9539,7 @@
     </message>
     <message>
         <source>tooltip Lichtwirkung Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacht: jeder Tonemapping-Filter läuft zwei weitere Male</translation>
     </message>
     <message>
         <source>Detailschutz</source>
@@ -8017,43 +9547,43 @@
     </message>
     <message>
         <source>tooltip TM Detailschutz Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Schützt feine Kanten vor dem Tonemapping</translation>
     </message>
     <message>
         <source>Tooltip LayerMode Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild in jedem Ebenenmodus zeigen und einen wählen</translation>
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft der Ebene des Effekts</translation>
     </message>
     <message>
         <source>Tooltip GeometryButton Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bereiche bearbeiten, in denen der Effekt wirkt</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonCopy Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bereiche kopieren</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonPaste Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Die kopierten Bereiche einfügen</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonClear Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Bereiche löschen</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonPreset Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Verlaufsvorgabe für die Bereiche wählen</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Texture Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Textur wählen</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Realtime Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Echtzeitvorschau: den Parameter durch seinen ganzen Bereich laufen lassen</translation>
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
@@ -8065,7 +9595,7 @@
     </message>
     <message>
         <source>tooltip Entrauschen Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rauschen des Bildes automatisch mindern</translation>
     </message>
     <message>
         <source>schwächer</source>
@@ -8077,7 +9607,7 @@
     </message>
     <message>
         <source>tooltip Entrauschen Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Rauschminderung verschieben</translation>
     </message>
     <message>
         <source>optimaler Tonwert</source>
@@ -8085,7 +9615,7 @@
     </message>
     <message>
         <source>tooltip Gamma Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Helligkeit des Bildes automatisch einstellen</translation>
     </message>
     <message>
         <source>dunkel</source>
@@ -8097,7 +9627,7 @@
     </message>
     <message>
         <source>tooltip Gamma Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Den automatischen Tonwert verschieben</translation>
     </message>
     <message>
         <source>optimale Klarheit</source>
@@ -8105,11 +9635,11 @@
     </message>
     <message>
         <source>tooltip Klarheit Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klarheit des Bildes automatisch einstellen</translation>
     </message>
     <message>
         <source>tooltip Klarheit Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Klarheit verschieben</translation>
     </message>
     <message>
         <source>optimale Dynamik</source>
@@ -8117,11 +9647,11 @@
     </message>
     <message>
         <source>tooltip Farbdynamik Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbdynamik des Bildes automatisch einstellen</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Farbdynamik verschieben</translation>
     </message>
     <message>
         <source>optimale Schärfe</source>
@@ -8129,11 +9659,11 @@
     </message>
     <message>
         <source>tooltip Schärfen Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild automatisch schärfen</translation>
     </message>
     <message>
         <source>tooltip Schärfen Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Schärfung verschieben</translation>
     </message>
     <message>
         <source>Optimierungstyp: natürlich</source>
@@ -8189,19 +9719,19 @@
     </message>
     <message>
         <source>tooltip Optimierungs-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Optimierungen des Ergebnisses; jede lernt Ihre übliche Korrektur</translation>
     </message>
     <message>
         <source>Tooltip OptimizerVarianten Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Optimierungsarten am aktuellen Bild vergleichen und eine wählen</translation>
     </message>
     <message>
         <source>Tooltip OptimizeType Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Aussehen der Optimierungen</translation>
     </message>
     <message>
         <source>Tooltip Optimizer Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle gelernten Trends vergessen</translation>
     </message>
     <message>
         <source>Alle aktivieren</source>
@@ -8209,7 +9739,7 @@
     </message>
     <message>
         <source>tooltip Optimize Alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle fünf Optimierungen einschalten</translation>
     </message>
     <message>
         <source>Alle abschalten</source>
@@ -8217,7 +9747,7 @@
     </message>
     <message>
         <source>tooltip Optimize Alles abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Optimierungen ausschalten</translation>
     </message>
     <message>
         <source>-</source>
@@ -8229,7 +9759,7 @@
     </message>
     <message>
         <source>tooltip OptimizerOpacity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft aller Optimierungen</translation>
     </message>
     <message>
         <source>Optimizer: Bereiche schützen</source>
@@ -8237,7 +9767,7 @@
     </message>
     <message>
         <source>Tooltip OptimizeProtect Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbereiche, die die Optimierungen unverändert lassen</translation>
     </message>
     <message>
         <source>Alle Trends löschen?</source>
@@ -8257,7 +9787,7 @@
     </message>
     <message>
         <source>tooltip Struktur Typ keiner</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Strukturtyp</translation>
     </message>
     <message>
         <source>leer</source>
@@ -8265,7 +9795,7 @@
     </message>
     <message>
         <source>tooltip Struktur Typ Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturtyp: Landschaft</translation>
     </message>
     <message>
         <source>organisch</source>
@@ -8285,7 +9815,7 @@
     </message>
     <message>
         <source>tooltip Struktur Typ Altstadt</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturtyp: Altstadt</translation>
     </message>
     <message>
         <source>Himmel</source>
@@ -8301,7 +9831,7 @@
     </message>
     <message>
         <source>tooltip Struktur Typ Strand</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturtyp: Strand</translation>
     </message>
     <message>
         <source>Sand</source>
@@ -8317,7 +9847,7 @@
     </message>
     <message>
         <source>tooltip Struktur Typ Blumen</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturtyp: Blumen</translation>
     </message>
     <message>
         <source>Blüten</source>
@@ -8325,7 +9855,7 @@
     </message>
     <message>
         <source>tooltip Struktur Typ Wald</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturtyp: Wald</translation>
     </message>
     <message>
         <source>grünes Laub</source>
@@ -8341,7 +9871,7 @@
     </message>
     <message>
         <source>tooltip Struktur Typ Wüste</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturtyp: Wüste</translation>
     </message>
     <message>
         <source>Sand/Steine</source>
@@ -8349,7 +9879,7 @@
     </message>
     <message>
         <source>tooltip Struktur Typ Schneeberge</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturtyp: Schneeberge</translation>
     </message>
     <message>
         <source>Schnee/Wolken</source>
@@ -8357,7 +9887,7 @@
     </message>
     <message>
         <source>tooltip Struktur Typ Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturtyp: Schärfe</translation>
     </message>
     <message>
         <source>hohe Schärfe</source>
@@ -8373,7 +9903,7 @@
     </message>
     <message>
         <source>tooltip Struktur Typ Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturtyp: Helligkeit</translation>
     </message>
     <message>
         <source>Lichter</source>
@@ -8389,7 +9919,7 @@
     </message>
     <message>
         <source>tooltip Struktur Typ Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturtyp: Farbe</translation>
     </message>
     <message>
         <source>kräftige Farbe</source>
@@ -8409,19 +9939,19 @@
     </message>
     <message>
         <source>tooltip Struktur-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Strukturarten im Bild getrennt behandeln</translation>
     </message>
     <message>
         <source>tooltip Struktur anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erkannten Strukturklassen zeigen</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Stärken auf 0 % setzen</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Stärken auf 100 % setzen</translation>
     </message>
     <message>
         <source>0%</source>
@@ -8433,7 +9963,7 @@
     </message>
     <message>
         <source>tooltip Struktur Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke dieser Strukturklasse</translation>
     </message>
     <message>
         <source>Glättung</source>
@@ -8441,7 +9971,7 @@
     </message>
     <message>
         <source>tooltip Struktur Glättung Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung der Strukturklassen</translation>
     </message>
     <message>
         <source>Filmkorn</source>
@@ -8449,39 +9979,39 @@
     </message>
     <message>
         <source>tooltip Natural Grain Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt dem Ergebnis simuliertes Filmkorn hinzu: natürliches Korn, fraktales Korn oder beides</translation>
     </message>
     <message>
         <source>Tooltip GrainQuality ComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Kornqualität: die Zahl der Korndurchgänge</translation>
     </message>
     <message>
         <source>GrainQuality 1 - körnig</source>
-        <translation type="unfinished"></translation>
+        <translation>Kornqualität 1 - körnig</translation>
     </message>
     <message>
         <source>GrainQuality 2 - ausgewogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kornqualität 2 - ausgewogen</translation>
     </message>
     <message>
         <source>GrainQuality 3 - fein</source>
-        <translation type="unfinished"></translation>
+        <translation>Kornqualität 3 - fein</translation>
     </message>
     <message>
         <source>Tooltip GrainSpace RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Korn im RGB-Farbraum hinzufügen</translation>
     </message>
     <message>
         <source>Tooltip GrainSpace HSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Korn im HSV-Farbraum hinzufügen</translation>
     </message>
     <message>
         <source>Tooltip GrainSpace HSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Korn im HSL-Farbraum hinzufügen</translation>
     </message>
     <message>
         <source>Tooltip AnalogGrain Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues zufälliges Kornmuster erzeugen</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -8489,7 +10019,7 @@
     </message>
     <message>
         <source>tooltip AnalogGrain Iso Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des natürlichen Korns als Filmempfindlichkeit</translation>
     </message>
     <message>
         <source>Größe</source>
@@ -8497,11 +10027,11 @@
     </message>
     <message>
         <source>tooltip AnalogGrain Size Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des natürlichen Korns</translation>
     </message>
     <message>
         <source>tooltip FraktalGrain Iso Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des fraktalen Korns als Filmempfindlichkeit</translation>
     </message>
     <message>
         <source>Qualität</source>
@@ -8509,11 +10039,11 @@
     </message>
     <message>
         <source>tooltip FraktalGrain Iteration Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterationsqualität des fraktalen Korns</translation>
     </message>
     <message>
         <source>Tooltip AnalogGrain Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Das natürliche Korn zurücksetzen</translation>
     </message>
     <message>
         <source>Natürliches Filmkorn</source>
@@ -8521,35 +10051,35 @@
     </message>
     <message>
         <source>Tooltip AnalogGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürliches Filmkorn ein- oder ausschalten</translation>
     </message>
     <message>
         <source>Tooltip GrainAnalogProtect Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Das natürliche Korn aus diesen Bildteilen heraushalten</translation>
     </message>
     <message>
         <source>Tooltip AnalogGrain Formbutton</source>
-        <translation type="unfinished"></translation>
+        <translation>Form des Korns</translation>
     </message>
     <message>
         <source>Tooltip AnalogGrain maskbutton vollständig</source>
-        <translation type="unfinished"></translation>
+        <translation>Korn über dem ganzen Bild</translation>
     </message>
     <message>
         <source>Tooltip AnalogGrain maskbutton lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Korn in den Lichtern</translation>
     </message>
     <message>
         <source>Tooltip AnalogGrain maskbutton schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Korn in den Schatten</translation>
     </message>
     <message>
         <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Korn in den Lichtern und Schatten</translation>
     </message>
     <message>
         <source>Tooltip FraktalGrain Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Das fraktale Korn zurücksetzen</translation>
     </message>
     <message>
         <source>Fraktales Filmkorn</source>
@@ -8557,11 +10087,11 @@
     </message>
     <message>
         <source>Tooltip FraktalGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraktales Filmkorn ein- oder ausschalten</translation>
     </message>
     <message>
         <source>Tooltip GrainFraktalProtect Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Das fraktale Korn aus diesen Bildteilen heraushalten</translation>
     </message>
     <message>
         <source>inaktiv</source>
@@ -8585,15 +10115,15 @@
     </message>
     <message>
         <source>tooltip intelligenter Farbraum (SCA) Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Luminanz aus der Farbe gewonnen wird: feste Gewichte, aus dem Bild gemessene Gewichte oder je Pixel</translation>
     </message>
     <message>
         <source>Tooltip SCA ComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen, wie die Luminanz aus der Farbe gewonnen wird</translation>
     </message>
     <message>
         <source>tooltip SCA anzeigen an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Den intelligenten Farbraum zeigen ein/aus</translation>
     </message>
     <message>
         <source>Virtual Detail</source>
@@ -8601,19 +10131,19 @@
     </message>
     <message>
         <source>tooltip VirtualDetail Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt den gewählten Materialien synthetische feine Struktur hinzu</translation>
     </message>
     <message>
         <source>Tooltip VirtualDetail Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Das virtuelle Detail zurücksetzen</translation>
     </message>
     <message>
         <source>Tooltip VirtualDetail ComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgaben des virtuellen Details</translation>
     </message>
     <message>
         <source>Tooltip VD Material Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuelles Detail für dieses Material hinzufügen</translation>
     </message>
     <message>
         <source>VD: Bereiche schützen</source>
@@ -8621,7 +10151,7 @@
     </message>
     <message>
         <source>Tooltip VirtualDetailProtect Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Das virtuelle Detail aus diesen Bildteilen heraushalten</translation>
     </message>
     <message>
         <source>VD: Farbtone maskieren</source>
@@ -8665,7 +10195,7 @@
     </message>
     <message>
         <source>tooltip VirtualDetail Strength Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtstärke des virtuellen Details</translation>
     </message>
     <message>
         <source>Grau</source>
@@ -8673,7 +10203,7 @@
     </message>
     <message>
         <source>tooltip VirtualDetail Grey Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuelles Detail in Grautönen</translation>
     </message>
     <message>
         <source>Rot</source>
@@ -8681,7 +10211,7 @@
     </message>
     <message>
         <source>tooltip VirtualDetail Red Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuelles Detail in Rottönen</translation>
     </message>
     <message>
         <source>Gelb</source>
@@ -8689,7 +10219,7 @@
     </message>
     <message>
         <source>tooltip VirtualDetail Yellow Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuelles Detail in Gelbtönen</translation>
     </message>
     <message>
         <source>Grün</source>
@@ -8697,7 +10227,7 @@
     </message>
     <message>
         <source>tooltip VirtualDetail Green Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuelles Detail in Grüntönen</translation>
     </message>
     <message>
         <source>Cyan</source>
@@ -8705,7 +10235,7 @@
     </message>
     <message>
         <source>tooltip VirtualDetail Cyan Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuelles Detail in Cyantönen</translation>
     </message>
     <message>
         <source>Blau</source>
@@ -8713,7 +10243,7 @@
     </message>
     <message>
         <source>tooltip VirtualDetail Blue Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuelles Detail in Blautönen</translation>
     </message>
     <message>
         <source>Violett</source>
@@ -8721,7 +10251,7 @@
     </message>
     <message>
         <source>tooltip VirtualDetail Purple Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuelles Detail in Purpurtönen</translation>
     </message>
     <message>
         <source>VD Preset: Benutzer</source>
@@ -8885,15 +10415,15 @@
     </message>
     <message>
         <source>tooltip Focus-Peaking Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus Peaking markiert die scharfen Teile des Ergebnisses farbig. Unter den Reglern zeigt eine Grafik, wie sich die Schärfe im Bild verteilt und wo die Schwelle liegt.</translation>
     </message>
     <message>
         <source>Tooltip FocusPeaking Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus Peaking ausschalten und die Schwelle zurücksetzen</translation>
     </message>
     <message>
         <source>tooltip FocusPeaking Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus Peaking ein/aus: markiert die scharfen Teile des Ergebnisses</translation>
     </message>
     <message>
         <source>Focus Peaking</source>
@@ -8901,11 +10431,11 @@
     </message>
     <message>
         <source>Tooltip FocusPeaking TransferMask</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Focus-Peaking-Maske des Ergebnisses in voller Größe als Maske an die lokalen Anpassungen übergeben</translation>
     </message>
     <message>
         <source>Tooltip FocusPeaking SaveMask</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Focus-Peaking-Maske des Ergebnisses in voller Größe als Bilddatei speichern</translation>
     </message>
     <message>
         <source>Schärfegrenze</source>
@@ -8913,11 +10443,11 @@
     </message>
     <message>
         <source>tooltip FocusPeakingValue Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab welcher Schärfe ein Bildteil markiert wird</translation>
     </message>
     <message>
         <source>tooltip FocusPeaking Histogramm Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteilung der Schärfe im Bild; der markierte Teil beginnt an der Schwelle</translation>
     </message>
     <message>
         <source>lokale Anpassungen</source>
@@ -8925,11 +10455,11 @@
     </message>
     <message>
         <source>tooltip SelectivePainter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Korrekturen mit Pinseln und Masken malen</translation>
     </message>
     <message>
         <source>tooltip SelectivePainter Optimizer an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lokalen Anpassungen vor Optimierer, Filmtyp und Korn anwenden statt danach</translation>
     </message>
     <message>
         <source>Lokale Anpassungen öffnen</source>
@@ -8937,19 +10467,19 @@
     </message>
     <message>
         <source>tooltip SelectivePainter Öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster der lokalen Anpassungen mit dem Ergebnis in voller Größe öffnen</translation>
     </message>
     <message>
         <source>tooltip SelectivePainter an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Anpassungen ein/aus</translation>
     </message>
     <message>
         <source>Tooltip SelectivePainterAmbientLight Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Umgebungslicht zurücksetzen</translation>
     </message>
     <message>
         <source>Tooltip SelectivePainterAmbientLight Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie das Umgebungslicht auf die gemalten Masken fällt</translation>
     </message>
     <message>
         <source>Ambient Light: Inaktiv</source>
@@ -8965,11 +10495,11 @@
     </message>
     <message>
         <source>Tooltip SelectivePainterAmbientLight Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungslicht ein/aus</translation>
     </message>
     <message>
         <source>tooltip SelectivePainterAmbientLight Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Umgebungslichts</translation>
     </message>
     <message>
         <source>Weichheit</source>
@@ -8977,27 +10507,27 @@
     </message>
     <message>
         <source>tooltip SelectivePainterAmbientLight Softness Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichheit der Übergänge des Umgebungslichts</translation>
     </message>
     <message>
         <source>ColorModule Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodul</translation>
     </message>
     <message>
         <source>tooltip ColorModule</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbereiche in Ebenen ändern</translation>
     </message>
     <message>
         <source>ColorModule öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodul öffnen</translation>
     </message>
     <message>
         <source>tooltip ColorModule Öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Farbmodul mit dem aktuellen Ergebnis öffnen</translation>
     </message>
     <message>
         <source>tooltip ColorModule an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodul ein/aus</translation>
     </message>
     <message>
         <source>Kratzer/Sensorverunreinigungen</source>
@@ -9005,7 +10535,7 @@
     </message>
     <message>
         <source>tooltip Kratzer &amp; Sensorfehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Kratzer und Sensorschmutz retuschieren</translation>
     </message>
     <message>
         <source>Korrekturfenster Öffnen</source>
@@ -9013,11 +10543,11 @@
     </message>
     <message>
         <source>tooltip Korrekturfenster Öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Korrekturfenster für Kratzer und Sensorschmutz öffnen</translation>
     </message>
     <message>
         <source>tooltip Stencil an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrekturen von Kratzern und Sensorschmutz ein/aus</translation>
     </message>
     <message>
         <source>Ambient Light Aktivierung</source>
@@ -9209,15 +10739,15 @@
     </message>
     <message>
         <source>HDRPostProcessingDockWidget vornel VERSION_PRO</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Expertenmodus&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Hier entwickeln Sie das berechnete Bild: wählen Sie Filter, stapeln Sie sie und stellen Sie ihre Parameter ein, und vollenden Sie das Bild mit den Bereichen dieses Docks.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Während ein Regler gezogen wird, folgt die Vorschau in Echtzeit.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDRPostProcessingDockWidget PanoramaMode</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Im 360-Grad-Panoramamodus behandeln die Filter den linken und rechten Bildrand als Nachbarn.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Export -&gt; Lightroom</source>
@@ -9225,7 +10755,7 @@
     </message>
     <message>
         <source>tooltip Abschließen and Export to LR</source>
-        <translation type="unfinished">Abschließen und das Ergebnis an Lightroom zurückgeben.</translation>
+        <translation>Abschließen und das Ergebnis an Lightroom zurückgeben.</translation>
     </message>
     <message>
         <source>Export -&gt; Photoshop</source>
@@ -9233,7 +10763,7 @@
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation type="unfinished">Abschließen und das Ergebnis an Photoshop zurückgeben.</translation>
+        <translation>Abschließen und das Ergebnis an Photoshop zurückgeben.</translation>
     </message>
     <message>
         <source>Export -&gt; Photoshop Elements</source>
@@ -9241,11 +10771,11 @@
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation type="unfinished">Abschließen und das Ergebnis an Photoshop Elements zurückgeben.</translation>
+        <translation>Abschließen und das Ergebnis an Photoshop Elements zurückgeben.</translation>
     </message>
     <message>
         <source>tooltip Export Abbrechen</source>
-        <translation type="unfinished">Abbrechen und ohne Ergebnis zum aufrufenden Programm zurückkehren.</translation>
+        <translation>Abbrechen und ohne Ergebnis zum aufrufenden Programm zurückkehren.</translation>
     </message>
     <message>
         <source>Lupe</source>
@@ -9253,15 +10783,15 @@
     </message>
     <message>
         <source>Tooltip RadarWindow Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet das Original und das Ergebnis im Vergleichsfenster.</translation>
     </message>
     <message>
         <source>RadarWindow Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichsfenster</translation>
     </message>
     <message>
         <source>tooltip Radar groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Pixel unter der Maus 1:1, das Original neben dem Ergebnis. Ein Klick ins Bild wechselt zwischen geteilter und nebeneinanderliegender Ansicht; %1 hält die Lupe fest.</translation>
     </message>
     <message>
         <source>Vergleichsansicht</source>
@@ -9273,7 +10803,7 @@
     </message>
     <message>
         <source>tooltip Web-Animationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportiert die Vorher-Nachher-Animation als Webseite mit ihrer Bildfolge.</translation>
     </message>
     <message>
         <source>Titel:</source>
@@ -9281,7 +10811,7 @@
     </message>
     <message>
         <source>Tooltip WebAnim Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Der auf der Webseite gezeigte Titel.</translation>
     </message>
     <message>
         <source>Autor:</source>
@@ -9289,7 +10819,7 @@
     </message>
     <message>
         <source>Tooltip WebAnim Autor</source>
-        <translation type="unfinished"></translation>
+        <translation>Der auf der Webseite gezeigte Autor.</translation>
     </message>
     <message>
         <source>Jpg-Qualität</source>
@@ -9297,7 +10827,7 @@
     </message>
     <message>
         <source>tooltip Jpg-Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Die JPEG-Qualität der Animationsbilder: höher ergibt bessere Bilder und größere Dateien.</translation>
     </message>
     <message>
         <source>Web-Animation speichern</source>
@@ -9305,7 +10835,7 @@
     </message>
     <message>
         <source>tooltip Web-Animation speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragt nach einem Ordner und schreibt dort die Webseite mit ihren Animationsbildern.</translation>
     </message>
     <message>
         <source>Finalisieren</source>
@@ -9313,7 +10843,7 @@
     </message>
     <message>
         <source>tooltip Finalisieren Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalisieren: zeigt die Bereiche zum Abschließen (Filmtyp, Optimierer, Farbraum, virtuelles Detail, Korn, lokale Anpassungen, LUT, Focus Peaking).</translation>
     </message>
     <message>
         <source>Experte</source>
@@ -9321,7 +10851,7 @@
     </message>
     <message>
         <source>tooltip Expertenmodus Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Expertenmodus: zeigt die Filterliste, den Stapel der gewählten Filter mit ihren Parametern und den Informations-Assistenten.</translation>
     </message>
     <message>
         <source>Informations-Assistent</source>
@@ -9329,7 +10859,7 @@
     </message>
     <message>
         <source>tooltip Informations-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Listet die Abschlussfunktionen, die noch aktiv sind, während der Expertenmodus ihre Bereiche verbirgt.</translation>
     </message>
     <message>
         <source>keine Sonderfunktionen aktiv</source>
@@ -9337,7 +10867,7 @@
     </message>
     <message>
         <source>tooltip InfoArea ColorFilter Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum Finalisieren, wo der Farbfilter eingestellt wird.</translation>
     </message>
     <message>
         <source>Farbfilter aktiv</source>
@@ -9345,11 +10875,11 @@
     </message>
     <message>
         <source>tooltip InfoArea ColorFilter Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Farbfilter ausschalten.</translation>
     </message>
     <message>
         <source>tooltip InfoArea FilmType Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum Finalisieren, wo der Filmtyp eingestellt wird.</translation>
     </message>
     <message>
         <source>Fotofilm aktiv</source>
@@ -9357,11 +10887,11 @@
     </message>
     <message>
         <source>tooltip InfoArea FilmType Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Filmtyp ausschalten.</translation>
     </message>
     <message>
         <source>tooltip InfoArea Optimizer Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum Finalisieren, wo der Optimierungs-Assistent eingestellt wird.</translation>
     </message>
     <message>
         <source>Optimierungs-Assistent aktiv</source>
@@ -9369,11 +10899,11 @@
     </message>
     <message>
         <source>tooltip InfoArea Optimizer Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Optimierungs-Assistenten ausschalten.</translation>
     </message>
     <message>
         <source>tooltip InfoArea HSLBlend Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum Finalisieren, wo die HSL-Überblendung eingestellt wird.</translation>
     </message>
     <message>
         <source>HSLBlend aktiv</source>
@@ -9381,11 +10911,11 @@
     </message>
     <message>
         <source>tooltip InfoArea HSLBlend Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Die HSL-Überblendung ausschalten.</translation>
     </message>
     <message>
         <source>tooltip InfoArea ColorTone Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum Finalisieren, wo die Farbtonung eingestellt wird.</translation>
     </message>
     <message>
         <source>Farbtonung aktiv</source>
@@ -9393,11 +10923,11 @@
     </message>
     <message>
         <source>tooltip InfoArea ColorTone Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbtonung ausschalten.</translation>
     </message>
     <message>
         <source>tooltip InfoArea VirtualDetail Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum Finalisieren, wo das virtuelle Detail eingestellt wird.</translation>
     </message>
     <message>
         <source>Virtual Detail aktiv</source>
@@ -9405,11 +10935,11 @@
     </message>
     <message>
         <source>tooltip InfoArea VirtualDetail Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Das virtuelle Detail ausschalten.</translation>
     </message>
     <message>
         <source>tooltip InfoArea GrainAnalog Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum Finalisieren, wo das natürliche Korn eingestellt wird.</translation>
     </message>
     <message>
         <source>Natürliches Korn aktiv</source>
@@ -9417,11 +10947,11 @@
     </message>
     <message>
         <source>tooltip InfoArea GrainAnalog Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Das natürliche Korn ausschalten.</translation>
     </message>
     <message>
         <source>tooltip InfoArea GrainFraktal Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum Finalisieren, wo das fraktale Korn eingestellt wird.</translation>
     </message>
     <message>
         <source>Fraktales Korn aktiv</source>
@@ -9429,11 +10959,11 @@
     </message>
     <message>
         <source>tooltip InfoArea GrainFraktal Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Das fraktale Korn ausschalten.</translation>
     </message>
     <message>
         <source>tooltip InfoArea LUT Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum Finalisieren, wo der LUT-Look eingestellt wird.</translation>
     </message>
     <message>
         <source>LUT aktiv</source>
@@ -9441,11 +10971,11 @@
     </message>
     <message>
         <source>tooltip InfoArea LUT Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Den LUT-Look ausschalten.</translation>
     </message>
     <message>
         <source>tooltip InfoArea FocusPeaking Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum Finalisieren, wo das Focus Peaking eingestellt wird.</translation>
     </message>
     <message>
         <source>Focus-Peaking aktiv</source>
@@ -9453,7 +10983,7 @@
     </message>
     <message>
         <source>tooltip InfoArea FocusPeaking Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Focus Peaking ausschalten.</translation>
     </message>
     <message>
         <source>My LUT Savename</source>
@@ -9483,6 +11013,66 @@
         <source>Die Datei ist größer als jede gültige LUT-Datei (höchstens %1 MB).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>keiner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diafilm brillant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diafilm warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negativfilm weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negativfilm Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinofilm kühl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sofortbild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinofilm warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-Entwicklung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verblasst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzweiß klassisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzweiß hart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzweiß weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infrarot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
@@ -9492,23 +11082,23 @@
     </message>
     <message>
         <source>PostProcessing Preset A</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Voreinstellung: ihre Operatoren kommen zuerst.</translation>
     </message>
     <message>
         <source>PostProcessing Preset B</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zweite Voreinstellung: ihre Operatoren folgen denen der ersten.</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox A</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Voreinstellung am aktuellen Bild.</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox B</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zweite Voreinstellung am aktuellen Bild.</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Voreinstellungen kombiniert, am aktuellen Bild.</translation>
     </message>
     <message>
         <source>Addieren</source>
@@ -9532,7 +11122,7 @@
     </message>
     <message>
         <source>HDRPresetCombineWindow Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Voreinstellungen kombinieren&lt;/h3&gt;&lt;p&gt;Wählen Sie zwei Voreinstellungen. Die neue Voreinstellung wendet alle Operatoren der ersten an, gefolgt von allen Operatoren der zweiten. Ungespeicherte Änderungen einer Voreinstellung werden übernommen.&lt;/p&gt;&lt;p&gt;Klicken Sie auf &lt;b&gt;Kombinieren&lt;/b&gt; und geben Sie einen Namen ein, um das Ergebnis als neue Benutzervoreinstellung zu behalten.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
@@ -9638,19 +11228,19 @@
     <name>HDRPresetsDockWidget</name>
     <message>
         <source>tooltip Preset Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Klick auf das Bild wendet diese Voreinstellung auf Ihr Bild an.</translation>
     </message>
     <message>
         <source>HDRPresetsDockWidget vornel</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Voreinstellungen&lt;/b&gt;&lt;br&gt;Jede Kachel zeigt eine Voreinstellung an Ihrem Bild. Ein Klick auf ein Bild wendet die Voreinstellung an; die Knöpfe daneben markieren sie als Favorit, verdoppeln sie oder setzen sie zurück.</translation>
     </message>
     <message>
         <source>HDRPresetsDockWidget PresetCombiner</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Der Kombinierer mischt Voreinstellungen zu neuen.</translation>
     </message>
     <message>
         <source>HDRPresetsDockWidget PresetImportExport</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Import und Export teilen Voreinstellungen als Dateien.</translation>
     </message>
     <message>
         <source>Natürlich</source>
@@ -9714,15 +11304,15 @@
     </message>
     <message>
         <source>tooltip Galerie erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Galerie der Voreinstellungen erstellen</translation>
     </message>
     <message>
         <source>tooltip PresetBrowser erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Voreinstellungen an Ihrem Bild durchblättern</translation>
     </message>
     <message>
         <source>tooltip Votreinstellungen kombinieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen kombinieren</translation>
     </message>
     <message>
         <source>Preset Import</source>
@@ -9730,7 +11320,7 @@
     </message>
     <message>
         <source>Tooltip Preset Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungsdateien importieren</translation>
     </message>
     <message>
         <source>Preset Export</source>
@@ -9738,23 +11328,23 @@
     </message>
     <message>
         <source>Tooltip Preset Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungsdateien exportieren</translation>
     </message>
     <message>
         <source>Tooltip PP Preset Suchfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Voreinstellungen nach Namen durchsuchen</translation>
     </message>
     <message>
         <source>Tooltip PP Preset SearchTag Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Voreinstellungen mit diesem Suchfilter zeigen</translation>
     </message>
     <message>
         <source>SearchTag Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Suche</translation>
     </message>
     <message>
         <source>SearchTag leer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Suchfilter</translation>
     </message>
     <message>
         <source>Importierte Presets:</source>
@@ -9814,7 +11404,7 @@
     </message>
     <message>
         <source>MyPreset</source>
-        <translation type="unfinished"></translation>
+        <translation>MeineVoreinstellung</translation>
     </message>
     <message>
         <source>Preset exportieren</source>
@@ -9911,7 +11501,7 @@
     </message>
     <message>
         <source>Colorspace sRGB</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB</translation>
     </message>
     <message>
         <source>Colorspace Adobe RGB</source>
@@ -9919,7 +11509,7 @@
     </message>
     <message>
         <source>Colorspace ProPhoto RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>ProPhoto RGB</translation>
     </message>
     <message>
         <source>Colorspace Apple RGB</source>
@@ -9975,7 +11565,7 @@
     </message>
     <message>
         <source>Colorspace sRGB-D65</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB-D65</translation>
     </message>
     <message>
         <source>Colorspace Adobe RGB-D65</source>
@@ -10015,7 +11605,7 @@
     </message>
     <message>
         <source>RAW Skalierung Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des entwickelten Bildes im Verhältnis zur RAW-Datei und das Verfahren der Umrechnung.</translation>
     </message>
     <message>
         <source>RAW Skalierung Spinbox</source>
@@ -10031,7 +11621,7 @@
     </message>
     <message>
         <source>RAW Farbraum Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Das RAW-Bild in den gewählten Farbraum umwandeln.</translation>
     </message>
     <message>
         <source>RAW Farbraum</source>
@@ -10043,7 +11633,7 @@
     </message>
     <message>
         <source>RAW Optionen Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Korrekturen bei der Entwicklung einer RAW-Datei.</translation>
     </message>
     <message>
         <source>automatische Farb-Normalisierung</source>
@@ -10051,7 +11641,7 @@
     </message>
     <message>
         <source>tooltip RAW auto-Normalize </source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht die Farbkanäle des entwickelten Bildes automatisch ab.</translation>
     </message>
     <message>
         <source>Kameradislay Anpassung</source>
@@ -10059,7 +11649,7 @@
     </message>
     <message>
         <source>tooltip RAW ajpgprvlum</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt die Helligkeit des entwickelten Bildes an die Vorschau an, die die Kamera in die RAW-Datei eingebettet hat.</translation>
     </message>
     <message>
         <source>automatische Optimieren</source>
@@ -10067,7 +11657,7 @@
     </message>
     <message>
         <source>tooltip RAW auto-Optimize </source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiert den Tonwertumfang des entwickelten Bildes (zusammen mit der Anpassung an die Kameraanzeige).</translation>
     </message>
     <message>
         <source>automatische Drehung</source>
@@ -10087,7 +11677,7 @@
     </message>
     <message>
         <source>Tooltip Fenster immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Fenster vor jedem Laden einer neuen RAW-Belichtungsreihe zeigen.</translation>
     </message>
     <message>
         <source>RAW Bestätigen</source>
@@ -10095,47 +11685,47 @@
     </message>
     <message>
         <source>Tooltip ImageType Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft</translation>
     </message>
     <message>
         <source>Tooltip ImageType Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektur</translation>
     </message>
     <message>
         <source>Tooltip ImageType Nachtaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachtaufnahme</translation>
     </message>
     <message>
         <source>Tooltip ImageType Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Porträt</translation>
     </message>
     <message>
         <source>Tooltip ImageType alteGewölbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Alte Gewölbe</translation>
     </message>
     <message>
         <source>Tooltip ImageType Innenaufnahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Innenaufnahmen</translation>
     </message>
     <message>
         <source>Tooltip ImageType Botanik</source>
-        <translation type="unfinished"></translation>
+        <translation>Botanik</translation>
     </message>
     <message>
         <source>Tooltip ImageType Gewaesser</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewässer</translation>
     </message>
     <message>
         <source>Tooltip ImageType Makroaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Makroaufnahme</translation>
     </message>
     <message>
         <source>ImageType</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildtyp</translation>
     </message>
     <message>
         <source>Tooltip Groupbox ImageType</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Art des Motivs in den Bildern.</translation>
     </message>
     <message>
         <source>Entrauschen</source>
@@ -10143,7 +11733,7 @@
     </message>
     <message>
         <source>RAW DeNoise Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rauschen der RAW-Bilder mindern.</translation>
     </message>
     <message>
         <source>Qualität normal</source>
@@ -10151,7 +11741,7 @@
     </message>
     <message>
         <source>Tooltip DeNoise Quality normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnelle Rauschminderung.</translation>
     </message>
     <message>
         <source>Qualität hoch</source>
@@ -10159,7 +11749,7 @@
     </message>
     <message>
         <source>Tooltip DeNoise Quality hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauschminderung in hoher Qualität.</translation>
     </message>
     <message>
         <source>Qualität ultra</source>
@@ -10167,7 +11757,7 @@
     </message>
     <message>
         <source>Tooltip DeNoise Quality ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärkste Rauschminderung; dauert am längsten.</translation>
     </message>
     <message>
         <source>Schärfe</source>
@@ -10183,7 +11773,7 @@
     </message>
     <message>
         <source>RAW DeNoise Slider Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Rauschminderung.</translation>
     </message>
     <message>
         <source>dunkle Bilder stärker entrauschen</source>
@@ -10191,7 +11781,7 @@
     </message>
     <message>
         <source>RAW DeNoise dunklere Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkle Bilder werden stärker entrauscht.</translation>
     </message>
     <message>
         <source>Hotpixel korrigieren</source>
@@ -10199,7 +11789,7 @@
     </message>
     <message>
         <source>RAW DeNoise HotPixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt einzelne helle Sensorpixel.</translation>
     </message>
     <message>
         <source>Optimierung der Belichtung</source>
@@ -10207,7 +11797,7 @@
     </message>
     <message>
         <source>RAW Optimize Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Belichtung der Bilder optimieren.</translation>
     </message>
     <message>
         <source>Belichtung optimieren</source>
@@ -10239,7 +11829,7 @@
     </message>
     <message>
         <source>RAW Optimize SensorData</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitet mit den Sensordaten der RAW-Datei.</translation>
     </message>
     <message>
         <source>Ausrichtung</source>
@@ -10247,7 +11837,7 @@
     </message>
     <message>
         <source>RAW Alignment Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bilder der Belichtungsreihe aneinander ausrichten.</translation>
     </message>
     <message>
         <source>Qualität schnell</source>
@@ -10255,19 +11845,19 @@
     </message>
     <message>
         <source>Tooltip Align Quality low</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnelle Ausrichtung.</translation>
     </message>
     <message>
         <source>Tooltip Align Quality normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Ausrichtung.</translation>
     </message>
     <message>
         <source>Tooltip Align Quality high</source>
-        <translation type="unfinished"></translation>
+        <translation>Genaue Ausrichtung.</translation>
     </message>
     <message>
         <source>Tooltip Align Quality Ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr genaue Ausrichtung.</translation>
     </message>
     <message>
         <source>Qualität ultra PLUS</source>
@@ -10275,7 +11865,7 @@
     </message>
     <message>
         <source>Tooltip Align Quality Ultra plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Genaueste Ausrichtung; dauert sehr lange.</translation>
     </message>
     <message>
         <source>MTB Size 2</source>
@@ -10387,7 +11977,7 @@
     </message>
     <message>
         <source>RAW Align Genauigkeit Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit der Ausrichtung.</translation>
     </message>
     <message>
         <source>Suchradius</source>
@@ -10395,7 +11985,7 @@
     </message>
     <message>
         <source>RAW Align Suchradius Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit die Ausrichtung sucht.</translation>
     </message>
     <message>
         <source>genetischen Algorithmus verwenden</source>
@@ -10411,7 +12001,7 @@
     </message>
     <message>
         <source>RAW DeGhost Groupbox</source>
-        <translation type="unfinished">Entfernt Geisterbilder: Bildteile, die sich zwischen den Belichtungen bewegt haben.</translation>
+        <translation>Entfernt Geisterbilder: Bildteile, die sich zwischen den Belichtungen bewegt haben.</translation>
     </message>
     <message>
         <source>use local MTB</source>
@@ -10419,7 +12009,7 @@
     </message>
     <message>
         <source>tooltip use local MTB</source>
-        <translation type="unfinished">Findet Bewegung lokal, Bereich für Bereich.</translation>
+        <translation>Findet Bewegung lokal, Bereich für Bereich.</translation>
     </message>
     <message>
         <source>Landschaft/Himmel</source>
@@ -10439,7 +12029,7 @@
     </message>
     <message>
         <source>LocalMTB Method</source>
-        <translation type="unfinished">Die Art des Motivs, auf die die lokale Suche abgestimmt ist.</translation>
+        <translation>Die Art des Motivs, auf die die lokale Suche abgestimmt ist.</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -10455,11 +12045,11 @@
     </message>
     <message>
         <source>RAW DeGhost Slider Intensität</source>
-        <translation type="unfinished">Wie stark Geisterbilder entfernt werden.</translation>
+        <translation>Wie stark Geisterbilder entfernt werden.</translation>
     </message>
     <message>
         <source>RAW DeGhost Slider Schärfe</source>
-        <translation type="unfinished">Wie scharf die korrigierten Bereiche begrenzt sind.</translation>
+        <translation>Wie scharf die korrigierten Bereiche begrenzt sind.</translation>
     </message>
     <message>
         <source>panorama checkbox</source>
@@ -10467,7 +12057,7 @@
     </message>
     <message>
         <source>tooltip panorama checkbox</source>
-        <translation type="unfinished">Für Panoramen: die Belichtungen werden nicht erst aneinander ausgerichtet.</translation>
+        <translation>Für Panoramen: die Belichtungen werden nicht zuerst aneinander ausgerichtet.</translation>
     </message>
     <message>
         <source>Verläufe</source>
@@ -10475,35 +12065,35 @@
     </message>
     <message>
         <source>tooltip deGhostGradientButton1</source>
-        <translation type="unfinished">Verlauf von oben.</translation>
+        <translation>Verlauf von oben.</translation>
     </message>
     <message>
         <source>tooltip deGhostGradientButton2</source>
-        <translation type="unfinished">Verlauf von unten.</translation>
+        <translation>Verlauf von unten.</translation>
     </message>
     <message>
         <source>tooltip deGhostGradientButton3</source>
-        <translation type="unfinished">Verlauf von links.</translation>
+        <translation>Verlauf von links.</translation>
     </message>
     <message>
         <source>tooltip deGhostGradientButton4</source>
-        <translation type="unfinished">Verlauf von rechts.</translation>
+        <translation>Verlauf von rechts.</translation>
     </message>
     <message>
         <source>tooltip deGhostGradientButton5</source>
-        <translation type="unfinished">Verlauf von der Mitte nach außen.</translation>
+        <translation>Verlauf von der Mitte nach außen.</translation>
     </message>
     <message>
         <source>tooltip deGhostGradientButton6</source>
-        <translation type="unfinished">Verlauf von den Rändern nach innen.</translation>
+        <translation>Verlauf von den Rändern nach innen.</translation>
     </message>
     <message>
         <source>tooltip deGhostGradientButton7</source>
-        <translation type="unfinished">Verlauf von den Ecken.</translation>
+        <translation>Verlauf von den Ecken.</translation>
     </message>
     <message>
         <source>tooltip deGhostGradientButton8</source>
-        <translation type="unfinished">Weicher Verlauf über das ganze Bild.</translation>
+        <translation>Weicher Verlauf über das ganze Bild.</translation>
     </message>
     <message>
         <source>Gradientengröße</source>
@@ -10519,7 +12109,7 @@
     </message>
     <message>
         <source>RAW DeGhost Gradient Slider</source>
-        <translation type="unfinished">Wie weit der Verlauf reicht.</translation>
+        <translation>Wie weit der Verlauf reicht.</translation>
     </message>
     <message>
         <source>Gradientenuntergrenze</source>
@@ -10527,7 +12117,7 @@
     </message>
     <message>
         <source>RAW DeGhost GradientMinimum Slider</source>
-        <translation type="unfinished">Das geringste Gewicht, das der Verlauf einem Bildteil gibt.</translation>
+        <translation>Das geringste Gewicht, das der Verlauf einem Bildteil gibt.</translation>
     </message>
     <message>
         <source>Achtung: Lange Berechnungszeit</source>
@@ -10603,11 +12193,11 @@
     </message>
     <message>
         <source>RAW WhiteBalance Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Die RAW-Bilder mit einer gewählten Farbtemperatur entwickeln.</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Listbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtquellen und ihre Farbtemperaturen.</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
@@ -10615,23 +12205,23 @@
     </message>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtemperatur in Kelvin.</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow vornel Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;RAW-Entwicklung&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow vornel</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Hier legen Sie fest, wie Kamera-RAW-Bilder entwickelt werden, bevor sie in die Belichtungsreihe gelangen: Größe, Farbraum, Weißabgleich und die automatischen RAW-Optionen. Bestätigen Sie mit dem Pfeilknopf; die Einstellungen bleiben für den nächsten Start erhalten.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow AllowScaling</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Skalierung&lt;/b&gt;: das geladene Bild wird mit dem gewählten Verfahren auf diesen Prozentsatz seiner Pixelzahl skaliert. Kleinere Bilder werden schneller berechnet.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Automatische Drehung&lt;/b&gt;: die Bilder werden nach der von der Kamera aufgezeichneten Ausrichtung aufgerichtet.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -10646,7 +12236,7 @@
     </message>
     <message>
         <source>Tooltip Hersteller wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Kameras eines Herstellers oder aller Hersteller zeigen.</translation>
     </message>
     <message>
         <source>alle Hersteller</source>
@@ -10658,7 +12248,7 @@
     </message>
     <message>
         <source>Tooltip Rawformat im Browser öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert die Liste, wie sie gezeigt wird, als HTML-Seite und öffnet sie im Webbrowser.</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -10674,6 +12264,657 @@
     </message>
     <message>
         <source>Suchfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Category [RawModule]</source>
+        <translation>RAW-Modul</translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Category [HDRAlgorithmBrowser]</source>
+        <translation>Tonemapping-Browser</translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation>Selective Painter</translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation>Stencil Painter</translation>
+    </message>
+    <message>
+        <source>Category [GeometryPainter]</source>
+        <translation>Geometry Painter</translation>
+    </message>
+    <message>
+        <source>Category [ColorModule]</source>
+        <translation>Farbanpassung</translation>
+    </message>
+    <message>
+        <source>Category [CropWindow]</source>
+        <translation>Zuschneidefenster</translation>
+    </message>
+    <message>
+        <source>[Menu]helpAct</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>[Menu]htmlhelpAct</source>
+        <translation>Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>Neues Projekt</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Projekt speichern unter</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Bild laden</translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Belichtungsspielraum laden</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Ergebnisbild speichern</translation>
+    </message>
+    <message>
+        <source>[Menu]printResultImageAct</source>
+        <translation>Ergebnisbild drucken</translation>
+    </message>
+    <message>
+        <source>[Menu]clipboardResultImageAct</source>
+        <translation>Ergebnisbild in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Ergebnisbild senden an</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Belichtungsreihe exportieren</translation>
+    </message>
+    <message>
+        <source>[Menu]createExposureSeriesAct</source>
+        <translation>Belichtungsreihe erzeugen</translation>
+    </message>
+    <message>
+        <source>[Menu]setUndoAct</source>
+        <translation>Undo-Punkt setzen</translation>
+    </message>
+    <message>
+        <source>[Menu]getUndoAct</source>
+        <translation>Zum letzten Undo-Punkt</translation>
+    </message>
+    <message>
+        <source>[Menu]timelineWindowAct</source>
+        <translation>Timeline-Fenster</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>[Menu]rawModuleAct</source>
+        <translation>RAW-Modul</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Post-Processing</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Fensteranordnung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>[Menu]batchProcessingAct</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>[Menu]showExifAct</source>
+        <translation>EXIF-Daten zeigen</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Histogramm zeigen</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>[Menu]frameColorAct</source>
+        <translation>Rahmenfarbe</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[Other]zoomFitToScreen</source>
+        <translation>In Bildschirm einpassen</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>[Other]realtimeMode</source>
+        <translation>Echtzeitmodus</translation>
+    </message>
+    <message>
+        <source>[Other]magnifierLock</source>
+        <translation>Lupe feststellen</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]previousPage</source>
+        <translation>Vorige Seite</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]nextPage</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toStart</source>
+        <translation>Zum Anfang</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toEnd</source>
+        <translation>Zum Ende</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toPrev</source>
+        <translation>Voriger Eintrag</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toNext</source>
+        <translation>Nächster Eintrag</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveLeft</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveRight</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveUp</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveDown</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toStart</source>
+        <translation>Zum Anfang</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toCenter</source>
+        <translation>Zur Mitte</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]compress</source>
+        <translation>Zusammenschieben</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation>Zoom 1:1</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation>Malmodus hinzufügen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation>Malmodus hinzufügen (begrenzt)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation>Malmodus abziehen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation>Malmodus abziehen (begrenzt)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation>Malmodus glätten</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation>Malmodus aufnehmen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation>Malmodus füllen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation>Pinselmodus füllen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation>Pinselmodus Strahlen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation>Pinsel kleiner</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation>Pinsel größer</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusBFast</source>
+        <translation>Pinsel kleiner (schnell)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusBFast</source>
+        <translation>Pinsel größer (schnell)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation>Pinseldeckkraft weniger</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation>Pinseldeckkraft mehr</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation>Kantenerkennung weniger</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation>Kantenerkennung mehr</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation>Pinselweichheit weniger</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation>Pinselweichheit mehr</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation>Maskendeckkraft umschalten</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveLeft</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveRight</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveUp</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveDown</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectPrevious</source>
+        <translation>Vorige auswählen</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectNext</source>
+        <translation>Nächste auswählen</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]enableStencils</source>
+        <translation>Schablonen einschalten</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]newStencil</source>
+        <translation>Neue Schablone</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]deleteSelected</source>
+        <translation>Auswahl löschen</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizePlus</source>
+        <translation>Größer</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizeMinus</source>
+        <translation>Kleiner</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveLeft</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveRight</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveUp</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveDown</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectPrevious</source>
+        <translation>Vorige auswählen</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectNext</source>
+        <translation>Nächste auswählen</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]deleteSelected</source>
+        <translation>Auswahl löschen</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayNone</source>
+        <translation>Keine zeigen</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displaySelected</source>
+        <translation>Auswahl zeigen</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayAll</source>
+        <translation>Alle zeigen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[ColorModule]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[ColorModule]zoom1To1</source>
+        <translation>Zoom 1:1</translation>
+    </message>
+    <message>
+        <source>[ColorModule]newLayer</source>
+        <translation>Neue Ebene</translation>
+    </message>
+    <message>
+        <source>[ColorModule]deleteLayer</source>
+        <translation>Ebene löschen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer1</source>
+        <translation>Ebene 1 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer2</source>
+        <translation>Ebene 2 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer3</source>
+        <translation>Ebene 3 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer4</source>
+        <translation>Ebene 4 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer5</source>
+        <translation>Ebene 5 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer6</source>
+        <translation>Ebene 6 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer7</source>
+        <translation>Ebene 7 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer8</source>
+        <translation>Ebene 8 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer9</source>
+        <translation>Ebene 9 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer10</source>
+        <translation>Ebene 10 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]moveLayerUp</source>
+        <translation>Ebene nach oben</translation>
+    </message>
+    <message>
+        <source>[ColorModule]moveLayerDown</source>
+        <translation>Ebene nach unten</translation>
+    </message>
+    <message>
+        <source>[ColorModule]pickSourceColor</source>
+        <translation>Quellfarbe aufnehmen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]pickDestinationColor</source>
+        <translation>Zielfarbe aufnehmen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]invertSelection</source>
+        <translation>Auswahl umkehren</translation>
+    </message>
+    <message>
+        <source>[ColorModule]showMask</source>
+        <translation>Maske zeigen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]saveMask</source>
+        <translation>Maske speichern</translation>
+    </message>
+    <message>
+        <source>[ColorModule]copyToClipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>[ColorModule]pasteFromClipboard</source>
+        <translation>Aus der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]resetLayer</source>
+        <translation>Ebene zurücksetzen</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Speichert die Übersicht als HTML-Seite und öffnet sie im Webbrowser.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10696,7 +12937,7 @@
     </message>
     <message>
         <source>tooltip StatistikWindow verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistik schließen.</translation>
     </message>
 </context>
 <context>
@@ -10711,11 +12952,11 @@
     </message>
     <message>
         <source>Tooltip ColorSelectLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Farbe der Oberfläche zu wählen.</translation>
     </message>
     <message>
         <source>Tooltip ColorLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Farbe der Oberfläche.</translation>
     </message>
     <message>
         <source>helles Design</source>
@@ -10727,11 +12968,11 @@
     </message>
     <message>
         <source>Tooltip helles Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Helle Hintergründe verwenden.</translation>
     </message>
     <message>
         <source>Tooltip rundes Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgerundete Ecken verwenden.</translation>
     </message>
     <message>
         <source>Übernehmen</source>
@@ -10743,11 +12984,11 @@
     </message>
     <message>
         <source>tooltip Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Stil übernehmen und das Fenster schließen.</translation>
     </message>
     <message>
         <source>tooltip Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Den bisherigen Stil behalten und das Fenster schließen.</translation>
     </message>
 </context>
 <context>
@@ -10782,7 +13023,7 @@
     </message>
     <message>
         <source>Tooltip TMStyleButtonPreset auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Stil als Ausgangspunkt wählen.</translation>
     </message>
 </context>
 <context>
@@ -10821,15 +13062,15 @@
     </message>
     <message>
         <source>tooltip Timeline-Punkt einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Undo-Punkt laden</translation>
     </message>
     <message>
         <source>tooltip Timeline-Notiz editieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz dieses Undo-Punkts bearbeiten</translation>
     </message>
     <message>
         <source>tooltip Timeline-Punkt löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Undo-Punkt löschen</translation>
     </message>
     <message>
         <source>Undo-Eintrag</source>
@@ -10863,7 +13104,7 @@
     </message>
     <message>
         <source>tooltip Checkbox immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Fenster bei jedem Start zeigen.</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -11241,27 +13482,27 @@
     </message>
     <message>
         <source>Fraktales_Korn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraktales Korn</translation>
     </message>
     <message>
         <source>Fraktales_Korn (HSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraktales Korn (HSV)</translation>
     </message>
     <message>
         <source>Fraktales_Korn (HSL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraktales Korn (HSL)</translation>
     </message>
     <message>
         <source>Analoges_Korn</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoges Korn</translation>
     </message>
     <message>
         <source>Analoges_Korn (HSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoges Korn (HSV)</translation>
     </message>
     <message>
         <source>Analoges_Korn (HSL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoges Korn (HSL)</translation>
     </message>
     <message>
         <source>Gradationskurve</source>
@@ -11289,7 +13530,7 @@
     </message>
     <message>
         <source>_Highlight Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzlichter retten</translation>
     </message>
     <message>
         <source>Local Contrast</source>
@@ -12985,15 +15226,15 @@
     </message>
     <message>
         <source>FarbOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbversatz</translation>
     </message>
     <message>
         <source>FarbStreuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbstreuung</translation>
     </message>
     <message>
         <source>FarbTwirl</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbwirbel</translation>
     </message>
     <message>
         <source>Alias</source>
@@ -16185,11 +18426,11 @@
     </message>
     <message>
         <source>Maske - NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Nicht-Details</translation>
     </message>
     <message>
         <source>NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht-Details</translation>
     </message>
     <message>
         <source>tooltip MA MaskenstärkeNonDetails</source>
@@ -16313,7 +18554,7 @@
     </message>
     <message>
         <source>Maske - MinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - MinMax</translation>
     </message>
     <message>
         <source>tooltip MA MaskenSchwarz</source>
@@ -17217,6 +19458,22 @@
     </message>
     <message>
         <source>Stapelverarbeitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfeprüfung der Bildsequenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild wird gespeichert...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

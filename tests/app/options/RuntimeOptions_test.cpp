@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "app/options/RuntimeOptions.h"
+#include "app/options/SourceTextTranslator.h"
 #include "platform/SettingsFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
+
+#include <memory>
 
 namespace
 {
@@ -125,4 +131,54 @@ TEST_F(RuntimeOptionsTest, SetLocaleAcceptsOnlyTableNamesAndLoadTranslationChang
     EXPECT_FALSE(options.LoadTranslation("ru_RU"));
     EXPECT_EQ(options.m_strLocale, "it_IT");
     EXPECT_TRUE(options.m_Translator.isEmpty());
+}
+
+// A tooltip key reads as its sentence in English and in German; a language
+// file that lacks the key shows the German sentence through the German file
+// installed beneath it, never the key.
+TEST_F(RuntimeOptionsTest, KeyMissingInTheLanguageShowsItsGermanText)
+{
+    const char *const context = "PPOperators.xml";
+    const char *const key = "tooltip AR AirBubbles Dichte";
+    QTranslator english, german;
+    ASSERT_TRUE(english.load(QStringLiteral(VORNEL_TRANSLATIONS "/translation_en_GB")));
+    ASSERT_TRUE(german.load(QStringLiteral(VORNEL_TRANSLATIONS "/translation_de_DE")));
+    for (const QTranslator *file : {&english, &german})
+    {
+        const QString text = file->translate(context, key);
+        EXPECT_FALSE(text.isEmpty());
+        EXPECT_TRUE(text.endsWith('.')) << text.toStdString() << ": a sentence";
+        EXPECT_FALSE(text.contains("AirBubbles")) << text.toStdString();
+    }
+
+    // A French file with the program's own entries and nothing else.
+    QFile source(m_Folder.path() + "/translation_fr_FR.ts");
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+                 "<TS version=\"2.1\" language=\"fr_FR\" sourcelanguage=\"de_DE\">\n<context>\n<name>Program</name>\n"
+                 "<message><source>VERSION_NAME VORNEL</source><translation>Vornel</translation></message>\n"
+                 "<message><source>VERSION_NAME_NEUTRAL VORNEL</source><translation>Vornel</translation></message>\n"
+                 "</context>\n</TS>\n");
+    source.close();
+    ASSERT_EQ(QProcess::execute(QStringLiteral(VORNEL_LRELEASE),
+                                {"-silent", source.fileName(), "-qm", m_Folder.path() + "/translations/translation_fr_FR.qm"}),
+              0);
+    Install("de_DE", "de_DE");
+    WriteRecorded("fr_FR");
+    RuntimeOptions &options = RuntimeOptions::Instance();
+    options.init("fr_FR");
+    ASSERT_EQ(options.m_strLocale, "fr_FR");
+    // Installed translators need the application object.
+    int argc = 1;
+    char name[] = "app_options_tests";
+    char *argv[] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> application;
+    if (!QCoreApplication::instance())
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication::installTranslator(&SourceTextTranslator());
+    QCoreApplication::installTranslator(&options.m_Translator);
+    EXPECT_EQ(QCoreApplication::translate("Program", "VERSION_NAME VORNEL"), "Vornel");
+    EXPECT_EQ(QCoreApplication::translate(context, key), german.translate(context, key));
+    QCoreApplication::removeTranslator(&options.m_Translator);
+    QCoreApplication::removeTranslator(&SourceTextTranslator());
 }

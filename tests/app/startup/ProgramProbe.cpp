@@ -9,11 +9,18 @@
 // "dialog: <title>". The main window's docks are written as "dock: <object
 // name>, <title>" once the loop runs; with VORNEL_PROBE_LIST_OPERATORS set,
 // every entry of the main window's lists follows as "list entry: <text>".
+// With VORNEL_PROBE_WALK_TEXTS set it writes every text of the main window,
+// its docks and windows, and of the windows the menus open as questions
+// (ScreenTextWalk.h), then ends; VORNEL_PROBE_PLANT ("text" or "key") first
+// adds a label whose text is an untranslated German text or a key.
 #include "app/application/HDRApplication.h"
 #include "app/program/ProgramMain.h"
 #include "gui/toolkit/DialogRunner.h"
+#include "ScreenTextWalk.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QDialog>
 #include <QDockWidget>
 #include <QElapsedTimer>
@@ -56,13 +63,37 @@ public:
     int Run(QDialog &dialog) override
     {
         std::fprintf(stderr, "dialog: %s\n", dialog.windowTitle().toUtf8().constData());
+        if (!qEnvironmentVariableIsEmpty("VORNEL_PROBE_WALK_TEXTS"))
+            WalkScreenTexts(&dialog);
         return QMessageBox::Ok;
     }
 };
 CAnsweringRunner s_runner;
 
+// The slots of the menu entries whose windows are built only when asked
+// for; the other windows are built with the main window and walked with it.
+const char *const kWalkedSlots[] = {"about", "statistic"};
+
+void WalkAndQuit(QWidget *mainWindow)
+{
+    const QByteArray plant = qgetenv("VORNEL_PROBE_PLANT");
+    if (plant == "text")
+        new QLabel(QCoreApplication::translate("ProgramProbe", "Ein Testtext"), mainWindow);
+    else if (plant == "key")
+        new QLabel(QCoreApplication::translate("ProgramProbe", "Probe Button"), mainWindow);
+    WalkScreenTexts(mainWindow);
+    for (const char *slot : kWalkedSlots)
+        QMetaObject::invokeMethod(mainWindow, slot, Qt::DirectConnection);
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
 void EventLoopRunning(QWidget *mainWindow)
 {
+    if (!qEnvironmentVariableIsEmpty("VORNEL_PROBE_WALK_TEXTS"))
+    {
+        WalkAndQuit(mainWindow);
+        return;
+    }
     std::fprintf(stderr, "event loop running, main window visible: %d\n", mainWindow->isVisible() ? 1 : 0);
     for (QDockWidget *dock : mainWindow->findChildren<QDockWidget *>())
         std::fprintf(stderr, "dock: %s, %s\n", dock->objectName().toUtf8().constData(),
