@@ -1,13 +1,17 @@
 #include "engine/runtime/core/MP_Tasks.h"
+#include "engine/runtime/core/MP_ThreadChecker.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <chrono>
 #include <functional>
 #include <future>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace MP_Tasks_test
 {
@@ -203,6 +207,41 @@ TEST(TaskGroupsDeathTest, TwoWorkersOnOneAlignmentGroupStopTheProgram)
             intruder.join();
         },
         "two alignment workers run on task group 9");
+}
+#endif
+
+#ifdef MP_THREAD_CHECKER
+namespace
+{
+// Two band jobs that write one plain int with nothing ordering the writes.
+// They meet first on relaxed atomics, which order nothing for the checker,
+// so the two writes happen on two pool threads at once; the meeting gives up
+// after a while on a machine with a single pool thread.
+std::atomic<int> g_plantedArrivals{0};
+int g_plantedShared = 0;
+void PlantedRaceBand(MP_Job job)
+{
+    g_plantedArrivals.fetch_add(1, std::memory_order_relaxed);
+    for (int spin = 0; spin < 10000000 && g_plantedArrivals.load(std::memory_order_relaxed) < 2; ++spin)
+        std::this_thread::yield();
+    g_plantedShared += job.band + 1;
+}
+} // namespace
+
+// The checker follows the band pool's threads and hand-overs: a race between
+// two band jobs is reported with the job's own frame, and no suppression
+// hides it (a pool inside a library the checker does not see, or a
+// suppression matching its frames, would).
+TEST(ThreadCheckerDeathTest, ARaceBetweenTwoBandJobsIsReported)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            MP_RunBands(PlantedRaceBand, MP_Job{}, 2, 2);
+            std::fflush(nullptr);
+            _exit(0);
+        },
+        [](int) { return true; }, "ThreadSanitizer: data race.*PlantedRaceBand");
 }
 #endif
 
