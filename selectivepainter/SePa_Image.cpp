@@ -123,7 +123,7 @@ quint32 CSePa_Image::ZoomUpdateFlags() const
     const int mode = PaintMode();
     if (CSePa_Painter::IsBrushMode(mode))
         return eSEPA_UPDATE_BRUSH;
-    return mode == eMODE_PICK ? eSEPA_UPDATE_PICK : 0;
+    return mode == eMODE_PICK ? quint32(eSEPA_UPDATE_PICK) : 0u;
 }
 
 void CSePa_Image::SetZoom(const QPointF &centerRel, float zoom)
