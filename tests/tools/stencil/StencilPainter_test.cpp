@@ -125,6 +125,63 @@ TEST_F(StencilPainterTest, ThePicturesAndWhenTheyAreRebuilt)
     });
 }
 
+// A radius beyond the largest shows whether a refresh (which clamps) ran.
+SStencilSettings Oversized(double x)
+{
+    SStencilSettings s;
+    s.fPntDstPosRel = QPointF(x, 0.5);
+    s.fRadiusRel = 0.2f;
+    return s;
+}
+
+TEST_F(StencilPainterTest, DeletingAsksFirstAndNeinKeepsEverything)
+{
+    m_Painter.SetStencilSettings(0, Oversized(0.2));
+    m_Painter.SetStencilSettings(1, Oversized(0.6));
+    m_Painter.Stencils().Slot(1).m_pDstHandle->m_bSelected = true;
+    {
+        testsupport::CScriptedDialogRunner runner;
+        runner.Then(testsupport::CScriptedDialogRunner::PressButton("Nein"))
+            .Then(testsupport::CScriptedDialogRunner::PressButton("Nein"));
+        m_Painter.OnDeleteAll();
+        m_Painter.OnDeleteSelected();
+        ASSERT_EQ(runner.m_Runs.size(), 2);
+        EXPECT_EQ(runner.m_Runs[0].title, "Alle Korrekturen löschen");
+        EXPECT_EQ(runner.m_Runs[1].text, "Soll die ausgewählte Korrektur wirklich gelöscht werden?");
+    }
+    EXPECT_EQ(m_Painter.UsedStencilCount(), 2u);
+    EXPECT_EQ(m_Painter.StencilSettings(0).fRadiusRel, 0.2f) << "no refresh after a refusal";
+
+    testsupport::CScriptedDialogRunner runner;
+    runner.Then(testsupport::CScriptedDialogRunner::PressButton("Ja"))
+        .Then(testsupport::CScriptedDialogRunner::PressButton("Ja"));
+    m_Painter.OnDeleteSelected();
+    EXPECT_EQ(m_Painter.UsedStencilCount(), 1u);
+    EXPECT_EQ(m_Painter.StencilSettings(0).fRadiusRel, 0.05f) << "refreshed";
+    m_Painter.OnDeleteAll();
+    EXPECT_EQ(m_Painter.UsedStencilCount(), 0u);
+}
+
+TEST_F(StencilPainterTest, RecalcAllSearchesEveryStencilWhoseSearchIsOn)
+{
+    m_Painter.OnRecalcAll();
+    EXPECT_TRUE(m_Search.m_Calls.empty()) << "no stencils";
+    SStencilSettings byHand = Oversized(0.6);
+    byHand.bFindBestMatch = false;
+    m_Painter.SetStencilSettings(0, Oversized(0.2));
+    m_Painter.SetStencilSettings(1, byHand);
+    ShowWith([this] {
+        m_Search.m_Calls.clear();
+        m_Painter.OnRecalcAll();
+    });
+    // The hand-placed source is left alone: every search is stencil 0's.
+    ASSERT_FALSE(m_Search.m_Calls.empty());
+    for (const auto &call : m_Search.m_Calls)
+        EXPECT_EQ(call.index, 0);
+    EXPECT_EQ(m_Painter.StencilSettings(0).fPntSrcPosRel, QPointF(0.125, 0.625));
+    EXPECT_FALSE(m_Painter.StencilSettings(1).bFindBestMatch);
+}
+
 TEST_F(StencilPainterTest, SizeSliderMapping)
 {
     EXPECT_NEAR(CStencilPainter::RadiusToSlider(0.025f), 0.3902f, 1e-4);
