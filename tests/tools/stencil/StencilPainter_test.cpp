@@ -182,6 +182,36 @@ TEST_F(StencilPainterTest, RecalcAllSearchesEveryStencilWhoseSearchIsOn)
     EXPECT_FALSE(m_Painter.StencilSettings(1).bFindBestMatch);
 }
 
+TEST_F(StencilPainterTest, CommandsOnTheSelectedStencil)
+{
+    SStencilSettings s;
+    s.fPntDstPosRel = QPointF(0.5, 0.5);
+    m_Painter.SetStencilSettings(0, s);
+    ShowWith([this] {
+        m_Search.m_Calls.clear();
+        m_Painter.OnMoveStencil(4);
+        m_Painter.OnToggleBestMatch();
+        EXPECT_TRUE(m_Search.m_Calls.empty()) << "nothing selected: nothing happens";
+        EXPECT_EQ(m_Painter.StencilSettings(0).fPntDstPosRel, QPointF(0.5, 0.5));
+
+        m_Painter.OnSelectOther(1);
+        ASSERT_EQ(m_Painter.Stencils().SelectedStencil(), 0u);
+        // The second key of moveLeft: 5 image pixels of 300, then a search.
+        m_Painter.OnMoveStencil(4);
+        EXPECT_NEAR(m_Painter.StencilSettings(0).fPntDstPosRel.x(), 0.5 - 5.0 / 300, 1e-6);
+        EXPECT_EQ(m_Search.m_Calls.size(), 1u);
+        EXPECT_TRUE(m_Painter.IsPreviewDirty());
+
+        // A double click on the source toggles its search: off, then on and searched.
+        m_Painter.OnToggleBestMatch();
+        EXPECT_FALSE(m_Painter.StencilSettings(0).bFindBestMatch);
+        EXPECT_EQ(m_Search.m_Calls.size(), 1u);
+        m_Painter.OnToggleBestMatch();
+        EXPECT_TRUE(m_Painter.StencilSettings(0).bFindBestMatch);
+        EXPECT_EQ(m_Search.m_Calls.size(), 2u);
+    });
+}
+
 TEST_F(StencilPainterTest, SizeSliderMapping)
 {
     EXPECT_NEAR(CStencilPainter::RadiusToSlider(0.025f), 0.3902f, 1e-4);
