@@ -18790,6 +18790,10 @@ Report: %9</translation>
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Neuberechnung</source>
+        <translation>Recalculation</translation>
+    </message>
+    <message>
         <source>Bildsequenz Stapeln</source>
         <translation>Stacking image sequence</translation>
     </message>
@@ -20741,6 +20745,22 @@ Report: %9</translation>
 </context>
 <context>
     <name>CStencilPainter</name>
+    <message>
+        <source>Alle Korrekturen löschen</source>
+        <translation>Delete All Corrections</translation>
+    </message>
+    <message>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete all corrections?</translation>
+    </message>
+    <message>
+        <source>Korrektur löschen</source>
+        <translation>Delete Correction</translation>
+    </message>
+    <message>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the selected correction?</translation>
+    </message>
     <message>
         <source>Stencil Painter</source>
         <translation>Stencil Painter</translation>

@@ -4,9 +4,14 @@
 #include "engine/masks/MP_MaskEngineEntries.h"
 #include "engine/masks/MP_Stencils.h"
 #include "engine/view/MP_DisplayConversion.h"
+#include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_Timer.h"
 #include "gui/toolkit/MainWindowServices.h"
+#include "gui/toolkit/MessageBoxes.h"
+#include "gui/toolkit/ProgressThread.h"
 #include "tools/stencil/StencilRadarLabel.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QHBoxLayout>
@@ -27,6 +32,10 @@ constexpr float kStencilPainterMinRadius = 0.009f;
 constexpr float kStencilPainterMaxRadius = 0.05f;
 // Image pixels a selected stencil moves per key: first, second, third key.
 constexpr int kStencilPainterMoveSteps[3] = {1, 5, 10};
+// The progress step of the search of all sources.
+constexpr int kStencilPainterRecalcStep = 19;
+// How long the finished progress window stays, so that it does not flash.
+constexpr unsigned kStencilPainterRecalcLingerMs = 250;
 } // namespace
 
 CStencilPainter::CStencilPainter(QWidget *parent) : GUI::CDialog(parent)
@@ -347,4 +356,51 @@ void CStencilPainter::OnQualitySelected(int index)
     std::cout << "CStencilPainter::OnQualitySelected(): " << index << std::endl;
     if (index >= eFAST && index <= eULTRAWIDERANGE)
         m_iQuality = index;
+}
+
+void CStencilPainter::OnRecalcAll()
+{
+    CStencilList &list = Stencils();
+    const unsigned count = list.UsedStencilCount();
+    if (count > 0)
+    {
+        HDRProgressThread scope(1, 0);
+        ProgressRegisterStep(kStencilPainterRecalcStep, false);
+        ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Neuberechnung"));
+        const double start = MP_TimerTicks();
+        unsigned done = 0;
+        for (unsigned i = 0; i < CStencilList::eMAX_STENCILS; ++i)
+        {
+            if (list.Slot(i).m_bInUse)
+            {
+                list.FindBestMatch(i);
+                list.RematchOverlapping(i);
+                ++done;
+            }
+            ProgressMessage(kStencilPainterRecalcStep, float(done) / float(count));
+        }
+        std::cout << "OnRecalcAll: " << MP_TimerElapsedMs(start) << " ms" << std::endl;
+        SleepAndProcessEvents(kStencilPainterRecalcLingerMs, false);
+    }
+    Refresh();
+}
+
+void CStencilPainter::OnDeleteAll()
+{
+    if (!GUI::SecurityQuery(this, tr("Alle Korrekturen löschen"),
+                            tr("Sollen alle Korrekturen wirklich gelöscht werden?"), tr("Ja"), tr("Nein"), true, true))
+        return;
+    Stencils().ResetAllStencils();
+    m_bPreviewDirty = true;
+    Refresh();
+}
+
+void CStencilPainter::OnDeleteSelected()
+{
+    if (!GUI::SecurityQuery(this, tr("Korrektur löschen"),
+                            tr("Soll die ausgewählte Korrektur wirklich gelöscht werden?"), tr("Ja"), tr("Nein"),
+                            true, true))
+        return;
+    Stencils().DeleteSelected();
+    Refresh();
 }

@@ -90,6 +90,12 @@ public slots:
     void OnBestMatch();
     // The selected stencil's search toggled, and run when now on.
     void OnToggleBestMatch();
+    // Every used stencil's source searched again (those placed by hand
+    // keep theirs), under a progress window.
+    void OnRecalcAll();
+    // After the user confirmed: every stencil, or the selected one, removed.
+    void OnDeleteAll();
+    void OnDeleteSelected();
     // "Export": the used stencils into a ".sec" file the user names; a
     // failed write is reported and keeps an earlier file.
     void OnExport();

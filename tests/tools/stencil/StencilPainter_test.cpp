@@ -125,6 +125,93 @@ TEST_F(StencilPainterTest, ThePicturesAndWhenTheyAreRebuilt)
     });
 }
 
+// A radius beyond the largest shows whether a refresh (which clamps) ran.
+SStencilSettings Oversized(double x)
+{
+    SStencilSettings s;
+    s.fPntDstPosRel = QPointF(x, 0.5);
+    s.fRadiusRel = 0.2f;
+    return s;
+}
+
+TEST_F(StencilPainterTest, DeletingAsksFirstAndNeinKeepsEverything)
+{
+    m_Painter.SetStencilSettings(0, Oversized(0.2));
+    m_Painter.SetStencilSettings(1, Oversized(0.6));
+    m_Painter.Stencils().Slot(1).m_pDstHandle->m_bSelected = true;
+    {
+        testsupport::CScriptedDialogRunner runner;
+        runner.Then(testsupport::CScriptedDialogRunner::PressButton("Nein"))
+            .Then(testsupport::CScriptedDialogRunner::PressButton("Nein"));
+        m_Painter.OnDeleteAll();
+        m_Painter.OnDeleteSelected();
+        ASSERT_EQ(runner.m_Runs.size(), 2);
+        EXPECT_EQ(runner.m_Runs[0].title, "Alle Korrekturen löschen");
+        EXPECT_EQ(runner.m_Runs[1].text, "Soll die ausgewählte Korrektur wirklich gelöscht werden?");
+    }
+    EXPECT_EQ(m_Painter.UsedStencilCount(), 2u);
+    EXPECT_EQ(m_Painter.StencilSettings(0).fRadiusRel, 0.2f) << "no refresh after a refusal";
+
+    testsupport::CScriptedDialogRunner runner;
+    runner.Then(testsupport::CScriptedDialogRunner::PressButton("Ja"))
+        .Then(testsupport::CScriptedDialogRunner::PressButton("Ja"));
+    m_Painter.OnDeleteSelected();
+    EXPECT_EQ(m_Painter.UsedStencilCount(), 1u);
+    EXPECT_EQ(m_Painter.StencilSettings(0).fRadiusRel, 0.05f) << "refreshed";
+    m_Painter.OnDeleteAll();
+    EXPECT_EQ(m_Painter.UsedStencilCount(), 0u);
+}
+
+TEST_F(StencilPainterTest, RecalcAllSearchesEveryStencilWhoseSearchIsOn)
+{
+    m_Painter.OnRecalcAll();
+    EXPECT_TRUE(m_Search.m_Calls.empty()) << "no stencils";
+    SStencilSettings byHand = Oversized(0.6);
+    byHand.bFindBestMatch = false;
+    m_Painter.SetStencilSettings(0, Oversized(0.2));
+    m_Painter.SetStencilSettings(1, byHand);
+    ShowWith([this] {
+        m_Search.m_Calls.clear();
+        m_Painter.OnRecalcAll();
+    });
+    // The hand-placed source is left alone: every search is stencil 0's.
+    ASSERT_FALSE(m_Search.m_Calls.empty());
+    for (const auto &call : m_Search.m_Calls)
+        EXPECT_EQ(call.index, 0);
+    EXPECT_EQ(m_Painter.StencilSettings(0).fPntSrcPosRel, QPointF(0.125, 0.625));
+    EXPECT_FALSE(m_Painter.StencilSettings(1).bFindBestMatch);
+}
+
+TEST_F(StencilPainterTest, CommandsOnTheSelectedStencil)
+{
+    SStencilSettings s;
+    s.fPntDstPosRel = QPointF(0.5, 0.5);
+    m_Painter.SetStencilSettings(0, s);
+    ShowWith([this] {
+        m_Search.m_Calls.clear();
+        m_Painter.OnMoveStencil(4);
+        m_Painter.OnToggleBestMatch();
+        EXPECT_TRUE(m_Search.m_Calls.empty()) << "nothing selected: nothing happens";
+        EXPECT_EQ(m_Painter.StencilSettings(0).fPntDstPosRel, QPointF(0.5, 0.5));
+
+        m_Painter.OnSelectOther(1);
+        ASSERT_EQ(m_Painter.Stencils().SelectedStencil(), 0u);
+        // The second key of moveLeft: 5 image pixels of 300, then a search.
+        m_Painter.OnMoveStencil(4);
+        EXPECT_NEAR(m_Painter.StencilSettings(0).fPntDstPosRel.x(), 0.5 - 5.0 / 300, 1e-6);
+        EXPECT_EQ(m_Search.m_Calls.size(), 1u);
+        EXPECT_TRUE(m_Painter.IsPreviewDirty());
+
+        // A double click on the source toggles its search: off, then on and searched.
+        m_Painter.OnToggleBestMatch();
+        EXPECT_FALSE(m_Painter.StencilSettings(0).bFindBestMatch);
+        EXPECT_EQ(m_Search.m_Calls.size(), 1u);
+        m_Painter.OnToggleBestMatch();
+        EXPECT_TRUE(m_Painter.StencilSettings(0).bFindBestMatch);
+        EXPECT_EQ(m_Search.m_Calls.size(), 2u);
+    });
+}
+
 TEST_F(StencilPainterTest, SizeSliderMapping)
 {
     EXPECT_NEAR(CStencilPainter::RadiusToSlider(0.025f), 0.3902f, 1e-4);
