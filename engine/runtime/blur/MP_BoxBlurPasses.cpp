@@ -503,117 +503,6 @@ void verticalJob(MP_Job job)
     }
 }
 
-// ---------------------------------------------------------------------------
-// Both halves of an RGB16 pass in one sweep down a band of rows: each input
-// row's horizontal half goes into a ring of 2r + 2 rows that stays in the
-// cache, and the vertical half's column sums run over the ring, so a pass
-// reads its input and writes its output once instead of also writing and
-// reading a whole temporary image between the halves. The sums are integers,
-// so the bytes are those of the two halves one after the other. A band
-// computes the horizontal halves of the r rows above and below it again.
-
-struct FusedBlock : KernelJobBlock
-{
-    int r = 0;
-    int width = 0;
-    int height = 0;
-    const uint16_t *in = nullptr;
-    uint16_t *out = nullptr;
-    uint16_t *rings = nullptr; // per band: ringRows rows of horizontal halves, then a row of sums
-    size_t bandElements = 0;   // uint16_t elements per band in `rings`
-    int ringRows = 0;
-    int chunkRows = 1;
-};
-
-// Output rows y0 .. y1 - 1 with the scratch of `band`.
-void fusedRows(const FusedBlock &b, int band, int y0, int y1)
-{
-    using T = Kind<MP_BoxKind::RGB16>;
-    const size_t rowLen = (size_t)b.width * 3;
-    const int n = b.height, r = b.r, R = b.ringRows;
-    uint16_t *ring = b.rings + (size_t)band * b.bandElements;
-    uint32_t *acc = reinterpret_cast<uint32_t *>(ring + (size_t)R * rowLen);
-    const ScaleRGB16 norm(r);
-    auto slot = [&](int k) { return ring + (size_t)(k % R) * rowLen; };
-    auto clampRow = [n](int k) { return k < 0 ? 0 : (k > n - 1 ? n - 1 : k); };
-    // 1. Horizontal halves of the rows the first window needs.
-    int computed = clampRow(y0 - r) - 1;
-    auto computeUpTo = [&](int k) {
-        for (; computed < k; ) {
-            ++computed;
-            rowsClamp<1, T::stride, T::mask, uint32_t>(b.in + (size_t)computed * rowLen, slot(computed), rowLen,
-                                                       b.width, r, norm);
-        }
-    };
-    computeUpTo(clampRow(y0 + r - 1));
-    // 2. The sums of the window above the first row without its entering row.
-    for (size_t e = 0; e < rowLen; ++e)
-        acc[e] = 0;
-    for (int k = -r; k < r; ++k) {
-        const uint16_t *__restrict h = slot(clampRow(y0 + k));
-        for (size_t e = 0; e < rowLen; ++e)
-            acc[e] += (uint32_t)h[e];
-    }
-    // 3. Down the band: add the entering row, write, remove the leaving one.
-    for (int y = y0; y < y1; ++y) {
-        const int entering = clampRow(y + r);
-        computeUpTo(entering);
-        const uint16_t *__restrict enter = slot(entering);
-        const uint16_t *__restrict leave = slot(clampRow(y - r));
-        uint16_t *__restrict o = b.out + (size_t)y * rowLen;
-        uint32_t *__restrict a = acc;
-        for (size_t e = 0; e < rowLen; ++e) {
-            const uint32_t v = a[e] + (uint32_t)enter[e];
-            o[e] = norm(v);
-            a[e] = v - (uint32_t)leave[e];
-        }
-    }
-}
-
-void fusedJob(MP_Job job)
-{
-    fusedRows(job.blockAs<FusedBlock>(), job.band, job.y_begin, job.y_end);
-}
-
-int fusedChunkEnd(const void *context, int chunk)
-{
-    const FusedBlock &b = *static_cast<const FusedBlock *>(context);
-    return (int)std::min<int64_t>(b.height, (int64_t)(chunk + 1) * b.chunkRows);
-}
-
-// Whether the pass can run fused: RGB16 with clamped edges, a ring for the
-// radius, and either one band or an input the bands do not overwrite (a band
-// reads r rows beyond its own).
-bool fusedFits(const MP_BoxPassSetup &setup, int r, const void *in, const void *out)
-{
-    return setup.kind == MP_BoxKind::RGB16 && !setup.wrap && setup.fusedRings && r >= 1 &&
-           2 * r + 2 <= setup.fusedRingRows && (setup.bands <= 1 || in != out);
-}
-
-void runFused(const MP_BoxPassSetup &setup, int r, const void *in, void *out)
-{
-    FusedBlock b;
-    b.r = r;
-    b.width = setup.width;
-    b.height = setup.height;
-    b.in = static_cast<const uint16_t *>(in);
-    b.out = static_cast<uint16_t *>(out);
-    b.rings = static_cast<uint16_t *>(setup.fusedRings);
-    b.ringRows = 2 * r + 2;
-    b.bandElements = MP_BoxFusedBandElements(setup.width, setup.fusedRingRows);
-    if (setup.bands <= 1) {
-        fusedRows(b, 0, 0, b.height);
-        return;
-    }
-    // Chunks of about an eighth of a band's share, at least 64 rows, so the
-    // 2r rows a chunk computes again stay a small part of its work.
-    b.chunkRows = std::max(64, b.height / (8 * setup.bands));
-    MP_Job job;
-    job.block = &b;
-    const SRowChunkSplit split{(b.height + b.chunkRows - 1) / b.chunkRows, fusedChunkEnd, &b};
-    MP_RunRowChunkSplitInBands(fusedJob, job, split, setup.bands);
-}
-
 // Fills the block and runs `worker` over `items` rows or columns.
 // A run on the calling thread keeps its block on the stack, so the
 // single-threaded blurs may run on several alignment threads at once.
@@ -686,20 +575,8 @@ void MP_BoxHalfVertical(const MP_BoxPassSetup &setup, int r, const void *in, voi
     runHalf(verticalJob, setup, r, in, out, setup.width);
 }
 
-size_t MP_BoxFusedBandElements(int width, int ringRows)
-{
-    // The ring's rows of samples, then one row of 32-bit sums (two samples
-    // each), rounded to keep every band's start 64-byte aligned.
-    const size_t elements = (size_t)width * 3 * (size_t)(ringRows + 2);
-    return (elements + 31) / 32 * 32;
-}
-
 void MP_BoxPass(const MP_BoxPassSetup &setup, int r, const void *in, void *out)
 {
-    if (fusedFits(setup, r, in, out)) {
-        runFused(setup, r, in, out);
-        return;
-    }
     MP_BoxHalfHorizontal(setup, r, in, setup.temp);
     MP_BoxHalfVertical(setup, r, setup.temp, out);
 }
@@ -742,52 +619,21 @@ int MP_BoxRun(const MP_BoxSplit &split, MP_BoxKind kind, int width, int height, 
     setup.bands = bands;
     setup.wrap = wrap;
 
-    // The fused passes' rings (MP_BoxPass), one per band, for RGB16 passes of
-    // a small radius. Without them the passes run as two halves.
-    MP_WorkBlock rings;
-    if (kind == MP_BoxKind::RGB16 && !wrap) {
-        int64_t widestPass = 0, left = split.radius;
-        for (int i = 0; i < passes; ++i)
-            widestPass = std::max(widestPass, std::min<int64_t>(radiusOf(left), width - 1));
-        if (widestPass >= 1 && widestPass <= MP_BOX_FUSED_MAX_RADIUS) {
-            const int ringRows = 2 * (int)widestPass + 2;
-            const int slots = std::max(1, bands);
-            if (rings.acquire(MP_BoxFusedBandElements(width, ringRows) * (size_t)slots * sizeof(uint16_t))) {
-                setup.fusedRings = rings.data();
-                setup.fusedRingRows = ringRows;
-            }
-        }
-    }
-
     // The 16-bit fixed-point kinds scale by 65536 / (2r + 1), which is 0 from
     // r = 32768 on: a wider window would turn the image black.
     const bool fixed16 =
         kind == MP_BoxKind::Fixed16 || kind == MP_BoxKind::Grey16Signed || kind == MP_BoxKind::Grey16Unsigned;
     const int64_t widest = std::min<int64_t>(width - 1, fixed16 ? 32767 : INT_MAX);
-    // Fused passes on several bands must not read the rows they write: they
-    // go back and forth between the destination and the temporary plane, in
-    // the order that leaves the last pass writing the destination. (A first
-    // pass that would read and write the destination runs as two halves.)
-    int active = 0;
-    {
-        int64_t left = split.radius;
-        for (int i = 0; i < passes; ++i)
-            active += radiusOf(left) > 0 ? 1 : 0;
-    }
-    const bool alternate = setup.fusedRings && bands > 1;
     int64_t remaining = split.radius;
     const void *in = src;
-    int done = 0;
     for (int i = 0; i < passes; ++i) {
         const int64_t r = radiusOf(remaining);
         if (r <= 0)
             continue;
-        void *out = alternate && (active - 1 - done) % 2 == 1 ? setup.temp : dst;
         // The window never needs to be wider than the row; the same limit
         // holds for the vertical half.
-        MP_BoxPass(setup, (int)std::min<int64_t>(r, widest), in, out);
-        in = out; // later passes compound on the result
-        ++done;
+        MP_BoxPass(setup, (int)std::min<int64_t>(r, widest), in, dst);
+        in = dst; // later passes compound on the result
     }
     return MP_SUCCESS;
 }

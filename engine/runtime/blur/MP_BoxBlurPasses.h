@@ -51,25 +51,10 @@ struct MP_BoxPassSetup
     void *columnSums = nullptr; // from MP_BoxBuffers
     int bands = 1;
     bool wrap = false;
-    // Rings of the fused RGB16 pass (MP_BoxPass), MP_BoxFusedBandElements
-    // samples per band, for radii up to (fusedRingRows - 2) / 2; null: none.
-    void *fusedRings = nullptr;
-    int fusedRingRows = 0;
 };
 
-// The widest radius whose RGB16 passes run fused: a ring of 2r + 2 rows of a
-// 6000-pixel image is 2.4 MB at 32, about what a core's share of the cache
-// keeps.
-constexpr int MP_BOX_FUSED_MAX_RADIUS = 32;
-
-// uint16_t elements of one band's fused scratch for rows of `width` RGB16
-// pixels and a ring of `ringRows` rows (the ring, then a row of 32-bit sums).
-size_t MP_BoxFusedBandElements(int width, int ringRows);
-
 // One horizontal half from `in` into setup.temp, then one vertical half from
-// setup.temp into `out`; radius r >= 0. With the rings of setup (RGB16,
-// clamped, r small enough, and `in` not `out` when several bands run) both
-// halves run in one sweep instead, with the same bytes.
+// setup.temp into `out`; radius r >= 0.
 void MP_BoxPass(const MP_BoxPassSetup &setup, int r, const void *in, void *out);
 
 // The halves alone (single-pass members): `in` to `out` directly.
