@@ -1,5 +1,6 @@
 // The painter window's panels that are still plain frames: the centre with
-// its pages, the navigator, the mask display settings and the mask panel.
+// its pages and the mask display settings; the canvas, the navigator and the
+// mask panel sit in them.
 // Each carries the names, signals and state the window reads and writes, so
 // the window's reset, closing rule, update handler and project folder work
 // now; their own controls come with the panels themselves.
