@@ -46,6 +46,9 @@ void CPushButton::SetIcons(const QIcon &normal, const QIcon &disabled)
     m_NormalIcon = normal;
     m_DisabledIcon = disabled;
     m_iIndex = kNoIndex;
+    // A button built but not yet shown already carries its picture, so
+    // nothing that reads it (a tool tip walk, a screenshot) meets a blank.
+    UpdateIcon();
 }
 
 void CPushButton::SetBorderVisible(bool visible)

@@ -28,8 +28,8 @@ public:
     ~CPushButton() override;
 
     // The icons shown while enabled and while disabled (a null disabled icon
-    // keeps the normal one); they take effect at the next show or change of
-    // the enabled state. Clears the index.
+    // keeps the normal one); set at once and again at every show or change
+    // of the enabled state. Clears the index.
     void SetIcons(const QIcon &normal, const QIcon &disabled);
     // A 2-pixel border in the border colour, or no sheet; the sheet is set
     // only when it changes.

@@ -3147,6 +3147,169 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
 </context>
 <context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Standard</source>
+        <translation>Standardmasken: Belichtung, Farbe, Schärfe, Details und Kontrast auf das Bild malen.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Composite</source>
+        <translation>Kompositmasken: eigene Bilder in das Bild einblenden.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Texture</source>
+        <translation>Texturmasken: eine Textur über Teile des Bildes legen.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select 3D</source>
+        <translation>3D-Masken: die Tiefenkarte des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorfilter</source>
+        <translation>Farbfiltermasken: einen Farbbereich des Bildes verändern.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorize</source>
+        <translation>Färbemasken: eine Farbe auf Teile des Bildes malen.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Activate Mask</source>
+        <translation>Schaltet die gewählte Maske ein oder aus.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Subtype Selector</source>
+        <translation>Die Masken dieser Art. Rechtsklick für weitere Befehle.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Remove Mask</source>
+        <translation>Löscht die gewählte Maske mit allen Einstellungen.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Intensity</source>
+        <translation>Wie stark die gewählte Maske auf das Bild wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Layer FX Selector</source>
+        <translation>Wie die Ebene der gewählten Maske mit dem Bild verrechnet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Undo</source>
+        <translation>Macht die letzte Änderung der gewählten Maske rückgängig.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Redo</source>
+        <translation>Stellt die zuletzt rückgängig gemachte Änderung der gewählten Maske wieder her.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Light</source>
+        <translation>Glättet die gewählte Maske leicht.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Strong</source>
+        <translation>Glättet die gewählte Maske stark.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Very Strong</source>
+        <translation>Glättet die gewählte Maske sehr stark.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Invert Mask</source>
+        <translation>Kehrt die gewählte Maske um.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Clear Mask</source>
+        <translation>Leert die gewählte Maske.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Erode Mask Light</source>
+        <translation>Verkleinert die gewählte Maske ein wenig.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Erode Mask Strong</source>
+        <translation>Verkleinert die gewählte Maske stark.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Dilate Mask Light</source>
+        <translation>Vergrößert die gewählte Maske ein wenig.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Dilate Mask Strong</source>
+        <translation>Vergrößert die gewählte Maske stark.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Decrease</source>
+        <translation>Schwächt die gewählte Maske ab.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Increase</source>
+        <translation>Verstärkt die gewählte Maske.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Copy Mask</source>
+        <translation>Kopiert die gewählte Maske.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask</source>
+        <translation>Ersetzt die gewählte Maske durch die kopierte.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask Max</source>
+        <translation>Fügt die kopierte Maske ein und behält je Pixel den stärkeren Wert.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask Min</source>
+        <translation>Fügt die kopierte Maske ein und behält je Pixel den schwächeren Wert.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask MaxSubMin</source>
+        <translation>Fügt den Unterschied zwischen der kopierten und der gewählten Maske ein.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Add Gradient</source>
+        <translation>Fügt der gewählten Maske einen Verlauf hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Save Mask</source>
+        <translation>Speichert die gewählte Maske als Bilddatei.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Load Mask</source>
+        <translation>Lädt eine Bilddatei in die gewählte Maske.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Standard Smart Mode</source>
+        <translation>Smart Mode: der Effekt passt sich dem Bildinhalt an.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Defaults</source>
+        <translation>Setzt die Einstellungen dieser Seite zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Colorize Pick Destination Color</source>
+        <translation>Wählt die Farbe auf dem Farbrad.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Colorize Destination Color</source>
+        <translation>Die Farbe, die die Maske malt.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Colorize Reset Destination Color</source>
+        <translation>Setzt die Farbe auf neutrales Grau zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Colorize Opakness</source>
+        <translation>Wie viel von der Helligkeit des Bildes durch die Farbe scheint.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Colorize Helligkeit</source>
+        <translation>Die Helligkeit der Färbung.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Colorize Kontrast</source>
+        <translation>Der Kontrast der Färbung.</translation>
+    </message>
+</context>
+<context>
     <name>CSePa_PaintControls</name>
     <message>
         <source>tooltip Selective Painter Window Paint Mode Add</source>

@@ -95,14 +95,20 @@ public:
     int m_iSaveResult = 0;
 };
 
-class Selector : public ::testing::Test
+// The application exists before the fixture's widgets are made: a base is
+// built before the members, a constructor body after them.
+struct SSelectorTestApplication
 {
-protected:
-    Selector()
+    SSelectorTestApplication()
     {
         testsupport::EnsureEngineStarted();
         testsupport::EnsureGuiApplication();
     }
+};
+
+class Selector : public ::testing::Test, protected SSelectorTestApplication
+{
+protected:
     float Opacity(int index) const { return m_Selector.Thumbnail(index)->Opacity(); }
 
     testsupport::CScreenWidthScope m_Screen{1920};
