@@ -298,6 +298,9 @@ void HDRPositionPicker::ApplyType(int type)
         m_apValueLabels[2]->hide();
         m_apSpinBoxes[2]->hide();
         m_pPositionButton->show();
+        // The button, two labels and two fields need more than the stack's
+        // width of a small screen; capped, the Y field would be cut off.
+        m_pStack->setMinimumWidth(m_pRowWidget->minimumSizeHint().width());
         break;
     }
     case ePickerLine:

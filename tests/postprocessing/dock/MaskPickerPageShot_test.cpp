@@ -11,6 +11,7 @@
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
+#include "engine/view/MP_ColorWheel.h"
 #include "gui/toolkit/PositionPickerSeam.h"
 #include "model/CurrentExposureSeries.h"
 #include "model/ExposureSeries.h"
@@ -43,6 +44,8 @@ protected:
         testsupport::EnsureGuiApplication();
         QIcon::setThemeName(QStringLiteral("silk"));
         SetPositionPickerMaker(&MakeHDRPositionPicker);
+        // The program draws the wheel once at engine start.
+        MP_BuildColorWheelPicture();
         // A 3:2 image whose preview is a warm ramp with a dark band.
         m_Series.m_iWidth = 6000;
         m_Series.m_iHeight = 4000;
@@ -71,6 +74,18 @@ protected:
         g_pCurrentExposureSeries = nullptr;
         SetPositionPickerMaker(nullptr);
         CPostProcessing::SetKnownKernelCheck(nullptr);
+    }
+
+    // Whole inside every parent up to `top`: not cut off by any of them.
+    static bool WholeInside(const QWidget *control, const QWidget *top)
+    {
+        for (const QWidget *w = control; w && w != top; w = w->parentWidget())
+        {
+            const QWidget *parent = w->parentWidget();
+            if (!parent || !parent->rect().contains(QRect(control->mapTo(parent, QPoint(0, 0)), control->size())))
+                return false;
+        }
+        return true;
     }
 
     static void Save(QWidget &widget, const char *name)
@@ -162,8 +177,7 @@ TEST_F(MaskPickerPageShot, MaskPagesShowTheImageInAPictureFittedToIt)
         {
             ASSERT_NE(control, nullptr);
             EXPECT_TRUE(control->isVisibleTo(pageWidget)) << control->metaObject()->className();
-            EXPECT_TRUE(picker->rect().contains(QRect(control->mapTo(picker, QPoint(0, 0)), control->size())))
-                << control->metaObject()->className();
+            EXPECT_TRUE(WholeInside(control, picker)) << control->metaObject()->className();
             if (auto *button = qobject_cast<QPushButton *>(control))
             {
                 EXPECT_FALSE(button->icon().isNull()) << control->metaObject()->className();
@@ -176,6 +190,10 @@ TEST_F(MaskPickerPageShot, MaskPagesShowTheImageInAPictureFittedToIt)
         if (page.type != ePickerColor)
         {
             EXPECT_NE(shown.pixel(10, 10), shown.pixel(10, 130));
+        }
+        else
+        {
+            EXPECT_NE(shown.pixel(146, 146), qRgb(0, 0, 0)) << "the wheel is drawn";
         }
         Save(*pageWidget, page.shot);
     }
