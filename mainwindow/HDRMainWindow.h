@@ -949,8 +949,7 @@ public slots:
     bool copyDir(const QString &sourceFolder, const QString &targetFolder, bool overwrite);
     bool removeAllFilesInDir(const QString &folder);
 
-    // The slots of the actions. Each one whose owner is not built yet logs
-    // "HDRMainWindow::<slot>(): not built".
+    // The slots of the actions.
     void dravikLogo();
     bool newProjectFromAction();
     void openProjectFromAction();
@@ -982,6 +981,7 @@ public slots:
     bool saveResultImage(const QString &path, bool sendTo);
     // The result image on one page through the print dialog.
     void printResultImage();
+    // The picture the view shows, as shown, on the clipboard.
     void clipboardResultImage();
     void sendResultImageToPlexari();
     void SelectedPlexariComboBoxChanged(int index);

@@ -21,6 +21,7 @@ class CExposure;
 class CExposureSeries;
 class CPostProcessing;
 class HDRPresetGroupBox;
+class QLabel;
 struct SPostProcessingResult;
 struct SPostProcessingSettings;
 
@@ -208,6 +209,9 @@ public:
     // The picture of the swap button's state: the source image (true) or
     // the displayed result (false).
     virtual void OnSwapImage(bool /*source*/) {}
+    // The label that shows the picture, as the user sees it (zoomed);
+    // null without a view.
+    virtual const QLabel *PictureLabel() { return nullptr; }
 
     // The hooks of `view`, or ones that do nothing (buttons unchecked) when
     // there is no image view yet.

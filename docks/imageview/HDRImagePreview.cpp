@@ -411,6 +411,8 @@ void HDRImagePreview::OnSwapImage(bool source)
         SetImage(picture);
 }
 
+const QLabel *HDRImagePreview::PictureLabel() { return m_pImageLabel; }
+
 // --- ILayoutImageView --------------------------------------------------------------
 
 bool HDRImagePreview::IsAdditionalFunctionsChecked() { return m_pAdditionalButton->isChecked(); }

@@ -176,6 +176,7 @@ public slots:
     void saveResultImage();
     void additionalButtonToggled(bool on);
     void OnSwapImage(bool source) override;
+    const QLabel *PictureLabel() override;
 
 private:
     void BuildToolGroup(QToolBar *toolBar);

@@ -17,6 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QMimeData>
@@ -273,6 +277,28 @@ TEST_F(MainWindowDisplay, DialogSlotsRunTheirWindows)
     m_pWindow->statistic();
     m_pWindow->about();
     EXPECT_EQ(dialogs.m_Runs.size(), 2);
+}
+
+// The menu's clipboard copy puts the view's picture, as shown, on the
+// clipboard; without a picture the user's clipboard stays as it was.
+TEST_F(MainWindowDisplay, ClipboardCopyTakesTheShownPicture)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("kept"));
+    m_pWindow->clipboardResultImage(); // no label
+    QLabel label;
+    m_pView->m_pLabel = &label;
+    m_pWindow->clipboardResultImage(); // a label without a picture
+    EXPECT_EQ(clipboard->text(), QStringLiteral("kept"));
+
+    QPixmap shown(9, 5);
+    shown.fill(Qt::blue);
+    label.setPixmap(shown);
+    m_pWindow->clipboardResultImage();
+    const QImage copied = clipboard->image();
+    EXPECT_EQ(copied.size(), QSize(9, 5));
+    EXPECT_EQ(copied.pixelColor(4, 2), QColor(Qt::blue));
+    m_pView->m_pLabel = nullptr;
 }
 
 } // namespace MainWindowDisplay_test

@@ -5,6 +5,7 @@
 #include "app/options/RuntimeOptions.h"
 #include "mainwindow/LayoutHooks.h"
 
+#include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 
@@ -23,8 +24,10 @@ public:
     void SetRefreshNeeded(bool) override {}
     void FitToScreenAndCheck() override { ++m_iFits; }
     void SetImage(const QPixmap &pixmap) override { m_Images.push_back(pixmap); }
+    const QLabel *PictureLabel() override { return m_pLabel; }
 
     int m_iFits = 0;
+    QLabel *m_pLabel = nullptr;
     std::vector<QPixmap> m_Images;
 };
 
