@@ -24,6 +24,9 @@ public:
     int PerspectivePickMode() override { return 0; }
     float MaskOverlayOpacity() override { return 0.5f; }
     bool PerspectiveGuidesShown(int) override { return true; }
+    CSePa_CentralControls *CentralControls() const override { return nullptr; }
+    CSePa_MainControls *MainControls() const override { return nullptr; }
+    CSePa_MaskDisplayControls *MaskDisplayControls() const override { return nullptr; }
 
     CSePa_MaskContainer m_Masks{this};
     CSePa_ImageContainer m_Images;

@@ -6,9 +6,12 @@
 
 #include <QColor>
 
+class CSePa_CentralControls;
 class CSePa_ImageContainer;
+class CSePa_MainControls;
 class CSePa_MaskContainer;
 class CSePa_MaskDescription;
+class CSePa_MaskDisplayControls;
 class CSePa_PaintParam;
 class CSePa_Painter;
 
@@ -47,4 +50,9 @@ public:
     // Whether the guides beside the picked line are wanted for a pick mode
     // (1 or 2; the mask panel's switches).
     virtual bool PerspectiveGuidesShown(int mode) = 0;
+
+    // The window's panels; null where a stand-in has none.
+    virtual CSePa_CentralControls *CentralControls() const = 0;
+    virtual CSePa_MainControls *MainControls() const = 0;
+    virtual CSePa_MaskDisplayControls *MaskDisplayControls() const = 0;
 };

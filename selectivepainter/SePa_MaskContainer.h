@@ -89,6 +89,9 @@ public:
     // square around the brush (grown by 2 pixels), else all of it. A mask
     // that is not selected or not active gives an empty picture.
     void UpdateSelectedMaskPicture(const SSePa_BrushArea &area);
+    // The selected mask's coloured picture redrawn whole, e.g. in a new
+    // overlay colour.
+    void RefreshOverlay();
     const QImage &GetSelectedPicture() const;
     const QImage &GetOverlayPicture() const { return m_OverlayPicture; }
     // The overlay picture holds the current pick preview.

@@ -167,6 +167,8 @@ void CSePa_MaskContainer::UpdateSelectedMaskPicture(const SSePa_BrushArea &area)
     m_bSelectedPictureValid = true;
 }
 
+void CSePa_MaskContainer::RefreshOverlay() { UpdateSelectedMaskPicture(SSePa_BrushArea()); }
+
 const QImage &CSePa_MaskContainer::GetSelectedPicture() const
 {
     return IsSelectionValid() && m_bSelectedPictureValid ? m_SelectedPicture : m_EmptyPicture;

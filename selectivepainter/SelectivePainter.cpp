@@ -4,6 +4,7 @@
 #include "gui/toolkit/MessageBoxes.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveStaging.h"
+#include "selectivepainter/SePa_ColorWheel.h"
 #include "selectivepainter/SePa_Image.h"
 #include "selectivepainter/SePa_ImageContainer.h"
 #include "selectivepainter/SePa_MaskContainer.h"
@@ -77,8 +78,8 @@ CSelectivePainter::CSelectivePainter(QWidget *parent) : GUI::CDialog(parent)
     m_pPainter = new CSePa_Painter(this);
     m_pPaintControls = new CSePa_PaintControls(this, this);
     m_pCentralControls = new CSePa_CentralControls(this, this);
-    m_pMainControls = new CSePa_MainControls(this);
-    m_pMaskDisplayControls = new CSePa_MaskDisplayControls(this);
+    m_pMainControls = new CSePa_MainControls(this, this);
+    m_pMaskDisplayControls = new CSePa_MaskDisplayControls(this, this);
     m_pMaskControls = new CSePa_MaskControls(this, this);
     m_pPageControls = new CSePa_PageControls(this, this);
     // 5.
@@ -113,12 +114,18 @@ CSelectivePainter::CSelectivePainter(QWidget *parent) : GUI::CDialog(parent)
             &CSePa_CentralControls::OnOpenSelector);
     connect(m_pMaskControls, &CSePa_MaskControls::SigPickPerspective, m_pCentralControls,
             &CSePa_CentralControls::OnPickPerspective);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigOpenColorWheel, m_pCentralControls,
+            &CSePa_CentralControls::OnOpenColorWheel);
+    connect(m_pCentralControls->ColorWheel(), &CSePa_ColorWheel::SigColorSelect, m_pMaskControls,
+            &CSePa_MaskControls::COLORIZE_OnDstColorPicked);
     // The canvas and its navigator follow each other.
     CSePa_Image *image = m_pCentralControls->Image();
     CSePa_Radar *radar = m_pMainControls->Radar();
     connect(image, &CSePa_Image::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(image, &CSePa_Image::SigSetZoomAera, radar, &CSePa_Radar::OnSetZoomAera);
     connect(image, &CSePa_Image::SigPickPerspective, m_pCentralControls, &CSePa_CentralControls::OnPickPerspective);
+    connect(image, &CSePa_Image::SigSetPerspective, m_pCentralControls, &CSePa_CentralControls::OnSetPerspective);
+    connect(m_pCentralControls, &CSePa_CentralControls::SigZoomMin, image, &CSePa_Image::OnZoomMin);
     connect(radar, &CSePa_Radar::SigSetZoomCenter, image, &CSePa_Image::OnSetZoomCenter);
     connect(radar, &CSePa_Radar::SigWheel, image, &CSePa_Image::OnWheel);
     connect(radar, &CSePa_Radar::SigUpdate, this, &CSelectivePainter::OnUpdate);
@@ -146,8 +153,10 @@ bool CSelectivePainter::Show(int familyMask)
     // comes with the painting runs; until then the window opens on what the
     // containers hold, with the brushes sized for the current result.
     m_pCentralControls->Reset();
+    m_pMainControls->Init();
     m_pPaintControls->InitBrushRanges();
     const bool result = GUI::CDialog::Show() != GUI::CDialog::eCONTROLLED_CLOSED;
+    m_pMainControls->StoreState();
     SePa_LogLine(QStringLiteral("CSelectivePainter::Show() -> Families: %1   Return value: %2")
                      .arg(familyMask)
                      .arg(result ? 1 : 0));

@@ -70,9 +70,9 @@ public:
 
     // The panels, for the program and tests.
     CSePa_PaintControls *PaintControls() const { return m_pPaintControls; }
-    CSePa_CentralControls *CentralControls() const { return m_pCentralControls; }
-    CSePa_MainControls *MainControls() const { return m_pMainControls; }
-    CSePa_MaskDisplayControls *MaskDisplayControls() const { return m_pMaskDisplayControls; }
+    CSePa_CentralControls *CentralControls() const override { return m_pCentralControls; }
+    CSePa_MainControls *MainControls() const override { return m_pMainControls; }
+    CSePa_MaskDisplayControls *MaskDisplayControls() const override { return m_pMaskDisplayControls; }
     CSePa_MaskControls *MaskControls() const { return m_pMaskControls; }
     CSePa_PageControls *PageControls() const { return m_pPageControls; }
 

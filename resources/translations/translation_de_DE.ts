@@ -3136,6 +3136,75 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
 </context>
 <context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <source>Selective Painter Window Radar Collapsible Title</source>
+        <translation>Navigator</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Radar Collapsible</source>
+        <translation>Das ganze Bild mit einem Rahmen um den Ausschnitt der Arbeitsfläche; Klicken oder Ziehen verschiebt ihn, das Mausrad zoomt.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
+        <translation>Zeigt das Bild 1:1, ein Bildpixel je Bildschirmpixel.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Zoom</source>
+        <translation>Zoomt die Arbeitsfläche zwischen dem eingepassten Bild und der größten Vergrößerung.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Mask opacity</source>
+        <translation>Maskendeckkraft</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Opacity</source>
+        <translation>Wie kräftig die gewählte Maske über dem Bild liegt. Das Tastenkürzel blendet die Maske aus, mit Umschalt voll ein; ein zweiter Druck stellt den Regler wieder her.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Color</source>
+        <translation>Die Farbe, in der die gewählte Maske über dem Bild gezeigt wird.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Color Wheel Grating</source>
+        <translation>Zeigt das Farbrad in Stufen von Farbton und Weißanteil statt stufenlos.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close Color Wheel</source>
+        <translation>Zurück zum Bild, ohne eine Farbe zu wählen.</translation>
+    </message>
+</context>
+<context>
     <name>CSePa_PageControls</name>
     <message>
         <source>Schließen</source>

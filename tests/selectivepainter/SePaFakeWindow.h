@@ -1,7 +1,7 @@
 // A stand-in for the painter window: its two stores, one brush for every
 // mask, its painter, a switch for whether the tools are usable, the
 // perspective pick with its guide switches, the mask overlay's opacity, a
-// mask colour, a Composite order the test may change and a count of
+// mask colour, the centre a panel test made, a Composite order the test may change and a count of
 // whole-result recomputations.
 #pragma once
 
@@ -31,8 +31,13 @@ public:
     int PerspectivePickMode() override { return m_iPerspectivePick; }
     float MaskOverlayOpacity() override { return m_fMaskOpacity; }
     bool PerspectiveGuidesShown(int mode) override { return mode == 1 ? m_bGuidesH : m_bGuidesV; }
+    CSePa_CentralControls *CentralControls() const override { return m_pCentral; }
+    CSePa_MainControls *MainControls() const override { return nullptr; }
+    CSePa_MaskDisplayControls *MaskDisplayControls() const override { return nullptr; }
 
     int m_iCalcs = 0;
+    // The centre a panel test made against this window; none by default.
+    CSePa_CentralControls *m_pCentral = nullptr;
     bool m_bToolsUsable = true;
     int m_iPerspectivePick = 0;
     float m_fMaskOpacity = 0.5f;

@@ -2,11 +2,14 @@
 // centre on the left, the right-hand column with the close button at its
 // foot, everything inside the window; the mask panel above the close
 // button, 360 wide, with its row of family buttons and, for an active
-// Colorize mask, that family's page. With VORNEL_SHOT_DIR set, the window's
-// picture is written there as "selective_painter.png" (run it under Xvfb
+// Colorize mask, that family's page; the navigator and the mask display
+// above it; the colour wheel in the centre when the Colorize page picks.
+// With VORNEL_SHOT_DIR set, the window's pictures are written there as
+// "selective_painter.png" and "painter_color_wheel.png" (run it under Xvfb
 // with QT_QPA_PLATFORM=xcb to see what a user sees).
 #include "selectivepainter/SelectivePainter.h"
 
+#include "selectivepainter/SePa_ColorWheel.h"
 #include "selectivepainter/SePa_MaskControls.h"
 #include "selectivepainter/SePa_PageControls.h"
 #include "selectivepainter/SePa_PaintControls.h"
@@ -110,12 +113,51 @@ TEST(SelectivePainterShot, TheWindowAtFullHd)
         EXPECT_GT(stack.top(), rowTop);
         EXPECT_TRUE(RectIn(panel->GroupBox(), window.get()).contains(stack));
 
+        // The navigator and the mask display sit at the top of the right
+        // column, above the mask panel, at the panels' width.
+        const QRect navigator = RectIn(window->MainControls(), window.get());
+        const QRect display = RectIn(window->MaskDisplayControls(), window.get());
+        for (const QRect &r : {navigator, display})
+        {
+            EXPECT_TRUE(inside.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+            EXPECT_EQ(r.width(), 360);
+            EXPECT_GT(r.left(), centre.right());
+        }
+        EXPECT_LE(navigator.bottom(), display.top());
+        EXPECT_LE(display.bottom(), maskPanel.top());
+        CSePa_MainControls *main = window->MainControls();
+        EXPECT_TRUE(navigator.contains(RectIn(main->Radar(), window.get())));
+        EXPECT_TRUE(navigator.contains(RectIn(main->ZoomSlider(), window.get())));
+        EXPECT_TRUE(navigator.contains(RectIn(main->Zoom1To1Button(), window.get())));
+        for (int i = 0; i < CSePa_MaskDisplayControls::kNumColors; ++i)
+            EXPECT_TRUE(display.contains(RectIn(window->MaskDisplayControls()->ColorButton(i), window.get()))) << i;
+
         const QString folder = qEnvironmentVariable("VORNEL_SHOT_DIR");
         if (!folder.isEmpty())
         {
             QDir().mkpath(folder);
             EXPECT_TRUE(window->grab().toImage().save(folder + QStringLiteral("/selective_painter.png")));
         }
+
+        // The Colorize page's pick opens the colour wheel in the centre.
+        panel->COLORIZE_OnPickDstColor();
+        QTest::qWait(50);
+        CSePa_ColorWheel *wheel = window->CentralControls()->ColorWheel();
+        EXPECT_EQ(window->CentralControls()->PageIndex(), 2);
+        EXPECT_EQ(wheel->m_iColorId, 3);
+        const QRect wheelLabel = RectIn(wheel->Label(), window.get());
+        EXPECT_TRUE(centre.contains(wheelLabel));
+        EXPECT_EQ(wheelLabel.width(), wheelLabel.height());
+        EXPECT_GT(wheelLabel.width(), centre.height() / 2);
+        EXPECT_TRUE(centre.contains(RectIn(wheel->CloseButton(), window.get())));
+        EXPECT_TRUE(centre.contains(RectIn(wheel->GratingButton(), window.get())));
+        EXPECT_FALSE(window->MainControls()->isEnabled()) << "the navigator rests while the wheel shows";
+        if (!folder.isEmpty())
+        {
+            EXPECT_TRUE(window->grab().toImage().save(folder + QStringLiteral("/painter_color_wheel.png")));
+        }
+        wheel->CloseButton()->click();
+        EXPECT_EQ(window->CentralControls()->PageIndex(), 0);
     }
     QIcon::setThemeName(previousTheme);
     IDesktopScreen::Install(nullptr);

@@ -17,6 +17,7 @@
 #include "app/shortcuts/ShortcutMap.h"
 #include "gui/toolkit/HelperExceptions.h"
 #include "gui/toolkit/MainWindowServices.h"
+#include "gui/toolkit/PushButtons.h"
 #include "gui/toolkit/SelectivePainterBlock.h"
 #include "engine/masks/MP_MaskEngineEntries.h"
 #include "model/DataBufferFiles.h"
@@ -303,6 +304,34 @@ TEST_F(SelectivePainterWindow, EscapeClosesOnlyFromThePicturePage)
     m_pWindow->PageControls()->CloseButton()->click();
     EXPECT_FALSE(m_pWindow->isVisible());
     EXPECT_EQ(m_pWindow->result(), int(QDialog::Accepted));
+}
+
+TEST_F(SelectivePainterWindow, TheSelectedMaskIsLaidOverInTheChosenColour)
+{
+    CSePa_MaskContainer &masks = m_pWindow->MaskContainer();
+    masks.tCreateMasks({8, 6});
+    masks.PrepareDisplay();
+    masks.GetMaskParam(m_Standard).bActive = true;
+    masks.GetMaskParam(m_Standard).bOccupied = true;
+    FillMask(masks.GetMaskBuffer(m_Standard), 65535);
+    masks.OnSelectMask(m_Standard);
+
+    // A colour outside the table, as a project may hold it: white.
+    QTemporaryDir dir;
+    QSettings ini(dir.filePath(QStringLiteral("p.ini")), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("MaskDisplayControls/m_iMaskColor"), 9);
+    m_pWindow->MaskDisplayControls()->tLoad(ini);
+    masks.RefreshOverlay();
+    QRgb pixel = masks.GetSelectedPicture().pixel(3, 3);
+    EXPECT_GT(qRed(pixel), 0);
+    EXPECT_EQ(qRed(pixel), qGreen(pixel));
+    EXPECT_EQ(qRed(pixel), qBlue(pixel));
+
+    // A colour button redraws the picture in its colour.
+    m_pWindow->MaskDisplayControls()->ColorButton(1)->click();
+    pixel = masks.GetSelectedPicture().pixel(3, 3);
+    EXPECT_GT(qRed(pixel), qGreen(pixel));
+    EXPECT_EQ(qGreen(pixel), qBlue(pixel));
 }
 
 TEST_F(SelectivePainterWindow, ShortcutsOnlyForSequencesOfItsGroup)

@@ -39,8 +39,10 @@ const QRegularExpression kGermanWord(QStringLiteral(
 // Buttons that still wait for their picture, by a part of their widget path
 // or English tooltip. A button not named here that shows neither text nor
 // icon is a finding; an entry leaves this list when its button gets its icon.
+// The texture selector's thumbnails (its own window and its page in the
+// painter's centre) paint their texture themselves and carry no icon.
 const char *const kStillWithoutPicture[] = {
-    "texture_selector_window/", "GUI::CPushButtonHideCapsule/", "Shape of the grain", "Draw a new random grain pattern", "Grain over the whole image",
+    "texture_selector_window/", "/CSePa_Selector/", "GUI::CPushButtonHideCapsule/", "Shape of the grain", "Draw a new random grain pattern", "Grain over the whole image",
     "Grain in the", "Set how the images are prepared", "Restore the default name mask", "The previous reference image",
     "The next reference image", "Switch the look on or off", "Switch focus peaking off", "Structure type:",
     "Show the smart colour space", "Show the detected structure classes", "Set all strengths to",
