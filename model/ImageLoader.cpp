@@ -20,6 +20,7 @@
 namespace
 {
 constexpr int kImageLoadStep = 1;
+constexpr int kImageLoadWaitSliceMs = 40;
 constexpr int kMaxLoadWorkers = 16;
 
 QString translated(const char *text)
@@ -133,8 +134,13 @@ void CImageLoader::Run()
         }
         // Every thread of the group is waited for and counted, also one that
         // ended before its turn, so the step reaches its end with the last.
+        // The waits go in slices, each ending in a progress report: the
+        // progress window is painted from those reports while the caller
+        // keeps the event loop from running, so one long decode would leave
+        // it an unpainted box.
         for (CLoadThread *thread : group) {
-            thread->Join();
+            while (!thread->JoinFor(kImageLoadWaitSliceMs))
+                ProgressMessage(kImageLoadStep, (float)finishedCount() / count);
             ProgressMessage(kImageLoadStep, (float)finishedCount() / count);
         }
         // A thread the system refused to start never finishes: its file

@@ -1,5 +1,7 @@
 #include "model/JoinableThread.h"
 
+#include <QDeadlineTimer>
+
 void CJoinableThread::run()
 {
     RunTask();
@@ -10,4 +12,12 @@ void CJoinableThread::Join()
 {
     wait();
     (void)m_bEnded.load(std::memory_order_acquire);
+}
+
+bool CJoinableThread::JoinFor(int milliseconds)
+{
+    if (!wait(QDeadlineTimer(milliseconds)))
+        return false;
+    (void)m_bEnded.load(std::memory_order_acquire);
+    return true;
 }

@@ -14,6 +14,9 @@ class CJoinableThread : public QThread
 public:
     // Waits for the thread's end (returns at once for a thread never started).
     void Join();
+    // Waits at most `milliseconds` for the end; true once it has ended (or
+    // was never started).
+    bool JoinFor(int milliseconds);
 
 protected:
     // The task, then the end flag.

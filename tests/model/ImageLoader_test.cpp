@@ -16,6 +16,7 @@
 #include <mutex>
 #include <numeric>
 #include <random>
+#include <thread>
 
 namespace ImageLoader_test
 {
@@ -94,6 +95,28 @@ protected:
 private:
     SScript &m_Script;
     int m_iAdded = 0;
+};
+
+// A load that takes a while, as a large photo's decode does.
+class CSlowThread : public CLoadThread
+{
+public:
+    explicit CSlowThread(const QString &path) : CLoadThread(path, true, SRAWLoadSettings()) {}
+
+protected:
+    void RunTask() override { std::this_thread::sleep_for(std::chrono::milliseconds(400)); }
+};
+
+class CSlowLoader : public CImageLoader
+{
+public:
+    CSlowLoader() : CImageLoader(SRAWLoadSettings()) {}
+
+protected:
+    CLoadThread *NewThread(const QString &path, bool, const SRAWLoadSettings &) override
+    {
+        return new CSlowThread(path);
+    }
 };
 
 FIBITMAP *MakeGrey(int width, int height)
@@ -179,6 +202,19 @@ TEST_F(ExposureTest, LoaderStartsInGroupsAndKeepsTheAddOrder)
     EXPECT_EQ(infos.size(), size_t(1 + kFiles));
     EXPECT_EQ(infos.front(), QString("Ladevorgang"));
     EXPECT_EQ(infos[1], QString("Lade Bild: img0.tif"));
+    EXPECT_FLOAT_EQ(progress.m_messages.back().progress, 1.0f);
+}
+
+// The progress window is painted from the reports, so a long load keeps
+// reporting while it waits instead of once at its end.
+TEST_F(ExposureTest, LoaderReportsWhileALongLoadRuns)
+{
+    CSlowLoader loader;
+    loader.AddFile(QStringLiteral("folder/large.jpg"), true);
+    loader.Run();
+    const auto during = std::count_if(progress.m_messages.begin(), progress.m_messages.end(),
+                                      [](const auto &m) { return m.text.isEmpty() && m.progress == 0.0f; });
+    EXPECT_GE(during, 2);
     EXPECT_FLOAT_EQ(progress.m_messages.back().progress, 1.0f);
 }
 
