@@ -303,7 +303,7 @@ TEST_F(StencilPainterTest, WindowLayoutOnAFullHdScreen)
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 300; ++x)
             for (int c = 0; c < 3; ++c)
-                m_aPixels[size_t(3 * (y * 300 + x) + c)] = uint16_t(0x2000 + 150 * x + 100 * y + 0x1000 * c);
+                m_aPixels[size_t(3 * (y * 300 + x) + c)] = uint16_t(0x1000 + 120 * x + 80 * y + 0x800 * c);
     for (int i = 0; i < 3; ++i)
         m_Painter.SetStencilSettings(i, At(0.25 + 0.25 * i, 0.3 + 0.2 * i));
     ShowWith([this] {
