@@ -186,7 +186,13 @@ std::span<const SMainWindowObject> HDRMainWindow::MainWindowObjects()
          [](HDRMainWindow &w) -> QWidget * { return new HDRAlgorithmBrowser(&w); },
          [](HDRMainWindow &w, QWidget *o) { w.m_pAlgorithmBrowser = qobject_cast<QDialog *>(o); }, false, false},
         {K::eWindow, "CGeometryPainter", nullptr, "geometry_painter_window", " ms - createGeometyPainterWindow", nullptr, nullptr, nullptr, false, false},
-        {K::eWindow, "CStencilPainter", nullptr, "stencil_painter_window", " ms - createStencilPainterWindow", nullptr, nullptr, nullptr, false, false},
+        // Opened by the post-processing dock through the services; made by the
+        // program, it serves its own shortcut group.
+        {K::eWindow, "CStencilPainter", nullptr, "stencil_painter_window", " ms - createStencilPainterWindow", nullptr, nullptr,
+         [](HDRMainWindow &w, QWidget *o) {
+             if (Built(o))
+                 w.m_apShortcutClients[eStencilPainterShortcuts] = dynamic_cast<IShortcutClient *>(o);
+         }, false, false},
         {K::eWindow, "CSequencePlayer", nullptr, "sequence_player_window", " ms - createSequencePlayerWindow", "sequencePlayer", nullptr,
          [](HDRMainWindow &w, QWidget *o) { w.m_pSequencePlayer = Built(o); }, false, false},
         {K::eDock, "CCompareDockWidget", "", "compare_window", " ms - createCompareDock", nullptr, nullptr,

@@ -122,6 +122,11 @@ void CPlaceholderWindow::UpdateIfVisible() { LogNotBuilt("UpdateIfVisible"); }
 void CPlaceholderWindow::Reset(bool /*data*/, bool /*creation*/) { LogNotBuilt("Reset"); }
 void CPlaceholderWindow::CloseWindows() { LogNotBuilt("CloseWindows"); }
 void CPlaceholderWindow::exitClicked() { LogNotBuilt("exitClicked"); }
+bool CPlaceholderWindow::ShowStencilPainter(uint16_t *, int, int)
+{
+    LogNotBuilt("Show");
+    return false;
+}
 
 void CPlaceholderWindow::showEvent(QShowEvent *event)
 {

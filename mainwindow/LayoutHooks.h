@@ -19,6 +19,7 @@
 
 class CExposure;
 class CExposureSeries;
+class IStencilStore;
 class CPostProcessing;
 class HDRPresetGroupBox;
 class QLabel;
@@ -319,6 +320,11 @@ public:
     virtual void CloseWindows() {}
     // Benchmark: stop and close.
     virtual void exitClicked() {}
+    // Stencil painter: the stencils it holds, and a modal run on an RGB16
+    // image (true when the user closed it, false when it could not open).
+    // The other windows hold none and do not open.
+    virtual IStencilStore *StencilStore() { return nullptr; }
+    virtual bool ShowStencilPainter(uint16_t * /*rgb16*/, int /*width*/, int /*height*/) { return false; }
 
     static IToolWindowHooks &Of(QWidget *window);
 };
@@ -339,6 +345,7 @@ public:
     void Reset(bool data, bool creation) override;
     void CloseWindows() override;
     void exitClicked() override;
+    bool ShowStencilPainter(uint16_t *rgb16, int width, int height) override;
 
     // The class the window stands for.
     const char *className() const { return m_pClassName; }

@@ -8,6 +8,7 @@
 #include "gui/toolkit/Cursors.h"
 #include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/ParameterSlider.h"
+#include "gui/toolkit/StencilSettings.h"
 #include "mainwindow/CompareWindowSeam.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/LayoutHooks.h"
@@ -355,9 +356,46 @@ public:
         if (!window)
             return false;
         IToolWindowHooks::Of(window).ResetStencils();
-        // The stencil slots projects store are held here for the painter.
-        ResetStencils();
+        // Without the painter the slots are held here.
+        CStandInDockHost::ResetStencils();
         return true;
+    }
+    // The stencil painter runs through its hook; its stencils are the ones
+    // projects store and the pipeline applies. Without a painter (a
+    // placeholder, or none made) the stand-in's slots serve.
+    bool ShowStencilPainter(uint16_t *rgb16, int width, int height) override
+    {
+        QWidget *window = Child("stencil_painter_window");
+        return window && IToolWindowHooks::Of(window).ShowStencilPainter(rgb16, width, height);
+    }
+    unsigned UsedStencilCount() override
+    {
+        IStencilStore *store = Stencils();
+        return store ? store->UsedStencilCount() : CStandInDockHost::UsedStencilCount();
+    }
+    const SStencilSettings &StencilSettings(unsigned index) override
+    {
+        IStencilStore *store = Stencils();
+        return store ? store->StencilSettings(index) : CStandInDockHost::StencilSettings(index);
+    }
+    void SetStencilSettings(unsigned index, const SStencilSettings &settings) override
+    {
+        if (IStencilStore *store = Stencils())
+            store->SetStencilSettings(index, settings);
+        else
+            CStandInDockHost::SetStencilSettings(index, settings);
+    }
+    void ResetStencils() override
+    {
+        if (IStencilStore *store = Stencils())
+            store->ResetStencils();
+        else
+            CStandInDockHost::ResetStencils();
+    }
+    const MP_StencilList *GetStencilParamArrays() override
+    {
+        IStencilStore *store = Stencils();
+        return store ? store->GetStencilParamArrays() : CStandInDockHost::GetStencilParamArrays();
     }
     bool isRealtimeModeButtonChecked() override { return HasView() && View().IsRealtimeModeChecked(); }
     void toggleRealtimeModeButton() override
@@ -378,6 +416,11 @@ private:
         return m_Window.findChild<QWidget *>(QString::fromLatin1(objectName), Qt::FindDirectChildrenOnly);
     }
     ILayoutImageView &View() { return ILayoutImageView::Of(m_Window.m_pImagePreview); }
+    IStencilStore *Stencils() const
+    {
+        QWidget *window = Child("stencil_painter_window");
+        return window ? IToolWindowHooks::Of(window).StencilStore() : nullptr;
+    }
 
     HDRMainWindow &m_Window;
     HDRAlgorithmBrowser *m_pBrowser = nullptr;

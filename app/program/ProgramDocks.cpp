@@ -40,6 +40,7 @@
 #include "tools/compare/CompareWindow.h"
 #include "tools/picker/HDRPositionPicker.h"
 #include "tools/picker/TextureSelector.h"
+#include "tools/stencil/StencilPainter.h"
 
 #include <QAbstractSlider>
 #include <QCoreApplication>
@@ -198,6 +199,7 @@ void ClearSelectivePainter(QDialog *dialog) { static_cast<CSelectivePainter *>(d
 
 QDialog *CreateCompareWindow(QWidget *mainWindow) { return new CSRCompareWindow(mainWindow); }
 QDialog *CreateTextureSelector(QWidget *mainWindow) { return new CTextureSelector(mainWindow); }
+QDialog *CreateStencilPainter(QWidget *mainWindow) { return new CStencilPainter(mainWindow); }
 
 void RunCompareWindow(QWidget *window, const std::wstring &title, const uint16_t *original, int originalWidth,
                       int originalHeight, const uint16_t *processed, int processedWidth, int processedHeight)
@@ -278,6 +280,9 @@ void RegisterProgramDocks()
     RegisterMainWindowDialog(painter);
     RegisterMainWindowDialog({"super_resolution_compare_window", &CreateCompareWindow});
     RegisterMainWindowDialog({"texture_selector_window", &CreateTextureSelector});
+    // Found by the main window's row of the same object name; run through
+    // its tool-window hook.
+    RegisterMainWindowDialog({"stencil_painter_window", &CreateStencilPainter});
     SetCompareWindowRunner(&RunCompareWindow);
     SetTextureChooser(&ChooseTexture);
     RegisterProgramRawModule();

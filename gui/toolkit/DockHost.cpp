@@ -166,11 +166,7 @@ void CStandInDockHost::setUndo() { LogDockHostNotBuilt("setUndo"); }
 
 void CStandInDockHost::SaveFocusPeakingMask(int, int, const uint16_t *) { LogDockHostNotBuilt("SaveFocusPeakingMask"); }
 
-bool CStandInDockHost::ShowStencilPainter(uint16_t *, int, int)
-{
-    LogDockHostNotBuilt("ShowStencilPainter");
-    return false;
-}
+bool CStandInDockHost::ShowStencilPainter(uint16_t *, int, int) { return false; }
 
 bool CStandInDockHost::ShowGeometryPainter(IPositionPicker &, const QString &)
 {

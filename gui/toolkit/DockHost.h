@@ -283,8 +283,9 @@ public:
     uint16_t *GetPostProcessingResult(int &width, int &height) override;
     void setUndo() override;
     void SaveFocusPeakingMask(int width, int height, const uint16_t *mask) override;
+    // Without a main window there is no stencil painter: it does not open,
+    // and the host holds the stencil slots projects store.
     bool ShowStencilPainter(uint16_t *rgb16, int width, int height) override;
-    // Until the stencil painter is built the host holds its slots.
     unsigned UsedStencilCount() override { return m_StencilSlots.UsedStencilCount(); }
     const SStencilSettings &StencilSettings(unsigned index) override { return m_StencilSlots.StencilSettings(index); }
     void SetStencilSettings(unsigned index, const SStencilSettings &settings) override

@@ -72,6 +72,8 @@ void AppendToStencilList(MP_StencilList &list, const SStencilSettings &settings)
     list.radius[k] = finite.fRadiusRel;
 }
 
+IStencilStore::~IStencilStore() = default;
+
 unsigned CStencilSlots::UsedStencilCount() const
 {
     unsigned used = 0;

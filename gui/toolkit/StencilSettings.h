@@ -44,6 +44,23 @@ struct SStencilSettings
 // by one.
 void AppendToStencilList(MP_StencilList &list, const SStencilSettings &settings);
 
+// The stencils as projects and the pipeline see them, wherever they are
+// held (the stencil painter, or the slots below while there is none): the
+// number in use, slot `index` (the defaults for an unused slot or an index
+// past the last), a slot filled and marked used (an index past the last is
+// ignored), all emptied, and the used ones packed for the engine (valid
+// until the next call).
+class IStencilStore
+{
+public:
+    virtual ~IStencilStore();
+    virtual unsigned UsedStencilCount() const = 0;
+    virtual const SStencilSettings &StencilSettings(unsigned index) = 0;
+    virtual void SetStencilSettings(unsigned index, const SStencilSettings &settings) = 0;
+    virtual void ResetStencils() = 0;
+    virtual const MP_StencilList *GetStencilParamArrays() = 0;
+};
+
 // MP_MAX_STENCILS slots. Used slots are the first ones as long as callers
 // fill them from slot 0 on, which every caller does (a new stencil goes to
 // slot UsedStencilCount()).

@@ -3741,6 +3741,130 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
         <source>Nein</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Allgemeine Elemente</source>
+        <translation>Allgemeine Elemente</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Stencil Parameter</source>
+        <translation>Korrektureinstellungen</translation>
+    </message>
+    <message>
+        <source>StencilQualityFast</source>
+        <translation>Schnelle Suche</translation>
+    </message>
+    <message>
+        <source>StencilQualityGood</source>
+        <translation>Gute Suche</translation>
+    </message>
+    <message>
+        <source>StencilQualityExcellent</source>
+        <translation>Sehr gute Suche</translation>
+    </message>
+    <message>
+        <source>StencilQualityWiderange</source>
+        <translation>Weiträumige Suche</translation>
+    </message>
+    <message>
+        <source>StencilQualityUltrawiderange</source>
+        <translation>Sehr weiträumige Suche</translation>
+    </message>
+    <message>
+        <source>Korrektureinheiten</source>
+        <translation>Korrektureinheiten</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Selektierter Bereich</source>
+        <translation>Selektierter Bereich</translation>
+    </message>
+    <message>
+        <source>Datenaustausch</source>
+        <translation>Datenaustausch</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Die Ansicht vergrößern oder verkleinern</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Kanten hervorheben, damit Staubflecken und Kratzer auffallen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Stärke der Kantenhervorhebung</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Das Bild mit den angewendeten Korrekturen zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Zeigen, woher jede Korrektur ihren Bildausschnitt nimmt</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <translation>Wie gründlich die Quelle einer Korrektur gesucht wird: gründlichere Suchen dauern länger</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Mit dem nächsten Klick ins Bild eine neue Korrektur setzen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Größe neuer Korrekturen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Die Quellen aller Korrekturen neu suchen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Alle Korrekturen löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Größe der ausgewählten Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Die Quelle der ausgewählten Korrektur automatisch suchen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Die ausgewählte Korrektur löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Export</source>
+        <translation>Die Korrekturen in eine Datei speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Import</source>
+        <translation>Korrekturen aus einer Datei laden</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Das Fenster schließen und die Korrekturen behalten</translation>
+    </message>
 </context>
 <context>
     <name>CSuRe_InfoAera</name>

@@ -11,6 +11,7 @@
 #include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/ParameterSlider.h"
+#include "gui/toolkit/StencilSettings.h"
 #include "mainwindow/CompareWindowSeam.h"
 #include "mainwindow/OptionsWindowSeam.h"
 #include "mainwindow/LayoutHooks.h"
@@ -65,6 +66,43 @@ protected:
 
     CFixedScreen m_Screen;
     std::unique_ptr<HDRMainWindow> m_pWindow;
+};
+
+// The stencil painter as the program makes it: run through its hook, and
+// the holder of the stencils.
+class CFakeStencilPainter : public QDialog, public IToolWindowHooks, public IStencilStore
+{
+public:
+    explicit CFakeStencilPainter(QWidget *parent) : QDialog(parent)
+    {
+        setObjectName(QStringLiteral("stencil_painter_window"));
+    }
+    IStencilStore *StencilStore() override { return this; }
+    bool ShowStencilPainter(uint16_t *rgb16, int width, int height) override
+    {
+        m_pShown = rgb16;
+        m_iShownWidth = width;
+        m_iShownHeight = height;
+        return true;
+    }
+    unsigned UsedStencilCount() const override { return m_Slots.UsedStencilCount(); }
+    const SStencilSettings &StencilSettings(unsigned index) override { return m_Slots.StencilSettings(index); }
+    void SetStencilSettings(unsigned index, const SStencilSettings &settings) override
+    {
+        m_Slots.SetStencilSettings(index, settings);
+    }
+    void ResetStencils() override { m_Slots.ResetStencils(); }
+    const MP_StencilList *GetStencilParamArrays() override
+    {
+        m_Slots.BuildStencilList(m_List);
+        return &m_List;
+    }
+
+    CStencilSlots m_Slots;
+    MP_StencilList m_List{};
+    uint16_t *m_pShown = nullptr;
+    int m_iShownWidth = 0;
+    int m_iShownHeight = 0;
 };
 
 QImage Filled(int width, QRgb colour)
@@ -335,6 +373,41 @@ TEST_F(MainWindowSharedServices, DockClearsTheModuleWindowsTheWindowHas)
     EXPECT_EQ(log.find("not built"), std::string::npos) << log;
     EXPECT_EQ(g_pClearedColorModule, nullptr);
     SetProjectResetHooks(saved);
+}
+
+TEST_F(MainWindowSharedServices, TheStencilPainterRunsThroughItsHookAndHoldsTheStencils)
+{
+    IDockHost &host = IDockHost::Get();
+    uint16_t pixels[3 * 3 * 2] = {};
+    SStencilSettings moved;
+    moved.fPntDstPosRel = QPointF(0.25, 0.75);
+
+    // The construction's stand-in does not open; the services keep the
+    // stencils meanwhile.
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(host.ShowStencilPainter(pixels, 3, 2));
+    EXPECT_NE(::testing::internal::GetCapturedStdout().find("CStencilPainter::Show(): not built"), std::string::npos);
+    host.SetStencilSettings(0, moved);
+    EXPECT_EQ(host.UsedStencilCount(), 1u);
+    host.ResetStencils();
+
+    delete m_pWindow->findChild<QWidget *>(QStringLiteral("stencil_painter_window"), Qt::FindDirectChildrenOnly);
+    auto *painter = new CFakeStencilPainter(m_pWindow.get());
+    host.SetStencilSettings(0, moved);
+    EXPECT_EQ(painter->m_Slots.UsedStencilCount(), 1u) << "the painter holds what projects load";
+    EXPECT_EQ(host.UsedStencilCount(), 1u);
+    EXPECT_EQ(host.StencilSettings(0), moved);
+    ASSERT_NE(host.GetStencilParamArrays(), nullptr);
+    EXPECT_EQ(host.GetStencilParamArrays()->count, 1);
+    EXPECT_FLOAT_EQ(host.GetStencilParamArrays()->x1[0], 0.25f);
+
+    EXPECT_TRUE(host.ShowStencilPainter(pixels, 3, 2));
+    EXPECT_EQ(painter->m_pShown, pixels);
+    EXPECT_EQ(painter->m_iShownWidth, 3);
+    EXPECT_EQ(painter->m_iShownHeight, 2);
+
+    EXPECT_TRUE(host.ClearStencilPainter());
+    EXPECT_EQ(painter->m_Slots.UsedStencilCount(), 0u);
 }
 
 // The post-processing dock's SCA choice reaches the options window's two

@@ -6,13 +6,15 @@
 #include "engine/view/MP_DisplayConversion.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_Timer.h"
+#include "gui/toolkit/GlobalCursorPos.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/MessageBoxes.h"
 #include "gui/toolkit/ProgressThread.h"
+#include "gui/toolkit/PushButtons.h"
+#include "gui/toolkit/Slider.h"
 #include "tools/stencil/StencilRadarLabel.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -60,8 +62,7 @@ CStencilPainter::CStencilPainter(QWidget *parent) : GUI::CDialog(parent)
     layout->addLayout(left, 1);
     layout->addSpacing(3);
     auto *right = new QVBoxLayout();
-    right->addWidget(m_pNavigator);
-    right->addStretch(1);
+    BuildControls(right);
     layout->addLayout(right);
 
     // The window must act on these inside the event that raised them.
@@ -72,6 +73,8 @@ CStencilPainter::CStencilPainter(QWidget *parent) : GUI::CDialog(parent)
     connect(m_pNavigator, &CStencilPainterRadarLabel::SigSetZoomCenter, m_pView, &CStencilLabel::OnSetZoomCenter);
     connect(m_pNavigator, &CStencilPainterRadarLabel::SigWheel, m_pView, &CStencilLabel::OnWheel);
     ResetStencils();
+    // The count title and the enabled states before the first showing.
+    UpdateControls();
 }
 
 CStencilPainter::~CStencilPainter() { FreeBuffers(); }
@@ -96,11 +99,15 @@ void CStencilPainter::ResetStencils()
     m_fVariationIntensity = 0.5f;
     m_NewStencil = SStencilSettings();
     m_bShowVariation = false;
+    SetCheckedSilent(m_pShowVariationButton, false, true);
     m_bStencilsEnabled = true;
+    SetCheckedSilent(m_pStencilsActiveButton, true, true);
     m_bShowSources = false;
+    SetCheckedSilent(m_pShowSourcesButton, false, true);
     m_pView->ResetView();
     m_bPreviewDirty = true;
     m_bNewStencilMode = false;
+    SetCheckedSilent(m_pNewStencilButton, false, true);
 }
 
 const MP_StencilList *CStencilPainter::GetStencilParamArrays() { return &Stencils().BuildStencilList(); }
@@ -161,6 +168,7 @@ void CStencilPainter::showEvent(QShowEvent *event)
     m_bPreviewDirty = true;
     OnSetNewStencil(false);
     m_pView->InitZoom();
+    m_pZoomSlider->SetNormalizedResetValue(m_pView->ZoomSliderPosition());
     Refresh();
     setFocus(Qt::OtherFocusReason);
     GUI::CDialog::showEvent(event);
@@ -176,7 +184,7 @@ void CStencilPainter::enterEvent(QEnterEvent *event)
 void CStencilPainter::leaveEvent(QEvent *event)
 {
     // Leave events also come when the pointer moves onto a child.
-    if (!geometry().contains(QCursor::pos()))
+    if (!geometry().contains(GlobalCursorPos()))
     {
         m_bMouseOverWindow = false;
         Refresh();
@@ -238,6 +246,7 @@ void CStencilPainter::Refresh()
     m_pView->update();
     m_pNavigator->UpdateGeometry();
     m_pNavigator->update();
+    UpdateControls();
 }
 
 float CStencilPainter::RadiusToSlider(float radius)
@@ -258,7 +267,12 @@ float CStencilPainter::SliderToRadius(float position)
 
 void CStencilPainter::OnUpdate() { Refresh(); }
 
-void CStencilPainter::OnSetNewStencil(bool on) { m_bNewStencilMode = on; }
+void CStencilPainter::OnSetNewStencil(bool on)
+{
+    m_bNewStencilMode = on;
+    // The button's toggle runs OnNewStencil when the state changes.
+    m_pNewStencilButton->setChecked(on);
+}
 
 void CStencilPainter::OnCreatePixmap() { m_bPreviewDirty = true; }
 

@@ -6,19 +6,40 @@
 // reach the stencils.
 #pragma once
 
+#include "app/shortcuts/ShortcutMap.h"
 #include "gui/toolkit/Dialog.h"
 #include "gui/toolkit/HelperBuffers.h"
+#include "gui/toolkit/StencilSettings.h"
+#include "mainwindow/LayoutHooks.h"
 #include "tools/stencil/StencilLabel.h"
 
 #include <QImage>
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class CStencilPainterRadarLabel;
+class HDRSlider;
+class QGroupBox;
+class QPushButton;
+class QShortcut;
 class SThreadSafePixmap;
 
-class CStencilPainter : public GUI::CDialog, public IStencilViewWindow
+namespace GUI
+{
+class CComboBox;
+class COpacityGroupBox;
+class COpacityPushButton;
+class CPushButton;
+class CSlider;
+} // namespace GUI
+
+class CStencilPainter : public GUI::CDialog,
+                        public IStencilViewWindow,
+                        public IStencilStore,
+                        public IToolWindowHooks,
+                        public IShortcutClient
 {
     Q_OBJECT
 
@@ -32,6 +53,7 @@ public:
         eWIDERANGE = 3,
         eULTRAWIDERANGE = 4
     };
+    Q_ENUM(EQualities)
 
     explicit CStencilPainter(QWidget *parent = nullptr);
     ~CStencilPainter() override;
@@ -46,11 +68,20 @@ public:
     // slot filled as given (no clamp, no search; an index from 500 on is
     // ignored), all stencils and the window's toggles back to the defaults,
     // and the packed engine list (valid until the next call).
-    unsigned UsedStencilCount() const;
-    const SStencilSettings &StencilSettings(unsigned index);
-    void SetStencilSettings(unsigned index, const SStencilSettings &settings);
-    void ResetStencils();
-    const MP_StencilList *GetStencilParamArrays();
+    unsigned UsedStencilCount() const override;
+    const SStencilSettings &StencilSettings(unsigned index) override;
+    void SetStencilSettings(unsigned index, const SStencilSettings &settings) override;
+    void ResetStencils() override;
+    const MP_StencilList *GetStencilParamArrays() override;
+
+    // How the main window reaches the window: its stencils and a run on an
+    // image.
+    IStencilStore *StencilStore() override { return this; }
+    bool ShowStencilPainter(uint16_t *rgb16, int width, int height) override { return Show(rgb16, width, height); }
+
+    // The shortcuts of the group "StencilPainter" on this window; once, by
+    // the main window after construction.
+    void SetUpShortcuts(ShortcutMap *map) override;
 
     CStencilList &Stencils() { return m_pView->Stencils(); }
     CStencilLabel &View() { return *m_pView; }
@@ -67,8 +98,15 @@ public:
     SStencilSettings NewStencilTemplate() const override { return m_NewStencil; }
     int Quality() const override { return m_iQuality; }
 
-    // View and navigator placed again, every slot clamped, both repainted.
+    // View and navigator placed again, every slot clamped, both repainted,
+    // the controls brought in line.
     void Refresh();
+    // The controls' enabled states, fading, slider positions and the count
+    // title follow the stencils and the view; then the shortcuts.
+    void UpdateControls();
+    // Zoom shortcuts always live; the others only while the pointer is over
+    // the window (and, for the editing ones, stencils can be edited).
+    void UpdateShortcuts();
     bool IsPreviewDirty() const { return m_bPreviewDirty; }
     bool ShowsVariation() const { return m_bShowVariation; }
     bool StencilsEnabled() const { return m_bStencilsEnabled; }
@@ -82,10 +120,18 @@ public slots:
     void OnUpdate();
     void OnSetNewStencil(bool on);
     void OnCreatePixmap();
+    void OnZoomUpdated();
     void OnEnableVariation(bool on);
+    void OnVariationIntensityUpdated();
     void OnEnableStencils(bool on);
     void OnShowSources(bool on);
     void OnNewStencil(bool on);
+    // The new-stencil size follows its slider.
+    void OnNewSizeUpdated();
+    // The selected stencil takes the selected-size slider's radius; the
+    // search runs once the slider is let go.
+    void OnSizeUpdated();
+    void OnSizeUpdateFinished();
     // The selected stencil's search on, and run.
     void OnBestMatch();
     // The selected stencil's search toggled, and run when now on.
@@ -109,6 +155,9 @@ public slots:
     // 4 x key index + direction (left, right, up, down): 1, 5 or 10 image
     // pixels; any other index moves by nothing.
     void OnMoveStencil(int index);
+    // One step up (down) on both size sliders, as a finished edit.
+    void OnSizePlus();
+    void OnSizeMinus();
     void OnQualitySelected(int index);
 
 protected:
@@ -123,6 +172,9 @@ private:
     void FreeBuffers();
     bool BuildPicture(int index);
     void SetSelectedBestMatch(bool toggle);
+    void ApplySelectedSize(bool finished);
+    void BuildControls(QLayout *column);
+    QShortcut *AddShortcut(ShortcutMap &map, const char *action, int keyIndex, bool editing);
 
     CStencilLabel *m_pView;
     CStencilPainterRadarLabel *m_pNavigator;
@@ -140,4 +192,37 @@ private:
     Helper::CGrowingBuffer<uint32_t> m_ArgbBuffer;
     std::array<QImage, 2> m_aImages;
     std::array<std::unique_ptr<SThreadSafePixmap>, 2> m_apPictures;
+
+public:
+    // The controls (public for the window's own tests).
+    QGroupBox *m_pGeneralGroup = nullptr;
+    GUI::CSlider *m_pZoomSlider = nullptr;
+    GUI::CPushButton *m_pShowVariationButton = nullptr;
+    HDRSlider *m_pVariationSlider = nullptr;
+    GUI::CPushButton *m_pStencilsActiveButton = nullptr;
+    GUI::CPushButton *m_pShowSourcesButton = nullptr;
+    GUI::COpacityGroupBox *m_pParameterGroup = nullptr;
+    GUI::CComboBox *m_pQualityBox = nullptr;
+    GUI::COpacityGroupBox *m_pStencilGroup = nullptr;
+    GUI::COpacityPushButton *m_pNewStencilButton = nullptr;
+    GUI::CSlider *m_pNewSizeSlider = nullptr;
+    GUI::COpacityPushButton *m_pRecalcAllButton = nullptr;
+    GUI::COpacityPushButton *m_pDeleteAllButton = nullptr;
+    GUI::COpacityGroupBox *m_pSelectedGroup = nullptr;
+    GUI::CSlider *m_pSelectedSizeSlider = nullptr;
+    GUI::COpacityPushButton *m_pBestMatchButton = nullptr;
+    GUI::COpacityPushButton *m_pDeleteSelectedButton = nullptr;
+    QGroupBox *m_pExchangeGroup = nullptr;
+    GUI::CPushButton *m_pExportButton = nullptr;
+    GUI::CPushButton *m_pImportButton = nullptr;
+    QPushButton *m_pFinishButton = nullptr;
+
+private:
+    bool m_bShortcutsReady = false;
+    // Live at all times, while the pointer is over the window, and while
+    // stencils can also be edited.
+    std::vector<QShortcut *> m_apZoomShortcuts;
+    std::vector<QShortcut *> m_apWindowShortcuts;
+    std::vector<QShortcut *> m_apEditingShortcuts;
 };
+
