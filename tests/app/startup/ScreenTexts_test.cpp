@@ -46,18 +46,9 @@ const QRegularExpression kGermanWordInFrench(
 // or English tooltip. A button not named here that shows neither text nor
 // icon is a finding; an entry leaves this list when its button gets its icon.
 const char *const kStillWithoutPicture[] = {
-    "texture_selector_window/", "GUI::CPushButtonHideCapsule/", "Shape of the grain", "Draw a new random grain pattern", "Grain over the whole image",
-    "Grain in the", "Set how the images are prepared", "Restore the default name mask", "The previous reference image",
-    "The next reference image", "Switch the look on or off", "Switch focus peaking off", "Structure type:",
-    "Show the smart colour space", "Show the detected structure classes", "Set all strengths to",
-    "Scratch and sensor-dirt corrections", "Save the focus-peaking mask", "Reset the", "Remove the look",
-    "Remove the chosen look", "Look with", "Look type", "Local adjustments on/off", "Hand the focus-peaking mask",
-    "Forget all learned trends", "Create a new look", "Create a look from the difference", "Colour module on/off",
-    "Choose the folder of the look database", "Apply the local adjustments before", "Ambient light on/off",
-    "Add the current look", "Waters", "Portrait", "Old vaults", "Night shot", "Macro shot", "Landscape", "Interiors",
-    "Botany", "Architecture", "Smoothing filters", "Only filters that suit", "Mask filters", "Geometry filters",
-    "Exposure filters", "Edge and detail filters", "Colour filters", "Artistic filters", "Start batch processing",
-    "Recalculates the result while you drag", "Pick by detail", "Preview mode: develop the preview"};
+    "texture_selector_window/", "GUI::CPushButtonHideCapsule/", "Shape of the grain", "Smoothing filters",
+    "Only filters that suit", "Mask filters", "Geometry filters", "Exposure filters", "Edge and detail filters",
+    "Colour filters", "Artistic filters", "Pick by detail"};
 
 bool StillWithoutPicture(const QString &line)
 {
