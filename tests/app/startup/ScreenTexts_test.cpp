@@ -45,10 +45,8 @@ const QRegularExpression kGermanWordInFrench(
 // Buttons that still wait for their picture, by a part of their widget path
 // or English tooltip. A button not named here that shows neither text nor
 // icon is a finding; an entry leaves this list when its button gets its icon.
-const char *const kStillWithoutPicture[] = {
-    "texture_selector_window/", "GUI::CPushButtonHideCapsule/", "Shape of the grain", "Smoothing filters",
-    "Only filters that suit", "Mask filters", "Geometry filters", "Exposure filters", "Edge and detail filters",
-    "Colour filters", "Artistic filters", "Pick by detail"};
+const char *const kStillWithoutPicture[] = {"texture_selector_window/", "GUI::CPushButtonHideCapsule/",
+                                            "Pick by detail"};
 
 bool StillWithoutPicture(const QString &line)
 {
