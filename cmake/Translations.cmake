@@ -95,6 +95,7 @@ file(WRITE ${WORK_DIR}/sources.lst "${_list}\n")
 if(MODE STREQUAL "update")
   set(_files ${SOURCE_DIR}/resources/translations/translation_de_DE.ts
              ${SOURCE_DIR}/resources/translations/translation_en_GB.ts
+             ${SOURCE_DIR}/resources/translations/translation_fr_FR.ts
 )
 else()
   configure_file(${SOURCE_DIR}/resources/translations/translation_en_GB.ts ${WORK_DIR}/translation_en_GB.ts COPYONLY)

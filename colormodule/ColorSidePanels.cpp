@@ -200,6 +200,8 @@ CDisplayControls::CDisplayControls(IColorModuleWindow *window, QWidget *parent)
     auto *row = new QHBoxLayout();
     row->setContentsMargins(0, 0, 0, 0);
     m_pRealtimeButton = MakeIconButton(this, ScaledPanel(34), QCoreApplication::translate("ColorModule::CDisplayControls", "tooltip Color Adjust Window Realtime Update"), true);
+    m_pRealtimeButton->setIcon(
+        QIcon::fromTheme(m_bRealtimeUpdate ? QStringLiteral("CM_Realtime_on") : QStringLiteral("CM_Realtime_off")));
     row->addWidget(m_pRealtimeButton, 0, Qt::AlignLeft);
     connect(m_pRealtimeButton, &QPushButton::toggled, this, &CDisplayControls::OnRealtimeUpdate);
     row->addStretch();

@@ -110,6 +110,10 @@ CRawModuleOptionsAera::CRawModuleOptionsAera(QWidget *parent) : HDRCollapsible(p
     m_pPreviewModeButton->setCheckable(true);
     m_pPreviewModeButton->setFixedSize(side, side);
     m_pPreviewModeButton->setToolTip(RichToolTip(tr("tooltip Raw Adjust Window Preview Mode")));
+    // The picture follows the mode from the first moment, not only from the
+    // first update of the controls.
+    m_pPreviewModeButton->setIcon(QIcon::fromTheme(
+        m_bPreviewMode ? QStringLiteral("RAWPreviewMode") : QStringLiteral("RAWPreviewMode_off"), QIcon()));
 
     m_pZoomSlider = new GUI::CSlider(this, tr("Zoom"), QStringLiteral("-"), QStringLiteral("+"));
     m_pZoomSlider->SetGrooveStyle(QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"));

@@ -373,7 +373,7 @@ void HDRBatchWindow::CreateButtonRow(QVBoxLayout *layout)
     m_pCancelButton->setFixedSize(buttonSize);
     m_pCancelButton->setToolTip(RichToolTip(tr("Stapelverarbeitung Abbrechen")));
     row->addWidget(m_pCancelButton);
-    m_pStartButton = new GUI::CPushButton(this);
+    m_pStartButton = new GUI::CPushButton(tr("Starten"), this);
     m_pStartButton->setFixedSize(buttonSize);
     m_pStartButton->setToolTip(RichToolTip(tr("Stapelverarbeitung starten")));
     row->addWidget(m_pStartButton);

@@ -258,7 +258,10 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
         for (int i = 0; i < 6; ++i)
         {
             const QByteArray icon = "GrainForm" + QByteArray::number(i + 1);
-            GUI::CPushButton *button = makeButton(QString(), tr("Tooltip AnalogGrain Formbutton"), icon.constData());
+            // The forms are numbered variants of the scanned grain: the
+            // number is their label.
+            GUI::CPushButton *button =
+                makeButton(QString::number(i + 1), tr("Tooltip AnalogGrain Formbutton"), icon.constData());
             this->*kFormButtons[i] = button;
             button->setFixedHeight(height);
             button->setCheckable(true);

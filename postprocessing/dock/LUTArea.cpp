@@ -335,13 +335,15 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     // Row 4: the grid size of looks made from images.
     row = newRow();
     const char *sizeIcons[] = {"LUTSize17", "LUTSize25", "LUTSize32", "LUTSize64"};
+    const int gridSizes[] = {17, 25, 32, 64};
     const char *sizeTips[] = {QT_TR_NOOP("tooltip LUT Size17 Button"), QT_TR_NOOP("tooltip LUT Size25 Button"),
                               QT_TR_NOOP("tooltip LUT Size32 Button"), QT_TR_NOOP("tooltip LUT Size64 Button")};
     GUI::CPushButton **sizeButtons[] = {&m_pLUTSize17Button, &m_pLUTSize25Button, &m_pLUTSize32Button,
                                         &m_pLUTSize64Button};
     for (int i = 0; i < 4; ++i)
     {
-        GUI::CPushButton *b = button(row, sizeIcons[i], QString(), tr(sizeTips[i]));
+        // The grid size itself is the clearest label.
+        GUI::CPushButton *b = button(row, sizeIcons[i], QString::number(gridSizes[i]), tr(sizeTips[i]));
         b->setFixedSize(wide ? 44 : 36, wide ? 32 : 26);
         checkable(b, i == 0);
         finish(b, &Dock::lutSizeButtonClicked);
@@ -359,7 +361,7 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     GUI::CPushButton **typeButtons[] = {&m_pLUTType1Button, &m_pLUTType2Button, &m_pLUTType3Button};
     for (int i = 0; i < 3; ++i)
     {
-        GUI::CPushButton *b = button(row, typeIcons[i], QString(), tr(typeTips[i]));
+        GUI::CPushButton *b = button(row, typeIcons[i], QString::number(i + 1), tr(typeTips[i]));
         b->setFixedHeight(wide ? 40 : 32);
         checkable(b, i == 1);
         finish(b, &Dock::lutTypeButtonClicked);

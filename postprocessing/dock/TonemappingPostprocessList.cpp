@@ -160,8 +160,12 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
     m_pFilterButtonLayout = new QHBoxLayout();
     m_pFilterButtonLayout->setSpacing(0);
     m_pFilterButtonLayout->setContentsMargins(0, 0, 0, 0);
-    const auto makeCategoryButton = [this](int colorIndex, const QString &tooltip) {
+    // Each category button shows the category's picture small on the
+    // category's colour, so the colour stays visible around it.
+    const auto makeCategoryButton = [this](int colorIndex, const char *icon, const QString &tooltip) {
         auto *button = new QPushButton(this);
+        button->setIcon(DockIcon(icon));
+        button->setIconSize(QSize(12, 12));
         const QColor &color = g_OperatorTypeColors[colorIndex];
         button->setStyleSheet(QStringLiteral("QPushButton { background: rgba(%1,%2,%3,%4); }")
                                   .arg(color.red())
@@ -179,14 +183,14 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
         return button;
     };
     m_pFilterAllButton = makeOuterButton("FilterListAllActive", tr("alle aktivieren"));
-    m_pMaskButton = makeCategoryButton(7, tr("Masken Filter"));
-    m_pEnhanceButton = makeCategoryButton(1, tr("Kantenfilter"));
-    m_pGeometryButton = makeCategoryButton(2, tr("Geometriefilter"));
-    m_pExposureButton = makeCategoryButton(3, tr("Belichtungsfilter"));
-    m_pColorizeButton = makeCategoryButton(4, tr("Farbfilter"));
-    m_pSmoothButton = makeCategoryButton(5, tr("Glättungsfilter"));
-    m_pArtisticButton = makeCategoryButton(6, tr("künstlerische Filter"));
-    m_pPanoramaButton = makeCategoryButton(8, tr("Panoramafilter"));
+    m_pMaskButton = makeCategoryButton(7, "FilterCategoryMask", tr("Masken Filter"));
+    m_pEnhanceButton = makeCategoryButton(1, "FilterCategoryEdges", tr("Kantenfilter"));
+    m_pGeometryButton = makeCategoryButton(2, "FilterCategoryGeometry", tr("Geometriefilter"));
+    m_pExposureButton = makeCategoryButton(3, "FilterCategoryExposure", tr("Belichtungsfilter"));
+    m_pColorizeButton = makeCategoryButton(4, "FilterCategoryColour", tr("Farbfilter"));
+    m_pSmoothButton = makeCategoryButton(5, "FilterCategorySmoothing", tr("Glättungsfilter"));
+    m_pArtisticButton = makeCategoryButton(6, "FilterCategoryArtistic", tr("künstlerische Filter"));
+    m_pPanoramaButton = makeCategoryButton(8, "FilterCategoryPanorama", tr("Panoramafilter"));
     m_pFilterNoneButton = makeOuterButton("FilterListAllInActive", tr("alle deaktivieren"));
     for (QPushButton *button :
          {static_cast<QPushButton *>(m_pFilterAllButton), m_pMaskButton, m_pEnhanceButton, m_pGeometryButton,

@@ -36,24 +36,19 @@ const QRegularExpression kGermanWord(QStringLiteral(
     "Projekt|Ergebnis|Ebene|Maske|Regler|Vorschau|Abbrechen|Übernehmen|Beenden|Hilfe)\\b|[äöüÄÖÜß]"),
     QRegularExpression::CaseInsensitiveOption);
 
+// French shares "des" with German; every other word of the list is German
+// only. Built from the list above so the two stay one list.
+const QRegularExpression kGermanWordInFrench(
+    QString(kGermanWord.pattern()).replace(QStringLiteral("|des|"), QStringLiteral("|")),
+    QRegularExpression::CaseInsensitiveOption);
+
 // Buttons that still wait for their picture, by a part of their widget path
 // or English tooltip. A button not named here that shows neither text nor
 // icon is a finding; an entry leaves this list when its button gets its icon.
 // The texture selector's thumbnails (its own window and its page in the
 // painter's centre) paint their texture themselves and carry no icon.
-const char *const kStillWithoutPicture[] = {
-    "texture_selector_window/", "/CSePa_Selector/", "GUI::CPushButtonHideCapsule/", "Shape of the grain", "Draw a new random grain pattern", "Grain over the whole image",
-    "Grain in the", "Set how the images are prepared", "Restore the default name mask", "The previous reference image",
-    "The next reference image", "Switch the look on or off", "Switch focus peaking off", "Structure type:",
-    "Show the smart colour space", "Show the detected structure classes", "Set all strengths to",
-    "Scratch and sensor-dirt corrections", "Save the focus-peaking mask", "Reset the", "Remove the look",
-    "Remove the chosen look", "Look with", "Look type", "Local adjustments on/off", "Hand the focus-peaking mask",
-    "Forget all learned trends", "Create a new look", "Create a look from the difference", "Colour module on/off",
-    "Choose the folder of the look database", "Apply the local adjustments before", "Ambient light on/off",
-    "Add the current look", "Waters", "Portrait", "Old vaults", "Night shot", "Macro shot", "Landscape", "Interiors",
-    "Botany", "Architecture", "Smoothing filters", "Only filters that suit", "Mask filters", "Geometry filters",
-    "Exposure filters", "Edge and detail filters", "Colour filters", "Artistic filters", "Start batch processing",
-    "Recalculates the result while you drag", "Pick by detail", "Preview mode: develop the preview"};
+const char *const kStillWithoutPicture[] = {"texture_selector_window/", "/CSePa_Selector/",
+                                            "GUI::CPushButtonHideCapsule/", "Pick by detail"};
 
 bool StillWithoutPicture(const QString &line)
 {
@@ -95,14 +90,17 @@ protected:
         return QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'));
     }
 
-    static std::vector<SFinding> Findings(const QStringList &lines, bool germanIsWrong)
+    // `germanWord` is the list of German words for the language walked, or
+    // null where German is right.
+    static std::vector<SFinding> Findings(const QStringList &lines, const QRegularExpression *germanWord)
     {
+        const bool germanIsWrong = germanWord != nullptr;
         std::vector<SFinding> findings;
         for (const QString &line : lines)
         {
             // Pictures do not depend on the language: the English walk
             // checks the buttons, by their English tooltips.
-            if (line.startsWith(QLatin1String("empty button: ")) && germanIsWrong &&
+            if (line.startsWith(QLatin1String("empty button: ")) && germanWord == &kGermanWord &&
                 !StillWithoutPicture(line))
                 findings.push_back({"button without text or icon", line});
             if (!line.startsWith(QLatin1String("text: ")))
@@ -110,7 +108,7 @@ protected:
             const QString text = line.mid(line.indexOf(QLatin1String(" | ")) + 3);
             if (kKeyPattern.match(text).hasMatch())
                 findings.push_back({"key", line});
-            else if (germanIsWrong && kGermanWord.match(text).hasMatch())
+            else if (germanIsWrong && germanWord->match(text).hasMatch())
                 findings.push_back({"German", line});
         }
         return findings;
@@ -140,7 +138,7 @@ TEST_F(ScreenTextsTest, EnglishScreenHasNoKeyAndNoGermanWord)
 {
     const QStringList lines = Walk("en_GB");
     ASSERT_GT(lines.filter(QRegularExpression("^text: ")).size(), 500) << "the walk reached the docks";
-    const std::vector<SFinding> findings = Findings(lines, true);
+    const std::vector<SFinding> findings = Findings(lines, &kGermanWord);
     EXPECT_TRUE(findings.empty()) << findings.size() << " findings:\n" << Report(findings);
 }
 
@@ -148,18 +146,20 @@ TEST_F(ScreenTextsTest, GermanScreenHasNoKey)
 {
     const QStringList lines = Walk("de_DE");
     ASSERT_GT(lines.filter(QRegularExpression("^text: ")).size(), 500);
-    const std::vector<SFinding> findings = Findings(lines, false);
+    const std::vector<SFinding> findings = Findings(lines, nullptr);
     EXPECT_TRUE(findings.empty()) << findings.size() << " findings:\n" << Report(findings);
 }
 
-// French is accepted but not translated yet: the start falls back to the
-// German texts, and keys must not show there either. (The German-word check
-// joins once the French file is complete.)
-TEST_F(ScreenTextsTest, FrenchScreenHasNoKey)
+// French: the start loads the French file (a menu title in French shows it
+// did, rather than the fallback to German), and no key or German word is
+// left.
+TEST_F(ScreenTextsTest, FrenchScreenHasNoKeyAndNoGermanWord)
 {
     const QStringList lines = Walk("fr_FR");
     ASSERT_GT(lines.filter(QRegularExpression("^text: ")).size(), 500);
-    const std::vector<SFinding> findings = Findings(lines, false);
+    EXPECT_FALSE(lines.filter(QRegularExpression(QStringLiteral(" \\| Fichier$"))).isEmpty())
+        << "the File menu reads \"Fichier\"";
+    const std::vector<SFinding> findings = Findings(lines, &kGermanWordInFrench);
     EXPECT_TRUE(findings.empty()) << findings.size() << " findings:\n" << Report(findings);
 }
 
@@ -167,9 +167,9 @@ TEST_F(ScreenTextsTest, FrenchScreenHasNoKey)
 // the English main window, are found and named with their widget.
 TEST_F(ScreenTextsTest, PlantedGermanTextAndKeyAreFound)
 {
-    const std::vector<SFinding> german = Findings(Walk("en_GB", "text"), true);
+    const std::vector<SFinding> german = Findings(Walk("en_GB", "text"), &kGermanWord);
     EXPECT_TRUE(Names(german, "German", "Ein Testtext")) << Report(german);
-    const std::vector<SFinding> key = Findings(Walk("de_DE", "key"), false);
+    const std::vector<SFinding> key = Findings(Walk("de_DE", "key"), nullptr);
     EXPECT_TRUE(Names(key, "key", "Probe Button")) << Report(key);
 }
 
