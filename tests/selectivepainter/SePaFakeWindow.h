@@ -2,7 +2,8 @@
 // mask, its painter, a switch for whether the tools are usable, the
 // perspective pick with its guide switches, the mask overlay's opacity, a
 // mask colour, a Composite order the test may change and a count of
-// whole-result recomputations.
+// whole-result recomputations, mask names made of family and slot, and a
+// record of the preparations the transfer window asks for.
 #pragma once
 
 #include "selectivepainter/ISePaWindow.h"
@@ -12,6 +13,7 @@
 #include "selectivepainter/SePa_Painter.h"
 
 #include <array>
+#include <vector>
 
 class CSePaFakeWindow : public ISePaWindow
 {
@@ -25,6 +27,12 @@ public:
     {
         return family == CSePa_MaskDescription::eCOMPOSITE ? m_CompositeOrder[size_t(position) % 8] : position;
     }
+    QString SubTypeName(int family, int slot) override { return QStringLiteral("name_%1_%2").arg(family).arg(slot); }
+    bool InitOnly(int familyMask) override
+    {
+        m_InitOnlyCalls.push_back(familyMask);
+        return m_bInitOnlyResult;
+    }
 
     CSePa_Painter &Painter() override { return m_Painter; }
     bool ToolsUsable() override { return m_bToolsUsable; }
@@ -33,6 +41,8 @@ public:
     bool PerspectiveGuidesShown(int mode) override { return mode == 1 ? m_bGuidesH : m_bGuidesV; }
 
     int m_iCalcs = 0;
+    std::vector<int> m_InitOnlyCalls;
+    bool m_bInitOnlyResult = true;
     bool m_bToolsUsable = true;
     int m_iPerspectivePick = 0;
     float m_fMaskOpacity = 0.5f;
