@@ -209,12 +209,9 @@ bool CMainControls::ShowFamilyMasks(D::EType family, int count)
         element->SetTitle(m_pWindow->SubTypeName(family, slot));
         if (!ok)
             continue;
-        // 4. An empty mask throws here.
-        const QSize size = mask.GetSize();
-        m_Buffer.Create(size, Helper::eCP_ON_CREATE);
-        MP_MT_Grey16toRGB16(mask.GetData(), m_Buffer.GetData(), size.width(), size.height());
         // 5. A Composite mask's element shows, while hovered, the image the
         // mask lays over the picture.
+        const QSize size = mask.GetSize();
         const uint16_t *image = nullptr;
         if (family == D::eCOMPOSITE)
         {
@@ -222,7 +219,22 @@ bool CMainControls::ShowFamilyMasks(D::EType family, int count)
             if (buffer.m_pParam->bOccupied && buffer.HoldsSamples() && buffer.GetSize() == size)
                 image = buffer.GetData();
         }
-        ok = element->SetImage(m_Buffer.GetData(), image, size, m_iMode, m_bOpenPainter);
+        // 4. A mask never used is black and is not read: reading it would
+        // make its whole memory resident, for every unused slot at once.
+        QSize dataSize = size;
+        if (!image && mask.HoldsSamples() && mask.GetClearPolicy() == Helper::eCP_ON_FIRST_USE && !mask.IsCleared())
+        {
+            dataSize = element->FittedThumbnailSize(size);
+            m_Buffer.Create(dataSize, Helper::eCP_ON_CREATE);
+            std::memset(m_Buffer.GetData(), 0, size_t(dataSize.width()) * size_t(dataSize.height()) * 6);
+        }
+        else
+        {
+            // An empty mask throws here.
+            m_Buffer.Create(size, Helper::eCP_ON_CREATE);
+            MP_MT_Grey16toRGB16(mask.GetData(), m_Buffer.GetData(), size.width(), size.height());
+        }
+        ok = element->SetImage(m_Buffer.GetData(), image, dataSize, m_iMode, m_bOpenPainter);
     }
     return ok;
 }

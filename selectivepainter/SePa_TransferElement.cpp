@@ -202,7 +202,7 @@ bool CElement::SetImage(const uint16_t *primary, const uint16_t *secondary, cons
     m_pPasteButton->setToolTip(RichToolTip(mode == eMODE_IMAGE ? tr("Selective Painter Transfer Window Paste Image")
                                                                : tr("Selective Painter Transfer Window Paste Mask")));
     // 3. and 4.
-    m_SizeThumb = TransferElementFit(first->size(), size);
+    m_SizeThumb = FittedThumbnailSize(size);
     SetThumbnail(first, primary, size);
     // 5. Without a second picture the hover has nothing to show: a picture
     // kept from an earlier refresh would belong to an image since removed.
@@ -212,6 +212,8 @@ bool CElement::SetImage(const uint16_t *primary, const uint16_t *secondary, cons
         m_pImages[1]->ClearThumbnail();
     return true;
 }
+
+QSize CElement::FittedThumbnailSize(const QSize &size) const { return TransferElementFit(m_pImages[0]->size(), size); }
 
 void CElement::SetThumbnail(CElementImage *image, const uint16_t *data, const QSize &size)
 {

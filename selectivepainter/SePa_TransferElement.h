@@ -84,6 +84,9 @@ public:
     // `size` both) or, without it, none; the mode and the open flag set the
     // buttons. False, nothing changed, for missing data or an empty size.
     bool SetImage(const uint16_t *primary, const uint16_t *secondary, const QSize &size, int mode, bool openPainter);
+    // The thumbnail size for data of `size`: its proportions inside the
+    // thumbnail, each side at least one pixel.
+    QSize FittedThumbnailSize(const QSize &size) const;
     void SetTitle(const QString &title);
     void UpdateButtons();
     void ShowImage(int index);

@@ -334,6 +334,20 @@ TEST_F(SePaTransfer, DataOfAnotherSizeIsRefused)
     EXPECT_EQ(m_Window.m_InitOnlyCalls.size(), 0u);
 }
 
+// A mask never drawn on stays unread (its memory is only reserved) and
+// shows black at the thumbnail's full size.
+TEST_F(SePaTransfer, AnUnusedMaskIsShownBlackWithoutReadingIt)
+{
+    TSePa_MaskBuffer &unused = Mask(D::eCOLORIZE, D::sKeyOfSlot(D::eCOLORIZE, 2));
+    ASSERT_FALSE(unused.IsCleared());
+    const std::vector<uint16_t> incoming(kPixels, 65535);
+    ASSERT_TRUE(m_pTransfer->Init(2, 31, incoming.data(), kSize, true));
+    EXPECT_FALSE(unused.IsCleared());
+    CElement *element = m_pTransfer->MainControls()->Element(D::eCOLORIZE, 2);
+    EXPECT_EQ(element->Image(0)->ThumbnailSize(), QSize(320, 240));
+    EXPECT_EQ(qGray(element->Image(0)->pixmap().toImage().pixel(300, 200)), 0);
+}
+
 // A thumbnail keeps at least one pixel on each side: a 4000 x 2 mask fits to
 // 320 x 1, where a height of 0 used to throw out of the refresh after a
 // paste.
