@@ -44,11 +44,11 @@ struct STransferBench
     STransferBench()
     {
         BenchEnsureEngine();
+        CQuietStdout quiet;
         window.m_Masks.tCreateMasks(QSize(kBenchWidth, kBenchHeight));
         masks = TransferBenchMasks(window);
         TransferBenchFill(masks);
     }
-    CQuietStdout quiet;
     CPainterBenchWindow window;
     std::vector<TSePa_MaskBuffer *> masks;
 };
@@ -62,6 +62,7 @@ STransferBench &TransferBench()
 void BM_TransferRefreshMasks(benchmark::State &state)
 {
     STransferBench &bench = TransferBench();
+    CQuietStdout quiet;
     SelectivePainterTransfer::CTransfer transfer(&bench.window);
     const std::vector<uint16_t> incoming(size_t(kBenchWidth) * kBenchHeight, 30000);
     if (!transfer.Init(2, 31, incoming.data(), QSize(kBenchWidth, kBenchHeight), true))
