@@ -19,6 +19,8 @@ public:
     CSePa_ImageContainer &ImageContainer() override { return m_Images; }
     CSePa_PaintParam &GetPaintParam(const CSePa_MaskDescription &) override { return m_Brush; }
     int SlotOfItem(int, int position) override { return position; }
+    QString SubTypeName(int family, int slot) override { return QStringLiteral("%1/%2").arg(family).arg(slot); }
+    bool InitOnly(int) override { return true; }
     CSePa_Painter &Painter() override { return m_Painter; }
     bool ToolsUsable() override { return true; }
     int PerspectivePickMode() override { return 0; }

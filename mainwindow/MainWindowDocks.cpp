@@ -109,6 +109,17 @@ const SSePa_CalcParams *SelectivePainterDialogParams(QWidget *mainWindow)
     return entry && entry->painterParams ? entry->painterParams(dialog) : nullptr;
 }
 
+bool ShowSelectivePainterTransferDialog(QWidget *mainWindow, int kind, uint16_t *data, int width, int height,
+                                        int families, bool openPainter, SSePa_TypeId &result)
+{
+    QDialog *dialog = nullptr;
+    const SMainWindowDialog *entry = SelectivePainterEntry(mainWindow, dialog);
+    if (!entry || !entry->showTransfer)
+        return false;
+    result = entry->showTransfer(dialog, kind, data, width, height, families, openPainter);
+    return true;
+}
+
 bool ClearSelectivePainterDialog(QWidget *mainWindow)
 {
     QDialog *dialog = nullptr;

@@ -71,6 +71,11 @@ struct SMainWindowDialog
     bool (*showPainter)(QDialog *dialog, int families, SSePa_TypeId type) = nullptr;
     const SSePa_CalcParams *(*painterParams)(QDialog *dialog) = nullptr;
     void (*clear)(QDialog *dialog) = nullptr;
+    // The painter's transfer window for `kind` 1 (RGB16) or 2 (Grey16) data
+    // of width x height, the painter prepared for `families`; the open
+    // buttons with `openPainter`. Answers the chosen mask, unset for none.
+    SSePa_TypeId (*showTransfer)(QDialog *dialog, int kind, uint16_t *data, int width, int height, int families,
+                                 bool openPainter) = nullptr;
 };
 
 // A second registration for the same slot replaces the first.
@@ -99,6 +104,9 @@ inline constexpr const char *kSelectivePainterObjectName = "selective_painter_wi
 bool ShowSelectivePainterDialog(QWidget *mainWindow, int families, SSePa_TypeId type);
 const SSePa_CalcParams *SelectivePainterDialogParams(QWidget *mainWindow);
 bool ClearSelectivePainterDialog(QWidget *mainWindow);
+// False when no transfer hook is registered (the caller's stand-in answers).
+bool ShowSelectivePainterTransferDialog(QWidget *mainWindow, int kind, uint16_t *data, int width, int height,
+                                        int families, bool openPainter, SSePa_TypeId &result);
 
 // Runs the chooser the main window made for `slot` (its object name) with
 // the registered choose function; -1 (and "not built") without one.

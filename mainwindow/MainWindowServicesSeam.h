@@ -238,6 +238,15 @@ public:
             return ShowSelectivePainterDialog(&m_Window, mode, type);
         return CStandInDockHost::ShowSelectivePainterForType(mode, type);
     }
+    SSePa_TypeId ShowSelectivePainterTransfer(int kind, uint16_t *buffer, int width, int height, int mode,
+                                              bool fromPostProcessing) override
+    {
+        SSePa_TypeId result;
+        if (ShowSelectivePainterTransferDialog(&m_Window, kind, buffer, width, height, mode, fromPostProcessing,
+                                               result))
+            return result;
+        return CStandInDockHost::ShowSelectivePainterTransfer(kind, buffer, width, height, mode, fromPostProcessing);
+    }
     const SSePa_CalcParams *selectivePainterParams() override
     {
         if (const SSePa_CalcParams *params = SelectivePainterDialogParams(&m_Window))

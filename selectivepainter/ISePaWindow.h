@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 class CSePa_CentralControls;
 class CSePa_ImageContainer;
@@ -35,6 +36,14 @@ public:
     // The slot shown at `position` of a family's list in the mask panel: the
     // user's order, in which the engine applies the masks.
     virtual int SlotOfItem(int family, int position) = 0;
+    // The name the mask panel shows for a family's slot (empty for an
+    // invalid pair).
+    virtual QString SubTypeName(int family, int slot) = 0;
+    // Prepares the masks, the composite images and the engine block for a
+    // set of families (bits of kSePa_FamilyBits; -1 all) without showing the
+    // window, as the transfer window needs before and after every paste.
+    // False (the failure shown) when the painter could not be prepared.
+    virtual bool InitOnly(int familyMask) = 0;
     // The window's bridge to the engine: the armed tool.
     virtual CSePa_Painter &Painter() = 0;
     // The tools may be armed: the central controls show the picture and no

@@ -1,5 +1,6 @@
 #include "selectivepainter/SelectivePainter.h"
 
+#include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/HelperExceptions.h"
 #include "gui/toolkit/MessageBoxes.h"
 #include "platform/RegularFile.h"
@@ -15,6 +16,7 @@
 #include "selectivepainter/SePa_Painter.h"
 #include "selectivepainter/SePa_Params.h"
 #include "selectivepainter/SePa_Radar.h"
+#include "selectivepainter/SePa_Transfer.h"
 #include "selectivepainter/SePa_WindowPanels.h"
 
 #include <QDir>
@@ -82,6 +84,8 @@ CSelectivePainter::CSelectivePainter(QWidget *parent) : GUI::CDialog(parent)
     m_pMaskDisplayControls = new CSePa_MaskDisplayControls(this, this);
     m_pMaskControls = new CSePa_MaskControls(this, this);
     m_pPageControls = new CSePa_PageControls(this, this);
+    m_pTransfer = new SelectivePainterTransfer::CTransfer(this, parent);
+    m_pTransfer->setObjectName(QStringLiteral("selective_painter_window_transfer"));
     // 5.
     auto *columns = new QHBoxLayout(this);
     auto *left = new QVBoxLayout();
@@ -135,6 +139,7 @@ CSelectivePainter::CSelectivePainter(QWidget *parent) : GUI::CDialog(parent)
 
 CSelectivePainter::~CSelectivePainter()
 {
+    delete m_pTransfer.data();
     Clear();
     delete m_pPageControls;
     delete m_pMaskControls;
@@ -167,6 +172,40 @@ bool CSelectivePainter::ShowForType(int familyMask, const CSePa_MaskDescription 
 {
     SePa_LogLine(QStringLiteral("CSelectivePainter::Show() -> Type: %1   SubType: %2").arg(id.eType).arg(id.iSubType));
     return Show(familyMask);
+}
+
+CSePa_MaskDescription CSelectivePainter::ShowTransfer(int kind, const uint16_t *data, const QSize &size,
+                                                      int familyMask, bool openPainter)
+{
+    if (!m_pTransfer)
+        return CSePa_MaskDescription();
+    return m_pTransfer->Show(kind, data, size, familyMask, openPainter);
+}
+
+SelectivePainterTransfer::CTransfer *CSelectivePainter::Transfer() const { return m_pTransfer.data(); }
+
+bool CSelectivePainter::InitOnly(int familyMask)
+{
+    SePa_LogLine(QStringLiteral("CSelectivePainter::InitOnly() -> Families: %1").arg(familyMask));
+    try
+    {
+        int width = 0;
+        int height = 0;
+        if (!IDockHost::Get().GetCurrentResultImage(width, height) || width <= 0 || height <= 0)
+            throw Helper::CExceptionInvalidImageMetric();
+        const QSize size(width, height);
+        m_pMaskContainer->tCreateMasks(size);
+        m_pImageContainer->tCreateImages(size);
+        m_pImageContainer->CheckImages();
+        m_pPainter->PrepareData(false);
+        return true;
+    }
+    catch (const std::exception &e)
+    {
+        Clear();
+        ShowCriticalError(e);
+        return false;
+    }
 }
 
 void CSelectivePainter::Clear()
@@ -326,6 +365,8 @@ int CSelectivePainter::SlotOfItem(int family, int position)
     // ~0u for an invalid pair reads as -1.
     return int(m_pMaskControls->SlotOfItem(family, position));
 }
+
+QString CSelectivePainter::SubTypeName(int family, int slot) { return m_pMaskControls->SubTypeName(family, slot); }
 
 bool CSelectivePainter::ToolsUsable()
 {

@@ -10,6 +10,8 @@
 #include "gui/toolkit/Dialog.h"
 #include "selectivepainter/ISePaWindow.h"
 
+#include <QPointer>
+#include <QSize>
 #include <QString>
 
 struct SSePa_CalcParams;
@@ -19,6 +21,10 @@ class CSePa_MaskControls;
 class CSePa_MaskDisplayControls;
 class CSePa_PageControls;
 class CSePa_PaintControls;
+namespace SelectivePainterTransfer
+{
+class CTransfer;
+}
 
 class CSelectivePainter : public GUI::CDialog, public IProject, public IShortcutClient, public ISePaWindow
 {
@@ -36,6 +42,12 @@ public:
     bool Show(int familyMask);
     // The same with `id` as the mask to start on.
     bool ShowForType(int familyMask, const CSePa_MaskDescription &id);
+    // The transfer window for incoming data (kind 1 an RGB48 image, 2 a
+    // Grey16 mask, of `size`): the painter is prepared for `familyMask`
+    // without being shown. Answers the mask chosen with an open button,
+    // (-1, -1) for none; the open buttons only with `openPainter`.
+    CSePa_MaskDescription ShowTransfer(int kind, const uint16_t *data, const QSize &size, int familyMask,
+                                       bool openPainter);
     // Back to an empty painter: no masks or images, default brushes, panel
     // settings and engine block.
     void Clear();
@@ -62,6 +74,11 @@ public:
     CSePa_ImageContainer &ImageContainer() override { return *m_pImageContainer; }
     CSePa_PaintParam &GetPaintParam(const CSePa_MaskDescription &id) override;
     int SlotOfItem(int family, int position) override;
+    QString SubTypeName(int family, int slot) override;
+    // Until the painting runs are built: the masks and composite images at
+    // the current result's size and the engine block for the pipeline; a
+    // failure clears the painter and is shown.
+    bool InitOnly(int familyMask) override;
     CSePa_Painter &Painter() override { return *m_pPainter; }
     bool ToolsUsable() override;
     int PerspectivePickMode() override;
@@ -75,6 +92,7 @@ public:
     CSePa_MaskDisplayControls *MaskDisplayControls() const override { return m_pMaskDisplayControls; }
     CSePa_MaskControls *MaskControls() const { return m_pMaskControls; }
     CSePa_PageControls *PageControls() const { return m_pPageControls; }
+    SelectivePainterTransfer::CTransfer *Transfer() const;
 
 signals:
     void SigResetSelector();
@@ -102,4 +120,6 @@ private:
     CSePa_MaskDisplayControls *m_pMaskDisplayControls = nullptr;
     CSePa_MaskControls *m_pMaskControls = nullptr;
     CSePa_PageControls *m_pPageControls = nullptr;
+    // A window beside this one (same parent), deleted with it.
+    QPointer<SelectivePainterTransfer::CTransfer> m_pTransfer;
 };

@@ -190,6 +190,15 @@ bool ShowSelectivePainter(QDialog *dialog, int families, SSePa_TypeId type)
     return window->Show(families);
 }
 
+// The dock's kind names the data as the transfer window's mode does; its
+// mode is the family set.
+SSePa_TypeId ShowSelectivePainterTransfer(QDialog *dialog, int kind, uint16_t *data, int width, int height,
+                                          int families, bool openPainter)
+{
+    auto *window = static_cast<CSelectivePainter *>(dialog);
+    return window->ShowTransfer(kind, data, QSize(width, height), families, openPainter).ToTypeId();
+}
+
 const SSePa_CalcParams *SelectivePainterParams(QDialog *dialog)
 {
     return static_cast<CSelectivePainter *>(dialog)->GetCalcParams();
@@ -277,6 +286,7 @@ void RegisterProgramDocks()
     painter.showPainter = &ShowSelectivePainter;
     painter.painterParams = &SelectivePainterParams;
     painter.clear = &ClearSelectivePainter;
+    painter.showTransfer = &ShowSelectivePainterTransfer;
     RegisterMainWindowDialog(painter);
     RegisterMainWindowDialog({"super_resolution_compare_window", &CreateCompareWindow});
     RegisterMainWindowDialog({"texture_selector_window", &CreateTextureSelector});

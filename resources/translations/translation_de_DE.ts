@@ -20155,4 +20155,64 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>SelectivePainterTransfer::CTransfer</name>
+    <message>
+        <source>Selective Painter Transfer Window</source>
+        <translation>Selective Painter: Übertragen</translation>
+    </message>
+</context>
+<context>
+    <name>SelectivePainterTransfer::CPageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Close</source>
+        <translation>Schließt das Übertragungsfenster. Eingefügtes bleibt im Selective Painter.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectivePainterTransfer::CTopControls</name>
+    <message>
+        <source>Selective Painter Transfer Window Current Image</source>
+        <translation>Zu übertragendes Bild</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Current Mask</source>
+        <translation>Zu übertragende Maske</translation>
+    </message>
+</context>
+<context>
+    <name>SelectivePainterTransfer::CElement</name>
+    <message>
+        <source>Selective Painter Transfer Window Image</source>
+        <translation>Der jetzige Inhalt dieses Platzes. Über einer Composite-Maske zeigt die Maus ihr Bild.</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Paste Image</source>
+        <translation>Das Bild in diesen Composite-Platz einfügen.</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Paste Mask</source>
+        <translation>Die Maske hier einfügen; sie ersetzt diese Maske.</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Paste Mask Max</source>
+        <translation>Die Maske hier einfügen; je Pixel bleibt der hellere Wert.</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Paste Mask Min</source>
+        <translation>Die Maske hier einfügen; je Pixel bleibt der dunklere Wert.</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Paste Mask MaxSubMin</source>
+        <translation>Die Maske hier als Differenz beider Masken einfügen.</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Open Painter</source>
+        <translation>Dieses Fenster schließen und den Selective Painter mit dieser Maske öffnen.</translation>
+    </message>
+</context>
 </TS>

@@ -21134,4 +21134,64 @@ Report: %9</translation>
         <translation>Centred</translation>
     </message>
 </context>
+<context>
+    <name>SelectivePainterTransfer::CTransfer</name>
+    <message>
+        <source>Selective Painter Transfer Window</source>
+        <translation>Selective Painter: Transfer</translation>
+    </message>
+</context>
+<context>
+    <name>SelectivePainterTransfer::CPageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Close</source>
+        <translation>Closes the transfer window. What was pasted stays in the painter.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectivePainterTransfer::CTopControls</name>
+    <message>
+        <source>Selective Painter Transfer Window Current Image</source>
+        <translation>Image to transfer</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Current Mask</source>
+        <translation>Mask to transfer</translation>
+    </message>
+</context>
+<context>
+    <name>SelectivePainterTransfer::CElement</name>
+    <message>
+        <source>Selective Painter Transfer Window Image</source>
+        <translation>What this slot holds now. Hover over a composite mask to see its image.</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Paste Image</source>
+        <translation>Paste the image into this composite slot.</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Paste Mask</source>
+        <translation>Paste the mask here, replacing this mask.</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Paste Mask Max</source>
+        <translation>Paste the mask here, keeping the brighter value of each pixel.</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Paste Mask Min</source>
+        <translation>Paste the mask here, keeping the darker value of each pixel.</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Paste Mask MaxSubMin</source>
+        <translation>Paste the mask here as the difference of both masks.</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Open Painter</source>
+        <translation>Close this window and open the selective painter on this mask.</translation>
+    </message>
+</context>
 </TS>

@@ -1,8 +1,10 @@
 // A stand-in for the painter window: its two stores, one brush for every
 // mask, its painter, a switch for whether the tools are usable, the
 // perspective pick with its guide switches, the mask overlay's opacity, a
-// mask colour, the centre a panel test made, a Composite order the test may change and a count of
-// whole-result recomputations.
+// mask colour, the centre a panel test made, a Composite order the test may
+// change and a count of whole-result recomputations, mask names made of
+// family and slot, and a record of the preparations the transfer window
+// asks for.
 #pragma once
 
 #include "selectivepainter/ISePaWindow.h"
@@ -12,6 +14,7 @@
 #include "selectivepainter/SePa_Painter.h"
 
 #include <array>
+#include <vector>
 
 class CSePaFakeWindow : public ISePaWindow
 {
@@ -24,6 +27,12 @@ public:
     int SlotOfItem(int family, int position) override
     {
         return family == CSePa_MaskDescription::eCOMPOSITE ? m_CompositeOrder[size_t(position) % 8] : position;
+    }
+    QString SubTypeName(int family, int slot) override { return QStringLiteral("name_%1_%2").arg(family).arg(slot); }
+    bool InitOnly(int familyMask) override
+    {
+        m_InitOnlyCalls.push_back(familyMask);
+        return m_bInitOnlyResult;
     }
 
     CSePa_Painter &Painter() override { return m_Painter; }
@@ -38,6 +47,8 @@ public:
     int m_iCalcs = 0;
     // The centre a panel test made against this window; none by default.
     CSePa_CentralControls *m_pCentral = nullptr;
+    std::vector<int> m_InitOnlyCalls;
+    bool m_bInitOnlyResult = true;
     bool m_bToolsUsable = true;
     int m_iPerspectivePick = 0;
     float m_fMaskOpacity = 0.5f;

@@ -13,6 +13,7 @@
 #include "selectivepainter/SePa_MaskControls.h"
 #include "selectivepainter/SePa_PageControls.h"
 #include "selectivepainter/SePa_PaintControls.h"
+#include "selectivepainter/SePa_Transfer.h"
 #include "selectivepainter/SePa_TypeControlStack.h"
 #include "selectivepainter/SePa_WindowPanels.h"
 
@@ -32,7 +33,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace SelectivePainterShot_test
 {
@@ -158,6 +161,78 @@ TEST(SelectivePainterShot, TheWindowAtFullHd)
         }
         wheel->CloseButton()->click();
         EXPECT_EQ(window->CentralControls()->PageIndex(), 0);
+    }
+    QIcon::setThemeName(previousTheme);
+    IDesktopScreen::Install(nullptr);
+}
+
+// The transfer window for a mask on the same desktop: 1728 x 972, the
+// incoming mask on top, then the 52 masks of the five painting families as
+// 320 x 240 thumbnails, four to a row; the Standard family lists 12 masks, so
+// its positions 12 to 14 stay hidden. With VORNEL_SHOT_DIR set the picture is
+// written as "selective_painter_transfer.png".
+TEST(SelectivePainterShot, TheTransferWindowAtFullHd)
+{
+    using D = CSePa_MaskDescription;
+    testsupport::EnsureEngineStarted();
+    testsupport::EnsureGuiApplication();
+    testsupport::CScreenWidthScope width(1920);
+    CFullHdScreen screen;
+    IDesktopScreen::Install(&screen);
+    const QString previousTheme = QIcon::themeName();
+    QIcon::setThemeName(QStringLiteral("silk"));
+    testsupport::CRecordingDockHost host;
+    const QSize size(64, 48);
+    host.m_iResultWidth = size.width();
+    host.m_iResultHeight = size.height();
+    host.m_ResultImage.assign(size_t(size.width()) * size.height() * 3, 20000);
+    {
+        auto window = std::make_unique<CSelectivePainter>(nullptr);
+        ASSERT_TRUE(window->InitOnly(31));
+        SelectivePainterTransfer::CTransfer *transfer = window->Transfer();
+        ASSERT_NE(transfer, nullptr);
+        EXPECT_EQ(transfer->objectName(), QStringLiteral("selective_painter_window_transfer"));
+        // A radial mask, so the thumbnails show something.
+        std::vector<uint16_t> mask(size_t(size.width()) * size.height());
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                mask[size_t(y) * size.width() + x] = uint16_t(std::min(65535, (x * x + y * y) * 8));
+        ASSERT_TRUE(transfer->Init(2, 31, mask.data(), size, true));
+        transfer->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(transfer));
+        QTest::qWait(50);
+
+        EXPECT_EQ(transfer->size(), QSize(1728, 972));
+        auto *main = transfer->MainControls();
+        int shown = 0;
+        for (int family = 0; family < D::eNUM_TYPES; ++family)
+            for (int position = 0; position < 32; ++position)
+            {
+                SelectivePainterTransfer::CElement *element = main->Element(family, position);
+                if (!element || !element->isVisible())
+                    continue;
+                ++shown;
+                EXPECT_EQ(element->Image(0)->size(), QSize(320, 240));
+                EXPECT_TRUE(element->OpenPainterButton()->isVisibleTo(transfer));
+            }
+        EXPECT_EQ(shown, 52);
+        for (int position : {12, 13, 14})
+            EXPECT_TRUE(main->Element(D::eSTANDARD, position)->isHidden()) << position;
+        auto top = [&](int position) {
+            return main->Element(D::eSTANDARD, position)->mapTo(transfer, QPoint(0, 0)).y();
+        };
+        EXPECT_EQ(top(3), top(0));
+        EXPECT_GT(top(4), top(3));
+        EXPECT_TRUE(transfer->rect().contains(RectIn(transfer->PageControls()->CloseButton(), transfer)));
+        EXPECT_TRUE(transfer->rect().contains(RectIn(transfer->TopControls()->Element(), transfer)));
+
+        const QString folder = qEnvironmentVariable("VORNEL_SHOT_DIR");
+        if (!folder.isEmpty())
+        {
+            QDir().mkpath(folder);
+            EXPECT_TRUE(transfer->grab().toImage().save(folder + QStringLiteral("/selective_painter_transfer.png")));
+        }
+        transfer->hide();
     }
     QIcon::setThemeName(previousTheme);
     IDesktopScreen::Install(nullptr);
