@@ -155,4 +155,43 @@ TEST_F(Journey, AnExposureSeriesOfThreeIsMadeFromOnePhoto)
     EXPECT_LE(journeys::MaxDifference(middle, single), 1);
 
 }
+
+// An undo point keeps a result: after another preset, bringing the point back
+// gives the first result again, byte for byte.
+TEST_F(Journey, AnUndoPointBringsTheEarlierResultBack)
+{
+    ASSERT_TRUE(OpenLandscape());
+    ASSERT_TRUE(ClickPresetTile(1));
+    const SPicture first = journeys::CurrentResult();
+    HDRMainWindow &window = journeys::MainWindow();
+    ASSERT_TRUE(window.setUndoAct->isEnabled());
+    window.setUndoAct->trigger();
+    ASSERT_TRUE(ClickPresetTile(3));
+    ASSERT_NE(journeys::CurrentResult().rgb, first.rgb) << "another preset, another result";
+    ASSERT_TRUE(window.getUndoAct->isEnabled());
+    window.getUndoAct->trigger();
+    ASSERT_TRUE(journeys::WaitUntil([&first] { return journeys::CurrentResult().rgb == first.rgb; }, 30000))
+        << "largest difference " << journeys::MaxDifference(first, journeys::CurrentResult());
+}
+
+// A saved project opened again after a new one shows the same preset and
+// the same result.
+TEST_F(Journey, ASavedProjectOpensAsItWasSaved)
+{
+    ASSERT_TRUE(OpenLandscape());
+    ASSERT_TRUE(ClickPresetTile(2));
+    const SPicture saved = journeys::CurrentResult();
+    HDRMainWindow &window = journeys::MainWindow();
+    const QString project = m_Folder.filePath(QStringLiteral("journey.vornelProject"));
+    m_Dialogs.Then(testsupport::CScriptedDialogRunner::ChooseFile(project));
+    window.saveProjectAsAct->trigger();
+    ASSERT_TRUE(QFileInfo::exists(project));
+
+    ASSERT_TRUE(StartNewProject()) << "a new project shows no result";
+
+    m_Dialogs.Then(testsupport::CScriptedDialogRunner::ChooseFile(project));
+    window.openProjectAct->trigger();
+    ASSERT_TRUE(journeys::WaitUntil([&saved] { return journeys::CurrentResult().rgb == saved.rgb; }, 60000))
+        << "largest difference " << journeys::MaxDifference(saved, journeys::CurrentResult());
+}
 } // namespace Journeys_test
