@@ -50,12 +50,16 @@ struct SProjectRootValues
     int videoFrameNr = 0;
     float videoDuration = 1.0f;
 };
-// What this program writes: format 300, program 7.21.3822, save mode 8.
+// What this program writes: format 300, program 7.21.3822, save mode 1. The
+// exposures are stored as byte planes only, which is exact: the cosine
+// transform of mode 8 quantises by 64, so a project (or an undo point)
+// written with it reopened with other pixels than it was saved with. Files
+// written with 8 or 3 still read with their own stored mode.
 inline constexpr qint64 kProjectFormatVersion = 300;
 inline constexpr qint64 kProjectVersionMajor = 7;
 inline constexpr qint64 kProjectVersionMinor = 21;
 inline constexpr qint64 kProjectVersionBuild = 3822;
-inline constexpr int kProjectWriteSaveMode = 8;
+inline constexpr int kProjectWriteSaveMode = 1;
 // Fills the version keys with this program's values (the others as given).
 SProjectRootValues WrittenRootValues(SProjectRootValues values);
 // Writes the root keys in the table's order ("IsActualProjectUndo" too).

@@ -3,8 +3,14 @@
 #include "mainwindow/HDRMainWindow.h"
 #include "tests/journeys/JourneyFixture.h"
 
+#include "model/imagefiles/CropRect.h"
+#include "tools/crop/CropLabel.h"
+#include "tools/crop/CropWindow.h"
+
 #include <QAction>
 #include <QFileInfo>
+#include <QMouseEvent>
+#include <QTest>
 
 namespace Journeys_test
 {
@@ -38,5 +44,154 @@ TEST_F(Journey, OpenAPhotoAndSaveItAsTiffAndJpeg)
     const SPicture jpegRead = journeys::DecodeFile(jpeg);
     ASSERT_EQ(jpegRead.width, kPhotoWidth);
     EXPECT_GE(journeys::Psnr8(result, jpegRead), 40.0);
+}
+
+namespace
+{
+// Drags the crop frame's grip for `edges` with the mouse by `delta` label
+// pixels, as a hand does: onto the grip, press, a few moves, release.
+void DragCropGrip(CCropWindow &window, int edges, const QPoint &delta)
+{
+    const CCropFrame &frame = window.Frame();
+    QPoint from;
+    for (int i = 0; i < CCropFrame::kHandleCount; ++i)
+        if (frame.Handle(i).m_iEdges == edges)
+            from = frame.Handle(i).m_ptPosition;
+    if (edges == eCROP_EDGE_MOVE)
+        from = QPoint((frame.Frame().Left() + frame.Frame().Right()) / 2,
+                      (frame.Frame().Top() + frame.Frame().Bottom()) / 2);
+    QWidget *label = window.Label();
+    const auto send = [label](QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), label->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &event);
+    };
+    send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 8; ++step)
+        send(QEvent::MouseMove, from + delta * step / 8, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, from + delta, Qt::LeftButton, Qt::NoButton);
+}
+} // namespace
+
+// Crop a tenth from each side in the crop window that saving opens: the
+// left edge dragged in by a tenth (the frame keeps the photo's proportions),
+// the frame moved to the middle. The file holds that centre of the
+// uncropped result.
+TEST_F(Journey, CroppingATenthFromEachSideSavesTheCentre)
+{
+    ASSERT_TRUE(OpenLandscape(kPhotoWidth, kPhotoHeight));
+    const SPicture result = journeys::CurrentResult();
+    const QString cropped = m_Folder.filePath(QStringLiteral("cropped.tiff"));
+    SCropData chosen;
+    m_Dialogs
+        .Then([&chosen](QDialog &dialog) {
+            auto *window = qobject_cast<CCropWindow *>(&dialog);
+            ASSERT_NE(window, nullptr) << "saving opens the crop window first";
+            const SClampedRect image = window->Frame().Image();
+            const int w = image.Right() - image.Left(), h = image.Bottom() - image.Top();
+            DragCropGrip(*window, eCROP_EDGE_LEFT, QPoint(int(std::lround(w * 0.2)), 0));
+            const SClampedRect frame = window->Frame().Frame();
+            const QPoint centre((frame.Left() + frame.Right()) / 2, (frame.Top() + frame.Bottom()) / 2);
+            DragCropGrip(*window, eCROP_EDGE_MOVE,
+                         QPoint(image.Left() + w / 2, image.Top() + h / 2) - centre);
+            chosen = window->m_CropData;
+            chosen.rectCrop = window->Frame().GetFrame();
+            testsupport::CScriptedDialogRunner::PressButton(QStringLiteral("Save"))(dialog);
+        })
+        .Then(testsupport::CScriptedDialogRunner::ChooseFile(cropped));
+    journeys::MainWindow().saveResultImageAct->trigger();
+    ASSERT_TRUE(journeys::WaitUntil([&cropped] { return QFileInfo(cropped).size() > 0; }, 30000));
+    const SPicture file = journeys::DecodeFile(cropped);
+    int left = 0, right = 0, top = 0, bottom = 0, width = 0, height = 0;
+    CalcCropPixelRect(&chosen, kPhotoWidth, kPhotoHeight, &left, &right, &top, &bottom, &width, &height);
+    const std::string frame = QStringLiteral("frame %1, %2 .. %3, %4")
+                                  .arg(chosen.rectCrop.Left())
+                                  .arg(chosen.rectCrop.Top())
+                                  .arg(chosen.rectCrop.Right())
+                                  .arg(chosen.rectCrop.Bottom())
+                                  .toStdString();
+    // The mouse places the frame to a pixel of the window's smaller picture.
+    EXPECT_NEAR(file.width, kPhotoWidth * 8 / 10, kPhotoWidth / 100) << frame;
+    EXPECT_NEAR(file.height, kPhotoHeight * 8 / 10, kPhotoHeight / 100) << frame;
+    EXPECT_NEAR(left, kPhotoWidth / 10, kPhotoWidth / 100) << frame;
+    EXPECT_NEAR(top, kPhotoHeight / 10, kPhotoHeight / 100) << frame;
+    ASSERT_EQ(file.width, width) << frame;
+    ASSERT_EQ(file.height, height) << frame;
+    EXPECT_LE(journeys::MaxDifference(file, result.Crop(QRect(left, top, width, height))), 1);
+}
+
+// One photo made into an exposure series of three (File > "Create exposure
+// series", -2 .. +2 EV): three files, darker, the developed result itself,
+// brighter.
+TEST_F(Journey, AnExposureSeriesOfThreeIsMadeFromOnePhoto)
+{
+    ASSERT_TRUE(OpenLandscape(kPhotoWidth, kPhotoHeight));
+    const SPicture single = journeys::CurrentResult();
+    ASSERT_EQ(single.width, kPhotoWidth);
+    const QString pattern = m_Folder.filePath(QStringLiteral("series.tiff"));
+    using testsupport::CScriptedDialogRunner;
+    m_Dialogs.Then(CScriptedDialogRunner::PressButton(QStringLiteral("Three")))
+        .Then(CScriptedDialogRunner::PressButton(QStringLiteral("(-2 .. 0 EV .. +2)")))
+        .Then(CScriptedDialogRunner::PressButton(QStringLiteral("Exposure (EV)")))
+        .Then(CScriptedDialogRunner::ChooseFile(pattern))
+        .Then(CScriptedDialogRunner::PressButton(QStringLiteral("No")));
+    HDRMainWindow &window = journeys::MainWindow();
+    window.createExposureSeriesAct->trigger();
+    QStringList files;
+    for (int k = 1; k <= 3; ++k)
+        files << m_Folder.filePath(QStringLiteral("series_%1.tiff").arg(k, 2, 10, QLatin1Char('0')));
+    for (const QString &file : files)
+        ASSERT_TRUE(QFileInfo(file).size() > 0) << file.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(m_Folder.filePath(QStringLiteral("series_04.tiff"))));
+    // The darkest and the brightest frame differ from the middle one.
+    const SPicture darkest = journeys::DecodeFile(files[0]);
+    const SPicture middle = journeys::DecodeFile(files[1]);
+    const SPicture brightest = journeys::DecodeFile(files[2]);
+    const QRect foreground(0, single.height * 3 / 4, single.width / 2, single.height / 4);
+    EXPECT_LT(darkest.Mean(foreground), middle.Mean(foreground));
+    EXPECT_GT(brightest.Mean(foreground), middle.Mean(foreground));
+
+    // The exposure at 0 EV is the developed result itself.
+    EXPECT_LE(journeys::MaxDifference(middle, single), 1);
+
+}
+
+// An undo point keeps a result: after another preset, bringing the point back
+// gives the first result again, byte for byte.
+TEST_F(Journey, AnUndoPointBringsTheEarlierResultBack)
+{
+    ASSERT_TRUE(OpenLandscape());
+    ASSERT_TRUE(ClickPresetTile(1));
+    const SPicture first = journeys::CurrentResult();
+    HDRMainWindow &window = journeys::MainWindow();
+    ASSERT_TRUE(window.setUndoAct->isEnabled());
+    window.setUndoAct->trigger();
+    ASSERT_TRUE(ClickPresetTile(3));
+    ASSERT_NE(journeys::CurrentResult().rgb, first.rgb) << "another preset, another result";
+    ASSERT_TRUE(window.getUndoAct->isEnabled());
+    window.getUndoAct->trigger();
+    ASSERT_TRUE(journeys::WaitUntil([&first] { return journeys::CurrentResult().rgb == first.rgb; }, 30000))
+        << "largest difference " << journeys::MaxDifference(first, journeys::CurrentResult());
+}
+
+// A saved project opened again after a new one shows the same preset and
+// the same result.
+TEST_F(Journey, ASavedProjectOpensAsItWasSaved)
+{
+    ASSERT_TRUE(OpenLandscape());
+    ASSERT_TRUE(ClickPresetTile(2));
+    const SPicture saved = journeys::CurrentResult();
+    HDRMainWindow &window = journeys::MainWindow();
+    const QString project = m_Folder.filePath(QStringLiteral("journey.vornelProject"));
+    m_Dialogs.Then(testsupport::CScriptedDialogRunner::ChooseFile(project));
+    window.saveProjectAsAct->trigger();
+    ASSERT_TRUE(QFileInfo::exists(project));
+
+    ASSERT_TRUE(StartNewProject()) << "a new project shows no result";
+
+    m_Dialogs.Then(testsupport::CScriptedDialogRunner::ChooseFile(project));
+    window.openProjectAct->trigger();
+    ASSERT_TRUE(journeys::WaitUntil([&saved] { return journeys::CurrentResult().rgb == saved.rgb; }, 60000))
+        << "largest difference " << journeys::MaxDifference(saved, journeys::CurrentResult());
 }
 } // namespace Journeys_test

@@ -295,12 +295,13 @@ TEST_F(MainWindowProject, ARoundTripVisitsThePartsInOrderWithTheSeriesLast)
     EXPECT_EQ(Read(Path("Trip.vorneldata/A.txt")), "A") << "what a part wrote lands in the data folder";
     EXPECT_EQ(Entries(), (QStringList{"Trip.vornelProject", "Trip.vorneldata"})) << "nothing staged is left behind";
     EXPECT_FALSE(w.saveProjectAct->isEnabled());
-    EXPECT_EQ(w.m_iSaveMode, 8);
+    EXPECT_EQ(w.m_iSaveMode, 1);
     {
         const QSettings file(Path("Trip.vornelProject"), QSettings::IniFormat);
         EXPECT_EQ(file.value("Version").toInt(), 300);
         EXPECT_EQ(file.value("VersionBuild").toInt(), 3822);
-        EXPECT_EQ(file.value("SaveMode").toInt(), 8);
+        // Byte planes only: the exposures come back exactly as saved.
+        EXPECT_EQ(file.value("SaveMode").toInt(), 1);
         EXPECT_FALSE(file.value("IsActualProjectUndo").toBool());
         EXPECT_TRUE(file.contains("ExposureSeries/Size"));
     }

@@ -246,7 +246,7 @@ TEST_F(MainWindowUndo, AnUndoPointIsASnapshotThatChangesNothingOfTheProject)
 
         const QSettings project(m_strSettings + folder + "undo.vornelProject", QSettings::IniFormat);
         EXPECT_TRUE(project.value("IsActualProjectUndo").toBool());
-        EXPECT_EQ(project.value("SaveMode").toInt(), 8);
+        EXPECT_EQ(project.value("SaveMode").toInt(), 1) << "exposures stored exactly";
         EXPECT_TRUE(Exists(folder + "undo.vorneldata"));
         EXPECT_FALSE(Exists(folder + "undo.vorneldata/timeline.ini")) << "undo saving is off for the snapshot";
         EXPECT_EQ(QFileInfo(m_strSettings + folder + "undo.dat").size(), 115200);
