@@ -21130,4 +21130,64 @@ Rapport : %9</translation>
         <translation>Centré</translation>
     </message>
 </context>
+<context>
+    <name>SelectivePainterTransfer::CTransfer</name>
+    <message>
+        <source>Selective Painter Transfer Window</source>
+        <translation>Pinceau sélectif : transfert</translation>
+    </message>
+</context>
+<context>
+    <name>SelectivePainterTransfer::CPageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Close</source>
+        <translation>Ferme la fenêtre de transfert. Ce qui a été collé reste dans le pinceau sélectif.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectivePainterTransfer::CTopControls</name>
+    <message>
+        <source>Selective Painter Transfer Window Current Image</source>
+        <translation>Image à transférer</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Current Mask</source>
+        <translation>Masque à transférer</translation>
+    </message>
+</context>
+<context>
+    <name>SelectivePainterTransfer::CElement</name>
+    <message>
+        <source>Selective Painter Transfer Window Image</source>
+        <translation>Ce que contient cet emplacement. Survolez un masque composite pour voir son image.</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Paste Image</source>
+        <translation>Coller l&apos;image dans cet emplacement composite.</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Paste Mask</source>
+        <translation>Coller le masque ici, en remplaçant ce masque.</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Paste Mask Max</source>
+        <translation>Coller le masque ici, en gardant la valeur la plus claire de chaque pixel.</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Paste Mask Min</source>
+        <translation>Coller le masque ici, en gardant la valeur la plus sombre de chaque pixel.</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Paste Mask MaxSubMin</source>
+        <translation>Coller le masque ici comme différence des deux masques.</translation>
+    </message>
+    <message>
+        <source>Selective Painter Transfer Window Open Painter</source>
+        <translation>Fermer cette fenêtre et ouvrir le pinceau sélectif sur ce masque.</translation>
+    </message>
+</context>
 </TS>
