@@ -38,6 +38,7 @@
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
 #include "tools/compare/CompareWindow.h"
+#include "tools/geometry/GeometryPainter.h"
 #include "tools/picker/HDRPositionPicker.h"
 #include "tools/picker/TextureSelector.h"
 
@@ -81,6 +82,8 @@ QDockWidget *CreateProgramPostProcessingDock(QWidget *mainWindow)
 }
 
 QDockWidget *CreateCompareDock(QWidget *mainWindow) { return new CCompareDockWidget(mainWindow); }
+
+QDialog *CreateGeometryPainter(QWidget *mainWindow) { return new CGeometryPainter(mainWindow); }
 
 QString MainWindowText(const char *text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
@@ -278,6 +281,7 @@ void RegisterProgramDocks()
     RegisterMainWindowDialog(painter);
     RegisterMainWindowDialog({"super_resolution_compare_window", &CreateCompareWindow});
     RegisterMainWindowDialog({"texture_selector_window", &CreateTextureSelector});
+    RegisterMainWindowDialog({"geometry_painter_window", &CreateGeometryPainter});
     SetCompareWindowRunner(&RunCompareWindow);
     SetTextureChooser(&ChooseTexture);
     RegisterProgramRawModule();
