@@ -185,7 +185,13 @@ std::span<const SMainWindowObject> HDRMainWindow::MainWindowObjects()
         {K::eWindow, "HDRAlgorithmBrowser", nullptr, "HDRalgorithmbrowser", " ms - createAlgorithmBrowserWindow", nullptr,
          [](HDRMainWindow &w) -> QWidget * { return new HDRAlgorithmBrowser(&w); },
          [](HDRMainWindow &w, QWidget *o) { w.m_pAlgorithmBrowser = qobject_cast<QDialog *>(o); }, false, false},
-        {K::eWindow, "CGeometryPainter", nullptr, "geometry_painter_window", " ms - createGeometyPainterWindow", nullptr, nullptr, nullptr, false, false},
+        // Opened by a geometry parameter's edit button; made by the program,
+        // it serves its own shortcut group.
+        {K::eWindow, "CGeometryPainter", nullptr, "geometry_painter_window", " ms - createGeometyPainterWindow", nullptr, nullptr,
+         [](HDRMainWindow &w, QWidget *o) {
+             if (Built(o))
+                 w.m_apShortcutClients[eGeometryPainterShortcuts] = dynamic_cast<IShortcutClient *>(o);
+         }, false, false},
         // Opened by the post-processing dock through the services; made by the
         // program, it serves its own shortcut group.
         {K::eWindow, "CStencilPainter", nullptr, "stencil_painter_window", " ms - createStencilPainterWindow", nullptr, nullptr,

@@ -22,6 +22,7 @@ class CExposureSeries;
 class IStencilStore;
 class CPostProcessing;
 class HDRPresetGroupBox;
+class IPositionPicker;
 class QLabel;
 struct SPostProcessingResult;
 struct SPostProcessingSettings;
@@ -314,6 +315,9 @@ public:
     virtual void ResetStencils() {}
     // Geometry painter: its views, when it is visible.
     virtual void UpdateIfVisible() {}
+    // Geometry painter: runs modally on the geometry picker under `title`;
+    // false when the program closed it or there is no such window.
+    virtual bool ShowGeometryPainter(IPositionPicker & /*picker*/, const QString & /*title*/) { return false; }
     // Crop window: forget the rectangle (with `data`); both crop windows
     // closed.
     virtual void Reset(bool /*data*/, bool /*creation*/) {}

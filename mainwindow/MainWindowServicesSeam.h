@@ -253,6 +253,16 @@ public:
             return params;
         return CStandInDockHost::selectivePainterParams();
     }
+    // A geometry parameter's edit button opens the geometry painter on its
+    // picker; the stand-in answers while the window is not the program's.
+    bool ShowGeometryPainter(IPositionPicker &picker, const QString &title) override
+    {
+        QWidget *window =
+            m_Window.findChild<QWidget *>(QStringLiteral("geometry_painter_window"), Qt::FindDirectChildrenOnly);
+        if (!window || dynamic_cast<CPlaceholderWindow *>(window))
+            return CStandInDockHost::ShowGeometryPainter(picker, title);
+        return IToolWindowHooks::Of(window).ShowGeometryPainter(picker, title);
+    }
     // The gradient presets of the geometry parameters.
     int ChooseGradientPreset() override { return ChooseWithMainWindowDialog(&m_Window, "gradient_window"); }
     // The undo timeline.

@@ -38,6 +38,7 @@
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
 #include "tools/compare/CompareWindow.h"
+#include "tools/geometry/GeometryPainter.h"
 #include "tools/picker/HDRPositionPicker.h"
 #include "tools/picker/TextureSelector.h"
 #include "tools/stencil/StencilPainter.h"
@@ -82,6 +83,8 @@ QDockWidget *CreateProgramPostProcessingDock(QWidget *mainWindow)
 }
 
 QDockWidget *CreateCompareDock(QWidget *mainWindow) { return new CCompareDockWidget(mainWindow); }
+
+QDialog *CreateGeometryPainter(QWidget *mainWindow) { return new CGeometryPainter(mainWindow); }
 
 QString MainWindowText(const char *text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
@@ -293,6 +296,7 @@ void RegisterProgramDocks()
     // Found by the main window's row of the same object name; run through
     // its tool-window hook.
     RegisterMainWindowDialog({"stencil_painter_window", &CreateStencilPainter});
+    RegisterMainWindowDialog({"geometry_painter_window", &CreateGeometryPainter});
     SetCompareWindowRunner(&RunCompareWindow);
     SetTextureChooser(&ChooseTexture);
     RegisterProgramRawModule();

@@ -1,15 +1,25 @@
 // What a photographer does, from the main window, each journey asserting on
 // pixels and files.
+#include "gui/toolkit/PositionPickerSeam.h"
+#include "gui/toolkit/PushButtons.h"
 #include "mainwindow/HDRMainWindow.h"
-#include "tests/journeys/JourneyFixture.h"
-
 #include "model/imagefiles/CropRect.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
+#include "postprocessing/dock/StackListWidget.h"
+#include "tests/journeys/JourneyFixture.h"
 #include "tools/crop/CropLabel.h"
 #include "tools/crop/CropWindow.h"
+#include "tools/geometry/GeometryPainter.h"
+#include "tools/geometry/GeometryPanels.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 
 namespace Journeys_test
@@ -193,5 +203,53 @@ TEST_F(Journey, ASavedProjectOpensAsItWasSaved)
     window.openProjectAct->trigger();
     ASSERT_TRUE(journeys::WaitUntil([&saved] { return journeys::CurrentResult().rgb == saved.rgb; }, 60000))
         << "largest difference " << journeys::MaxDifference(saved, journeys::CurrentResult());
+}
+
+// Confine an operator to part of the picture: its geometry
+// parameter's edit button opens the geometry painter on the developed
+// result, and a shape added there is in the operator's parameter when the
+// window is closed.
+TEST_F(Journey, DrawAShapeForAnOperatorInTheGeometryPainter)
+{
+    ASSERT_TRUE(OpenLandscape(kPhotoWidth, kPhotoHeight));
+    auto *dock = journeys::MainWindow().findChild<HDRPostProcessingDockWidget *>();
+    ASSERT_NE(dock, nullptr);
+    // The first operator of the list whose page offers a geometry.
+    int index = -1;
+    for (int i = 0; i < dock->m_vecOperatorItems.size() && index < 0; ++i)
+    {
+        const CPPWidgetList &buttons = dock->m_vecOperatorWidgets[i].vecGeometryEditButtons;
+        if (!buttons.isEmpty() && buttons[0])
+            index = i;
+    }
+    ASSERT_GE(index, 0);
+    QListWidgetItem *row = dock->addNewOperator(dock->m_vecOperatorItems[index]);
+    ASSERT_NE(row, nullptr);
+    dock->m_pChoosenFilterList->setCurrentItem(row);
+    const SPPOperatorWidgets &page = dock->m_vecOperatorWidgets[index];
+    auto *edit = qobject_cast<QAbstractButton *>(page.vecGeometryEditButtons[0]);
+    auto *picker = dynamic_cast<IPositionPicker *>(page.vecGeometryPickers[0]);
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(picker, nullptr);
+
+    bool opened = false;
+    m_Dialogs.Then([&](QDialog &dialog) {
+        auto *painter = qobject_cast<CGeometryPainter *>(&dialog);
+        ASSERT_NE(painter, nullptr);
+        opened = true;
+        EXPECT_FALSE(painter->TitleLabel()->text().isEmpty());
+        EXPECT_FALSE(painter->Surface()->pixmap().isNull()) << "the developed result is shown";
+        painter->BottomControls()->AddPositiveButton()->click();
+        const QByteArray folder = qgetenv("VORNEL_SHOT_DIR");
+        if (!folder.isEmpty())
+            painter->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("geometry_journey.png")));
+        painter->BottomControls()->FinishButton()->click();
+    });
+    edit->click();
+    EXPECT_TRUE(opened);
+    float points[256] = {};
+    picker->GetPoints(points);
+    EXPECT_EQ(points[0], 1.0f) << "a positive shape in the first set";
+    EXPECT_FLOAT_EQ(points[6], 0.5f) << "in the middle of the picture";
 }
 } // namespace Journeys_test

@@ -4,6 +4,7 @@
 // the module windows the post-processing dock clears.
 #include "mainwindow/HDRMainWindow.h"
 #include "app/desktop/DesktopFunctions.h"
+#include "app/shortcuts/ShortcutMap.h"
 #include "app/options/RuntimeOptions.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_RunState.h"
@@ -11,6 +12,7 @@
 #include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/ParameterSlider.h"
+#include "gui/toolkit/PositionPickerSeam.h"
 #include "gui/toolkit/StencilSettings.h"
 #include "mainwindow/CompareWindowSeam.h"
 #include "mainwindow/OptionsWindowSeam.h"
@@ -426,6 +428,80 @@ TEST_F(MainWindowSharedServices, TheDockSetsTheOptionsWindowsLuminanceBoxes)
     host.UpdateSendToActionTexts();
     const std::string log = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(log.find("not built"), std::string::npos) << log;
+}
+
+namespace
+{
+// A geometry picker that is never read: the window only passes it on.
+class CUnusedPicker : public IPositionPicker
+{
+public:
+    QWidget *widget() override { return nullptr; }
+    void SetColorIndex(int) override {}
+    void SetPositionType(int) override {}
+    void SetPoint(float, float, unsigned) override {}
+    void SetDefaultPoint(float, float, unsigned) override {}
+    void GetPoints(float *) const override {}
+    void GetDefaultPoints(float *) const override {}
+    void SetDefaultColor(float, float, float) override {}
+    void SetPresetSelection(int, int) override {}
+    void ResetToDefaults(bool) override {}
+    void SetColor(float, float, float) override {}
+    int DetectPreset() override { return 0; }
+    void UpdatePreview() override {}
+    void AdaptToImageSize() override {}
+    void SetOperator(void *) override {}
+};
+
+// The program's geometry painter as far as the main window sees it: the
+// tool-window hook that runs it and its shortcut group.
+class CFakeGeometryPainter : public QDialog, public IToolWindowHooks, public IShortcutClient
+{
+public:
+    explicit CFakeGeometryPainter(QWidget *parent) : QDialog(parent) { s_pLast = this; }
+    bool ShowGeometryPainter(IPositionPicker &picker, const QString &title) override
+    {
+        m_pPicker = &picker;
+        m_strTitle = title;
+        return true;
+    }
+    void SetUpShortcuts(ShortcutMap *) override {}
+    IPositionPicker *m_pPicker = nullptr;
+    QString m_strTitle;
+    static inline CFakeGeometryPainter *s_pLast = nullptr;
+};
+} // namespace
+
+// A geometry parameter's edit button reaches the window the program made
+// under "geometry_painter_window", which also serves its shortcut group;
+// without one the stand-in says it is not built.
+TEST_F(MainWindowSharedServices, TheGeometryPainterRunsThroughItsToolWindowHook)
+{
+    CUnusedPicker picker;
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(IDockHost::Get().ShowGeometryPainter(picker, QStringLiteral("Kontrast")));
+    EXPECT_NE(::testing::internal::GetCapturedStdout().find("ShowGeometryPainter(): not built"), std::string::npos);
+    EXPECT_EQ(m_pWindow->m_apShortcutClients[HDRMainWindow::eGeometryPainterShortcuts], nullptr);
+
+    const std::vector<SMainWindowDialog> saved = RegisteredMainWindowDialogs();
+    RegisterMainWindowDialog(
+        {"geometry_painter_window", [](QWidget *mainWindow) -> QDialog * { return new CFakeGeometryPainter(mainWindow); }});
+    m_pWindow.reset();
+    m_pWindow = std::make_unique<HDRMainWindow>(0, QString(), QString());
+    ClearMainWindowDialogs();
+    for (const SMainWindowDialog &dialog : saved)
+        RegisterMainWindowDialog(dialog);
+    CFakeGeometryPainter *painter = CFakeGeometryPainter::s_pLast;
+    ASSERT_NE(painter, nullptr);
+    EXPECT_EQ(painter->parent(), m_pWindow.get());
+    EXPECT_EQ(painter->objectName(), QStringLiteral("geometry_painter_window"));
+    EXPECT_EQ(m_pWindow->m_apShortcutClients[HDRMainWindow::eGeometryPainterShortcuts],
+              static_cast<IShortcutClient *>(painter));
+    ::testing::internal::CaptureStdout();
+    EXPECT_TRUE(IDockHost::Get().ShowGeometryPainter(picker, QStringLiteral("Kontrast")));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout().find("not built"), std::string::npos);
+    EXPECT_EQ(painter->m_pPicker, &picker);
+    EXPECT_EQ(painter->m_strTitle, QStringLiteral("Kontrast"));
 }
 
 } // namespace MainWindowSharedServices_test

@@ -22,6 +22,7 @@
 class CGeometry;
 class CGeometryList;
 class HDRPositionPicker;
+class QPainter;
 
 // Kinds as stored in float 0 of a set.
 enum EGeometryKind : int
@@ -96,6 +97,9 @@ struct SGeometryHandle
     bool Hit(const QPoint &point) const;
     // Resizes while dragging, else updates the hover while no button is held.
     void MouseMove(const QPoint &position, Qt::MouseButtons buttons);
+    // A visible handle as a grey bracket (corner) or bar (edge), white while
+    // hovered.
+    void Paint(QPainter &painter) const;
 };
 
 class CGeometry : public QObject
@@ -161,6 +165,16 @@ public:
     // centre along its axis (bars) and to the visible handles on the same
     // line; the largest int when the handle is hidden or has no neighbour.
     int HandleSpacing(int edges) const;
+
+    // Drawing on the surface, each step keeping the painter's state. Only
+    // shapes that are hovered or being edited get an outline and direction
+    // lines; the centre marker of an idle shape pulses with the surface's
+    // phase (milliseconds into its 2000 ms cycle).
+    void PaintOutline(QPainter &painter) const;
+    void PaintCrosshair(QPainter &painter) const;
+    void PaintCenterMarker(QPainter &painter, float pulsePhase) const;
+    // The marker's fill and ring at `pulsePhase`.
+    void MarkerColors(float pulsePhase, QColor &fill, QColor &ring) const;
 
 signals:
     // A finished edit that the operator's picker must receive.
