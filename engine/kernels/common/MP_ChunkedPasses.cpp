@@ -7,6 +7,7 @@
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -102,4 +103,51 @@ SOpBands MP_OpRunPassesOnDemand(MP_JobWorker worker, const MP_Job &templateJob, 
                                 int reportEvery)
 {
     return chunkedPassesRun(worker, templateJob, height, passes, reportEvery, true);
+}
+
+namespace
+{
+// Chunks of `rows` rows from the template's y_begin up to `end`.
+struct SStripeChunks
+{
+    int first = 0;
+    int end = 0;
+    int rows = 1;
+};
+
+int stripeChunkEnd(const void *context, int chunk)
+{
+    const SStripeChunks &s = *static_cast<const SStripeChunks *>(context);
+    return std::min(s.end, s.first + (chunk + 1) * s.rows);
+}
+} // namespace
+
+SOpBands MP_OpRunStripesOnDemand(MP_JobWorker worker, const MP_Job &templateJob, int width, int height,
+                                 int stripeFactor)
+{
+    MP_EngineOperationScope scope(0);
+    const int threads = std::max(1, MP_UI_GetThreadCount());
+    // The stripes of MP_OpRunStripes.
+    int stripes = (int)(sqrtf((float)width * (float)height) / (float)(threads * 64));
+    stripes = (stripes < 1 ? 1 : stripes) * (stripeFactor < 1 ? 1 : stripeFactor);
+    SOpBands result;
+    MP_Job job = templateJob;
+    job.x_begin = 0;
+    job.x_end = width;
+    for (int k = 0; k < stripes; ++k) {
+        int first = (int)((float)k / (float)stripes * (float)height);
+        int end = k == stripes - 1 ? height : (int)((float)(k + 1) / (float)stripes * (float)height);
+        first = std::max(first, 0);
+        end = std::min(end, height);
+        if (end > first) {
+            const SStripeChunks chunks{first, end, MP_RowChunkSize(end - first, threads)};
+            const SRowChunkSplit split{(end - first + chunks.rows - 1) / chunks.rows, stripeChunkEnd, &chunks};
+            job.y_begin = first;
+            const SRowChunks run = MP_RunRowChunkSplitInBands(worker, job, split, threads, abortSet);
+            result.started += run.chunks;
+            result.aborted = result.aborted || run.stopped;
+        }
+        MP_ReportKernelProgress((float)(k + 1) / (float)stripes);
+    }
+    return result;
 }

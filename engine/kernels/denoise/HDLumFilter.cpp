@@ -1,5 +1,6 @@
 #include "engine/kernels/denoise/HDLumFilter.h"
 
+#include "engine/kernels/common/MP_ChunkedPasses.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Lanes.h"
 #include "engine/runtime/core/MP_Math.h"
@@ -420,8 +421,11 @@ EHDLumStage MP_runHDLumFilter(const SHDLumKernel &kernel, int width, int height,
         return MP_OpRunPasses(worker, job, height, passes.passes, passes.reportEvery).aborted ? EHDLumStage::Aborted
                                                                                               : EHDLumStage::Done;
     }
-    return MP_OpRunStripes(worker, job, width, height, window.stripeFactor).aborted ? EHDLumStage::Aborted
-                                                                                     : EHDLumStage::Done;
+    // Whole rows in chunks on demand, each job's chunks on its own distance
+    // buffer (band index < thread count).
+    job.band_count = 0;
+    return MP_OpRunStripesOnDemand(worker, job, width, height, window.stripeFactor).aborted ? EHDLumStage::Aborted
+                                                                                             : EHDLumStage::Done;
 }
 
 int MP_runHDLumKernel(const SHDLumKernel &kernel, int width, int height, const uint16_t *source,

@@ -7,6 +7,7 @@
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tasks.h"
@@ -100,7 +101,7 @@ int MP_FluidBuildField(const uint16_t *image, int width, int height, int fieldRo
     MP_Job job;
     job.params = &params;
     job.block = &block;
-    MP_RunBandsDefault(MP_JobLuminancePlaneFloat, job, height);
+    MP_FluidRunRows(MP_JobLuminancePlaneFloat, job, height);
 
     for (int i = -fieldRows; i <= fieldRows; ++i) {
         const float v = MP_Sign((float)i) * (float)fieldRows / (float)(std::abs(i) + 1);
@@ -177,6 +178,69 @@ bool MP_FluidRunInterleavedPasses(MP_JobWorker worker, MP_Job job, int size, int
         first = end;
     }
     return true;
+}
+
+namespace
+{
+bool flowFieldAbortSet()
+{
+    return MP_UI_GetAbort() != 0;
+}
+
+// A chunk of MP_FluidRunChunkedPasses: the block's worker as band 0 of 1,
+// over the chunk's rows and every column, or along columns over the chunk's
+// columns (handed out as rows) and every row.
+void flowFieldChunk(MP_Job job)
+{
+    const FluidBlock &b = job.blockAs<FluidBlock>();
+    if (b.chunkColumns) {
+        job.x_begin = job.y_begin;
+        job.x_end = job.y_end;
+        job.y_begin = 0;
+        job.y_end = b.height;
+    } else {
+        job.x_begin = 0;
+        job.x_end = b.width;
+    }
+    job.band = 0;
+    job.band_count = 1;
+    b.chunkWorker(job);
+}
+} // namespace
+
+bool MP_FluidRunChunkedPasses(MP_JobWorker worker, FluidBlock &block, MP_Job job, int size, int unitPerThread,
+                              bool alongColumns, int jobs)
+{
+    MP_EngineOperationScope scope(0);
+    const int count = MP_MaxI(1, jobs > 0 ? jobs : MP_UI_GetThreadCount());
+    const int passes = passCount(size, unitPerThread, count);
+    block.chunkWorker = worker;
+    block.chunkColumns = alongColumns;
+    job.block = &block;
+    int first = 0;
+    for (int k = 1; k <= passes; ++k) {
+        const int end = passEnd(size, k, passes);
+        if (end <= first)
+            continue;
+        if (MP_UI_GetAbort() != 0)
+            return false;
+        job.y_begin = first;
+        const int units = end - first;
+        if (MP_RunRowChunks(flowFieldChunk, job, units, MP_RowChunkSize(units, count), count, flowFieldAbortSet)
+                .stopped)
+            return false;
+        MP_ReportKernelProgress((float)end / (float)size);
+        first = end;
+    }
+    return true;
+}
+
+void MP_FluidRunRows(MP_JobWorker worker, const MP_Job &job, int rows, int minChunkRows)
+{
+    const int threads = MP_MaxI(1, MP_UI_GetThreadCount());
+    MP_Job first = job;
+    first.y_begin = 0;
+    MP_RunRowChunks(worker, first, rows, MP_MaxI(minChunkRows, MP_RowChunkSize(rows, threads)), threads);
 }
 
 float MP_FluidStartBlock(FluidBlock &block, int width, int height, const uint16_t *source, uint16_t *destination,
@@ -414,5 +478,5 @@ void MP_FluidUntransposeFloats(const float *from, float *to, int width, int heig
     b.values = values;
     MP_Job job;
     job.block = &b;
-    MP_RunBandsDefault(untransposeRows, job, height);
+    MP_FluidRunRows(untransposeRows, job, height);
 }

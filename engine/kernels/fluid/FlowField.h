@@ -75,6 +75,10 @@ struct FluidBlock : MP_OpBlock
     float slope[2 * MP_FLUID_MAX_FIELD_ROWS + 1];
     float slopeAbs[2 * MP_FLUID_MAX_FIELD_ROWS + 1];
     MP_FluidDeposits deposits; // particle operators
+    // Set by MP_FluidRunChunkedPasses for its chunk jobs: the worker a chunk
+    // runs and whether the chunks are columns.
+    MP_JobWorker chunkWorker = nullptr;
+    bool chunkColumns = false;
 };
 
 // Walks `count` particles of `batch` two at a time: `step(particle)` takes a
@@ -202,6 +206,23 @@ int MP_FluidBuildField(const uint16_t *image, int width, int height, int fieldRo
 // left out, when the abort flag is set before a pass.
 bool MP_FluidRunInterleavedPasses(MP_JobWorker worker, MP_Job job, int size, int unitPerThread, bool alongColumns,
                                   MP_JobWorker afterPass = nullptr, int jobs = 0);
+// The same passes (count, bounds, progress, abort before a pass) for
+// workers whose every pixel's result, or integer deposit, does not depend on
+// which job computes it: each pass's rows (or columns) go out on demand in
+// small chunks (MP_RowChunks.h) to `jobs` jobs (0: the thread count), and a
+// chunk runs `worker` as band 0 of 1 over all of the other axis, so a job
+// that loses its core takes fewer chunks instead of holding up the pass.
+// The block must be a FluidBlock (its chunk members are set here). No chunk
+// starts while the abort flag is set; false, with the rest left out, then.
+bool MP_FluidRunChunkedPasses(MP_JobWorker worker, FluidBlock &block, MP_Job job, int size, int unitPerThread,
+                              bool alongColumns, int jobs = 0);
+// Rows 0 .. rows - 1 of a row worker (rows independent, band unused) in
+// chunks on demand on the thread count's jobs, no progress, no abort test:
+// the chunked form of MP_RunBandsDefault for the fluid family's row stages.
+// Workers that write transposed cells take chunks of at least
+// `minChunkRows` rows, so that two jobs seldom share a cache line of a
+// memory row.
+void MP_FluidRunRows(MP_JobWorker worker, const MP_Job &job, int rows, int minChunkRows = 1);
 // The longest range a pass of those covers with `jobs` jobs.
 int MP_FluidLargestPass(int size, int unitPerThread, int jobs);
 

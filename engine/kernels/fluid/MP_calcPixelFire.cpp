@@ -359,7 +359,7 @@ int MP_calcPixelFire(int width, int height, uint16_t *source, uint16_t *destinat
         b.steer = steer.as<int16_t>();
         MP_Job layout;
         layout.block = &b;
-        MP_RunBandsDefault(MP_calcPixelFire_Steer, layout, height);
+        MP_FluidRunRows(MP_calcPixelFire_Steer, layout, height, MP_FLUID_TILE_COLUMNS);
     }
     b.glow = glow.as<int64_t>();
 
@@ -400,6 +400,6 @@ int MP_calcPixelFire(int width, int height, uint16_t *source, uint16_t *destinat
     MP_Job composite;
     composite.params = params;
     composite.block = &b;
-    MP_RunBandsDefault(MP_calcPixelFire_Rows, composite, height);
+    MP_FluidRunRows(MP_calcPixelFire_Rows, composite, height);
     return MP_SUCCESS;
 }

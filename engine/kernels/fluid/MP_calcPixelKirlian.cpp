@@ -322,17 +322,16 @@ int MP_calcPixelKirlian(int width, int height, uint16_t *source, uint16_t *desti
     b.jitter = plane.as<int16_t>();
     b.glow = glow.as<int64_t>();
 
-    // Particle passes: every job of a pass walks the same rows, each on every
-    // count-th column, so the trails of one pass start spread over the image.
-    // A job alone adds plainly; the integer sums are the same either way.
+    // Particle passes of two rows per thread, the rows of a pass handed out
+    // on demand, a row or two at a time. A job alone adds plainly; the
+    // integer sums are the same either way and in any order.
     const int jobs = MP_MaxI(1, MP_UI_GetThreadCount());
     b.shared = jobs > 1;
     MP_Job job;
     job.params = params;
-    job.block = &b;
     // An abort leaves the destination as it was: nothing is written before
     // the composite.
-    if (!MP_FluidRunInterleavedPasses(MP_calcPixelKirlian_Particles, job, height, 2, false, nullptr, jobs))
+    if (!MP_FluidRunChunkedPasses(MP_calcPixelKirlian_Particles, b, job, height, 2, false, jobs))
         return MP_SUCCESS;
     field.release();
     if (MP_UI_GetAbort() != 0)
@@ -341,6 +340,6 @@ int MP_calcPixelKirlian(int width, int height, uint16_t *source, uint16_t *desti
     MP_Job composite;
     composite.params = params;
     composite.block = &b;
-    MP_RunBandsDefault(worker, composite, height);
+    MP_FluidRunRows(worker, composite, height);
     return MP_SUCCESS;
 }

@@ -280,7 +280,7 @@ int MP_calcPixelSmoke(int width, int height, uint16_t *source, uint16_t *destina
     b.swirlTable = t;
     MP_Job layout;
     layout.block = &b;
-    MP_RunBandsDefault(MP_calcPixelSmoke_Swirl, layout, height);
+    MP_FluidRunRows(MP_calcPixelSmoke_Swirl, layout, height, MP_FLUID_TILE_COLUMNS);
     table.release();
     b.density = density.as<int64_t>();
 
@@ -307,6 +307,6 @@ int MP_calcPixelSmoke(int width, int height, uint16_t *source, uint16_t *destina
     MP_Job composite;
     composite.params = params;
     composite.block = &b;
-    MP_RunBandsDefault(MP_calcPixelSmoke_RowsBlend, composite, height);
+    MP_FluidRunRows(MP_calcPixelSmoke_RowsBlend, composite, height);
     return MP_SUCCESS;
 }

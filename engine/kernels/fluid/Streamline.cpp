@@ -84,21 +84,20 @@ int MP_FluidStreamlineDriver(const SStreamlineKind &kind, int geometryRow, int w
     b.field = field.as<uint16_t>();
     b.average = average.as<float>();
 
-    // Trace passes along rows (or columns): every job of a pass takes every
-    // count-th column (or row) of the pass's band.
+    // Trace passes along rows (or columns), their rows (or columns) handed
+    // out on demand: every pixel's average is its own.
     MP_Job job;
     job.params = params;
-    job.block = &b;
     // An abort leaves the destination as it was: nothing is written before
     // the composite.
-    if (!MP_FluidRunInterleavedPasses(kind.trace, job, kind.alongColumns ? width : height, kind.passUnitPerThread,
-                                      kind.alongColumns))
+    if (!MP_FluidRunChunkedPasses(kind.trace, b, job, kind.alongColumns ? width : height, kind.passUnitPerThread,
+                                  kind.alongColumns))
         return MP_SUCCESS;
     if (MP_UI_GetAbort() != 0)
         return MP_SUCCESS;
     MP_Job composite;
     composite.params = params;
     composite.block = &b;
-    MP_RunBandsDefault(kind.composite, composite, height);
+    MP_FluidRunRows(kind.composite, composite, height);
     return MP_SUCCESS;
 }

@@ -17,6 +17,9 @@
 //   static constexpr bool kCentreFromColour;       (optional) full and fast workers take
 //                                                  the centre luminance from the colour
 //   static void walkSmall(b, x0, y, active, l0, Sums3 &, Sums &); (optional) own 3 x 3 walk
+//   static bool walkWindow8(b, x0, y, l0a, l0b, Sums3 &, Sums &, Sums3 &, Sums &);
+//                                                  (optional) the wide window of two interior
+//                                                  groups x0 and x0 + 4 at once; false: declined
 //
 // Pixels are worked in groups of four neighbours (MP_Lanes.h). Each lane does
 // the single-precision operations of one pixel in the order the formulas
@@ -371,6 +374,53 @@ inline void finishPixels(const TonemapJobBlock &b, int x0, int y, int count, MP_
     }
 }
 
+// What a group of four pixels needs before its walk: the centre luminance
+// (16-bit and 0..1), the geometry opacities (full worker with geometry sets;
+// 1 otherwise) and whether any of them is visible at all.
+struct Group
+{
+    MP_Int4 l0{};
+    MP_Float4 l0f{};
+    float opacity[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    bool anyVisible = true;
+};
+
+template <class Kernel, TonemapWorkerKind Kind>
+inline Group startGroup(const TonemapJobBlock &b, const MP_Params &params, bool geometry, int x0, int y, int count)
+{
+    Group g;
+    if constexpr (centreFromColour<Kernel>(Kind)) {
+        g.l0f = colourLuminance(b, x0, y, count);
+        g.l0 = __builtin_convertvector(g.l0f * 65535.0f, MP_Int4);
+    } else {
+        const uint16_t *planeRow = b.plane + (size_t)y * b.width;
+        if (count == 4) {
+            g.l0 = MP_LoadU16x4(planeRow + x0);
+        } else {
+            for (int l = 0; l < count; ++l)
+                g.l0[l] = planeRow[x0 + l];
+        }
+        g.l0f = MP_ToFloat4(g.l0) * kUnit;
+    }
+    if (geometry) {
+        g.anyVisible = false;
+        for (int l = 0; l < count; ++l) {
+            g.opacity[l] = MP_calcGeometryMethodOpacity(x0 + l, y, b.width, b.height, MP_TM_GEOMETRY_ROW, &params);
+            g.anyVisible |= g.opacity[l] > 0.0f;
+        }
+    }
+    return g;
+}
+
+// Whether the kernel walks two interior groups at once (its own eight-lane
+// walk, Kernel::walkWindow8, which may decline at run time).
+template <class Kernel, TonemapWorkerKind Kind> constexpr bool walksEight()
+{
+    if constexpr (requires { &Kernel::walkWindow8; })
+        return Kind != TonemapWorkerKind::Small;
+    return false;
+}
+
 template <class Kernel, TonemapWorkerKind Kind>
 void rows(MP_Job job)
 {
@@ -379,32 +429,34 @@ void rows(MP_Job job)
     const bool geometry = Kind == TonemapWorkerKind::Full && params.geometry_needed != 0;
     const int width = b.width;
     for (int y = job.y_begin; y < job.y_end; ++y) {
-        const uint16_t *planeRow = b.plane + (size_t)y * width;
         for (int x0 = 0; x0 < width; x0 += 4) {
             const int count = std::min(4, width - x0);
             const MP_Int4 active = (x0 + MP_LaneIndex4()) < width;
-            MP_Int4 l0{};
-            MP_Float4 l0f;
-            if constexpr (centreFromColour<Kernel>(Kind)) {
-                l0f = colourLuminance(b, x0, y, count);
-                l0 = __builtin_convertvector(l0f * 65535.0f, MP_Int4);
-            } else {
-                if (count == 4) {
-                    l0 = MP_LoadU16x4(planeRow + x0);
-                } else {
-                    for (int l = 0; l < count; ++l)
-                        l0[l] = planeRow[x0 + l];
-                }
-                l0f = MP_ToFloat4(l0) * kUnit;
-            }
-
-            float opacity[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-            bool anyVisible = true;
-            if (geometry) {
-                anyVisible = false;
-                for (int l = 0; l < count; ++l) {
-                    opacity[l] = MP_calcGeometryMethodOpacity(x0 + l, y, width, b.height, MP_TM_GEOMETRY_ROW, &params);
-                    anyVisible |= opacity[l] > 0.0f;
+            const Group g = startGroup<Kernel, Kind>(b, params, geometry, x0, y, count);
+            if constexpr (walksEight<Kernel, Kind>()) {
+                // Both groups interior: each would walk its window as one
+                // contiguous load per sample. A group none of whose pixels
+                // is visible keeps the sums it starts with, as below.
+                if (x0 + 8 <= width && x0 - b.columnReach >= 0 && x0 + 7 + b.columnReach <= width - 1) {
+                    const Group h = startGroup<Kernel, Kind>(b, params, geometry, x0 + 4, y, 4);
+                    Sums3 s, t;
+                    typename Kernel::Sums k, m;
+                    Kernel::start(k, Kind);
+                    Kernel::start(m, Kind);
+                    if (!(g.anyVisible || h.anyVisible) || Kernel::walkWindow8(b, x0, y, g.l0, h.l0, s, k, t, m)) {
+                        if (!g.anyVisible) {
+                            s = Sums3{};
+                            Kernel::start(k, Kind);
+                        }
+                        if (!h.anyVisible) {
+                            t = Sums3{};
+                            Kernel::start(m, Kind);
+                        }
+                        finishPixels<Kernel, Kind>(b, x0, y, 4, g.l0, g.l0f, g.opacity, s, k);
+                        finishPixels<Kernel, Kind>(b, x0 + 4, y, 4, h.l0, h.l0f, h.opacity, t, m);
+                        x0 += 4;
+                        continue;
+                    }
                 }
             }
 
@@ -413,14 +465,14 @@ void rows(MP_Job job)
             Kernel::start(k, Kind);
             if (Kind == TonemapWorkerKind::Small) {
                 if constexpr (requires { &Kernel::walkSmall; })
-                    Kernel::walkSmall(b, x0, y, active, l0, s, k); // the kernel's own 3 x 3 walk
+                    Kernel::walkSmall(b, x0, y, active, g.l0, s, k); // the kernel's own 3 x 3 walk
                 else
-                    walkSmall<Kernel>(b, x0, y, active, l0, s, k);
-            } else if (anyVisible) {
+                    walkSmall<Kernel>(b, x0, y, active, g.l0, s, k);
+            } else if (g.anyVisible) {
                 const bool interior = x0 - b.columnReach >= 0 && x0 + 3 + b.columnReach <= width - 1;
-                walkWindow<Kernel>(b, x0, y, interior, active, l0, s, k);
+                walkWindow<Kernel>(b, x0, y, interior, active, g.l0, s, k);
             }
-            finishPixels<Kernel, Kind>(b, x0, y, count, l0, l0f, opacity, s, k);
+            finishPixels<Kernel, Kind>(b, x0, y, count, g.l0, g.l0f, g.opacity, s, k);
         }
     }
 }

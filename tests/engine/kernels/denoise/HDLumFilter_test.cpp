@@ -9,6 +9,7 @@
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
 #include "tests/engine/kernels/denoise/DenoiseTest.h"
+#include "tests/support/EngineChecks.h"
 #include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>
@@ -325,6 +326,24 @@ TEST_F(HDLumFilter, EveryKernelMatchesTheSlowReference)
             for (size_t i = 0; i < src.pixels.size(); ++i)
                 changed += std::abs(out.pixels[i] - Converted(src.pixels[i])) > 1;
             EXPECT_GT(changed, src.pixels.size() / 2) << "the case should filter most pixels";
+        }
+    }
+}
+
+// Quality 9 (search radius 10): the rows of each stripe go out on demand,
+// each job on its own distance buffer; the bytes do not depend on the thread
+// count (1, 3, 8, 64), for the plain and the blended worker.
+TEST_F(HDLumFilter, QualityNineGivesTheSameBytesAtEveryThreadCount)
+{
+    const ImageRGB16 src = NoisyRamp(61, 47, 6000, 5);
+    for (const SKernelCase &k : {kKernels[0], kKernels[4]}) {
+        for (float opacity : {100.0f, 60.0f}) {
+            auto p = Record(k, 0.4f, 1.0f);
+            p->p[k.curveRow + 1][1] = opacity;
+            EXPECT_TRUE(testsupport::SameAtThreadCounts([&] {
+                MP_Params record = *p;
+                return testsupport::BytesOf(RunDriver(k, src, record).pixels);
+            })) << k.name << " opacity " << opacity;
         }
     }
 }

@@ -9,6 +9,7 @@
 
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
 #include "tests/engine/kernels/tonemap/TonemapReference.h"
@@ -217,6 +218,31 @@ TEST_F(TonemapMean, InPlaceEqualsOutOfPlaceAndThreadCountsAgree)
                 return testsupport::BytesOf(Apply(kind, src, *p).pixels);
             })) << Name(kind);
         }
+}
+
+// The mean difference walks two interior groups of four pixels at once in
+// AVX2 lanes: the same bytes as the four-lane walk, for the fast worker, the
+// full one with a layer method and with a geometry set that hides some
+// groups, at loop steps 1 and 2, on a width that leaves a tail of groups.
+TEST_F(TonemapMean, EightLaneWalkGivesTheBytesOfTheFourLaneWalk)
+{
+    if (!MP_CpuHasAvx2())
+        GTEST_SKIP() << "no AVX2";
+    const ImageRGB16 src = testsupport::MakeNoiseRGB16(93, 40, 5);
+    auto fast = Record(0.018f, 9, 1);
+    auto stepped = Record(0.018f, 9, 2);
+    auto layered = Record(0.018f, 9, 2);
+    layered->p[6][0] = 3.0f;
+    auto masked = Record(0.018f, 9, 1);
+    const float set[8] = {1.0f, 0.2f, 0.2f, 1.0f, 0.0f, 1.0f, 0.5f, 0.5f};
+    std::copy(set, set + 8, masked->p[7]);
+    for (const MP_Params *p : {fast.get(), stepped.get(), layered.get(), masked.get()}) {
+        MP_SetAvx2Allowed(false);
+        const ImageRGB16 four = Apply(Kind::MeanDiff, src, *p);
+        MP_SetAvx2Allowed(true);
+        const ImageRGB16 eight = Apply(Kind::MeanDiff, src, *p);
+        EXPECT_EQ(testsupport::BytesOf(four.pixels), testsupport::BytesOf(eight.pixels));
+    }
 }
 
 TEST_F(TonemapMean, LinearGainOnAFlatNeighbourhood)
