@@ -58,7 +58,8 @@ bool CallOnGuiThreadAndWait(const std::function<void()> &body)
     // posted calls, and Qt's copy of the call is made before the GUI thread
     // can run it (and so is always freed there, after the run).
     g_GuiThreadCalls.push_back(&call);
-    if (!QMetaObject::invokeMethod(app, &GuiThreadCallRunOldest, Qt::QueuedConnection)) {
+    // A lambda without captures: calling it reads nothing of Qt's copy.
+    if (!QMetaObject::invokeMethod(app, [] { GuiThreadCallRunOldest(); }, Qt::QueuedConnection)) {
         g_GuiThreadCalls.pop_back();
         return false;
     }
