@@ -18,7 +18,13 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$VORNEL_ROOT/scripts/lsan.supp
 # What the checker may leave out of libraries it does not see: see tsan.supp.
 # Tests start helper programs (fork, then exec at once) while the band pool's
 # threads exist; the child starts no thread of its own before the exec.
-export TSAN_OPTIONS="${TSAN_OPTIONS:-allocator_may_return_null=1 die_after_fork=0 suppressions=$VORNEL_ROOT/scripts/tsan.supp}"
+# ignore_noninstrumented_modules: copies, allocations and frees that Qt's and
+# glib's own code makes (their event queues, QFileDialog's and QThread's
+# helpers) hand over through futexes the checker cannot see, so it would
+# report them all; the option leaves out only what such a library does
+# itself. Every access our code makes is still checked, and the ordering of
+# their pthread calls is still seen.
+export TSAN_OPTIONS="${TSAN_OPTIONS:-allocator_may_return_null=1 die_after_fork=0 ignore_noninstrumented_modules=1 suppressions=$VORNEL_ROOT/scripts/tsan.supp}"
 
 # Every test program run writes gtest's XML summary to test-results/ (see
 # vornel_add_test_runs); this adds up the test cases of all runs.
@@ -45,9 +51,11 @@ rm -rf test-results
 tests_start=$SECONDS
 # --no-tests=error: a build that produced no tests is a failure, not a pass.
 ctest_status=0
-ctest --output-on-failure --no-tests=error -j "$(nproc)" --timeout 900 || ctest_status=$?
+# VORNEL_TEST_JOBS: how many test programs run at once (all cores unless set).
+TEST_JOBS="${VORNEL_TEST_JOBS:-$(nproc)}"
+ctest --output-on-failure --no-tests=error -j "$TEST_JOBS" --timeout 900 || ctest_status=$?
 tests_seconds=$((SECONDS - tests_start))
-echo "Tests: $(vornel_duration $tests_seconds) on $(nproc) cores"
+echo "Tests: $(vornel_duration $tests_seconds) on $TEST_JOBS jobs"
 count_test_cases
 [ "$ctest_status" -eq 0 ] || exit "$ctest_status"
 
@@ -60,7 +68,7 @@ if [ "$VORNEL_BUILD_KIND" = normal ] && [ "${VORNEL_SANITIZED_STEP:-1}" != 0 ]; 
   sanitized_figure="$(vornel_duration $((SECONDS - sanitized_start)))"
 fi
 echo "Figures: build $(vornel_duration "$VORNEL_BUILD_SECONDS") on $JOBS jobs"
-echo "Figures: tests $(vornel_duration "$tests_seconds") on $(nproc) cores"
+echo "Figures: tests $(vornel_duration "$tests_seconds") on $TEST_JOBS jobs"
 echo "Figures: sanitized engine step $sanitized_figure"
 
 if [ -n "${VORNEL_FUZZ_BUILD_DIR:-}" ]; then

@@ -1,9 +1,46 @@
 #include "gui/toolkit/GuiThreadCall.h"
 
-#include "engine/runtime/core/MP_ThreadChecker.h"
-
 #include <QCoreApplication>
 #include <QThread>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
+namespace
+{
+// A call waiting for the GUI thread; it lives on the caller's stack.
+struct SGuiThreadCall {
+    const std::function<void()> *body = nullptr;
+    bool done = false;
+};
+
+// Qt hands a queued call over through its own futexes, which a thread
+// checker does not see; so nothing of a call travels through Qt. The caller
+// puts the call into this queue, and Qt only carries a call without captures
+// that takes the oldest one out. The mutex exists before any thread does, so
+// the first thing either side touches is ordered for the checker too.
+std::mutex g_GuiThreadCallMutex;
+std::condition_variable g_GuiThreadCallRan;
+std::deque<SGuiThreadCall *> g_GuiThreadCalls;
+
+void GuiThreadCallRunOldest()
+{
+    SGuiThreadCall *call = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(g_GuiThreadCallMutex);
+        if (g_GuiThreadCalls.empty())
+            return;
+        call = g_GuiThreadCalls.front();
+        g_GuiThreadCalls.pop_front();
+    }
+    (*call->body)();
+    // The last step: once the caller sees done, the call may be gone.
+    std::lock_guard<std::mutex> lock(g_GuiThreadCallMutex);
+    call->done = true;
+    g_GuiThreadCallRan.notify_all();
+}
+} // namespace
 
 bool CallOnGuiThreadAndWait(const std::function<void()> &body)
 {
@@ -14,18 +51,18 @@ bool CallOnGuiThreadAndWait(const std::function<void()> &body)
         body();
         return true;
     }
-    // What the caller wrote before is the body's to read, and what the body
-    // wrote is the caller's once the call returns.
-    int handOver = 0;
-    MP_HAND_OVER_RELEASE(&handOver);
-    const bool queued = QMetaObject::invokeMethod(
-        app,
-        [&] {
-            MP_HAND_OVER_ACQUIRE(&handOver);
-            body();
-            MP_HAND_OVER_RELEASE(&handOver);
-        },
-        Qt::BlockingQueuedConnection);
-    MP_HAND_OVER_ACQUIRE(&handOver);
-    return queued;
+    SGuiThreadCall call;
+    call.body = &body;
+    std::unique_lock<std::mutex> lock(g_GuiThreadCallMutex);
+    // Queued and posted under the mutex, so the queue keeps the order of the
+    // posted calls, and Qt's copy of the call is made before the GUI thread
+    // can run it (and so is always freed there, after the run).
+    g_GuiThreadCalls.push_back(&call);
+    // A lambda without captures: calling it reads nothing of Qt's copy.
+    if (!QMetaObject::invokeMethod(app, [] { GuiThreadCallRunOldest(); }, Qt::QueuedConnection)) {
+        g_GuiThreadCalls.pop_back();
+        return false;
+    }
+    g_GuiThreadCallRan.wait(lock, [&call] { return call.done; });
+    return true;
 }

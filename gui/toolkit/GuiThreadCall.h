@@ -1,6 +1,6 @@
-// Runs a function on the GUI thread and waits for it: the one place that
-// makes blocking queued calls, so the hand-over in both directions is
-// visible to a thread checker (Qt's own wait is not).
+// Runs a function on the GUI thread and waits for it: the one place where a
+// thread waits for the GUI thread, so the hand-over in both directions is
+// one a thread checker sees (Qt's own blocking queued call is not).
 #pragma once
 
 #include <functional>

@@ -215,7 +215,23 @@ void HDRProgressThread::CreateWindow()
     auto *window = new HDRProgressWindow(tr("Fortschritt"));
     connect(this, &HDRProgressThread::showWindow, window, &QWidget::show, Qt::QueuedConnection);
     connect(this, &HDRProgressThread::repaintWindow, window, qOverload<>(&QWidget::update), Qt::QueuedConnection);
-    connect(this, &HDRProgressThread::sendMessage, window, &HDRProgressWindow::receiveMessage, Qt::QueuedConnection);
+    // Qt copies a message on the reporting thread, under the service mutex
+    // (Post), and hands the copy over through its own futexes, which a thread
+    // checker does not see; reading the copy under the same mutex orders the
+    // two for it too.
+    connect(
+        this, &HDRProgressThread::sendMessage, window,
+        [window](const SMessage &queued, const f32 &queuedOverall) {
+            SMessage message;
+            f32 overall = 0.0f;
+            {
+                std::lock_guard<std::mutex> lock(g_ServiceMutex);
+                message = queued;
+                overall = queuedOverall;
+            }
+            window->receiveMessage(message, overall);
+        },
+        Qt::QueuedConnection);
     connect(this, &HDRProgressThread::updateWindowTitle, window, &HDRProgressWindow::updateWindowTitle,
             Qt::QueuedConnection);
     // Direct: the slot only sets a flag under the mutex, and a scope opened
