@@ -12,6 +12,8 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RecordingDockHost.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -158,6 +160,47 @@ TEST_F(SePaPainterRunsTest, AFillOffTheImageChangesNothingButTheReleaseRecompute
     EXPECT_TRUE(m_Painter.EndFillBlock());
     EXPECT_GT(At(3, 5), 0) << "filled from inside the image";
     EXPECT_TRUE(m_Masks.GetMaskParam(kSePaPainterRunsMask).bOccupied);
+}
+
+TEST_F(SePaPainterRunsTest, PicksPreviewIntoTheOverlayAndCommitIntoTheSelectedMask)
+{
+    // A result with a bright left half: a luminance pick there covers it.
+    m_Window.m_Brush.m_iPickMode = 2;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 20; ++x)
+            for (int c = 0; c < 3; ++c)
+                m_Host.m_ResultImage[(size_t(y) * 40 + x) * 3 + c] = 60000;
+    m_Painter.SetActive(eMODE_PICK, -1);
+    m_Painter.Pick({5, 5}, true);
+    EXPECT_TRUE(m_Masks.IsOverlayPictureValid());
+    EXPECT_GT(m_Masks.GetOverlayMask().GetData()[5 * 40 + 5], 0);
+    EXPECT_EQ(At(5, 5), 0) << "the preview leaves the mask alone";
+    testing::internal::CaptureStdout();
+    m_Painter.Pick({-3, 5}, true);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("CSePa_MaskContainer::ClearOverlayMask() -> Done."),
+              std::string::npos);
+
+    m_Painter.Pick({5, 5}, false);
+    EXPECT_EQ(At(5, 5), 0) << "a commit needs the pick's stroke";
+    m_Painter.BeginPickBlock();
+    m_Painter.Pick({5, 5}, false);
+    EXPECT_TRUE(m_Painter.EndPickBlock());
+    const uint16_t committed = At(5, 5);
+    EXPECT_GT(committed, 30000);
+    EXPECT_LT(At(35, 5), committed) << "the dark half resembles the clicked pixel less";
+    EXPECT_TRUE(m_Masks.GetMaskParam(kSePaPainterRunsMask).bOccupied);
+
+    // The mask pick reads the value under the cursor.
+    m_Painter.SetActive(eMODE_PICK_MASK, -1);
+    QSignalSpy picked(&m_Painter, &CSePa_Painter::SigPixelPicked);
+    QSignalSpy stopped(&m_Painter, &CSePa_Painter::SigStopPainting);
+    m_Painter.BeginPickMaskBlock();
+    m_Painter.PickMask({5, 5});
+    EXPECT_TRUE(m_Painter.EndPickMaskBlock());
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked.at(0).at(1).value<quint16>(), committed);
+    EXPECT_EQ(stopped.count(), 1);
+    EXPECT_FALSE(m_Painter.EndPickMaskBlock());
 }
 
 TEST_F(SePaPainterRunsTest, ARunRefusesASeriesAndAResultOfTwoSizes)
