@@ -206,3 +206,36 @@ void SePa_MT_InvertPlane(uint16_t *samples, int64_t count)
     job.block = &block;
     MP_RunBandsDefault(InvertJob, job, int((count + block.perRow - 1) / block.perRow));
 }
+
+namespace
+{
+struct SBufferTransformsFillBlock : KernelJobBlock
+{
+    uint16_t *samples = nullptr;
+    int64_t count = 0;
+    int64_t perRow = 0; // samples per band row
+    uint16_t value = 0;
+};
+
+void BufferTransformsFillJob(MP_Job job)
+{
+    const SBufferTransformsFillBlock &b = job.blockAs<SBufferTransformsFillBlock>();
+    const int64_t begin = int64_t(job.y_begin) * b.perRow;
+    const int64_t end = std::min(b.count, int64_t(job.y_end) * b.perRow);
+    std::fill(b.samples + begin, b.samples + end, b.value);
+}
+} // namespace
+
+void SePa_MT_FillPlane(uint16_t *samples, int64_t count, uint16_t value)
+{
+    if (!samples || count <= 0)
+        return;
+    SBufferTransformsFillBlock block;
+    block.samples = samples;
+    block.count = count;
+    block.perRow = 4096;
+    block.value = value;
+    MP_Job job;
+    job.block = &block;
+    MP_RunBandsDefault(BufferTransformsFillJob, job, int((count + block.perRow - 1) / block.perRow));
+}

@@ -22,3 +22,5 @@ void SePa_MT_RotateLeftPlane(const uint16_t *source, int width, int height, uint
 void SePa_MT_RotateRightPlane(const uint16_t *source, int width, int height, uint16_t *target, int channels);
 // Every one of `count` samples v becomes 65535 - v, in place.
 void SePa_MT_InvertPlane(uint16_t *samples, int64_t count);
+// Every one of `count` samples set to `value`, in row bands.
+void SePa_MT_FillPlane(uint16_t *samples, int64_t count, uint16_t value);

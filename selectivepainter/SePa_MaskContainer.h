@@ -80,6 +80,35 @@ public:
     // anything unknown pastes (0).
     static int TranslateCopyMode(int mode);
 
+    // --- Whole-mask operations ------------------------------------------------
+    // The selected mask when it is usable, else null.
+    TSePa_MaskBuffer *UsableSelectedMask();
+    // Each works on the selected mask when it is usable (masks available, a
+    // valid selection, samples of a positive size) and answers true when it
+    // changed the mask, whose picture is then redrawn; otherwise false with
+    // nothing changed. None records an undo step or recomputes the result:
+    // the caller does both.
+    // Operation 0 erodes, 1 dilates (`strength` passes), 2 applies the gamma
+    // strength / 1000. The flags keep their values.
+    bool PerformOnSelectedMask(int operation, int strength);
+    // Every value v becomes 65535 - v; the mask becomes occupied.
+    bool InvertSelectedMask();
+    // All zeros; no longer occupied (not stored), the active flag kept.
+    bool ClearSelectedMask();
+    // The engine's box-blur preset 0 light, 1 strong, 2 very strong.
+    bool SmoothSelectedMask(int preset);
+    // Gradient picture 1..56 combined by maximum; occupied and active.
+    bool AddGradientToSelectedMask(int gradient);
+    // An image file the user chooses, scaled to the mask; occupied and
+    // active. A cancelled dialog answers false silently.
+    bool LoadToSelectedMask();
+    // Mode 0 undo, 1 redo: the newest state of that list replaces the mask,
+    // whose current state goes onto the other list.
+    bool UndoRedoSelectedMask(int mode);
+    // After a stroke, pick or fill: occupied and active, the picture redrawn
+    // in the area's square (all of it for the empty area).
+    bool MarkSelectedMaskPainted(const SSePa_BrushArea &area);
+
     // --- Pictures -----------------------------------------------------------
     void SetOverlayOccupied();
     void ClearOverlayMask();

@@ -1,9 +1,16 @@
 #include "selectivepainter/SePa_Painter.h"
 
 #include "engine/masks/MP_BrushStamp.h"
+#include "engine/masks/MP_MaskAtPosition.h"
+#include "engine/masks/MP_MaskFill.h"
 #include "engine/masks/MP_MaskOperations.h"
+#include "engine/masks/MP_MaskPainting.h"
 #include "gui/toolkit/DockHost.h"
+#include "gui/toolkit/HelperExceptions.h"
+#include "gui/toolkit/NumericHelpers.h"
 #include "selectivepainter/ISePaWindow.h"
+#include "selectivepainter/SePa_BufferTransforms.h"
+#include "selectivepainter/SePa_Exceptions.h"
 #include "selectivepainter/SePa_ImageContainer.h"
 #include "selectivepainter/SePa_MaskContainer.h"
 #include "selectivepainter/SePa_PaintParam.h"
@@ -17,6 +24,25 @@ using D = CSePa_MaskDescription;
 constexpr float kPreviewExponent = 0.25f;
 
 bool IsValidImage(const uint16_t *pixels, int width, int height) { return pixels && width > 0 && height > 0; }
+
+bool Painter_Inside(const QPoint &pos, int width, int height)
+{
+    return pos.x() >= 0 && pos.y() >= 0 && pos.x() < width && pos.y() < height;
+}
+
+QString Painter_CodeName(int code)
+{
+    switch (code) {
+    case -2:
+        return QStringLiteral("MP_ZEROPOINTER");
+    case -1:
+        return QStringLiteral("MP_OUTOFMEMORY");
+    case 0:
+        return QStringLiteral("MP_SUCCESS");
+    default:
+        return QStringLiteral("___UNKNOWN___");
+    }
+}
 
 // The mapped value of a type record's slider field.
 float Mapped(const SSePa_TypeParam &param, const char *key)
@@ -222,4 +248,279 @@ void CSePa_Painter::FillFamilies()
         p.fCZ_Brightness[i] = t.fCOLORIZE_Brightness;
         p.fCZ_Contrast[i] = t.fCOLORIZE_Contrast;
     }
+}
+
+// --- A painting run -----------------------------------------------------------
+
+void CSePa_Painter::Init(int familyMask)
+{
+    // 1. The pick's analysis image belongs to the previous picture.
+    PrepareData(false);
+    MP_UI_ReleaseCreateMaskBuffer();
+    m_ResultImage.Destroy();
+    m_BrushPicture.Destroy();
+    // 2.
+    m_iMode = eMODE_NONE;
+    m_iBlock = eBLOCK_NONE;
+    m_bMaskWasDisabled = false;
+    m_pntLastStamp = QPoint(-1, -1);
+    m_iStampCount = 0;
+    m_BrushArea.Reset();
+    m_CalcParams = SSePa_CalcParams();
+    m_iFamilyMask = familyMask;
+    // 3.
+    if (!m_pWindow->MaskContainer().IsMasksAvailable())
+        throw CSePa_ExceptionMasksNotAvailable();
+    // 4.
+    IDockHost &host = IDockHost::Get();
+    int seriesWidth = 0, seriesHeight = 0, width = 0, height = 0;
+    const uint16_t *series = host.GetSeriesImage(seriesWidth, seriesHeight);
+    const uint16_t *result = host.GetCurrentResultImage(width, height);
+    if (!IsValidImage(series, seriesWidth, seriesHeight) || !IsValidImage(result, width, height) ||
+        seriesWidth != width || seriesHeight != height)
+        throw Helper::CExceptionInvalidImageMetric();
+    // 5.
+    m_ResultImage.Create(QSize(width, height), Helper::eCP_NO_CLEAR);
+    SePa_MT_CropPlane(result, width, 0, 0, m_ResultImage.GetData(), width, height, 3);
+}
+
+void CSePa_Painter::OpenBlock(int32_t block, const char *name, const char *inactiveLine)
+{
+    // 1. to 4.
+    SePa_LogLine(QString::fromLatin1(name));
+    emit SigRestoreEditFocus();
+    if (block == eBLOCK_DRAW) {
+        m_iStampCount = 0;
+        m_pntLastStamp = QPoint(-1, -1);
+    }
+    m_iBlock = block;
+    m_bMaskWasDisabled = false;
+    // 5. A missing selection counts as inactive.
+    CSePa_MaskContainer &masks = m_pWindow->MaskContainer();
+    if (!masks.IsSelectedActive()) {
+        SePa_LogLine(QString::fromLatin1(inactiveLine));
+        m_bMaskWasDisabled = true;
+    }
+    // 6.
+    masks.BeginUndoStep(true);
+}
+
+void CSePa_Painter::BeginDrawBlock()
+{
+    if (IsBrushMode(m_iMode))
+        OpenBlock(eBLOCK_DRAW, "CSePa_Painter::BeginDrawBlock()",
+                  "CSePa_Painter::BeginDrawBlock() -> Mask needs to be enabled.");
+}
+
+void CSePa_Painter::BeginPickBlock()
+{
+    if (m_iMode == eMODE_PICK)
+        OpenBlock(eBLOCK_PICK, "CSePa_Painter::BeginPickBlock()",
+                  "CSePa_Painter::BeginPickBlock() -> Mask needs to be anabled.");
+}
+
+void CSePa_Painter::BeginFillBlock()
+{
+    if (m_iMode == eMODE_FILL)
+        OpenBlock(eBLOCK_FILL, "CSePa_Painter::BeginFillBlock()",
+                  "CSePa_Painter::BeginFillBlock() -> Mask needs to be anabled.");
+}
+
+void CSePa_Painter::BeginPickMaskBlock()
+{
+    if (m_iMode != eMODE_PICK_MASK)
+        return;
+    SePa_LogLine(QStringLiteral("CSePa_Painter::BeginPickMaskBlock()"));
+    m_iBlock = eBLOCK_PICK_MASK;
+}
+
+bool CSePa_Painter::NeedsStamp(const QPoint &imagePos)
+{
+    if (m_pntLastStamp.x() < 0 || m_pntLastStamp.y() < 0)
+        return true;
+    const int64_t dx = imagePos.x() - m_pntLastStamp.x();
+    const int64_t dy = imagePos.y() - m_pntLastStamp.y();
+    const int64_t spacing = StampSpacing();
+    return dx * dx + dy * dy >= spacing * spacing;
+}
+
+void CSePa_Painter::DrawAtBrush()
+{
+    // 1.
+    if (!IsBrushMode(m_iMode) || m_iBlock != eBLOCK_DRAW || !m_BrushArea.IsValid())
+        return;
+    CSePa_MaskContainer &masks = m_pWindow->MaskContainer();
+    TSePa_MaskBuffer *mask = masks.UsableSelectedMask();
+    if (!mask)
+        return;
+    // 2.
+    const QPoint pos = m_BrushArea.pntImagePos;
+    const int width = mask->GetSize().width(), height = mask->GetSize().height();
+    if (!Painter_Inside(pos, width, height) || !NeedsStamp(pos))
+        return;
+    // 3.
+    const SSePa_EngineBrush brush = m_pWindow->GetPaintParam(masks.GetSelectedId()).GetEngineBrush();
+    const int clip = LerpClampedU16(0, 65535, brush.fOpacity);
+    uint16_t *data = mask->GetData();
+    switch (m_iMode) {
+    case eMODE_ADD:
+        MP_UI_AddMaskAtPos(pos.x(), pos.y(), width, height, data);
+        break;
+    case eMODE_ADD_CLIP:
+        MP_UI_AddClipMaskAtPos(pos.x(), pos.y(), width, height, data, clip);
+        break;
+    case eMODE_SUBTRACT:
+        MP_UI_SubtractMaskAtPos(pos.x(), pos.y(), width, height, data);
+        break;
+    case eMODE_SUBTRACT_CLIP:
+        MP_UI_SubtractClipMaskAtPos(pos.x(), pos.y(), width, height, data, clip);
+        break;
+    default:
+        MP_UI_SmoothMaskAtPos(pos.x(), pos.y(), width, height, data);
+        break;
+    }
+    // 4. and 5.
+    masks.MarkSelectedMaskPainted(m_BrushArea);
+    m_pntLastStamp = pos;
+    ++m_iStampCount;
+}
+
+bool CSePa_Painter::EndDrawBlock()
+{
+    // 1. to 3.
+    if (!IsBrushMode(m_iMode) || m_iBlock != eBLOCK_DRAW)
+        return false;
+    SePa_LogLine(
+        QStringLiteral("CSePa_Painter::EndDrawBlock() -> %1 Brush(es) has/have been committed.").arg(m_iStampCount));
+    if (m_iStampCount == 0) {
+        m_iBlock = eBLOCK_NONE;
+        return false;
+    }
+    // 4. One stamp on a mask that was active changed the brush square only.
+    m_pWindow->MaskContainer().RefreshOverlay();
+    if (m_bMaskWasDisabled || m_iStampCount != 1)
+        CalcResult(SSePa_BrushArea());
+    else
+        CalcResult(m_BrushArea);
+    m_iBlock = eBLOCK_NONE;
+    return true;
+}
+
+void CSePa_Painter::Pick(const QPoint &imagePos, bool preview)
+{
+    // 1.
+    if (m_iMode != eMODE_PICK)
+        return;
+    CSePa_MaskContainer &masks = m_pWindow->MaskContainer();
+    TSePa_MaskBuffer *target = nullptr;
+    if (preview)
+        target = masks.IsMasksAvailable() && masks.GetOverlayMask().HoldsSamples() ? &masks.GetOverlayMask() : nullptr;
+    else if (m_iBlock == eBLOCK_PICK)
+        target = masks.UsableSelectedMask();
+    int width = 0, height = 0;
+    const uint16_t *image = IDockHost::Get().GetCurrentResultImage(width, height);
+    // The engine reads the image and writes the target at one size.
+    if (!target || !IsValidImage(image, width, height) || target->GetSize() != QSize(width, height))
+        return;
+    // 3.
+    if (!Painter_Inside(imagePos, width, height)) {
+        if (preview)
+            masks.ClearOverlayMask();
+        return;
+    }
+    // 2.
+    const SSePa_EngineBrush brush = m_pWindow->GetPaintParam(masks.GetSelectedId()).GetEngineBrush();
+    MP_UI_CreateMaskAtPos(brush.iPickMode, preview ? 0 : 1, imagePos.x(), imagePos.y(), width, height,
+                          target->GetData(), image, brush.fTolerance);
+    if (preview)
+        masks.SetOverlayOccupied();
+    else
+        masks.MarkSelectedMaskPainted(SSePa_BrushArea());
+}
+
+void CSePa_Painter::PickMask(const QPoint &imagePos)
+{
+    if (m_iMode != eMODE_PICK_MASK || m_iBlock != eBLOCK_PICK_MASK)
+        return;
+    CSePa_MaskContainer &masks = m_pWindow->MaskContainer();
+    TSePa_MaskBuffer *mask = masks.UsableSelectedMask();
+    if (!mask || !Painter_Inside(imagePos, mask->GetSize().width(), mask->GetSize().height()))
+        return;
+    const uint16_t value = mask->GetData()[size_t(imagePos.y()) * mask->GetSize().width() + imagePos.x()];
+    SePa_LogLine(QStringLiteral("CSePa_Painter::PickMask() -> Pos: %1 / %2 -> Data: %3")
+                     .arg(imagePos.x())
+                     .arg(imagePos.y())
+                     .arg(value));
+    emit SigPixelPicked(masks.GetSelectedId().iSubType, value);
+}
+
+void CSePa_Painter::Fill(const QPoint &imagePos)
+{
+    // 1.
+    if (m_iMode != eMODE_FILL || m_iBlock != eBLOCK_FILL)
+        return;
+    CSePa_MaskContainer &masks = m_pWindow->MaskContainer();
+    TSePa_MaskBuffer *mask = masks.UsableSelectedMask();
+    int width = 0, height = 0;
+    const uint16_t *image = IDockHost::Get().GetCurrentResultImage(width, height);
+    if (!mask || !IsValidImage(image, width, height))
+        return;
+    // 2. The fill runs over the mask, so the position must lie in both.
+    if (!Painter_Inside(imagePos, width, height) ||
+        !Painter_Inside(imagePos, mask->GetSize().width(), mask->GetSize().height())) {
+        SePa_LogLine(QStringLiteral("CSePa_Painter::Fill() -> Position isn't within image."));
+        return;
+    }
+    // 3. and 4.
+    const SSePa_EngineBrush brush = m_pWindow->GetPaintParam(masks.GetSelectedId()).GetEngineBrush();
+    MP_UI_FillMaskAtPos(imagePos.x(), imagePos.y(), mask->GetSize().width(), mask->GetSize().height(),
+                        mask->GetData(), LerpClampedU16(0, 65535, brush.fOpacity));
+    masks.MarkSelectedMaskPainted(SSePa_BrushArea());
+}
+
+bool CSePa_Painter::EndPickBlock()
+{
+    if (m_iMode != eMODE_PICK || m_iBlock != eBLOCK_PICK)
+        return false;
+    SePa_LogLine(QStringLiteral("CSePa_Painter::EndPickBlock()"));
+    CalcResult(SSePa_BrushArea());
+    m_iBlock = eBLOCK_NONE;
+    return true;
+}
+
+bool CSePa_Painter::EndPickMaskBlock()
+{
+    if (m_iMode != eMODE_PICK_MASK || m_iBlock != eBLOCK_PICK_MASK)
+        return false;
+    SePa_LogLine(QStringLiteral("CSePa_Painter::EndPickMaskBlock()"));
+    m_iBlock = eBLOCK_NONE;
+    emit SigStopPainting();
+    return true;
+}
+
+bool CSePa_Painter::EndFillBlock()
+{
+    if (m_iMode != eMODE_FILL || m_iBlock != eBLOCK_FILL)
+        return false;
+    SePa_LogLine(QStringLiteral("CSePa_Painter::EndFillBlock()"));
+    CalcResult(SSePa_BrushArea());
+    m_iBlock = eBLOCK_NONE;
+    return true;
+}
+
+void CSePa_Painter::CalcResult(const SSePa_BrushArea &area)
+{
+    // 1.
+    const bool square = area.IsValid();
+    if (IsBrushMode(m_iMode))
+        SePa_LogLine(QStringLiteral("CSePa_Painter::CalcResult() -> Brush area only: %1")
+                         .arg(square ? QStringLiteral("Yes") : QStringLiteral("No")));
+    // 2. and 3. An area that is not valid means the whole image.
+    PrepareData(true);
+    m_CalcParams.iPositionX = square ? area.pntImagePos.x() : -1;
+    m_CalcParams.iPositionY = square ? area.pntImagePos.y() : -1;
+    m_CalcParams.fBrushSize = square ? area.fBrushSizeRel : 0.0f;
+    // 4. and 5.
+    const int code = MP_UI_CalcSPEffects(&m_CalcParams, m_iFamilyMask);
+    SePa_LogLine(QStringLiteral("CSePa_Painter::CalcResult() -> Calculation: %1").arg(Painter_CodeName(code)));
 }

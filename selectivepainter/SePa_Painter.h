@@ -7,13 +7,14 @@
 #include "engine/masks/MP_MaskEngineEntries.h"
 #include "gui/toolkit/HelperBuffers.h"
 #include "selectivepainter/SePa_BrushArea.h"
+#include "selectivepainter/SePa_Buffer.h"
 
 #include <QObject>
 #include <QPoint>
 
 class ISePaWindow;
 
-// The armed tool. Modes 1 to 5 are the brush modes; 7 is not used.
+// The armed tool. Modes 1 to 5 are the brush modes; no tool arms 7 yet.
 enum ESePa_PaintMode : int32_t
 {
     eMODE_NONE = 0,
@@ -23,6 +24,7 @@ enum ESePa_PaintMode : int32_t
     eMODE_SUBTRACT_CLIP = 4, // lowers the mask, not below the brush opacity
     eMODE_SMOOTH = 5,
     eMODE_PICK = 6, // a click makes the mask from colour, luminance or detail
+    eMODE_PICK_MASK = 7, // a click reads the mask's value
     eMODE_FILL = 8, // a click flood-fills the mask
 };
 
@@ -32,6 +34,7 @@ enum ESePa_Block : int32_t
     eBLOCK_NONE = 0,
     eBLOCK_DRAW = 1,
     eBLOCK_PICK = 2,
+    eBLOCK_PICK_MASK = 3,
     eBLOCK_FILL = 4,
 };
 
@@ -63,6 +66,47 @@ public:
 
     static bool IsBrushMode(int mode) { return mode >= eMODE_ADD && mode <= eMODE_SMOOTH; }
 
+    // --- A painting run -------------------------------------------------------
+    // Starts a run for the families of `familyMask`: no tool, no stroke, the
+    // result image a copy of the current result. Throws
+    // CSePa_ExceptionMasksNotAvailable without masks and
+    // Helper::CExceptionInvalidImageMetric when the series image or the
+    // current result is missing or the two differ in size.
+    void Init(int familyMask);
+
+    // A press opens the stroke of the armed tool (in another mode nothing
+    // happens): the mask's state goes onto the undo list first. A mask that
+    // is not active is painted all the same and becomes active.
+    void BeginDrawBlock();
+    void BeginPickBlock();
+    void BeginPickMaskBlock();
+    void BeginFillBlock();
+    // One stamp of the current brush into the selected mask, unless the last
+    // stamp of the stroke lies closer than the stamp spacing.
+    void DrawAtBrush();
+    // Whether a stamp at `imagePos` is far enough from the last one.
+    bool NeedsStamp(const QPoint &imagePos);
+    // A mask from the image's colour, luminance or detail at `imagePos`:
+    // into the selected mask (a click), or into the overlay mask (`preview`,
+    // the hover), whose picture is hidden off the image.
+    void Pick(const QPoint &imagePos, bool preview);
+    // The selected mask's value at `imagePos`, reported by SigPixelPicked.
+    void PickMask(const QPoint &imagePos);
+    // A flood fill of the selected mask from `imagePos`.
+    void Fill(const QPoint &imagePos);
+    // A release closes its stroke and recomputes the result: only the brush
+    // square after a single stamp on a mask that was active, else the whole
+    // image. The draw stroke answers true when it stamped at all, the others
+    // whenever their stroke was open; an End call of another stroke answers
+    // false and changes nothing.
+    bool EndDrawBlock();
+    bool EndPickBlock();
+    bool EndPickMaskBlock();
+    bool EndFillBlock();
+    // The effects recomputed into the result image: within the area's square
+    // for a valid area, else over the whole image.
+    void CalcResult(const SSePa_BrushArea &area);
+
     int32_t GetMode() const { return m_iMode; }
     int32_t GetBlock() const { return m_iBlock; }
     // The stroke in progress (ESePa_Block), opened by a press on the canvas
@@ -76,9 +120,15 @@ public:
 signals:
     // A stroke began: the checked mode button takes the keyboard focus back.
     void SigRestoreEditFocus();
+    // The mask pick's stroke ended.
+    void SigStopPainting();
+    // The mask value read at a position (the mask's id, the value).
+    void SigPixelPicked(int maskId, quint16 value);
 
 private:
     void FillFamilies();
+    // The common part of the Begin calls.
+    void OpenBlock(int32_t block, const char *name, const char *inactiveLine);
 
     ISePaWindow *m_pWindow = nullptr;
     int32_t m_iMode = eMODE_NONE;

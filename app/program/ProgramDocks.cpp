@@ -10,8 +10,11 @@
 #include "gui/toolkit/ColorModuleBlock.h"
 #include "gui/toolkit/SelectivePainterBlock.h"
 #include "selectivepainter/SePa_MaskDescription.h"
+#include "selectivepainter/SePa_MaskFiles.h"
 #include "selectivepainter/SelectivePainter.h"
 #include "gui/toolkit/BlendModeList.h"
+#include "model/imagefiles/GradientMask.h"
+#include "model/imagefiles/ImageFileLoad.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "mainwindow/CompareWindowSeam.h"
 #include "mainwindow/HDRMainWindow.h"
@@ -268,6 +271,9 @@ void RegisterProgramDocks()
     SetProtectMaskListFiller(&HDRPostProcessingDockWidget::fillSharpenProtectComboBox);
     // The painter's mask layers blend with the dock's modes.
     SetBlendModeListFiller(&HDRPostProcessingDockWidget::fillBlendModeComboBox);
+    // Its gradient and image-file masks come from the main window's pictures
+    // and image loader.
+    SePa_SetMaskFileServices(&::CreateGradientMask, &::LoadImageToMask);
     RegisterMainWindowDock({"compare_window", Qt::LeftDockWidgetArea, &CreateCompareDock});
     RegisterMainWindowDock({"m_pExifDock", Qt::LeftDockWidgetArea, &CreateExifDock});
     RegisterMainWindowDock({"m_pHistogramDock", Qt::LeftDockWidgetArea, &CreateHistogramDock});

@@ -1,0 +1,110 @@
+// The painter's strokes on a 24-megapixel mask: 200 stamps of a 100-pixel
+// brush through DrawAtBrush, whose overlay redraw covers the brush square
+// only, against the same stamps each followed by a redraw of the whole
+// overlay (arg 1), with the brush previews alone (arg 2, no stamp) as the
+// baseline both share; and the recalculation after one click, on the brush
+// square against the whole image (arg 1). One run each, after a warm-up that
+// makes every buffer resident.
+#include "bench/BenchSupport.h"
+#include "bench/PainterBenchWindow.h"
+#include "gui/toolkit/DockHost.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+constexpr int kStrokeStamps = 200;
+const CSePa_MaskDescription kStrokeMask(0, 1);
+
+// The photo frame as the series image and as the current result.
+class CStrokeBenchHost : public CStandInDockHost
+{
+public:
+    CStrokeBenchHost() { MainWindowServices::Install(this); }
+    ~CStrokeBenchHost() override { MainWindowServices::Install(nullptr); }
+    const uint16_t *GetCurrentResultImage(int &width, int &height) override
+    {
+        width = kBenchWidth;
+        height = kBenchHeight;
+        return BenchPhotoRGB16().data();
+    }
+    const uint16_t *GetSeriesImage(int &width, int &height) override { return GetCurrentResultImage(width, height); }
+};
+
+// Masks at the photo's size with an active selected mask, a 100-pixel
+// brush, the add tool and a running painting run.
+void StrokeBenchOpen(CPainterBenchWindow &window)
+{
+    window.m_Masks.tCreateMasks({kBenchWidth, kBenchHeight});
+    window.m_Masks.PrepareDisplay();
+    window.m_Masks.GetMaskParam(kStrokeMask).bActive = true;
+    window.m_Masks.OnSelectMask(kStrokeMask);
+    window.m_Brush.bRangeSet = true;
+    window.m_Brush.iBrushSizeMin = 100;
+    window.m_Brush.iBrushSizeMax = 100;
+    window.m_Painter.Init(31);
+    window.m_Painter.SetActive(eMODE_ADD, -1);
+}
+
+void BM_StrokeStamps(benchmark::State &state)
+{
+    BenchEnsureEngine();
+    CQuietStdout quiet;
+    CStrokeBenchHost host;
+    CPainterBenchWindow window;
+    StrokeBenchOpen(window);
+    CSePa_Painter &painter = window.m_Painter;
+    CSePa_MaskContainer &masks = window.m_Masks;
+    const bool wholeOverlay = state.range(0) == 1;
+    const bool stamp = state.range(0) != 2;
+    painter.BeginDrawBlock();
+    painter.UpdateBrush({500, 1000}, {500, 1000});
+    painter.DrawAtBrush();
+    masks.RefreshOverlay();
+    painter.SetBlock(eBLOCK_NONE);
+    for (auto _ : state) {
+        state.PauseTiming();
+        painter.BeginDrawBlock();
+        state.ResumeTiming();
+        for (int i = 0; i < kStrokeStamps; ++i) {
+            const QPoint pos(500 + i * 20, 1000 + i * 5);
+            painter.UpdateBrush(pos, pos);
+            if (stamp)
+                painter.DrawAtBrush();
+            if (wholeOverlay)
+                masks.RefreshOverlay();
+        }
+        state.PauseTiming();
+        painter.SetBlock(eBLOCK_NONE);
+        state.ResumeTiming();
+    }
+    state.counters["stamps"] = kStrokeStamps;
+}
+
+void BM_OneClickCalcResult(benchmark::State &state)
+{
+    BenchEnsureEngine();
+    CQuietStdout quiet;
+    CStrokeBenchHost host;
+    CPainterBenchWindow window;
+    StrokeBenchOpen(window);
+    CSePa_Painter &painter = window.m_Painter;
+    const QPoint centre(kBenchWidth / 2, kBenchHeight / 2);
+    painter.BeginDrawBlock();
+    painter.UpdateBrush(centre, centre);
+    painter.DrawAtBrush();
+    painter.SetBlock(eBLOCK_NONE);
+    const SSePa_BrushArea area = state.range(0) == 1 ? SSePa_BrushArea() : painter.GetBrushArea();
+    painter.CalcResult(SSePa_BrushArea());
+    for (auto _ : state) {
+        painter.CalcResult(area);
+        benchmark::ClobberMemory();
+    }
+    state.counters["square"] = area.IsValid() ? 1 : 0;
+}
+
+BENCHMARK(BM_StrokeStamps)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OneClickCalcResult)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+} // namespace
+
+BENCHMARK_MAIN();
