@@ -54,7 +54,7 @@ float MP_AlignMapAgreement(int group, const uint16_t *image, const uint8_t *refe
 {
     MP_CreateMTB(group, image, work.map, width, height, low, mid, high);
     MP_AlignSmoothMap(group, width, height, work.map, work.scratch);
-    return MP_CountMTBAgreement(referenceMap, work.map, width, height);
+    return MP_CountMTBAgreementExposed(referenceMap, work.map, image, width, height);
 }
 
 bool MP_AlignAccepts(float before, float after)
@@ -81,7 +81,12 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
             break;
         }
         MP_AlignSmoothMap(group, width, height, work.map, work.scratch);
-        before = MP_CountMTBAgreement(referenceMap, work.map, width, height);
+        // Before and after are judged on the pixels that are neither clipped
+        // nor black: a bracket whose sky is burnt out puts the whole sky into
+        // its top level, and a warp that trades those levels against the
+        // master's could otherwise pass for a gain and move a frame that
+        // needed no move.
+        before = MP_CountMTBAgreementExposed(referenceMap, work.map, image, width, height);
         if (before >= MP_def_pic_percentil_for_equal) {
             code = MP_NOALIGNMENTNEEDED;
             break;

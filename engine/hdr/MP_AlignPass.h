@@ -32,7 +32,8 @@ bool MP_AlignLacksInformation(float low, float mid, float high);
 void MP_AlignSmoothMap(int group, int width, int height, uint8_t *map, uint8_t *scratch);
 
 // Builds the map of `image` into work.map in the group, smooths it and returns
-// its sampled agreement with the reference map. Fractions go to the pointers
+// its sampled agreement with the reference map over the image's pixels that
+// are neither clipped nor black (MP_CountMTBAgreementExposed). Fractions go to the pointers
 // that are set.
 float MP_AlignMapAgreement(int group, const uint16_t *image, const uint8_t *referenceMap, int width, int height,
                            MP_AlignWork &work, float *low, float *mid, float *high);
@@ -47,7 +48,7 @@ bool MP_AlignAccepts(float before, float after);
 using MP_AlignWarpStep = int (*)(void *context, MP_AlignWork &work);
 
 // Steps 4 to 11 of every pass around its own search and warp: work parts,
-// the image's map (−3 for almost black or almost white, and with `flatTest`
+// the image's map (before and after as MP_AlignMapAgreement counts them) (−3 for almost black or almost white, and with `flatTest`
 // also for a flat map), before (−4), then `step`, after and acceptance, where
 // the moved image is copied back into `image` and MP_SUCCESS returned.
 int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *image, int width, int height,

@@ -74,6 +74,33 @@ float MP_CountMTBAgreement(const uint8_t *mapA, const uint8_t *mapB, int width, 
     return share(equal, samples);
 }
 
+float MP_CountMTBAgreementExposed(const uint8_t *mapA, const uint8_t *mapB, const uint16_t *imageB, int width,
+                                  int height)
+{
+    if (!mapA || !mapB || !imageB || width <= 0 || height <= 0)
+        return MP_CountMTBAgreement(mapA, mapB, width, height);
+    int64_t equal = 0;
+    int64_t samples = 0;
+    for (int y = 0; y < height; y += 4) {
+        const uint8_t *a = mapA + (size_t)y * width;
+        const uint8_t *b = mapB + (size_t)y * width;
+        const uint16_t *p = imageB + (size_t)y * width * 3;
+        for (int x = 0; x < width; x += 4) {
+            const uint16_t *q = p + (size_t)x * 3;
+            const bool clipped = q[0] >= MP_MTB_CLIPPED_FROM || q[1] >= MP_MTB_CLIPPED_FROM ||
+                                 q[2] >= MP_MTB_CLIPPED_FROM;
+            const bool black = q[0] <= MP_MTB_BLACK_UP_TO && q[1] <= MP_MTB_BLACK_UP_TO && q[2] <= MP_MTB_BLACK_UP_TO;
+            if (clipped || black)
+                continue;
+            equal += a[x] == b[x];
+            ++samples;
+        }
+    }
+    if (samples == 0)
+        return MP_CountMTBAgreement(mapA, mapB, width, height);
+    return share(equal, samples);
+}
+
 float MP_CountMTBAgreementFull(const uint8_t *mapA, const uint8_t *mapB, int width, int height)
 {
     if (!mapA || !mapB || width <= 0 || height <= 0)

@@ -44,6 +44,20 @@ inline int lumIndex(const uint16_t *p, int wr, int wg, int wb)
     return (wr * p[0] + wg * p[1] + wb * p[2]) >> 16;
 }
 
+// The index the maps give a pixel. One with a channel at the ceiling is burnt
+// out: its true brightness is at least that of white, and weighing the
+// clipped channel in would rank it below pixels it outshines (a red object
+// clipped in red would fall among the grey ones). It takes the top index, as
+// white does, so that brackets of one scene order their pixels alike however
+// much of them clipped.
+inline int mapIndex(const uint16_t *p, int wr, int wg, int wb)
+{
+    if (p[0] >= MP_MTB_CLIPPED_FROM || p[1] >= MP_MTB_CLIPPED_FROM || p[2] >= MP_MTB_CLIPPED_FROM)
+        return MP_MTB_INDEX_COUNT - 1;
+    return lumIndex(p, wr, wg, wb);
+}
+
+template <int (*Index)(const uint16_t *, int, int, int)>
 void applyRows(const uint16_t *image, uint8_t *mtb, int width, int firstRow, int endRow, int wr, int wg, int wb,
                const uint8_t *table)
 {
@@ -52,21 +66,50 @@ void applyRows(const uint16_t *image, uint8_t *mtb, int width, int firstRow, int
         uint8_t *m = mtb + (size_t)y * width;
         int x = 0;
         for (; x + 4 <= width; x += 4, p += 12) {
-            m[x] = table[lumIndex(p, wr, wg, wb)];
-            m[x + 1] = table[lumIndex(p + 3, wr, wg, wb)];
-            m[x + 2] = table[lumIndex(p + 6, wr, wg, wb)];
-            m[x + 3] = table[lumIndex(p + 9, wr, wg, wb)];
+            m[x] = table[Index(p, wr, wg, wb)];
+            m[x + 1] = table[Index(p + 3, wr, wg, wb)];
+            m[x + 2] = table[Index(p + 6, wr, wg, wb)];
+            m[x + 3] = table[Index(p + 9, wr, wg, wb)];
         }
         for (; x < width; ++x, p += 3)
-            m[x] = table[lumIndex(p, wr, wg, wb)];
+            m[x] = table[Index(p, wr, wg, wb)];
     }
 }
 
-void applyBand(MP_Job job)
+template <int (*Index)(const uint16_t *, int, int, int)> void applyBand(MP_Job job)
 {
     const MP_GroupParams &g = job.blockAs<MP_GroupParams>();
-    applyRows(static_cast<const uint16_t *>(g.first_buffer), static_cast<uint8_t *>(g.second_buffer), g.width,
-              job.y_begin, job.y_end, g.wr, g.wg, g.wb, g.level_table);
+    applyRows<Index>(static_cast<const uint16_t *>(g.first_buffer), static_cast<uint8_t *>(g.second_buffer), g.width,
+                     job.y_begin, job.y_end, g.wr, g.wg, g.wb, g.level_table);
+}
+
+template <int (*Index)(const uint16_t *, int, int, int)>
+void applyTable(int group, const uint16_t *image, uint8_t *mtb, int width, int height, int firstRow, int endRow, int wr,
+                int wg, int wb, const uint8_t *levelTable)
+{
+    if (!image || !mtb || !levelTable || width <= 0)
+        return;
+    if (firstRow < 0)
+        firstRow = 0;
+    if (endRow > height)
+        endRow = height;
+    if (endRow <= firstRow)
+        return;
+    limitWeights(wr, wg, wb);
+    if (group < 0) {
+        applyRows<Index>(image, mtb, width, firstRow, endRow, wr, wg, wb, levelTable);
+        return;
+    }
+    MP_GroupParams values;
+    values.width = width;
+    values.height = height;
+    values.wr = wr;
+    values.wg = wg;
+    values.wb = wb;
+    values.level_table = levelTable;
+    values.first_buffer = image;
+    values.second_buffer = mtb;
+    MP_RunGroupBands(applyBand<Index>, group, values, firstRow, endRow, MP_UI_GetThreadCount());
 }
 
 // Counts every pixel, or from 800 pixels on either side the pixels of every
@@ -84,7 +127,7 @@ int64_t fillHistogram(int32_t *histogram, const uint16_t *image, int width, int 
     for (int y = 0; y < height; y += rowStep) {
         const uint16_t *row = image + (size_t)y * width * 3;
         for (int x = 0; x < width; x += columnStep) {
-            ++histogram[lumIndex(row + (size_t)x * 3, wr, wg, wb)];
+            ++histogram[mapIndex(row + (size_t)x * 3, wr, wg, wb)];
             ++counted;
         }
     }
@@ -175,7 +218,7 @@ void buildMTB(const Member &member, int group, const uint16_t *image, uint8_t *m
         *high = fraction[member.quantileCount - 1];
 
     // 8. Map the image.
-    MP_MT_ApplyMTBTable(group, image, mtb, width, height, 0, height, wr, wg, wb, table);
+    applyTable<mapIndex>(group, image, mtb, width, height, 0, height, wr, wg, wb, table);
 }
 
 } // namespace
@@ -193,29 +236,7 @@ void MP_MTBLuminanceWeights(int *wr, int *wg, int *wb)
 void MP_MT_ApplyMTBTable(int group, const uint16_t *image, uint8_t *mtb, int width, int height, int firstRow,
                          int endRow, int wr, int wg, int wb, const uint8_t *levelTable)
 {
-    if (!image || !mtb || !levelTable || width <= 0)
-        return;
-    if (firstRow < 0)
-        firstRow = 0;
-    if (endRow > height)
-        endRow = height;
-    if (endRow <= firstRow)
-        return;
-    limitWeights(wr, wg, wb);
-    if (group < 0) {
-        applyRows(image, mtb, width, firstRow, endRow, wr, wg, wb, levelTable);
-        return;
-    }
-    MP_GroupParams values;
-    values.width = width;
-    values.height = height;
-    values.wr = wr;
-    values.wg = wg;
-    values.wb = wb;
-    values.level_table = levelTable;
-    values.first_buffer = image;
-    values.second_buffer = mtb;
-    MP_RunGroupBands(applyBand, group, values, firstRow, endRow, MP_UI_GetThreadCount());
+    applyTable<lumIndex>(group, image, mtb, width, height, firstRow, endRow, wr, wg, wb, levelTable);
 }
 
 void MP_CreateMTB2(int group, const uint16_t *image, uint8_t *mtb, int width, int height, float *low, float *mid,

@@ -15,14 +15,22 @@
 // 1/16384 lies in 0..16383.
 constexpr int MP_MTB_INDEX_COUNT = 16384;
 
+// A channel at or above this is clipped; a pixel with every channel at or
+// below MP_MTB_BLACK_UP_TO is black.
+constexpr uint16_t MP_MTB_CLIPPED_FROM = 65280;
+constexpr uint16_t MP_MTB_BLACK_UP_TO = 64;
+
 // The engine's luminance weights in 1/16384 (trunc(weight x 16384)), brought
 // back into range when they sum to more than 16384, so that
 // (wr*R + wg*G + wb*B) >> 16 stays a valid index.
 void MP_MTBLuminanceWeights(int *wr, int *wg, int *wb);
 
 // Builds the map of an RGB16 image with MP_align_mtb_size levels (2, 6, or 4
-// for any other value). The fractions (0..1 of the index range) of the 17 %,
-// 50 % and top quantiles go to low, mid, high; null pointers are skipped.
+// for any other value). A pixel with a channel at or above
+// MP_MTB_CLIPPED_FROM is burnt out and counts as white (the top index), in
+// the histogram and in the map. The fractions (0..1 of the index range) of
+// the 17 %, 50 % and top quantiles go to low, mid, high; null pointers are
+// skipped.
 void MP_CreateMTB(int group, const uint16_t *image, uint8_t *mtb, int width, int height, float *low, float *mid,
                   float *high);
 // Two levels: 1 from the 95 % quantile up; the histogram counts every pixel.
@@ -36,7 +44,8 @@ void MP_CreateMTB4(int group, const uint16_t *image, uint8_t *mtb, int width, in
 void MP_CreateMTB6(int group, const uint16_t *image, uint8_t *mtb, int width, int height, float *low, float *mid,
                    float *high);
 // Maps rows [firstRow, endRow) of the image through a level table of
-// MP_MTB_INDEX_COUNT entries: byte = table[(wr*R + wg*G + wb*B) >> 16].
+// MP_MTB_INDEX_COUNT entries: byte = table[(wr*R + wg*G + wb*B) >> 16], with
+// no special rank for clipped pixels.
 void MP_MT_ApplyMTBTable(int group, const uint16_t *image, uint8_t *mtb, int width, int height, int firstRow,
                          int endRow, int wr, int wg, int wb, const uint8_t *levelTable);
 
@@ -54,6 +63,13 @@ void MP_MT_SmoothMTB4x4(int group, int width, int height, uint8_t *mtb, uint8_t 
 // Share of equal bytes on the grid of every fourth row and column (1 = same
 // maps); 0 for a missing or empty map.
 float MP_CountMTBAgreement(const uint8_t *mapA, const uint8_t *mapB, int width, int height);
+// As MP_CountMTBAgreement, but a sample whose pixel in `imageB` (the RGB16
+// image map B was built from) is clipped (a channel at or above
+// MP_MTB_CLIPPED_FROM) or almost black (every channel at or below
+// MP_MTB_BLACK_UP_TO) does not vote: its level says nothing about where the
+// picture's edges lie. With no voting sample it is MP_CountMTBAgreement.
+float MP_CountMTBAgreementExposed(const uint8_t *mapA, const uint8_t *mapB, const uint16_t *imageB, int width,
+                                  int height);
 // Share of equal bytes over all pixels; 0 for a missing or empty map.
 float MP_CountMTBAgreementFull(const uint8_t *mapA, const uint8_t *mapB, int width, int height);
 // Share of equal bytes of A and B (`same`) and of A and B turned by 180 degrees

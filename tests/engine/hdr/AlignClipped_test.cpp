@@ -1,0 +1,219 @@
+// Brackets of one scene whose bright bracket is burnt out: the maps rank a
+// clipped pixel as white and the passes judge a move on the pixels that are
+// neither clipped nor black, so an unmoved bracket stays where it is and a
+// moved one is still brought back.
+#include "engine/hdr/MP_Align.h"
+#include "engine/hdr/MP_MTB.h"
+#include "engine/runtime/core/MP_AlignSettings.h"
+#include "tests/engine/hdr/AlignTestSupport.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace AlignClipped_test
+{
+namespace
+{
+
+using aligntest::AlignSettingsTest;
+using aligntest::MakeBlobsRGB16;
+using aligntest::MeanDifference;
+using aligntest::Moved;
+using aligntest::ReferenceMap;
+using testsupport::ImageRGB16;
+
+// A landscape as 8-bit samples widened to 16 bits, `stops` from its normal
+// exposure and clipped as a camera clips: a sky gradient over the upper
+// half, a dark checkered foreground and a red block on the horizon.
+ImageRGB16 scene(int width, int height, double stops)
+{
+    const double gain = std::pow(2.0, stops);
+    const auto level = [gain](double v) { return (uint16_t)(257 * (int)std::clamp(v * gain, 0.0, 255.0)); };
+    ImageRGB16 image(width, height, 3);
+    const int horizon = height / 2;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            double r, g, b;
+            if (y < horizon) {
+                const double t = double(y) / horizon;
+                r = 40 + 120 * t;
+                g = 70 + 120 * t;
+                b = 150 + 80 * t;
+            } else {
+                const double texture = ((x / 16 + y / 16) % 2) ? 8.0 : 0.0;
+                r = g = b = 30 + texture;
+                g += 6;
+            }
+            if (x > width * 3 / 5 && x < width * 3 / 5 + width / 8 && y > horizon - height / 6 &&
+                y < horizon + height / 10) {
+                r = 190;
+                g = 30;
+                b = 25;
+            }
+            image.at(x, y, 0) = level(r);
+            image.at(x, y, 1) = level(g);
+            image.at(x, y, 2) = level(b);
+        }
+    return image;
+}
+
+struct PassRun
+{
+    int code = 99;
+    float before = -1, after = -1;
+    ImageRGB16 image;
+};
+
+using Pass = int (*)(const ImageRGB16 &master, ImageRGB16 &image, const std::vector<uint8_t> &reference,
+                     float *before, float *after);
+
+int zoomPass(const ImageRGB16 &master, ImageRGB16 &image, const std::vector<uint8_t> &reference, float *before,
+             float *after)
+{
+    int l, t, r, b;
+    return MP_AlignZoom(1, 2, nullptr, master.data(), image.data(), image.width, image.height, 1, 1.0f, 0.1f, 0.5f,
+                        before, after, &l, &t, &r, &b, reference.data());
+}
+
+int rotatePass(const ImageRGB16 &master, ImageRGB16 &image, const std::vector<uint8_t> &reference, float *before,
+               float *after)
+{
+    int l, t, r, b;
+    return MP_AlignRotate(1, 2, nullptr, master.data(), image.data(), image.width, image.height, 1, 1.0f, 0.1f,
+                          0.5f, before, after, &l, &t, &r, &b, reference.data());
+}
+
+int scrollPass(const ImageRGB16 &master, ImageRGB16 &image, const std::vector<uint8_t> &reference, float *before,
+               float *after)
+{
+    int l, t, r, b;
+    return MP_AlignScroll(2, nullptr, master.data(), image.data(), image.width, image.height, 1.0f, 1.0f, before,
+                          after, &l, &t, &r, &b, reference.data());
+}
+
+PassRun runPass(Pass pass, const ImageRGB16 &master, ImageRGB16 image, const std::vector<uint8_t> &reference)
+{
+    PassRun r;
+    r.code = pass(master, image, reference, &r.before, &r.after);
+    r.image = std::move(image);
+    return r;
+}
+
+class AlignClippedTest : public AlignSettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        AlignSettingsTest::SetUp();
+        MP_UI_CalcZoomTable(1);
+    }
+};
+
+TEST_F(AlignClippedTest, AnUnmovedBracketWithABurntOutSkyStaysWhereItIs)
+{
+    // The +2 EV bracket against the -2 EV master: sky and red object clipped.
+    for (const int w : {300, 600}) {
+        const int h = w * 2 / 3;
+        const ImageRGB16 master = scene(w, h, -2);
+        const ImageRGB16 bright = scene(w, h, 2);
+        ASSERT_EQ(65535, bright.at(w / 2, h / 4, 2));
+        const std::vector<uint8_t> reference = ReferenceMap(master);
+        const std::array<std::pair<const char *, Pass>, 3> passes = {
+            {{"scroll", scrollPass}, {"zoom", zoomPass}, {"rotate", rotatePass}}};
+        for (const auto &[name, pass] : passes) {
+            SCOPED_TRACE(std::string(name) + " at " + std::to_string(w));
+            const PassRun r = runPass(pass, master, bright, reference);
+            EXPECT_NE(MP_SUCCESS, r.code) << r.before << " -> " << r.after;
+            EXPECT_EQ(bright.pixels, r.image.pixels);
+        }
+    }
+}
+
+TEST_F(AlignClippedTest, AMovedBracketIsStillBroughtBack)
+{
+    // The landscape's 0 EV bracket moved by 4 rows, and a textured picture
+    // whose brighter bracket is clipped over a fifth of it or more moved both
+    // ways: a move the unclipped pixels show is still found.
+    const int w = 300, h = 200;
+    const ImageRGB16 texture = MakeBlobsRGB16(w, h, 10, 5);
+    ImageRGB16 brightTexture = texture;
+    for (uint16_t &v : brightTexture.pixels)
+        v = (uint16_t)std::min(65535, v * 135 / 100);
+    size_t clipped = 0;
+    for (size_t i = 0; i < brightTexture.pixels.size(); i += 3)
+        clipped += *std::max_element(&brightTexture.pixels[i], &brightTexture.pixels[i] + 3) >= MP_MTB_CLIPPED_FROM;
+    ASSERT_GT(clipped, (size_t)w * h / 5);
+    struct Case
+    {
+        const char *name;
+        ImageRGB16 master, still;
+        int dx, dy;
+    };
+    const Case cases[] = {{"landscape", scene(w, h, -2), scene(w, h, 0), 0, -4},
+                          {"texture", texture, brightTexture, 5, -3}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImageRGB16 moved = Moved(c.still, c.dx, c.dy);
+        const PassRun r = runPass(scrollPass, c.master, moved, ReferenceMap(c.master));
+        ASSERT_EQ(MP_SUCCESS, r.code) << r.before << " -> " << r.after;
+        EXPECT_GT(r.after, r.before);
+        EXPECT_LT(MeanDifference(c.still, r.image, 12), 0.3 * MeanDifference(c.still, moved, 12));
+    }
+}
+
+TEST_F(AlignClippedTest, WithNothingClippedTheAgreementIsThePlainOne)
+{
+    const int w = 200, h = 150;
+    const ImageRGB16 master = MakeBlobsRGB16(w, h, 16, 3);
+    ImageRGB16 image = Moved(master, 3, 2);
+    for (uint16_t &v : image.pixels)
+        v = (uint16_t)std::clamp<int>(v, MP_MTB_BLACK_UP_TO + 1, MP_MTB_CLIPPED_FROM - 1);
+    const std::vector<uint8_t> reference = ReferenceMap(master);
+    const std::vector<uint8_t> map = ReferenceMap(image);
+    EXPECT_EQ(MP_CountMTBAgreement(reference.data(), map.data(), w, h),
+              MP_CountMTBAgreementExposed(reference.data(), map.data(), image.data(), w, h));
+}
+
+TEST_F(AlignClippedTest, ClippedAndBlackSamplesDoNotVote)
+{
+    // Maps agree on the left half only; the right half is burnt out (top
+    // rows) or black (bottom rows) in the image.
+    const int w = 64, h = 32;
+    std::vector<uint8_t> a((size_t)w * h, 1), b((size_t)w * h, 1);
+    ImageRGB16 image(w, h, 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                image.at(x, y, c) = x < w / 2 ? 30000 : (y < h / 2 ? (c == 0 ? 65535 : 30000) : 20);
+    for (int y = 0; y < h; ++y)
+        for (int x = w / 2; x < w; ++x)
+            b[(size_t)y * w + x] = 3;
+    EXPECT_FLOAT_EQ(0.5f, MP_CountMTBAgreement(a.data(), b.data(), w, h));
+    EXPECT_FLOAT_EQ(1.0f, MP_CountMTBAgreementExposed(a.data(), b.data(), image.data(), w, h));
+    // Nothing left to vote: the plain share.
+    for (uint16_t &v : image.pixels)
+        v = 65535;
+    EXPECT_FLOAT_EQ(0.5f, MP_CountMTBAgreementExposed(a.data(), b.data(), image.data(), w, h));
+}
+
+TEST_F(AlignClippedTest, APixelClippedInOneChannelRanksAsWhite)
+{
+    // Left: grey; right: pure red, whose weighted brightness is below the
+    // grey's but which is burnt out in red.
+    const int w = 8, h = 4;
+    ImageRGB16 image(w, h, 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                image.at(x, y, c) = x < w / 2 ? 30000 : (c == 0 ? 65535 : 0);
+    std::vector<uint8_t> map((size_t)w * h);
+    MP_CreateMTB(-1, image.data(), map.data(), w, h, nullptr, nullptr, nullptr);
+    EXPECT_LT(map[0], map[w - 1]);
+    EXPECT_EQ(3, map[w - 1]);
+}
+
+} // namespace
+} // namespace AlignClipped_test
