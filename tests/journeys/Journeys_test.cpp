@@ -1,5 +1,10 @@
 // What a photographer does, from the main window, each journey asserting on
 // pixels and files.
+#include "app/options/RuntimeOptions.h"
+#include "docks/batch/HDRBatchWindow.h"
+#include "docks/imageview/HDRImagePreview.h"
+#include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/LineEdit.h"
 #include "gui/toolkit/PositionPickerSeam.h"
 #include "gui/toolkit/PushButtons.h"
 #include "mainwindow/HDRMainWindow.h"
@@ -14,10 +19,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -251,5 +258,99 @@ TEST_F(Journey, DrawAShapeForAnOperatorInTheGeometryPainter)
     picker->GetPoints(points);
     EXPECT_EQ(points[0], 1.0f) << "a positive shape in the first set";
     EXPECT_FLOAT_EQ(points[6], 0.5f) << "in the middle of the picture";
+}
+
+// A folder of three photos through Extras > "Batch processing..." with the
+// second preset: three files, each what the main window makes of that photo
+// with the same preset. Two settings of the main window have their own
+// switch in the batch: the five optimizers follow the batch window's
+// "automatic image optimisation" box (all on at the main window's start,
+// all off in a batch unless the box is ticked), and the batch develops at
+// full size, which in the main window is the view's preview mode turned
+// off (the preview picture is sharpened lightly when merged).
+TEST_F(Journey, ABatchDevelopsEachPhotoAsTheMainWindowDoes)
+{
+    const QDir folder(m_Folder.path());
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("photos")) && folder.mkdir(QStringLiteral("developed")));
+    const QString photos = folder.filePath(QStringLiteral("photos"));
+    const QString developed = folder.filePath(QStringLiteral("developed"));
+    constexpr int kBatchWidth = kPhotoWidth * 41 / 40;
+    constexpr int kBatchHeight = kPhotoHeight * 41 / 40;
+    QStringList names;
+    for (int i = 0; i < 3; ++i)
+    {
+        names << QStringLiteral("photo%1").arg(i);
+        // Just above the main window's preview budget of one megapixel, so
+        // its view offers the preview mode switch.
+        journeys::WriteLandscape(QDir(photos).filePath(names.last() + QStringLiteral(".png")), kBatchWidth,
+                                 kBatchHeight, (i - 1) * 0.5, i * 7);
+    }
+    constexpr int kPresetTile = 1;
+    bool ran = false;
+    testsupport::CScriptedDialogRunner::Answer batchRun = [&](QDialog &dialog) {
+        auto *batch = qobject_cast<HDRBatchWindow *>(&dialog);
+        ASSERT_NE(batch, nullptr) << "the batch window, not \"" << dialog.windowTitle().toStdString() << "\"";
+        batch->m_pMatchModeComboBox->setCurrentIndex(batch->m_pMatchModeComboBox->findData(1));
+        batch->m_pFormatComboBox->setCurrentIndex(batch->m_pFormatComboBox->findData(QStringLiteral(".tiff")));
+        const int preset = batch->m_pPresetComboBox->findData(kPresetTile);
+        ASSERT_GE(preset, 0) << "the second preset tile is in the batch's list";
+        batch->m_pPresetComboBox->setCurrentIndex(preset);
+        QCheckBox *optimizer = batch->m_pOptimizerCheckBox;
+        ASSERT_FALSE(optimizer->isChecked());
+        QTest::mouseClick(optimizer, Qt::LeftButton, {}, QPoint(8, optimizer->height() / 2));
+        ASSERT_TRUE(optimizer->isChecked()) << "the optimizers as the main window has them";
+        batch->m_pTargetPathLineEdit->setText(developed);
+        batch->m_pSourcePathLineEdit->setText(photos);
+        ASSERT_TRUE(journeys::WaitUntil([batch] {
+            return batch->m_SeriesBoxes.size() == 3 && !batch->m_bLoading && batch->m_bPreviewsDone;
+        })) << batch->m_SeriesBoxes.size() << " series listed";
+        QTest::mouseClick(batch->m_pStartButton, Qt::LeftButton);
+        ASSERT_TRUE(journeys::WaitUntil([batch] { return !batch->runInProgress(); }, 120000));
+        ran = true;
+        QTest::mouseClick(batch->m_pCancelButton, Qt::LeftButton);
+    };
+    // The first batch of a run is introduced by a box.
+    m_Dialogs.Then([&](QDialog &dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(&dialog))
+        {
+            testsupport::CScriptedDialogRunner::PressButton(QStringLiteral("Continue"))(*box);
+            m_Dialogs.Then(batchRun);
+            return;
+        }
+        batchRun(dialog);
+    });
+    HDRMainWindow &window = journeys::MainWindow();
+    window.batchProcessingAct->trigger();
+    ASSERT_TRUE(ran);
+    const QStringList written = QDir(developed).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(written.size(), 3) << written.join(QStringLiteral(", ")).toStdString();
+
+    auto *view = qobject_cast<HDRImagePreview *>(window.m_pImagePreview);
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(names[i].toStdString());
+        ASSERT_TRUE(StartNewProject());
+        ASSERT_TRUE(OpenPhoto(QDir(photos).filePath(names[i] + QStringLiteral(".png"))));
+        ASSERT_TRUE(ClickPresetTile(kPresetTile));
+        const SPicture preview = journeys::CurrentResult();
+        // Full size: the view's preview mode off, developed again.
+        ASSERT_TRUE(view->m_pPreviewModeButton->isVisible());
+        ASSERT_LT(preview.width, kBatchWidth) << "the view shows the smaller preview";
+        ASSERT_TRUE(RuntimeOptions::Instance().m_bPreviewMode.load());
+        QTest::mouseClick(view->m_pPreviewModeButton, Qt::LeftButton);
+        ASSERT_FALSE(RuntimeOptions::Instance().m_bPreviewMode.load());
+        ASSERT_TRUE(journeys::WaitUntil([] { return journeys::CurrentResult().width == kBatchWidth; }, 30000));
+        const SPicture inWindow = journeys::CurrentResult();
+        QTest::mouseClick(view->m_pPreviewModeButton, Qt::LeftButton);
+        ASSERT_TRUE(RuntimeOptions::Instance().m_bPreviewMode.load());
+        // The batch keeps the source ending in the name.
+        const QString file = QDir(developed).filePath(names[i] + QStringLiteral("_png.tiff"));
+        ASSERT_TRUE(QFileInfo::exists(file)) << written.join(QStringLiteral(", ")).toStdString();
+        const SPicture batchFile = journeys::DecodeFile(file);
+        ASSERT_EQ(batchFile.width, kBatchWidth);
+        ASSERT_EQ(batchFile.height, kBatchHeight);
+        EXPECT_LE(journeys::MaxDifference(inWindow, batchFile), 1);
+    }
 }
 } // namespace Journeys_test
