@@ -208,6 +208,8 @@ void CSePa_MaskControls::CreateCompositeControls(QVBoxLayout *page)
     const int thumbWidth = width * 3 / 4;
     m_pCOM_Thumbnail = new CSePa_Thumbnail(true, m_pGroupBox);
     m_pCOM_Thumbnail->SetThumbnailSize(QSize(thumbWidth, thumbWidth * 3 / 4));
+    // Empty until the first refresh: the checkerboard says "no image yet".
+    m_pCOM_Thumbnail->Reset();
     m_pCOM_Thumbnail->setToolTip(RichToolTip(tr("tooltip Selective Painter Window Composite Image Selector")));
     page->addWidget(m_pCOM_Thumbnail, 0, Qt::AlignHCenter);
     connect(m_pCOM_Thumbnail, &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnImageClicked);
@@ -249,6 +251,7 @@ void CSePa_MaskControls::CreateTextureControls(QVBoxLayout *page)
     const int side = SePaPagesContentWidth(m_pGroupBox) * 9 / 16;
     m_pTXT_Thumbnail = new CSePa_Thumbnail(true, m_pGroupBox);
     m_pTXT_Thumbnail->SetThumbnailSize(QSize(side, side));
+    m_pTXT_Thumbnail->Reset();
     m_pTXT_Thumbnail->setToolTip(RichToolTip(tr("tooltip Selective Painter Window Texture Selector")));
     page->addWidget(m_pTXT_Thumbnail, 0, Qt::AlignHCenter);
     connect(m_pTXT_Thumbnail, &QPushButton::clicked, this, &CSePa_MaskControls::TXT_OnTextureClicked);
