@@ -171,8 +171,8 @@ TEST(SelectivePainterShot, TheWindowAtFullHd)
 
 // A Texture mask selected and switched on: the Texture page in the mask
 // panel, every control inside it; the Composite page's thumbnail keeps its
-// size. With VORNEL_SHOT_DIR: "painter_texture_page.png" and, scrolled to
-// the page's foot, "painter_texture_page_lower.png".
+// size. With VORNEL_SHOT_DIR: "painter_texture_page.png" and, scrolled,
+// "painter_texture_page_middle.png" and "painter_texture_page_lower.png".
 TEST(SelectivePainterShot, TheTexturePageOfAnActiveMask)
 {
     testsupport::EnsureEngineStarted();
@@ -228,7 +228,10 @@ TEST(SelectivePainterShot, TheTexturePageOfAnActiveMask)
         {
             QDir().mkpath(folder);
             EXPECT_TRUE(window->grab().toImage().save(folder + QStringLiteral("/painter_texture_page.png")));
-            // The page's lower part, scrolled into view.
+            // The perspective rows, then the page's foot, scrolled into view.
+            panel->verticalScrollBar()->setValue(panel->verticalScrollBar()->maximum() / 2);
+            QTest::qWait(50);
+            EXPECT_TRUE(window->grab().toImage().save(folder + QStringLiteral("/painter_texture_page_middle.png")));
             panel->verticalScrollBar()->setValue(panel->verticalScrollBar()->maximum());
             QTest::qWait(50);
             EXPECT_TRUE(window->grab().toImage().save(folder + QStringLiteral("/painter_texture_page_lower.png")));
