@@ -146,7 +146,7 @@ TEST_F(MaskPages, CompositePageEnablesItsControlsForALoadedImageOfAnActiveMask)
     EXPECT_NEAR(m_pPanel->CompositeSlider(1)->GetNormalizedValue(), 0.8f, 0.01f);
     EXPECT_EQ(thumbnail->RequestedDisplay(), CSePa_Thumbnail::eDISPLAY_IMAGE);
 
-    // Switched off: only... nothing, the thumbnail too.
+    // Switched off: nothing takes input, the thumbnail neither.
     m_Window.MaskContainer().GetMaskParam(m_Window.MaskContainer().GetSelectedId()).bActive = false;
     m_pPanel->Update(0);
     EXPECT_FALSE(thumbnail->isEnabled());
