@@ -519,14 +519,15 @@ bool CSePa_MaskControls::IsPanelEnabled() const { return m_pOwner && m_pOwner->T
 
 void CSePa_MaskControls::Update(quint32 uiUpdateFlags)
 {
-    // The item markers, the control states and the family pages follow with
-    // the panel refresh; the thumbnail sources and the enabled state are
-    // kept up to date now.
+    // The item markers and the other control states follow with the panel
+    // refresh; the thumbnail sources, the Composite and Texture pages and
+    // the enabled state are kept up to date now.
     if (uiUpdateFlags & 0x10u)
     {
         UpdateImageParam();
         UpdateTextureParam();
     }
+    UpdateFamilyPages();
     setEnabled(IsPanelEnabled());
 }
 
@@ -694,4 +695,3 @@ void CSePa_MaskControls::COLORIZE_OnDstColorPicked(int, QColor) { LogNotBuilt("C
 void CSePa_MaskControls::COLORIZE_OnLuminanceChanged() { LogNotBuilt("COLORIZE_OnLuminanceChanged"); }
 void CSePa_MaskControls::COLORIZE_OnBrightnessChanged() { LogNotBuilt("COLORIZE_OnBrightnessChanged"); }
 void CSePa_MaskControls::COLORIZE_OnContrastChanged() { LogNotBuilt("COLORIZE_OnContrastChanged"); }
-void CSePa_MaskControls::Common_OnDefaults() { LogNotBuilt("Common_OnDefaults"); }

@@ -131,6 +131,33 @@ public:
     GUI::CPushButton *RedoButton() const { return m_pRedoButton; }
     const SThumbnailSource &CompositeThumbnailSource() const { return m_COM_ThumbnailSource; }
     const SThumbnailSource &TextureThumbnailSource() const { return m_TXT_ThumbnailSource; }
+    // The Composite and Texture pages' controls, in the order of their
+    // tables (kCompositeSliderCount and kTextureSliderCount sliders).
+    static constexpr int kCompositeSliderCount = 8;
+    static constexpr int kTextureSliderCount = 17;
+    GUI::CSlider *CompositeSlider(int i) const { return m_apCOM_Sliders[size_t(i)]; }
+    GUI::CSlider *TextureSlider(int i) const { return m_apTXT_Sliders[size_t(i)]; }
+    CSePa_Thumbnail *CompositeThumbnail() const { return m_pCOM_Thumbnail; }
+    CSePa_Thumbnail *TextureThumbnail() const { return m_pTXT_Thumbnail; }
+    GUI::CPushButton *CompositeTilingButton() const { return m_pCOM_TilingButton; }
+    GUI::CPushButton *CompositeAutoAspectButton() const { return m_pCOM_AutoAspectButton; }
+    GUI::CPushButton *CompositeFlipXButton() const { return m_pCOM_FlipXButton; }
+    GUI::CPushButton *CompositeFlipYButton() const { return m_pCOM_FlipYButton; }
+    GUI::CPushButton *CompositeDefaultsButton() const { return m_pCOM_Defaults; }
+    GUI::CComboBox *TextureQualitySelector() const { return m_pTXT_Quality; }
+    GUI::CPushButton *TexturePickButton(int mode) const { return mode == 1 ? m_pTXT_PickHButton : m_pTXT_PickVButton; }
+    GUI::CPushButton *TextureHelperButton(int mode) const
+    {
+        return mode == 1 ? m_pTXT_HelperHButton : m_pTXT_HelperVButton;
+    }
+    GUI::CPushButton *TextureDefaultsButton() const { return m_pTXT_Defaults; }
+    // The Composite and Texture pages' part of the panel refresh: the
+    // thumbnail, the values (silently) and the enabled states from the
+    // selected mask's record; `active` is whether that mask is switched on.
+    void UpdateCompositeControls(const SSePa_TypeParam &record, bool active);
+    // `viewImageRect` is the image view's zoomed picture, whose size decides
+    // whether the perspective guides can be drawn.
+    void UpdateTextureControls(const SSePa_TypeParam &record, bool active, const QRect &viewImageRect);
     // The panel's width on a desktop `screenWidth` pixels wide.
     static int WidthForScreen(int screenWidth);
 
@@ -177,6 +204,38 @@ public slots:
     void COLORIZE_OnContrastChanged();
     void Common_OnDefaults();
     void TXT_OnTextureClicked();
+    void COM_OnImageClicked();
+    void COM_OnZoom();
+    void COM_OnScrollH();
+    void COM_OnScrollV();
+    void COM_OnLuminance();
+    void COM_OnContrast();
+    void COM_OnSaturation();
+    void COM_OnTemperatur();
+    void COM_OnAspect();
+    void COM_OnTiling();
+    void COM_OnAutoAspect();
+    void COM_OnImageFlipX();
+    void COM_OnImageFlipY();
+    void TXT_OnSelect(int iTextureIdx);
+    void TXT_OnQualityChanged(int iQuality);
+    void TXT_OnScale();
+    void TXT_OnScaleH();
+    void TXT_OnScaleV();
+    void TXT_OnOffsetH();
+    void TXT_OnOffsetV();
+    void TXT_OnPerspectiveH();
+    void TXT_OnPerspectiveV();
+    void TXT_OnSpecularity();
+    void TXT_OnLuminance();
+    void TXT_OnContrast();
+    void TXT_OnGammaR();
+    void TXT_OnGammaG();
+    void TXT_OnGammaB();
+    void TXT_OnImageStructure();
+    void TXT_OnDistortH();
+    void TXT_OnDistortV();
+    void TXT_OnColorSource();
     void TXT_OnPickPerspectiveHelperH(bool bState);
     void TXT_OnPickPerspectiveHelperV(bool bState);
     void TXT_OnPickPerspectiveH(bool bState);
@@ -207,6 +266,21 @@ private:
     void CreateTypeControlStack(QVBoxLayout *box);
     void CreateStandardControls(QVBoxLayout *page);
     void CreateColorizeControls(QVBoxLayout *page);
+    void CreateCompositeControls(QVBoxLayout *page);
+    void CreateTextureControls(QVBoxLayout *page);
+    // A page slider of the Composite (`texture` false) or Texture table.
+    GUI::CSlider *MakePageSlider(bool texture, int index);
+    // The selected mask's record when the selection is valid; null otherwise.
+    SSePa_TypeParam *SelectedRecord();
+    // Steps 2-4 of a page value change: `write` into the selected record,
+    // the result recomputed, SigUpdate(1).
+    template <class F>
+    void ChangeSelectedRecord(F write);
+    void OnPageSlider(bool texture, int index);
+    // Mirrors (`flipX`) or flips the selected Composite mask's image.
+    void FlipCompositeImage(bool flipX);
+    // Both pages' part of the refresh for the selected mask.
+    void UpdateFamilyPages();
     void CreateDefaultsButton(QBoxLayout *layout, GUI::CPushButton **target);
     GUI::CPushButton *MakeButton(const char *icon, const char *toolTipKey, bool withDisabledIcon);
 
@@ -258,4 +332,17 @@ private:
     // The Composite and Texture pages' thumbnails come with those pages.
     CSePa_Thumbnail *m_pCOM_Thumbnail = nullptr;
     CSePa_Thumbnail *m_pTXT_Thumbnail = nullptr;
+    std::array<GUI::CSlider *, kCompositeSliderCount> m_apCOM_Sliders{};
+    std::array<GUI::CSlider *, kTextureSliderCount> m_apTXT_Sliders{};
+    GUI::CPushButton *m_pCOM_TilingButton = nullptr;
+    GUI::CPushButton *m_pCOM_AutoAspectButton = nullptr;
+    GUI::CPushButton *m_pCOM_FlipXButton = nullptr;
+    GUI::CPushButton *m_pCOM_FlipYButton = nullptr;
+    GUI::CPushButton *m_pCOM_Defaults = nullptr;
+    GUI::CComboBox *m_pTXT_Quality = nullptr;
+    GUI::CPushButton *m_pTXT_PickHButton = nullptr;
+    GUI::CPushButton *m_pTXT_PickVButton = nullptr;
+    GUI::CPushButton *m_pTXT_HelperHButton = nullptr;
+    GUI::CPushButton *m_pTXT_HelperVButton = nullptr;
+    GUI::CPushButton *m_pTXT_Defaults = nullptr;
 };

@@ -355,10 +355,13 @@ void CSePa_MaskControls::CreateTypeControlStack(QVBoxLayout *box)
         auto *layout = new QVBoxLayout(page);
         if (family == D::eSTANDARD)
             CreateStandardControls(layout);
+        else if (family == D::eCOMPOSITE)
+            CreateCompositeControls(layout);
+        else if (family == D::eTEXTURE)
+            CreateTextureControls(layout);
         else if (family == D::eCOLORIZE)
             CreateColorizeControls(layout);
-        // Composite and Texture get their controls with their pages; 3D and
-        // Colorfilter have none.
+        // 3D and Colorfilter have no controls.
         if (layout->isEmpty())
             layout->setContentsMargins(0, 0, 0, 0);
         m_pTypeControlStack->addWidget(page);

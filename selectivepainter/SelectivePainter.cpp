@@ -16,6 +16,7 @@
 #include "selectivepainter/SePa_Painter.h"
 #include "selectivepainter/SePa_Params.h"
 #include "selectivepainter/SePa_Radar.h"
+#include "selectivepainter/SePa_Selector.h"
 #include "selectivepainter/SePa_Transfer.h"
 #include "selectivepainter/SePa_WindowPanels.h"
 
@@ -122,6 +123,8 @@ CSelectivePainter::CSelectivePainter(QWidget *parent) : GUI::CDialog(parent)
             &CSePa_CentralControls::OnOpenColorWheel);
     connect(m_pCentralControls->ColorWheel(), &CSePa_ColorWheel::SigColorSelect, m_pMaskControls,
             &CSePa_MaskControls::COLORIZE_OnDstColorPicked);
+    connect(m_pCentralControls->Selector(), &CSePa_Selector::SigTextureSelect, m_pMaskControls,
+            &CSePa_MaskControls::TXT_OnSelect);
     // The canvas and its navigator follow each other.
     CSePa_Image *image = m_pCentralControls->Image();
     CSePa_Radar *radar = m_pMainControls->Radar();
@@ -378,7 +381,10 @@ int CSelectivePainter::PerspectivePickMode() { return m_pCentralControls->Perspe
 float CSelectivePainter::MaskOverlayOpacity() { return m_pMaskDisplayControls->MaskOpacity(); }
 
 // The mask panel's guide switches are on until the panel offers them.
-bool CSelectivePainter::PerspectiveGuidesShown(int) { return true; }
+bool CSelectivePainter::PerspectiveGuidesShown(int mode)
+{
+    return mode == 1 ? m_pMaskControls->m_bTXT_PerspectiveHelperH : m_pMaskControls->m_bTXT_PerspectiveHelperV;
+}
 
 void CSelectivePainter::reject()
 {

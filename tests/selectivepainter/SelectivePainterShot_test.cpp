@@ -8,16 +8,21 @@
 // "selective_painter.png" and "painter_color_wheel.png" (run it under Xvfb
 // with QT_QPA_PLATFORM=xcb to see what a user sees).
 #include "selectivepainter/SelectivePainter.h"
-
 #include "selectivepainter/SePa_ColorWheel.h"
+#include "selectivepainter/SePa_MaskContainer.h"
 #include "selectivepainter/SePa_MaskControls.h"
 #include "selectivepainter/SePa_PageControls.h"
 #include "selectivepainter/SePa_PaintControls.h"
 #include "selectivepainter/SePa_Transfer.h"
 #include "selectivepainter/SePa_TypeControlStack.h"
+#include "selectivepainter/SePa_TypeParam.h"
 #include "selectivepainter/SePa_WindowPanels.h"
 
 #include "app/desktop/DesktopFunctions.h"
+#include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/OpacitySlider.h"
+#include "gui/toolkit/PushButtons.h"
+#include "gui/toolkit/Slider.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/RecordingDockHost.h"
@@ -27,8 +32,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QPushButton>
-
-#include "gui/toolkit/PushButtons.h"
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -233,6 +237,78 @@ TEST(SelectivePainterShot, TheTransferWindowAtFullHd)
             EXPECT_TRUE(transfer->grab().toImage().save(folder + QStringLiteral("/selective_painter_transfer.png")));
         }
         transfer->hide();
+    }
+    QIcon::setThemeName(previousTheme);
+    IDesktopScreen::Install(nullptr);
+}
+
+// A Texture mask selected and switched on: the Texture page in the mask
+// panel, every control inside it; the Composite page's thumbnail keeps its
+// size. With VORNEL_SHOT_DIR: "painter_texture_page.png" and, scrolled,
+// "painter_texture_page_middle.png" and "painter_texture_page_lower.png".
+TEST(SelectivePainterShot, TheTexturePageOfAnActiveMask)
+{
+    testsupport::EnsureEngineStarted();
+    testsupport::EnsureGuiApplication();
+    testsupport::CScreenWidthScope width(1920);
+    CFullHdScreen screen;
+    IDesktopScreen::Install(&screen);
+    const QString previousTheme = QIcon::themeName();
+    QIcon::setThemeName(QStringLiteral("silk"));
+    testsupport::CRecordingDockHost host;
+    {
+        using D = CSePa_MaskDescription;
+        auto window = std::make_unique<CSelectivePainter>(nullptr);
+        window->MaskContainer().tCreateMasks({64, 48});
+        window->MaskContainer().PrepareDisplay();
+        const D texture(D::eTEXTURE, D::sKeyOfSlot(D::eTEXTURE, 0));
+        window->MaskContainer().OnSelectMask(texture);
+        window->MaskContainer().GetMaskParam(texture).bActive = true;
+        window->MaskContainer().GetTypeParam(texture).iTXT_TextureIdx = 800;
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        CSePa_MaskControls *panel = window->MaskControls();
+        panel->TypeControlStack()->SetCurrentFamily(D::eTEXTURE);
+        panel->TypeControlStack()->ShowPage(true);
+        panel->Update(0x10);
+        QTest::qWait(50);
+
+        EXPECT_EQ(window->size(), QSize(1728, 972));
+        const QRect maskPanel = RectIn(panel, window.get());
+        EXPECT_EQ(maskPanel.width(), 360);
+        EXPECT_EQ(RectIn(window->PageControls(), window.get()).width(), 360);
+        QWidget *page = panel->TypeControlStack()->currentWidget();
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->isVisible());
+        const QRect box = RectIn(panel->GroupBox(), panel->widget());
+        for (QWidget *control : {static_cast<QWidget *>(panel->TextureThumbnail()),
+                                 static_cast<QWidget *>(panel->TextureQualitySelector()),
+                                 static_cast<QWidget *>(panel->TexturePickButton(1)),
+                                 static_cast<QWidget *>(panel->TextureHelperButton(2)),
+                                 static_cast<QWidget *>(panel->TextureSlider(0)),
+                                 static_cast<QWidget *>(panel->TextureSlider(16)),
+                                 static_cast<QWidget *>(panel->TextureDefaultsButton())})
+        {
+            EXPECT_TRUE(control->isVisible());
+            EXPECT_TRUE(box.contains(RectIn(control, panel->widget())));
+        }
+        EXPECT_TRUE(panel->TextureSlider(0)->Slider()->isEnabled()) << "a texture is chosen";
+        EXPECT_FALSE(panel->CompositeThumbnail()->isVisible());
+        EXPECT_EQ(panel->CompositeThumbnail()->size(), QSize(247, 185));
+
+        const QString folder = qEnvironmentVariable("VORNEL_SHOT_DIR");
+        if (!folder.isEmpty())
+        {
+            QDir().mkpath(folder);
+            EXPECT_TRUE(window->grab().toImage().save(folder + QStringLiteral("/painter_texture_page.png")));
+            // The perspective rows, then the page's foot, scrolled into view.
+            panel->verticalScrollBar()->setValue(panel->verticalScrollBar()->maximum() / 2);
+            QTest::qWait(50);
+            EXPECT_TRUE(window->grab().toImage().save(folder + QStringLiteral("/painter_texture_page_middle.png")));
+            panel->verticalScrollBar()->setValue(panel->verticalScrollBar()->maximum());
+            QTest::qWait(50);
+            EXPECT_TRUE(window->grab().toImage().save(folder + QStringLiteral("/painter_texture_page_lower.png")));
+        }
     }
     QIcon::setThemeName(previousTheme);
     IDesktopScreen::Install(nullptr);
