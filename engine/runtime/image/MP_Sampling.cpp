@@ -177,6 +177,75 @@ void MP_tex2D8intAccumulateSeemless(float x, float y, int width, int height, con
     totals[4] += lerpChannel<6>(b, 2);
 }
 
+namespace
+{
+// std::fmod(v, s) for a whole-number s > 0, without the library call when
+// |v| < 2^30: the quotient is truncated in double precision, where v / s
+// cannot round across a whole number, and v - q s is exact in double and in
+// float (it is a multiple of v's last place and smaller than v). The sign of
+// a zero result may differ from fmod's; every caller only truncates it.
+inline float samplingRemainder(float v, float s)
+{
+    if (!(std::fabs(v) < 1073741824.0f))
+        return std::fmod(v, s);
+    const double q = std::trunc(static_cast<double>(v) / static_cast<double>(s));
+    double r = static_cast<double>(v) - q * static_cast<double>(s);
+    // Guards against a quotient one off (not expected, but cheap).
+    if (v >= 0.0f) {
+        if (r < 0.0)
+            r += s;
+        else if (r >= s)
+            r -= s;
+    } else {
+        if (r > 0.0)
+            r -= s;
+        else if (r <= -s)
+            r += s;
+    }
+    return static_cast<float>(r);
+}
+
+inline Axis samplingWrapAxis(float v, int size)
+{
+    const float s = (float)size;
+    if (!(v >= 0.0f && v < s)) {
+        v = samplingRemainder(v, s);
+        if (v < 0.0f)
+            v += s;
+        if (!(v >= 0.0f && v < s))
+            v = 0.0f;
+    }
+    const int i0 = (int)v;
+    const int i1 = i0 + 1 < size ? i0 + 1 : 0;
+    return Axis{i0, i1, (int)((v - (float)i0) * (float)kOne)};
+}
+} // namespace
+
+void MP_tex2D8intAccumulateSeemlessN(const float *xs, const float *ys, int count, int width, int height,
+                                     const uint8_t *imageA, const uint8_t *imageB, int (*totals)[5])
+{
+    const float farX = 10.0f * (float)width;
+    const float farY = 10.0f * (float)height;
+    for (int i = 0; i < count; ++i) {
+        float x = xs[i];
+        float y = ys[i];
+        if (std::fabs(x) > farX)
+            x = samplingRemainder(x, (float)width);
+        if (std::fabs(y) > farY)
+            y = samplingRemainder(y, (float)height);
+        const Axis ax = samplingWrapAxis(x, width);
+        const Axis ay = samplingWrapAxis(y, height);
+        const Quad<uint8_t> a = makeQuad(imageA, width, ax, ay);
+        const Quad<uint8_t> b = makeQuad(imageB, width, ax, ay);
+        int *t = totals[i];
+        t[0] += lerpChannel<6>(a, 0);
+        t[1] += lerpChannel<6>(a, 1);
+        t[2] += lerpChannel<6>(a, 2);
+        t[3] += lerpChannel<6>(b, 0);
+        t[4] += lerpChannel<6>(b, 2);
+    }
+}
+
 // --- nearest --------------------------------------------------------------
 
 void MP_tex2D16intNearestInt(float x, float y, int width, int height, const uint16_t *source, int out[3])
