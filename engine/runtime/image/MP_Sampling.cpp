@@ -179,18 +179,19 @@ void MP_tex2D8intAccumulateSeemless(float x, float y, int width, int height, con
 
 namespace
 {
-// std::fmod(v, s) for a whole-number s > 0, without the library call when
-// |v| < 2^30: the quotient is truncated in double precision, where v / s
-// cannot round across a whole number, and v - q s is exact in double and in
-// float (it is a multiple of v's last place and smaller than v). The sign of
-// a zero result may differ from fmod's; every caller only truncates it.
-inline float samplingRemainder(float v, float s)
+// std::fmod(v, s) for a whole-number s > 0 (inverse = 1 / s in double),
+// without the library call when |v| < 2^30: v - q s is exact in double for
+// any whole q near v / s, and the steps below move it into (-s, s) with v's
+// sign, which leaves exactly fmod's value (a multiple of v's last place no
+// larger than v, so exact in float too). The sign of a zero result may differ
+// from fmod's; every caller only truncates it.
+inline float samplingRemainder(float v, float s, double inverse)
 {
     if (!(std::fabs(v) < 1073741824.0f))
         return std::fmod(v, s);
-    const double q = std::trunc(static_cast<double>(v) / static_cast<double>(s));
+    const double q = static_cast<double>(static_cast<int>(static_cast<double>(v) * inverse));
     double r = static_cast<double>(v) - q * static_cast<double>(s);
-    // Guards against a quotient one off (not expected, but cheap).
+    // The product may round the quotient one off either way.
     if (v >= 0.0f) {
         if (r < 0.0)
             r += s;
@@ -205,11 +206,11 @@ inline float samplingRemainder(float v, float s)
     return static_cast<float>(r);
 }
 
-inline Axis samplingWrapAxis(float v, int size)
+inline Axis samplingWrapAxis(float v, int size, double inverse)
 {
     const float s = (float)size;
     if (!(v >= 0.0f && v < s)) {
-        v = samplingRemainder(v, s);
+        v = samplingRemainder(v, s, inverse);
         if (v < 0.0f)
             v += s;
         if (!(v >= 0.0f && v < s))
@@ -226,15 +227,17 @@ void MP_tex2D8intAccumulateSeemlessN(const float *xs, const float *ys, int count
 {
     const float farX = 10.0f * (float)width;
     const float farY = 10.0f * (float)height;
+    const double inverseX = 1.0 / (double)width;
+    const double inverseY = 1.0 / (double)height;
     for (int i = 0; i < count; ++i) {
         float x = xs[i];
         float y = ys[i];
         if (std::fabs(x) > farX)
-            x = samplingRemainder(x, (float)width);
+            x = samplingRemainder(x, (float)width, inverseX);
         if (std::fabs(y) > farY)
-            y = samplingRemainder(y, (float)height);
-        const Axis ax = samplingWrapAxis(x, width);
-        const Axis ay = samplingWrapAxis(y, height);
+            y = samplingRemainder(y, (float)height, inverseY);
+        const Axis ax = samplingWrapAxis(x, width, inverseX);
+        const Axis ay = samplingWrapAxis(y, height, inverseY);
         const Quad<uint8_t> a = makeQuad(imageA, width, ax, ay);
         const Quad<uint8_t> b = makeQuad(imageB, width, ax, ay);
         int *t = totals[i];
