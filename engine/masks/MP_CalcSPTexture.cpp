@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -64,7 +65,24 @@ struct TextureBlock : KernelJobBlock
     float Sx = 0.0f, Sy = 0.0f, Ox = 0.0f, Oy = 0.0f, Dx = 0.0f, Dy = 0.0f;
     float phongWeight = 0.0f, structure = 0.0f, lift = 0.0f, luminance = 0.0f, contrast = 0.0f;
     float colourSource = 0.0f;
+    // Per distinct column offset c of the samples (colOf[k]): the horizontal
+    // perspective and (x + dx - half width) x Sx at every column, padded by
+    // kTextureLanes entries; per distinct row offset (rowOf[k]) the same
+    // along the rows.
+    int columnOffsets = 0, rowOffsets = 0;
+    int colOf[21] = {}, rowOf[21] = {};
+    const float *columnPerspective = nullptr; // columnOffsets x columnStride
+    const float *columnPosition = nullptr;
+    const float *rowPerspective = nullptr;    // rowOffsets x rowStride
+    const float *rowPosition = nullptr;
+    size_t columnStride = 0, rowStride = 0;
 };
+
+// Pixels of a row handled per step: their sample coordinates stay in the
+// first-level cache (21 samples x 2 x 128 floats).
+constexpr int kTextureChunk = 128;
+constexpr int kTextureLanes = 4;
+typedef float TextureLanes __attribute__((vector_size(16)));
 
 // Linear interpolation in a perspective table; the neighbour is clamped to
 // the last entry, a position just left of 0 extrapolates.
@@ -75,7 +93,7 @@ inline float tableAt(const float *t, int n, float position)
     return t[i] + (t[next] - t[i]) * (position - static_cast<float>(i));
 }
 
-template <bool Method> void texturePixel(const TextureBlock &b, int x, int y, int m, uint16_t *px)
+template <bool Method> void texturePixel(const TextureBlock &b, int x, int y, int m, uint16_t *px, const int totals[5])
 {
     const SSPEffectCall &call = *b.call;
     const SSePa_CalcParams &p = *call.params;
@@ -85,27 +103,9 @@ template <bool Method> void texturePixel(const TextureBlock &b, int x, int y, in
     const float c[3] = {px[0] * kNormalise, px[1] * kNormalise, px[2] * kNormalise};
     const int l = call.scratch[at];
     const float lf = static_cast<float>(l);
-    // 2. The samples, 8.8 fixed point.
-    int totals[5] = {0, 0, 0, 0, 0};
     const SSPTextureSamples &ss = b.samples;
     const int width = p.iWidth;
     const int height = p.iHeight;
-    for (int k = 0; k < ss.count; ++k) {
-        const float sx = static_cast<float>(x) + ss.dx[k];
-        const float sy = static_cast<float>(y) + ss.dy[k];
-        float pH, pV;
-        if (ss.count == 1) {
-            pH = b.perspectiveH[x];
-            pV = b.perspectiveV[y];
-        } else {
-            pH = tableAt(b.perspectiveH, width, sx);
-            pV = tableAt(b.perspectiveV, height, sy);
-        }
-        const float z = 1.0f / (1.0f - pH - pV + 0.001f);
-        const float u = (sx - b.halfWidth) * b.Sx * z - lf * b.Dx + b.Ox;
-        const float v = (sy - b.halfHeight) * b.Sy * z - lf * b.Dy + b.Oy;
-        MP_tex2D8intAccumulateSeemless(u, v, b.textureWidth, b.textureHeight, b.texture, b.uv, totals);
-    }
     // 3. Texture colour and relief, about 0..1.
     const float total = static_cast<float>(ss.count) * 65535.0f;
     const float du = static_cast<float>(totals[3]) / total;
@@ -147,18 +147,72 @@ template <bool Method> void texturePixel(const TextureBlock &b, int x, int y, in
     }
 }
 
+// Step 2 for a run of n pixels of row y from column x: the texture
+// coordinates of every sample (the perspective divide four pixels at a time),
+// then the sums of the bilinear samples, 8.8 fixed point.
+void textureSums(const TextureBlock &b, int x, int y, int n, int (*totals)[5])
+{
+    const SSPEffectCall &call = *b.call;
+    const SSePa_CalcParams &p = *call.params;
+    alignas(16) float lum[kTextureChunk + kTextureLanes];
+    alignas(16) float us[kTextureChunk + kTextureLanes];
+    alignas(16) float vs[kTextureChunk + kTextureLanes];
+    const uint16_t *l = call.scratch + static_cast<size_t>(y) * p.iWidth + x;
+    const int padded = (n + kTextureLanes - 1) / kTextureLanes * kTextureLanes;
+    for (int i = 0; i < n; ++i)
+        lum[i] = static_cast<float>(l[i]);
+    for (int i = n; i < padded; ++i)
+        lum[i] = 0.0f;
+    for (int i = 0; i < n; ++i)
+        for (int ch = 0; ch < 5; ++ch)
+            totals[i][ch] = 0;
+    const SSPTextureSamples &ss = b.samples;
+    for (int k = 0; k < ss.count; ++k) {
+        const float *pH = b.columnPerspective + b.colOf[k] * b.columnStride + x;
+        const float *A = b.columnPosition + b.colOf[k] * b.columnStride + x;
+        const float pV = b.rowPerspective[b.rowOf[k] * b.rowStride + y];
+        const float B = b.rowPosition[b.rowOf[k] * b.rowStride + y];
+        // Lane for lane the same single-precision steps as one pixel at a
+        // time: z = 1 / (1 - pH - pV + 0.001), u = A z - l Dx + Ox.
+        for (int i = 0; i < padded; i += kTextureLanes) {
+            TextureLanes h, a, lf;
+            std::memcpy(&h, pH + i, sizeof h);
+            std::memcpy(&a, A + i, sizeof a);
+            std::memcpy(&lf, lum + i, sizeof lf);
+            const TextureLanes z = 1.0f / (1.0f - h - pV + 0.001f);
+            const TextureLanes u = a * z - lf * b.Dx + b.Ox;
+            const TextureLanes v = B * z - lf * b.Dy + b.Oy;
+            std::memcpy(us + i, &u, sizeof u);
+            std::memcpy(vs + i, &v, sizeof v);
+        }
+        MP_tex2D8intAccumulateSeemlessN(us, vs, n, b.textureWidth, b.textureHeight, b.texture, b.uv, totals);
+    }
+}
+
 template <bool Method> void textureRows(MP_Job job)
 {
     const TextureBlock &b = job.blockAs<TextureBlock>();
     const SSPEffectCall &call = *b.call;
     const SSePa_CalcParams &p = *call.params;
+    int totals[kTextureChunk][5];
     for (int y = job.y_begin; y < job.y_end; y += job.band_count) {
         const uint16_t *maskRow = b.mask + static_cast<size_t>(call.rowMap[y]) * p.iMaskWidth;
         uint16_t *row = p.pDestination + static_cast<size_t>(y) * p.iWidth * 3;
-        for (int x = call.x0; x < call.x1; ++x) {
-            const int m = maskRow[call.columnMap[x]];
-            if (m != 0)
-                texturePixel<Method>(b, x, y, m, row + static_cast<size_t>(x) * 3);
+        for (int x = call.x0; x < call.x1;) {
+            // Skip unpainted columns, then take a run of up to a chunk that
+            // starts on a painted one.
+            if (maskRow[call.columnMap[x]] == 0) {
+                ++x;
+                continue;
+            }
+            const int n = std::min(kTextureChunk, call.x1 - x);
+            textureSums(b, x, y, n, totals);
+            for (int i = 0; i < n; ++i) {
+                const int m = maskRow[call.columnMap[x + i]];
+                if (m != 0)
+                    texturePixel<Method>(b, x + i, y, m, row + static_cast<size_t>(x + i) * 3, totals[i]);
+            }
+            x += n;
         }
     }
 }
@@ -197,10 +251,33 @@ void MP_CalcSPTexture(const SSPEffectCall &call)
         call.y1 <= call.y0)
         return;
 
-    // 1. Perspective tables for this call.
-    MP_WorkBlock horizontal, vertical;
+    // 1. Perspective tables for this call, and per distinct sample offset
+    // the perspective and position of every column and row.
+    const SSPTextureSamples samples = MP_SPTextureSamples(p.iTXT_Quality[i]);
+    float columnDx[21], rowDy[21];
+    int columnOffsets = 0, rowOffsets = 0;
+    int colOf[21], rowOf[21];
+    for (int k = 0; k < samples.count; ++k) {
+        int c = 0;
+        while (c < columnOffsets && columnDx[c] != samples.dx[k])
+            ++c;
+        if (c == columnOffsets)
+            columnDx[columnOffsets++] = samples.dx[k];
+        colOf[k] = c;
+        int r = 0;
+        while (r < rowOffsets && rowDy[r] != samples.dy[k])
+            ++r;
+        if (r == rowOffsets)
+            rowDy[rowOffsets++] = samples.dy[k];
+        rowOf[k] = r;
+    }
+    const size_t columnStride = static_cast<size_t>(p.iWidth) + kTextureChunk + kTextureLanes;
+    const size_t rowStride = static_cast<size_t>(p.iHeight);
+    MP_WorkBlock horizontal, vertical, columns, rows;
     if (!horizontal.acquire(static_cast<size_t>(p.iWidth) * sizeof(float)) ||
-        !vertical.acquire(static_cast<size_t>(p.iHeight) * sizeof(float)))
+        !vertical.acquire(static_cast<size_t>(p.iHeight) * sizeof(float)) ||
+        !columns.acquire(2 * columnOffsets * columnStride * sizeof(float)) ||
+        !rows.acquire(2 * rowOffsets * rowStride * sizeof(float)))
         return;
     MP_CalcSPPerspectiveTables(horizontal.as<float>(), vertical.as<float>(), p.iWidth, p.iHeight, p, i);
 
@@ -214,7 +291,7 @@ void MP_CalcSPTexture(const SSPEffectCall &call)
     b.perspectiveV = vertical.as<float>();
     b.textureWidth = tw;
     b.textureHeight = th;
-    b.samples = MP_SPTextureSamples(p.iTXT_Quality[i]);
+    b.samples = samples;
     b.strength = static_cast<int>(p.fTXT_Intensity[i] * 16384.0f);
     b.method = p.iTXT_LayerFX[i];
     b.halfWidth = static_cast<float>(p.iWidth) * 0.5f;
@@ -238,6 +315,41 @@ void MP_CalcSPTexture(const SSPEffectCall &call)
     const float contrast = p.fTXT_Contrast[i];
     b.contrast = contrast >= 0.0f ? contrast * 2.0f : contrast * 0.75f;
     b.colourSource = p.fTXT_ColorSource[i];
+
+    // One sample reads the tables directly, several interpolate them.
+    const bool direct = samples.count == 1;
+    float *columnPerspective = columns.as<float>();
+    float *columnPosition = columnPerspective + columnOffsets * columnStride;
+    for (int c = 0; c < columnOffsets; ++c) {
+        float *h = columnPerspective + c * columnStride;
+        float *a = columnPosition + c * columnStride;
+        for (int x = 0; x < p.iWidth; ++x) {
+            const float sx = static_cast<float>(x) + columnDx[c];
+            h[x] = direct ? b.perspectiveH[x] : tableAt(b.perspectiveH, p.iWidth, sx);
+            a[x] = (sx - b.halfWidth) * b.Sx;
+        }
+        // Lanes past the last column compute nothing that is used.
+        for (size_t x = static_cast<size_t>(p.iWidth); x < columnStride; ++x)
+            h[x] = a[x] = 0.0f;
+    }
+    float *rowPerspective = rows.as<float>();
+    float *rowPosition = rowPerspective + rowOffsets * rowStride;
+    for (int r = 0; r < rowOffsets; ++r)
+        for (int y = 0; y < p.iHeight; ++y) {
+            const float sy = static_cast<float>(y) + rowDy[r];
+            rowPerspective[r * rowStride + y] = direct ? b.perspectiveV[y] : tableAt(b.perspectiveV, p.iHeight, sy);
+            rowPosition[r * rowStride + y] = (sy - b.halfHeight) * b.Sy;
+        }
+    b.columnOffsets = columnOffsets;
+    b.rowOffsets = rowOffsets;
+    std::copy(colOf, colOf + samples.count, b.colOf);
+    std::copy(rowOf, rowOf + samples.count, b.rowOf);
+    b.columnPerspective = columnPerspective;
+    b.columnPosition = columnPosition;
+    b.rowPerspective = rowPerspective;
+    b.rowPosition = rowPosition;
+    b.columnStride = columnStride;
+    b.rowStride = rowStride;
 
     // 2. Interleaved rows: a mask painted over part of the picture still
     // spreads its work over every job.

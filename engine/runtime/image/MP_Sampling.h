@@ -49,6 +49,11 @@ unsigned int MP_tex2D8intBilinearGSeemlessInt(float x, float y, int width, int h
 // beyond 10 sizes is first reduced by the floating-point remainder.
 void MP_tex2D8intAccumulateSeemless(float x, float y, int width, int height, const uint8_t *imageA,
                                     const uint8_t *imageB, int totals[5]);
+// The same for `count` coordinates at once: sample i is added to totals[i].
+// Gives the same sums as the single call; reduces far coordinates without
+// the library remainder where the exact quotient fits.
+void MP_tex2D8intAccumulateSeemlessN(const float *x, const float *y, int count, int width, int height,
+                                     const uint8_t *imageA, const uint8_t *imageB, int (*totals)[5]);
 
 // --- nearest -----------------------------------------------------------------
 void MP_tex2D16intNearestInt(float x, float y, int width, int height, const uint16_t *source, int out[3]); // unsigned clamp

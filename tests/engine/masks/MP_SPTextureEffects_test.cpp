@@ -422,12 +422,16 @@ TEST_F(SPTexture, MatchesTheReferenceAtEveryThreadCount)
 {
     std::mt19937 random(11);
     InstallTexture(40, 40, [&](int, int, int) { return random() % 256; });
-    struct Case { const char *why; int quality; int method; };
+    struct Case { const char *why; int quality; int method; float scale; };
     const Case cases[] = {
-        {"quality 0: tables read directly", 0, 0},
-        {"quality 2: nine interpolated samples", 2, 0},
-        {"quality 0, layer method 5", 0, 5},
-        {"quality 2, layer method 5", 2, 5},
+        {"quality 0: tables read directly", 0, 0, 3.0f},
+        {"quality 2: nine interpolated samples", 2, 0, 3.0f},
+        {"quality 0, layer method 5", 0, 5, 3.0f},
+        {"quality 2, layer method 5", 2, 5, 3.0f},
+        {"quality 4: twenty-one samples", 4, 0, 3.0f},
+        {"quality 1, five samples", 1, 0, 3.0f},
+        // Coordinates beyond ten texture sizes, reduced twice.
+        {"quality 3, far coordinates", 3, 0, 40.0f},
     };
     for (const Case &c : cases)
         for (const int threads : {1, 3, 8}) {
@@ -435,6 +439,7 @@ TEST_F(SPTexture, MatchesTheReferenceAtEveryThreadCount)
             Scene s;
             s.p.iTXT_Quality[0] = c.quality;
             s.p.iTXT_LayerFX[0] = c.method;
+            s.p.fTXT_Scale[0] = c.scale;
             const Pixels before = s.image;
             s.Apply();
             ASSERT_NE(s.call.uvMap, nullptr);

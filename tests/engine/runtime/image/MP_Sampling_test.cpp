@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -202,6 +203,57 @@ TEST(Sampling, AccumulateReducesFarCoordinatesFirst)
     EXPECT_EQ(totals[2], a[p + 2] * 256);
     EXPECT_EQ(totals[3], b[p] * 256);
     EXPECT_EQ(totals[4], b[p + 2] * 256);
+}
+
+// The batched accumulation reduces coordinates without the library
+// remainder: it must give the single call's sums bit for bit, around whole
+// multiples of the size, far out, at the fast path's limit and for
+// non-finite values, on sizes that are not powers of two.
+TEST(Sampling, BatchedAccumulateMatchesSingleCalls)
+{
+    const int w = 37, h = 23;
+    std::vector<uint8_t> a(w * h * 3), b(w * h * 3);
+    for (size_t i = 0; i < a.size(); ++i) {
+        a[i] = (uint8_t)(i * 7 + i / 5);
+        b[i] = (uint8_t)(255 - i * 3);
+    }
+    std::vector<float> xs, ys;
+    const float inf = std::numeric_limits<float>::infinity();
+    const float special[] = {0.0f, -0.0f, 37.0f, -37.0f, 370.0f, 370.5f, -370.0f, 371.0f, -371.0f,
+                             std::nextafter(37.0f, 0.0f), std::nextafter(-37.0f, 0.0f), std::nextafter(370.0f, 1e9f),
+                             -1e-30f, 1e-30f, 1073741800.0f, -1073741824.0f, 1.5e9f, 3e20f, -3e20f, inf, -inf,
+                             std::numeric_limits<float>::quiet_NaN(), 8388607.5f, -8388607.5f, 16777215.0f};
+    for (float x : special)
+        for (float y : special) {
+            xs.push_back(x);
+            ys.push_back(y);
+        }
+    uint32_t state = 7;
+    auto next = [&] {
+        state = state * 1664525u + 1013904223u;
+        return state;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        // Whole multiples of the size and their neighbours, and spread magnitudes.
+        const int e = (int)(next() % 30);
+        const float scale = std::ldexp(1.0f, e);
+        float x = ((float)(next() % 2000000) / 1000000.0f - 1.0f) * scale;
+        float y = (float)((int)(next() % 200000) - 100000) * (float)h;
+        if (i % 3 == 0)
+            y = std::nextafter(y, (next() & 1) ? 1e30f : -1e30f);
+        xs.push_back(x);
+        ys.push_back(y);
+    }
+    const int n = (int)xs.size();
+    std::vector<std::array<int, 5>> batched(n, std::array<int, 5>{});
+    MP_tex2D8intAccumulateSeemlessN(xs.data(), ys.data(), n, w, h, a.data(), b.data(),
+                                    reinterpret_cast<int(*)[5]>(batched.data()));
+    for (int i = 0; i < n; ++i) {
+        int single[5] = {};
+        MP_tex2D8intAccumulateSeemless(xs[i], ys[i], w, h, a.data(), b.data(), single);
+        for (int c = 0; c < 5; ++c)
+            ASSERT_EQ(batched[i][c], single[c]) << xs[i] << "," << ys[i] << " channel " << c;
+    }
 }
 
 TEST(Sampling, ZoomRowsAgreeWithEachOtherAndClipOutside)
