@@ -16,7 +16,9 @@
 #include "tests/support/ScreenWidth.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -42,6 +44,19 @@ int Count(const std::string &text, const std::string &part)
         ++n;
     return n;
 }
+
+// Records the region of every paint event the canvas gets.
+class CPaintRegions : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_Regions.push_back(static_cast<QPaintEvent *>(event)->region());
+        return false;
+    }
+    std::vector<QRegion> m_Regions;
+};
 
 class SePaImageMouse : public ::testing::Test
 {
@@ -237,6 +252,63 @@ TEST_F(SePaImageMouse, APerspectivePickEndsOnTheReleaseWithThePickedValue)
         EXPECT_FALSE(m_pCanvas->IsDragging()) << "a pick does not pan";
         m_pCanvas->SetZoom({0.5, 0.5}, 2.0f);
     }
+}
+
+TEST_F(SePaImageMouse, TheBrushMoveRepaintsOnlyTheOutlinesUnlessThePictureIsRebuilt)
+{
+    Painter().SetActive(eMODE_ADD, -1);
+    CPaintRegions paints;
+    m_pCanvas->installEventFilter(&paints);
+    Move(m_Centre);
+    Move(m_Centre + QPoint(6, 4));
+    ASSERT_FALSE(paints.m_Regions.empty());
+    // The outline squares of both positions, each grown by 2 (the window
+    // may update once more after the move, so they are rebuilt from the
+    // current one and the move).
+    const QRect now = m_pCanvas->BrushRectNew().adjusted(-2, -2, 2, 2);
+    ASSERT_FALSE(now.isEmpty());
+    const QRegion outlines = QRegion(now) | QRegion(now.translated(-6, -4));
+    EXPECT_EQ(paints.m_Regions.back(), outlines.intersected(m_pCanvas->rect()))
+        << qPrintable(QDebug::toString(paints.m_Regions.back())) << qPrintable(QDebug::toString(outlines));
+    EXPECT_NE(paints.m_Regions.back(), QRegion(m_pCanvas->rect()));
+
+    m_pCanvas->Update(eSEPA_UPDATE_BRUSH_AREA | eSEPA_UPDATE_DISPLAY);
+    EXPECT_EQ(paints.m_Regions.back(), QRegion(m_pCanvas->rect())) << "a new picture is painted whole";
+
+    // No outline in the plain view: the empty union repaints everything.
+    Painter().SetActive(eMODE_NONE, -1);
+    m_pCanvas->Update(eSEPA_UPDATE_BRUSH_AREA);
+    m_pCanvas->Update(eSEPA_UPDATE_BRUSH_AREA);
+    EXPECT_EQ(paints.m_Regions.back(), QRegion(m_pCanvas->rect()));
+    m_pCanvas->removeEventFilter(&paints);
+}
+
+TEST_F(SePaImageMouse, TheBrushUpdateStampsOnlyInsideAStroke)
+{
+    Painter().SetActive(eMODE_ADD_CLIP, -1);
+    Move(m_Centre);
+    const QPoint pixel = Painter().GetBrushArea().pntImagePos;
+    const size_t at = size_t(pixel.y()) * 400 + pixel.x();
+    const std::vector<uint16_t> before = Mask();
+    m_pCanvas->Update(eSEPA_UPDATE_BRUSH);
+    EXPECT_EQ(Mask(), before) << "no stroke open";
+    Painter().BeginDrawBlock();
+    m_pCanvas->Update(eSEPA_UPDATE_BRUSH);
+    EXPECT_GT(Mask()[at], before[at]);
+    Painter().EndDrawBlock();
+}
+
+TEST_F(SePaImageMouse, NothingIsPaintedWithoutContents)
+{
+    CSePa_Image empty(m_pWindow.get(), nullptr);
+    empty.resize(0, 0);
+    QImage target(20, 20, QImage::Format_ARGB32);
+    target.fill(Qt::green);
+    const QImage copy = target;
+    QPainter painter(&target);
+    empty.Paint(painter);
+    painter.end();
+    EXPECT_EQ(target, copy);
 }
 
 } // namespace SePa_ImageMouse_test
