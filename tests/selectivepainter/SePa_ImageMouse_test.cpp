@@ -262,11 +262,10 @@ TEST_F(SePaImageMouse, TheBrushMoveRepaintsOnlyTheOutlinesUnlessThePictureIsRebu
     Move(m_Centre);
     Move(m_Centre + QPoint(6, 4));
     ASSERT_FALSE(paints.m_Regions.empty());
-    // The outline squares of both positions, each grown by 2 (the window
-    // may update once more after the move, so they are rebuilt from the
-    // current one and the move).
+    // The outline squares of both positions, each grown by 2.
     const QRect now = m_pCanvas->BrushRectNew().adjusted(-2, -2, 2, 2);
     ASSERT_FALSE(now.isEmpty());
+    EXPECT_EQ(m_pCanvas->BrushRectOld().adjusted(-2, -2, 2, 2), now.translated(-6, -4));
     const QRegion outlines = QRegion(now) | QRegion(now.translated(-6, -4));
     EXPECT_EQ(paints.m_Regions.back(), outlines.intersected(m_pCanvas->rect()))
         << qPrintable(QDebug::toString(paints.m_Regions.back())) << qPrintable(QDebug::toString(outlines));
