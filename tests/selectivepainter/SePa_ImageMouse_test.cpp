@@ -310,4 +310,24 @@ TEST_F(SePaImageMouse, NothingIsPaintedWithoutContents)
     EXPECT_EQ(target, copy);
 }
 
+TEST_F(SePaImageMouse, ThePickLineFollowsTheMouse)
+{
+    Painter().SetActive(eMODE_NONE, -1);
+    m_pWindow->CentralControls()->OnPickPerspective(1);
+    const QRect r = m_pCanvas->ImageRect();
+    const QPoint at(r.left() + r.width() / 3, r.center().y());
+    Move(at);
+    QImage shot(m_pCanvas->size(), QImage::Format_ARGB32);
+    shot.fill(Qt::black);
+    {
+        QPainter painter(&shot);
+        m_pCanvas->Paint(painter);
+    }
+    EXPECT_EQ(shot.pixel(at) & 0xFFFFFF, 0xFFFFFFu) << "one pixel of white";
+    EXPECT_EQ(shot.pixel(at + QPoint(1, 0)) & 0xFFFFFF, 0x2E2E2Eu) << "on three of shadow";
+    EXPECT_EQ(shot.pixel(at - QPoint(1, 0)) & 0xFFFFFF, 0x2E2E2Eu);
+    EXPECT_NE(shot.pixel(at + QPoint(3, 0)) & 0xFFFFFF, 0x2E2E2Eu);
+    m_pWindow->CentralControls()->OnPickPerspective(0);
+}
+
 } // namespace SePa_ImageMouse_test
