@@ -7,10 +7,12 @@
 #include "gui/toolkit/ImageZoom.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/NumericHelpers.h"
+#include "gui/toolkit/RelativeFromWidgetPoint.h"
 #include "selectivepainter/ISePaWindow.h"
 #include "selectivepainter/SePa_ImageLayout.h"
 #include "selectivepainter/SePa_MaskContainer.h"
 #include "selectivepainter/SePa_Painter.h"
+#include "selectivepainter/SePa_Params.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -79,8 +81,17 @@ void CSePa_Image::Clear()
 void CSePa_Image::Update(quint32 uiUpdateFlags)
 {
     CSePa_Painter &painter = m_pSelectivePainter->Painter();
-    if (CSePa_Painter::IsBrushMode(painter.GetMode()) && (uiUpdateFlags & eSEPA_UPDATE_BRUSH))
+    const int mode = painter.GetMode();
+    // 1. The brush follows the cursor; a stamp lands only inside a stroke.
+    if (CSePa_Painter::IsBrushMode(mode) && (uiUpdateFlags & eSEPA_UPDATE_BRUSH))
+    {
         painter.UpdateBrush(m_PntBrush, MapToImagePixel(m_PntBrush));
+        painter.DrawAtBrush();
+    }
+    // 2.
+    if (mode == eMODE_PICK && (uiUpdateFlags & eSEPA_UPDATE_PICK))
+        painter.Pick(MapToImagePixel(m_PntBrush), true);
+    // 3.
     if (uiUpdateFlags & eSEPA_UPDATE_DISPLAY)
         RenderDisplayImage();
     UpdateCursorShape();
@@ -285,7 +296,7 @@ void CSePa_Image::BeginDrag(const QPoint &start)
 {
     m_bDrag = true;
     m_PntDragStart = start;
-    m_fPntDragRel = MapToRelative(start);
+    m_fPntDragRel = RelativeFromWidgetPoint(start, contentsRect());
 }
 
 void CSePa_Image::EndDrag()
@@ -330,6 +341,136 @@ void CSePa_Image::mouseMoveEvent(QMouseEvent *event)
         SetZoom(center, m_fZoom);
     }
     GUI::iCBaseLabel::mouseMoveEvent(event);
+}
+
+void CSePa_Image::mousePressEvent(QMouseEvent *event)
+{
+    // 1. A second button during a pan changes nothing.
+    if (m_bDrag)
+    {
+        GUI::iCBaseLabel::mousePressEvent(event);
+        return;
+    }
+    // 2.
+    const QRect rect = GetVisibleImageRect();
+    const QPoint pos = event->position().toPoint();
+    quint32 flags = 0;
+    const bool inside = rect.contains(pos);
+    CSePa_Painter &painter = m_pSelectivePainter->Painter();
+    const int mode = painter.GetMode();
+    // 3.
+    if (inside && IsLeftButton(event->button()))
+    {
+        if (CSePa_Painter::IsBrushMode(mode))
+        {
+            painter.BeginDrawBlock();
+            painter.DrawAtBrush();
+        }
+        else if (mode == eMODE_PICK || mode == eMODE_PICK_MASK || mode == eMODE_FILL)
+        {
+            // The second press of a double click (no move in between)
+            // belongs to the block the first one opened.
+            if (pos != m_PntLastPress)
+            {
+                if (mode == eMODE_PICK)
+                    painter.BeginPickBlock();
+                else if (mode == eMODE_PICK_MASK)
+                    painter.BeginPickMaskBlock();
+                else
+                    painter.BeginFillBlock();
+            }
+        }
+        else if (mode == eMODE_NONE)
+        {
+            if (IsPerspectivePick())
+                SePa_LogLine(QStringLiteral("CSePa_Image::mousePressEvent() -> Begin pick perspective."));
+            else
+                BeginDrag(pos);
+        }
+    }
+    // 4. The right button shows the unpainted result while it pans.
+    if (inside && IsRightButton(event->button()))
+    {
+        m_bShowOriginal = true;
+        BeginDrag(pos);
+        flags = eSEPA_UPDATE_DISPLAY;
+    }
+    // 5.
+    m_PntLastPress = pos;
+    emit SigUpdate(flags);
+    GUI::iCBaseLabel::mousePressEvent(event);
+}
+
+void CSePa_Image::mouseReleaseEvent(QMouseEvent *event)
+{
+    quint32 flags = 0;
+    if (m_bDrag)
+    {
+        // 1.
+        EndDrag();
+        flags = eSEPA_UPDATE_BRUSH;
+    }
+    else
+    {
+        // 2.
+        const QPoint pos = event->position().toPoint();
+        const bool inside = GetVisibleImageRect().contains(pos);
+        CSePa_Painter &painter = m_pSelectivePainter->Painter();
+        const int mode = painter.GetMode();
+        const int block = painter.GetBlock();
+        bool changed = false;
+        if (CSePa_Painter::IsBrushMode(mode))
+        {
+            if (block == eBLOCK_DRAW)
+                changed = painter.EndDrawBlock();
+        }
+        else if (mode == eMODE_PICK)
+        {
+            if (block == eBLOCK_PICK)
+            {
+                if (inside)
+                    painter.Pick(MapToImagePixel(pos), false);
+                changed = painter.EndPickBlock();
+            }
+        }
+        else if (mode == eMODE_PICK_MASK)
+        {
+            if (block == eBLOCK_PICK_MASK)
+            {
+                if (inside)
+                    painter.PickMask(MapToImagePixel(pos));
+                changed = painter.EndPickMaskBlock();
+            }
+        }
+        else if (mode == eMODE_FILL)
+        {
+            if (block == eBLOCK_FILL)
+            {
+                if (inside)
+                    painter.Fill(MapToImagePixel(pos));
+                changed = painter.EndFillBlock();
+            }
+        }
+        else if (mode == eMODE_NONE && IsPerspectivePick() && GetVisibleImageRect().contains(m_PntMouse))
+        {
+            SePa_LogLine(QStringLiteral("CSePa_Image::mouseReleaseEvent() -> End pick perspective."));
+            const QPointF rel = MapToImageRel(m_PntMouse);
+            const int pick = m_pSelectivePainter->PerspectivePickMode();
+            emit SigSetPerspective(float(pick == 1 ? rel.x() : rel.y()));
+            changed = true;
+        }
+        if (changed)
+            flags = eSEPA_UPDATE_DISPLAY;
+    }
+    // 3. The painted result returns.
+    if (m_bShowOriginal)
+    {
+        m_bShowOriginal = false;
+        flags |= eSEPA_UPDATE_DISPLAY;
+    }
+    // 4.
+    emit SigUpdate(flags);
+    GUI::iCBaseLabel::mouseReleaseEvent(event);
 }
 
 void CSePa_Image::mouseDoubleClickEvent(QMouseEvent *event)

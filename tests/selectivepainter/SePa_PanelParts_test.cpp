@@ -2,6 +2,7 @@
 // shows for an active or inactive mask, how tall it is, when it reports the
 // mouse, the slice of the box gradient behind a page) and the scroll area
 // that keeps its position while the panel is disabled.
+#include "selectivepainter/SePa_MaskDescription.h"
 #include "selectivepainter/SePa_ScrollArea.h"
 #include "selectivepainter/SePa_TypeControlStack.h"
 

@@ -5,6 +5,7 @@
 #include "gui/toolkit/ClickableLabel.h"
 #include "gui/toolkit/LabelBases.h"
 #include "gui/toolkit/LayoutFactories.h"
+#include "gui/toolkit/RelativeFromWidgetPoint.h"
 #include "gui/toolkit/SectionFrames.h"
 #include "tests/support/EventCounter.h"
 #include "tests/support/GuiApplication.h"
@@ -159,6 +160,31 @@ TEST_F(LabelBases, ClickableLabelReportsEachPressOnce)
     EXPECT_EQ(clicks, 1) << "the release is no second click";
     QTest::mousePress(&label, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(clicks, 2) << "any button";
+}
+
+// A point as a fraction of the contents rectangle's size in double
+// precision, clamped to 0..1; an empty rectangle answers (0, 0).
+TEST(RelativeFromWidgetPoint, FractionsOfTheContentsClamped)
+{
+    struct Case
+    {
+        QPoint point;
+        QRect contents;
+        QPointF expected;
+    };
+    const Case cases[] = {
+        {{25, 10}, QRect(0, 0, 100, 50), {0.25, 0.2}},
+        {{150, -3}, QRect(0, 0, 100, 50), {1.0, 0.0}},
+        {{1, 1}, QRect(0, 0, 3, 3), {1.0 / 3.0, 1.0 / 3.0}},
+        {{5, 5}, QRect(0, 0, 0, 10), {0.0, 0.0}},
+        {{5, 5}, QRect(), {0.0, 0.0}},
+    };
+    for (const Case &c : cases)
+    {
+        const QPointF r = RelativeFromWidgetPoint(c.point, c.contents);
+        EXPECT_DOUBLE_EQ(r.x(), c.expected.x()) << c.point.x() << "," << c.point.y();
+        EXPECT_DOUBLE_EQ(r.y(), c.expected.y()) << c.point.x() << "," << c.point.y();
+    }
 }
 
 } // namespace LabelBases_test

@@ -1,0 +1,333 @@
+// The painter window's canvas under the mouse: a press opens the armed
+// tool's stroke, pick or fill and the release closes it with the update the
+// window needs; the right button pans over the unpainted result; a
+// perspective pick ends with the picked value in the selected texture mask.
+// A 400 x 300 result at zoom 2, the tool set on the painter directly.
+#include "selectivepainter/SelectivePainter.h"
+
+#include "selectivepainter/SePa_Image.h"
+#include "selectivepainter/SePa_MaskContainer.h"
+#include "selectivepainter/SePa_Painter.h"
+#include "selectivepainter/SePa_WindowPanels.h"
+
+#include "tests/support/EngineFixture.h"
+#include "tests/support/GuiApplication.h"
+#include "tests/support/RecordingDockHost.h"
+#include "tests/support/ScreenWidth.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace SePa_ImageMouse_test
+{
+namespace
+{
+using D = CSePa_MaskDescription;
+
+const D kSePaImageMouseMask(0, 1);
+const QPoint kSePaImageMouseOutside(-5, -5);
+
+int Count(const std::string &text, const std::string &part)
+{
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+// Records the region of every paint event the canvas gets.
+class CPaintRegions : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_Regions.push_back(static_cast<QPaintEvent *>(event)->region());
+        return false;
+    }
+    std::vector<QRegion> m_Regions;
+};
+
+class SePaImageMouse : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::EnsureGuiApplication();
+        testsupport::EnsureEngineStarted();
+        const QSize size(400, 300);
+        m_Host.m_SeriesImage.assign(size_t(size.width()) * size.height() * 3, 1000);
+        m_Host.m_iSeriesWidth = size.width();
+        m_Host.m_iSeriesHeight = size.height();
+        m_Host.m_ResultImage.assign(size_t(size.width()) * size.height() * 3, 2000);
+        m_Host.m_iResultWidth = size.width();
+        m_Host.m_iResultHeight = size.height();
+        m_pWindow = std::make_unique<CSelectivePainter>(nullptr);
+        CSePa_MaskContainer &masks = m_pWindow->MaskContainer();
+        masks.tCreateMasks(size);
+        masks.PrepareDisplay();
+        masks.GetMaskParam(kSePaImageMouseMask).bActive = true;
+        masks.OnSelectMask(kSePaImageMouseMask);
+        m_pWindow->Painter().Init(31);
+        m_pWindow->resize(1200, 800);
+        m_pWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        m_pWindow->OnUpdate(3);
+        m_pCanvas = m_pWindow->CentralControls()->Image();
+        m_pCanvas->SetZoom({0.5, 0.5}, 2.0f);
+        m_Centre = m_pCanvas->GetVisibleImageRect().center();
+    }
+    void TearDown() override { m_pWindow.reset(); }
+
+    void Send(QEvent::Type type, const QPoint &pos, Qt::MouseButton button = Qt::NoButton)
+    {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove
+                                          ? Qt::MouseButtons(m_Held)
+                                          : Qt::MouseButtons(button);
+        QMouseEvent event(type, QPointF(pos), QPointF(m_pCanvas->mapToGlobal(pos)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(m_pCanvas, &event);
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+            m_Held = button;
+        else if (type == QEvent::MouseButtonRelease)
+            m_Held = Qt::NoButton;
+    }
+    void Move(const QPoint &pos) { Send(QEvent::MouseMove, pos); }
+    void Press(const QPoint &pos, Qt::MouseButton b = Qt::LeftButton) { Send(QEvent::MouseButtonPress, pos, b); }
+    void Release(const QPoint &pos, Qt::MouseButton b = Qt::LeftButton) { Send(QEvent::MouseButtonRelease, pos, b); }
+    CSePa_Painter &Painter() { return m_pWindow->Painter(); }
+    std::vector<uint16_t> Mask()
+    {
+        TSePa_MaskBuffer &m = m_pWindow->MaskContainer().GetMaskBuffer(kSePaImageMouseMask);
+        return std::vector<uint16_t>(m.GetData(), m.GetData() + size_t(m.GetSize().width()) * m.GetSize().height());
+    }
+    static quint32 LastFlags(const QSignalSpy &spy) { return spy.isEmpty() ? ~0u : spy.last().at(0).toUInt(); }
+
+    testsupport::CRecordingDockHost m_Host;
+    testsupport::CScreenWidthScope m_Width{1920};
+    std::unique_ptr<CSelectivePainter> m_pWindow;
+    CSePa_Image *m_pCanvas = nullptr;
+    QPoint m_Centre;
+    Qt::MouseButton m_Held = Qt::NoButton;
+};
+} // namespace
+
+TEST_F(SePaImageMouse, AStrokeStampsOnThePressAndItsReleaseRebuildsThePicture)
+{
+    Painter().SetActive(eMODE_ADD, -1);
+    QSignalSpy spy(m_pCanvas, &CSePa_Image::SigUpdate);
+    Move(m_Centre);
+    ASSERT_TRUE(Painter().GetBrushArea().IsValid());
+    const QPoint pixel = Painter().GetBrushArea().pntImagePos;
+    const std::vector<uint16_t> before = Mask();
+    Press(m_Centre);
+    EXPECT_EQ(Painter().GetBlock(), eBLOCK_DRAW);
+    EXPECT_GT(Mask()[size_t(pixel.y()) * 400 + pixel.x()], before[size_t(pixel.y()) * 400 + pixel.x()])
+        << "the first stamp lands on the press";
+    EXPECT_EQ(LastFlags(spy), 0u);
+    Release(m_Centre);
+    EXPECT_EQ(Painter().GetBlock(), eBLOCK_NONE);
+    EXPECT_EQ(LastFlags(spy), 1u);
+}
+
+TEST_F(SePaImageMouse, APressBesideThePictureOpensNothingButIsRemembered)
+{
+    Painter().SetActive(eMODE_ADD, -1);
+    QSignalSpy spy(m_pCanvas, &CSePa_Image::SigUpdate);
+    Press(kSePaImageMouseOutside);
+    EXPECT_EQ(Painter().GetBlock(), eBLOCK_NONE);
+    EXPECT_EQ(m_pCanvas->LastPressPos(), kSePaImageMouseOutside);
+    EXPECT_EQ(LastFlags(spy), 0u);
+    Release(kSePaImageMouseOutside);
+    EXPECT_EQ(LastFlags(spy), 0u) << "no stroke: nothing to rebuild";
+}
+
+TEST_F(SePaImageMouse, ADoubleClickMakesOnePick)
+{
+    Painter().SetActive(eMODE_PICK, -1);
+    Move(m_Centre);
+    testing::internal::CaptureStdout();
+    Press(m_Centre);
+    Release(m_Centre);
+    // Qt delivers the second press as a double click, which the base hands
+    // on as a press.
+    Send(QEvent::MouseButtonDblClick, m_Centre, Qt::LeftButton);
+    Release(m_Centre);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Count(log, "CSePa_Painter::BeginPickBlock()"), 1) << log;
+    EXPECT_EQ(Count(log, "CSePa_Painter::EndPickBlock()"), 1) << log;
+    EXPECT_EQ(Painter().GetBlock(), eBLOCK_NONE);
+}
+
+TEST_F(SePaImageMouse, APickReleasedBesideThePictureClosesWithoutChangingTheMask)
+{
+    Painter().SetActive(eMODE_PICK, -1);
+    const std::vector<uint16_t> before = Mask();
+    QSignalSpy spy(m_pCanvas, &CSePa_Image::SigUpdate);
+    testing::internal::CaptureStdout();
+    Press(m_Centre);
+    EXPECT_EQ(Painter().GetBlock(), eBLOCK_PICK);
+    Release(kSePaImageMouseOutside);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Painter().GetBlock(), eBLOCK_NONE);
+    EXPECT_NE(log.find("CSePa_Painter::CalcResult()"), std::string::npos) << log;
+    EXPECT_EQ(Mask(), before);
+    EXPECT_EQ(LastFlags(spy), 1u);
+}
+
+TEST_F(SePaImageMouse, TheRightButtonPansOverTheUnpaintedResult)
+{
+    Painter().SetActive(eMODE_SUBTRACT, -1);
+    Move(m_Centre);
+    QSignalSpy spy(m_pCanvas, &CSePa_Image::SigUpdate);
+    const QPointF centre = m_pCanvas->GetCenterRel();
+    Press(m_Centre, Qt::RightButton);
+    EXPECT_TRUE(m_pCanvas->IsShowingOriginal());
+    EXPECT_TRUE(m_pCanvas->IsDragging());
+    EXPECT_EQ(spy.first().at(0).toUInt(), 1u);
+    EXPECT_EQ(Painter().GetBlock(), eBLOCK_NONE) << "the right button never paints";
+    Move(m_Centre + QPoint(5, 0));
+    EXPECT_LT(m_pCanvas->GetCenterRel().x(), centre.x()) << "the picture follows the mouse";
+    Release(m_Centre + QPoint(5, 0), Qt::RightButton);
+    EXPECT_FALSE(m_pCanvas->IsShowingOriginal());
+    EXPECT_FALSE(m_pCanvas->IsDragging());
+    EXPECT_EQ(LastFlags(spy), 5u);
+}
+
+TEST_F(SePaImageMouse, TheLeftButtonPansWithoutATool)
+{
+    Painter().SetActive(eMODE_NONE, -1);
+    const QPointF centre = m_pCanvas->GetCenterRel();
+    Press(m_Centre);
+    Move(m_Centre + QPoint(8, 0));
+    Release(m_Centre + QPoint(8, 0));
+    EXPECT_LT(m_pCanvas->GetCenterRel().x(), centre.x()) << "the picture follows the mouse";
+    EXPECT_EQ(Painter().GetBlock(), eBLOCK_NONE);
+    EXPECT_FALSE(m_pCanvas->IsDragging());
+}
+
+TEST_F(SePaImageMouse, APerspectivePickEndsOnTheReleaseWithThePickedValue)
+{
+    CSePa_MaskContainer &masks = m_pWindow->MaskContainer();
+    const D texture(D::eTEXTURE, D::sKeyOfSlot(D::eTEXTURE, 2));
+    masks.OnSelectMask(texture);
+    Painter().SetActive(eMODE_NONE, -1);
+    CSePa_CentralControls *central = m_pWindow->CentralControls();
+    struct Case
+    {
+        int pick;
+        double rel; // along x for pick 1, y for pick 2
+        float h, v;
+    };
+    for (const Case &c : {Case{1, 0.25, 0.1875f, 0.5f}, Case{2, 0.75, 0.5f, 0.8125f}, Case{1, 0.5, 0.875f, 0.5f}})
+    {
+        central->OnPickPerspective(c.pick);
+        ASSERT_FLOAT_EQ(m_pCanvas->GetZoom(), 1.0f) << "a pick zooms out";
+        const QRect r = m_pCanvas->ImageRect();
+        QPoint at = r.center();
+        if (c.pick == 1)
+            at.setX(r.left() + int(c.rel * r.width()));
+        else
+            at.setY(r.top() + int(c.rel * r.height()));
+        Move(at);
+        QSignalSpy spy(m_pCanvas, &CSePa_Image::SigUpdate);
+        testing::internal::CaptureStdout();
+        Press(at);
+        Release(at);
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(Count(log, "End pick perspective."), 1) << log;
+        EXPECT_NEAR(masks.GetTypeParam(texture).fTXT_PerspectiveHRel, c.h, 0.004) << c.pick << " " << c.rel;
+        EXPECT_NEAR(masks.GetTypeParam(texture).fTXT_PerspectiveVRel, c.v, 0.004) << c.pick << " " << c.rel;
+        EXPECT_EQ(central->PerspectivePick(), 0) << "the pick ended";
+        EXPECT_EQ(LastFlags(spy), 1u);
+        EXPECT_FALSE(m_pCanvas->IsDragging()) << "a pick does not pan";
+        m_pCanvas->SetZoom({0.5, 0.5}, 2.0f);
+    }
+}
+
+TEST_F(SePaImageMouse, TheBrushMoveRepaintsOnlyTheOutlinesUnlessThePictureIsRebuilt)
+{
+    Painter().SetActive(eMODE_ADD, -1);
+    CPaintRegions paints;
+    m_pCanvas->installEventFilter(&paints);
+    Move(m_Centre);
+    Move(m_Centre + QPoint(6, 4));
+    ASSERT_FALSE(paints.m_Regions.empty());
+    // The outline squares of both positions, each grown by 2.
+    const QRect now = m_pCanvas->BrushRectNew().adjusted(-2, -2, 2, 2);
+    ASSERT_FALSE(now.isEmpty());
+    EXPECT_EQ(m_pCanvas->BrushRectOld().adjusted(-2, -2, 2, 2), now.translated(-6, -4));
+    const QRegion outlines = QRegion(now) | QRegion(now.translated(-6, -4));
+    EXPECT_EQ(paints.m_Regions.back(), outlines.intersected(m_pCanvas->rect()))
+        << qPrintable(QDebug::toString(paints.m_Regions.back())) << qPrintable(QDebug::toString(outlines));
+    EXPECT_NE(paints.m_Regions.back(), QRegion(m_pCanvas->rect()));
+
+    m_pCanvas->Update(eSEPA_UPDATE_BRUSH_AREA | eSEPA_UPDATE_DISPLAY);
+    EXPECT_EQ(paints.m_Regions.back(), QRegion(m_pCanvas->rect())) << "a new picture is painted whole";
+
+    // No outline in the plain view: the empty union repaints everything.
+    Painter().SetActive(eMODE_NONE, -1);
+    m_pCanvas->Update(eSEPA_UPDATE_BRUSH_AREA);
+    m_pCanvas->Update(eSEPA_UPDATE_BRUSH_AREA);
+    EXPECT_EQ(paints.m_Regions.back(), QRegion(m_pCanvas->rect()));
+    m_pCanvas->removeEventFilter(&paints);
+}
+
+TEST_F(SePaImageMouse, TheBrushUpdateStampsOnlyInsideAStroke)
+{
+    Painter().SetActive(eMODE_ADD_CLIP, -1);
+    Move(m_Centre);
+    const QPoint pixel = Painter().GetBrushArea().pntImagePos;
+    const size_t at = size_t(pixel.y()) * 400 + pixel.x();
+    const std::vector<uint16_t> before = Mask();
+    m_pCanvas->Update(eSEPA_UPDATE_BRUSH);
+    EXPECT_EQ(Mask(), before) << "no stroke open";
+    Painter().BeginDrawBlock();
+    m_pCanvas->Update(eSEPA_UPDATE_BRUSH);
+    EXPECT_GT(Mask()[at], before[at]);
+    Painter().EndDrawBlock();
+}
+
+TEST_F(SePaImageMouse, NothingIsPaintedWithoutContents)
+{
+    CSePa_Image empty(m_pWindow.get(), nullptr);
+    empty.resize(0, 0);
+    QImage target(20, 20, QImage::Format_ARGB32);
+    target.fill(Qt::green);
+    const QImage copy = target;
+    QPainter painter(&target);
+    empty.Paint(painter);
+    painter.end();
+    EXPECT_EQ(target, copy);
+}
+
+TEST_F(SePaImageMouse, ThePickLineFollowsTheMouse)
+{
+    Painter().SetActive(eMODE_NONE, -1);
+    m_pWindow->CentralControls()->OnPickPerspective(1);
+    const QRect r = m_pCanvas->ImageRect();
+    const QPoint at(r.left() + r.width() / 3, r.center().y());
+    Move(at);
+    QImage shot(m_pCanvas->size(), QImage::Format_ARGB32);
+    shot.fill(Qt::black);
+    {
+        QPainter painter(&shot);
+        m_pCanvas->Paint(painter);
+    }
+    EXPECT_EQ(shot.pixel(at) & 0xFFFFFF, 0xFFFFFFu) << "one pixel of white";
+    EXPECT_EQ(shot.pixel(at + QPoint(1, 0)) & 0xFFFFFF, 0x2E2E2Eu) << "on three of shadow";
+    EXPECT_EQ(shot.pixel(at - QPoint(1, 0)) & 0xFFFFFF, 0x2E2E2Eu);
+    EXPECT_NE(shot.pixel(at + QPoint(3, 0)) & 0xFFFFFF, 0x2E2E2Eu);
+    m_pWindow->CentralControls()->OnPickPerspective(0);
+}
+
+} // namespace SePa_ImageMouse_test
