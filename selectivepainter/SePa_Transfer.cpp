@@ -14,6 +14,7 @@
 #include "selectivepainter/SePa_Params.h"
 
 #include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollBar>
@@ -67,9 +68,9 @@ bool CTopControls::SetCurrent(const uint16_t *data, const QSize &size)
 {
     const int mode = m_pTransfer->Mode();
     if (mode == CElement::eMODE_IMAGE)
-        m_pElement->SetTitle(tr("Selective Painter Transfer Window Current Image"));
+        m_pElement->SetTitle(QCoreApplication::translate("SelectivePainterTransfer::CTopControls", "Selective Painter Transfer Window Current Image"));
     else if (mode == CElement::eMODE_MASK)
-        m_pElement->SetTitle(tr("Selective Painter Transfer Window Current Mask"));
+        m_pElement->SetTitle(QCoreApplication::translate("SelectivePainterTransfer::CTopControls", "Selective Painter Transfer Window Current Mask"));
     return m_pElement->SetImage(data, nullptr, size, CElement::eMODE_THUMBNAIL, false);
 }
 
@@ -272,9 +273,9 @@ void CMainControls::showEvent(QShowEvent *event)
 CPageControls::CPageControls(CTransfer *transfer) : GUI::CGlobalSectionFrame(transfer)
 {
     auto *layout = new QHBoxLayout(this);
-    m_pCloseButton = new QPushButton(tr("Schließen"), this);
+    m_pCloseButton = new QPushButton(QCoreApplication::translate("SelectivePainterTransfer::CPageControls", "Schließen"), this);
     m_pCloseButton->setFixedSize(int(float(ScaleToScreen(76, 1.0f)) * 2.5f), ScaleToScreen(34, 1.0f));
-    m_pCloseButton->setToolTip(RichToolTip(tr("Selective Painter Transfer Window Close")));
+    m_pCloseButton->setToolTip(RichToolTip(QCoreApplication::translate("SelectivePainterTransfer::CPageControls", "Selective Painter Transfer Window Close")));
     layout->addWidget(m_pCloseButton, 0, Qt::AlignRight);
     connect(m_pCloseButton, &QPushButton::clicked, transfer, &CTransfer::OnClose);
 }
@@ -291,7 +292,7 @@ CTransfer::CTransfer(ISePaWindow *window, QWidget *parent) : GUI::CDialog(parent
     setWindowModality(Qt::WindowModal);
     setFixedSize(m_iWidth, m_iHeight);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setWindowTitle(tr("Selective Painter Transfer Window"));
+    setWindowTitle(QCoreApplication::translate("SelectivePainterTransfer::CTransfer", "Selective Painter Transfer Window"));
     CSePa_MaskDescription::sRegisterMetaType();
     m_pTopControls = new CTopControls(this);
     m_pMainControls = new CMainControls(this, window);

@@ -10,6 +10,7 @@
 #include "gui/toolkit/TextHelpers.h"
 #include "selectivepainter/SePa_Params.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPainter>
@@ -128,7 +129,7 @@ CElement::CElement(int type, int idx, bool withTitle, QWidget *parent)
         m_pImages[i] = new CElementImage(m_pStack);
         m_pImages[i]->setFixedSize(thumb);
         m_pImages[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        m_pImages[i]->setToolTip(RichToolTip(tr("Selective Painter Transfer Window Image")));
+        m_pImages[i]->setToolTip(RichToolTip(QCoreApplication::translate("SelectivePainterTransfer::CElement", "Selective Painter Transfer Window Image")));
         m_pStack->addWidget(m_pImages[i]);
     }
     m_pStack->setCurrentIndex(0);
@@ -160,13 +161,13 @@ void CElement::BuildButtons()
     };
     const SButton buttons[] = {
         {&m_pPasteButton, "SP_Transfer_MaskPaste", nullptr, &CElement::OnPaste},
-        {&m_pPasteMaxButton, "SP_Transfer_MaskPaste_Max", QT_TR_NOOP("Selective Painter Transfer Window Paste Mask Max"),
+        {&m_pPasteMaxButton, "SP_Transfer_MaskPaste_Max", QT_TRANSLATE_NOOP("SelectivePainterTransfer::CElement", "Selective Painter Transfer Window Paste Mask Max"),
          &CElement::OnPasteMax},
-        {&m_pPasteMinButton, "SP_Transfer_MaskPaste_Min", QT_TR_NOOP("Selective Painter Transfer Window Paste Mask Min"),
+        {&m_pPasteMinButton, "SP_Transfer_MaskPaste_Min", QT_TRANSLATE_NOOP("SelectivePainterTransfer::CElement", "Selective Painter Transfer Window Paste Mask Min"),
          &CElement::OnPasteMin},
         {&m_pPasteMaxSubMinButton, "SP_Transfer_MaskPaste_MaxSubMin",
-         QT_TR_NOOP("Selective Painter Transfer Window Paste Mask MaxSubMin"), &CElement::OnPasteMaxSubMin},
-        {&m_pOpenPainterButton, "SP_Transfer_open", QT_TR_NOOP("Selective Painter Transfer Window Open Painter"),
+         QT_TRANSLATE_NOOP("SelectivePainterTransfer::CElement", "Selective Painter Transfer Window Paste Mask MaxSubMin"), &CElement::OnPasteMaxSubMin},
+        {&m_pOpenPainterButton, "SP_Transfer_open", QT_TRANSLATE_NOOP("SelectivePainterTransfer::CElement", "Selective Painter Transfer Window Open Painter"),
          &CElement::OnOpenPainter},
     };
     for (const SButton &entry : buttons)
@@ -199,8 +200,8 @@ bool CElement::SetImage(const uint16_t *primary, const uint16_t *secondary, cons
     m_iMode = mode;
     m_bOpenPainter = openPainter;
     UpdateButtons();
-    m_pPasteButton->setToolTip(RichToolTip(mode == eMODE_IMAGE ? tr("Selective Painter Transfer Window Paste Image")
-                                                               : tr("Selective Painter Transfer Window Paste Mask")));
+    m_pPasteButton->setToolTip(RichToolTip(mode == eMODE_IMAGE ? QCoreApplication::translate("SelectivePainterTransfer::CElement", "Selective Painter Transfer Window Paste Image")
+                                                               : QCoreApplication::translate("SelectivePainterTransfer::CElement", "Selective Painter Transfer Window Paste Mask")));
     // 3. and 4.
     m_SizeThumb = FittedThumbnailSize(size);
     SetThumbnail(first, primary, size);

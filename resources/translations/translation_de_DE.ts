@@ -3685,6 +3685,26 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
         <source>tooltip Selective Painter Window Texture Pick PerspectiveV Helper</source>
         <translation>Hilfslinien beim Wählen der senkrechten Perspektive zeigen.</translation>
     </message>
+    <message>
+        <source>Texture quality 0</source>
+        <translation>Qualität: Entwurf</translation>
+    </message>
+    <message>
+        <source>Texture quality 1</source>
+        <translation>Qualität: niedrig</translation>
+    </message>
+    <message>
+        <source>Texture quality 2</source>
+        <translation>Qualität: mittel</translation>
+    </message>
+    <message>
+        <source>Texture quality 3</source>
+        <translation>Qualität: hoch</translation>
+    </message>
+    <message>
+        <source>Texture quality 4</source>
+        <translation>Qualität: beste</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>

@@ -21015,6 +21015,26 @@ Report: %9</translation>
         <source>tooltip Selective Painter Window Texture Pick PerspectiveV Helper</source>
         <translation>Show guide lines while picking the vertical perspective.</translation>
     </message>
+    <message>
+        <source>Texture quality 0</source>
+        <translation>Quality: draft</translation>
+    </message>
+    <message>
+        <source>Texture quality 1</source>
+        <translation>Quality: low</translation>
+    </message>
+    <message>
+        <source>Texture quality 2</source>
+        <translation>Quality: medium</translation>
+    </message>
+    <message>
+        <source>Texture quality 3</source>
+        <translation>Quality: high</translation>
+    </message>
+    <message>
+        <source>Texture quality 4</source>
+        <translation>Quality: best</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MainControls</name>

@@ -21011,6 +21011,26 @@ Rapport : %9</translation>
         <source>tooltip Selective Painter Window Texture Pick PerspectiveV Helper</source>
         <translation>Afficher des lignes de repère pendant le choix de la perspective verticale.</translation>
     </message>
+    <message>
+        <source>Texture quality 0</source>
+        <translation>Qualité : brouillon</translation>
+    </message>
+    <message>
+        <source>Texture quality 1</source>
+        <translation>Qualité : faible</translation>
+    </message>
+    <message>
+        <source>Texture quality 2</source>
+        <translation>Qualité : moyenne</translation>
+    </message>
+    <message>
+        <source>Texture quality 3</source>
+        <translation>Qualité : élevée</translation>
+    </message>
+    <message>
+        <source>Texture quality 4</source>
+        <translation>Qualité : maximale</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MainControls</name>

@@ -139,7 +139,7 @@ const std::string kLayoutSlots[] = {"OnTimelineWindowAct",  "OnCompareWindowAct"
                                     "benchmark",            "styleSheetActClicked", "resetInterfaceSettings",
                                     "statistic",            "about",                "homepage",
                                     "updateCheckOnMenu",    "exit",                 "loadImageFromAction",
-                                    "postProcessing",       "saveResultImage",      "printResultImage",
+                                    "postProcessing",       "saveResultImage",      "printResultImage", "clipboardResultImage",
                                     "sendResultImageToPlexari", "sendResultImageToAction", "sendResultImageToNo1Action",
                                     "sendResultImageToNo2Action", "sendResultImageToNo3Action",
                                     "sendResultImageToNo4Action", "sendResultImageToNo5Action",
