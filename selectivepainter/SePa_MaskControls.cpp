@@ -98,23 +98,6 @@ void CSePa_MaskControls::sRegisterListTypes()
 namespace
 {
 void SePaMaskLog(const QString &line) { SePa_LogLine(line); }
-
-QString SePaMaskLoadCodeName(int code)
-{
-    switch (code)
-    {
-    case -8:
-        return QStringLiteral("MP_NOPATH");
-    case -7:
-        return QStringLiteral("MP_NORESOLUTION");
-    case -2:
-        return QStringLiteral("MP_ZEROPOINTER");
-    case -1:
-        return QStringLiteral("MP_OUTOFMEMORY");
-    default:
-        return QString::fromLatin1(kSePaMaskUnknown);
-    }
-}
 } // namespace
 
 CSePa_MaskControls::CNestedControlWidget::CNestedControlWidget(QWidget *parent) : QWidget(parent)
@@ -492,7 +475,7 @@ bool CSePa_MaskControls::LoadImage()
     }
     else
     {
-        detail = SePaMaskLoadCodeName(result);
+        detail = SePa_LoadResultName(result);
     }
     SePaMaskLog(QStringLiteral("CSePa_MaskControls::LoadImage() -> ") + detail);
     return result == 0;

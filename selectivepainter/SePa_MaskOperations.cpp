@@ -19,23 +19,6 @@ int64_t MaskOperations_Count(const TSePa_MaskBuffer &mask)
     return int64_t(mask.GetSize().width()) * mask.GetSize().height();
 }
 
-QString MaskOperations_CodeName(int code)
-{
-    switch (code) {
-    case 0:
-        return QStringLiteral("MP_SUCCESS");
-    case -8:
-        return QStringLiteral("MP_NOPATH");
-    case -7:
-        return QStringLiteral("MP_NORESOLUTION");
-    case -2:
-        return QStringLiteral("MP_ZEROPOINTER");
-    case -1:
-        return QStringLiteral("MP_OUTOFMEMORY");
-    default:
-        return QStringLiteral("___UNKNOWN___");
-    }
-}
 } // namespace
 
 TSePa_MaskBuffer *CSePa_MaskContainer::UsableSelectedMask()
@@ -144,7 +127,7 @@ bool CSePa_MaskContainer::LoadToSelectedMask()
     SePa_LogLine(QStringLiteral("CSePa_MaskContainer::LoadToSelectedMask() -> Resolution: %1/%2    Result: %3")
                      .arg(width)
                      .arg(height)
-                     .arg(MaskOperations_CodeName(code)));
+                     .arg(SePa_LoadResultName(code)));
     return code == 0;
 }
 

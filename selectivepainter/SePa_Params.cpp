@@ -69,3 +69,22 @@ void SSePa_BufferParam::LoadData(QSettings &settings, const int *)
 {
     bOccupied = settings.value(QStringLiteral("bOccupied"), bOccupied).toBool();
 }
+
+QString SePa_LoadResultName(int code)
+{
+    switch (code)
+    {
+    case 0:
+        return QStringLiteral("MP_SUCCESS");
+    case -8:
+        return QStringLiteral("MP_NOPATH");
+    case -7:
+        return QStringLiteral("MP_NORESOLUTION");
+    case -2:
+        return QStringLiteral("MP_ZEROPOINTER");
+    case -1:
+        return QStringLiteral("MP_OUTOFMEMORY");
+    default:
+        return QStringLiteral("___UNKNOWN___");
+    }
+}

@@ -28,6 +28,10 @@ bool SePa_GroupOfCode(int32_t groupCode, QString *kind, QString *family);
 
 // A diagnostic line on standard output (the painter's log format).
 void SePa_LogLine(const QString &line);
+// The name of an image-load result in the painter's log: "MP_SUCCESS",
+// "MP_NOPATH", "MP_NORESOLUTION", "MP_ZEROPOINTER", "MP_OUTOFMEMORY", else
+// "___UNKNOWN___".
+QString SePa_LoadResultName(int code);
 
 struct SSePa_ParamBase
 {

@@ -15,6 +15,7 @@
 #include "gui/toolkit/PushButtons.h"
 #include "gui/toolkit/Slider.h"
 #include "tests/selectivepainter/SePaFakeWindow.h"
+#include "tests/selectivepainter/SePaSliderGestures.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/ScreenWidth.h"
@@ -93,27 +94,8 @@ protected:
     std::unique_ptr<CSePa_MaskControls> m_pPanel;
 };
 
-QRect HandleRect(QSlider *slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.state |= QStyle::State_Horizontal;
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
-}
-
-void DoubleClick(QWidget *widget, const QPoint &position)
-{
-    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, position);
-    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, position);
-    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, position);
-    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, position);
-    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, position);
-}
+using sepatest::DoubleClick;
+using sepatest::HandleRect;
 
 bool SliderEnabled(const GUI::CSlider *slider) { return slider->Slider()->isEnabled(); }
 } // namespace
