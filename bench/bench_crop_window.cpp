@@ -3,6 +3,7 @@
 // render, the pixmap and the status line. The baseline is the same two
 // MP_MT_RenderCropPreview calls on their own, so the difference is what the
 // window adds around the engine's work.
+#include "bench/BenchResultHost.h"
 #include "bench/BenchSupport.h"
 #include "bench/BenchWidgetsMain.h"
 #include "engine/view/MP_LetterboxRenderers.h"
@@ -19,20 +20,6 @@ namespace
 {
 constexpr int kLabelWidth = 1500;
 constexpr int kLabelHeight = 900;
-
-// The bench photo as the main window's current result.
-class CBenchResultHost : public CStandInDockHost
-{
-public:
-    CBenchResultHost() { MainWindowServices::Install(this); }
-    ~CBenchResultHost() override { MainWindowServices::Install(nullptr); }
-    const uint16_t *GetCurrentResultImage(int &width, int &height) override
-    {
-        width = kBenchWidth;
-        height = kBenchHeight;
-        return BenchPhotoRGB16().data();
-    }
-};
 
 void BM_RenderCalls(benchmark::State &state)
 {

@@ -3,6 +3,7 @@
 // shown: the layout, the handles, the sets, the preview render and the
 // pixmap. The baseline is MP_MT_RenderGeometryPreview alone with the same
 // sets, so the difference is what the surface adds around the engine's work.
+#include "bench/BenchResultHost.h"
 #include "bench/BenchSupport.h"
 #include "bench/BenchWidgetsMain.h"
 #include "engine/view/MP_LetterboxRenderers.h"
@@ -18,19 +19,6 @@ namespace
 {
 constexpr int kLabelWidth = 1500;
 constexpr int kLabelHeight = 900;
-
-class CBenchResultHost : public CStandInDockHost
-{
-public:
-    CBenchResultHost() { MainWindowServices::Install(this); }
-    ~CBenchResultHost() override { MainWindowServices::Install(nullptr); }
-    const uint16_t *GetCurrentResultImage(int &width, int &height) override
-    {
-        width = kBenchWidth;
-        height = kBenchHeight;
-        return BenchPhotoRGB16().data();
-    }
-};
 
 class CBenchSurfaceHost : public IGeometrySurfaceHost
 {
