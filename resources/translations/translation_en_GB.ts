@@ -7089,6 +7089,46 @@ Report: %9</translation>
         <source>Unzulässiger Export exe Pfad gefunden</source>
         <translation>This program itself cannot be an external editor: the path was removed.</translation>
     </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Rename export slot</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm vornel</source>
+        <translation>&lt;p&gt;&lt;b&gt;Program settings&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Default folders: the file dialogs for projects, single images, results and presets start in these folders. Leave a field empty to start in the folder used last. The HDR gamma sets how bright HDR data is displayed; the display language takes effect after a restart. OpenCL lets the graphics card take over calculations where it is available.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;&lt;b&gt;Tooltips&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Shows a short explanation when the mouse rests on a control. Switch them off once you know the controls.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>&lt;p&gt;&lt;b&gt;Project compression&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Higher levels make project files smaller and saving slower. With several processor cores the compression can use all of them.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>&lt;p&gt;&lt;b&gt;Undo&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Saves an undo point before each change, up to the chosen number of levels. When the free disk space falls below the given size, the oldest undo data is cleaned up.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>&lt;p&gt;&lt;b&gt;Preview size&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The size in megapixels of the preview that is calculated while you edit. 1:1 calculates at full size; the fast mode uses a smaller preview.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung vornel</source>
+        <translation>&lt;p&gt;&lt;b&gt;Calculation&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Quality and kernel shape decide how finely the HDR operators work; the picture beside them shows the kernel. A higher sample rate gives finer results and takes much longer. The luminance weights set how much red, green and blue count for brightness: choose a preset or set them yourself. With SCA the weights are taken from each image.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;p&gt;&lt;b&gt;Save formats&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The quality and options used when results are saved as JPEG, TIFF or PNG.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;p&gt;&lt;b&gt;Automatics&lt;/b&gt;&lt;/p&gt;&lt;p&gt;What the program does by itself: security queries and information boxes, undo points before the tool windows open, defaults restored for a new project, and the folders and file endings of batch processing.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
@@ -19245,436 +19285,6 @@ Report: %9</translation>
     </message>
 </context>
 <context>
-    <name>HDROptionsWindow</name>
-    <message>
-        <source>Externe Programme</source>
-        <translation>External programs</translation>
-    </message>
-    <message>
-        <source>Exportformat:</source>
-        <translation>Export format:</translation>
-    </message>
-    <message>
-        <source>TIF 8-Bit (*.tif)</source>
-        <translation>TIF 8-bit (*.tif)</translation>
-    </message>
-    <message>
-        <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation>JPEG 8-bit (*.jpg)</translation>
-    </message>
-    <message>
-        <source>TIFF 16-Bit (*.tiff)</source>
-        <translation>TIFF 16-bit (*.tiff)</translation>
-    </message>
-    <message>
-        <source>tooltip Exportformat</source>
-        <translation>The file format in which the result is handed to the external editor.</translation>
-    </message>
-    <message>
-        <source>Exportdateien im Originalpfad speichern</source>
-        <translation>Save export files in the original folder</translation>
-    </message>
-    <message>
-        <source>Tooltip im Originalpfad speichern</source>
-        <translation>Saves the exported file beside the source image, named with the prefix and suffix below, instead of in the temporary folder.</translation>
-    </message>
-    <message>
-        <source>Datei-Prefix:</source>
-        <translation>File prefix:</translation>
-    </message>
-    <message>
-        <source>Prefix eingeben</source>
-        <translation>Text put in front of the exported file&apos;s name.</translation>
-    </message>
-    <message>
-        <source>Datei-Suffix:</source>
-        <translation>File suffix:</translation>
-    </message>
-    <message>
-        <source>Suffix eingeben</source>
-        <translation>Text put after the exported file&apos;s name.</translation>
-    </message>
-    <message>
-        <source>Suffix Extend on FileExist</source>
-        <translation>Example of the exported file&apos;s name. When a file of that name exists, a number is added.</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter</source>
-        <translation>Image editor</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter CS6</source>
-        <translation>Image editor CS6</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter LR4</source>
-        <translation>Image editor LR4</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter ELE11</source>
-        <translation>Image editor ELE11</translation>
-    </message>
-    <message>
-        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
-        <translation>The name of this editor cannot be changed.</translation>
-    </message>
-    <message>
-        <source>tooltip Externe Anwendung umbenennen</source>
-        <translation>Rename this editor.</translation>
-    </message>
-    <message>
-        <source>EXTERNAL_EDITOR</source>
-        <translation>The program file of the external editor. The checked editor receives the result.</translation>
-    </message>
-    <message>
-        <source>Jpeg</source>
-        <translation>JPEG</translation>
-    </message>
-    <message>
-        <source>kleine Datei</source>
-        <translation>small file</translation>
-    </message>
-    <message>
-        <source>Tooltip jpg qualität</source>
-        <translation>JPEG quality: lower values give smaller files, higher values a better picture.</translation>
-    </message>
-    <message>
-        <source>Optimiertes Jpeg</source>
-        <translation>Optimised JPEG</translation>
-    </message>
-    <message>
-        <source>Tooltip Jpeg optimize</source>
-        <translation>Optimises the JPEG coding tables for a slightly smaller file.</translation>
-    </message>
-    <message>
-        <source>Progressive Jpeg speichern</source>
-        <translation>Save progressive JPEG</translation>
-    </message>
-    <message>
-        <source>Tooltip Jpeg progressive</source>
-        <translation>Saves the JPEG so that it builds up in passes while it loads.</translation>
-    </message>
-    <message>
-        <source>Tiff</source>
-        <translation>TIFF</translation>
-    </message>
-    <message>
-        <source>nicht komprimiert</source>
-        <translation>uncompressed</translation>
-    </message>
-    <message>
-        <source>Packbits</source>
-        <translation>PackBits</translation>
-    </message>
-    <message>
-        <source>Deflate</source>
-        <translation>Deflate</translation>
-    </message>
-    <message>
-        <source>LZW</source>
-        <translation>LZW</translation>
-    </message>
-    <message>
-        <source>Tooltip Fileformat Tif Compression Type</source>
-        <translation>The lossless compression of TIFF files.</translation>
-    </message>
-    <message>
-        <source>Png</source>
-        <translation>PNG</translation>
-    </message>
-    <message>
-        <source>png compress schnell</source>
-        <translation>fast</translation>
-    </message>
-    <message>
-        <source>png compress normal</source>
-        <translation>normal</translation>
-    </message>
-    <message>
-        <source>png compress maximal</source>
-        <translation>maximum</translation>
-    </message>
-    <message>
-        <source>Tooltip Fileformat Png Compression Type</source>
-        <translation>The lossless compression of PNG files: stronger compression takes longer.</translation>
-    </message>
-    <message>
-        <source>Interlaced</source>
-        <translation>Interlaced</translation>
-    </message>
-    <message>
-        <source>Tooltip png interlace</source>
-        <translation>Saves the PNG interlaced, so that it builds up in passes while it loads.</translation>
-    </message>
-    <message>
-        <source>Primäre Anzeige</source>
-        <translation>Primary display</translation>
-    </message>
-    <message>
-        <source>Erste Bildanzeige:</source>
-        <translation>First image shown:</translation>
-    </message>
-    <message>
-        <source>HDR-Bild</source>
-        <translation>HDR image</translation>
-    </message>
-    <message>
-        <source>Tonemapping/Post-Processing</source>
-        <translation>Tone mapping/post-processing</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoFirstImage ComboBox</source>
-        <translation>Which image is shown first after loading.</translation>
-    </message>
-    <message>
-        <source>Post-Processing Automatik Groupbox</source>
-        <translation>Post-processing</translation>
-    </message>
-    <message>
-        <source>Optimierungs-Assistent aktivieren bei Programmstart</source>
-        <translation>Activate the optimisation assistant at program start</translation>
-    </message>
-    <message>
-        <source>tooltip Optimierungs-Assistent aktivieren bei Programmstart</source>
-        <translation>All optimisers of the assistant start active when the program starts.</translation>
-    </message>
-    <message>
-        <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
-        <translation>Reset the grain engine to its defaults</translation>
-    </message>
-    <message>
-        <source>tooltip Körnungs-Engine zurücksetzen</source>
-        <translation>A new project starts with the default grain settings.</translation>
-    </message>
-    <message>
-        <source>VirtualDetail auf Standardwerte zurücksetzen</source>
-        <translation>Reset VirtualDetail to its defaults</translation>
-    </message>
-    <message>
-        <source>tooltip VirtualDetail zurücksetzen</source>
-        <translation>A new project starts with the default VirtualDetail settings.</translation>
-    </message>
-    <message>
-        <source>Sicherheitsabfragen</source>
-        <translation>Security queries</translation>
-    </message>
-    <message>
-        <source>Sicherheitsabfragen immer anzeigen</source>
-        <translation>Always show security queries</translation>
-    </message>
-    <message>
-        <source>Tooltip Sicherheitsabfragen CheckBox</source>
-        <translation>Unchecked, questions that may be skipped are not asked and count as confirmed.</translation>
-    </message>
-    <message>
-        <source>Informationsdialoge immer anzeigen</source>
-        <translation>Always show information dialogs</translation>
-    </message>
-    <message>
-        <source>Tooltip Informationsdialoge CheckBox</source>
-        <translation>Unchecked, information that may be skipped is not shown.</translation>
-    </message>
-    <message>
-        <source>automatische Undo-Punkte</source>
-        <translation>Automatic undo points</translation>
-    </message>
-    <message>
-        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
-        <translation>Automatic undo point before RAW development</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoUndoRAW CheckBox</source>
-        <translation>Makes an undo point before the RAW development opens.</translation>
-    </message>
-    <message>
-        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
-        <translation>Automatic undo point before the HDR painter</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
-        <translation>Makes an undo point before the HDR painter opens.</translation>
-    </message>
-    <message>
-        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
-        <translation>Automatic undo point before the sensor defect correction</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoUndoStencil CheckBox</source>
-        <translation>Makes an undo point before the sensor defect correction opens.</translation>
-    </message>
-    <message>
-        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
-        <translation>Automatic undo point before selective painting</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
-        <translation>Makes an undo point before the selective painter opens.</translation>
-    </message>
-    <message>
-        <source>automatischen Undo-Punkt vor dem Farbmodul</source>
-        <translation>Automatic undo point before the colour module</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoUndoColorModule CheckBox</source>
-        <translation>Makes an undo point before the colour module opens.</translation>
-    </message>
-    <message>
-        <source>Bildvorbereitung</source>
-        <translation>Image preparation</translation>
-    </message>
-    <message>
-        <source>Bildvorbereitung bei Import anzeigen</source>
-        <translation>Show image preparation on import</translation>
-    </message>
-    <message>
-        <source>Tooltip BildvorbereitungImport CheckBox</source>
-        <translation>Opens the image preparation when images are imported.</translation>
-    </message>
-    <message>
-        <source>Bildspeicherung</source>
-        <translation>Saving images</translation>
-    </message>
-    <message>
-        <source>Beim Speichern PreviewMode Frage stellen</source>
-        <translation>Ask about the preview mode when saving</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoSaveImagePreviewModeCheckBox CheckBox</source>
-        <translation>Asks whether to leave the preview mode before the image is saved.</translation>
-    </message>
-    <message>
-        <source>Beim Speichern CropWindow anzeigen</source>
-        <translation>Show the crop window when saving</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
-        <translation>Shows the crop window before the image is written.</translation>
-    </message>
-    <message>
-        <source>Bilddatenbrowser / Stapelverarbeitung</source>
-        <translation>Image browser / batch processing</translation>
-    </message>
-    <message>
-        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
-        <translation>Start the image browser with the folder used last</translation>
-    </message>
-    <message>
-        <source>Tooltip BatchAutoLoad CheckBox</source>
-        <translation>The image browser opens the folder used last.</translation>
-    </message>
-    <message>
-        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
-        <translation>Check &apos;Include sub-folders&apos; in the image browser / batch processing</translation>
-    </message>
-    <message>
-        <source>Tooltip BatchRecursive CheckBox</source>
-        <translation>The image browser and batch processing start with sub-folders included.</translation>
-    </message>
-    <message>
-        <source>automatisch die Datenextension hinzufügen</source>
-        <translation>Add the file extension automatically</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoAddExtension CheckBox</source>
-        <translation>Batch processing adds the format&apos;s extension to the output file names.</translation>
-    </message>
-    <message>
-        <source>Video Einstellungen</source>
-        <translation>Video settings</translation>
-    </message>
-    <message>
-        <source>Video-Einstellungen mit neuem Video zurücksetzen</source>
-        <translation>Reset the video settings with a new video</translation>
-    </message>
-    <message>
-        <source>Tooltip VideoSettingsReset CheckBox</source>
-        <translation>A newly loaded video starts with the default video settings.</translation>
-    </message>
-    <message>
-        <source>Video Timline reduced</source>
-        <translation>Reduced video timeline</translation>
-    </message>
-    <message>
-        <source>Tooltip TimelineReduced CheckBox</source>
-        <translation>Shows a reduced timeline for videos.</translation>
-    </message>
-    <message>
-        <source>Die Einstellungen konnten nicht gespeichert werden:</source>
-        <translation>The settings could not be saved:</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Achtung: Abtastdichte Stufe 5</source>
-        <translation>Attention: sample density level 5 takes much longer to calculate.</translation>
-    </message>
-    <message>
-        <source>Achtung: Abtastdichte Stufe 6</source>
-        <translation>Attention: sample density level 6 takes very much longer to calculate.</translation>
-    </message>
-    <message>
-        <source>Messagebox Erfordert einen Neustart des Programms.</source>
-        <translation>The new language is used after the program is restarted.</translation>
-    </message>
-    <message>
-        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
-        <translation>Switching off the security queries is dangerous.</translation>
-    </message>
-    <message>
-        <source>Dateiname</source>
-        <translation>File name</translation>
-    </message>
-    <message>
-        <source>Unzulässiger Export exe Pfad gefunden</source>
-        <translation>This program itself cannot be an external editor: the path was removed.</translation>
-    </message>
-</context>
-<context>
-    <name>HDROptionsWindow</name>
-    <message>
-        <source>Exportfeld umbenennen</source>
-        <translation>Rename export slot</translation>
-    </message>
-    <message>
-        <source>Vergeben Sie einen Namen:</source>
-        <translation>Enter a name:</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Programm vornel</source>
-        <translation>&lt;p&gt;&lt;b&gt;Program settings&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Default folders: the file dialogs for projects, single images, results and presets start in these folders. Leave a field empty to start in the folder used last. The HDR gamma sets how bright HDR data is displayed; the display language takes effect after a restart. OpenCL lets the graphics card take over calculations where it is available.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow ToolTips</source>
-        <translation>&lt;p&gt;&lt;b&gt;Tooltips&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Shows a short explanation when the mouse rests on a control. Switch them off once you know the controls.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Compression</source>
-        <translation>&lt;p&gt;&lt;b&gt;Project compression&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Higher levels make project files smaller and saving slower. With several processor cores the compression can use all of them.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Undo</source>
-        <translation>&lt;p&gt;&lt;b&gt;Undo&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Saves an undo point before each change, up to the chosen number of levels. When the free disk space falls below the given size, the oldest undo data is cleaned up.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Previewsize</source>
-        <translation>&lt;p&gt;&lt;b&gt;Preview size&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The size in megapixels of the preview that is calculated while you edit. 1:1 calculates at full size; the fast mode uses a smaller preview.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Berechnung vornel</source>
-        <translation>&lt;p&gt;&lt;b&gt;Calculation&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Quality and kernel shape decide how finely the HDR operators work; the picture beside them shows the kernel. A higher sample rate gives finer results and takes much longer. The luminance weights set how much red, green and blue count for brightness: choose a preset or set them yourself. With SCA the weights are taken from each image.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Fileformat</source>
-        <translation>&lt;p&gt;&lt;b&gt;Save formats&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The quality and options used when results are saved as JPEG, TIFF or PNG.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Automatics</source>
-        <translation>&lt;p&gt;&lt;b&gt;Automatics&lt;/b&gt;&lt;/p&gt;&lt;p&gt;What the program does by itself: security queries and information boxes, undo points before the tool windows open, defaults restored for a new project, and the folders and file endings of batch processing.&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
     <name>CSuRe_InfoAera</name>
     <message>
         <source>Compare Window Original Image FAMILY_VORNEL</source>
@@ -19784,13 +19394,6 @@ Report: %9</translation>
     <message>
         <source>Texture Selector</source>
         <translation>Choose a texture</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Automatic exposure</source>
-        <translation>Automatic exposure</translation>
     </message>
 </context>
 <context>
@@ -19910,97 +19513,6 @@ Report: %9</translation>
     <message>
         <source>keine Einträge gefunden</source>
         <translation>no entries found</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Es konnten keine importierten Addons gefunden werden.</source>
-        <translation>No imported add-ons could be found.</translation>
-    </message>
-    <message>
-        <source>Dieses Addon ist nicht kompatibel zu</source>
-        <translation>This add-on is not compatible with</translation>
-    </message>
-    <message>
-        <source>Dieses Addon benötigt mindestens die Programmversion</source>
-        <translation>This add-on requires at least program version</translation>
-    </message>
-    <message>
-        <source>Ihre Programmversion ist</source>
-        <translation>Your program version is</translation>
-    </message>
-    <message>
-        <source>Das Addon konnte nicht vollständig importiert werden:</source>
-        <translation>The add-on could not be imported completely:</translation>
-    </message>
-    <message>
-        <source>Addon importiert</source>
-        <translation>Add-on imported</translation>
-    </message>
-    <message>
-        <source>Das Addon wurde erfolgtreich importiert.</source>
-        <translation>The add-on was imported successfully.</translation>
-    </message>
-    <message>
-        <source>NEUSTART erforderlich:</source>
-        <translation>RESTART required:</translation>
-    </message>
-    <message>
-        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
-        <translation>To use the add-on, please close the program and start it again.</translation>
-    </message>
-    <message>
-        <source>Wollen Sie das Addon wirklich entfernen?</source>
-        <translation>Do you really want to remove the add-on?</translation>
-    </message>
-    <message>
-        <source>Addon entfernt</source>
-        <translation>Add-on removed</translation>
-    </message>
-    <message>
-        <source>Das Addon wurde erfolgtreich entfernt.</source>
-        <translation>The add-on was removed successfully.</translation>
-    </message>
-    <message>
-        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
-        <translation>This change takes effect the next time the main application starts.</translation>
-    </message>
-    <message>
-        <source>deaktiviert</source>
-        <translation>deactivated</translation>
-    </message>
-    <message>
-        <source>Addon</source>
-        <translation>Add-on</translation>
-    </message>
-    <message>
-        <source>aktiv</source>
-        <translation>active</translation>
-    </message>
-    <message>
-        <source>erfordert</source>
-        <translation>requires</translation>
-    </message>
-    <message>
-        <source>veränderte Dateien wurden festgestellt.</source>
-        <translation>modified files were detected.</translation>
-    </message>
-    <message>
-        <source>NEUSTART erforderlich</source>
-        <translation>RESTART required</translation>
-    </message>
-    <message>
-        <source>Aktivierung</source>
-        <translation>activation</translation>
-    </message>
-    <message>
-        <source>Deaktivierung</source>
-        <translation>deactivation</translation>
-    </message>
-    <message>
-        <source>Addon Information</source>
-        <translation>Add-on information</translation>
     </message>
 </context>
 <context>

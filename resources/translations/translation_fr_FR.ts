@@ -7089,6 +7089,46 @@ Rapport : %9</translation>
         <source>Unzulässiger Export exe Pfad gefunden</source>
         <translation>Ce programme ne peut pas être son propre éditeur externe : le chemin a été supprimé.</translation>
     </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Renommer l&apos;emplacement d&apos;exportation</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm vornel</source>
+        <translation>&lt;p&gt;&lt;b&gt;Paramètres du programme&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Dossiers par défaut : les dialogues de fichiers pour les projets, les images individuelles, les résultats et les préréglages s&apos;ouvrent dans ces dossiers. Laissez un champ vide pour ouvrir le dernier dossier utilisé. Le gamma HDR règle la luminosité d&apos;affichage des données HDR ; la langue d&apos;affichage prend effet après un redémarrage. OpenCL permet à la carte graphique de prendre en charge des calculs là où elle est disponible.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;&lt;b&gt;Infobulles&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Affiche une courte explication lorsque la souris reste sur une commande. Désactivez-les une fois que vous connaissez les commandes.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>&lt;p&gt;&lt;b&gt;Compression des projets&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Des niveaux plus élevés rendent les fichiers de projet plus petits et l&apos;enregistrement plus lent. Avec plusieurs cœurs de processeur, la compression peut tous les utiliser.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>&lt;p&gt;&lt;b&gt;Annulation&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enregistre un point d&apos;annulation avant chaque modification, jusqu&apos;au nombre de niveaux choisi. Quand l&apos;espace disque libre passe sous la taille indiquée, les données d&apos;annulation les plus anciennes sont nettoyées.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>&lt;p&gt;&lt;b&gt;Taille de l&apos;aperçu&lt;/b&gt;&lt;/p&gt;&lt;p&gt;La taille en mégapixels de l&apos;aperçu calculé pendant l&apos;édition. 1:1 calcule en pleine taille ; le mode rapide utilise un aperçu plus petit.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung vornel</source>
+        <translation>&lt;p&gt;&lt;b&gt;Calcul&lt;/b&gt;&lt;/p&gt;&lt;p&gt;La qualité et la forme du noyau déterminent la finesse du travail des opérateurs HDR ; l&apos;image à côté montre le noyau. Un taux d&apos;échantillonnage plus élevé donne des résultats plus fins et prend beaucoup plus de temps. Les poids de luminance règlent la part du rouge, du vert et du bleu dans la luminosité : choisissez un préréglage ou réglez-les vous-même. Avec SCA, les poids sont tirés de chaque image.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;p&gt;&lt;b&gt;Formats d&apos;enregistrement&lt;/b&gt;&lt;/p&gt;&lt;p&gt;La qualité et les options utilisées pour enregistrer les résultats en JPEG, TIFF ou PNG.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;p&gt;&lt;b&gt;Automatismes&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Ce que le programme fait de lui-même : demandes de confirmation et boîtes d&apos;information, points d&apos;annulation avant l&apos;ouverture des fenêtres d&apos;outils, valeurs par défaut rétablies pour un nouveau projet, et dossiers et extensions de fichiers du traitement par lots.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
@@ -19241,436 +19281,6 @@ Rapport : %9</translation>
     </message>
 </context>
 <context>
-    <name>HDROptionsWindow</name>
-    <message>
-        <source>Externe Programme</source>
-        <translation>Programmes externes</translation>
-    </message>
-    <message>
-        <source>Exportformat:</source>
-        <translation>Format d&apos;exportation :</translation>
-    </message>
-    <message>
-        <source>TIF 8-Bit (*.tif)</source>
-        <translation>TIF 8 bits (*.tif)</translation>
-    </message>
-    <message>
-        <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation>JPEG 8 bits (*.jpg)</translation>
-    </message>
-    <message>
-        <source>TIFF 16-Bit (*.tiff)</source>
-        <translation>TIFF 16 bits (*.tiff)</translation>
-    </message>
-    <message>
-        <source>tooltip Exportformat</source>
-        <translation>Le format de fichier dans lequel le résultat est transmis à l&apos;éditeur externe.</translation>
-    </message>
-    <message>
-        <source>Exportdateien im Originalpfad speichern</source>
-        <translation>Enregistrer les fichiers exportés dans le dossier d&apos;origine</translation>
-    </message>
-    <message>
-        <source>Tooltip im Originalpfad speichern</source>
-        <translation>Enregistre le fichier exporté à côté de l&apos;image source, nommé avec le préfixe et le suffixe ci-dessous, au lieu du dossier temporaire.</translation>
-    </message>
-    <message>
-        <source>Datei-Prefix:</source>
-        <translation>Préfixe du fichier :</translation>
-    </message>
-    <message>
-        <source>Prefix eingeben</source>
-        <translation>Texte placé devant le nom du fichier exporté.</translation>
-    </message>
-    <message>
-        <source>Datei-Suffix:</source>
-        <translation>Suffixe du fichier :</translation>
-    </message>
-    <message>
-        <source>Suffix eingeben</source>
-        <translation>Texte placé après le nom du fichier exporté.</translation>
-    </message>
-    <message>
-        <source>Suffix Extend on FileExist</source>
-        <translation>Exemple de nom du fichier exporté. Si un fichier de ce nom existe, un numéro est ajouté.</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter</source>
-        <translation>Éditeur d&apos;images</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter CS6</source>
-        <translation>Éditeur d&apos;images CS6</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter LR4</source>
-        <translation>Éditeur d&apos;images LR4</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter ELE11</source>
-        <translation>Éditeur d&apos;images ELE11</translation>
-    </message>
-    <message>
-        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
-        <translation>Le nom de cet éditeur ne peut pas être modifié.</translation>
-    </message>
-    <message>
-        <source>tooltip Externe Anwendung umbenennen</source>
-        <translation>Renommer cet éditeur.</translation>
-    </message>
-    <message>
-        <source>EXTERNAL_EDITOR</source>
-        <translation>Le fichier programme de l&apos;éditeur externe. L&apos;éditeur coché reçoit le résultat.</translation>
-    </message>
-    <message>
-        <source>Jpeg</source>
-        <translation>JPEG</translation>
-    </message>
-    <message>
-        <source>kleine Datei</source>
-        <translation>petit fichier</translation>
-    </message>
-    <message>
-        <source>Tooltip jpg qualität</source>
-        <translation>Qualité JPEG : des valeurs faibles donnent des fichiers plus petits, des valeurs élevées une meilleure image.</translation>
-    </message>
-    <message>
-        <source>Optimiertes Jpeg</source>
-        <translation>JPEG optimisé</translation>
-    </message>
-    <message>
-        <source>Tooltip Jpeg optimize</source>
-        <translation>Optimise les tables de codage JPEG pour un fichier légèrement plus petit.</translation>
-    </message>
-    <message>
-        <source>Progressive Jpeg speichern</source>
-        <translation>Enregistrer en JPEG progressif</translation>
-    </message>
-    <message>
-        <source>Tooltip Jpeg progressive</source>
-        <translation>Enregistre le JPEG de sorte qu&apos;il se construise par passes pendant le chargement.</translation>
-    </message>
-    <message>
-        <source>Tiff</source>
-        <translation>TIFF</translation>
-    </message>
-    <message>
-        <source>nicht komprimiert</source>
-        <translation>non compressé</translation>
-    </message>
-    <message>
-        <source>Packbits</source>
-        <translation>PackBits</translation>
-    </message>
-    <message>
-        <source>Deflate</source>
-        <translation>Deflate</translation>
-    </message>
-    <message>
-        <source>LZW</source>
-        <translation>LZW</translation>
-    </message>
-    <message>
-        <source>Tooltip Fileformat Tif Compression Type</source>
-        <translation>La compression sans perte des fichiers TIFF.</translation>
-    </message>
-    <message>
-        <source>Png</source>
-        <translation>PNG</translation>
-    </message>
-    <message>
-        <source>png compress schnell</source>
-        <translation>rapide</translation>
-    </message>
-    <message>
-        <source>png compress normal</source>
-        <translation>normal</translation>
-    </message>
-    <message>
-        <source>png compress maximal</source>
-        <translation>maximum</translation>
-    </message>
-    <message>
-        <source>Tooltip Fileformat Png Compression Type</source>
-        <translation>La compression sans perte des fichiers PNG : une compression plus forte prend plus de temps.</translation>
-    </message>
-    <message>
-        <source>Interlaced</source>
-        <translation>Entrelacé</translation>
-    </message>
-    <message>
-        <source>Tooltip png interlace</source>
-        <translation>Enregistre le PNG entrelacé, de sorte qu&apos;il se construise par passes pendant le chargement.</translation>
-    </message>
-    <message>
-        <source>Primäre Anzeige</source>
-        <translation>Affichage principal</translation>
-    </message>
-    <message>
-        <source>Erste Bildanzeige:</source>
-        <translation>Première image affichée :</translation>
-    </message>
-    <message>
-        <source>HDR-Bild</source>
-        <translation>Image HDR</translation>
-    </message>
-    <message>
-        <source>Tonemapping/Post-Processing</source>
-        <translation>Mappage des tons/post-traitement</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoFirstImage ComboBox</source>
-        <translation>L&apos;image affichée en premier après le chargement.</translation>
-    </message>
-    <message>
-        <source>Post-Processing Automatik Groupbox</source>
-        <translation>Post-traitement</translation>
-    </message>
-    <message>
-        <source>Optimierungs-Assistent aktivieren bei Programmstart</source>
-        <translation>Activer l&apos;assistant d&apos;optimisation au démarrage du programme</translation>
-    </message>
-    <message>
-        <source>tooltip Optimierungs-Assistent aktivieren bei Programmstart</source>
-        <translation>Tous les optimiseurs de l&apos;assistant sont actifs au démarrage du programme.</translation>
-    </message>
-    <message>
-        <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
-        <translation>Rétablir le moteur de grain à ses valeurs par défaut</translation>
-    </message>
-    <message>
-        <source>tooltip Körnungs-Engine zurücksetzen</source>
-        <translation>Un nouveau projet commence avec les réglages de grain par défaut.</translation>
-    </message>
-    <message>
-        <source>VirtualDetail auf Standardwerte zurücksetzen</source>
-        <translation>Rétablir VirtualDetail à ses valeurs par défaut</translation>
-    </message>
-    <message>
-        <source>tooltip VirtualDetail zurücksetzen</source>
-        <translation>Un nouveau projet commence avec les réglages VirtualDetail par défaut.</translation>
-    </message>
-    <message>
-        <source>Sicherheitsabfragen</source>
-        <translation>Demandes de confirmation</translation>
-    </message>
-    <message>
-        <source>Sicherheitsabfragen immer anzeigen</source>
-        <translation>Toujours afficher les demandes de confirmation</translation>
-    </message>
-    <message>
-        <source>Tooltip Sicherheitsabfragen CheckBox</source>
-        <translation>Si la case est décochée, les questions facultatives ne sont pas posées et valent confirmation.</translation>
-    </message>
-    <message>
-        <source>Informationsdialoge immer anzeigen</source>
-        <translation>Toujours afficher les dialogues d&apos;information</translation>
-    </message>
-    <message>
-        <source>Tooltip Informationsdialoge CheckBox</source>
-        <translation>Si la case est décochée, les informations facultatives ne sont pas affichées.</translation>
-    </message>
-    <message>
-        <source>automatische Undo-Punkte</source>
-        <translation>Points d&apos;annulation automatiques</translation>
-    </message>
-    <message>
-        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
-        <translation>Point d&apos;annulation automatique avant le développement RAW</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoUndoRAW CheckBox</source>
-        <translation>Crée un point d&apos;annulation avant l&apos;ouverture du développement RAW.</translation>
-    </message>
-    <message>
-        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
-        <translation>Point d&apos;annulation automatique avant le pinceau HDR</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
-        <translation>Crée un point d&apos;annulation avant l&apos;ouverture du pinceau HDR.</translation>
-    </message>
-    <message>
-        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
-        <translation>Point d&apos;annulation automatique avant la correction des défauts du capteur</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoUndoStencil CheckBox</source>
-        <translation>Crée un point d&apos;annulation avant l&apos;ouverture de la correction des défauts du capteur.</translation>
-    </message>
-    <message>
-        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
-        <translation>Point d&apos;annulation automatique avant le pinceau sélectif</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
-        <translation>Crée un point d&apos;annulation avant l&apos;ouverture du pinceau sélectif.</translation>
-    </message>
-    <message>
-        <source>automatischen Undo-Punkt vor dem Farbmodul</source>
-        <translation>Point d&apos;annulation automatique avant le module de couleur</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoUndoColorModule CheckBox</source>
-        <translation>Crée un point d&apos;annulation avant l&apos;ouverture du module de couleur.</translation>
-    </message>
-    <message>
-        <source>Bildvorbereitung</source>
-        <translation>Préparation des images</translation>
-    </message>
-    <message>
-        <source>Bildvorbereitung bei Import anzeigen</source>
-        <translation>Afficher la préparation des images à l&apos;importation</translation>
-    </message>
-    <message>
-        <source>Tooltip BildvorbereitungImport CheckBox</source>
-        <translation>Ouvre la préparation des images lorsque des images sont importées.</translation>
-    </message>
-    <message>
-        <source>Bildspeicherung</source>
-        <translation>Enregistrement des images</translation>
-    </message>
-    <message>
-        <source>Beim Speichern PreviewMode Frage stellen</source>
-        <translation>Poser la question du mode aperçu à l&apos;enregistrement</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoSaveImagePreviewModeCheckBox CheckBox</source>
-        <translation>Demande s&apos;il faut quitter le mode aperçu avant d&apos;enregistrer l&apos;image.</translation>
-    </message>
-    <message>
-        <source>Beim Speichern CropWindow anzeigen</source>
-        <translation>Afficher la fenêtre de recadrage à l&apos;enregistrement</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
-        <translation>Affiche la fenêtre de recadrage avant l&apos;écriture de l&apos;image.</translation>
-    </message>
-    <message>
-        <source>Bilddatenbrowser / Stapelverarbeitung</source>
-        <translation>Navigateur d&apos;images / traitement par lots</translation>
-    </message>
-    <message>
-        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
-        <translation>Ouvrir le navigateur d&apos;images avec le dernier dossier utilisé</translation>
-    </message>
-    <message>
-        <source>Tooltip BatchAutoLoad CheckBox</source>
-        <translation>Le navigateur d&apos;images ouvre le dernier dossier utilisé.</translation>
-    </message>
-    <message>
-        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
-        <translation>Cocher « Inclure les sous-dossiers » dans le navigateur d&apos;images / traitement par lots</translation>
-    </message>
-    <message>
-        <source>Tooltip BatchRecursive CheckBox</source>
-        <translation>Le navigateur d&apos;images et le traitement par lots démarrent avec les sous-dossiers inclus.</translation>
-    </message>
-    <message>
-        <source>automatisch die Datenextension hinzufügen</source>
-        <translation>Ajouter automatiquement l&apos;extension de fichier</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoAddExtension CheckBox</source>
-        <translation>Le traitement par lots ajoute l&apos;extension du format aux noms des fichiers de sortie.</translation>
-    </message>
-    <message>
-        <source>Video Einstellungen</source>
-        <translation>Réglages vidéo</translation>
-    </message>
-    <message>
-        <source>Video-Einstellungen mit neuem Video zurücksetzen</source>
-        <translation>Réinitialiser les réglages vidéo avec une nouvelle vidéo</translation>
-    </message>
-    <message>
-        <source>Tooltip VideoSettingsReset CheckBox</source>
-        <translation>Une vidéo nouvellement chargée commence avec les réglages vidéo par défaut.</translation>
-    </message>
-    <message>
-        <source>Video Timline reduced</source>
-        <translation>Chronologie vidéo réduite</translation>
-    </message>
-    <message>
-        <source>Tooltip TimelineReduced CheckBox</source>
-        <translation>Affiche une chronologie réduite pour les vidéos.</translation>
-    </message>
-    <message>
-        <source>Die Einstellungen konnten nicht gespeichert werden:</source>
-        <translation>Les paramètres n&apos;ont pas pu être enregistrés :</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Achtung: Abtastdichte Stufe 5</source>
-        <translation>Attention : le niveau 5 de densité d&apos;échantillonnage demande beaucoup plus de temps de calcul.</translation>
-    </message>
-    <message>
-        <source>Achtung: Abtastdichte Stufe 6</source>
-        <translation>Attention : le niveau 6 de densité d&apos;échantillonnage demande énormément plus de temps de calcul.</translation>
-    </message>
-    <message>
-        <source>Messagebox Erfordert einen Neustart des Programms.</source>
-        <translation>La nouvelle langue est utilisée après le redémarrage du programme.</translation>
-    </message>
-    <message>
-        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
-        <translation>Désactiver les demandes de confirmation est dangereux.</translation>
-    </message>
-    <message>
-        <source>Dateiname</source>
-        <translation>Nom de fichier</translation>
-    </message>
-    <message>
-        <source>Unzulässiger Export exe Pfad gefunden</source>
-        <translation>Ce programme ne peut pas être son propre éditeur externe : le chemin a été supprimé.</translation>
-    </message>
-</context>
-<context>
-    <name>HDROptionsWindow</name>
-    <message>
-        <source>Exportfeld umbenennen</source>
-        <translation>Renommer l&apos;emplacement d&apos;exportation</translation>
-    </message>
-    <message>
-        <source>Vergeben Sie einen Namen:</source>
-        <translation>Saisissez un nom :</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Programm vornel</source>
-        <translation>&lt;p&gt;&lt;b&gt;Paramètres du programme&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Dossiers par défaut : les dialogues de fichiers pour les projets, les images individuelles, les résultats et les préréglages s&apos;ouvrent dans ces dossiers. Laissez un champ vide pour ouvrir le dernier dossier utilisé. Le gamma HDR règle la luminosité d&apos;affichage des données HDR ; la langue d&apos;affichage prend effet après un redémarrage. OpenCL permet à la carte graphique de prendre en charge des calculs là où elle est disponible.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow ToolTips</source>
-        <translation>&lt;p&gt;&lt;b&gt;Infobulles&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Affiche une courte explication lorsque la souris reste sur une commande. Désactivez-les une fois que vous connaissez les commandes.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Compression</source>
-        <translation>&lt;p&gt;&lt;b&gt;Compression des projets&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Des niveaux plus élevés rendent les fichiers de projet plus petits et l&apos;enregistrement plus lent. Avec plusieurs cœurs de processeur, la compression peut tous les utiliser.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Undo</source>
-        <translation>&lt;p&gt;&lt;b&gt;Annulation&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enregistre un point d&apos;annulation avant chaque modification, jusqu&apos;au nombre de niveaux choisi. Quand l&apos;espace disque libre passe sous la taille indiquée, les données d&apos;annulation les plus anciennes sont nettoyées.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Previewsize</source>
-        <translation>&lt;p&gt;&lt;b&gt;Taille de l&apos;aperçu&lt;/b&gt;&lt;/p&gt;&lt;p&gt;La taille en mégapixels de l&apos;aperçu calculé pendant l&apos;édition. 1:1 calcule en pleine taille ; le mode rapide utilise un aperçu plus petit.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Berechnung vornel</source>
-        <translation>&lt;p&gt;&lt;b&gt;Calcul&lt;/b&gt;&lt;/p&gt;&lt;p&gt;La qualité et la forme du noyau déterminent la finesse du travail des opérateurs HDR ; l&apos;image à côté montre le noyau. Un taux d&apos;échantillonnage plus élevé donne des résultats plus fins et prend beaucoup plus de temps. Les poids de luminance règlent la part du rouge, du vert et du bleu dans la luminosité : choisissez un préréglage ou réglez-les vous-même. Avec SCA, les poids sont tirés de chaque image.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Fileformat</source>
-        <translation>&lt;p&gt;&lt;b&gt;Formats d&apos;enregistrement&lt;/b&gt;&lt;/p&gt;&lt;p&gt;La qualité et les options utilisées pour enregistrer les résultats en JPEG, TIFF ou PNG.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Automatics</source>
-        <translation>&lt;p&gt;&lt;b&gt;Automatismes&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Ce que le programme fait de lui-même : demandes de confirmation et boîtes d&apos;information, points d&apos;annulation avant l&apos;ouverture des fenêtres d&apos;outils, valeurs par défaut rétablies pour un nouveau projet, et dossiers et extensions de fichiers du traitement par lots.&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
     <name>CSuRe_InfoAera</name>
     <message>
         <source>Compare Window Original Image FAMILY_VORNEL</source>
@@ -19780,13 +19390,6 @@ Rapport : %9</translation>
     <message>
         <source>Texture Selector</source>
         <translation>Choisir une texture</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Automatic exposure</source>
-        <translation>Exposition automatique</translation>
     </message>
 </context>
 <context>
@@ -19906,97 +19509,6 @@ Rapport : %9</translation>
     <message>
         <source>keine Einträge gefunden</source>
         <translation>aucune entrée trouvée</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Es konnten keine importierten Addons gefunden werden.</source>
-        <translation>Aucune extension importée n&apos;a été trouvée.</translation>
-    </message>
-    <message>
-        <source>Dieses Addon ist nicht kompatibel zu</source>
-        <translation>Cette extension n&apos;est pas compatible avec</translation>
-    </message>
-    <message>
-        <source>Dieses Addon benötigt mindestens die Programmversion</source>
-        <translation>Cette extension nécessite au moins la version du programme</translation>
-    </message>
-    <message>
-        <source>Ihre Programmversion ist</source>
-        <translation>Votre version du programme est</translation>
-    </message>
-    <message>
-        <source>Das Addon konnte nicht vollständig importiert werden:</source>
-        <translation>L&apos;extension n&apos;a pas pu être importée entièrement :</translation>
-    </message>
-    <message>
-        <source>Addon importiert</source>
-        <translation>Extension importée</translation>
-    </message>
-    <message>
-        <source>Das Addon wurde erfolgtreich importiert.</source>
-        <translation>L&apos;extension a été importée avec succès.</translation>
-    </message>
-    <message>
-        <source>NEUSTART erforderlich:</source>
-        <translation>REDÉMARRAGE nécessaire :</translation>
-    </message>
-    <message>
-        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
-        <translation>Pour utiliser l&apos;extension, veuillez fermer le programme et le relancer.</translation>
-    </message>
-    <message>
-        <source>Wollen Sie das Addon wirklich entfernen?</source>
-        <translation>Voulez-vous vraiment supprimer l&apos;extension ?</translation>
-    </message>
-    <message>
-        <source>Addon entfernt</source>
-        <translation>Extension supprimée</translation>
-    </message>
-    <message>
-        <source>Das Addon wurde erfolgtreich entfernt.</source>
-        <translation>L&apos;extension a été supprimée avec succès.</translation>
-    </message>
-    <message>
-        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
-        <translation>Cette modification prendra effet au prochain démarrage de l&apos;application principale.</translation>
-    </message>
-    <message>
-        <source>deaktiviert</source>
-        <translation>désactivée</translation>
-    </message>
-    <message>
-        <source>Addon</source>
-        <translation>Extension</translation>
-    </message>
-    <message>
-        <source>aktiv</source>
-        <translation>active</translation>
-    </message>
-    <message>
-        <source>erfordert</source>
-        <translation>nécessite</translation>
-    </message>
-    <message>
-        <source>veränderte Dateien wurden festgestellt.</source>
-        <translation>fichiers modifiés ont été détectés.</translation>
-    </message>
-    <message>
-        <source>NEUSTART erforderlich</source>
-        <translation>REDÉMARRAGE nécessaire</translation>
-    </message>
-    <message>
-        <source>Aktivierung</source>
-        <translation>activation</translation>
-    </message>
-    <message>
-        <source>Deaktivierung</source>
-        <translation>désactivation</translation>
-    </message>
-    <message>
-        <source>Addon Information</source>
-        <translation>Informations sur l&apos;extension</translation>
     </message>
 </context>
 <context>
