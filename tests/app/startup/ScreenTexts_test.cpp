@@ -47,9 +47,10 @@ const QRegularExpression kGermanWordInFrench(
 // or English tooltip. A button not named here that shows neither text nor
 // icon is a finding; an entry leaves this list when its button gets its icon.
 // The texture selector's thumbnails (its own window and its page in the
-// painter's centre) paint their texture themselves and carry no icon.
+// painter's centre) paint their texture themselves and carry no icon; the
+// painter's third tool capsule holds an invisible button that keeps its place.
 const char *const kStillWithoutPicture[] = {"texture_selector_window/", "/CSePa_Selector/",
-                                            "GUI::CPushButtonHideCapsule/", "Pick by detail"};
+                                            "GUI::CPushButtonHideCapsule/"};
 
 bool StillWithoutPicture(const QString &line)
 {
