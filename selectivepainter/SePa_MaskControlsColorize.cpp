@@ -40,7 +40,7 @@ void CSePa_MaskControls::COLORIZE_OnDstColorChanged()
 {
     SePaMaskColorizeLog(QStringLiteral("CSePa_MaskControls::COLORIZE_OnDstColorChanged()"));
     const QColor color = m_pCOLORIZE_DstColor->GetColor();
-    SetSelectedColorize([&color](SSePa_TypeParam &record) { record.ColCOLORIZE_DstColor = color; });
+    SetSelectedColorize([&color](SSePa_TypeParam &record) { record.ColCOLORIZE_DstColor = color.toRgb(); });
 }
 
 void CSePa_MaskControls::COLORIZE_OnResetDstColor()
@@ -57,7 +57,9 @@ void CSePa_MaskControls::COLORIZE_OnDstColorPicked(int iDataId, QColor color)
     // The wheel serves other pages too; only its answers for this page count.
     if (iDataId != kSePaMaskColorizeWheelId)
         return;
-    SetSelectedColorize([&color](SSePa_TypeParam &record) { record.ColCOLORIZE_DstColor = color; });
+    // Held as RGB: the record's comparison with its defaults also compares
+    // the colour model, and the wheel may answer in another one.
+    SetSelectedColorize([&color](SSePa_TypeParam &record) { record.ColCOLORIZE_DstColor = color.toRgb(); });
 }
 
 void CSePa_MaskControls::SetColorizeValue(const char *slot, const GUI::CSlider *slider, float SSePa_TypeParam::*field)

@@ -481,6 +481,12 @@ TEST_F(SePaMaskSlots, ColorizeSlotsWriteTheRecordAndTheRefreshShowsItSilently)
     m_pPanel->ColorizeResetButton()->click();
     EXPECT_EQ(record.ColCOLORIZE_DstColor.rgba(), qRgba(128, 128, 128, 255));
 
+    // The neutral grey picked in another colour model is still the default.
+    m_pPanel->COLORIZE_OnDstColorPicked(3, QColor::fromHsv(0, 0, 128));
+    m_pPanel->COLORIZE_UpdateControls(record, true);
+    EXPECT_FALSE(m_pPanel->ColorizeResetButton()->isEnabled());
+    EXPECT_FALSE(m_pPanel->ColorizeDefaultsButton()->isEnabled());
+
     m_pPanel->ColorizeColorElement()->SetColor(QColor(90, 60, 30));
     m_pPanel->COLORIZE_OnDstColorChanged();
     EXPECT_EQ(record.ColCOLORIZE_DstColor.rgba(), qRgba(90, 60, 30, 255));
