@@ -656,25 +656,3 @@ void CSePa_MaskControls::OnTypeSelected(int iTypeIdx, bool)
 }
 
 void CSePa_MaskControls::OnSubTypeContextMenu(int, const QPoint &) { LogNotBuilt("OnSubTypeContextMenu"); }
-void CSePa_MaskControls::OnActivate() { LogNotBuilt("OnActivate"); }
-void CSePa_MaskControls::OnIntensity() { LogNotBuilt("OnIntensity"); }
-void CSePa_MaskControls::OnLayerFXSelected(int) { LogNotBuilt("OnLayerFXSelected"); }
-void CSePa_MaskControls::OnRemove() { LogNotBuilt("OnRemove"); }
-void CSePa_MaskControls::OnUndo() { LogNotBuilt("OnUndo"); }
-void CSePa_MaskControls::OnRedo() { LogNotBuilt("OnRedo"); }
-void CSePa_MaskControls::OnSmoothLight() { LogNotBuilt("OnSmoothLight"); }
-void CSePa_MaskControls::OnSmoothStrong() { LogNotBuilt("OnSmoothStrong"); }
-void CSePa_MaskControls::OnSmoothVeryStrong() { LogNotBuilt("OnSmoothVeryStrong"); }
-void CSePa_MaskControls::OnInvert() { LogNotBuilt("OnInvert"); }
-void CSePa_MaskControls::OnClear() { LogNotBuilt("OnClear"); }
-void CSePa_MaskControls::OnOperation(int) { LogNotBuilt("OnOperation"); }
-void CSePa_MaskControls::OnPaste(int) { LogNotBuilt("OnPaste"); }
-void CSePa_MaskControls::OnAddGradient() { LogNotBuilt("OnAddGradient"); }
-void CSePa_MaskControls::OnLoad() { LogNotBuilt("OnLoad"); }
-void CSePa_MaskControls::STD_OnSmartMode() { LogNotBuilt("STD_OnSmartMode"); }
-void CSePa_MaskControls::COLORIZE_OnDstColorChanged() { LogNotBuilt("COLORIZE_OnDstColorChanged"); }
-void CSePa_MaskControls::COLORIZE_OnResetDstColor() { LogNotBuilt("COLORIZE_OnResetDstColor"); }
-void CSePa_MaskControls::COLORIZE_OnDstColorPicked(int, QColor) { LogNotBuilt("COLORIZE_OnDstColorPicked"); }
-void CSePa_MaskControls::COLORIZE_OnLuminanceChanged() { LogNotBuilt("COLORIZE_OnLuminanceChanged"); }
-void CSePa_MaskControls::COLORIZE_OnBrightnessChanged() { LogNotBuilt("COLORIZE_OnBrightnessChanged"); }
-void CSePa_MaskControls::COLORIZE_OnContrastChanged() { LogNotBuilt("COLORIZE_OnContrastChanged"); }

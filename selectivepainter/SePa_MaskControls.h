@@ -345,4 +345,38 @@ private:
     GUI::CPushButton *m_pTXT_HelperHButton = nullptr;
     GUI::CPushButton *m_pTXT_HelperVButton = nullptr;
     GUI::CPushButton *m_pTXT_Defaults = nullptr;
+
+    // --- The operations on the selected mask (SePa_MaskControlsSlots.cpp) and
+    // the Colorize page (SePa_MaskControlsColorize.cpp) -------------------------
+public:
+    // The Colorize page's part of the panel refresh: the colour, the three
+    // values (silently), the reset button enabled for an active mask whose
+    // colour is not the neutral grey, Defaults for an active mask whose
+    // record differs from a fresh one; the other controls stay enabled.
+    void COLORIZE_UpdateControls(const SSePa_TypeParam &record, bool active);
+    // For the window and tests.
+    GUI::CPushButton *ActivateButton() const { return m_pActivateButton; }
+    GUI::CPushButton *RemoveButton() const { return m_pRemoveButton; }
+    CGradientDialog *GradientDialog() const { return m_pGradientDialog; }
+    GUI::CCheckBox *StandardSmartModeCheckBox() const { return m_pSTD_SmartMode; }
+    GUI::CPushButton *StandardDefaultsButton() const { return m_pSTD_Defaults; }
+    GUI::CColorElement *ColorizeColorElement() const { return m_pCOLORIZE_DstColor; }
+    GUI::CPushButton *ColorizeResetButton() const { return m_pCOLORIZE_ResetButton; }
+    GUI::CPushButton *ColorizeDefaultsButton() const { return m_pCOLORIZE_Defaults; }
+
+private:
+    // The result recomputed over the whole picture after the selected mask
+    // or its settings changed.
+    void RecalcResult();
+    // Before a change of the selected mask's samples: its state onto the
+    // undo list (the redo list emptied).
+    void PrepareUndo();
+    // The three smoothing slots: preset 0 light, 1 strong, 2 very strong.
+    void SmoothMask(int preset);
+    // `write` into the selected record, then the recompute and SigUpdate(1);
+    // nothing without a valid selection.
+    template <class F>
+    void SetSelectedColorize(F write);
+    // One of the three Colorize sliders into its field, logged as `slot`.
+    void SetColorizeValue(const char *slot, const GUI::CSlider *slider, float SSePa_TypeParam::*field);
 };

@@ -7,6 +7,7 @@
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/MessageBoxes.h"
+#include "gui/toolkit/NumericHelpers.h"
 #include "gui/toolkit/PushButtons.h"
 #include "gui/toolkit/Slider.h"
 #include "gui/toolkit/TextHelpers.h"

@@ -20480,6 +20480,14 @@ Report: %9</translation>
         <translation>The detail the texture is computed with.</translation>
     </message>
     <message>
+        <source>Maske Löschen</source>
+        <translation>Delete mask</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Should the mask be deleted together with all its settings?</translation>
+    </message>
+    <message>
         <source>Einstellungen zurücksetzen</source>
         <translation>Reset settings</translation>
     </message>

@@ -20476,6 +20476,14 @@ Rapport : %9</translation>
         <translation>Le niveau de détail avec lequel la texture est calculée.</translation>
     </message>
     <message>
+        <source>Maske Löschen</source>
+        <translation>Supprimer le masque</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Faut-il supprimer le masque avec tous ses réglages ?</translation>
+    </message>
+    <message>
         <source>Einstellungen zurücksetzen</source>
         <translation>Réinitialiser les réglages</translation>
     </message>
