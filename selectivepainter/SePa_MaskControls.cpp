@@ -498,22 +498,6 @@ void CSePa_MaskControls::RemoveImage()
 
 // --- The window's calls -------------------------------------------------------------------
 
-bool CSePa_MaskControls::IsPanelEnabled() const { return m_pOwner && m_pOwner->ToolsUsable(); }
-
-void CSePa_MaskControls::Update(quint32 uiUpdateFlags)
-{
-    // The item markers and the other control states follow with the panel
-    // refresh; the thumbnail sources, the Composite and Texture pages and
-    // the enabled state are kept up to date now.
-    if (uiUpdateFlags & 0x10u)
-    {
-        UpdateImageParam();
-        UpdateTextureParam();
-    }
-    UpdateFamilyPages();
-    setEnabled(IsPanelEnabled());
-}
-
 void CSePa_MaskControls::SetUpShortcuts(ShortcutMap *map)
 {
     if (!map)
@@ -645,17 +629,6 @@ void CSePa_MaskControls::OnImageEntered() {}
 
 // --- Slots that change the selected mask: they come with the painting runs ----------------
 
-void CSePa_MaskControls::OnTypeSelected(int iTypeIdx, bool)
-{
-    // The list filling and the page switch come with the panel refresh;
-    // until then a family button only makes its family the current one.
-    if (!IsValidFamily(iTypeIdx) || !m_pTypeControlStack)
-        return;
-    m_pTypeControlStack->SetCurrentFamily(iTypeIdx);
-    LogNotBuilt("OnTypeSelected");
-}
-
-void CSePa_MaskControls::OnSubTypeContextMenu(int, const QPoint &) { LogNotBuilt("OnSubTypeContextMenu"); }
 void CSePa_MaskControls::OnActivate() { LogNotBuilt("OnActivate"); }
 void CSePa_MaskControls::OnIntensity() { LogNotBuilt("OnIntensity"); }
 void CSePa_MaskControls::OnLayerFXSelected(int) { LogNotBuilt("OnLayerFXSelected"); }
