@@ -18,6 +18,7 @@
 #include "selectivepainter/SePa_WindowPanels.h"
 
 #include <QIcon>
+#include <QShowEvent>
 #include <QSignalBlocker>
 
 namespace
@@ -36,9 +37,15 @@ void SePaSelectionEnable(std::initializer_list<QWidget *> widgets, bool enabled)
 
 void CSePa_MaskControls::showEvent(QShowEvent *event)
 {
-    InitTypeSelector();
-    // A request of the window is meant for this one showing.
-    m_OpenTypeId = CSePa_MaskDescription(-1, -1);
+    // Only the window's opening chooses: the window system shows the panel
+    // again when the minimised program is restored, and the user's family
+    // and mask must survive that.
+    if (!event->spontaneous())
+    {
+        InitTypeSelector();
+        // A request of the window is meant for this one showing.
+        m_OpenTypeId = CSePa_MaskDescription(-1, -1);
+    }
     CSePa_ScrollArea::showEvent(event);
 }
 

@@ -20,7 +20,9 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSignalSpy>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +188,21 @@ TEST_F(MaskSelection, ARequestOpensTheEntryShowingItsMask)
     m_pPanel->TypeButton(D::eSTANDARD)->click();
     EXPECT_EQ(List()->currentIndex(), 0);
     EXPECT_EQ(m_Window.MaskContainer().GetSelectedId(), D(D::eSTANDARD, 0));
+}
+
+TEST_F(MaskSelection, RestoringTheMinimisedWindowKeepsTheChosenMask)
+{
+    Open(31);
+    m_pPanel->TypeButton(D::eTEXTURE)->click();
+    List()->setCurrentIndex(4);
+    ASSERT_EQ(m_Window.MaskContainer().GetSelectedId(), D(D::eTEXTURE, 204));
+    // The window system's show event after a restore.
+    QShowEvent restored;
+    QSpontaneKeyEvent::setSpontaneous(&restored);
+    static_cast<QObject *>(m_pPanel.get())->event(&restored);
+    EXPECT_EQ(m_pPanel->TypeControlStack()->CurrentFamily(), D::eTEXTURE);
+    EXPECT_EQ(List()->currentIndex(), 4);
+    EXPECT_EQ(m_Window.MaskContainer().GetSelectedId(), D(D::eTEXTURE, 204));
 }
 
 TEST_F(MaskSelection, AnInactiveMaskLeavesOnlyActivationLoadingGradientAndPaste)
