@@ -106,11 +106,6 @@ CSePa_MaskControls::CNestedControlWidget::CNestedControlWidget(QWidget *parent) 
     hide();
 }
 
-void CSePa_MaskControls::LogNotBuilt(const char *slot)
-{
-    SePaMaskLog(QStringLiteral("CSePa_MaskControls::%1(): not built").arg(QLatin1String(slot)));
-}
-
 // --- Lists --------------------------------------------------------------------------
 
 void CSePa_MaskControls::InitSubTypeLists()
@@ -498,22 +493,6 @@ void CSePa_MaskControls::RemoveImage()
 
 // --- The window's calls -------------------------------------------------------------------
 
-bool CSePa_MaskControls::IsPanelEnabled() const { return m_pOwner && m_pOwner->ToolsUsable(); }
-
-void CSePa_MaskControls::Update(quint32 uiUpdateFlags)
-{
-    // The item markers and the other control states follow with the panel
-    // refresh; the thumbnail sources, the Composite and Texture pages and
-    // the enabled state are kept up to date now.
-    if (uiUpdateFlags & 0x10u)
-    {
-        UpdateImageParam();
-        UpdateTextureParam();
-    }
-    UpdateFamilyPages();
-    setEnabled(IsPanelEnabled());
-}
-
 void CSePa_MaskControls::SetUpShortcuts(ShortcutMap *map)
 {
     if (!map)
@@ -643,16 +622,3 @@ void CSePa_MaskControls::TXT_OnPickPerspectiveV(bool bState)
 
 void CSePa_MaskControls::OnImageEntered() {}
 
-// --- Slots that change the selected mask: they come with the painting runs ----------------
-
-void CSePa_MaskControls::OnTypeSelected(int iTypeIdx, bool)
-{
-    // The list filling and the page switch come with the panel refresh;
-    // until then a family button only makes its family the current one.
-    if (!IsValidFamily(iTypeIdx) || !m_pTypeControlStack)
-        return;
-    m_pTypeControlStack->SetCurrentFamily(iTypeIdx);
-    LogNotBuilt("OnTypeSelected");
-}
-
-void CSePa_MaskControls::OnSubTypeContextMenu(int, const QPoint &) { LogNotBuilt("OnSubTypeContextMenu"); }

@@ -531,25 +531,3 @@ void CSePa_MaskControls::UpdateTextureControls(const SSePa_TypeParam &record, bo
     const SSePa_TypeParam fresh(record.eGroupCode, record.iIndex);
     m_pTXT_Defaults->setEnabled(chosen && record.IsDifferent(fresh));
 }
-
-void CSePa_MaskControls::UpdateFamilyPages()
-{
-    if (!m_pOwner)
-        return;
-    CSePa_MaskContainer &masks = m_pOwner->MaskContainer();
-    if (!masks.IsSelectionValid())
-        return;
-    const D id = masks.GetSelectedId();
-    const SSePa_TypeParam &record = masks.GetTypeParam(id);
-    const bool active = masks.GetMaskParam(id).bActive;
-    if (id.eType == D::eCOMPOSITE)
-        UpdateCompositeControls(record, active);
-    else if (id.eType == D::eTEXTURE)
-    {
-        QRect viewRect;
-        if (CSePa_CentralControls *centre = m_pOwner->CentralControls())
-            if (centre->Image())
-                viewRect = centre->Image()->ImageRect();
-        UpdateTextureControls(record, active, viewRect);
-    }
-}

@@ -3713,6 +3713,42 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
         <source>Texture quality 4</source>
         <translation>Qualität: beste</translation>
     </message>
+    <message>
+        <source>Nur diese Maske aktivieren</source>
+        <translation>Nur diese Maske aktivieren</translation>
+    </message>
+    <message>
+        <source>Alle belegte Maske aktivieren</source>
+        <translation>Alle belegten Masken aktivieren</translation>
+    </message>
+    <message>
+        <source>Position Anfang</source>
+        <translation>An den Anfang</translation>
+    </message>
+    <message>
+        <source>Position Hoch</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Position Runter</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Position Ende</source>
+        <translation>Ans Ende</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Maske umbenennen</source>
+        <translation>Maske umbenennen</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Vergeben Sie einen neuen Namen:</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>

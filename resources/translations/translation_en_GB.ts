@@ -20555,6 +20555,34 @@ Report: %9</translation>
         <source>Texture quality 4</source>
         <translation>Quality: best</translation>
     </message>
+    <message>
+        <source>Nur diese Maske aktivieren</source>
+        <translation>Activate this mask only</translation>
+    </message>
+    <message>
+        <source>Alle belegte Maske aktivieren</source>
+        <translation>Activate all masks in use</translation>
+    </message>
+    <message>
+        <source>Position Anfang</source>
+        <translation>Move to top</translation>
+    </message>
+    <message>
+        <source>Position Hoch</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Position Runter</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Position Ende</source>
+        <translation>Move to bottom</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MainControls</name>

@@ -20551,6 +20551,34 @@ Rapport : %9</translation>
         <source>Texture quality 4</source>
         <translation>Qualité : maximale</translation>
     </message>
+    <message>
+        <source>Nur diese Maske aktivieren</source>
+        <translation>Activer uniquement ce masque</translation>
+    </message>
+    <message>
+        <source>Alle belegte Maske aktivieren</source>
+        <translation>Activer tous les masques utilisés</translation>
+    </message>
+    <message>
+        <source>Position Anfang</source>
+        <translation>Placer en premier</translation>
+    </message>
+    <message>
+        <source>Position Hoch</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Position Runter</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Position Ende</source>
+        <translation>Placer en dernier</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Renommer</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MainControls</name>
