@@ -379,8 +379,6 @@ public:
     // record differs from a fresh one; the other controls stay enabled.
     void COLORIZE_UpdateControls(const SSePa_TypeParam &record, bool active);
     // For the window and tests.
-    GUI::CPushButton *ActivateButton() const { return m_pActivateButton; }
-    GUI::CPushButton *RemoveButton() const { return m_pRemoveButton; }
     CGradientDialog *GradientDialog() const { return m_pGradientDialog; }
     GUI::CCheckBox *StandardSmartModeCheckBox() const { return m_pSTD_SmartMode; }
     GUI::CPushButton *StandardDefaultsButton() const { return m_pSTD_Defaults; }
