@@ -25,6 +25,7 @@
 #include "tools/geometry/GeometryPanels.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QColor>
@@ -51,19 +52,57 @@ using journeys::SPicture;
 constexpr int kPhotoWidth = 1200;
 constexpr int kPhotoHeight = 800;
 
-// Open a photo, save the developed result as 16-bit TIFF and as JPEG: both
-// files read back as what the view shows.
+// Open a photo, pick the second preset tile, add "Brightness contrast gamma"
+// from the expert list and type a brightness of 20: the sky is brighter than
+// before. The result saved as 16-bit TIFF and as JPEG reads back as what the
+// view shows.
 TEST_F(Journey, OpenAPhotoAndSaveItAsTiffAndJpeg)
 {
     const QString photo = m_Folder.filePath("landscape.png");
     journeys::WriteLandscape(photo, kPhotoWidth, kPhotoHeight);
     ASSERT_TRUE(OpenPhoto(photo));
+    ASSERT_TRUE(ClickPresetTile(1));
+    const SPicture preset = journeys::CurrentResult();
+    ASSERT_EQ(preset.width, kPhotoWidth);
+    ASSERT_EQ(preset.height, kPhotoHeight);
+
+    // The expert list: the operator searched for by name and added with a
+    // double click, its brightness typed into the slider's box.
+    auto *dock = journeys::MainWindow().findChild<HDRPostProcessingDockWidget *>();
+    ASSERT_NE(dock, nullptr);
+    dock->m_pSearchLineEdit->setFocus();
+    QTest::keyClicks(dock->m_pSearchLineEdit, QStringLiteral("Brightness"));
+    int index = -1;
+    for (int i = 0; i < dock->m_vecOperatorItems.size() && index < 0; ++i)
+    {
+        const QListWidgetItem *candidate = dock->m_vecOperatorItems[i];
+        if (candidate && candidate->text() == QStringLiteral("Brightness contrast gamma"))
+            index = i;
+    }
+    ASSERT_GE(index, 0);
+    QListWidgetItem *item = dock->m_vecOperatorItems[index];
+    ASSERT_FALSE(item->isHidden()) << "the search keeps it in the list";
+    QListWidget *list = item->listWidget();
+    list->scrollToItem(item);
+    const QPoint at = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(dock->m_pChoosenFilterList->count(), 3) << "the preset's two operators and the new one";
+    const CPPWidgetList &sliders = dock->m_vecOperatorWidgets[index].vecSliders;
+    ASSERT_FALSE(sliders.isEmpty());
+    auto *box = sliders[0]->findChild<QAbstractSpinBox *>();
+    ASSERT_NE(box, nullptr) << "the brightness slider has a box to type in";
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("20"));
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_TRUE(journeys::WaitUntil([&preset] { return journeys::CurrentResult().rgb != preset.rgb; }, 30000))
+        << "a brightness of 20 changes the result";
     const SPicture result = journeys::CurrentResult();
-    ASSERT_EQ(result.width, kPhotoWidth);
-    ASSERT_EQ(result.height, kPhotoHeight);
+    const QRect sky(0, 0, kPhotoWidth, kPhotoHeight / 4);
+    EXPECT_GT(result.Mean(sky), preset.Mean(sky) + 256.0) << "the sky is brighter";
     // The sky is brighter than the foreground in the developed result too.
-    EXPECT_GT(result.Mean(QRect(0, 0, kPhotoWidth, kPhotoHeight / 4)),
-              result.Mean(QRect(0, kPhotoHeight * 3 / 4, kPhotoWidth / 2, kPhotoHeight / 4)));
+    EXPECT_GT(result.Mean(sky), result.Mean(QRect(0, kPhotoHeight * 3 / 4, kPhotoWidth / 2, kPhotoHeight / 4)));
 
     const QString tiff = m_Folder.filePath("result.tiff");
     ASSERT_TRUE(SaveResultAs(tiff));
