@@ -133,6 +133,10 @@ struct SStackBatchSlot
     FIBITMAP *bitmap = nullptr;
     CStackBuffer<uint16_t> buffer;
     float previewBrightness = -1.0f;
+    // The re-exposures a later light frame gets once it is aligned (negative:
+    // none): to its RAW preview's brightness, then to the first frame's.
+    float previewExposure = -1.0f;
+    float matchExposure = -1.0f;
 };
 } // namespace
 
@@ -424,6 +428,7 @@ void CStackingRun::RunBatches(SRunState &state)
                     SStackBatchSlot &slot = state.batch[size_t(j - i)];
                     if (slot.buffer)
                     {
+                        ApplyBrightness(state, slot.buffer.get(), slot.previewExposure, slot.matchExposure);
                         const double add = MP_TimerTicks();
                         MP_MT_AddToStack(m_iWidth, m_iHeight, slot.buffer.get(), state.sum.get());
                         std::printf("Add to Stack: %d ms\n", int(MP_TimerElapsedMs(add)));
@@ -491,20 +496,30 @@ void CStackingRun::RunFramePipeline(SRunState &state, int index)
     uint16_t *frame = slot.buffer.get();
     if (state.light)
     {
-        // 4. A RAW frame is matched to its embedded preview's brightness.
+        // 4., 5. Brightness: to the RAW preview's and then to the first
+        // frame's. A later frame is aligned as loaded and re-exposed only
+        // afterwards (ApplyBrightness): darkening it first would pull its
+        // burnt-out pixels below the level the alignment knows as clipped,
+        // and it would rank them by their clipped channels and follow them.
+        // The curves are point operations, so aligning first moves the same
+        // pixels.
         start = MP_TimerTicks();
         if (state.settings.m_pRAWjpgprvlumCheckBox && slot.previewBrightness >= 0.0f)
         {
             const float a = MP_UI_GetAverageLuminance(float(width), float(height), frame);
             const float d = slot.previewBrightness - a;
             const float sign = d > 0.0f ? 1.0f : (d < 0.0f ? -1.0f : 0.0f);
-            const float y = std::clamp(0.5f + 0.5f * sign * std::pow(std::fabs(d), 0.175f), 0.01f, 1.0f);
-            ReExpose(frame, width, height, 0.5f, y, false);
+            slot.previewExposure = std::clamp(0.5f + 0.5f * sign * std::pow(std::fabs(d), 0.175f), 0.01f, 1.0f);
+            // The first frame is the reference: it is not moved.
+            if (m_iFramesAdded == 0)
+            {
+                ReExpose(frame, width, height, 0.5f, slot.previewExposure, false);
+                slot.previewExposure = -1.0f;
+            }
         }
         state.timing[eStackTimePrvLum] += MP_TimerElapsedMs(start);
-        // 5.
         start = MP_TimerTicks();
-        MatchBrightness(state, frame, path);
+        slot.matchExposure = MatchBrightness(state, frame, path, slot.previewExposure);
         state.timing[eStackTimeLuminance] += MP_TimerElapsedMs(start);
         // 6.
         start = MP_TimerTicks();
@@ -515,10 +530,23 @@ void CStackingRun::RunFramePipeline(SRunState &state, int index)
     ++m_iFramesAdded;
 }
 
-void CStackingRun::MatchBrightness(SRunState &state, uint16_t *frame, const QString &path)
+void CStackingRun::ApplyBrightness(SRunState &state, uint16_t *frame, float previewExposure, float matchExposure)
+{
+    double start = MP_TimerTicks();
+    if (previewExposure >= 0.0f)
+        ReExpose(frame, m_iWidth, m_iHeight, 0.5f, previewExposure, false);
+    state.timing[eStackTimePrvLum] += MP_TimerElapsedMs(start);
+    start = MP_TimerTicks();
+    if (matchExposure >= 0.0f)
+        ReExpose(frame, m_iWidth, m_iHeight, 0.5f, matchExposure, true);
+    state.timing[eStackTimeLuminance] += MP_TimerElapsedMs(start);
+}
+
+float CStackingRun::MatchBrightness(SRunState &state, uint16_t *frame, const QString &path, float previewExposure)
 {
     const int width = m_iWidth, height = m_iHeight;
     const double start = MP_TimerTicks();
+    float exposure = -1.0f;
     if (m_iFramesAdded == 0)
     {
         state.L0 = MP_GetAverageLuminanceFull(float(width), float(height), frame);
@@ -542,6 +570,10 @@ void CStackingRun::MatchBrightness(SRunState &state, uint16_t *frame, const QStr
         if (small && MP_MT_Resize(qw, qh, qw, width, height, 0.0f, 0.0f, float(width), float(height), frame,
                                   small.get()))
         {
+            // The match starts from the frame as its preview's brightness
+            // will leave it.
+            if (previewExposure >= 0.0f)
+                ReExpose(small.get(), qw, qh, 0.5f, previewExposure, true);
             float y = 0.5f, step = 0.25f, f = 0.0f;
             for (int iteration = 0; iteration < 10; ++iteration)
             {
@@ -556,7 +588,7 @@ void CStackingRun::MatchBrightness(SRunState &state, uint16_t *frame, const QStr
             }
             if (y >= 0.0f)
             {
-                ReExpose(frame, width, height, 0.5f, y, true);
+                exposure = y;
                 std::printf("-> %f (changed)", double(f));
             }
             else
@@ -564,6 +596,7 @@ void CStackingRun::MatchBrightness(SRunState &state, uint16_t *frame, const QStr
         }
     }
     std::printf(" -> %f ms \r\n", MP_TimerElapsedMs(start));
+    return exposure;
 }
 
 void CStackingRun::MakeBitmaps(SRunState &state, uint16_t *frame, const QString &path)

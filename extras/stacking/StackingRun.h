@@ -1,7 +1,7 @@
 // The stacking run after the frame list is final: the frames are loaded in
-// batches, converted to 16-bit RGB, light frames matched in brightness to
-// the first frame, turned by 180 degrees where that fits the first frame
-// better and aligned to it, and every frame added to a 32-bit sum. The sum
+// batches, converted to 16-bit RGB, light frames turned by 180 degrees where
+// that fits the first frame better, aligned to it as loaded and then matched
+// in brightness to it, and every frame added to a 32-bit sum. The sum
 // divided by the number of frames added is offered for saving, in as many
 // formats as the user asks for. The engine settings the run changes are put
 // back on every way out.
@@ -83,7 +83,11 @@ private:
     struct SRunState;
     void RunBatches(SRunState &state);
     void RunFramePipeline(SRunState &state, int index);
-    void MatchBrightness(SRunState &state, uint16_t *frame, const QString &path);
+    // The first frame's brightness for the first frame; for a later one the
+    // re-exposure that brings it there (negative: none), found on a small
+    // copy with `previewExposure` (negative: none) applied first.
+    float MatchBrightness(SRunState &state, uint16_t *frame, const QString &path, float previewExposure);
+    void ApplyBrightness(SRunState &state, uint16_t *frame, float previewExposure, float matchExposure);
     void MakeBitmaps(SRunState &state, uint16_t *frame, const QString &path);
     int ReExpose(uint16_t *image, int width, int height, float x, float y, bool processorDriver);
     QString SaveLoop(int kind);

@@ -66,7 +66,7 @@ SPicture SPicture::Crop(const QRect &region) const
     return out;
 }
 
-void WriteLandscape(const QString &path, int width, int height, double stops, int shiftX)
+void WriteLandscape(const QString &path, int width, int height, double stops, int shiftX, int shiftY)
 {
     const double gain = std::pow(2.0, stops);
     const auto level = [gain](double v) { return int(std::clamp(v * gain, 0.0, 255.0)); };
@@ -75,11 +75,11 @@ void WriteLandscape(const QString &path, int width, int height, double stops, in
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
         {
-            const int sx = std::max(0, x - shiftX);
+            const int sx = std::max(0, x - shiftX), sy = std::max(0, y - shiftY);
             double r, g, b;
-            if (y < horizon)
+            if (sy < horizon)
             {
-                const double t = double(y) / horizon; // deep blue at the top, pale at the horizon
+                const double t = double(sy) / horizon; // deep blue at the top, pale at the horizon
                 r = 40 + 120 * t;
                 g = 70 + 120 * t;
                 b = 150 + 80 * t;
@@ -88,12 +88,13 @@ void WriteLandscape(const QString &path, int width, int height, double stops, in
             {
                 // A dark foreground with a little texture, so alignment has
                 // edges to find.
-                const double texture = ((sx / 16 + y / 16) % 2) ? 8.0 : 0.0;
+                const double texture = ((sx / 16 + sy / 16) % 2) ? 8.0 : 0.0;
                 r = g = b = 30 + texture;
                 g += 6;
             }
             // The red object: a block standing on the horizon.
-            if (sx > width * 3 / 5 && sx < width * 3 / 5 + width / 8 && y > horizon - height / 6 && y < horizon + height / 10)
+            if (sx > width * 3 / 5 && sx < width * 3 / 5 + width / 8 && sy > horizon - height / 6 &&
+                sy < horizon + height / 10)
             {
                 r = 190;
                 g = 30;

@@ -42,9 +42,9 @@ struct SPicture
 
 // The landscape every journey starts from: a sky from deep to pale blue over
 // the upper half, a dark foreground, a red object on the right of the
-// horizon. `stops` shifts its exposure, `shiftX` moves it right (the edge
-// repeats).
-void WriteLandscape(const QString &path, int width, int height, double stops = 0.0, int shiftX = 0);
+// horizon. `stops` shifts its exposure, `shiftX` moves it right and `shiftY`
+// down (the first column and row repeat).
+void WriteLandscape(const QString &path, int width, int height, double stops = 0.0, int shiftX = 0, int shiftY = 0);
 
 // The main window's current developed result (empty before one exists).
 SPicture CurrentResult();

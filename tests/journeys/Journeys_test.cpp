@@ -1,12 +1,19 @@
 // What a photographer does, from the main window, each journey asserting on
 // pixels and files.
 #include "app/options/RuntimeOptions.h"
+#include "colormodule/ColorBaseControls.h"
+#include "colormodule/ColorControls.h"
+#include "colormodule/ColorImage.h"
+#include "colormodule/ColorLayer.h"
+#include "colormodule/ColorModule.h"
+#include "colormodule/ColorSidePanels.h"
 #include "docks/batch/HDRBatchWindow.h"
 #include "docks/imageview/HDRImagePreview.h"
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/LineEdit.h"
 #include "gui/toolkit/PositionPickerSeam.h"
 #include "gui/toolkit/PushButtons.h"
+#include "gui/toolkit/Slider.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "model/imagefiles/CropRect.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
@@ -18,16 +25,24 @@
 #include "tools/geometry/GeometryPanels.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
+#include <QColor>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace Journeys_test
 {
@@ -37,19 +52,57 @@ using journeys::SPicture;
 constexpr int kPhotoWidth = 1200;
 constexpr int kPhotoHeight = 800;
 
-// Open a photo, save the developed result as 16-bit TIFF and as JPEG: both
-// files read back as what the view shows.
+// Open a photo, pick the second preset tile, add "Brightness contrast gamma"
+// from the expert list and type a brightness of 20: the sky is brighter than
+// before. The result saved as 16-bit TIFF and as JPEG reads back as what the
+// view shows.
 TEST_F(Journey, OpenAPhotoAndSaveItAsTiffAndJpeg)
 {
     const QString photo = m_Folder.filePath("landscape.png");
     journeys::WriteLandscape(photo, kPhotoWidth, kPhotoHeight);
     ASSERT_TRUE(OpenPhoto(photo));
+    ASSERT_TRUE(ClickPresetTile(1));
+    const SPicture preset = journeys::CurrentResult();
+    ASSERT_EQ(preset.width, kPhotoWidth);
+    ASSERT_EQ(preset.height, kPhotoHeight);
+
+    // The expert list: the operator searched for by name and added with a
+    // double click, its brightness typed into the slider's box.
+    auto *dock = journeys::MainWindow().findChild<HDRPostProcessingDockWidget *>();
+    ASSERT_NE(dock, nullptr);
+    dock->m_pSearchLineEdit->setFocus();
+    QTest::keyClicks(dock->m_pSearchLineEdit, QStringLiteral("Brightness"));
+    int index = -1;
+    for (int i = 0; i < dock->m_vecOperatorItems.size() && index < 0; ++i)
+    {
+        const QListWidgetItem *candidate = dock->m_vecOperatorItems[i];
+        if (candidate && candidate->text() == QStringLiteral("Brightness contrast gamma"))
+            index = i;
+    }
+    ASSERT_GE(index, 0);
+    QListWidgetItem *item = dock->m_vecOperatorItems[index];
+    ASSERT_FALSE(item->isHidden()) << "the search keeps it in the list";
+    QListWidget *list = item->listWidget();
+    list->scrollToItem(item);
+    const QPoint at = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(dock->m_pChoosenFilterList->count(), 3) << "the preset's two operators and the new one";
+    const CPPWidgetList &sliders = dock->m_vecOperatorWidgets[index].vecSliders;
+    ASSERT_FALSE(sliders.isEmpty());
+    auto *box = sliders[0]->findChild<QAbstractSpinBox *>();
+    ASSERT_NE(box, nullptr) << "the brightness slider has a box to type in";
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("20"));
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_TRUE(journeys::WaitUntil([&preset] { return journeys::CurrentResult().rgb != preset.rgb; }, 30000))
+        << "a brightness of 20 changes the result";
     const SPicture result = journeys::CurrentResult();
-    ASSERT_EQ(result.width, kPhotoWidth);
-    ASSERT_EQ(result.height, kPhotoHeight);
+    const QRect sky(0, 0, kPhotoWidth, kPhotoHeight / 4);
+    EXPECT_GT(result.Mean(sky), preset.Mean(sky) + 256.0) << "the sky is brighter";
     // The sky is brighter than the foreground in the developed result too.
-    EXPECT_GT(result.Mean(QRect(0, 0, kPhotoWidth, kPhotoHeight / 4)),
-              result.Mean(QRect(0, kPhotoHeight * 3 / 4, kPhotoWidth / 2, kPhotoHeight / 4)));
+    EXPECT_GT(result.Mean(sky), result.Mean(QRect(0, kPhotoHeight * 3 / 4, kPhotoWidth / 2, kPhotoHeight / 4)));
 
     const QString tiff = m_Folder.filePath("result.tiff");
     ASSERT_TRUE(SaveResultAs(tiff));
@@ -352,5 +405,196 @@ TEST_F(Journey, ABatchDevelopsEachPhotoAsTheMainWindowDoes)
         ASSERT_EQ(batchFile.height, kBatchHeight);
         EXPECT_LE(journeys::MaxDifference(inWindow, batchFile), 1);
     }
+}
+
+namespace
+{
+// A file dialog that opens several files answered as a user does: the folder,
+// then the names typed in quotes.
+testsupport::CScriptedDialogRunner::Answer ChooseFiles(const QStringList &paths)
+{
+    return [paths](QDialog &dialog) {
+        auto *files = qobject_cast<QFileDialog *>(&dialog);
+        if (!files)
+        {
+            ADD_FAILURE() << "files were chosen for \"" << dialog.windowTitle().toStdString()
+                          << "\", which is no file dialog";
+            dialog.reject();
+            return;
+        }
+        files->setDirectory(QFileInfo(paths.first()).absolutePath());
+        QStringList names;
+        for (const QString &path : paths)
+            names << QStringLiteral("\"%1\"").arg(QFileInfo(path).fileName());
+        files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(names.join(QLatin1Char(' ')));
+        QMetaObject::invokeMethod(files, "accept", Qt::DirectConnection);
+    };
+}
+
+// How many pixels from `from` on along `step` (ten either side) have a
+// red-minus-blue between a tenth and nine tenths of the way from the sky
+// before the edge to the red object after it: a sharp edge has at most one,
+// an edge doubled by a frame added unaligned as many as the frame was off.
+int EdgeSpread(const SPicture &picture, const QPoint &from, const QPoint &step)
+{
+    const auto d = [&picture](const QPoint &p) {
+        return int(picture.at(p.x(), p.y(), 0)) - int(picture.at(p.x(), p.y(), 2));
+    };
+    const int outside = d(from - step * 12), inside = d(from + step * 12);
+    if (outside == inside)
+        return -1;
+    int spread = 0;
+    for (int k = -10; k <= 10; ++k)
+    {
+        const double t = double(d(from + step * k) - outside) / double(inside - outside);
+        spread += t > 0.1 && t < 0.9;
+    }
+    return spread;
+}
+} // namespace
+
+// Three brackets of the landscape at -2, 0 and +2 EV, the middle one moved
+// down by 3 pixels, stacked through Extras > "Bilder stapeln...": one file,
+// the brackets aligned, so the red object's edges are as sharp as in each
+// bracket. The middle bracket is the one moved, and down: the brightest has
+// its sky and the red object burnt out and little left to align by, and the
+// translation search samples too coarse a grid to see a move of 3 columns
+// across this picture's few vertical edges; the sky's brightness bands show a
+// move of rows.
+TEST_F(Journey, StackingThreeBracketsGivesOneAlignedFile)
+{
+    const QDir folder(m_Folder.path());
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("brackets")));
+    QStringList frames;
+    for (int i = 0; i < 3; ++i)
+    {
+        frames << folder.filePath(QStringLiteral("brackets/bracket%1.png").arg(i));
+        journeys::WriteLandscape(frames.last(), kPhotoWidth, kPhotoHeight, (i - 1) * 2.0, 0, i == 1 ? 3 : 0);
+    }
+    const QString stacked = folder.filePath(QStringLiteral("stacked.tiff"));
+    using testsupport::CScriptedDialogRunner;
+    m_Dialogs.Then(CScriptedDialogRunner::PressButton(QStringLiteral("Light frames")))
+        .Then(ChooseFiles(frames))
+        .Then(CScriptedDialogRunner::PressButton(QStringLiteral("no check")))
+        .Then(CScriptedDialogRunner::ChooseFile(stacked))
+        .Then(CScriptedDialogRunner::PressButton(QStringLiteral("No")));
+    journeys::MainWindow().stackImagesAct->trigger();
+    ASSERT_TRUE(journeys::WaitUntil([&stacked] { return QFileInfo(stacked).size() > 0; }, 60000));
+    EXPECT_EQ(folder.entryList(QDir::Files).size(), 1) << "one stacked file";
+    const SPicture picture = journeys::DecodeFile(stacked);
+    ASSERT_EQ(picture.width, kPhotoWidth);
+    ASSERT_EQ(picture.height, kPhotoHeight);
+    // The red object's left edge on rows through it, its top edge on
+    // columns through it: a frame added unaligned leaves a step 3 pixels wide.
+    const int left = kPhotoWidth * 3 / 5 + 1, top = kPhotoHeight / 2 - kPhotoHeight / 6 + 1;
+    for (int k = 10; k < kPhotoWidth / 8 - 10; k += 30)
+    {
+        const int leftSpread = EdgeSpread(picture, QPoint(left, top + k), QPoint(1, 0));
+        const int topSpread = EdgeSpread(picture, QPoint(left + k, top), QPoint(0, 1));
+        EXPECT_TRUE(leftSpread >= 0 && leftSpread <= 1) << "the left edge on row " << top + k << ": " << leftSpread;
+        EXPECT_TRUE(topSpread >= 0 && topSpread <= 1) << "the top edge on column " << left + k << ": " << topSpread;
+    }
+}
+
+namespace
+{
+// Hue (turns, 0..1) and saturation of a 16-bit pixel.
+std::pair<double, double> HueAndSaturation(const SPicture &picture, int x, int y)
+{
+    const QColor colour = QColor::fromRgba64(picture.at(x, y, 0), picture.at(x, y, 1), picture.at(x, y, 2));
+    return {std::max(0.0, double(colour.hsvHueF())), double(colour.hsvSaturationF())};
+}
+} // namespace
+
+// The colour window opened from the post-processing dock: a new layer, its
+// source colour picked with the pipette on the red object, its destination
+// hue typed as 120 degrees, the window closed. In the main result the red
+// object is green now, and no pixel of another hue has changed.
+TEST_F(Journey, AColourLayerTurnsOnlyTheRedObjectGreen)
+{
+    ASSERT_TRUE(OpenLandscape(kPhotoWidth, kPhotoHeight));
+    const SPicture before = journeys::CurrentResult();
+    ASSERT_EQ(before.width, kPhotoWidth);
+    auto *dock = journeys::MainWindow().findChild<HDRPostProcessingDockWidget *>();
+    ASSERT_NE(dock, nullptr);
+    // The red object's middle, relative to the picture.
+    const QPointF objectRel(0.6 + 1.0 / 16.0, 0.5 - (1.0 / 6.0 - 1.0 / 10.0) / 2.0);
+    bool picked = false;
+    m_Dialogs.Then([&](QDialog &dialog) {
+        auto *window = qobject_cast<CColorModule *>(&dialog);
+        ASSERT_NE(window, nullptr) << "the colour window, not \"" << dialog.windowTitle().toStdString() << "\"";
+        ColorModule::CColorControls *layers = window->ColorControls();
+        QTest::mouseClick(layers->AddButton(), Qt::LeftButton);
+        ASSERT_EQ(layers->LayerCount(), 1);
+        ColorModule::CColorLayer *layer = layers->Layer(0);
+        auto *pipette = layer->findChild<QAbstractButton *>(QStringLiteral("PickSrcButton"));
+        ASSERT_NE(pipette, nullptr);
+        QTest::mouseClick(pipette, Qt::LeftButton);
+        ASSERT_TRUE(window->IsPicking());
+        // The pipette clicked on the red object in the window's picture.
+        ColorModule::CImage *view = window->ImageView();
+        ASSERT_TRUE(journeys::WaitUntil([view] { return !view->ImageRect().isEmpty(); }, 10000));
+        const QRectF shown = view->ImageRect();
+        const QPoint at = (shown.topLeft() + QPointF(objectRel.x() * shown.width(), objectRel.y() * shown.height()))
+                              .toPoint();
+        const auto send = [view](QEvent::Type type, const QPoint &p, Qt::MouseButton button, Qt::MouseButtons held) {
+            QMouseEvent event(type, QPointF(p), view->mapToGlobal(QPointF(p)), button, held, Qt::NoModifier);
+            QCoreApplication::sendEvent(view, &event);
+        };
+        send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        const SColorLayerSettings &settings = layer->GetSettings();
+        ASSERT_TRUE(settings.m_bActive) << "the first pick switches the layer on";
+        EXPECT_TRUE(settings.m_fSrcHue < 0.05f || settings.m_fSrcHue > 0.95f) << "red picked: " << settings.m_fSrcHue;
+        // The destination hue typed in degrees.
+        ColorModule::CColorBaseControls *destination = nullptr;
+        for (ColorModule::CColorBaseControls *block : layer->findChildren<ColorModule::CColorBaseControls *>())
+            if (block->Kind() == ColorModule::CColorBaseControls::eDESTINATION)
+                destination = block;
+        ASSERT_NE(destination, nullptr);
+        destination->HueSlider()->SetValue(120, false);
+        EXPECT_NEAR(settings.m_fDstHue, 1.0f / 3.0f, 0.01f);
+        picked = true;
+        QTest::mouseClick(window->PageControls()->CloseButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(dock->m_pColorModuleOpenButton, Qt::LeftButton);
+    ASSERT_TRUE(picked);
+    ASSERT_TRUE(journeys::WaitUntil([&before] { return journeys::CurrentResult().rgb != before.rgb; }, 30000))
+        << "the layer changes the result";
+    const SPicture after = journeys::CurrentResult();
+    ASSERT_EQ(after.width, before.width);
+
+    // The object's inside, a few pixels in from its edges: red before, green now.
+    const QRect inside(kPhotoWidth * 3 / 5 + 8, kPhotoHeight / 2 - kPhotoHeight / 6 + 8, kPhotoWidth / 8 - 16,
+                       kPhotoHeight / 6 + kPhotoHeight / 10 - 16);
+    const QPoint middle = inside.center();
+    EXPECT_GT(before.at(middle.x(), middle.y(), 0), before.at(middle.x(), middle.y(), 1));
+    EXPECT_NEAR(HueAndSaturation(after, middle.x(), middle.y()).first, 1.0 / 3.0, 0.05) << "green now";
+    int unchangedInside = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            unchangedInside += after.at(x, y, 1) <= before.at(x, y, 1);
+    EXPECT_EQ(unchangedInside, 0) << "the whole object turns";
+    // Every pixel that changed was of the picked red before.
+    int otherHuesChanged = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < before.height; ++y)
+        for (int x = 0; x < before.width; ++x)
+        {
+            int difference = 0;
+            for (int c = 0; c < 3; ++c)
+                difference = std::max(difference, std::abs(int(after.at(x, y, c)) - int(before.at(x, y, c))));
+            if (difference <= 1)
+                continue;
+            const auto [hue, saturation] = HueAndSaturation(before, x, y);
+            const double fromRed = std::min(hue, 1.0 - hue);
+            if (fromRed > 0.15 || saturation < 0.25)
+            {
+                if (otherHuesChanged++ == 0)
+                    first = QPoint(x, y);
+            }
+        }
+    EXPECT_EQ(otherHuesChanged, 0) << "first at " << first.x() << ", " << first.y();
 }
 } // namespace Journeys_test

@@ -4,6 +4,7 @@
 // are recorded instead of run; the frames are loaded by the real load tasks.
 #include "extras/stacking/StackingRun.h"
 
+#include "engine/hdr/MP_MTB.h"
 #include "engine/pipeline/IKernelRunner.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
@@ -40,6 +41,8 @@ struct SAlignRecord
     int width, height;
     float accuracy, radius;
     bool hasReference;
+    // The brightest sample of the frame the alignment was handed.
+    uint16_t brightest;
 };
 
 struct SRecords
@@ -60,7 +63,11 @@ protected:
         if (m_iTask != kTaskAlignCombined)
             return CAlignmentThread::RunTask();
         const std::lock_guard<std::mutex> guard(m_Records.lock);
-        m_Records.aligned.push_back({m_iSlot, m_iWidth, m_iHeight, m_fParam1, m_fParam2, m_pReferenceMap != nullptr});
+        const uint16_t *frame = m_pSource;
+        const uint16_t brightest =
+            frame ? *std::max_element(frame, frame + size_t(m_iWidth) * size_t(m_iHeight) * 3) : uint16_t(0);
+        m_Records.aligned.push_back(
+            {m_iSlot, m_iWidth, m_iHeight, m_fParam1, m_fParam2, m_pReferenceMap != nullptr, brightest});
     }
 
 private:
@@ -280,5 +287,48 @@ TEST_F(StackingRun, AFrameThatFitsTurnedIsFlippedBothWays)
     EXPECT_NE(out.substr(second, out.find('\n', second) - second).find(" - flipped"), std::string::npos);
     EXPECT_NE(out.substr(third, out.find('\n', third) - third).find(" - not flipped"), std::string::npos);
     EXPECT_EQ(m_Records.aligned.size(), 2u);
+}
+} // namespace StackingRun_test
+
+namespace StackingRun_test
+{
+// A bright frame is aligned as it was loaded, its burnt-out pixels still at
+// the level the alignment knows as clipped, and matched to the first frame's
+// brightness only afterwards, before it is added.
+TEST_F(StackingRun, ABrightFrameIsAlignedWithItsClippedPixelsAndMatchedAfterwards)
+{
+    // The second frame two stops brighter: the grey at four times, the
+    // bright patch burnt out.
+    const auto frame = [](int gain) {
+        QImage image(64, 48, QImage::Format_RGB888);
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x)
+            {
+                const int level = std::min(255, (x >= 40 && y < 16 ? 150 : 40) * gain);
+                image.setPixel(x, y, qRgb(level, level, level));
+            }
+        return image;
+    };
+    const QString dark = m_Frames.path() + "/dark.png", bright = m_Frames.path() + "/bright.png";
+    ASSERT_TRUE(frame(1).save(dark));
+    ASSERT_TRUE(frame(4).save(bright));
+    CTestRun run(m_Records);
+    m_Dialogs.Then(CScriptedDialogRunner::ChooseFile(QString())).Then(CScriptedDialogRunner::Close());
+    run.Run({dark, bright}, 4, SRAWLoadSettings());
+    ASSERT_EQ(m_Records.aligned.size(), 1u);
+    EXPECT_GE(m_Records.aligned[0].brightest, MP_MTB_CLIPPED_FROM) << "the burnt-out patch reaches the alignment";
+    ASSERT_TRUE(run.m_pResult16);
+    // Matched before adding: the bright frame was darkened towards the first
+    // (the curve brings it only part of the way), so the average lies well
+    // below the plain average of the two frames as loaded.
+    double mean = 0.0;
+    for (int i = 0; i < 64 * 48 * 3; ++i)
+        mean += run.m_pResult16[size_t(i)];
+    mean /= 64.0 * 48.0 * 3.0;
+    const auto loadedMean = [](int gain) {
+        return (40.0 * gain * (64 * 48 - 24 * 16) + std::min(255, 150 * gain) * 24.0 * 16) / (64.0 * 48.0) * 256.0;
+    };
+    EXPECT_LT(mean, 0.9 * (loadedMean(1) + loadedMean(4)) / 2.0);
+    EXPECT_GT(mean, loadedMean(1));
 }
 } // namespace StackingRun_test
