@@ -16,6 +16,7 @@
 #include "mainwindow/OptionsWindowSeam.h"
 #include "model/imagefiles/ImageFileLoad.h"
 #include "model/imagefiles/PlainTiffRead.h"
+#include "platform/Platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -166,6 +167,23 @@ struct STexturePicture
     int bytesPerPixel = 0;
 };
 
+// A slot's buffer from the general heap (slots give theirs back with
+// std::free). A start writes some 400 MB of texture pictures into fresh
+// memory, and the page faults of that first write cost several times their
+// decoding; a buffer of 2 MB and more therefore starts on a 2 MB boundary and
+// takes huge pages for its whole 2 MB pieces where the system has them.
+uint8_t *TexturesSlotBuffer(size_t bytes)
+{
+    constexpr size_t kHugePage = size_t(2) << 20;
+    if (bytes < kHugePage)
+        return static_cast<uint8_t *>(std::malloc(bytes));
+    void *data = nullptr;
+    if (posix_memalign(&data, kHugePage, bytes) != 0)
+        return nullptr;
+    platform::AdviseHugePages(data, bytes);
+    return static_cast<uint8_t *>(data);
+}
+
 // Reads texture `name` as its slot keeps it. It touches no engine state and
 // reports nothing, so the pool threads read several files at once.
 STexturePicture ReadTexturePicture(const QString &settingsFolder, const QString &name, int width, int height,
@@ -188,7 +206,7 @@ STexturePicture ReadTexturePicture(const QString &settingsFolder, const QString 
             picture.bytesPerPixel = 3;
             return picture;
         }
-        picture.data.reset(static_cast<uint8_t *>(std::malloc(samples)));
+        picture.data.reset(TexturesSlotBuffer(samples));
         if (picture.data)
         {
             picture.bytesPerPixel = 3;
@@ -200,7 +218,7 @@ STexturePicture ReadTexturePicture(const QString &settingsFolder, const QString 
     }
     // What no file covers stays zero rather than old heap contents.
     const size_t bytes = (size_t)width * (size_t)height * (size_t)bytesPerPixel;
-    picture.data.reset(static_cast<uint8_t *>(std::malloc(bytes)));
+    picture.data.reset(TexturesSlotBuffer(bytes));
     if (!picture.data)
         return picture;
     picture.bytesPerPixel = bytesPerPixel;
@@ -220,7 +238,7 @@ STexturePicture ReadTexturePicture(const QString &settingsFolder, const QString 
     std::memset(picture.data.get() + filled, 0, bytes - filled);
     // The high bytes; without the 8-bit buffer the slot keeps its 16-bit one.
     if (toRGB8 && bytesPerPixel == 6)
-        if (uint8_t *rgb8 = static_cast<uint8_t *>(std::malloc(samples)))
+        if (uint8_t *rgb8 = TexturesSlotBuffer(samples))
         {
             const uint16_t *rgb16 = reinterpret_cast<const uint16_t *>(picture.data.get());
             for (size_t i = 0; i < samples; ++i)

@@ -40,6 +40,11 @@ void *MapPrefaultedPages(size_t bytes);
 void UnmapPages(void *pages, size_t bytes);
 // The size the work blocks are rounded up to.
 size_t PageBytes();
+// Offers the whole 2 MB pieces of a large buffer from the general heap to the
+// system's huge pages, before its first write: one fault then maps 2 MB
+// instead of 4 KB, which matters where hundreds of megabytes are written into
+// fresh memory at once. Advice only; any part of the buffer stays usable.
+void AdviseHugePages(void *data, size_t bytes);
 
 // Readable text of a system error number.
 std::string SystemErrorText(int error);

@@ -136,6 +136,17 @@ void *MapPrefaultedPages(size_t bytes)
     return pages;
 }
 
+void AdviseHugePages(void *data, size_t bytes)
+{
+    if (!data || bytes < kHugePage)
+        return;
+    const uintptr_t start = reinterpret_cast<uintptr_t>(data);
+    const uintptr_t first = (start + kHugePage - 1) & ~(uintptr_t)(kHugePage - 1);
+    const uintptr_t end = (start + bytes) & ~(uintptr_t)(kHugePage - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void *>(first), end - first, MADV_HUGEPAGE);
+}
+
 void UnmapPages(void *pages, size_t bytes)
 {
     if (pages)

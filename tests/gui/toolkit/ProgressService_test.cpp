@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -421,6 +422,21 @@ TEST_F(ProgressServiceTest, LayoutFollowsTheScreenClass)
         EXPECT_TRUE(window.continueButton()->toolTip().startsWith(QLatin1String("<H4><p>Fortfahren</p></H4>")));
         EXPECT_FALSE(window.cancelButton()->isEnabled());
     }
+}
+
+TEST_F(ProgressServiceTest, WaitSymbolAndButtonsShowPicturesOfTheProgramTheme)
+{
+    // Without its picture the wait symbol is a blank square, and so is the
+    // cancel button, which has no text.
+    const QString previousTheme = QIcon::themeName();
+    QIcon::setThemeName(QStringLiteral("silk"));
+    {
+        HDRProgressWindow window(QStringLiteral("Fortschritt"));
+        EXPECT_FALSE(window.waitIcon()->pixmap().isNull());
+        EXPECT_FALSE(window.continueButton()->icon().isNull());
+        EXPECT_FALSE(window.cancelButton()->icon().isNull());
+    }
+    QIcon::setThemeName(previousTheme);
 }
 
 TEST_F(ProgressServiceTest, DebugLevelLogsTheWindowDeletion)
