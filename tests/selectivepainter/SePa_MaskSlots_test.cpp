@@ -167,6 +167,8 @@ TEST_F(SePaMaskSlots, RemovingACompositeMaskAsksOnceAndLeavesItEmptyAtItsDefault
     m_pPanel->OnInvert();
     m_pPanel->OnInvert();
     ASSERT_TRUE(Masks().CanUndoRedo(0));
+    m_pPanel->UpdateControls();
+    ASSERT_TRUE(m_pPanel->UndoButton()->isEnabled());
     QSignalSpy updates(m_pPanel, &CSePa_MaskControls::SigUpdate);
 
     m_Runner.Then(Runner::PressButton(QStringLiteral("Nein")));
@@ -195,7 +197,9 @@ TEST_F(SePaMaskSlots, RemovingACompositeMaskAsksOnceAndLeavesItEmptyAtItsDefault
     const uint16_t first = image.GetData()[0];
     EXPECT_TRUE(first == 0x5858 || first == 0xA8A8) << "the checkerboard instead of the image";
     EXPECT_FALSE(image.m_pParam->bOccupied) << "the checkerboard is not saved as the mask's image";
-    EXPECT_FALSE(Masks().CanUndoRedo(0)) << "the undo button stays disabled despite the history";
+    EXPECT_FALSE(Masks().CanUndoRedo(0)) << "the history is dropped";
+    m_pPanel->UpdateControls();
+    EXPECT_FALSE(m_pPanel->UndoButton()->isEnabled()) << "the undo button stays disabled despite the history";
     EXPECT_EQ(Count(log, "CSePa_MaskContainer::ClearUndoRedo() -> Mode: 2 -> Done."), 1);
     EXPECT_EQ(m_iRecalcs, 1);
     EXPECT_EQ(Flags(updates), std::vector<quint32>{1});
