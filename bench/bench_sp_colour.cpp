@@ -1,12 +1,15 @@
 // The selective painter's colorize and composite over a full mask on a 24 MP
 // photo, through the effect frame (curve fills included), plain and with a
-// layer blend method, against a plain RGB16 copy of the image.
+// layer blend method, at one thread and at all threads, against a plain RGB16
+// copy of the image.
 #include "bench/BenchSupport.h"
 #include "engine/masks/MP_MaskEngineEntries.h"
 #include "engine/masks/MP_SPColourEffects.h"
 #include "engine/runtime/image/MP_Copy.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QThread>
 
 #include <vector>
 
@@ -46,8 +49,10 @@ void BM_PlainCopy(benchmark::State &state)
         MP_MT_CopyRGB16(photo.data(), destination.data(), kBenchWidth, kBenchHeight);
 }
 
+// range(0): the layer method, range(1): threads.
 void BM_Colorize(benchmark::State &state)
 {
+    const CBenchThreads threads((int)state.range(1));
     Photo photo;
     SSePa_CalcParams &p = photo.p;
     p.pCZ_Mask[0] = photo.mask.data();
@@ -64,8 +69,10 @@ void BM_Colorize(benchmark::State &state)
         benchmark::DoNotOptimize(MP_CalcSPEffectsFrame(&p, MP_SP_FAMILY_COLORIZE));
 }
 
+// range(0): the layer method, range(1): threads.
 void BM_Composite(benchmark::State &state)
 {
+    const CBenchThreads threads((int)state.range(1));
     Photo photo;
     SSePa_CalcParams &p = photo.p;
     p.pCOM_Mask[0] = photo.mask.data();
@@ -85,10 +92,18 @@ void BM_Composite(benchmark::State &state)
         benchmark::DoNotOptimize(MP_CalcSPEffectsFrame(&p, MP_SP_FAMILY_COMPOSITE));
 }
 
-// Argument: the layer method (0 plain, 5 a blend method).
+// The layer method (0 plain, 5 a blend method) at one and at all threads.
+void layerArgs(benchmark::internal::Benchmark *b)
+{
+    for (int method : {0, 5})
+        for (int threads : {1, QThread::idealThreadCount()})
+            b->Args({method, threads});
+    b->ArgNames({"method", "threads"})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+}
+
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Colorize)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_Composite)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Colorize)->Apply(layerArgs);
+BENCHMARK(BM_Composite)->Apply(layerArgs);
 
 } // namespace
 

@@ -1,14 +1,17 @@
 #include "engine/masks/MP_AmbientLight.h"
 
 #include "engine/runtime/blur/MP_BoxBlur.h"
-#include "engine/runtime/core/MP_Lanes.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_RunState.h"
+#include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_Copy.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -61,31 +64,87 @@ inline uint16_t blendValue(int x, int difference, float k)
     return (uint16_t)(out < 0 ? 0 : (out > 65535 ? 65535 : out));
 }
 
-// Four values with the operations of blendValue lane by lane.
-inline void blendValues4(uint16_t *destination, const uint16_t *difference, float k)
+// N values with the operations of blendValue lane by lane (GCC vector
+// extensions; no fused multiply-add in this build), so every lane gives the
+// bits blendValue gives.
+// Lane widths the processor holds in one register: 128 bits for SSE2, 256 for AVX2.
+struct SAmbientLanes4
 {
-    const MP_Int4 x = MP_LoadU16x4(destination);
-    const MP_Int4 d = MP_LoadU16x4(difference) - 32768;
-    const MP_Int4 fromMid = x - 32768;
-    const MP_Int4 towardsEnd = ((fromMid >= 0) & (d >= 0)) | ((fromMid < 0) & (d <= 0));
-    const MP_Int4 reach = MP_Select4(MP_Abs4(fromMid) > MP_Abs4(d), MP_Abs4(fromMid), MP_Abs4(d));
-    const MP_Float4 e = MP_ToFloat4(reach) * kGuardScale;
-    const MP_Float4 t = MP_Select4(towardsEnd, 1.0f - e * e, MP_Float4{} + 1.0f);
-    const MP_Int4 out = MP_Clamp4(__builtin_convertvector(MP_ToFloat4(x) + MP_ToFloat4(2 * d) * t * k, MP_Int4), 0,
-                                  65535);
-    for (int lane = 0; lane < 4; ++lane)
-        destination[lane] = (uint16_t)out[lane];
+    static constexpr int N = 4;
+    typedef int32_t Int __attribute__((vector_size(16)));
+    typedef float Float __attribute__((vector_size(16)));
+    typedef uint16_t Word __attribute__((vector_size(8)));
+};
+struct SAmbientLanes8
+{
+    static constexpr int N = 8;
+    typedef int32_t Int __attribute__((vector_size(32)));
+    typedef float Float __attribute__((vector_size(32)));
+    typedef uint16_t Word __attribute__((vector_size(16)));
+};
+
+template <class Lanes> inline void ambientBlendValues(uint16_t *destination, const uint16_t *difference, float k)
+{
+    using Int = typename Lanes::Int;
+    using Float = typename Lanes::Float;
+    using Word = typename Lanes::Word;
+    Word xWords, dWords;
+    std::memcpy(&xWords, destination, sizeof xWords);
+    std::memcpy(&dWords, difference, sizeof dWords);
+    const Int x = __builtin_convertvector(xWords, Int);
+    const Int d = __builtin_convertvector(dWords, Int) - 32768;
+    const Int fromMid = x - 32768;
+    const Int towardsEnd = ((fromMid >= 0) & (d >= 0)) | ((fromMid < 0) & (d <= 0));
+    const Int absMid = fromMid < 0 ? -fromMid : fromMid;
+    const Int absD = d < 0 ? -d : d;
+    const Float e = __builtin_convertvector(absMid > absD ? absMid : absD, Float) * kGuardScale;
+    const Float t = towardsEnd ? 1.0f - e * e : Float{} + 1.0f;
+    Int out = __builtin_convertvector(
+        __builtin_convertvector(x, Float) + __builtin_convertvector(2 * d, Float) * t * k, Int);
+    out = out < 0 ? Int{} : out;
+    out = out > 65535 ? Int{} + 65535 : out;
+    const Word packed = __builtin_convertvector(out, Word);
+    std::memcpy(destination, &packed, sizeof packed);
 }
+
+template <class Lanes>
+inline void ambientBlendRange(uint16_t *destination, const uint16_t *difference, size_t i, size_t end, float k)
+{
+    for (; i + Lanes::N <= end; i += Lanes::N)
+        ambientBlendValues<Lanes>(destination + i, difference + i, k);
+    for (; i < end; ++i)
+        destination[i] = blendValue(destination[i], difference[i], k);
+}
+
+#if defined(__x86_64__)
+// Eight values at a time in 256-bit lanes: the same operations, so the same bytes.
+__attribute__((target("avx2"))) void ambientBlendRangeAvx2(uint16_t *destination, const uint16_t *difference, size_t i,
+                                                    size_t end, float k)
+{
+    ambientBlendRange<SAmbientLanes8>(destination, difference, i, end, k);
+}
+#endif
 
 void blendRows(MP_Job job)
 {
     const AdaptBlock &a = job.blockAs<AdaptBlock>();
-    size_t i = (size_t)job.y_begin * a.rowValues;
+    const size_t first = (size_t)job.y_begin * a.rowValues;
     const size_t end = (size_t)job.y_end * a.rowValues;
-    for (; i + 4 <= end; i += 4)
-        blendValues4(a.destination + i, a.difference + i, a.k);
-    for (; i < end; ++i)
-        a.destination[i] = blendValue(a.destination[i], a.difference[i], a.k);
+#if defined(__x86_64__)
+    if (MP_UseAvx2()) {
+        ambientBlendRangeAvx2(a.destination, a.difference, first, end, a.k);
+        return;
+    }
+#endif
+    ambientBlendRange<SAmbientLanes4>(a.destination, a.difference, first, end, a.k);
+}
+
+// The passes stream whole rows: handed out in small chunks on demand, so a
+// thread that loses its core does not hold up the wait.
+void ambientRun(MP_JobWorker worker, const MP_Job &job, int rows)
+{
+    const int threads = MP_UI_GetThreadCount();
+    MP_RunRowChunks(worker, job, rows, MP_RowChunkSize(rows, threads), threads);
 }
 } // namespace
 
@@ -117,7 +176,7 @@ void MP_CalcAutoAdaptDifference(const uint16_t *destination, uint16_t *differenc
     block.rowValues = (size_t)width * 3;
     MP_Job job;
     job.block = &block;
-    MP_RunBandsDefault(differenceRows, job, height);
+    ambientRun(differenceRows, job, height);
 }
 
 void MP_CalcAutoAdaptBlend(uint16_t *destination, const uint16_t *difference, int width, int height, float k)
@@ -129,7 +188,7 @@ void MP_CalcAutoAdaptBlend(uint16_t *destination, const uint16_t *difference, in
     block.k = k;
     MP_Job job;
     job.block = &block;
-    MP_RunBandsDefault(blendRows, job, height);
+    ambientRun(blendRows, job, height);
 }
 
 void MP_CalcAutoAdaptToImage(uint16_t *destination, uint16_t *difference, uint16_t *blur, int width, int height,

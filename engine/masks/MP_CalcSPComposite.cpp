@@ -9,6 +9,7 @@
 
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Tables.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_Sampling.h"
 #include "engine/runtime/kernelkit/MP_LayerBlend.h"
 
@@ -27,6 +28,10 @@ struct CurvesBlock : KernelJobBlock
 {
     float gamma[3] = {1.0f, 1.0f, 1.0f};
     bool identity = true;
+    // Channel c's temperature curve followed by the luminance curve
+    // (MP_SharedIntLut), 65536 entries per channel: one look-up per channel
+    // and pixel instead of two.
+    int32_t *chained = nullptr;
 };
 
 void fillCurves(MP_Job job)
@@ -34,10 +39,13 @@ void fillCurves(MP_Job job)
     const CurvesBlock &b = job.blockAs<CurvesBlock>();
     for (int c = 0; c < 3; ++c) {
         float *curve = kCurves[c];
-        for (int i = job.y_begin; i < job.y_end; ++i)
+        int32_t *chained = b.chained + static_cast<size_t>(c) * MP_LUT_SIZE;
+        for (int i = job.y_begin; i < job.y_end; ++i) {
             curve[i] = b.identity ? static_cast<float>(i)
                                   : std::min(std::max(std::pow(static_cast<float>(i) / 65535.0f, b.gamma[c]), 0.0f),
                                              1.0f) * 65535.0f;
+            chained[i] = MP_SharedIntLut[static_cast<int>(curve[i])];
+        }
     }
 }
 
@@ -80,36 +88,45 @@ struct CompositeSlot
     int method = 0;
 };
 
-// The adjusted and luminance-curved sample for image pixel (x, y); false
-// when the pixel maps outside an untiled picture.
-bool sample(const CompositeSlot &s, int x, int y, int L[3])
+// Picture coordinates of image row y and image column x. Kept as the one
+// expression each, so a column's value is the same whichever row asks.
+inline float compositeRowCoordinate(const CompositeSlot &s, int y)
 {
-    const float v = ((static_cast<float>(y) / s.height - 0.5f) * s.C / s.a + 0.5f - s.scrollV * s.C / s.a * 0.5f) *
-                    static_cast<float>(s.maskHeight);
-    const float u = ((static_cast<float>(x) / s.width - 0.5f) * s.C * s.a + 0.5f - s.scrollH * s.C * s.a * 0.5f) *
-                    static_cast<float>(s.maskWidth);
-    if (s.tiling) {
-        MP_tex2D16intBilinearIntSeemless(u, v, s.maskWidth, s.maskHeight, s.image, L);
-    } else {
-        if (!(u >= 0.0f && u <= static_cast<float>(s.maskWidth - 1) && v >= 0.0f &&
-              v <= static_cast<float>(s.maskHeight - 1)))
-            return false;
-        MP_tex2D16intBilinearInt3(u, v, s.maskWidth, s.maskHeight, s.image, L);
-    }
-    MP_SPCompositeAdjustColor(L, s.contrast, s.saturation);
-    for (int c = 0; c < 3; ++c)
-        L[c] = MP_SharedIntLut[L[c]];
-    return true;
+    return ((static_cast<float>(y) / s.height - 0.5f) * s.C / s.a + 0.5f - s.scrollV * s.C / s.a * 0.5f) *
+           static_cast<float>(s.maskHeight);
+}
+inline float compositeColumnCoordinate(const CompositeSlot &s, int x)
+{
+    return ((static_cast<float>(x) / s.width - 0.5f) * s.C * s.a + 0.5f - s.scrollH * s.C * s.a * 0.5f) *
+           static_cast<float>(s.maskWidth);
 }
 
+// An untiled picture's coordinate inside 0..size-1 (NaN is outside).
+inline bool compositeInside(float v, int size) { return v >= 0.0f && v <= static_cast<float>(size - 1); }
+
+// Marks a column whose coordinate misses an untiled picture.
+constexpr int32_t kCompositeOutside = -1;
+
+// Contrast and saturation: rgb becomes the temperature curves' indices.
+inline void compositeStretch(int rgb[3], int contrast, int saturation)
+{
+    for (int c = 0; c < 3; ++c) {
+        const int x = rgb[c];
+        // The stretch fades out towards black and white, so the ends never clip hard.
+        const int h = 1023 - ((32768 - std::abs(32768 - x)) >> 5);
+        const int hh = (h * h) >> 10;
+        rgb[c] = ((((contrast * (x - 32768)) >> 10) + 32768) * (1023 - hh) + x * (hh + 1)) >> 10;
+    }
+    const int mu = (rgb[0] + rgb[1] + rgb[2]) / 3;
+    for (int c = 0; c < 3; ++c)
+        rgb[c] = std::clamp(rgb[c] + ((saturation * (rgb[c] - mu)) >> 10), 0, 65535);
+}
+
+// The adjusted and luminance-curved picture sample L over pixel px with mask value m.
 struct CompositePlain
 {
-    using Layer = CompositeSlot;
-    static void Pixel(const Layer &s, int x, int y, int m, uint16_t *px)
+    static void Blend(const CompositeSlot &s, int L[3], int m, uint16_t *px)
     {
-        int L[3];
-        if (!sample(s, x, y, L))
-            return;
         const int hi = (s.strength * m) >> 16;
         for (int c = 0; c < 3; ++c)
             px[c] = static_cast<uint16_t>(((16383 - hi) * px[c] + hi * L[c]) >> 14);
@@ -118,12 +135,8 @@ struct CompositePlain
 
 struct CompositeMethod
 {
-    using Layer = CompositeSlot;
-    static void Pixel(const Layer &s, int x, int y, int m, uint16_t *px)
+    static void Blend(const CompositeSlot &s, int L[3], int m, uint16_t *px)
     {
-        int L[3];
-        if (!sample(s, x, y, L))
-            return;
         const float base[3] = {px[0] * kNormalise, px[1] * kNormalise, px[2] * kNormalise};
         float picture[3] = {L[0] / 65535.0f, L[1] / 65535.0f, L[2] / 65535.0f};
         float P[3];
@@ -136,24 +149,72 @@ struct CompositeMethod
     }
 };
 
+struct CompositeBlock : KernelJobBlock
+{
+    const SSPEffectCall *call = nullptr;
+    const uint16_t *mask = nullptr;
+    CompositeSlot slot;
+    // The picture column of every region column x0..x1-1, worked out once per
+    // call (i0 = kCompositeOutside where it misses an untiled picture).
+    const SSampleAxis *columns = nullptr;
+    const int32_t *chained = nullptr; // see CurvesBlock
+};
+
+// Painted pixels are gathered in runs of this many columns, so the picture
+// samples of a run are fetched in one call and stay in the first-level cache.
+constexpr int kCompositeRun = 256;
+
+template <class Effect> void compositeRows(MP_Job job)
+{
+    const CompositeBlock &b = job.blockAs<CompositeBlock>();
+    const SSPEffectCall &call = *b.call;
+    const SSePa_CalcParams &p = *call.params;
+    const CompositeSlot &s = b.slot;
+    int xs[kCompositeRun], ms[kCompositeRun];
+    SSampleAxis axes[kCompositeRun];
+    int L[3 * kCompositeRun];
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        const float v = compositeRowCoordinate(s, y);
+        if (!s.tiling && !compositeInside(v, s.maskHeight))
+            continue; // the whole row misses the picture
+        const SSampleAxis rowAxis =
+            s.tiling ? MP_SampleAxisWrapped(v, s.maskHeight) : MP_SampleAxisClamped(v, s.maskHeight);
+        const uint16_t *maskRow = b.mask + static_cast<size_t>(call.rowMap[y]) * p.iMaskWidth;
+        uint16_t *row = p.pDestination + static_cast<size_t>(y) * p.iWidth * 3;
+        for (int run = call.x0; run < call.x1; run += kCompositeRun) {
+            const int runEnd = std::min(run + kCompositeRun, call.x1);
+            int n = 0;
+            for (int x = run; x < runEnd; ++x) {
+                const int m = maskRow[call.columnMap[x]];
+                const SSampleAxis &column = b.columns[x - call.x0];
+                if (m != 0 && column.i0 != kCompositeOutside) {
+                    xs[n] = x;
+                    ms[n] = m;
+                    axes[n] = column;
+                    ++n;
+                }
+            }
+            MP_tex2D16intBilinearIntRun(s.image, s.maskWidth, rowAxis, axes, n, L);
+            for (int k = 0; k < n; ++k) {
+                int *sample = L + 3 * k;
+                compositeStretch(sample, s.contrast, s.saturation);
+                for (int c = 0; c < 3; ++c)
+                    sample[c] = b.chained[static_cast<size_t>(c) * MP_LUT_SIZE + sample[c]];
+                Effect::Blend(s, sample, ms[k], row + static_cast<size_t>(xs[k]) * 3);
+            }
+        }
+    }
+}
+
 // A size below 2 counts as 1 in the automatic aspect.
 float aspectSize(int size) { return size < 2 ? 1.0f : static_cast<float>(size); }
 } // namespace
 
 void MP_SPCompositeAdjustColor(int rgb[3], int contrast, int saturation)
 {
-    for (int c = 0; c < 3; ++c) {
-        const int x = rgb[c];
-        // The stretch fades out towards black and white, so the ends never clip hard.
-        const int h = 1023 - ((32768 - std::abs(32768 - x)) >> 5);
-        const int hh = (h * h) >> 10;
-        rgb[c] = ((((contrast * (x - 32768)) >> 10) + 32768) * (1023 - hh) + x * (hh + 1)) >> 10;
-    }
-    const int mu = (rgb[0] + rgb[1] + rgb[2]) / 3;
-    for (int c = 0; c < 3; ++c) {
-        const int x = std::clamp(rgb[c] + ((saturation * (rgb[c] - mu)) >> 10), 0, 65535);
-        rgb[c] = static_cast<int>(kCurves[c][x]);
-    }
+    compositeStretch(rgb, contrast, saturation);
+    for (int c = 0; c < 3; ++c)
+        rgb[c] = static_cast<int>(kCurves[c][rgb[c]]);
 }
 
 void MP_CalcSPComposite(const SSPEffectCall &call)
@@ -163,8 +224,13 @@ void MP_CalcSPComposite(const SSPEffectCall &call)
     if (!p.pCOM_Image[i] || !p.pCOM_Mask[i])
         return;
 
-    // Temperature curves first; the bands only read them.
+    // Temperature curves first (after the luminance curve, which the
+    // table step has filled); the bands only read them.
+    MP_WorkBlock chained;
+    if (!chained.acquire(3 * static_cast<size_t>(MP_LUT_SIZE) * sizeof(int32_t)))
+        return;
     CurvesBlock curves;
+    curves.chained = chained.as<int32_t>();
     temperatureGammas(p.fCOM_Temperature[i], curves.gamma);
     curves.identity = std::fabs(curves.gamma[0] - 1.0f) <= 0.001f && std::fabs(curves.gamma[1] - 1.0f) <= 0.001f &&
                       std::fabs(curves.gamma[2] - 1.0f) <= 0.001f;
@@ -198,8 +264,33 @@ void MP_CalcSPComposite(const SSPEffectCall &call)
         q *= 2;
     s.saturation = q;
     s.method = p.iCOM_LayerFX[i];
-    if (s.method < 1)
-        MP_RunSPLayer<CompositePlain>(call, p.pCOM_Mask[i], s);
-    else
-        MP_RunSPLayer<CompositeMethod>(call, p.pCOM_Mask[i], s);
+
+    // Each region column's picture column, once for all rows.
+    const int columns = call.x1 - call.x0;
+    if (columns <= 0 || call.y1 <= call.y0)
+        return;
+    MP_WorkBlock columnAxes;
+    if (!columnAxes.acquire(static_cast<size_t>(columns) * sizeof(SSampleAxis)))
+        return;
+    SSampleAxis *axes = columnAxes.as<SSampleAxis>();
+    for (int x = call.x0; x < call.x1; ++x) {
+        const float u = compositeColumnCoordinate(s, x);
+        if (s.tiling)
+            axes[x - call.x0] = MP_SampleAxisWrapped(u, s.maskWidth);
+        else if (compositeInside(u, s.maskWidth))
+            axes[x - call.x0] = MP_SampleAxisClamped(u, s.maskWidth);
+        else
+            axes[x - call.x0] = SSampleAxis{kCompositeOutside, kCompositeOutside, 0};
+    }
+
+    CompositeBlock block;
+    block.call = &call;
+    block.mask = p.pCOM_Mask[i];
+    block.slot = s;
+    block.columns = axes;
+    block.chained = curves.chained;
+    MP_Job job;
+    job.block = &block;
+    MP_RunSPEffectBands(s.method < 1 ? &compositeRows<CompositePlain> : &compositeRows<CompositeMethod>, job, call.y0,
+                        call.y1, columns);
 }

@@ -3,8 +3,10 @@
 #include "engine/masks/MP_ColorModuleTables.h"
 #include "engine/masks/MP_MaskEngineEntries.h"
 #include "engine/runtime/core/MP_Color.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Lanes.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_Timer.h"
@@ -137,11 +139,11 @@ inline void layerPixels4(const LayerBlock &layer, const uint16_t *in, uint16_t *
             out[3 * lane + ch] = (uint16_t)result[ch][lane];
 }
 
-// Rows y_begin, y_begin + band_count, ...
+// Rows [y_begin, y_end).
 void layerRows(MP_Job job)
 {
     const LayerBlock &layer = job.blockAs<LayerBlock>();
-    for (int y = job.y_begin; y < job.y_end; y += job.band_count) {
+    for (int y = job.y_begin; y < job.y_end; ++y) {
         const uint16_t *in = layer.source + (size_t)y * layer.width * 3;
         uint16_t *out = layer.destination + (size_t)y * layer.width * 3;
         int x = 0;
@@ -184,7 +186,10 @@ void MP_CM_CalcCMLayer(const SColorModuleCalcParams &params, const SColorModuleL
     block.shift = shift;
     MP_Job job;
     job.block = &block;
-    MP_RunInterleavedRowsDefault(layerRows, job, params.iHeight);
+    // Small chunks of rows on demand: a thread that loses its core takes
+    // fewer of them instead of holding up the layer.
+    const int threads = MP_UI_GetThreadCount();
+    MP_RunRowChunks(layerRows, job, params.iHeight, MP_RowChunkSize(params.iHeight, threads), threads);
 }
 
 int MP_CM_CalcCMEffects(SColorModuleCalcParams *params)

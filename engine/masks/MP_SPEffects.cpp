@@ -6,6 +6,7 @@
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_GuiSettings.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_Timer.h"
@@ -371,13 +372,15 @@ void MP_RunSPEffectBands(MP_JobWorker worker, MP_Job templateJob, int firstRow, 
     if (rows <= 0)
         return;
     templateJob.y_begin = firstRow;
-    const int64_t pixels = (int64_t)rows * std::max(columns, 1);
-    const int bands = (int)std::min<int64_t>(3 * MP_UI_GetThreadCount(), std::max<int64_t>(1, pixels / MP_SP_BAND_PIXELS));
-    if (bands > 1) {
-        MP_RunBands(worker, templateJob, rows, bands);
+    const int64_t width = std::max(columns, 1);
+    const int threads = MP_UI_GetThreadCount();
+    if (threads > 1 && (int64_t)rows * width >= 2 * (int64_t)MP_SP_BAND_PIXELS) {
+        // Chunks of whole rows, at least MP_SP_BAND_PIXELS each, to whichever thread is free.
+        const int minimumRows = (int)((MP_SP_BAND_PIXELS + width - 1) / width);
+        MP_RunRowChunks(worker, templateJob, rows, std::max(MP_RowChunkSize(rows, threads), minimumRows), threads);
         return;
     }
-    // The one band, as the band helper would have cut it.
+    // One band on the calling thread.
     const MP_EngineOperationScope operation(0);
     templateJob.y_end = endRow;
     templateJob.band = 0;

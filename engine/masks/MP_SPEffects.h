@@ -67,10 +67,12 @@ void MP_SetSPUVMapHook(MP_SPUVMapHook function);
 inline ESPHook MP_SPStandardHook(int slot) { return static_cast<ESPHook>(slot); }
 
 // The band pattern of the effect operations: rows [firstRow, endRow), each
-// `columns` pixels wide, in up to 3 x thread count bands of at least
-// MP_SP_BAND_PIXELS pixels, empty bands skipped. A region too small for two
-// bands (a brush square) runs on the calling thread, where handing it to the
-// pool would cost more than the work.
+// `columns` pixels wide, handed out on demand in chunks of whole rows of at
+// least MP_SP_BAND_PIXELS pixels (MP_RunRowChunks), so a thread that loses
+// its core takes fewer chunks. A region too small for two chunks (a brush
+// square), or a single engine thread, runs on the calling thread, where
+// handing it to the pool would cost more than the work. Workers see
+// band = chunk index and must not keep anything per band.
 constexpr int MP_SP_BAND_PIXELS = 32768;
 void MP_RunSPEffectBands(MP_JobWorker worker, MP_Job templateJob, int firstRow, int endRow, int columns);
 

@@ -177,6 +177,32 @@ void MP_tex2D8intAccumulateSeemless(float x, float y, int width, int height, con
     totals[4] += lerpChannel<6>(b, 2);
 }
 
+// --- bilinear over a shared grid -------------------------------------------
+
+SSampleAxis MP_SampleAxisWrapped(float v, int size)
+{
+    const Axis a = wrapAxis(v, size);
+    return SSampleAxis{a.i0, a.i1, a.f};
+}
+
+SSampleAxis MP_SampleAxisClamped(float v, int size)
+{
+    const Axis a = clampAxis(v, size);
+    return SSampleAxis{a.i0, a.i1, a.f};
+}
+
+void MP_tex2D16intBilinearIntRun(const uint16_t *source, int width, SSampleAxis row, const SSampleAxis *columns,
+                                 int count, int *out)
+{
+    const Axis ay{row.i0, row.i1, row.f};
+    for (int k = 0; k < count; ++k) {
+        const Quad<uint16_t> q = makeQuad(source, width, Axis{columns[k].i0, columns[k].i1, columns[k].f}, ay);
+        out[3 * k] = lerpChannel<14>(q, 0);
+        out[3 * k + 1] = lerpChannel<14>(q, 1);
+        out[3 * k + 2] = lerpChannel<14>(q, 2);
+    }
+}
+
 namespace
 {
 // std::fmod(v, s) for a whole-number s > 0 (inverse = 1 / s in double),

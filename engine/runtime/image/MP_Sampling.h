@@ -55,6 +55,21 @@ void MP_tex2D8intAccumulateSeemless(float x, float y, int width, int height, con
 void MP_tex2D8intAccumulateSeemlessN(const float *x, const float *y, int count, int width, int height,
                                      const uint8_t *imageA, const uint8_t *imageB, int (*totals)[5]);
 
+// --- bilinear over a shared grid: one axis worked out once ------------------
+// A picture resampled over an image shares each column's and each row's
+// coordinate among many samples: the pixel pair and 14-bit weight of an axis
+// are found once, and the run fetch gives exactly what the single samplers
+// give at those positions.
+struct SSampleAxis
+{
+    int32_t i0, i1, f; // first and second pixel index, 14-bit weight of the second
+};
+// As the ...Seemless samplers (wrapped) and MP_tex2D16intBilinearInt3 (clamped) see v.
+SSampleAxis MP_SampleAxisWrapped(float v, int size);
+SSampleAxis MP_SampleAxisClamped(float v, int size);
+// out[3k + c] = channel c of the 16-bit bilinear sample at (columns[k], row).
+void MP_tex2D16intBilinearIntRun(const uint16_t *source, int width, SSampleAxis row, const SSampleAxis *columns,
+                                 int count, int *out);
 // --- nearest -----------------------------------------------------------------
 void MP_tex2D16intNearestInt(float x, float y, int width, int height, const uint16_t *source, int out[3]); // unsigned clamp
 void MP_tex2D16intClip(float x, float y, int width, int height, const uint16_t *source, int out[3]);       // clamp

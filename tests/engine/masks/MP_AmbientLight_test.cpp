@@ -2,6 +2,7 @@
 // growing blurs of the change and the life of the two buffers.
 #include "engine/masks/MP_AmbientLight.h"
 #include "engine/runtime/blur/MP_BoxBlur.h"
+#include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
@@ -96,6 +97,39 @@ TEST_F(AmbientLight, BlendAddsTheChangeWithAClippingGuard)
     const Pixels before = all;
     MP_CalcAutoAdaptBlend(all.data(), Pixels(all.size(), 32768).data(), 256, 256, 0.5f);
     EXPECT_EQ(all, before);
+}
+
+// The blend runs 4 or 8 values side by side and the rest one at a time:
+// both must give the same bits for every value and change, near the middle
+// and the ends where the guard and the clipping act.
+TEST_F(AmbientLight, BlendLanesMatchTheOneValuePath)
+{
+    std::vector<int> levels = {0, 1, 2, 100, 16384, 32766, 32767, 32768, 32769, 49151, 65000, 65533, 65534, 65535};
+    for (int v = 0; v < 65536; v += 1237)
+        levels.push_back(v);
+    Pixels values, changes;
+    for (int x : levels)
+        for (int d : levels) {
+            values.push_back((uint16_t)x);
+            changes.push_back((uint16_t)d);
+        }
+    while (values.size() % 3 != 0) {
+        values.push_back(12345);
+        changes.push_back(54321);
+    }
+    const int pixels = (int)values.size() / 3;
+    for (const float k : {0.5f, 1.0f / 6.0f, 3.0f}) {
+        Pixels expected = values;
+        for (int i = 0; i < pixels; ++i) // one pixel: the values one at a time
+            MP_CalcAutoAdaptBlend(expected.data() + 3 * i, changes.data() + 3 * i, 1, 1, k);
+        for (const bool avx2 : {false, true}) {
+            MP_SetAvx2Allowed(avx2);
+            Pixels lanes = values;
+            MP_CalcAutoAdaptBlend(lanes.data(), changes.data(), pixels, 1, k);
+            EXPECT_EQ(lanes, expected) << "k " << k << (avx2 ? " with AVX2" : " without AVX2");
+        }
+        MP_SetAvx2Allowed(true);
+    }
 }
 
 TEST_F(AmbientLight, UnchangedImageStaysBitIdentical)

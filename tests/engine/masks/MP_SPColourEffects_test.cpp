@@ -36,13 +36,14 @@ struct Scene
     std::vector<int> columns, rows;
     SSePa_CalcParams p;
     SSPEffectCall call;
+    int w, h;
 
-    explicit Scene(uint32_t seed)
+    explicit Scene(uint32_t seed, int width = kW, int height = kH) : w(width), h(height)
     {
         std::mt19937 random(seed);
         std::uniform_int_distribution<int> value(0, 65535);
-        destination.resize(kW * kH * 3);
-        picture.resize(kW * kH * 3);
+        destination.resize(w * h * 3);
+        picture.resize(w * h * 3);
         for (size_t i = 0; i < destination.size(); ++i) {
             destination[i] = (uint16_t)value(random);
             picture[i] = (uint16_t)value(random);
@@ -51,15 +52,15 @@ struct Scene
         for (int i = 0; i < 9; ++i) {
             const uint16_t v = i % 3 == 0 ? 0 : (i % 3 == 1 ? 65535 : 30000);
             for (int k = 0; k < 3; ++k)
-                destination[(size_t)(i * 71 % (kW * kH)) * 3 + k] = v;
+                destination[(size_t)(i * 71 % (w * h)) * 3 + k] = v;
         }
-        mask = masktest::RampMask(kW, kH);
-        columns = masktest::IdentityMap(kW);
-        rows = masktest::IdentityMap(kH);
-        p.iWidth = kW;
-        p.iHeight = kH;
-        p.iMaskWidth = kW;
-        p.iMaskHeight = kH;
+        mask = masktest::RampMask(w, h);
+        columns = masktest::IdentityMap(w);
+        rows = masktest::IdentityMap(h);
+        p.iWidth = w;
+        p.iHeight = h;
+        p.iMaskWidth = w;
+        p.iMaskHeight = h;
         p.pSeriesImage = destination.data();
         p.pSource = destination.data();
         p.pDestination = destination.data();
@@ -67,21 +68,21 @@ struct Scene
         call.params = &p;
         call.x0 = 2;
         call.y0 = 1;
-        call.x1 = kW - 3;
-        call.y1 = kH - 2;
+        call.x1 = w - 3;
+        call.y1 = h - 2;
         call.columnMap = columns.data();
         call.rowMap = rows.data();
     }
 
     void Fill(uint16_t r, uint16_t g, uint16_t b)
     {
-        for (int i = 0; i < kW * kH; ++i) {
+        for (int i = 0; i < w * h; ++i) {
             destination[i * 3] = r;
             destination[i * 3 + 1] = g;
             destination[i * 3 + 2] = b;
         }
     }
-    uint16_t *At(int x, int y) { return &destination[((size_t)y * kW + x) * 3]; }
+    uint16_t *At(int x, int y) { return &destination[((size_t)y * w + x) * 3]; }
     bool Inside(int x, int y) const { return x >= call.x0 && x < call.x1 && y >= call.y0 && y < call.y1; }
 
     void ColorFilter(int layer, float intensity)
@@ -146,8 +147,8 @@ template <class Fn> void ForEachPainted(const Scene &s, Pixels &out, Fn fn)
 {
     for (int y = s.call.y0; y < s.call.y1; ++y)
         for (int x = s.call.x0; x < s.call.x1; ++x)
-            if (const int m = s.mask[(size_t)y * kW + x])
-                fn(x, y, m, &out[((size_t)y * kW + x) * 3]);
+            if (const int m = s.mask[(size_t)y * s.w + x])
+                fn(x, y, m, &out[((size_t)y * s.w + x) * 3]);
 }
 
 const float kHues[8] = {0, 30, 60, 90, 120, 180, 240, 300};
@@ -284,13 +285,13 @@ void RefComposite(Scene &s, Pixels &out)
         q *= 2;
     const int I = (int)(p.fCOM_Intensity[i] * 16384.0f);
     ForEachPainted(s, out, [&](int x, int y, int m, uint16_t *px) {
-        const float v = (((float)y / kH - 0.5f) * C / a + 0.5f - p.fCOM_ScrollV[i] * C / a * 0.5f) * kH;
-        const float u = (((float)x / kW - 0.5f) * C * a + 0.5f - p.fCOM_ScrollH[i] * C * a * 0.5f) * kW;
+        const float v = (((float)y / s.h - 0.5f) * C / a + 0.5f - p.fCOM_ScrollV[i] * C / a * 0.5f) * s.h;
+        const float u = (((float)x / s.w - 0.5f) * C * a + 0.5f - p.fCOM_ScrollH[i] * C * a * 0.5f) * s.w;
         int X[3];
         if (p.iCOM_Tiling[i])
-            MP_tex2D16intBilinearIntSeemless(u, v, kW, kH, s.picture.data(), X);
-        else if (u >= 0 && u <= kW - 1 && v >= 0 && v <= kH - 1)
-            MP_tex2D16intBilinearInt3(u, v, kW, kH, s.picture.data(), X);
+            MP_tex2D16intBilinearIntSeemless(u, v, s.w, s.h, s.picture.data(), X);
+        else if (u >= 0 && u <= s.w - 1 && v >= 0 && v <= s.h - 1)
+            MP_tex2D16intBilinearInt3(u, v, s.w, s.h, s.picture.data(), X);
         else
             return;
         for (int &c : X) {
@@ -333,11 +334,12 @@ protected:
 // and compares the whole image with the reference: pixels outside the brush
 // square stay as they were in both.
 template <class Setup, class Operation, class Reference>
-void ExpectMatchesReference(uint32_t seed, Setup setup, Operation operation, Reference reference, const char *what)
+void ExpectMatchesReference(uint32_t seed, Setup setup, Operation operation, Reference reference, const char *what,
+                            int width = kW, int height = kH)
 {
     for (const int threads : {1, 3, 8}) {
         MP_UI_SetThreadCount(threads);
-        Scene scene(seed);
+        Scene scene(seed, width, height);
         setup(scene);
         Pixels expected = scene.destination;
         reference(scene, expected);
@@ -405,6 +407,31 @@ TEST_F(SPColourEffects, EveryLayerMatchesItsFormulasAtEveryThreadCount)
                 MP_CalcSPComposite(call);
             },
             RefComposite, "composite");
+}
+
+// A region wide enough for several column runs of the composite and tall
+// enough for row chunks on the pool, with unpainted columns inside the runs
+// and, untiled, columns and rows beyond the picture.
+TEST_F(SPColourEffects, CompositeOverAWideRegionMatchesItsFormulas)
+{
+    std::vector<Scene::CompositeSettings> composites(3);
+    composites[0].zoom = 1.3f, composites[0].scrollH = 0.4f, composites[0].scrollV = -0.7f, composites[0].tiling = 1;
+    composites[1].zoom = 0.8f, composites[1].scrollH = 0.3f, composites[1].scrollV = 0.2f;
+    composites[2].aspect = 1.6f, composites[2].zoom = 0.9f, composites[2].method = 5, composites[2].tiling = 1;
+    for (const Scene::CompositeSettings &c : composites)
+        ExpectMatchesReference(
+            400u,
+            [&](Scene &s) {
+                for (int y = 0; y < s.h; ++y)
+                    for (int x = 0; x < s.w; x += 5)
+                        s.mask[(size_t)y * s.w + x] = 0;
+                s.Composite(2, c);
+            },
+            [](const SSPEffectCall &call) {
+                MP_CalcSPCompositeTable(call);
+                MP_CalcSPComposite(call);
+            },
+            RefComposite, "wide composite", 600, 140);
 }
 
 TEST_F(SPColourEffects, ColourFilterSpotValues)
