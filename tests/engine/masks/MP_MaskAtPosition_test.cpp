@@ -138,8 +138,9 @@ TEST_F(MaskAtPosition, PicksMatchTheReferenceAtEveryThreshold)
         {kColor, 1.0f, 16383},   {kLuminance, 1.0f, 16383}, {kDetail, 1.0f, 16383},
     };
     for (const Case &c : cases) {
-        if (c.F > 0)
+        if (c.F > 0) {
             ASSERT_EQ(thresholdOf(c.type, c.tolerance), c.F);
+        }
         for (int commit : {1, 0}) {
             const int mode = commit == 1 ? 0 : 1;
             Mask mask = masktest::NoiseMask(w, h, 17);
@@ -149,8 +150,9 @@ TEST_F(MaskAtPosition, PicksMatchTheReferenceAtEveryThreshold)
             const uint16_t *analysis = MP_UI_AllocCreateMaskBuffer(w, h, image.data(), kindOf(c.type));
             const SReference ref = referencePick(c.type, mode, 60, 40, w, h, analysis, c.tolerance, start);
             EXPECT_EQ(mask, ref.mask) << "type " << c.type << " tolerance " << c.tolerance << " commit " << commit;
-            if (c.tolerance == 0.0f) // the image reaches both sides of the threshold
+            if (c.tolerance == 0.0f) { // the image reaches both sides of the threshold
                 EXPECT_TRUE(ref.sawLastBelow && ref.sawThreshold) << "type " << c.type;
+            }
             // Commit never lowers; the preview writes 0 wherever d >= F.
             for (size_t i = 0; i < mask.size() && mode == 0; ++i)
                 ASSERT_GE(mask[i], start[i]);

@@ -230,8 +230,9 @@ TEST_F(LensWarp, MagnetMovesOnlyTheRingInsideItsCircle)
         });
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 50; ++x)
-                if ((x - 25) * (x - 25) + (y - 20) * (y - 20) > 16 * 16)
+                if ((x - 25) * (x - 25) + (y - 20) * (y - 20) > 16 * 16) {
                     ASSERT_TRUE(SamePixel(out, x, y, source, x, y)) << x << "," << y;
+                }
         EXPECT_TRUE(SamePixel(out, 25, 20, source, 25, 20));
         EXPECT_FALSE(SamePixel(out, 33, 20, source, 33, 20)); // half-way out: the largest push
     }
