@@ -21,6 +21,7 @@
 #include "tests/support/RecordingDockHost.h"
 #include "tests/support/ScriptedDialogRunner.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -55,6 +56,22 @@ void PressButton(QPushButton *button)
     QTest::mousePress(button, Qt::LeftButton);
     QTest::mouseRelease(button, Qt::LeftButton);
 }
+
+// The mask the panel is asked for at the moment it is shown, before its own
+// show handling uses the request up.
+class CRequestAtShow : public QObject
+{
+public:
+    explicit CRequestAtShow(CSePa_MaskControls *panel) : m_pPanel(panel) { panel->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_pPanel && event->type() == QEvent::Show)
+            m_Requests.push_back(m_pPanel->m_OpenTypeId);
+        return false;
+    }
+    CSePa_MaskControls *m_pPanel;
+    std::vector<CSePa_MaskDescription> m_Requests;
+};
 
 class SelectivePainterRuns : public ::testing::Test
 {
@@ -230,15 +247,12 @@ TEST_F(SelectivePainterRuns, ShowForTypeOpensOnTheRequestedMask)
     EXPECT_EQ(m_pWindow->MaskContainer().GetSize(), QSize(kWidth, kHeight));
 
     const D redeyes(D::eSTANDARD, 12);
-    D requested;
-    m_Runner.Then([&](QDialog &dialog) {
-        requested = m_pWindow->MaskControls()->m_OpenTypeId;
-        dialog.accept();
-    });
+    const CRequestAtShow requests(m_pWindow->MaskControls());
+    m_Runner.Then([&](QDialog &dialog) { dialog.accept(); });
     log = Captured([&] { result = m_pWindow->ShowForType(31, redeyes); });
     EXPECT_TRUE(result);
     ASSERT_EQ(m_Runner.m_Runs.size(), 1);
-    EXPECT_EQ(requested, redeyes);
+    EXPECT_EQ(requests.m_Requests, std::vector<D>{redeyes});
     EXPECT_NE(log.find("CSelectivePainter::Show() -> Type: 0   SubType: 12   Return value: 1"), std::string::npos)
         << log;
 }
@@ -309,13 +323,10 @@ TEST_F(SelectivePainterRuns, TransferOpensAndPastesThroughThePainter)
     EXPECT_EQ(block.iMaskWidth, kWidth);
 
     // The dock then opens the painter on the chosen mask.
-    D requested;
-    m_Runner.Then([&](QDialog &dialog) {
-        requested = m_pWindow->MaskControls()->m_OpenTypeId;
-        dialog.accept();
-    });
+    const CRequestAtShow requests(m_pWindow->MaskControls());
+    m_Runner.Then([&](QDialog &dialog) { dialog.accept(); });
     EXPECT_TRUE(m_pWindow->ShowForType(31, chosen));
-    EXPECT_EQ(requested, slot3);
+    EXPECT_EQ(requests.m_Requests, std::vector<D>{slot3});
     EXPECT_EQ(int(m_Runner.m_Runs.size()), 2) << Messages().toStdString();
 }
 } // namespace SelectivePainterRuns_test
