@@ -140,6 +140,9 @@ public:
     // entry without samples.
     TSePa_MaskBuffer *TakeUndoRedo(int mode, bool remove);
     bool CanUndoRedo(int mode);
+    // Both lists emptied and owned by no mask, e.g. when the mask they
+    // belong to is removed.
+    void DropUndoHistory();
 
     // The main window's mask save dialog on the selected mask.
     void SaveSelectedMask();

@@ -106,11 +106,6 @@ CSePa_MaskControls::CNestedControlWidget::CNestedControlWidget(QWidget *parent) 
     hide();
 }
 
-void CSePa_MaskControls::LogNotBuilt(const char *slot)
-{
-    SePaMaskLog(QStringLiteral("CSePa_MaskControls::%1(): not built").arg(QLatin1String(slot)));
-}
-
 // --- Lists --------------------------------------------------------------------------
 
 void CSePa_MaskControls::InitSubTypeLists()
@@ -498,22 +493,6 @@ void CSePa_MaskControls::RemoveImage()
 
 // --- The window's calls -------------------------------------------------------------------
 
-bool CSePa_MaskControls::IsPanelEnabled() const { return m_pOwner && m_pOwner->ToolsUsable(); }
-
-void CSePa_MaskControls::Update(quint32 uiUpdateFlags)
-{
-    // The item markers and the other control states follow with the panel
-    // refresh; the thumbnail sources, the Composite and Texture pages and
-    // the enabled state are kept up to date now.
-    if (uiUpdateFlags & 0x10u)
-    {
-        UpdateImageParam();
-        UpdateTextureParam();
-    }
-    UpdateFamilyPages();
-    setEnabled(IsPanelEnabled());
-}
-
 void CSePa_MaskControls::SetUpShortcuts(ShortcutMap *map)
 {
     if (!map)
@@ -643,38 +622,3 @@ void CSePa_MaskControls::TXT_OnPickPerspectiveV(bool bState)
 
 void CSePa_MaskControls::OnImageEntered() {}
 
-// --- Slots that change the selected mask: they come with the painting runs ----------------
-
-void CSePa_MaskControls::OnTypeSelected(int iTypeIdx, bool)
-{
-    // The list filling and the page switch come with the panel refresh;
-    // until then a family button only makes its family the current one.
-    if (!IsValidFamily(iTypeIdx) || !m_pTypeControlStack)
-        return;
-    m_pTypeControlStack->SetCurrentFamily(iTypeIdx);
-    LogNotBuilt("OnTypeSelected");
-}
-
-void CSePa_MaskControls::OnSubTypeContextMenu(int, const QPoint &) { LogNotBuilt("OnSubTypeContextMenu"); }
-void CSePa_MaskControls::OnActivate() { LogNotBuilt("OnActivate"); }
-void CSePa_MaskControls::OnIntensity() { LogNotBuilt("OnIntensity"); }
-void CSePa_MaskControls::OnLayerFXSelected(int) { LogNotBuilt("OnLayerFXSelected"); }
-void CSePa_MaskControls::OnRemove() { LogNotBuilt("OnRemove"); }
-void CSePa_MaskControls::OnUndo() { LogNotBuilt("OnUndo"); }
-void CSePa_MaskControls::OnRedo() { LogNotBuilt("OnRedo"); }
-void CSePa_MaskControls::OnSmoothLight() { LogNotBuilt("OnSmoothLight"); }
-void CSePa_MaskControls::OnSmoothStrong() { LogNotBuilt("OnSmoothStrong"); }
-void CSePa_MaskControls::OnSmoothVeryStrong() { LogNotBuilt("OnSmoothVeryStrong"); }
-void CSePa_MaskControls::OnInvert() { LogNotBuilt("OnInvert"); }
-void CSePa_MaskControls::OnClear() { LogNotBuilt("OnClear"); }
-void CSePa_MaskControls::OnOperation(int) { LogNotBuilt("OnOperation"); }
-void CSePa_MaskControls::OnPaste(int) { LogNotBuilt("OnPaste"); }
-void CSePa_MaskControls::OnAddGradient() { LogNotBuilt("OnAddGradient"); }
-void CSePa_MaskControls::OnLoad() { LogNotBuilt("OnLoad"); }
-void CSePa_MaskControls::STD_OnSmartMode() { LogNotBuilt("STD_OnSmartMode"); }
-void CSePa_MaskControls::COLORIZE_OnDstColorChanged() { LogNotBuilt("COLORIZE_OnDstColorChanged"); }
-void CSePa_MaskControls::COLORIZE_OnResetDstColor() { LogNotBuilt("COLORIZE_OnResetDstColor"); }
-void CSePa_MaskControls::COLORIZE_OnDstColorPicked(int, QColor) { LogNotBuilt("COLORIZE_OnDstColorPicked"); }
-void CSePa_MaskControls::COLORIZE_OnLuminanceChanged() { LogNotBuilt("COLORIZE_OnLuminanceChanged"); }
-void CSePa_MaskControls::COLORIZE_OnBrightnessChanged() { LogNotBuilt("COLORIZE_OnBrightnessChanged"); }
-void CSePa_MaskControls::COLORIZE_OnContrastChanged() { LogNotBuilt("COLORIZE_OnContrastChanged"); }

@@ -108,8 +108,9 @@ public:
     void RemoveImage();
 
     // --- The window's calls ------------------------------------------------------------
-    // Whether the panel takes input: the centre shows the picture and no
-    // perspective pick runs. The page controls follow it.
+    // Whether the panel takes input: the centre shows the picture, no
+    // perspective pick runs and the painter picks no mask. The page controls
+    // follow the same rule.
     bool IsPanelEnabled() const;
     void Update(quint32 uiUpdateFlags);
     void SetUpShortcuts(ShortcutMap *map);
@@ -164,6 +165,33 @@ public:
     QVector<int> m_vecSmartModeSlots;
     bool m_bTXT_PerspectiveHelperH = true;
     bool m_bTXT_PerspectiveHelperV = true;
+
+    // --- Family and mask selection, the panel refresh ---------------------------------------
+    // At each showing: the requested family (m_OpenTypeId) or the first
+    // offered one, selected anew.
+    void InitTypeSelector();
+    // The current family's list refilled; the entry of the requested mask
+    // selected, else the first.
+    void InitSubTypeSelector();
+    // Every control from the selected mask: the common part, then the
+    // current family's page.
+    void UpdateControls();
+    GUI::CPushButton *ActivateButton() const { return m_pActivateButton; }
+    GUI::CPushButton *RemoveButton() const { return m_pRemoveButton; }
+    GUI::CPushButton *LoadButton() const { return m_pLoadButton; }
+    GUI::CPushButton *AddGradientButton() const { return m_pAddGradientButton; }
+    // The plain paste is 0, the combining pastes 1..3.
+    QWidget *PasteButton(int mode) const
+    {
+        return mode == 0 ? m_vecPasteButtons.value(0) : m_vecPasteModeButtons.value(mode - 1);
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // The green marks of the active masks in the list.
+    void UpdateSubTypeMarkers();
 
 signals:
     void SigSelected(CSePa_MaskDescription id);
@@ -255,8 +283,6 @@ private:
     // The initial lists of every family (construction).
     void InitSubTypeLists();
     int CurrentFamily() const;
-    // The slots whose bodies belong to the painting runs: one log line.
-    static void LogNotBuilt(const char *slot);
 
     // Builders, in the order of the group box.
     void CreateTypeButtons(QVBoxLayout *box);
@@ -279,8 +305,6 @@ private:
     void OnPageSlider(bool texture, int index);
     // Mirrors (`flipX`) or flips the selected Composite mask's image.
     void FlipCompositeImage(bool flipX);
-    // Both pages' part of the refresh for the selected mask.
-    void UpdateFamilyPages();
     void CreateDefaultsButton(QBoxLayout *layout, GUI::CPushButton **target);
     GUI::CPushButton *MakeButton(const char *icon, const char *toolTipKey, bool withDisabledIcon);
 
@@ -345,4 +369,36 @@ private:
     GUI::CPushButton *m_pTXT_HelperHButton = nullptr;
     GUI::CPushButton *m_pTXT_HelperVButton = nullptr;
     GUI::CPushButton *m_pTXT_Defaults = nullptr;
+
+    // --- The operations on the selected mask (SePa_MaskControlsSlots.cpp) and
+    // the Colorize page (SePa_MaskControlsColorize.cpp) -------------------------
+public:
+    // The Colorize page's part of the panel refresh: the colour, the three
+    // values (silently), the reset button enabled for an active mask whose
+    // colour is not the neutral grey, Defaults for an active mask whose
+    // record differs from a fresh one; the other controls stay enabled.
+    void COLORIZE_UpdateControls(const SSePa_TypeParam &record, bool active);
+    // For the window and tests.
+    CGradientDialog *GradientDialog() const { return m_pGradientDialog; }
+    GUI::CCheckBox *StandardSmartModeCheckBox() const { return m_pSTD_SmartMode; }
+    GUI::CPushButton *StandardDefaultsButton() const { return m_pSTD_Defaults; }
+    GUI::CColorElement *ColorizeColorElement() const { return m_pCOLORIZE_DstColor; }
+    GUI::CPushButton *ColorizeResetButton() const { return m_pCOLORIZE_ResetButton; }
+    GUI::CPushButton *ColorizeDefaultsButton() const { return m_pCOLORIZE_Defaults; }
+
+private:
+    // The result recomputed over the whole picture after the selected mask
+    // or its settings changed.
+    void RecalcResult();
+    // Before a change of the selected mask's samples: its state onto the
+    // undo list (the redo list emptied).
+    void PrepareUndo();
+    // The three smoothing slots: preset 0 light, 1 strong, 2 very strong.
+    void SmoothMask(int preset);
+    // `write` into the selected record, then the recompute and SigUpdate(1);
+    // nothing without a valid selection.
+    template <class F>
+    void SetSelectedColorize(F write);
+    // One of the three Colorize sliders into its field, logged as `slot`.
+    void SetColorizeValue(const char *slot, const GUI::CSlider *slider, float SSePa_TypeParam::*field);
 };

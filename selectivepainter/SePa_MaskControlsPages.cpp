@@ -7,6 +7,7 @@
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/MessageBoxes.h"
+#include "gui/toolkit/NumericHelpers.h"
 #include "gui/toolkit/PushButtons.h"
 #include "gui/toolkit/Slider.h"
 #include "gui/toolkit/TextHelpers.h"
@@ -529,26 +530,4 @@ void CSePa_MaskControls::UpdateTextureControls(const SSePa_TypeParam &record, bo
     m_pTXT_HelperVButton->setEnabled(chosen && guides);
     const SSePa_TypeParam fresh(record.eGroupCode, record.iIndex);
     m_pTXT_Defaults->setEnabled(chosen && record.IsDifferent(fresh));
-}
-
-void CSePa_MaskControls::UpdateFamilyPages()
-{
-    if (!m_pOwner)
-        return;
-    CSePa_MaskContainer &masks = m_pOwner->MaskContainer();
-    if (!masks.IsSelectionValid())
-        return;
-    const D id = masks.GetSelectedId();
-    const SSePa_TypeParam &record = masks.GetTypeParam(id);
-    const bool active = masks.GetMaskParam(id).bActive;
-    if (id.eType == D::eCOMPOSITE)
-        UpdateCompositeControls(record, active);
-    else if (id.eType == D::eTEXTURE)
-    {
-        QRect viewRect;
-        if (CSePa_CentralControls *centre = m_pOwner->CentralControls())
-            if (centre->Image())
-                viewRect = centre->Image()->ImageRect();
-        UpdateTextureControls(record, active, viewRect);
-    }
 }

@@ -184,6 +184,12 @@ void CSePa_MaskContainer::ClearUndoRedo(int mode)
     SePa_LogLine(QStringLiteral("CSePa_MaskContainer::ClearUndoRedo() -> Mode: %1 -> Done.").arg(mode));
 }
 
+void CSePa_MaskContainer::DropUndoHistory()
+{
+    m_UndoOwnerId = CSePa_MaskDescription();
+    ClearUndoRedo(2);
+}
+
 TSePa_MaskBuffer *CSePa_MaskContainer::UndoRedoStoreBuffer(int mode)
 {
     auto listed = [&](const TSePa_MaskBuffer *buffer) {

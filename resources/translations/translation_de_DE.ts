@@ -3638,6 +3638,14 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
         <translation>Die Genauigkeit, mit der die Textur berechnet wird.</translation>
     </message>
     <message>
+        <source>Maske Löschen</source>
+        <translation>Maske löschen</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Soll die Maske inklusive aller Einstellungen gelöscht werden?</translation>
+    </message>
+    <message>
         <source>Einstellungen zurücksetzen</source>
         <translation>Einstellungen zurücksetzen</translation>
     </message>
@@ -3704,6 +3712,42 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     <message>
         <source>Texture quality 4</source>
         <translation>Qualität: beste</translation>
+    </message>
+    <message>
+        <source>Nur diese Maske aktivieren</source>
+        <translation>Nur diese Maske aktivieren</translation>
+    </message>
+    <message>
+        <source>Alle belegte Maske aktivieren</source>
+        <translation>Alle belegten Masken aktivieren</translation>
+    </message>
+    <message>
+        <source>Position Anfang</source>
+        <translation>An den Anfang</translation>
+    </message>
+    <message>
+        <source>Position Hoch</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Position Runter</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Position Ende</source>
+        <translation>Ans Ende</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Maske umbenennen</source>
+        <translation>Maske umbenennen</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Vergeben Sie einen neuen Namen:</translation>
     </message>
 </context>
 <context>
@@ -16170,15 +16214,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip EH DirSharpen Stärke</source>
-        <translation>Regler „Stärke“ von „Bewegungsunschärfe reduzieren“: von 0 bis 100%.</translation>
+        <translation>Stärke von „Bewegungsunschärfe reduzieren“: höhere Werte verändern das Bild deutlicher.</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Richtung</source>
-        <translation>Die beiden Enden der Linie ziehen, um „Richtung“ von „Bewegungsunschärfe reduzieren“ im Bild festzulegen.</translation>
+        <translation>Linie, deren Richtung und Länge die Bewegung von „Bewegungsunschärfe reduzieren“ vorgibt: ziehen Sie ihre Enden im Bild.</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Maskierung</source>
-        <translation>Kurve „Maskierung“ von „Bewegungsunschärfe reduzieren“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Bewegungsunschärfe reduzieren“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelEnhance</source>
@@ -16186,19 +16230,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip EH Enhance Radius</source>
-        <translation>Regler „Radius“ von „Kantenverstärker“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Kantenverstärker“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Makrodetail</source>
-        <translation>Regler „Makrodetail“ von „Kantenverstärker“: von schwach bis stark.</translation>
+        <translation>Verstärkt große Strukturen im Bild: höhere Werte geben Flächen und Formen mehr Tiefe.</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Mikrodetail</source>
-        <translation>Regler „Mikrodetail“ von „Kantenverstärker“: von schwach bis stark.</translation>
+        <translation>Verstärkt feine Strukturen wie Texturen und Kanten: höhere Werte lassen kleine Details schärfer hervortreten.</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Maskierung</source>
-        <translation>Kurve „Maskierung“ von „Kantenverstärker“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Kantenverstärker“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorEnhance</source>
@@ -16206,19 +16250,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip EH ColorEnhance Radius</source>
-        <translation>Regler „Radius“ von „Farbton Kantenverstärker“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Farbton Kantenverstärker“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Makrodetail</source>
-        <translation>Regler „Makrodetail“ von „Farbton Kantenverstärker“: von schwach bis stark.</translation>
+        <translation>Verstärkt große Strukturen im Bild: höhere Werte geben Flächen und Formen mehr Tiefe.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Mikrodetail</source>
-        <translation>Regler „Mikrodetail“ von „Farbton Kantenverstärker“: von schwach bis stark.</translation>
+        <translation>Verstärkt feine Strukturen wie Texturen und Kanten: höhere Werte lassen kleine Details schärfer hervortreten.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Farbton</source>
-        <translation>Farbe „Farbton“ von „Farbton Kantenverstärker“: einen Farbton auf dem Farbkreis wählen.</translation>
+        <translation>Farbe, die „Farbton Kantenverstärker“ verwendet. Klicken, um sie im Farbwähler zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSharpen</source>
@@ -16226,11 +16270,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip EH Sharpen Stärke</source>
-        <translation>Regler „Stärke“: von gering bis stark.</translation>
+        <translation>Stärke von „Schärfen“: höhere Werte verändern das Bild deutlicher.</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Maskierung</source>
-        <translation>Kurve „Maskierung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Schärfen“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAverage</source>
@@ -16238,11 +16282,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO DeNoise Schärfe</source>
-        <translation>Regler „Schärfe“: von scharf bis weich.</translation>
+        <translation>Wie scharf oder weich „Entrauschen“ die Übergänge zeichnet: niedrige Werte halten Kanten scharf, hohe Werte glätten stärker.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Maskierung</source>
-        <translation>Kurve „Maskierung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Entrauschen“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
@@ -16258,15 +16302,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip EH ColorClouds Radius</source>
-        <translation>Regler „Radius“ von „Entrauschen Farbwolken“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Entrauschen Farbwolken“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip EH ColorClouds Stärke</source>
-        <translation>Regler „Stärke“ von „Entrauschen Farbwolken“: von schwach bis stark.</translation>
+        <translation>Stärke von „Entrauschen Farbwolken“: höhere Werte verändern das Bild deutlicher.</translation>
     </message>
     <message>
         <source>tooltip EH ColorClouds Maskierung</source>
-        <translation>Kurve „Maskierung“ von „Entrauschen Farbwolken“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Entrauschen Farbwolken“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding</source>
@@ -16274,15 +16318,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO DeNoiseBanding Radius</source>
-        <translation>Regler „Radius“ von „Entrauschen (Banding)“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Entrauschen“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoiseBanding Intensität</source>
-        <translation>Regler „Intensität“ von „Entrauschen (Banding)“: von schwach bis stark.</translation>
+        <translation>Wie stark „Entrauschen“ auf das Bild wirkt. Bei 0 % bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoiseBanding Maskierung</source>
-        <translation>Kurve „Maskierung“ von „Entrauschen (Banding)“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Entrauschen“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
@@ -16290,27 +16334,27 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO DeNoise Qualität</source>
-        <translation>Regler „Qualität“ von „Mask Entrauschen Luminance (HD)“: von 1 bis 10.</translation>
+        <translation>Rechengenauigkeit von „Entrauschen“: höhere Werte liefern ein saubereres Ergebnis, brauchen aber mehr Zeit.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDenoiseLumHD Maskenstärke</source>
-        <translation>Regler „Details“ von „Mask Entrauschen Luminance (HD)“: von 0 bis 100%.</translation>
+        <translation>Wie stark die Maske nach Maßgabe der Details gebildet wird: nach + erfasst sie mehr, nach - weniger des Bildes.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDenoiseLumHD Maskenglättung</source>
-        <translation>Regler „Maske glätten“ von „Mask Entrauschen Luminance (HD)“: von 0 bis 50 px.</translation>
+        <translation>Zeichnet die Maske um diese Anzahl Pixel weich, damit ihre Ränder ohne harte Kanten ins Bild übergehen.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDenoiseLumHD MaskenHelligkeit</source>
-        <translation>Regler „Luminanz addieren“ von „Mask Entrauschen Luminance (HD)“: von -100 bis 100%.</translation>
+        <translation>Verschiebt die Maske zusätzlich nach der Bildhelligkeit: nach + wirkt sie mehr in hellen Bereichen, nach - mehr in dunklen.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDenoiseLumHD MaskenInvers</source>
-        <translation>Regler „Maske invertieren“ von „Mask Entrauschen Luminance (HD)“: am rechten Ende wird die Maske umgekehrt, am linken bleibt sie unverändert.</translation>
+        <translation>Kehrt die Maske um: Wirkung und Schutz tauschen die Plätze.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDenoiseLumHD MaskeShow</source>
-        <translation>Regler „Maske anzeigen“ von „Mask Entrauschen Luminance (HD)“: zeigt die Maske über dem Bild, je weiter rechts, desto deutlicher.</translation>
+        <translation>Zeigt die Maske über dem Bild an, um ihren Verlauf zu prüfen; der Wert legt fest, wie deutlich sie erscheint. Das Ergebnis selbst ändert sich nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen</source>
@@ -16318,7 +16362,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip EH Sharpen Qualität</source>
-        <translation>Regler „Qualität“: von 1 bis 10.</translation>
+        <translation>Rechengenauigkeit von „Schärfen“: höhere Werte liefern ein saubereres Ergebnis, brauchen aber mehr Zeit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
@@ -16326,23 +16370,23 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen Maskenstärke</source>
-        <translation>Regler „Details“ von „Mask Schärfen Luminance (HD)“: von 0 bis 100%.</translation>
+        <translation>Wie stark die Maske nach Maßgabe der Details gebildet wird: nach + erfasst sie mehr, nach - weniger des Bildes.</translation>
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen Maskenglättung</source>
-        <translation>Regler „Maske glätten“ von „Mask Schärfen Luminance (HD)“: von 0 bis 50 px.</translation>
+        <translation>Zeichnet die Maske um diese Anzahl Pixel weich, damit ihre Ränder ohne harte Kanten ins Bild übergehen.</translation>
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen MaskenHelligkeit</source>
-        <translation>Regler „Luminanz addieren“ von „Mask Schärfen Luminance (HD)“: von -100 bis 100%.</translation>
+        <translation>Verschiebt die Maske zusätzlich nach der Bildhelligkeit: nach + wirkt sie mehr in hellen Bereichen, nach - mehr in dunklen.</translation>
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen MaskenInvers</source>
-        <translation>Regler „Maske invertieren“ von „Mask Schärfen Luminance (HD)“: am rechten Ende wird die Maske umgekehrt, am linken bleibt sie unverändert.</translation>
+        <translation>Kehrt die Maske um: Wirkung und Schutz tauschen die Plätze.</translation>
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen MaskeShow</source>
-        <translation>Regler „Maske anzeigen“ von „Mask Schärfen Luminance (HD)“: zeigt die Maske über dem Bild, je weiter rechts, desto deutlicher.</translation>
+        <translation>Zeigt die Maske über dem Bild an, um ihren Verlauf zu prüfen; der Wert legt fest, wie deutlich sie erscheint. Das Ergebnis selbst ändert sich nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative</source>
@@ -16350,11 +16394,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO DeNoise Radius</source>
-        <translation>Regler „Radius“ von „Entrauschen (Iterativ)“: von gering bis hoch.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Entrauschen“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Iterationen</source>
-        <translation>Regler „Iterationen“ von „Entrauschen (Iterativ)“: von 1 bis 10.</translation>
+        <translation>Wie oft „Entrauschen“ seinen Rechenschritt wiederholt: mehr Durchgänge verstärken die Wirkung und dauern länger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth</source>
@@ -16362,15 +16406,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip EH SkySmooth Radius</source>
-        <translation>Regler „Radius“ von „Himmel entrauschen“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Himmel entrauschen“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Schärfe</source>
-        <translation>Regler „Schärfe“ von „Himmel entrauschen“: von scharf bis weich.</translation>
+        <translation>Wie scharf oder weich „Himmel entrauschen“ die Übergänge zeichnet: niedrige Werte halten Kanten scharf, hohe Werte glätten stärker.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Color</source>
-        <translation>Farbe „Himmelfarbe“ von „Himmel entrauschen“: einen Farbton auf dem Farbkreis wählen.</translation>
+        <translation>Farbe des Himmels, die „Himmel entrauschen“ verwendet. Klicken, um sie im Farbwähler zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
@@ -16378,15 +16422,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip EH Dilate Radius</source>
-        <translation>Regler „Radius“: von 0 bis 100%.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Dilatation / Erosion“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip EH Erode Schärfe</source>
-        <translation>Regler „Schärfe“ von „Erosion“: von 0 bis 100%.</translation>
+        <translation>Wie scharf oder weich „Erosion“ die Übergänge zeichnet: niedrige Werte halten Kanten scharf, hohe Werte glätten stärker.</translation>
     </message>
     <message>
         <source>tooltip EH Erode Maskierung</source>
-        <translation>Kurve „Maskierung“ von „Erosion“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Erosion“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
@@ -16394,11 +16438,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip EH Dilate Schärfe</source>
-        <translation>Regler „Schärfe“ von „Dilatation“: von 0 bis 100%.</translation>
+        <translation>Wie scharf oder weich „Dilatation“ die Übergänge zeichnet: niedrige Werte halten Kanten scharf, hohe Werte glätten stärker.</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Maskierung</source>
-        <translation>Kurve „Maskierung“ von „Dilatation“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Dilatation“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler</source>
@@ -16406,15 +16450,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip EH Doppler Qualität</source>
-        <translation>Regler „Qualität“ von „Doppler“: von 1 bis 10.</translation>
+        <translation>Rechengenauigkeit von „Doppler“: höhere Werte liefern ein saubereres Ergebnis, brauchen aber mehr Zeit.</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Schärfe</source>
-        <translation>Regler „Schärfe“ von „Doppler“: von scharf bis weich.</translation>
+        <translation>Wie scharf oder weich „Doppler“ die Übergänge zeichnet: niedrige Werte halten Kanten scharf, hohe Werte glätten stärker.</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Maskierung</source>
-        <translation>Kurve „Maskierung“ von „Doppler“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Doppler“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRemoveArtifacts</source>
@@ -16422,15 +16466,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Korrektur</source>
-        <translation>Regler „Korrektur“ von „Artefakte reduzieren“: von 1 bis 100%.</translation>
+        <translation>Stärke der Korrektur durch „Artefakte reduzieren“.</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Streuung</source>
-        <translation>Regler „Streuung“ von „Artefakte reduzieren“: von 1 bis 9.</translation>
+        <translation>Wie weit „Artefakte reduzieren“ die Korrektur über benachbarte Pixel streut.</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Dithering</source>
-        <translation>Regler „Dither“ von „Artefakte reduzieren“: von 1 bis 100%.</translation>
+        <translation>Fügt ein feines Rauschen hinzu, das Stufen in weichen Verläufen auflöst.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS</source>
@@ -16438,7 +16482,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip EH DitherFS Dithering</source>
-        <translation>Regler „Intensität“ von „Dither (Floyd Steinberg)“: von 0 bis 100%.</translation>
+        <translation>Wie stark „Dither (Floyd Steinberg)“ auf das Bild wirkt. Bei 0 % bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOffset</source>
@@ -16446,11 +16490,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip GE Offset Horizontal</source>
-        <translation>Regler „Horizontal“ von „Offset“: von -500 bis 500 ‰.</translation>
+        <translation>Wirkung von „Offset“ in waagerechter Richtung.</translation>
     </message>
     <message>
         <source>tooltip GE Offset Vertikal</source>
-        <translation>Regler „Vertikal“ von „Offset“: von -500 bis 500 ‰.</translation>
+        <translation>Wirkung von „Offset“ in senkrechter Richtung.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorMirror</source>
@@ -16458,11 +16502,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip GE HorMirror Richtung</source>
-        <translation>Regler „Richtung“ von „Spiegelung links-rechts“: von links bis rechts.</translation>
+        <translation>Richtung, in die „Spiegelung links-rechts“ wirkt.</translation>
     </message>
     <message>
         <source>tooltip GE HorMirror Position</source>
-        <translation>Den Punkt ziehen, um „Position“ von „Spiegelung links-rechts“ im Bild zu setzen.</translation>
+        <translation>Ort im Bild, an dem „Spiegelung links-rechts“ ansetzt. Ziehen Sie den Punkt im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVerMirror</source>
@@ -16470,11 +16514,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip GE VerMirror Richtung</source>
-        <translation>Regler „Richtung“ von „Spiegelung oben-unten“: von oben bis unten.</translation>
+        <translation>Richtung, in die „Spiegelung oben-unten“ wirkt.</translation>
     </message>
     <message>
         <source>tooltip GE VerMirror Position</source>
-        <translation>Den Punkt ziehen, um „Position“ von „Spiegelung oben-unten“ im Bild zu setzen.</translation>
+        <translation>Ort im Bild, an dem „Spiegelung oben-unten“ ansetzt. Ziehen Sie den Punkt im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStretch</source>
@@ -16482,19 +16526,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip GE Stretch Horizontal</source>
-        <translation>Regler „Horizontal“ von „Streckung“: von schmal bis breit.</translation>
+        <translation>Wirkung von „Streckung“ in waagerechter Richtung.</translation>
     </message>
     <message>
         <source>tooltip GE Stretch Vertikal</source>
-        <translation>Regler „Vertikal“ von „Streckung“: von schmal bis breit.</translation>
+        <translation>Wirkung von „Streckung“ in senkrechter Richtung.</translation>
     </message>
     <message>
         <source>tooltip GE Stretch Zoom</source>
-        <translation>Regler „Zoom“ von „Streckung“: von 1:1 bis 2-fach.</translation>
+        <translation>Vergrößerung des Bildes durch „Streckung“, damit nach der Verformung keine leeren Ränder bleiben.</translation>
     </message>
     <message>
         <source>tooltip GE Stretch Zentrum</source>
-        <translation>Den Punkt ziehen, um „Zentrum“ von „Streckung“ im Bild zu setzen.</translation>
+        <translation>Mittelpunkt, um den „Streckung“ wirkt. Ziehen Sie ihn im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelScissor</source>
@@ -16502,19 +16546,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip GE Scissor Horizontal</source>
-        <translation>Regler „Horizontal“ von „Scheren“: von -100 bis 100%.</translation>
+        <translation>Wirkung von „Scheren“ in waagerechter Richtung.</translation>
     </message>
     <message>
         <source>tooltip GE Scissor Vertikal</source>
-        <translation>Regler „Vertikal“ von „Scheren“: von -100 bis 100%.</translation>
+        <translation>Wirkung von „Scheren“ in senkrechter Richtung.</translation>
     </message>
     <message>
         <source>tooltip GE Scissor Zoom</source>
-        <translation>Regler „Zoom“ von „Scheren“: von 1:1 bis 2-fach.</translation>
+        <translation>Vergrößerung des Bildes durch „Scheren“, damit nach der Verformung keine leeren Ränder bleiben.</translation>
     </message>
     <message>
         <source>tooltip GE Scissor Zentrum</source>
-        <translation>Den Punkt ziehen, um „Zentrum“ von „Scheren“ im Bild zu setzen.</translation>
+        <translation>Mittelpunkt, um den „Scheren“ wirkt. Ziehen Sie ihn im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate</source>
@@ -16522,19 +16566,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip GE Drehung Winkel</source>
-        <translation>Regler „Winkel“ von „Drehung“: von links bis rechts.</translation>
+        <translation>Winkel in Grad, unter dem „Drehung“ wirkt; nach links und rechts gedreht.</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Twist</source>
-        <translation>Regler „Twist“ von „Drehung“: von links bis rechts.</translation>
+        <translation>Verdrehung von „Drehung“ um sein Zentrum, nach links oder rechts.</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Zoom</source>
-        <translation>Regler „Zoom“ von „Drehung“: von 1:1 bis 2-fach.</translation>
+        <translation>Vergrößerung des Bildes durch „Drehung“, damit nach der Verformung keine leeren Ränder bleiben.</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Zentrum</source>
-        <translation>Den Punkt ziehen, um „Zentrum“ von „Drehung“ im Bild zu setzen.</translation>
+        <translation>Mittelpunkt, um den „Drehung“ wirkt. Ziehen Sie ihn im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorizon</source>
@@ -16542,15 +16586,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip GE Horizon Winkel</source>
-        <translation>Regler „Bogenminuten“ von „Horizont ausrichten“: von links bis rechts.</translation>
+        <translation>Feindrehung in Bogenminuten (1/60 Grad), nach links oder rechts, um den Horizont genau waagerecht zu stellen.</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zoom</source>
-        <translation>Regler „Zoom“ von „Horizont ausrichten“: von 1:1 bis 2-fach.</translation>
+        <translation>Vergrößerung des Bildes durch „Horizont ausrichten“, damit nach der Verformung keine leeren Ränder bleiben.</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zentrum</source>
-        <translation>Den Punkt ziehen, um „Zentrum“ von „Horizont ausrichten“ im Bild zu setzen.</translation>
+        <translation>Mittelpunkt, um den „Horizont ausrichten“ wirkt. Ziehen Sie ihn im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTwirl</source>
@@ -16558,19 +16602,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip GE Twirl Größe</source>
-        <translation>Regler „Größe“ von „Verwirbeln“: von klein bis groß.</translation>
+        <translation>Größe der Elemente, die „Verwirbeln“ erzeugt: höhere Werte ergeben größere Formen.</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Twist</source>
-        <translation>Regler „Twist“ von „Verwirbeln“: von links bis rechts.</translation>
+        <translation>Verdrehung von „Verwirbeln“ um sein Zentrum, nach links oder rechts.</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zoom</source>
-        <translation>Regler „Zoom“ von „Verwirbeln“: von 1:1 bis 2-fach.</translation>
+        <translation>Vergrößerung des Bildes durch „Verwirbeln“, damit nach der Verformung keine leeren Ränder bleiben.</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zentrum</source>
-        <translation>Den Punkt ziehen, um „Zentrum“ von „Verwirbeln“ im Bild zu setzen.</translation>
+        <translation>Mittelpunkt, um den „Verwirbeln“ wirkt. Ziehen Sie ihn im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddFrame</source>
@@ -16578,11 +16622,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip GE AddFrame Zoom</source>
-        <translation>Regler „Zoom“ von „Motiv verkleinern“: von halbiert bis 1:1.</translation>
+        <translation>Verkleinert das Motiv bis auf die Hälfte, damit um es herum Platz für einen Rand entsteht.</translation>
     </message>
     <message>
         <source>tooltip GE AddFrame Zentrum</source>
-        <translation>Den Punkt ziehen, um „Zentrum“ von „Motiv verkleinern“ im Bild zu setzen.</translation>
+        <translation>Mittelpunkt, um den „Motiv verkleinern“ wirkt. Ziehen Sie ihn im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection</source>
@@ -16590,11 +16634,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip GE Linsenkorrektur Stärke</source>
-        <translation>Regler „Stärke“ von „Linsenkorrektur“: von Tonne bis Kissen.</translation>
+        <translation>Gleicht die Verzeichnung des Objektivs aus: zur einen Seite tonnenförmige, zur anderen kissenförmige Verzeichnung.</translation>
     </message>
     <message>
         <source>tooltip GE Linsenkorrektur position</source>
-        <translation>Den Punkt ziehen, um „Position“ von „Linsenkorrektur“ im Bild zu setzen.</translation>
+        <translation>Ort im Bild, an dem „Linsenkorrektur“ ansetzt. Ziehen Sie den Punkt im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez</source>
@@ -16602,19 +16646,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip GE Trapez Horizontal</source>
-        <translation>Regler „Trapez“ von „Trapez entzerren“: von oben bis unten.</translation>
+        <translation>Gleicht stürzende Linien aus, indem eine Bildseite gegenüber der anderen gestaucht oder gedehnt wird.</translation>
     </message>
     <message>
         <source>tooltip GE Trapez Vertikal</source>
-        <translation>Regler „Trapez“ von „Trapez entzerren“: von links bis rechts.</translation>
+        <translation>Gleicht stürzende Linien aus, indem eine Bildseite gegenüber der anderen gestaucht oder gedehnt wird.</translation>
     </message>
     <message>
         <source>tooltip GE Trapez StreckenHorizontal</source>
-        <translation>Regler „Strecken“ von „Trapez entzerren“: von oben bis unten.</translation>
+        <translation>Streckt das entzerrte Bild in dieser Richtung, damit Proportionen nach der Korrektur wieder stimmen.</translation>
     </message>
     <message>
         <source>tooltip GE Trapez StreckenVertikal</source>
-        <translation>Regler „Strecken“ von „Trapez entzerren“: von links bis rechts.</translation>
+        <translation>Streckt das entzerrte Bild in dieser Richtung, damit Proportionen nach der Korrektur wieder stimmen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPerspective</source>
@@ -16622,19 +16666,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip GE Perspektive Vertikal</source>
-        <translation>Regler „Vertikal“ von „Perspektive korrigieren“: von -100 bis 100%.</translation>
+        <translation>Wirkung von „Perspektive korrigieren“ in senkrechter Richtung.</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Horizontal</source>
-        <translation>Regler „Horizontal“ von „Perspektive korrigieren“: von -100 bis 100%.</translation>
+        <translation>Wirkung von „Perspektive korrigieren“ in waagerechter Richtung.</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Zoom</source>
-        <translation>Regler „Zoom“ von „Perspektive korrigieren“: von 1:1 bis 2-fach.</translation>
+        <translation>Vergrößerung des Bildes durch „Perspektive korrigieren“, damit nach der Verformung keine leeren Ränder bleiben.</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Zentrum</source>
-        <translation>Den Punkt ziehen, um „Zentrum“ von „Perspektive korrigieren“ im Bild zu setzen.</translation>
+        <translation>Mittelpunkt, um den „Perspektive korrigieren“ wirkt. Ziehen Sie ihn im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMagnet</source>
@@ -16642,19 +16686,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip GE Magnet Stärke</source>
-        <translation>Regler „Stärke“ von „Magnet“: von anziehen bis abstoßen.</translation>
+        <translation>Wie stark das Bild zum Zentrum hingezogen (anziehen) oder von ihm weggedrückt (abstoßen) wird.</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Größe</source>
-        <translation>Regler „Größe“ von „Magnet“: von klein bis groß.</translation>
+        <translation>Größe der Elemente, die „Magnet“ erzeugt: höhere Werte ergeben größere Formen.</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zoom</source>
-        <translation>Regler „Zoom“ von „Magnet“: von 1:1 bis 2-fach.</translation>
+        <translation>Vergrößerung des Bildes durch „Magnet“, damit nach der Verformung keine leeren Ränder bleiben.</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zentrum</source>
-        <translation>Den Punkt ziehen, um „Zentrum“ von „Magnet“ im Bild zu setzen.</translation>
+        <translation>Mittelpunkt, um den „Magnet“ wirkt. Ziehen Sie ihn im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDissolve</source>
@@ -16662,15 +16706,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip GE Dissolve Radius</source>
-        <translation>Regler „Radius“ von „Aufloesen“: von 1 bis 100 px. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Aufloesen“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip GE Dissolve Zufall</source>
-        <translation>Regler „Zufall“ von „Aufloesen“: von 0 bis 100.</translation>
+        <translation>Startwert des Zufalls von „Aufloesen“: jeder Wert ergibt eine andere, aber wiederholbare Anordnung.</translation>
     </message>
     <message>
         <source>tooltip GE Dissolve Glättung</source>
-        <translation>Regler „Glättung“ von „Aufloesen“: von hart bis weich.</translation>
+        <translation>Wie stark „Aufloesen“ glättet: höhere Werte ergeben weichere Übergänge und weniger Struktur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirbag</source>
@@ -16678,15 +16722,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip GE Airbag Stärke</source>
-        <translation>Regler „Verzerrung“ von „Airbag“: von keine bis hoch.</translation>
+        <translation>Wie stark die Bildmitte aufgebläht wird: bei 0 bleibt das Bild unverzerrt.</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Zoom</source>
-        <translation>Regler „Zoom“ von „Airbag“: von 1:1 bis 2-fach.</translation>
+        <translation>Vergrößerung des Bildes durch „Airbag“, damit nach der Verformung keine leeren Ränder bleiben.</translation>
     </message>
     <message>
         <source>tooltip GE Airbag position</source>
-        <translation>Den Punkt ziehen, um „Position“ von „Airbag“ im Bild zu setzen.</translation>
+        <translation>Ort im Bild, an dem „Airbag“ ansetzt. Ziehen Sie den Punkt im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGlasStruct</source>
@@ -16694,15 +16738,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip GE GlasStruct Struktur</source>
-        <translation>Regler „Struktur“ von „Glasscheibe“: von grob bis fein.</translation>
+        <translation>Wie ausgeprägt die Struktur von „Glasscheibe“ erscheint.</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Brechung</source>
-        <translation>Regler „Brechung“ von „Glasscheibe“: von gering bis hoch.</translation>
+        <translation>Wie stark „Glasscheibe“ das Bild dahinter bricht und verzerrt.</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Lichtquelle</source>
-        <translation>Den Punkt ziehen, um „Lichtquelle“ von „Glasscheibe“ im Bild zu setzen.</translation>
+        <translation>Richtung, aus der das Licht von „Glasscheibe“ fällt. Ziehen Sie den Punkt im Bild dorthin, wo die Lichtquelle stehen soll.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltGamma</source>
@@ -16710,15 +16754,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI TiltGamma Helligkeit</source>
-        <translation>Regler „Helligkeit“ von „Helligkeitsverlauf“: von -100 bis 100%.</translation>
+        <translation>Helligkeit des Ergebnisses von „Helligkeitsverlauf“: nach links dunkler, nach rechts heller.</translation>
     </message>
     <message>
         <source>tooltip LI TiltGamma Weichheit</source>
-        <translation>Regler „Weichheit“ von „Helligkeitsverlauf“: von 1 bis 100%.</translation>
+        <translation>Wie weich „Helligkeitsverlauf“ ausläuft: höhere Werte ergeben einen sanfteren Übergang.</translation>
     </message>
     <message>
         <source>tooltip LI TiltGamma Position</source>
-        <translation>Die beiden Enden der Linie ziehen, um „Position“ von „Helligkeitsverlauf“ im Bild festzulegen.</translation>
+        <translation>Linie, entlang der „Helligkeitsverlauf“ verläuft: ziehen Sie Anfang und Ende im Bild an die gewünschten Stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette</source>
@@ -16726,23 +16770,23 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI Vignette vignette</source>
-        <translation>Regler „Intensität“ von „Vignettierung“: von dunkel bis hell.</translation>
+        <translation>Helligkeit der Bildecken: nach links dunkler, nach rechts heller; bei 0 bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette schärfe</source>
-        <translation>Regler „Schärfe“ von „Vignettierung“: von niedrig bis hoch.</translation>
+        <translation>Wie scharf oder weich „Vignettierung“ die Übergänge zeichnet: niedrige Werte halten Kanten scharf, hohe Werte glätten stärker.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette Aspekt</source>
-        <translation>Regler „Seitenverhältnis“ von „Vignettierung“: von Kreis bis Motiv.</translation>
+        <translation>Form der Vignette: vom Kreis bis zur Form des Bildformats.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette position</source>
-        <translation>Den Punkt ziehen, um „Position“ von „Vignettierung“ im Bild zu setzen.</translation>
+        <translation>Ort im Bild, an dem „Vignettierung“ ansetzt. Ziehen Sie den Punkt im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette Farbton</source>
-        <translation>Farbe „Farbton“ von „Vignettierung“: einen Farbton auf dem Farbkreis wählen.</translation>
+        <translation>Farbe, die „Vignettierung“ verwendet. Klicken, um sie im Farbwähler zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelCenterLight</source>
@@ -16750,19 +16794,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI CenterLight CenterLight</source>
-        <translation>Regler „Mitte“ von „Zentrum belichten“: von dunkel bis hell.</translation>
+        <translation>Helligkeit der Bildmitte: nach links dunkler, nach rechts heller.</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight BorderLight</source>
-        <translation>Regler „Ränder“ von „Zentrum belichten“: von dunkel bis hell.</translation>
+        <translation>Helligkeit der Bildränder: nach links dunkler, nach rechts heller.</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight Aspekt</source>
-        <translation>Regler „Aspekt“ von „Zentrum belichten“: von Kreis bis Motiv.</translation>
+        <translation>Form des belichteten Bereichs: vom Kreis bis zur Form des Bildformats.</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight position</source>
-        <translation>Den Punkt ziehen, um „Position“ von „Zentrum belichten“ im Bild zu setzen.</translation>
+        <translation>Ort im Bild, an dem „Zentrum belichten“ ansetzt. Ziehen Sie den Punkt im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight</source>
@@ -16770,11 +16814,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI BalanceLightShadow Schatten</source>
-        <translation>Regler „Schatten“ von „Normalisieren“: von 0 bis 200%.</translation>
+        <translation>Wie „Normalisieren“ die dunklen Bildbereiche behandelt.</translation>
     </message>
     <message>
         <source>tooltip LI BalanceLightShadow Lichter</source>
-        <translation>Regler „Lichter“ von „Normalisieren“: von 0 bis 200%.</translation>
+        <translation>Wie „Normalisieren“ die hellen Bildbereiche behandelt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelautomaticbwpoint</source>
@@ -16786,19 +16830,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI HKG Helligkeit</source>
-        <translation>Regler „Helligkeit“ von „Helligkeit Kontrast Gamma“: von niedrig bis hoch.</translation>
+        <translation>Helligkeit des Ergebnisses von „Helligkeit Kontrast Gamma“: nach links dunkler, nach rechts heller.</translation>
     </message>
     <message>
         <source>tooltip LI HKG Kontrast</source>
-        <translation>Regler „Kontrast“ von „Helligkeit Kontrast Gamma“: von niedrig bis hoch.</translation>
+        <translation>Kontrast des Ergebnisses von „Helligkeit Kontrast Gamma“: höhere Werte trennen helle und dunkle Bereiche stärker.</translation>
     </message>
     <message>
         <source>tooltip LI HKG Gamma</source>
-        <translation>Regler „Gamma Korrektur“ von „Helligkeit Kontrast Gamma“: von geringer bis stärker.</translation>
+        <translation>Gamma der Mitteltöne: stärker hellt sie auf, geringer dunkelt sie ab; Schwarz und Weiß bleiben.</translation>
     </message>
     <message>
         <source>tooltip LI HKG Maskierung</source>
-        <translation>Kurve „Maskierung“ von „Helligkeit Kontrast Gamma“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Helligkeit Kontrast Gamma“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow</source>
@@ -16806,19 +16850,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht abschneiden</source>
-        <translation>Regler „Lichter abschneiden“ von „Licht/Schatten anpassen“: von 50% grau bis weiß.</translation>
+        <translation>Helligkeit, ab der Lichter auf Weiß gesetzt werden: niedrigere Werte hellen das Bild auf.</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten abschneiden</source>
-        <translation>Regler „Schatten abschneiden“ von „Licht/Schatten anpassen“: von schwarz bis 50% grau.</translation>
+        <translation>Helligkeit, bis zu der Schatten auf Schwarz gesetzt werden: höhere Werte dunkeln das Bild ab.</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht anpassen</source>
-        <translation>Regler „Lichter anpassen“ von „Licht/Schatten anpassen“: von dunkler bis heller.</translation>
+        <translation>Macht die hellen Bildbereiche dunkler oder heller.</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten anpassen</source>
-        <translation>Regler „Schatten anpassen“ von „Licht/Schatten anpassen“: von dunkler bis heller.</translation>
+        <translation>Macht die dunklen Bildbereiche dunkler oder heller.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
@@ -16826,11 +16870,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI manualbw Schwarzpunkt</source>
-        <translation>Regler „Schwarzpunkt“ von „manueller Schwarz/Weißpunkt“: von schwarz bis 50% grau.</translation>
+        <translation>Helligkeit, bis zu der „manueller Schwarz/Weißpunkt“ Töne als reines Schwarz darstellt; höhere Werte dunkeln das Bild ab.</translation>
     </message>
     <message>
         <source>tooltip LI manualbw Weißpunkt</source>
-        <translation>Regler „Weißpunkt“ von „manueller Schwarz/Weißpunkt“: von 50% grau bis weiß.</translation>
+        <translation>Helligkeit, ab der „manueller Schwarz/Weißpunkt“ Töne als reines Weiß darstellt; niedrigere Werte hellen das Bild auf.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint</source>
@@ -16838,15 +16882,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI percentbw Schatten</source>
-        <translation>Regler „Schatten“ von „Percentile justieren“: von 0 bis 33%.</translation>
+        <translation>Wie „Percentile justieren“ die dunklen Bildbereiche behandelt.</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Mitteltöne</source>
-        <translation>Regler „Mitteltöne“ von „Percentile justieren“: von 33 bis 67%.</translation>
+        <translation>Wie „Percentile justieren“ die Mitteltöne behandelt.</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Lichter</source>
-        <translation>Regler „Lichter“ von „Percentile justieren“: von 67 bis 100%.</translation>
+        <translation>Wie „Percentile justieren“ die hellen Bildbereiche behandelt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW</source>
@@ -16854,7 +16898,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI WeighedBW Spreizung</source>
-        <translation>Regler „Spreizung“ von „gewogener Schwarz/Weißpunkt“: von 0 bis 100%.</translation>
+        <translation>Wie weit „gewogener Schwarz/Weißpunkt“ die Tonwerte auseinanderzieht: höhere Werte ergeben mehr Kontrast.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
@@ -16862,7 +16906,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI ReduceFog Stärke</source>
-        <translation>Regler „Stärke“ von „Nebel reduzieren“: von 0 bis 100%.</translation>
+        <translation>Stärke von „Nebel reduzieren“: höhere Werte verändern das Bild deutlicher.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHistogramEqualize</source>
@@ -16870,7 +16914,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI HistogrammAbgleich Stärke</source>
-        <translation>Regler „Stärke“ von „Histogramm Abgleich“: von 0 bis 100%.</translation>
+        <translation>Stärke von „Histogramm Abgleich“: höhere Werte verändern das Bild deutlicher.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDynamicLuminance</source>
@@ -16878,11 +16922,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI DynLum Intensität</source>
-        <translation>Regler „Intensität“ von „Dynamische Helligkeit“: von -100 bis 100%.</translation>
+        <translation>Wie stark „Dynamische Helligkeit“ auf das Bild wirkt. Bei 0 % bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip LI DynLum Kompression</source>
-        <translation>Regler „Kompression“ von „Dynamische Helligkeit“: von 0 bis 100%.</translation>
+        <translation>Wie stark der Helligkeitsumfang zusammengedrückt wird: höhere Werte holen mehr Zeichnung in Schatten und Lichter.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection</source>
@@ -16890,35 +16934,35 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI BWcorrection Weiß</source>
-        <translation>Regler „Weiß“ von „Weißkorrektur“: von -100 bis 100%.</translation>
+        <translation>Helligkeit, die als Weiß gilt: niedrigere Werte hellen die Lichter auf.</translation>
     </message>
     <message>
         <source>tooltip LI BWcorrection WeißCyan</source>
-        <translation>Regler „Cyan“ von „Weißkorrektur“: von -100 bis 100%.</translation>
+        <translation>Entfernt einen Cyanstich aus den hellen Bereichen, damit Weiß neutral erscheint.</translation>
     </message>
     <message>
         <source>tooltip LI BWcorrection WeißMagenta</source>
-        <translation>Regler „Magenta“ von „Weißkorrektur“: von -100 bis 100%.</translation>
+        <translation>Entfernt einen Magentastich aus den hellen Bereichen, damit Weiß neutral erscheint.</translation>
     </message>
     <message>
         <source>tooltip LI BWcorrection WeißGelb</source>
-        <translation>Regler „Gelb“ von „Weißkorrektur“: von -100 bis 100%.</translation>
+        <translation>Entfernt einen Gelbstich aus den hellen Bereichen, damit Weiß neutral erscheint.</translation>
     </message>
     <message>
         <source>tooltip LI BWcorrection Schwarz</source>
-        <translation>Regler „Schwarz“ von „Weißkorrektur“: von -100 bis 100%.</translation>
+        <translation>Helligkeit, die als Schwarz gilt: höhere Werte dunkeln die Schatten ab.</translation>
     </message>
     <message>
         <source>tooltip LI BWcorrection SchwarzCyan</source>
-        <translation>Regler „Cyan“ von „Weißkorrektur“: von -100 bis 100%.</translation>
+        <translation>Entfernt einen Cyanstich aus den dunklen Bereichen, damit Schwarz neutral erscheint.</translation>
     </message>
     <message>
         <source>tooltip LI BWcorrection SchwarzMagenta</source>
-        <translation>Regler „Magenta“ von „Weißkorrektur“: von -100 bis 100%.</translation>
+        <translation>Entfernt einen Magentastich aus den dunklen Bereichen, damit Schwarz neutral erscheint.</translation>
     </message>
     <message>
         <source>tooltip LI BWcorrection SchwarzGelb</source>
-        <translation>Regler „Gelb“ von „Weißkorrektur“: von -100 bis 100%.</translation>
+        <translation>Entfernt einen Gelbstich aus den dunklen Bereichen, damit Schwarz neutral erscheint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale</source>
@@ -16926,27 +16970,27 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI Greyscale red</source>
-        <translation>Regler „Rotanteil“ von „Graustufenumwandlung“: von gering bis hoch.</translation>
+        <translation>Anteil des roten Kanals am Ergebnis von „Graustufenumwandlung“.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale yel</source>
-        <translation>Regler „Gelbanteil“ von „Graustufenumwandlung“: von gering bis hoch.</translation>
+        <translation>Wie hell die gelben Bildbereiche im Graustufenbild werden.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale grn</source>
-        <translation>Regler „Grünanteil“ von „Graustufenumwandlung“: von gering bis hoch.</translation>
+        <translation>Anteil des grünen Kanals am Ergebnis von „Graustufenumwandlung“.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale cya</source>
-        <translation>Regler „Cyananteil“ von „Graustufenumwandlung“: von gering bis hoch.</translation>
+        <translation>Wie hell die cyanfarbenen Bildbereiche im Graustufenbild werden.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale blu</source>
-        <translation>Regler „Blauanteil“ von „Graustufenumwandlung“: von gering bis hoch.</translation>
+        <translation>Anteil des blauen Kanals am Ergebnis von „Graustufenumwandlung“.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale pur</source>
-        <translation>Regler „Violettanteil“ von „Graustufenumwandlung“: von gering bis hoch.</translation>
+        <translation>Wie hell die violetten Bildbereiche im Graustufenbild werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightTuner</source>
@@ -16954,15 +16998,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI Lichttuner Radius</source>
-        <translation>Regler „Radius“ von „Lichttuner“: von klein bis groß. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Lichttuner“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner Schärfe</source>
-        <translation>Regler „Lichtschärfe“ von „Lichttuner“: von gering bis hoch.</translation>
+        <translation>Wie scharf die Übergänge zwischen hellen und dunklen Bereichen bleiben.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner position</source>
-        <translation>Den Punkt ziehen, um „Position“ von „Lichttuner“ im Bild zu setzen.</translation>
+        <translation>Ort im Bild, an dem „Lichttuner“ ansetzt. Ziehen Sie den Punkt im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
@@ -16970,15 +17014,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI Körnung Stärke</source>
-        <translation>Regler „Körnung“ von „Körnung hinzufügen“: von gering bis hoch.</translation>
+        <translation>Menge des Filmkorns, das „Körnung hinzufügen“ hinzufügt.</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Glättung</source>
-        <translation>Regler „Glättung“ von „Körnung hinzufügen“: von schwach bis stark.</translation>
+        <translation>Wie stark „Körnung hinzufügen“ glättet: höhere Werte ergeben weichere Übergänge und weniger Struktur.</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Maskierung</source>
-        <translation>Kurve „Maskierung“ von „Körnung hinzufügen“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Körnung hinzufügen“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
@@ -16986,19 +17030,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI FraktalesKorn Stärke</source>
-        <translation>Regler „ISO“: von gering bis hoch.</translation>
+        <translation>Simulierte Empfindlichkeit des Films in „Fraktales_Korn“: höhere Werte ergeben gröberes, kräftigeres Korn.</translation>
     </message>
     <message>
         <source>tooltip LI FraktalesKorn Zufall</source>
-        <translation>Regler „Zufall“: von 0 bis 1000.</translation>
+        <translation>Startwert des Zufalls von „Fraktales_Korn“: jeder Wert ergibt eine andere, aber wiederholbare Anordnung.</translation>
     </message>
     <message>
         <source>tooltip LI FraktalesKorn Iteration</source>
-        <translation>Regler „Iterationen“: von 0 bis 50.</translation>
+        <translation>Wie oft „Fraktales_Korn“ seinen Rechenschritt wiederholt: mehr Durchgänge verstärken die Wirkung und dauern länger.</translation>
     </message>
     <message>
         <source>tooltip LI FraktalesKorn Maskierung</source>
-        <translation>Kurve „Maskierung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Fraktales_Korn“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain</source>
@@ -17014,27 +17058,27 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI AnalogGrain Typ</source>
-        <translation>Wählt die Textur: eine von 18 Varianten.</translation>
+        <translation>Wählt die Variante von „Analoges_Korn“; jede Stufe erzeugt eine andere Form des Effekts.</translation>
     </message>
     <message>
         <source>tooltip LI AnalogGrain ISO</source>
-        <translation>Regler „ISO“: von gering bis hoch.</translation>
+        <translation>Simulierte Empfindlichkeit des Films in „Analoges_Korn“: höhere Werte ergeben gröberes, kräftigeres Korn.</translation>
     </message>
     <message>
         <source>tooltip LI AnalogGrain Größe</source>
-        <translation>Regler „Größe“: von fein bis grob.</translation>
+        <translation>Größe der Elemente, die „Analoges_Korn“ erzeugt: höhere Werte ergeben größere Formen.</translation>
     </message>
     <message>
         <source>tooltip LI AnalogGrain Zufall</source>
-        <translation>Regler „Zufall“: von 0 bis 1000.</translation>
+        <translation>Startwert des Zufalls von „Analoges_Korn“: jeder Wert ergibt eine andere, aber wiederholbare Anordnung.</translation>
     </message>
     <message>
         <source>tooltip LI AnalogGrain Maskierung</source>
-        <translation>Kurve „Maskierung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Analoges_Korn“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip LI AnalogGrain Farbton</source>
-        <translation>Farbe „Farbton“: einen Farbton auf dem Farbkreis wählen.</translation>
+        <translation>Farbe, die „Analoges_Korn“ verwendet. Klicken, um sie im Farbwähler zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain</source>
@@ -17050,7 +17094,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI Gradation Kurve</source>
-        <translation>Kurve „Gradationskurve“ von „Gradationskurve“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die jedem Eingangston einen Ausgangston zuordnet: eine angehobene Stelle hellt diese Töne auf, eine abgesenkte dunkelt sie ab.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange</source>
@@ -17058,7 +17102,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI LogGradation Kurve</source>
-        <translation>Kurve „Gradationskurve“ von „Gradationskurve (logarithm.)“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die jedem Eingangston einen Ausgangston zuordnet: eine angehobene Stelle hellt diese Töne auf, eine abgesenkte dunkelt sie ab.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBleachBypass</source>
@@ -17066,15 +17110,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI BleachBypass Stärke</source>
-        <translation>Regler „Stärke“ von „Bleach Bypass“: von aus bis hoch.</translation>
+        <translation>Wie stark die Bleichbad-Überbrückung wirkt: mehr Kontrast und entsättigte Farben; bei aus bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Entfärbung</source>
-        <translation>Regler „Entfärbung“ von „Bleach Bypass“: von farbig bis farblos.</translation>
+        <translation>Nimmt dem Bild Farbe: bei höheren Werten wird es farbloser.</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Maskierung</source>
-        <translation>Kurve „Maskierung“ von „Bleach Bypass“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Bleach Bypass“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue</source>
@@ -17082,11 +17126,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI ExposureValue Belichtung</source>
-        <translation>Regler „Belichtung“ von „Belichtung einstellen“: von -10 EV bis 10 EV.</translation>
+        <translation>Belichtung in „Belichtung einstellen“: höhere Werte hellen das Bild auf, niedrigere dunkeln es ab.</translation>
     </message>
     <message>
         <source>tooltip LI ExposureValue Justieren</source>
-        <translation>Regler „Justieren“ von „Belichtung einstellen“: von -1 ev bis 1 ev.</translation>
+        <translation>Feinkorrektur der Belichtung um bis zu eine Blendenstufe nach oben oder unten.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover</source>
@@ -17094,15 +17138,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI HighlightRecover Stärke</source>
-        <translation>Regler „Stärke“ von „Spitzlichter wiederherstellen“: von gering bis hoch.</translation>
+        <translation>Stärke von „Spitzlichter wiederherstellen“: höhere Werte verändern das Bild deutlicher.</translation>
     </message>
     <message>
         <source>tooltip LI HighlightRecover Glättung</source>
-        <translation>Regler „Glättung“ von „Spitzlichter wiederherstellen“: von hart bis weich.</translation>
+        <translation>Wie stark „Spitzlichter wiederherstellen“ glättet: höhere Werte ergeben weichere Übergänge und weniger Struktur.</translation>
     </message>
     <message>
         <source>tooltip LI HighlightRecover Kontrast</source>
-        <translation>Regler „Kontrast“ von „Spitzlichter wiederherstellen“: von normal bis stark.</translation>
+        <translation>Kontrast des Ergebnisses von „Spitzlichter wiederherstellen“: höhere Werte trennen helle und dunkle Bereiche stärker.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
@@ -17110,15 +17154,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI LocalContrast Radius</source>
-        <translation>Regler „Radius“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Local Contrast“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Stärke</source>
-        <translation>Regler „Stärke“: von schwach bis stark.</translation>
+        <translation>Stärke von „Local Contrast“: höhere Werte verändern das Bild deutlicher.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Maskierung</source>
-        <translation>Kurve „Maskierung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Local Contrast“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast</source>
@@ -17126,23 +17170,23 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI LocalContrast Maskenstärke</source>
-        <translation>Regler „Details“ von „Local Contrast (Mask)“: von 0 bis 100%.</translation>
+        <translation>Wie stark die Maske nach Maßgabe der Details gebildet wird: nach + erfasst sie mehr, nach - weniger des Bildes.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Maskenglättung</source>
-        <translation>Regler „Maske glätten“ von „Local Contrast (Mask)“: von 0 bis 50 px.</translation>
+        <translation>Zeichnet die Maske um diese Anzahl Pixel weich, damit ihre Ränder ohne harte Kanten ins Bild übergehen.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast MaskenHelligkeit</source>
-        <translation>Regler „Luminanz addieren“ von „Local Contrast (Mask)“: von -100 bis 100%.</translation>
+        <translation>Verschiebt die Maske zusätzlich nach der Bildhelligkeit: nach + wirkt sie mehr in hellen Bereichen, nach - mehr in dunklen.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast MaskenInvers</source>
-        <translation>Regler „Maske invertieren“ von „Local Contrast (Mask)“: am rechten Ende wird die Maske umgekehrt, am linken bleibt sie unverändert.</translation>
+        <translation>Kehrt die Maske um: Wirkung und Schutz tauschen die Plätze.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast MaskeShow</source>
-        <translation>Regler „Maske anzeigen“ von „Local Contrast (Mask)“: zeigt die Maske über dem Bild, je weiter rechts, desto deutlicher.</translation>
+        <translation>Zeigt die Maske über dem Bild an, um ihren Verlauf zu prüfen; der Wert legt fest, wie deutlich sie erscheint. Das Ergebnis selbst ändert sich nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContour</source>
@@ -17150,15 +17194,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI LocalContour Radius</source>
-        <translation>Regler „Radius“ von „Local Contour“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Local Contour“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Stärke</source>
-        <translation>Regler „Stärke“ von „Local Contour“: von dunkel bis hell.</translation>
+        <translation>Betont Konturen mit dunklen (nach links) oder hellen (nach rechts) Säumen.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Maskierung</source>
-        <translation>Kurve „Maskierung“ von „Local Contour“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Local Contour“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
@@ -17166,15 +17210,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI SoftContrast Glättung</source>
-        <translation>Regler „Glättung“ von „Weicher Kontrast“: von schwach bis stark.</translation>
+        <translation>Wie stark „Weicher Kontrast“ glättet: höhere Werte ergeben weichere Übergänge und weniger Struktur.</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Stärke</source>
-        <translation>Regler „Stärke“ von „Weicher Kontrast“: von hell bis dunkel.</translation>
+        <translation>Stärke von „Weicher Kontrast“: höhere Werte verändern das Bild deutlicher.</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Maskierung</source>
-        <translation>Kurve „Maskierung“ von „Weicher Kontrast“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Weicher Kontrast“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftAstroDetail</source>
@@ -17182,11 +17226,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI SoftAstroDetail Stärke</source>
-        <translation>Regler „Stärke“ von „Klarheit“: von schwach bis stark.</translation>
+        <translation>Stärke von „Klarheit“: höhere Werte verändern das Bild deutlicher.</translation>
     </message>
     <message>
         <source>tooltip LI SoftAstroDetail Glättung</source>
-        <translation>Regler „Glättung“ von „Klarheit“: von schwach bis stark.</translation>
+        <translation>Wie stark „Klarheit“ glättet: höhere Werte ergeben weichere Übergänge und weniger Struktur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
@@ -17194,15 +17238,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI SoftDetail Glättung</source>
-        <translation>Regler „Glättung“ von „Weiche Details“: von hart bis weich.</translation>
+        <translation>Wie stark „Weiche Details“ glättet: höhere Werte ergeben weichere Übergänge und weniger Struktur.</translation>
     </message>
     <message>
         <source>tooltip LI SoftDetail Detail</source>
-        <translation>Regler „Details“ von „Weiche Details“: von gering bis hoch.</translation>
+        <translation>Wie viele feine Details „Weiche Details“ erhält oder hervorhebt: höhere Werte betonen kleine Strukturen stärker.</translation>
     </message>
     <message>
         <source>tooltip LI SoftDetail Maskierung</source>
-        <translation>Kurve „Maskierung“ von „Weiche Details“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Weiche Details“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight</source>
@@ -17210,31 +17254,31 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI Borderlight Glättung</source>
-        <translation>Regler „Glättung“ von „Randlicht-Verteilung“: von hart bis weich.</translation>
+        <translation>Wie stark „Randlicht-Verteilung“ glättet: höhere Werte ergeben weichere Übergänge und weniger Struktur.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Stärke</source>
-        <translation>Regler „Stärke“ von „Randlicht-Verteilung“: von hell bis dunkel.</translation>
+        <translation>Stärke von „Randlicht-Verteilung“: höhere Werte verändern das Bild deutlicher.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Links</source>
-        <translation>Regler „Links“ von „Randlicht-Verteilung“: von dunkel bis hell.</translation>
+        <translation>Helligkeit des linken Bildrands: nach links dunkler, nach rechts heller.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Rechts</source>
-        <translation>Regler „Rechts“ von „Randlicht-Verteilung“: von dunkel bis hell.</translation>
+        <translation>Helligkeit des rechten Bildrands: nach links dunkler, nach rechts heller.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Oben</source>
-        <translation>Regler „Oben“ von „Randlicht-Verteilung“: von dunkel bis hell.</translation>
+        <translation>Helligkeit des oberen Bildrands: nach links dunkler, nach rechts heller.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Unten</source>
-        <translation>Regler „Unten“ von „Randlicht-Verteilung“: von dunkel bis hell.</translation>
+        <translation>Helligkeit des unteren Bildrands: nach links dunkler, nach rechts heller.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Maskierung</source>
-        <translation>Kurve „Maskierung“ von „Randlicht-Verteilung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Randlicht-Verteilung“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCloth</source>
@@ -17242,19 +17286,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI Structure Typ</source>
-        <translation>Wählt die Textur: eine von 7 Varianten.</translation>
+        <translation>Wählt die Variante von „Struktur“; jede Stufe erzeugt eine andere Form des Effekts.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Feinheit</source>
-        <translation>Regler „Feinheit“: von grob bis fein.</translation>
+        <translation>Wie fein „Struktur“ seine Struktur zeichnet: hohe Werte ergeben feinere, kleinere Muster.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Prägung</source>
-        <translation>Regler „Prägung“: von gering bis hoch.</translation>
+        <translation>Wie tief die Struktur von „Struktur“ ins Bild geprägt wird: höhere Werte ergeben ein deutlicheres Relief.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Unschärfe</source>
-        <translation>Regler „Unschärfe“: von gering bis hoch.</translation>
+        <translation>Zeichnet die Struktur von „Struktur“ weich: höhere Werte ergeben verschwommenere Muster.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLinen</source>
@@ -17270,7 +17314,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI Structure Farbton</source>
-        <translation>Farbe „Farbton“: einen Farbton auf dem Farbkreis wählen.</translation>
+        <translation>Farbe, die „Struktur“ verwendet. Klicken, um sie im Farbwähler zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal</source>
@@ -17278,7 +17322,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI Structure Lichtquelle</source>
-        <translation>Den Punkt ziehen, um „Lichtquelle“ im Bild zu setzen.</translation>
+        <translation>Richtung, aus der das Licht von „Struktur“ fällt. Ziehen Sie den Punkt im Bild dorthin, wo die Lichtquelle stehen soll.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureWave</source>
@@ -17294,15 +17338,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI VeilGlare Radius</source>
-        <translation>Regler „Radius“ von „Veiling Glare“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Veiling Glare“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Stärke</source>
-        <translation>Regler „Stärke“ von „Veiling Glare“: von schwach bis stark.</translation>
+        <translation>Stärke von „Veiling Glare“: höhere Werte verändern das Bild deutlicher.</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Maskierung</source>
-        <translation>Kurve „Maskierung“ von „Veiling Glare“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Veiling Glare“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHalftone</source>
@@ -17310,15 +17354,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI Halftone Size</source>
-        <translation>Regler „Größe“ von „Halftone“: von klein bis groß.</translation>
+        <translation>Größe der Elemente, die „Halftone“ erzeugt: höhere Werte ergeben größere Formen.</translation>
     </message>
     <message>
         <source>tooltip LI Halftone Intensity</source>
-        <translation>Regler „Intensität“ von „Halftone“: von gering bis hoch.</translation>
+        <translation>Wie stark „Halftone“ auf das Bild wirkt. Bei 0 % bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip LI Halftone Schärfe</source>
-        <translation>Regler „Schärfe“ von „Halftone“: von gering bis hoch.</translation>
+        <translation>Wie scharf oder weich „Halftone“ die Übergänge zeichnet: niedrige Werte halten Kanten scharf, hohe Werte glätten stärker.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBlackWhite</source>
@@ -17326,15 +17370,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI BlackWhite Radius</source>
-        <translation>Regler „Radius“ von „Schwarz-Weiß“: von klein bis groß. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Schwarz-Weiß“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Weißpunkt</source>
-        <translation>Regler „Weißpunkt“ von „Schwarz-Weiß“: von schwarz bis weiß.</translation>
+        <translation>Helligkeit, ab der „Schwarz-Weiß“ Töne als reines Weiß darstellt; niedrigere Werte hellen das Bild auf.</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Maskierung</source>
-        <translation>Kurve „Maskierung“ von „Schwarz-Weiß“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Schwarz-Weiß“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAging</source>
@@ -17342,15 +17386,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI Alterung Stärke</source>
-        <translation>Regler „Alter“ von „Alterung“: von original bis alt.</translation>
+        <translation>Wie alt das Foto wirken soll: höhere Werte vergilben, verblassen und zerkratzen es stärker.</translation>
     </message>
     <message>
         <source>tooltip LI Alterung Variation</source>
-        <translation>Regler „Variation“ von „Alterung“: von 0 bis 1000.</translation>
+        <translation>Wählt eine andere zufällige Variante von „Alterung“; das Ergebnis bleibt für denselben Wert gleich.</translation>
     </message>
     <message>
         <source>tooltip LI Farbtonauswahl</source>
-        <translation>Farbe „Farbton“ von „Alterung“: einen Farbton auf dem Farbkreis wählen.</translation>
+        <translation>Farbe, die „Alterung“ verwendet. Klicken, um sie im Farbwähler zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration</source>
@@ -17358,11 +17402,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO CA Radius</source>
-        <translation>Regler „Radius“ von „chromatische Aberrationen korrigieren“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „chromatische Aberrationen korrigieren“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip CO CA Schärfe</source>
-        <translation>Regler „Schärfe“ von „chromatische Aberrationen korrigieren“: von schwach bis stark.</translation>
+        <translation>Wie scharf oder weich „chromatische Aberrationen korrigieren“ die Übergänge zeichnet: niedrige Werte halten Kanten scharf, hohe Werte glätten stärker.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelC64</source>
@@ -17370,7 +17414,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO C64 Raster</source>
-        <translation>Regler „Raster“ von „C64 Farben“: von fein bis grob.</translation>
+        <translation>Größe der Rasterzellen von „C64 Farben“: feine Raster ergeben viele kleine, grobe wenige große Elemente.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom</source>
@@ -17378,23 +17422,23 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip GE ChromaticZoom BeugungGrün</source>
-        <translation>Regler „Beugung Grün“ von „Chromatische Korrektur“: von -1000 bis 1000 ‰.</translation>
+        <translation>Vergrößert oder verkleinert den grünen Kanal ein wenig, um Farbsäume an den Bildrändern auszugleichen.</translation>
     </message>
     <message>
         <source>tooltip GE ChromaticZoom BeugungBlau</source>
-        <translation>Regler „Beugung Blau“ von „Chromatische Korrektur“: von -1000 bis 1000 ‰.</translation>
+        <translation>Vergrößert oder verkleinert den blauen Kanal ein wenig, um Farbsäume an den Bildrändern auszugleichen.</translation>
     </message>
     <message>
         <source>tooltip GE ChromaticZoom BeugungRot</source>
-        <translation>Regler „Beugung Rot“ von „Chromatische Korrektur“: von -1000 bis 1000 ‰.</translation>
+        <translation>Vergrößert oder verkleinert den roten Kanal ein wenig, um Farbsäume an den Bildrändern auszugleichen.</translation>
     </message>
     <message>
         <source>tooltip GE ChromaticZoom Zoom</source>
-        <translation>Regler „Zoom“ von „Chromatische Korrektur“: von 1000 bis 2000 ‰.</translation>
+        <translation>Vergrößert das Bild ein wenig, damit nach der Korrektur der Farbkanäle keine farbigen Ränder bleiben.</translation>
     </message>
     <message>
         <source>tooltip GE ChromaticZoom Zentrum</source>
-        <translation>Den Punkt ziehen, um „Zentrum“ von „Chromatische Korrektur“ im Bild zu setzen.</translation>
+        <translation>Mittelpunkt, um den „Chromatische Korrektur“ wirkt. Ziehen Sie ihn im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltColor</source>
@@ -17402,19 +17446,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO TiltColor Breite</source>
-        <translation>Regler „Breite“ von „Farbverlauf“: von 1 bis 100%.</translation>
+        <translation>Breite des Bereichs, über den sich „Farbverlauf“ erstreckt.</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Intensität</source>
-        <translation>Regler „Intensität“ von „Farbverlauf“: von 1 bis 100%.</translation>
+        <translation>Wie stark „Farbverlauf“ auf das Bild wirkt. Bei 0 % bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Position</source>
-        <translation>Die beiden Enden der Linie ziehen, um „Position“ von „Farbverlauf“ im Bild festzulegen.</translation>
+        <translation>Linie, entlang der „Farbverlauf“ verläuft: ziehen Sie Anfang und Ende im Bild an die gewünschten Stellen.</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Farbton</source>
-        <translation>Farbe „Farbton“ von „Farbverlauf“: einen Farbton auf dem Farbkreis wählen.</translation>
+        <translation>Farbe, die „Farbverlauf“ verwendet. Klicken, um sie im Farbwähler zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddReflector</source>
@@ -17422,11 +17466,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO AddReflector position</source>
-        <translation>Den Punkt ziehen, um „Position“ von „Foto-Reflektor“ im Bild zu setzen.</translation>
+        <translation>Ort im Bild, an dem „Foto-Reflektor“ ansetzt. Ziehen Sie den Punkt im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip CO AddReflector Farbe</source>
-        <translation>Farbe „Farbe“ von „Foto-Reflektor“: einen Farbton auf dem Farbkreis wählen.</translation>
+        <translation>Farbe, die „Foto-Reflektor“ verwendet. Klicken, um sie im Farbwähler zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>
@@ -17434,19 +17478,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI HSL Farbton</source>
-        <translation>Regler „Farbton“: von links drehen bis rechts drehen.</translation>
+        <translation>Dreht diesen Farbton auf dem Farbkreis nach links oder rechts (in Grad), etwa um Grün gelblicher oder bläulicher zu machen.</translation>
     </message>
     <message>
         <source>tooltip LI HSL Sättigung</source>
-        <translation>Regler „Sättigung“ von „Farbton Sättigung Belichtung“: von niedrig bis hoch.</translation>
+        <translation>Farbsättigung in „Farbton Sättigung Belichtung“: niedrige Werte ergeben blassere, hohe kräftigere Farben.</translation>
     </message>
     <message>
         <source>tooltip LI HSL Belichtung</source>
-        <translation>Regler „Belichtung“ von „Farbton Sättigung Belichtung“: von niedrig bis hoch.</translation>
+        <translation>Belichtung in „Farbton Sättigung Belichtung“: höhere Werte hellen das Bild auf, niedrigere dunkeln es ab.</translation>
     </message>
     <message>
         <source>tooltip LI HSL Maskierung</source>
-        <translation>Kurve „Maskierung“ von „Farbton Sättigung Belichtung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Farbton Sättigung Belichtung“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL</source>
@@ -17454,23 +17498,23 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO AdjustHSL Farbton</source>
-        <translation>Regler „Farbton“ von „Farbton korrigieren“: von links drehen bis rechts drehen.</translation>
+        <translation>Dreht den Farbton in „Farbton korrigieren“ auf dem Farbkreis nach links oder rechts (in Grad).</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Sättigung</source>
-        <translation>Regler „Sättigung“ von „Farbton korrigieren“: von niedrig bis hoch.</translation>
+        <translation>Farbsättigung in „Farbton korrigieren“: niedrige Werte ergeben blassere, hohe kräftigere Farben.</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Belichtung</source>
-        <translation>Regler „Belichtung“ von „Farbton korrigieren“: von niedrig bis hoch.</translation>
+        <translation>Belichtung in „Farbton korrigieren“: höhere Werte hellen das Bild auf, niedrigere dunkeln es ab.</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Toleranz</source>
-        <translation>Regler „Toleranz“ von „Farbton korrigieren“: von weich bis scharf.</translation>
+        <translation>Wie weit ein Farbton vom gewählten abweichen darf, um noch erfasst zu werden: weich erfasst einen breiten Bereich mit sanftem Übergang.</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Farbtonauswahl</source>
-        <translation>Farbe „Farbton“ von „Farbton korrigieren“: einen Farbton auf dem Farbkreis wählen.</translation>
+        <translation>Farbe, die „Farbton korrigieren“ verwendet. Klicken, um sie im Farbwähler zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift</source>
@@ -17482,7 +17526,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI HueExpose Farbton</source>
-        <translation>Regler „Rot“ von „Farbtöne belichten“: von dunkel bis hell.</translation>
+        <translation>Macht die Töne dieser Farbe dunkler oder heller, ohne ihren Farbton zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorHarmonic</source>
@@ -17490,31 +17534,31 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Typ</source>
-        <translation>Wählt die Textur von „Farbschema“: eine von 30 Varianten.</translation>
+        <translation>Wählt die Variante von „Farbschema“; jede Stufe erzeugt eine andere Form des Effekts.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Intensität</source>
-        <translation>Regler „Intensität“ von „Farbschema“: von gering bis hoch.</translation>
+        <translation>Wie stark „Farbschema“ auf das Bild wirkt. Bei 0 % bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Helligkeit</source>
-        <translation>Regler „Helligkeit“ von „Farbschema“: von dunkel bis hell.</translation>
+        <translation>Helligkeit des Ergebnisses von „Farbschema“: nach links dunkler, nach rechts heller.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Kontrast</source>
-        <translation>Regler „Kontrast“ von „Farbschema“: von gering bis hoch.</translation>
+        <translation>Kontrast des Ergebnisses von „Farbschema“: höhere Werte trennen helle und dunkle Bereiche stärker.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Farbe</source>
-        <translation>Regler „Farbe“ von „Farbschema“: von gering bis hoch.</translation>
+        <translation>Wie stark „Farbschema“ die Farben beeinflusst: höhere Werte verstärken die Färbung.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Himmelblau</source>
-        <translation>Regler „Himmelblau“ von „Farbschema“: von blau bis gefärbt.</translation>
+        <translation>Wie stark der blaue Himmel in die Farbharmonie einbezogen wird: blau lässt ihn unverändert.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Hauttöne</source>
-        <translation>Regler „Hauttöne“ von „Farbschema“: von Haut bis gefärbt.</translation>
+        <translation>Wie viele Farbtöne „Farbschema“ als Haut erkennt: höhere Werte erfassen einen weiteren Bereich von Hauttönen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
@@ -17522,11 +17566,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO LS färben Lichter</source>
-        <translation>Regler „Lichter färben“ von „Licht/Schatten färben“: von farblos bis farbig.</translation>
+        <translation>Wie stark die hellen Bereiche in der gewählten Farbe getönt werden.</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Schatten</source>
-        <translation>Regler „Schatten färben“ von „Licht/Schatten färben“: von farblos bis farbig.</translation>
+        <translation>Wie stark die dunklen Bereiche in der gewählten Farbe getönt werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
@@ -17534,27 +17578,27 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO BalanceLightShadow Schatten rot</source>
-        <translation>Regler „Schatten rot“ von „Normalisieren (RGB)“: von 0 bis 200%.</translation>
+        <translation>Wie weit der rote Kanal in den Schatten zu Schwarz hin gestreckt wird.</translation>
     </message>
     <message>
         <source>tooltip CO BalanceLightShadow Lichter rot</source>
-        <translation>Regler „Lichter rot“ von „Normalisieren (RGB)“: von 0 bis 200%.</translation>
+        <translation>Wie weit der rote Kanal in den Lichtern zu Weiß hin gestreckt wird.</translation>
     </message>
     <message>
         <source>tooltip CO BalanceLightShadow Schatten grün</source>
-        <translation>Regler „Schatten grün“ von „Normalisieren (RGB)“: von 0 bis 200%.</translation>
+        <translation>Wie weit der grüne Kanal in den Schatten zu Schwarz hin gestreckt wird.</translation>
     </message>
     <message>
         <source>tooltip CO BalanceLightShadow Lichter grün</source>
-        <translation>Regler „Lichter grün“ von „Normalisieren (RGB)“: von 0 bis 200%.</translation>
+        <translation>Wie weit der grüne Kanal in den Lichtern zu Weiß hin gestreckt wird.</translation>
     </message>
     <message>
         <source>tooltip CO BalanceLightShadow Schatten blau</source>
-        <translation>Regler „Schatten blau“ von „Normalisieren (RGB)“: von 0 bis 200%.</translation>
+        <translation>Wie weit der blaue Kanal in den Schatten zu Schwarz hin gestreckt wird.</translation>
     </message>
     <message>
         <source>tooltip CO BalanceLightShadow Lichter blau</source>
-        <translation>Regler „Lichter blau“ von „Normalisieren (RGB)“: von 0 bis 200%.</translation>
+        <translation>Wie weit der blaue Kanal in den Lichtern zu Weiß hin gestreckt wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedRGB</source>
@@ -17562,15 +17606,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO WeighedRGB SpreizungR</source>
-        <translation>Regler „Spreizung“ von „gewogene Farbkanäle“: von niedrig bis hoch.</translation>
+        <translation>Wie weit „gewogene Farbkanäle“ die Tonwerte auseinanderzieht: höhere Werte ergeben mehr Kontrast.</translation>
     </message>
     <message>
         <source>tooltip CO WeighedRGB SpreizungG</source>
-        <translation>Regler „Spreizung“ von „gewogene Farbkanäle“: von niedrig bis hoch.</translation>
+        <translation>Wie weit „gewogene Farbkanäle“ die Tonwerte auseinanderzieht: höhere Werte ergeben mehr Kontrast.</translation>
     </message>
     <message>
         <source>tooltip CO WeighedRGB SpreizungB</source>
-        <translation>Regler „Spreizung“ von „gewogene Farbkanäle“: von niedrig bis hoch.</translation>
+        <translation>Wie weit „gewogene Farbkanäle“ die Tonwerte auseinanderzieht: höhere Werte ergeben mehr Kontrast.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTint</source>
@@ -17578,11 +17622,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO graueTinte Bleichung</source>
-        <translation>Regler „Bleichung“ von „graue Tinte“: von gering bis stark.</translation>
+        <translation>Wie stark die Tinte ausgebleicht wird: höhere Werte ergeben hellere, flauere Töne.</translation>
     </message>
     <message>
         <source>tooltip CO graueTinte Maskierung</source>
-        <translation>Kurve „Maskierung“ von „graue Tinte“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „graue Tinte“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolfilter</source>
@@ -17590,15 +17634,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO Polfilter Details</source>
-        <translation>Regler „Details“ von „Polfilter“: von 0 bis 200%.</translation>
+        <translation>Wie viele feine Details „Polfilter“ erhält oder hervorhebt: höhere Werte betonen kleine Strukturen stärker.</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Licht</source>
-        <translation>Regler „Lichter“ von „Polfilter“: von 0 bis 200%.</translation>
+        <translation>Wie „Polfilter“ die hellen Bildbereiche behandelt.</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Farbe</source>
-        <translation>Regler „Farbe“ von „Polfilter“: von 0 bis 200%.</translation>
+        <translation>Wie stark „Polfilter“ die Farben beeinflusst: höhere Werte verstärken die Färbung.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPastell</source>
@@ -17606,15 +17650,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO Pastell Stärke</source>
-        <translation>Regler „Stärke“ von „Pastellfarben“: von 0 bis 100%.</translation>
+        <translation>Stärke von „Pastellfarben“: höhere Werte verändern das Bild deutlicher.</translation>
     </message>
     <message>
         <source>tooltip CO Pastell Detailtiefe</source>
-        <translation>Regler „Detailtiefe“ von „Pastellfarben“: von 0 bis 100%.</translation>
+        <translation>Wie viele Tonstufen der Details erhalten bleiben.</translation>
     </message>
     <message>
         <source>tooltip CO Pastell Detailgröße</source>
-        <translation>Regler „Detailgröße“ von „Pastellfarben“: von 0 bis 100%.</translation>
+        <translation>Größe der Details, die in der Pastellwirkung erhalten bleiben.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance</source>
@@ -17622,11 +17666,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO Farbdynamik Dynamik</source>
-        <translation>Regler „Dynamik“: von niedrig bis hoch.</translation>
+        <translation>Verstärkt vor allem die schwach gesättigten Farben, ohne bereits kräftige zu übersteuern.</translation>
     </message>
     <message>
         <source>tooltip CO Farbdynamik Maskierung</source>
-        <translation>Kurve „Maskierung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Farbdynamik“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmartColorVibrance</source>
@@ -17638,15 +17682,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO ColorExchange RG</source>
-        <translation>Regler „Rot-Grün“ von „Farbkanäle mischen“: von Rot bis Grün.</translation>
+        <translation>Mischt die Kanäle Rot und Grün: zur einen Seite übernimmt Rot den Anteil von Grün, zur anderen umgekehrt.</translation>
     </message>
     <message>
         <source>tooltip CO ColorExchange RB</source>
-        <translation>Regler „Rot-Blau“ von „Farbkanäle mischen“: von Rot bis Blau.</translation>
+        <translation>Mischt die Kanäle Rot und Blau: zur einen Seite übernimmt Rot den Anteil von Blau, zur anderen umgekehrt.</translation>
     </message>
     <message>
         <source>tooltip CO ColorExchange GB</source>
-        <translation>Regler „Grün-Blau“ von „Farbkanäle mischen“: von Grün bis Blau.</translation>
+        <translation>Mischt die Kanäle Grün und Blau: zur einen Seite übernimmt Grün den Anteil von Blau, zur anderen umgekehrt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter</source>
@@ -17654,15 +17698,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO ColorFilter Farbton</source>
-        <translation>Regler „Farbton“ von „Farbfilter“: von links drehen bis rechts drehen.</translation>
+        <translation>Dreht den Farbton in „Farbfilter“ auf dem Farbkreis nach links oder rechts (in Grad).</translation>
     </message>
     <message>
         <source>tooltip CO ColorFilter Intensity</source>
-        <translation>Regler „Intensität“ von „Farbfilter“: von gering bis hoch.</translation>
+        <translation>Wie stark „Farbfilter“ auf das Bild wirkt. Bei 0 % bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip CO ColorFilter Entfärbung</source>
-        <translation>Regler „Entfärbung“ von „Farbfilter“: von farbig bis farblos.</translation>
+        <translation>Nimmt dem Bild Farbe: bei höheren Werten wird es farbloser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOriginalBlend</source>
@@ -17670,11 +17714,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO OriginalBlend Intensity</source>
-        <translation>Regler „Intensität“ von „Originalbild einblenden“: von invers bis hoch.</translation>
+        <translation>Wie viel vom Originalbild wieder eingeblendet wird; negative Werte blenden es umgekehrt ein.</translation>
     </message>
     <message>
         <source>tooltip CO OriginalBlend Maskierung</source>
-        <translation>Kurve „Maskierung“ von „Originalbild einblenden“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Originalbild einblenden“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalWhitebalance</source>
@@ -17682,11 +17726,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Radius</source>
-        <translation>Regler „Radius“ von „automatischer lokaler Weißabgleich“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „automatischer lokaler Weißabgleich“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Stärke</source>
-        <translation>Regler „Stärke“ von „automatischer lokaler Weißabgleich“: von niedrig bis hoch.</translation>
+        <translation>Stärke von „automatischer lokaler Weißabgleich“: höhere Werte verändern das Bild deutlicher.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
@@ -17694,15 +17738,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO Kanalgamma Rot</source>
-        <translation>Regler „Gamma Rotanteil“ von „Farbkanal Gamma“: von geringer bis stärker.</translation>
+        <translation>Gamma des roten Kanals: stärker hebt seine Mitteltöne an, geringer senkt sie ab.</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Grün</source>
-        <translation>Regler „Gamma Grünanteil“ von „Farbkanal Gamma“: von geringer bis stärker.</translation>
+        <translation>Gamma des grünen Kanals: stärker hebt seine Mitteltöne an, geringer senkt sie ab.</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Blau</source>
-        <translation>Regler „Gamma Blauanteil“ von „Farbkanal Gamma“: von geringer bis stärker.</translation>
+        <translation>Gamma des blauen Kanals: stärker hebt seine Mitteltöne an, geringer senkt sie ab.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
@@ -17710,11 +17754,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Stärke</source>
-        <translation>Regler „Stärke“ von „Farbleuchtkraft“: von niedrig bis hoch.</translation>
+        <translation>Stärke von „Farbleuchtkraft“: höhere Werte verändern das Bild deutlicher.</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Maskierung</source>
-        <translation>Kurve „Maskierung“ von „Farbleuchtkraft“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Farbleuchtkraft“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorMix</source>
@@ -17722,11 +17766,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Stärke</source>
-        <translation>Regler „Stärke“ von „Farbton hinzumischen“: von niedrig bis hoch.</translation>
+        <translation>Stärke von „Farbton hinzumischen“: höhere Werte verändern das Bild deutlicher.</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Farbton</source>
-        <translation>Farbe „Farbton“ von „Farbton hinzumischen“: einen Farbton auf dem Farbkreis wählen.</translation>
+        <translation>Farbe, die „Farbton hinzumischen“ verwendet. Klicken, um sie im Farbwähler zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>
@@ -17734,11 +17778,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Temperatur</source>
-        <translation>Regler „Temperatur“ von „Farbtemperatur“: von kalt bis warm.</translation>
+        <translation>Farbtemperatur in Kelvin: niedrige Werte machen das Bild kühler (bläulicher), hohe wärmer (gelblicher).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Maskierung</source>
-        <translation>Kurve „Maskierung“ von „Farbtemperatur“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Farbtemperatur“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDaytime</source>
@@ -17746,11 +17790,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO Tageszeit Uhrzeit</source>
-        <translation>Regler „Uhrzeit“ von „Tageszeit“: von 0 Uhr bis 24 Uhr.</translation>
+        <translation>Tageszeit, deren Licht das Bild erhält: von Mitternacht über Morgen, Mittag und Abend bis Mitternacht.</translation>
     </message>
     <message>
         <source>tooltip CO Tageszeit Maskierung</source>
-        <translation>Kurve „Maskierung“ von „Tageszeit“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Tageszeit“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelYeartime</source>
@@ -17758,7 +17802,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO Jahreszeit Tag</source>
-        <translation>Regler „Tag“ von „Jahreszeit“: von Januar bis Dezember.</translation>
+        <translation>Tag im Jahr, dessen Stimmung das Bild erhält: von Januar bis Dezember.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelNegative</source>
@@ -17770,7 +17814,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO Weißabgleich Farbe</source>
-        <translation>Farbe „Farbe“ von „manueller Weißabgleich“: einen Farbton auf dem Farbkreis wählen.</translation>
+        <translation>Farbe, die „manueller Weißabgleich“ verwendet. Klicken, um sie im Farbwähler zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance</source>
@@ -17778,15 +17822,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO Farbbalance Rot</source>
-        <translation>Regler „Cyan-Rot“ von „Farbbalance“: von Cyan bis Rot.</translation>
+        <translation>Verschiebt die Farbbalance zu Cyan oder zu Rot.</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Grün</source>
-        <translation>Regler „Magenta-Grün“ von „Farbbalance“: von Magenta bis Grün.</translation>
+        <translation>Verschiebt die Farbbalance zu Magenta oder zu Grün.</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Blau</source>
-        <translation>Regler „Gelb-Blau“ von „Farbbalance“: von Gelb bis Blau.</translation>
+        <translation>Verschiebt die Farbbalance zu Gelb oder zu Blau.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSepia</source>
@@ -17794,11 +17838,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO Sepia Maskierung</source>
-        <translation>Kurve „Maskierung“ von „Sepia Tönung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Sepia Tönung“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip CO Sepia Farbton</source>
-        <translation>Farbe „Farbton“ von „Sepia Tönung“: einen Farbton auf dem Farbkreis wählen.</translation>
+        <translation>Farbe, die „Sepia Tönung“ verwendet. Klicken, um sie im Farbwähler zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette</source>
@@ -17806,35 +17850,35 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO Farbpalette Rot</source>
-        <translation>Regler „Rot“ von „Farbpalette“: von schwach bis stark.</translation>
+        <translation>Wie stark die Rottöne in der Farbpalette betont werden.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Orange</source>
-        <translation>Regler „Orange“ von „Farbpalette“: von schwach bis stark.</translation>
+        <translation>Wie stark Orange in der Farbpalette betont wird.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Gelb</source>
-        <translation>Regler „Gelb“ von „Farbpalette“: von schwach bis stark.</translation>
+        <translation>Wie stark die Gelbtöne in der Farbpalette betont werden.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Grün</source>
-        <translation>Regler „Grün“ von „Farbpalette“: von schwach bis stark.</translation>
+        <translation>Wie stark die Grüntöne in der Farbpalette betont werden.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Himmelblau</source>
-        <translation>Regler „Himmelblau“ von „Farbpalette“: von schwach bis stark.</translation>
+        <translation>Wie stark die himmelblauen Töne in der Farbpalette betont werden.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Königsblau</source>
-        <translation>Regler „Königsblau“ von „Farbpalette“: von schwach bis stark.</translation>
+        <translation>Wie stark Königsblau in der Farbpalette betont wird.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Lila</source>
-        <translation>Regler „Lila“ von „Farbpalette“: von schwach bis stark.</translation>
+        <translation>Wie stark Lila in der Farbpalette betont wird.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Magenta</source>
-        <translation>Regler „Magenta“ von „Farbpalette“: von schwach bis stark.</translation>
+        <translation>Wie stark die Magentatöne in der Farbpalette betont werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRedEyes</source>
@@ -17842,7 +17886,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO roteAugen Korrektur</source>
-        <translation>Regler „Korrektur“ von „Rote Augen“: von schwach bis stark.</translation>
+        <translation>Stärke der Korrektur durch „Rote Augen“.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
@@ -17850,27 +17894,27 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktR</source>
-        <translation>Regler „Dunkelrot“ von „manueller RGB-Punkt“: von schwarz bis 50%.</translation>
+        <translation>Wert im Kanal Rot, der zu Schwarz wird: höhere Werte dunkeln diesen Kanal ab.</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktR</source>
-        <translation>Regler „Hellrot“ von „manueller RGB-Punkt“: von 50% bis Rot.</translation>
+        <translation>Wert im Kanal Rot, der zur vollen Farbe wird: niedrigere Werte hellen diesen Kanal auf.</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktG</source>
-        <translation>Regler „Dunkelgrün“ von „manueller RGB-Punkt“: von schwarz bis 50%.</translation>
+        <translation>Wert im Kanal Grün, der zu Schwarz wird: höhere Werte dunkeln diesen Kanal ab.</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktG</source>
-        <translation>Regler „Hellgrün“ von „manueller RGB-Punkt“: von 50% bis Grün.</translation>
+        <translation>Wert im Kanal Grün, der zur vollen Farbe wird: niedrigere Werte hellen diesen Kanal auf.</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktB</source>
-        <translation>Regler „Dunkelblau“ von „manueller RGB-Punkt“: von schwarz bis 50%.</translation>
+        <translation>Wert im Kanal Blau, der zu Schwarz wird: höhere Werte dunkeln diesen Kanal ab.</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktB</source>
-        <translation>Regler „Hellblau“ von „manueller RGB-Punkt“: von 50% bis Blau.</translation>
+        <translation>Wert im Kanal Blau, der zur vollen Farbe wird: niedrigere Werte hellen diesen Kanal auf.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
@@ -17878,15 +17922,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO ColorGradation Rot</source>
-        <translation>Kurve „Rot“ von „Farbkanal Gradation“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Gradationskurve des roten Kanals: eine angehobene Stelle verstärkt Rot in diesen Tönen, eine abgesenkte schwächt es.</translation>
     </message>
     <message>
         <source>tooltip CO ColorGradation Grün</source>
-        <translation>Kurve „Grün“ von „Farbkanal Gradation“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Gradationskurve des grünen Kanals: eine angehobene Stelle verstärkt Grün in diesen Tönen, eine abgesenkte schwächt es.</translation>
     </message>
     <message>
         <source>tooltip CO ColorGradation Blau</source>
-        <translation>Kurve „Blau“ von „Farbkanal Gradation“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Gradationskurve des blauen Kanals: eine angehobene Stelle verstärkt Blau in diesen Tönen, eine abgesenkte schwächt es.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation</source>
@@ -17894,15 +17938,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO LogColorGradation Rot</source>
-        <translation>Kurve „Rot“ von „Farbkanal Gradation (logarithm.)“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Gradationskurve des roten Kanals: eine angehobene Stelle verstärkt Rot in diesen Tönen, eine abgesenkte schwächt es.</translation>
     </message>
     <message>
         <source>tooltip CO LogColorGradation Grün</source>
-        <translation>Kurve „Grün“ von „Farbkanal Gradation (logarithm.)“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Gradationskurve des grünen Kanals: eine angehobene Stelle verstärkt Grün in diesen Tönen, eine abgesenkte schwächt es.</translation>
     </message>
     <message>
         <source>tooltip CO LogColorGradation Blau</source>
-        <translation>Kurve „Blau“ von „Farbkanal Gradation (logarithm.)“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Gradationskurve des blauen Kanals: eine angehobene Stelle verstärkt Blau in diesen Tönen, eine abgesenkte schwächt es.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorContrast</source>
@@ -17910,15 +17954,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO ColorContrast Radius</source>
-        <translation>Regler „Radius“ von „Color Contrast“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Color Contrast“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Stärke</source>
-        <translation>Regler „Stärke“ von „Color Contrast“: von schwach bis stark.</translation>
+        <translation>Stärke von „Color Contrast“: höhere Werte verändern das Bild deutlicher.</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Maskierung</source>
-        <translation>Kurve „Maskierung“ von „Color Contrast“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Color Contrast“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
@@ -17926,15 +17970,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO Smooth Radius</source>
-        <translation>Regler „Radius“ von „kantenerhaltende Weichzeichnung“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „kantenerhaltende Weichzeichnung“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Schärfe</source>
-        <translation>Regler „Schärfe“ von „kantenerhaltende Weichzeichnung“: von scharf bis weich.</translation>
+        <translation>Wie scharf oder weich „kantenerhaltende Weichzeichnung“ die Übergänge zeichnet: niedrige Werte halten Kanten scharf, hohe Werte glätten stärker.</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Maskierung</source>
-        <translation>Kurve „Maskierung“ von „kantenerhaltende Weichzeichnung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „kantenerhaltende Weichzeichnung“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChannelSmooth</source>
@@ -17942,19 +17986,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Radius</source>
-        <translation>Regler „Radius“ von „Farbkanal Weichzeichnung“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Farbkanal Weichzeichnung“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Rotanteil</source>
-        <translation>Regler „Rotanteil“ von „Farbkanal Weichzeichnung“: von schwach bis stark.</translation>
+        <translation>Anteil des roten Kanals am Ergebnis von „Farbkanal Weichzeichnung“.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Grünanteil</source>
-        <translation>Regler „Grünanteil“ von „Farbkanal Weichzeichnung“: von schwach bis stark.</translation>
+        <translation>Anteil des grünen Kanals am Ergebnis von „Farbkanal Weichzeichnung“.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Blauanteil</source>
-        <translation>Regler „Blauanteil“ von „Farbkanal Weichzeichnung“: von schwach bis stark.</translation>
+        <translation>Anteil des blauen Kanals am Ergebnis von „Farbkanal Weichzeichnung“.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirBlur</source>
@@ -17962,15 +18006,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip SM DirBlur Leuchten</source>
-        <translation>Regler „Leuchten“ von „gerichtete Weichzeichnung“: von 0 bis 100%.</translation>
+        <translation>Wie stark „gerichtete Weichzeichnung“ helle Bereiche leuchten lässt: höhere Werte ergeben einen kräftigeren Schein.</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Richtung</source>
-        <translation>Die beiden Enden der Linie ziehen, um „Richtung“ von „gerichtete Weichzeichnung“ im Bild festzulegen.</translation>
+        <translation>Linie, deren Richtung und Länge die Bewegung von „gerichtete Weichzeichnung“ vorgibt: ziehen Sie ihre Enden im Bild.</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Maskierung</source>
-        <translation>Kurve „Maskierung“ von „gerichtete Weichzeichnung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „gerichtete Weichzeichnung“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorBlur</source>
@@ -17978,15 +18022,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip SM HorBlur Leuchten</source>
-        <translation>Regler „Leuchten“ von „horizontale Weichzeichnung“: von 0 bis 100%.</translation>
+        <translation>Wie stark „horizontale Weichzeichnung“ helle Bereiche leuchten lässt: höhere Werte ergeben einen kräftigeren Schein.</translation>
     </message>
     <message>
         <source>tooltip SM HorBlur Richtung</source>
-        <translation>Die beiden Enden der Linie ziehen, um „Länge“ von „horizontale Weichzeichnung“ im Bild festzulegen.</translation>
+        <translation>Linie, deren Länge die Stärke der Weichzeichnung von „horizontale Weichzeichnung“ vorgibt: ziehen Sie ihre Enden im Bild.</translation>
     </message>
     <message>
         <source>tooltip SM HorBlur Maskierung</source>
-        <translation>Kurve „Maskierung“ von „horizontale Weichzeichnung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „horizontale Weichzeichnung“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVerBlur</source>
@@ -17994,15 +18038,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip SM VerBlur Leuchten</source>
-        <translation>Regler „Leuchten“ von „vertikale Weichzeichnung“: von 0 bis 100%.</translation>
+        <translation>Wie stark „vertikale Weichzeichnung“ helle Bereiche leuchten lässt: höhere Werte ergeben einen kräftigeren Schein.</translation>
     </message>
     <message>
         <source>tooltip SM VerBlur Richtung</source>
-        <translation>Die beiden Enden der Linie ziehen, um „Länge“ von „vertikale Weichzeichnung“ im Bild festzulegen.</translation>
+        <translation>Linie, deren Länge die Stärke der Weichzeichnung von „vertikale Weichzeichnung“ vorgibt: ziehen Sie ihre Enden im Bild.</translation>
     </message>
     <message>
         <source>tooltip SM VerBlur Maskierung</source>
-        <translation>Kurve „Maskierung“ von „vertikale Weichzeichnung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „vertikale Weichzeichnung“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRadialBlur</source>
@@ -18010,11 +18054,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO RadialBlur Länge</source>
-        <translation>Regler „Länge“ von „Kreis-Weichzeichnung“: von 0 bis 200 px.</translation>
+        <translation>Länge der Spuren oder Striche, die „Kreis-Weichzeichnung“ zeichnet.</translation>
     </message>
     <message>
         <source>tooltip CO RadialBlur Winkel</source>
-        <translation>Regler „Winkel“ von „Kreis-Weichzeichnung“: von -30 bis 30 °.</translation>
+        <translation>Winkel in Grad, unter dem „Kreis-Weichzeichnung“ wirkt; nach links und rechts gedreht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelNeonLight</source>
@@ -18022,19 +18066,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip SM NeonLight Intensity</source>
-        <translation>Regler „Stärke“ von „Neon Leuchten“: von gering bis hoch.</translation>
+        <translation>Stärke von „Neon Leuchten“: höhere Werte verändern das Bild deutlicher.</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Softness</source>
-        <translation>Regler „Weichheit“ von „Neon Leuchten“: von gering bis hoch.</translation>
+        <translation>Wie weich „Neon Leuchten“ ausläuft: höhere Werte ergeben einen sanfteren Übergang.</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Abdunkeln</source>
-        <translation>Regler „Abdunkeln“ von „Neon Leuchten“: von hell bis dunkel.</translation>
+        <translation>Dunkelt das Bild unter dem Effekt ab, damit das Leuchten von „Neon Leuchten“ stärker hervortritt.</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Farbton</source>
-        <translation>Farbe „Farbton“ von „Neon Leuchten“: einen Farbton auf dem Farbkreis wählen.</translation>
+        <translation>Farbe, die „Neon Leuchten“ verwendet. Klicken, um sie im Farbwähler zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSmooth</source>
@@ -18042,7 +18086,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO GaussSmooth Radius</source>
-        <translation>Regler „Radius“ von „Gauss-Weichzeichnung“: von gering bis hoch.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Gauss-Weichzeichnung“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSaturationSmooth</source>
@@ -18050,7 +18094,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO GaussSaturationSmooth Radius</source>
-        <translation>Regler „Radius“ von „Gauss-Weichzeichnung (Farbe)“: von gering bis hoch.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Gauss-Weichzeichnung (Farbe)“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRGBContrast</source>
@@ -18058,15 +18102,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Glättung</source>
-        <translation>Regler „Glättung“ von „Intensives Leuchten“: von gering bis hoch.</translation>
+        <translation>Wie stark „Intensives Leuchten“ glättet: höhere Werte ergeben weichere Übergänge und weniger Struktur.</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Leuchten</source>
-        <translation>Regler „Leuchten“ von „Intensives Leuchten“: von schwach bis stark.</translation>
+        <translation>Wie stark „Intensives Leuchten“ helle Bereiche leuchten lässt: höhere Werte ergeben einen kräftigeren Schein.</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Maskierung</source>
-        <translation>Kurve „Maskierung“ von „Intensives Leuchten“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Intensives Leuchten“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
@@ -18074,15 +18118,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO ColorSmooth Radius</source>
-        <translation>Regler „Radius“ von „Farbton Weichzeichnung“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Farbton Weichzeichnung“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Schärfe</source>
-        <translation>Regler „Schärfe“ von „Farbton Weichzeichnung“: von scharf bis weich.</translation>
+        <translation>Wie scharf oder weich „Farbton Weichzeichnung“ die Übergänge zeichnet: niedrige Werte halten Kanten scharf, hohe Werte glätten stärker.</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Color</source>
-        <translation>Farbe „Farbton“ von „Farbton Weichzeichnung“: einen Farbton auf dem Farbkreis wählen.</translation>
+        <translation>Farbe, die „Farbton Weichzeichnung“ verwendet. Klicken, um sie im Farbwähler zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehLight</source>
@@ -18090,27 +18134,27 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip SM Bokeh Typ</source>
-        <translation>Wählt die Textur von „Licht-Bokeh“: eine von 18 Varianten.</translation>
+        <translation>Wählt die Variante von „Bokeh / Licht-Bokeh“; jede Stufe erzeugt eine andere Form des Effekts.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Unschärfe</source>
-        <translation>Regler „Unschärfe“ von „Licht-Bokeh“: von 0 bis 100%.</translation>
+        <translation>Zeichnet die Struktur von „Bokeh / Licht-Bokeh“ weich: höhere Werte ergeben verschwommenere Muster.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Winkel</source>
-        <translation>Regler „Winkel“ von „Licht-Bokeh“: von -180 bis 180 °.</translation>
+        <translation>Winkel in Grad, unter dem „Bokeh / Licht-Bokeh“ wirkt; nach links und rechts gedreht.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Leuchten</source>
-        <translation>Regler „Leuchten“ von „Licht-Bokeh“: von 0 bis 200%.</translation>
+        <translation>Wie stark „Bokeh / Licht-Bokeh“ helle Bereiche leuchten lässt: höhere Werte ergeben einen kräftigeren Schein.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Sättigung</source>
-        <translation>Regler „Sättigung“ von „Licht-Bokeh“: von -100 bis 100%.</translation>
+        <translation>Farbsättigung in „Bokeh / Licht-Bokeh“: niedrige Werte ergeben blassere, hohe kräftigere Farben.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Präzision</source>
-        <translation>Regler „Präzision“ von „Licht-Bokeh“: von 0 bis 100%.</translation>
+        <translation>Wie genau „Bokeh / Licht-Bokeh“ helle Lichtpunkte erkennt und nachbildet: höhere Werte ergeben sauberere Lichtscheiben.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKirlian</source>
@@ -18118,35 +18162,35 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip SM Kirlian Glättung</source>
-        <translation>Regler „Glättung“ von „Kirlian Leuchten“: von hart bis weich.</translation>
+        <translation>Wie stark „Kirlian Leuchten“ glättet: höhere Werte ergeben weichere Übergänge und weniger Struktur.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Länge</source>
-        <translation>Regler „Länge“ von „Kirlian Leuchten“: von kurz bis lang.</translation>
+        <translation>Länge der Spuren oder Striche, die „Kirlian Leuchten“ zeichnet.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Glow</source>
-        <translation>Regler „Leuchten“ von „Kirlian Leuchten“: von gering bis hoch.</translation>
+        <translation>Wie stark „Kirlian Leuchten“ helle Bereiche leuchten lässt: höhere Werte ergeben einen kräftigeren Schein.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Bild</source>
-        <translation>Regler „Original“ von „Kirlian Leuchten“: von gering bis hoch.</translation>
+        <translation>Wie viel vom Originalbild unter dem Leuchten sichtbar bleibt.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Basis</source>
-        <translation>Regler „Basis“ von „Kirlian Leuchten“: von dunkel bis hell.</translation>
+        <translation>Grundhelligkeit des Leuchtens: von dunkel bis hell.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Kohäsion</source>
-        <translation>Regler „Kohäsion“ von „Kirlian Leuchten“: von -100 bis 100%.</translation>
+        <translation>Wie eng die Spuren von „Kirlian Leuchten“ zusammenhalten: nach + bleiben sie geschlossen, nach - zerfasern sie.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Unruhe</source>
-        <translation>Regler „Unruhe“ von „Kirlian Leuchten“: von klar bis hoch.</translation>
+        <translation>Wie unruhig das Leuchten flackert: klar ergibt ruhige, hoch zerrissene Säume.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Farbton</source>
-        <translation>Farbe „Farbton“ von „Kirlian Leuchten“: einen Farbton auf dem Farbkreis wählen.</translation>
+        <translation>Farbe, die „Kirlian Leuchten“ verwendet. Klicken, um sie im Farbwähler zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftKirlian</source>
@@ -18154,15 +18198,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip SM SoftKirlian Glättung</source>
-        <translation>Regler „Glättung“ von „Kirlian Weichzeichnung“: von hart bis weich.</translation>
+        <translation>Wie stark „Kirlian Weichzeichnung“ glättet: höhere Werte ergeben weichere Übergänge und weniger Struktur.</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Länge</source>
-        <translation>Regler „Länge“ von „Kirlian Weichzeichnung“: von kurz bis lang.</translation>
+        <translation>Länge der Spuren oder Striche, die „Kirlian Weichzeichnung“ zeichnet.</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Kohäsion</source>
-        <translation>Regler „Kohäsion“ von „Kirlian Weichzeichnung“: von -100 bis 100%.</translation>
+        <translation>Wie eng die Spuren von „Kirlian Weichzeichnung“ zusammenhalten: nach + bleiben sie geschlossen, nach - zerfasern sie.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFluidKirlian</source>
@@ -18170,15 +18214,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip SM FluidKirlian Glättung</source>
-        <translation>Regler „Glättung“ von „Verflüssigen“: von hart bis weich.</translation>
+        <translation>Wie stark „Verflüssigen“ glättet: höhere Werte ergeben weichere Übergänge und weniger Struktur.</translation>
     </message>
     <message>
         <source>tooltip SM FluidKirlian Länge</source>
-        <translation>Regler „Länge“ von „Verflüssigen“: von kurz bis lang.</translation>
+        <translation>Länge der Spuren oder Striche, die „Verflüssigen“ zeichnet.</translation>
     </message>
     <message>
         <source>tooltip SM FluidKirlian Kohäsion</source>
-        <translation>Regler „Kohäsion“ von „Verflüssigen“: von -100 bis 100%.</translation>
+        <translation>Wie eng die Spuren von „Verflüssigen“ zusammenhalten: nach + bleiben sie geschlossen, nach - zerfasern sie.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWarp</source>
@@ -18186,19 +18230,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip SM Warp Länge</source>
-        <translation>Regler „Länge“ von „Warp“: von kurz bis lang.</translation>
+        <translation>Länge der Spuren oder Striche, die „Warp“ zeichnet.</translation>
     </message>
     <message>
         <source>tooltip SM Warp Leuchten</source>
-        <translation>Regler „Leuchten“ von „Warp“: von matt bis leuchtend.</translation>
+        <translation>Wie stark „Warp“ helle Bereiche leuchten lässt: höhere Werte ergeben einen kräftigeren Schein.</translation>
     </message>
     <message>
         <source>tooltip SM Warp Zentrum</source>
-        <translation>Den Punkt ziehen, um „Zentrum“ von „Warp“ im Bild zu setzen.</translation>
+        <translation>Mittelpunkt, um den „Warp“ wirkt. Ziehen Sie ihn im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip SM Warp Maskierung</source>
-        <translation>Kurve „Maskierung“ von „Warp“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Warp“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageBloom</source>
@@ -18206,19 +18250,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO Bloom Radius</source>
-        <translation>Regler „Radius“ von „Bildleuchten“: von 0 bis 500 px. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Bildleuchten“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Stärke</source>
-        <translation>Regler „Stärke“ von „Bildleuchten“: von 0 bis 100%.</translation>
+        <translation>Stärke von „Bildleuchten“: höhere Werte verändern das Bild deutlicher.</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Temperatur</source>
-        <translation>Regler „Temperatur“ von „Bildleuchten“: von 1000 bis 14500 K.</translation>
+        <translation>Farbtemperatur in Kelvin: niedrige Werte machen das Bild kühler (bläulicher), hohe wärmer (gelblicher).</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Maskierung</source>
-        <translation>Kurve „Maskierung“ von „Bildleuchten“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Bildleuchten“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura</source>
@@ -18226,15 +18270,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip CO GaussAura Radius</source>
-        <translation>Regler „Radius“ von „Aura“: von scharf bis weich.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Aura“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip CO GaussAura Intensität</source>
-        <translation>Regler „Intensität“ von „Aura“: von gering bis hoch.</translation>
+        <translation>Wie stark „Aura“ auf das Bild wirkt. Bei 0 % bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip CO GaussAura Abdunkeln</source>
-        <translation>Regler „Abdunkeln“ von „Aura“: von hell bis dunkel.</translation>
+        <translation>Dunkelt das Bild unter dem Effekt ab, damit das Leuchten von „Aura“ stärker hervortritt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFocus</source>
@@ -18242,15 +18286,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip SM Focus Smooth Radius</source>
-        <translation>Regler „Weichzeichnung“ von „Fokus“: von 1 bis 500 px. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Stärke der Weichzeichnung außerhalb des scharfen Bereichs, in Pixeln.</translation>
     </message>
     <message>
         <source>tooltip SM Focus Vignette Radius</source>
-        <translation>Regler „Radius“ von „Fokus“: von 0 bis 100%.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Fokus“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip SM Focus position</source>
-        <translation>Den Punkt ziehen, um „Zentrum“ von „Fokus“ im Bild zu setzen.</translation>
+        <translation>Mittelpunkt, um den „Fokus“ wirkt. Ziehen Sie ihn im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltShift</source>
@@ -18258,19 +18302,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR TiltShift Radius</source>
-        <translation>Regler „Radius“ von „Tilt Shift“: von 1 bis 500 px. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Tilt Shift“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Breite</source>
-        <translation>Regler „Breite“ von „Tilt Shift“: von 1 bis 100%.</translation>
+        <translation>Breite des Bereichs, über den sich „Tilt Shift“ erstreckt.</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Stärke</source>
-        <translation>Regler „Farbe“ von „Tilt Shift“: von -100 bis 300%.</translation>
+        <translation>Wie stark „Tilt Shift“ die Farben beeinflusst: höhere Werte verstärken die Färbung.</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Schärfegrenze</source>
-        <translation>Die beiden Enden der Linie ziehen, um „Schärfegrenze“ von „Tilt Shift“ im Bild festzulegen.</translation>
+        <translation>Linie, entlang der das Bild scharf bleibt; ziehen Sie ihre Enden im Bild, um Lage und Neigung der Schärfezone zu setzen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelArtworkEnhance</source>
@@ -18278,11 +18322,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR ArtworkEnhance Radius</source>
-        <translation>Regler „Radius“ von „künstlerischer Kantenverstärker“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „künstlerischer Kantenverstärker“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip AR ArtworkEnhance Detail</source>
-        <translation>Regler „Detail“ von „künstlerischer Kantenverstärker“: von schwach bis stark.</translation>
+        <translation>Wie viel Bilddetail „künstlerischer Kantenverstärker“ erhält: höhere Werte bewahren mehr feine Strukturen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUnderWater</source>
@@ -18290,7 +18334,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR UnderWater Tiefe</source>
-        <translation>Regler „Wassertiefe“ von „Unter Wasser“: von 0m bis 50m.</translation>
+        <translation>Simulierte Wassertiefe in Metern: je tiefer, desto mehr verschwinden Rot und Gelb und desto blauer wird das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaxPaint</source>
@@ -18298,15 +18342,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR waxpaint Radius</source>
-        <translation>Regler „Radius“ von „Wachsbild“: von klein bis groß. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Wachsbild“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint Schärfe</source>
-        <translation>Regler „Schärfe“ von „Wachsbild“: von gering bis hoch.</translation>
+        <translation>Wie scharf oder weich „Wachsbild“ die Übergänge zeichnet: niedrige Werte halten Kanten scharf, hohe Werte glätten stärker.</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint position</source>
-        <translation>Den Punkt ziehen, um „Position“ von „Wachsbild“ im Bild zu setzen.</translation>
+        <translation>Ort im Bild, an dem „Wachsbild“ ansetzt. Ziehen Sie den Punkt im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPlastics</source>
@@ -18314,15 +18358,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR Plastics Details</source>
-        <translation>Regler „Details“ von „Folie“: von fein bis grob. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Wie viele feine Details „Folie“ erhält oder hervorhebt: höhere Werte betonen kleine Strukturen stärker.</translation>
     </message>
     <message>
         <source>tooltip AR Plastics Transparenz</source>
-        <translation>Regler „Transparenz“ von „Folie“: von solide bis Folie.</translation>
+        <translation>Durchsichtigkeit der Formen von „Folie“: höhere Werte lassen mehr vom Bild durchscheinen.</translation>
     </message>
     <message>
         <source>tooltip AR Plastics position</source>
-        <translation>Den Punkt ziehen, um „Position“ von „Folie“ im Bild zu setzen.</translation>
+        <translation>Ort im Bild, an dem „Folie“ ansetzt. Ziehen Sie den Punkt im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOilpaint</source>
@@ -18330,7 +18374,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR OilPaint Radius</source>
-        <translation>Regler „Radius“ von „Gemälde“: von klein bis groß. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Gemälde“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPencilPaint</source>
@@ -18338,15 +18382,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR Pencil Linienstärke</source>
-        <translation>Regler „Linienstärke“: von schmal bis breit.</translation>
+        <translation>Breite der Linien, die „Bleistiftzeichnung / Buntstiftzeichnung“ zeichnet.</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Linienhärte</source>
-        <translation>Regler „Linienhärte“: von weich bis hart.</translation>
+        <translation>Härte der gezeichneten Linien: weich ergibt zarte, hart kräftige Striche.</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Maskierung</source>
-        <translation>Kurve „Maskierung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Bleistiftzeichnung / Buntstiftzeichnung“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint</source>
@@ -18358,23 +18402,23 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR Comic Radius</source>
-        <translation>Regler „Radius“ von „Comic-Stil“: von gering bis hoch. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Comic-Stil“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Linienstärke</source>
-        <translation>Regler „Linienstärke“ von „Comic-Stil“: von schmal bis breit.</translation>
+        <translation>Breite der Linien, die „Comic-Stil“ zeichnet.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Solarizing</source>
-        <translation>Regler „Solarisierung“ von „Comic-Stil“: von schwach bis stark.</translation>
+        <translation>Kehrt die hellsten Töne teilweise um, wie bei einer überbelichteten Filmentwicklung.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Abstufungen</source>
-        <translation>Regler „Abstufungen“ von „Comic-Stil“: von wenige bis alle.</translation>
+        <translation>Anzahl der Ton- oder Farbstufen in „Comic-Stil“: wenige Stufen ergeben flächige, plakative Farben.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Color</source>
-        <translation>Farbe „Farbe“ von „Comic-Stil“: einen Farbton auf dem Farbkreis wählen.</translation>
+        <translation>Farbe, die „Comic-Stil“ verwendet. Klicken, um sie im Farbwähler zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop</source>
@@ -18382,23 +18426,23 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Ecken</source>
-        <translation>Regler „Ecken“ von „Kaleidoskop“: von 3 bis 16.</translation>
+        <translation>Anzahl der Ecken der Formen, die „Kaleidoskop“ bildet.</translation>
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Twist</source>
-        <translation>Regler „Twist“ von „Kaleidoskop“: von links bis rechts.</translation>
+        <translation>Verdrehung von „Kaleidoskop“ um sein Zentrum, nach links oder rechts.</translation>
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Zoom</source>
-        <translation>Regler „Zoom“ von „Kaleidoskop“: von 1:1 bis 2-fach.</translation>
+        <translation>Vergrößerung des Bildes durch „Kaleidoskop“, damit nach der Verformung keine leeren Ränder bleiben.</translation>
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Kontrast</source>
-        <translation>Regler „Kontrast“ von „Kaleidoskop“: von normal bis stark.</translation>
+        <translation>Kontrast des Ergebnisses von „Kaleidoskop“: höhere Werte trennen helle und dunkle Bereiche stärker.</translation>
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Zentrum</source>
-        <translation>Den Punkt ziehen, um „Zentrum“ von „Kaleidoskop“ im Bild zu setzen.</translation>
+        <translation>Mittelpunkt, um den „Kaleidoskop“ wirkt. Ziehen Sie ihn im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelCubify</source>
@@ -18406,19 +18450,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR Cubify Size</source>
-        <translation>Regler „Größe“ von „Würfel“: von klein bis groß.</translation>
+        <translation>Größe der Elemente, die „Würfel“ erzeugt: höhere Werte ergeben größere Formen.</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Transparenz</source>
-        <translation>Regler „Transparenz“ von „Würfel“: von gering bis hoch.</translation>
+        <translation>Durchsichtigkeit der Formen von „Würfel“: höhere Werte lassen mehr vom Bild durchscheinen.</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Rand</source>
-        <translation>Regler „Rand“ von „Würfel“: von aus bis breit.</translation>
+        <translation>Breite des Randes zwischen den Würfeln, in Pixeln.</translation>
     </message>
     <message>
         <source>tooltip AR Cubify gradation</source>
-        <translation>Kurve „Maskierung“ von „Würfel“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Würfel“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPointilize</source>
@@ -18426,11 +18470,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR Pointilize Pinsel</source>
-        <translation>Regler „Pinsel“ von „Abstrakte Malerei“: von 1 bis 100 px. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Größe des Pinsels, mit dem „Abstrakte Malerei“ malt.</translation>
     </message>
     <message>
         <source>tooltip AR Pointilize Glättung</source>
-        <translation>Regler „Glättung“ von „Abstrakte Malerei“: von hart bis weich.</translation>
+        <translation>Wie stark „Abstrakte Malerei“ glättet: höhere Werte ergeben weichere Übergänge und weniger Struktur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOrnament</source>
@@ -18438,35 +18482,35 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR Ornament Länge</source>
-        <translation>Regler „Länge“ von „Ornament“: von kurz bis lang.</translation>
+        <translation>Länge der Spuren oder Striche, die „Ornament“ zeichnet.</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Radius</source>
-        <translation>Regler „Radius“ von „Ornament“: von klein bis groß.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Ornament“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Ausdehnung</source>
-        <translation>Regler „Ausdehnung“ von „Ornament“: von klein bis groß.</translation>
+        <translation>Wie weit sich „Ornament“ ausdehnt: höhere Werte ergeben einen breiteren Bereich.</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Strahlen</source>
-        <translation>Regler „Strahlen“ von „Ornament“: von 1 bis 40.</translation>
+        <translation>Anzahl der Strahlen, die „Ornament“ zeichnet.</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Fluktuation</source>
-        <translation>Regler „Fluktuation“ von „Ornament“: von schwach bis stark.</translation>
+        <translation>Wie unruhig „Ornament“ verläuft: höhere Werte ergeben unregelmäßigere Formen.</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Anziehung</source>
-        <translation>Regler „Anziehung“ von „Ornament“: von 0 bis 100%.</translation>
+        <translation>Wie stark die Ornamentlinien zur Mitte gezogen (+) oder nach außen gedrängt (-) werden.</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Zufall</source>
-        <translation>Regler „Zufall“ von „Ornament“: von 0 bis 2000.</translation>
+        <translation>Startwert des Zufalls von „Ornament“: jeder Wert ergibt eine andere, aber wiederholbare Anordnung.</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Farbe</source>
-        <translation>Farbe „Farbe“ von „Ornament“: einen Farbton auf dem Farbkreis wählen.</translation>
+        <translation>Farbe, die „Ornament“ verwendet. Klicken, um sie im Farbwähler zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBubble</source>
@@ -18474,15 +18518,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR Bubble Raster</source>
-        <translation>Regler „Raster“ von „Bubble-Tea“: von fein bis grob.</translation>
+        <translation>Größe der Rasterzellen von „Bubble-Tea“: feine Raster ergeben viele kleine, grobe wenige große Elemente.</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Struktur</source>
-        <translation>Regler „Struktur“ von „Bubble-Tea“: von weich bis scharf.</translation>
+        <translation>Wie ausgeprägt die Struktur von „Bubble-Tea“ erscheint.</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Lichtquelle</source>
-        <translation>Den Punkt ziehen, um „Lichtquelle“ von „Bubble-Tea“ im Bild zu setzen.</translation>
+        <translation>Richtung, aus der das Licht von „Bubble-Tea“ fällt. Ziehen Sie den Punkt im Bild dorthin, wo die Lichtquelle stehen soll.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirBubbles</source>
@@ -18490,23 +18534,23 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR AirBubbles Dichte</source>
-        <translation>Regler „Dichte“ von „Luftblasen“: von gering bis hoch.</translation>
+        <translation>Wie dicht „Luftblasen“ seine Elemente über das Bild verteilt: höhere Werte ergeben mehr davon.</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Größe</source>
-        <translation>Regler „Größe“ von „Luftblasen“: von klein bis groß.</translation>
+        <translation>Größe der Elemente, die „Luftblasen“ erzeugt: höhere Werte ergeben größere Formen.</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Intensity</source>
-        <translation>Regler „Intensität“ von „Luftblasen“: von gering bis hoch.</translation>
+        <translation>Wie stark „Luftblasen“ auf das Bild wirkt. Bei 0 % bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Ermitter</source>
-        <translation>Regler „Emitter“ von „Luftblasen“: von klein bis groß.</translation>
+        <translation>Größe des Bereichs um die Position, aus dem „Luftblasen“ seine Elemente austreten lässt.</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Position</source>
-        <translation>Den Punkt ziehen, um „Position“ von „Luftblasen“ im Bild zu setzen.</translation>
+        <translation>Ort im Bild, an dem „Luftblasen“ ansetzt. Ziehen Sie den Punkt im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoapBubbles</source>
@@ -18514,23 +18558,23 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR SoapBubbles Dichte</source>
-        <translation>Regler „Dichte“ von „Seifenblasen“: von gering bis hoch.</translation>
+        <translation>Wie dicht „Seifenblasen“ seine Elemente über das Bild verteilt: höhere Werte ergeben mehr davon.</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Größe</source>
-        <translation>Regler „Größe“ von „Seifenblasen“: von klein bis groß.</translation>
+        <translation>Größe der Elemente, die „Seifenblasen“ erzeugt: höhere Werte ergeben größere Formen.</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Intensity</source>
-        <translation>Regler „Intensität“ von „Seifenblasen“: von gering bis hoch.</translation>
+        <translation>Wie stark „Seifenblasen“ auf das Bild wirkt. Bei 0 % bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Ermitter</source>
-        <translation>Regler „Emitter“ von „Seifenblasen“: von klein bis groß.</translation>
+        <translation>Größe des Bereichs um die Position, aus dem „Seifenblasen“ seine Elemente austreten lässt.</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Position</source>
-        <translation>Den Punkt ziehen, um „Position“ von „Seifenblasen“ im Bild zu setzen.</translation>
+        <translation>Ort im Bild, an dem „Seifenblasen“ ansetzt. Ziehen Sie den Punkt im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinCity</source>
@@ -18538,11 +18582,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR SinCity Kurve</source>
-        <translation>Kurve „Gradationskurve“ von „Sin City“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die jedem Eingangston einen Ausgangston zuordnet: eine angehobene Stelle hellt diese Töne auf, eine abgesenkte dunkelt sie ab.</translation>
     </message>
     <message>
         <source>tooltip AR SinCity Farbton</source>
-        <translation>Farbe „Farbton“ von „Sin City“: einen Farbton auf dem Farbkreis wählen.</translation>
+        <translation>Farbe, die „Sin City“ verwendet. Klicken, um sie im Farbwähler zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelInvSinCity</source>
@@ -18550,11 +18594,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR InvSinCity Kurve</source>
-        <translation>Kurve „Gradationskurve“ von „Sin City Invers“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die jedem Eingangston einen Ausgangston zuordnet: eine angehobene Stelle hellt diese Töne auf, eine abgesenkte dunkelt sie ab.</translation>
     </message>
     <message>
         <source>tooltip AR InvSinCity Farbton</source>
-        <translation>Farbe „Farbton“ von „Sin City Invers“: einen Farbton auf dem Farbkreis wählen.</translation>
+        <translation>Farbe, die „Sin City Invers“ verwendet. Klicken, um sie im Farbwähler zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort</source>
@@ -18562,27 +18606,27 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR WaveDistort Xfrequency</source>
-        <translation>Regler „horizontal Frequenz“ von „Wave Distort“: von gering bis hoch.</translation>
+        <translation>Wie dicht die Wellen in waagerechter Richtung aufeinanderfolgen.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Yfrequency</source>
-        <translation>Regler „vertikal Frequenz“ von „Wave Distort“: von gering bis hoch.</translation>
+        <translation>Wie dicht die Wellen in senkrechter Richtung aufeinanderfolgen.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Xamplitude</source>
-        <translation>Regler „horizontal Amplitude“ von „Wave Distort“: von gering bis hoch.</translation>
+        <translation>Wie weit die Wellen das Bild waagerecht auslenken.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Yamplitude</source>
-        <translation>Regler „vertikal Amplitude“ von „Wave Distort“: von gering bis hoch.</translation>
+        <translation>Wie weit die Wellen das Bild senkrecht auslenken.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Zoom</source>
-        <translation>Regler „Zoom“ von „Wave Distort“: von 1:1 bis 2-fach.</translation>
+        <translation>Vergrößerung des Bildes durch „Wave Distort“, damit nach der Verformung keine leeren Ränder bleiben.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Wellenreflektion</source>
-        <translation>Kurve „Wellenreflektion“ von „Wave Distort“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie hell die Wellen je nach ihrer Neigung Licht reflektieren.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRelief</source>
@@ -18590,27 +18634,27 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR SoftRelief Radius</source>
-        <translation>Regler „Radius“ von „Weiches Relief“: von 1 bis 50 px. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Weiches Relief“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Schärfe</source>
-        <translation>Regler „Schärfe“ von „Weiches Relief“: von 0 bis 100.</translation>
+        <translation>Wie scharf oder weich „Weiches Relief“ die Übergänge zeichnet: niedrige Werte halten Kanten scharf, hohe Werte glätten stärker.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Glättung</source>
-        <translation>Regler „Glättung“ von „Weiches Relief“: von 0 bis 100.</translation>
+        <translation>Wie stark „Weiches Relief“ glättet: höhere Werte ergeben weichere Übergänge und weniger Struktur.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Farbtonung</source>
-        <translation>Regler „Farbtonung“ von „Weiches Relief“: von niedrig bis hoch.</translation>
+        <translation>Wie stark das Relief die Farben des Bildes annimmt: niedrig ergibt ein graues, hoch ein farbiges Relief.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Lichtquelle</source>
-        <translation>Den Punkt ziehen, um „Lichtquelle“ von „Weiches Relief“ im Bild zu setzen.</translation>
+        <translation>Richtung, aus der das Licht von „Weiches Relief“ fällt. Ziehen Sie den Punkt im Bild dorthin, wo die Lichtquelle stehen soll.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Farbton</source>
-        <translation>Farbe „Farbton“ von „Weiches Relief“: einen Farbton auf dem Farbkreis wählen.</translation>
+        <translation>Farbe, die „Weiches Relief“ verwendet. Klicken, um sie im Farbwähler zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensFlare</source>
@@ -18618,31 +18662,31 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR LensFlare Intensität</source>
-        <translation>Regler „Intensität“: von gering bis hoch.</translation>
+        <translation>Wie stark „Lichtschein / Linsenreflexion“ auf das Bild wirkt. Bei 0 % bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Größe</source>
-        <translation>Regler „Größe“: von klein bis groß.</translation>
+        <translation>Größe der Elemente, die „Lichtschein / Linsenreflexion“ erzeugt: höhere Werte ergeben größere Formen.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Form</source>
-        <translation>Regler „Form“: von Raute bis Rechteck.</translation>
+        <translation>Form der Lichtflecken von „Lichtschein / Linsenreflexion“, von der Raute bis zum Rechteck.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Streaks</source>
-        <translation>Regler „Strahlen“: von wenige bis 50.</translation>
+        <translation>Anzahl der Strahlen, die „Lichtschein / Linsenreflexion“ zeichnet.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Streaksize</source>
-        <translation>Regler „Stärke“: von gering bis hoch.</translation>
+        <translation>Stärke von „Lichtschein / Linsenreflexion“: höhere Werte verändern das Bild deutlicher.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Farbton</source>
-        <translation>Farbe „Farbton“: einen Farbton auf dem Farbkreis wählen.</translation>
+        <translation>Farbe, die „Lichtschein / Linsenreflexion“ verwendet. Klicken, um sie im Farbwähler zu ändern.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Lichtquelle</source>
-        <translation>Den Punkt ziehen, um „Lichtquelle“ im Bild zu setzen.</translation>
+        <translation>Richtung, aus der das Licht von „Lichtschein / Linsenreflexion“ fällt. Ziehen Sie den Punkt im Bild dorthin, wo die Lichtquelle stehen soll.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensGlow</source>
@@ -18654,19 +18698,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR Rain Dichte</source>
-        <translation>Regler „Dichte“ von „Regen“: von gering bis hoch.</translation>
+        <translation>Wie dicht „Regen“ seine Elemente über das Bild verteilt: höhere Werte ergeben mehr davon.</translation>
     </message>
     <message>
         <source>tooltip AR Rain Länge</source>
-        <translation>Regler „Länge“ von „Regen“: von kurz bis lang.</translation>
+        <translation>Länge der Spuren oder Striche, die „Regen“ zeichnet.</translation>
     </message>
     <message>
         <source>tooltip AR Rain Richtung</source>
-        <translation>Regler „Richtung“ von „Regen“: von links bis rechts.</translation>
+        <translation>Richtung, in die „Regen“ wirkt.</translation>
     </message>
     <message>
         <source>tooltip AR Rain Transparenz</source>
-        <translation>Regler „Transparenz“ von „Regen“: von gering bis hoch.</translation>
+        <translation>Durchsichtigkeit der Formen von „Regen“: höhere Werte lassen mehr vom Bild durchscheinen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSnow</source>
@@ -18674,15 +18718,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR Snow Dichte</source>
-        <translation>Regler „Dichte“ von „Schnee“: von gering bis hoch.</translation>
+        <translation>Wie dicht „Schnee“ seine Elemente über das Bild verteilt: höhere Werte ergeben mehr davon.</translation>
     </message>
     <message>
         <source>tooltip AR Snow Größe</source>
-        <translation>Regler „Größe“ von „Schnee“: von klein bis groß.</translation>
+        <translation>Größe der Elemente, die „Schnee“ erzeugt: höhere Werte ergeben größere Formen.</translation>
     </message>
     <message>
         <source>tooltip AR Snow Intensity</source>
-        <translation>Regler „Intensität“ von „Schnee“: von gering bis hoch.</translation>
+        <translation>Wie stark „Schnee“ auf das Bild wirkt. Bei 0 % bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReflection</source>
@@ -18690,19 +18734,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR Reflection Intensität</source>
-        <translation>Regler „Intensität“ von „Spiegelung“: von gering bis hoch.</translation>
+        <translation>Wie stark „Spiegelung“ auf das Bild wirkt. Bei 0 % bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Winkel</source>
-        <translation>Regler „Winkel“ von „Spiegelung“: von 1:1 bis flach.</translation>
+        <translation>Neigung der Spiegelfläche: 1:1 spiegelt in voller Höhe, flach staucht das Spiegelbild.</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Brechung</source>
-        <translation>Regler „Brechung“ von „Spiegelung“: von 0 bis 100%.</translation>
+        <translation>Wie stark „Spiegelung“ das Bild dahinter bricht und verzerrt.</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Horizont</source>
-        <translation>Den Punkt ziehen, um „Horizont“ von „Spiegelung“ im Bild zu setzen.</translation>
+        <translation>Höhe des Horizonts im Bild. Ziehen Sie den Punkt auf die Horizontlinie.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltFog</source>
@@ -18710,23 +18754,23 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR TiltFog Breite</source>
-        <translation>Regler „Breite“ von „Nebel“: von schmal bis breit.</translation>
+        <translation>Breite des Bereichs, über den sich „Nebel“ erstreckt.</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Dichte</source>
-        <translation>Regler „Dichte“ von „Nebel“: von schwach bis stark.</translation>
+        <translation>Wie dicht „Nebel“ seine Elemente über das Bild verteilt: höhere Werte ergeben mehr davon.</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Struktur</source>
-        <translation>Regler „Struktur“ von „Nebel“: von schwach bis stark.</translation>
+        <translation>Wie ausgeprägt die Struktur von „Nebel“ erscheint.</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Position</source>
-        <translation>Die beiden Enden der Linie ziehen, um „Position“ von „Nebel“ im Bild festzulegen.</translation>
+        <translation>Linie, entlang der „Nebel“ verläuft: ziehen Sie Anfang und Ende im Bild an die gewünschten Stellen.</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Farbton</source>
-        <translation>Farbe „Farbton“ von „Nebel“: einen Farbton auf dem Farbkreis wählen.</translation>
+        <translation>Farbe, die „Nebel“ verwendet. Klicken, um sie im Farbwähler zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow</source>
@@ -18734,31 +18778,31 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI Structure Größe</source>
-        <translation>Regler „Größe“: von klein bis groß.</translation>
+        <translation>Größe der Elemente, die „Struktur“ erzeugt: höhere Werte ergeben größere Formen.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Winkel</source>
-        <translation>Regler „Winkel“: von links bis rechts.</translation>
+        <translation>Winkel in Grad, unter dem „Struktur“ wirkt; nach links und rechts gedreht.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Intensität</source>
-        <translation>Regler „Intensität“: von gering bis hoch.</translation>
+        <translation>Wie stark die Struktur ins Bild gelegt wird; beim Staub wählt das Vorzeichen helle oder dunkle Partikel.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Farbe</source>
-        <translation>Regler „Farbton“: von links drehen bis rechts drehen.</translation>
+        <translation>Dreht den Farbton in „Struktur“ auf dem Farbkreis nach links oder rechts (in Grad).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Sättigung</source>
-        <translation>Regler „Sättigung“: von niedrig bis hoch.</translation>
+        <translation>Farbsättigung in „Struktur“: niedrige Werte ergeben blassere, hohe kräftigere Farben.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Position</source>
-        <translation>Den Punkt ziehen, um „Position“ im Bild zu setzen.</translation>
+        <translation>Ort im Bild, an dem „Struktur“ ansetzt. Ziehen Sie den Punkt im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Maskierung</source>
-        <translation>Kurve „Maskierung“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Struktur“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightBorder</source>
@@ -18766,7 +18810,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI Structure Aura</source>
-        <translation>Regler „Aura“: von gering bis hoch.</translation>
+        <translation>Stärke des Lichthofs, den „Struktur“ um seine Formen legt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure</source>
@@ -18786,7 +18830,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI Structure Schärfe</source>
-        <translation>Regler „Schärfe“ von „Struktur (Spot)“: von gering bis hoch.</translation>
+        <translation>Wie scharf oder weich „Struktur“ die Übergänge zeichnet: niedrige Werte halten Kanten scharf, hohe Werte glätten stärker.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework</source>
@@ -18794,7 +18838,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip LI Structure Zufall</source>
-        <translation>Regler „Zufall“ von „Struktur (Feuerwerk)“: von 1 bis 1000.</translation>
+        <translation>Startwert des Zufalls von „Struktur“: jeder Wert ergibt eine andere, aber wiederholbare Anordnung.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolygonize</source>
@@ -18802,35 +18846,35 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR Polygonize Radius</source>
-        <translation>Regler „Radius“ von „Polygonize“: von klein bis groß. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Polygonize“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Feinheit</source>
-        <translation>Regler „Feinheit“ von „Polygonize“: von grob bis fein.</translation>
+        <translation>Wie fein „Polygonize“ seine Struktur zeichnet: hohe Werte ergeben feinere, kleinere Muster.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Relief</source>
-        <translation>Regler „Relief“ von „Polygonize“: von gering bis stark.</translation>
+        <translation>Wie plastisch „Polygonize“ die Oberfläche erscheinen lässt: höhere Werte ergeben ein stärkeres Relief.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Ecken</source>
-        <translation>Regler „Ecken“ von „Polygonize“: von 3 bis 4.</translation>
+        <translation>Anzahl der Ecken der Formen, die „Polygonize“ bildet.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Umranden</source>
-        <translation>Regler „Umranden“ von „Polygonize“: von gering bis stark.</translation>
+        <translation>Wie kräftig die Ränder der Polygone gezeichnet werden.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Struktur</source>
-        <translation>Regler „Struktur“ von „Polygonize“: von gering bis stark.</translation>
+        <translation>Wie ausgeprägt die Struktur von „Polygonize“ erscheint.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Auflösen</source>
-        <translation>Regler „Auflösen“ von „Polygonize“: von gering bis hoch.</translation>
+        <translation>Wie stark die Polygone ineinander übergehen.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Randfarbe</source>
-        <translation>Farbe „Randfarbe“ von „Polygonize“: einen Farbton auf dem Farbkreis wählen.</translation>
+        <translation>Farbe der Ränder, die „Polygonize“ zeichnet. Klicken, um sie im Farbwähler zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint</source>
@@ -18838,23 +18882,23 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR LightPaint Intensität</source>
-        <translation>Regler „Intensität“ von „Lichtzeichnung“: von gering bis hoch.</translation>
+        <translation>Wie stark „Lichtzeichnung“ auf das Bild wirkt. Bei 0 % bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip AR LightPaint Kontrast</source>
-        <translation>Regler „Kontrast“ von „Lichtzeichnung“: von schwach bis stark.</translation>
+        <translation>Kontrast des Ergebnisses von „Lichtzeichnung“: höhere Werte trennen helle und dunkle Bereiche stärker.</translation>
     </message>
     <message>
         <source>tooltip LI LightPaint Sättigung</source>
-        <translation>Regler „Sättigung“ von „Lichtzeichnung“: von niedrig bis hoch.</translation>
+        <translation>Farbsättigung in „Lichtzeichnung“: niedrige Werte ergeben blassere, hohe kräftigere Farben.</translation>
     </message>
     <message>
         <source>tooltip AR LightPaint Glätten</source>
-        <translation>Regler „Glätten“ von „Lichtzeichnung“: von gering bis hoch.</translation>
+        <translation>Wie stark „Lichtzeichnung“ das Ergebnis glättet.</translation>
     </message>
     <message>
         <source>tooltip AR LightPaint Blenden</source>
-        <translation>Regler „Blenden“ von „Lichtzeichnung“: von gering bis hoch.</translation>
+        <translation>Wie stark das Originalbild in die Zeichnung von „Lichtzeichnung“ eingeblendet wird.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPosterize</source>
@@ -18862,7 +18906,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR Posterize Abstufungen</source>
-        <translation>Regler „Abstufungen“ von „Posterize“: von wenige bis alle.</translation>
+        <translation>Anzahl der Ton- oder Farbstufen in „Posterize“: wenige Stufen ergeben flächige, plakative Farben.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPopart</source>
@@ -18870,23 +18914,23 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR Popart Anzahl</source>
-        <translation>Regler „Anzahl“ von „Pop-Art“: von 1 bis 10.</translation>
+        <translation>Anzahl der Bildkacheln, die nebeneinander in verschiedenen Farben wiederholt werden.</translation>
     </message>
     <message>
         <source>tooltip AR Popart Farbton</source>
-        <translation>Regler „Farbton“ von „Pop-Art“: von links drehen bis rechts drehen.</translation>
+        <translation>Dreht den Farbton in „Pop-Art“ auf dem Farbkreis nach links oder rechts (in Grad).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Sättigung</source>
-        <translation>Regler „Sättigung“ von „Pop-Art“: von niedrig bis hoch.</translation>
+        <translation>Farbsättigung in „Pop-Art“: niedrige Werte ergeben blassere, hohe kräftigere Farben.</translation>
     </message>
     <message>
         <source>tooltip AR Popart Farbabstand</source>
-        <translation>Regler „Farbabstand“ von „Pop-Art“: von gering bis hoch.</translation>
+        <translation>Wie weit die Farben von „Pop-Art“ auseinanderliegen: höhere Werte ergeben stärker abweichende Farbfelder.</translation>
     </message>
     <message>
         <source>tooltip AR Popart Abstufungen</source>
-        <translation>Regler „Abstufungen“ von „Pop-Art“: von wenige bis alle.</translation>
+        <translation>Anzahl der Ton- oder Farbstufen in „Pop-Art“: wenige Stufen ergeben flächige, plakative Farben.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPsycho</source>
@@ -18894,19 +18938,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbton</source>
-        <translation>Regler „Farbton“ von „Psychedelic“: von links drehen bis rechts drehen.</translation>
+        <translation>Dreht den Farbton in „Psychedelic“ auf dem Farbkreis nach links oder rechts (in Grad).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Sättigung</source>
-        <translation>Regler „Sättigung“ von „Psychedelic“: von niedrig bis hoch.</translation>
+        <translation>Farbsättigung in „Psychedelic“: niedrige Werte ergeben blassere, hohe kräftigere Farben.</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbabstand</source>
-        <translation>Regler „Farbabstand“ von „Psychedelic“: von gering bis hoch.</translation>
+        <translation>Wie weit die Farben von „Psychedelic“ auseinanderliegen: höhere Werte ergeben stärker abweichende Farbfelder.</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic gradation</source>
-        <translation>Kurve „Maskierung“ von „Psychedelic“: die Punkte ziehen, um sie zu formen, oder eine Vorgabekurve wählen.</translation>
+        <translation>Kurve, die festlegt, wie stark „Psychedelic“ in jedem Helligkeitsbereich wirkt: links die Schatten, rechts die Lichter; eine abgesenkte Stelle schützt diese Töne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBorder</source>
@@ -18914,15 +18958,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR Rahmen Rundung</source>
-        <translation>Regler „Rundung“ von „Rahmen“: von eckig bis rund.</translation>
+        <translation>Wie rund die Ecken von „Rahmen“ sind.</translation>
     </message>
     <message>
         <source>tooltip AR Rahmen Breite</source>
-        <translation>Regler „Breite“ von „Rahmen“: von niedrig bis hoch.</translation>
+        <translation>Breite des Bereichs, über den sich „Rahmen“ erstreckt.</translation>
     </message>
     <message>
         <source>tooltip AR Rahmen Randfarbe</source>
-        <translation>Farbe „Randfarbe“ von „Rahmen“: einen Farbton auf dem Farbkreis wählen.</translation>
+        <translation>Farbe der Ränder, die „Rahmen“ zeichnet. Klicken, um sie im Farbwähler zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSolarize</source>
@@ -18930,7 +18974,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR colorSolarize Strength</source>
-        <translation>Regler „Stärke“ von „Solarize“: von schwach bis stark.</translation>
+        <translation>Stärke von „Solarize“: höhere Werte verändern das Bild deutlicher.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint</source>
@@ -18938,27 +18982,27 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR ChalkPaint Typ</source>
-        <translation>Wählt die Textur von „Kreidezeichnung“: eine von 4 Varianten.</translation>
+        <translation>Wählt die Variante von „Kreidezeichnung“; jede Stufe erzeugt eine andere Form des Effekts.</translation>
     </message>
     <message>
         <source>tooltip AR ChalkPaint Details</source>
-        <translation>Regler „Details“ von „Kreidezeichnung“: von gering bis hoch.</translation>
+        <translation>Wie viele feine Details „Kreidezeichnung“ erhält oder hervorhebt: höhere Werte betonen kleine Strukturen stärker.</translation>
     </message>
     <message>
         <source>tooltip AR ChalkPaint Feinheit</source>
-        <translation>Regler „Feinheit“ von „Kreidezeichnung“: von gering bis hoch.</translation>
+        <translation>Wie fein „Kreidezeichnung“ seine Struktur zeichnet: hohe Werte ergeben feinere, kleinere Muster.</translation>
     </message>
     <message>
         <source>tooltip AR ChalkPaint Bleichen</source>
-        <translation>Regler „Bleichen“ von „Kreidezeichnung“: von farbig bis weiß.</translation>
+        <translation>Hellt das Bild zu Weiß hin auf und nimmt ihm Farbe: höhere Werte bleichen stärker.</translation>
     </message>
     <message>
         <source>tooltip AR ChalkPaint Blenden</source>
-        <translation>Regler „Blenden“ von „Kreidezeichnung“: von gering bis hoch.</translation>
+        <translation>Wie stark das Originalbild in die Zeichnung von „Kreidezeichnung“ eingeblendet wird.</translation>
     </message>
     <message>
         <source>tooltip CO ChalkPaint Color</source>
-        <translation>Farbe „Farbton“ von „Kreidezeichnung“: einen Farbton auf dem Farbkreis wählen.</translation>
+        <translation>Farbe, die „Kreidezeichnung“ verwendet. Klicken, um sie im Farbwähler zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHatching</source>
@@ -18966,19 +19010,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR Hatching Dichte</source>
-        <translation>Regler „Dichte“ von „Schraffur“: von gering bis hoch.</translation>
+        <translation>Wie dicht „Schraffur“ seine Elemente über das Bild verteilt: höhere Werte ergeben mehr davon.</translation>
     </message>
     <message>
         <source>tooltip AR Hatching Länge</source>
-        <translation>Regler „Länge“ von „Schraffur“: von kurz bis lang.</translation>
+        <translation>Länge der Spuren oder Striche, die „Schraffur“ zeichnet.</translation>
     </message>
     <message>
         <source>tooltip AR Hatching Richtung</source>
-        <translation>Regler „Richtung“ von „Schraffur“: von links bis rechts.</translation>
+        <translation>Richtung, in die „Schraffur“ wirkt.</translation>
     </message>
     <message>
         <source>tooltip AR Hatching Intensity</source>
-        <translation>Regler „Intensität“ von „Schraffur“: von gering bis hoch.</translation>
+        <translation>Wie stark „Schraffur“ auf das Bild wirkt. Bei 0 % bleibt das Bild unverändert.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPainting</source>
@@ -18986,11 +19030,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR Painting Pinsel</source>
-        <translation>Regler „Pinsel“ von „Pinselzeichnung“: von klein bis groß.</translation>
+        <translation>Größe des Pinsels, mit dem „Pinselzeichnung“ malt.</translation>
     </message>
     <message>
         <source>tooltip AR Painting Schärfe</source>
-        <translation>Regler „Schärfe“ von „Pinselzeichnung“: von fein bis grob.</translation>
+        <translation>Wie scharf oder weich „Pinselzeichnung“ die Übergänge zeichnet: niedrige Werte halten Kanten scharf, hohe Werte glätten stärker.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild</source>
@@ -18998,19 +19042,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR Oelbild Relief</source>
-        <translation>Regler „Relief“ von „Barock Gemälde“: von klein bis groß. Ein größerer Radius bezieht eine weitere Umgebung jedes Bildpunkts ein.</translation>
+        <translation>Wie plastisch „Barock Gemälde“ die Oberfläche erscheinen lässt: höhere Werte ergeben ein stärkeres Relief.</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Pinsel</source>
-        <translation>Regler „Pinsel“ von „Barock Gemälde“: von klein bis groß.</translation>
+        <translation>Größe des Pinsels, mit dem „Barock Gemälde“ malt.</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Schärfe</source>
-        <translation>Regler „Schärfe“ von „Barock Gemälde“: von fein bis grob.</translation>
+        <translation>Wie scharf oder weich „Barock Gemälde“ die Übergänge zeichnet: niedrige Werte halten Kanten scharf, hohe Werte glätten stärker.</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild lichtquelle</source>
-        <translation>Den Punkt ziehen, um „Lichtquelle“ von „Barock Gemälde“ im Bild zu setzen.</translation>
+        <translation>Richtung, aus der das Licht von „Barock Gemälde“ fällt. Ziehen Sie den Punkt im Bild dorthin, wo die Lichtquelle stehen soll.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush</source>
@@ -19018,31 +19062,31 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR Paintbrush Typ</source>
-        <translation>Wählt die Textur von „Pinselstriche“: eine von 32 Varianten.</translation>
+        <translation>Wählt die Variante von „Pinselstriche“; jede Stufe erzeugt eine andere Form des Effekts.</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Farbschichten</source>
-        <translation>Regler „Schichten“ von „Pinselstriche“: von gering bis hoch.</translation>
+        <translation>Anzahl der Pinselschichten, die „Pinselstriche“ übereinander malt.</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Größe</source>
-        <translation>Regler „Größe“ von „Pinselstriche“: von klein bis groß.</translation>
+        <translation>Größe der Elemente, die „Pinselstriche“ erzeugt: höhere Werte ergeben größere Formen.</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Deckkraft</source>
-        <translation>Regler „Deckkraft“ von „Pinselstriche“: von gering bis hoch.</translation>
+        <translation>Wie deckend die Pinselstriche von „Pinselstriche“ sind: niedrige Werte lassen das Bild durchscheinen.</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Zufall</source>
-        <translation>Regler „Zufall“ von „Pinselstriche“: von 0 bis 1000.</translation>
+        <translation>Startwert des Zufalls von „Pinselstriche“: jeder Wert ergibt eine andere, aber wiederholbare Anordnung.</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Relief</source>
-        <translation>Regler „Relief“ von „Pinselstriche“: von schwach bis stark.</translation>
+        <translation>Wie plastisch „Pinselstriche“ die Oberfläche erscheinen lässt: höhere Werte ergeben ein stärkeres Relief.</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Position</source>
-        <translation>Den Punkt ziehen, um „Position“ von „Pinselstriche“ im Bild zu setzen.</translation>
+        <translation>Ort im Bild, an dem „Pinselstriche“ ansetzt. Ziehen Sie den Punkt im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush</source>
@@ -19050,31 +19094,31 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Typ</source>
-        <translation>Wählt die Textur von „Pinselstriche (Aquarell)“: eine von 16 Varianten.</translation>
+        <translation>Wählt die Variante von „Pinselstriche (Aquarell)“; jede Stufe erzeugt eine andere Form des Effekts.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Farbschichten</source>
-        <translation>Regler „Schichten“ von „Pinselstriche (Aquarell)“: von gering bis hoch.</translation>
+        <translation>Anzahl der Pinselschichten, die „Pinselstriche (Aquarell)“ übereinander malt.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Deckkraft</source>
-        <translation>Regler „Deckkraft“ von „Pinselstriche (Aquarell)“: von gering bis hoch.</translation>
+        <translation>Wie deckend die Pinselstriche von „Pinselstriche (Aquarell)“ sind: niedrige Werte lassen das Bild durchscheinen.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Detail</source>
-        <translation>Regler „Detail“ von „Pinselstriche (Aquarell)“: von gering bis hoch.</translation>
+        <translation>Wie viel Bilddetail „Pinselstriche (Aquarell)“ erhält: höhere Werte bewahren mehr feine Strukturen.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Feinheit</source>
-        <translation>Regler „Feinheit“ von „Pinselstriche (Aquarell)“: von grob bis fein.</translation>
+        <translation>Wie fein „Pinselstriche (Aquarell)“ seine Struktur zeichnet: hohe Werte ergeben feinere, kleinere Muster.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Soften</source>
-        <translation>Regler „Glätten“ von „Pinselstriche (Aquarell)“: von schwach bis stark.</translation>
+        <translation>Wie stark „Pinselstriche (Aquarell)“ das Ergebnis glättet.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Zufall</source>
-        <translation>Regler „Zufall“ von „Pinselstriche (Aquarell)“: von 0 bis 1000.</translation>
+        <translation>Startwert des Zufalls von „Pinselstriche (Aquarell)“: jeder Wert ergibt eine andere, aber wiederholbare Anordnung.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail</source>
@@ -19086,23 +19130,23 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip MA Maskenstärke</source>
-        <translation>Regler „Details“ der Detailmaske: von 0 bis 100 %; höhere Werte wählen feinere Details.</translation>
+        <translation>Wie stark die Maske nach Maßgabe der Details gebildet wird: nach + erfasst sie mehr, nach - weniger des Bildes.</translation>
     </message>
     <message>
         <source>tooltip MA Maskenglättung</source>
-        <translation>Regler „Maske glätten“: von 0 bis 50 px.</translation>
+        <translation>Zeichnet die Maske um diese Anzahl Pixel weich, damit ihre Ränder ohne harte Kanten ins Bild übergehen.</translation>
     </message>
     <message>
         <source>tooltip MA MaskenHelligkeit</source>
-        <translation>Regler „Luminanz addieren“: von -100 bis 100 %; fügt der Maske helle (positiv) oder dunkle (negativ) Bereiche hinzu.</translation>
+        <translation>Verschiebt die Maske zusätzlich nach der Bildhelligkeit: nach + wirkt sie mehr in hellen Bereichen, nach - mehr in dunklen.</translation>
     </message>
     <message>
         <source>tooltip MA MaskenInvers</source>
-        <translation>Regler „Maske invertieren“: 0 oder 1.</translation>
+        <translation>Kehrt die Maske um: Wirkung und Schutz tauschen die Plätze.</translation>
     </message>
     <message>
         <source>tooltip MA MaskeShow</source>
-        <translation>Regler „Maske anzeigen“: von 0 bis 100 %; zeigt die Maske im Bild.</translation>
+        <translation>Zeigt die Maske über dem Bild an, um ihren Verlauf zu prüfen; der Wert legt fest, wie deutlich sie erscheint. Das Ergebnis selbst ändert sich nicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail</source>
@@ -19118,7 +19162,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip MA MaskenstärkeNonDetails</source>
-        <translation>Regler „NonDetails“: von 0 bis 100 %.</translation>
+        <translation>Gewicht der ruhigen, detailarmen Flächen in der Maske: nach + werden sie stärker erfasst, nach - weniger.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance</source>
@@ -19130,7 +19174,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip MA MaskenLuminanz</source>
-        <translation>Regler „Luminanz“: von 0 bis 100 %.</translation>
+        <translation>Helligkeit in „Maske - Luminanz“: nach + heller, nach - dunkler.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation</source>
@@ -19142,7 +19186,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip MA MaskenSättigung</source>
-        <translation>Regler „Sättigung“: von 0 bis 100 %.</translation>
+        <translation>Wie stark die Maske nach Maßgabe der Sättigung gebildet wird: nach + erfasst sie mehr, nach - weniger des Bildes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor</source>
@@ -19154,11 +19198,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip MA MaskenToleranz</source>
-        <translation>Regler „Toleranz“: von 0 bis 100 %; niedrige Werte wählen scharf, hohe weich.</translation>
+        <translation>Wie weit ein Farbton vom gewählten abweichen darf, um noch erfasst zu werden: weich erfasst einen breiten Bereich mit sanftem Übergang.</translation>
     </message>
     <message>
         <source>tooltip MA Farbtonauswahl</source>
-        <translation>Die Farbe, die die Maske auswählt.</translation>
+        <translation>Farbe, die „Maske - Farbton“ verwendet. Klicken, um sie im Farbwähler zu ändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights</source>
@@ -19170,7 +19214,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip MA MaskenHighlights</source>
-        <translation>Regler „Lichter“: von 0 bis 100 %.</translation>
+        <translation>Wie „Maske - Lichter“ die hellen Bildbereiche behandelt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones</source>
@@ -19182,7 +19226,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip MA MaskenMidtones</source>
-        <translation>Regler „Mitteltöne“: von 0 bis 100 %.</translation>
+        <translation>Wie „Maske - Mitteltöne“ die Mitteltöne behandelt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows</source>
@@ -19194,7 +19238,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip MA MaskenShadows</source>
-        <translation>Regler „Schatten“: von 0 bis 100 %.</translation>
+        <translation>Wie „Maske - Schatten“ die dunklen Bildbereiche behandelt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR</source>
@@ -19206,7 +19250,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip MA MaskenRotanteil</source>
-        <translation>Regler „Stärke“ des Rotanteils: von 0 bis 100 %.</translation>
+        <translation>Wie stark die Maske nach Maßgabe des Rotanteils gebildet wird: nach + erfasst sie mehr, nach - weniger des Bildes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG</source>
@@ -19218,7 +19262,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip MA MaskenGrünanteil</source>
-        <translation>Regler „Stärke“ des Grünanteils: von 0 bis 100 %.</translation>
+        <translation>Wie stark die Maske nach Maßgabe des Grünanteils gebildet wird: nach + erfasst sie mehr, nach - weniger des Bildes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB</source>
@@ -19230,7 +19274,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip MA MaskenBlauanteil</source>
-        <translation>Regler „Stärke“ des Blauanteils: von 0 bis 100 %.</translation>
+        <translation>Wie stark die Maske nach Maßgabe des Blauanteils gebildet wird: nach + erfasst sie mehr, nach - weniger des Bildes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax</source>
@@ -19242,11 +19286,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip MA MaskenSchwarz</source>
-        <translation>Regler „Schwarzpunkt“: von 0 bis 999 ‰; die dunkelste Helligkeit, die die Maske wählt.</translation>
+        <translation>Helligkeit, bis zu der „Maske - MinMax“ Töne als reines Schwarz darstellt; höhere Werte dunkeln das Bild ab.</translation>
     </message>
     <message>
         <source>tooltip MA MaskenWeiß</source>
-        <translation>Regler „Weißpunkt“: von 1 bis 1000 ‰; die hellste Helligkeit, die die Maske wählt.</translation>
+        <translation>Helligkeit, ab der „Maske - MinMax“ Töne als reines Weiß darstellt; niedrigere Werte hellen das Bild auf.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation</source>
@@ -19258,7 +19302,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip MA Gradation</source>
-        <translation>Kurve „Luminanz“: wie stark jede Helligkeit gewählt wird.</translation>
+        <translation>Kurve, die jeder Helligkeit einen Maskenwert zuordnet: eine angehobene Stelle nimmt diese Töne stärker in die Maske auf.</translation>
     </message>
     <message>
         <source>Maske - JPG Artefakte</source>
@@ -19274,11 +19318,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip MA Verlauf Breite</source>
-        <translation>Regler „Ausdehnung“: von 1 bis 100 %; die Breite des Bandes entlang der Linie.</translation>
+        <translation>Wie weit sich „Maske - Verlauf“ ausdehnt: höhere Werte ergeben einen breiteren Bereich.</translation>
     </message>
     <message>
         <source>tooltip MA Verlauf Position</source>
-        <translation>Die Linie, entlang der die Maske verläuft.</translation>
+        <translation>Linie, entlang der „Maske - Verlauf“ verläuft: ziehen Sie Anfang und Ende im Bild an die gewünschten Stellen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskVignette</source>
@@ -19290,11 +19334,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip MA Vignette Radius</source>
-        <translation>Regler „Radius“: von 1 bis 100 %.</translation>
+        <translation>Größe der Umgebung um jedes Pixel, die „Maske - Vignette“ berücksichtigt. Ein größerer Radius erfasst gröbere Strukturen, ein kleiner feine Details.</translation>
     </message>
     <message>
         <source>tooltip MA Vignette Position</source>
-        <translation>Der Mittelpunkt der Vignette.</translation>
+        <translation>Ort im Bild, an dem „Maske - Vignette“ ansetzt. Ziehen Sie den Punkt im Bild an die gewünschte Stelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin</source>
@@ -19306,7 +19350,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip MA SkinColor Strength</source>
-        <translation>Regler „Hauttöne“: von 0 bis 100 %; wie viele Töne als Haut gelten.</translation>
+        <translation>Wie viele Farbtöne „Maske - Hauttöne“ als Haut erkennt: höhere Werte erfassen einen weiteren Bereich von Hauttönen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin</source>
@@ -19330,11 +19374,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip MA SkyColors Strength</source>
-        <translation>Regler „Himmelsfarben“: von 0 bis 100 %; wie viele Farben als Himmel gelten.</translation>
+        <translation>Wie viele Farbtöne als Himmel erkannt werden: höhere Werte erfassen mehr Blau- und Dunsttöne.</translation>
     </message>
     <message>
         <source>tooltip MA Horizont</source>
-        <translation>Der Horizont: nur das Bild darüber wird gewählt.</translation>
+        <translation>Höhe des Horizonts im Bild. Ziehen Sie den Punkt auf die Horizontlinie.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass</source>
@@ -19350,7 +19394,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip MA OrganicGreen Strength</source>
-        <translation>Regler „Organisches Grün“: von 0 bis 100 %.</translation>
+        <translation>Gewicht der Pflanzengrüntöne in der Maske: nach + werden Laub und Wiesen stärker erfasst.</translation>
     </message>
 </context>
 <context>
@@ -20690,6 +20734,37 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     <message>
         <source>tooltip Geometry Window Select Previous Geometry</source>
         <translation>Die vorige Geometrie wählen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Position im Bild aufnehmen</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Kurve in die Kurvenablage kopieren</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Kurve aus der Kurvenablage einfügen</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Kurve waagerecht spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Kurve senkrecht spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Kurve in eine Datei speichern</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Kurve aus einer Datei laden</translation>
     </message>
 </context>
 </TS>

@@ -7089,6 +7089,46 @@ Report: %9</translation>
         <source>Unzulässiger Export exe Pfad gefunden</source>
         <translation>This program itself cannot be an external editor: the path was removed.</translation>
     </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Rename export slot</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm vornel</source>
+        <translation>&lt;p&gt;&lt;b&gt;Program settings&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Default folders: the file dialogs for projects, single images, results and presets start in these folders. Leave a field empty to start in the folder used last. The HDR gamma sets how bright HDR data is displayed; the display language takes effect after a restart. OpenCL lets the graphics card take over calculations where it is available.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;&lt;b&gt;Tooltips&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Shows a short explanation when the mouse rests on a control. Switch them off once you know the controls.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>&lt;p&gt;&lt;b&gt;Project compression&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Higher levels make project files smaller and saving slower. With several processor cores the compression can use all of them.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>&lt;p&gt;&lt;b&gt;Undo&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Saves an undo point before each change, up to the chosen number of levels. When the free disk space falls below the given size, the oldest undo data is cleaned up.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>&lt;p&gt;&lt;b&gt;Preview size&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The size in megapixels of the preview that is calculated while you edit. 1:1 calculates at full size; the fast mode uses a smaller preview.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung vornel</source>
+        <translation>&lt;p&gt;&lt;b&gt;Calculation&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Quality and kernel shape decide how finely the HDR operators work; the picture beside them shows the kernel. A higher sample rate gives finer results and takes much longer. The luminance weights set how much red, green and blue count for brightness: choose a preset or set them yourself. With SCA the weights are taken from each image.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;p&gt;&lt;b&gt;Save formats&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The quality and options used when results are saved as JPEG, TIFF or PNG.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;p&gt;&lt;b&gt;Automatics&lt;/b&gt;&lt;/p&gt;&lt;p&gt;What the program does by itself: security queries and information boxes, undo points before the tool windows open, defaults restored for a new project, and the folders and file endings of batch processing.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
@@ -14923,15 +14963,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Stärke</source>
-        <translation>Slider “Strength” of “Reduce motion blur”: from 0 to 100%.</translation>
+        <translation>Strength of “Reduce motion blur”: higher values change the picture more clearly.</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Richtung</source>
-        <translation>Drag the two ends of the line to place “Direction” of “Reduce motion blur” in the picture.</translation>
+        <translation>Line whose direction and length set the motion of “Reduce motion blur”: drag its ends in the picture.</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Maskierung</source>
-        <translation>Curve “Masking” of “Reduce motion blur”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Reduce motion blur” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelEnhance</source>
@@ -14939,19 +14979,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Radius</source>
-        <translation>Slider “Radius” of “Edge enhancer”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Edge enhancer” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Makrodetail</source>
-        <translation>Slider “Macro detail” of “Edge enhancer”: from weak to strong.</translation>
+        <translation>Strengthens large structures in the picture: higher values give areas and shapes more depth.</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Mikrodetail</source>
-        <translation>Slider “Micro detail” of “Edge enhancer”: from weak to strong.</translation>
+        <translation>Strengthens fine structures such as textures and edges: higher values make small details stand out more sharply.</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Maskierung</source>
-        <translation>Curve “Masking” of “Edge enhancer”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Edge enhancer” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorEnhance</source>
@@ -14959,19 +14999,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Radius</source>
-        <translation>Slider “Radius” of “Hue edge enhancer”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Hue edge enhancer” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Makrodetail</source>
-        <translation>Slider “Macro detail” of “Hue edge enhancer”: from weak to strong.</translation>
+        <translation>Strengthens large structures in the picture: higher values give areas and shapes more depth.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Mikrodetail</source>
-        <translation>Slider “Micro detail” of “Hue edge enhancer”: from weak to strong.</translation>
+        <translation>Strengthens fine structures such as textures and edges: higher values make small details stand out more sharply.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Farbton</source>
-        <translation>Colour “Hue” of “Hue edge enhancer”: pick a hue on the colour wheel.</translation>
+        <translation>Colour that “Hue edge enhancer” uses. Click to change it in the colour chooser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSharpen</source>
@@ -14979,11 +15019,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Stärke</source>
-        <translation>Slider “Strength”: from low to strong.</translation>
+        <translation>Strength of “Sharpen”: higher values change the picture more clearly.</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Maskierung</source>
-        <translation>Curve “Masking”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Sharpen” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAverage</source>
@@ -14991,11 +15031,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Schärfe</source>
-        <translation>Slider “Sharpness”: from sharp to soft.</translation>
+        <translation>How sharp or soft “Denoise” draws its transitions: low values keep edges crisp, high values smooth more.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Maskierung</source>
-        <translation>Curve “Masking”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Denoise” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
@@ -15011,15 +15051,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip EH ColorClouds Radius</source>
-        <translation>Slider “Radius” of “Denoise colour clouds”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Denoise colour clouds” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip EH ColorClouds Stärke</source>
-        <translation>Slider “Strength” of “Denoise colour clouds”: from weak to strong.</translation>
+        <translation>Strength of “Denoise colour clouds”: higher values change the picture more clearly.</translation>
     </message>
     <message>
         <source>tooltip EH ColorClouds Maskierung</source>
-        <translation>Curve “Masking” of “Denoise colour clouds”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Denoise colour clouds” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding</source>
@@ -15027,15 +15067,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO DeNoiseBanding Radius</source>
-        <translation>Slider “Radius” of “Denoise (banding)”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Denoise” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoiseBanding Intensität</source>
-        <translation>Slider “Intensity” of “Denoise (banding)”: from weak to strong.</translation>
+        <translation>How strongly “Denoise” acts on the picture. At 0 % the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoiseBanding Maskierung</source>
-        <translation>Curve “Masking” of “Denoise (banding)”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Denoise” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
@@ -15043,27 +15083,27 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Qualität</source>
-        <translation>Slider “Quality” of “Mask denoise luminance (HD)”: from 1 to 10.</translation>
+        <translation>Accuracy of “Denoise”: higher values give a cleaner result but take longer to compute.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDenoiseLumHD Maskenstärke</source>
-        <translation>Slider “Details” of “Mask denoise luminance (HD)”: from 0 to 100%.</translation>
+        <translation>How strongly the mask follows detail: towards + it takes in more of the picture, towards - less.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDenoiseLumHD Maskenglättung</source>
-        <translation>Slider “Smooth mask” of “Mask denoise luminance (HD)”: from 0 to 50 px.</translation>
+        <translation>Softens the mask by this many pixels so that its borders blend into the picture without hard edges.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDenoiseLumHD MaskenHelligkeit</source>
-        <translation>Slider “Add luminance” of “Mask denoise luminance (HD)”: from -100 to 100%.</translation>
+        <translation>Also weights the mask by the picture&apos;s brightness: towards + it acts more in bright areas, towards - more in dark ones.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDenoiseLumHD MaskenInvers</source>
-        <translation>Slider “Invert mask” of “Mask denoise luminance (HD)”: at the right end the mask is inverted, at the left end it stays as it is.</translation>
+        <translation>Inverts the mask: the areas that were protected are affected and the other way round.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDenoiseLumHD MaskeShow</source>
-        <translation>Slider “Show mask” of “Mask denoise luminance (HD)”: shows the mask over the picture, the more clearly the further right.</translation>
+        <translation>Shows the mask over the picture so that you can check its shape; the value sets how clearly it appears. The result itself does not change.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen</source>
@@ -15071,7 +15111,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Qualität</source>
-        <translation>Slider “Quality”: from 1 to 10.</translation>
+        <translation>Accuracy of “Sharpen”: higher values give a cleaner result but take longer to compute.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
@@ -15079,23 +15119,23 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen Maskenstärke</source>
-        <translation>Slider “Details” of “Mask sharpen luminance (HD)”: from 0 to 100%.</translation>
+        <translation>How strongly the mask follows detail: towards + it takes in more of the picture, towards - less.</translation>
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen Maskenglättung</source>
-        <translation>Slider “Smooth mask” of “Mask sharpen luminance (HD)”: from 0 to 50 px.</translation>
+        <translation>Softens the mask by this many pixels so that its borders blend into the picture without hard edges.</translation>
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen MaskenHelligkeit</source>
-        <translation>Slider “Add luminance” of “Mask sharpen luminance (HD)”: from -100 to 100%.</translation>
+        <translation>Also weights the mask by the picture&apos;s brightness: towards + it acts more in bright areas, towards - more in dark ones.</translation>
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen MaskenInvers</source>
-        <translation>Slider “Invert mask” of “Mask sharpen luminance (HD)”: at the right end the mask is inverted, at the left end it stays as it is.</translation>
+        <translation>Inverts the mask: the areas that were protected are affected and the other way round.</translation>
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen MaskeShow</source>
-        <translation>Slider “Show mask” of “Mask sharpen luminance (HD)”: shows the mask over the picture, the more clearly the further right.</translation>
+        <translation>Shows the mask over the picture so that you can check its shape; the value sets how clearly it appears. The result itself does not change.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative</source>
@@ -15103,11 +15143,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Radius</source>
-        <translation>Slider “Radius” of “Denoise (iterative)”: from low to high.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Denoise” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Iterationen</source>
-        <translation>Slider “Iterations” of “Denoise (iterative)”: from 1 to 10.</translation>
+        <translation>How many times “Denoise” repeats its step: more passes strengthen the effect and take longer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth</source>
@@ -15115,15 +15155,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Radius</source>
-        <translation>Slider “Radius” of “Denoise sky”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Denoise sky” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Schärfe</source>
-        <translation>Slider “Sharpness” of “Denoise sky”: from sharp to soft.</translation>
+        <translation>How sharp or soft “Denoise sky” draws its transitions: low values keep edges crisp, high values smooth more.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Color</source>
-        <translation>Colour “Sky colour” of “Denoise sky”: pick a hue on the colour wheel.</translation>
+        <translation>Sky colour that “Denoise sky” uses. Click to change it in the colour chooser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
@@ -15131,15 +15171,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Radius</source>
-        <translation>Slider “Radius”: from 0 to 100%.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Dilation / Erosion” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip EH Erode Schärfe</source>
-        <translation>Slider “Sharpness” of “Erosion”: from 0 to 100%.</translation>
+        <translation>How sharp or soft “Erosion” draws its transitions: low values keep edges crisp, high values smooth more.</translation>
     </message>
     <message>
         <source>tooltip EH Erode Maskierung</source>
-        <translation>Curve “Masking” of “Erosion”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Erosion” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
@@ -15147,11 +15187,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Schärfe</source>
-        <translation>Slider “Sharpness” of “Dilation”: from 0 to 100%.</translation>
+        <translation>How sharp or soft “Dilation” draws its transitions: low values keep edges crisp, high values smooth more.</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Maskierung</source>
-        <translation>Curve “Masking” of “Dilation”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Dilation” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler</source>
@@ -15159,15 +15199,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Qualität</source>
-        <translation>Slider “Quality” of “Doppler”: from 1 to 10.</translation>
+        <translation>Accuracy of “Doppler”: higher values give a cleaner result but take longer to compute.</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Schärfe</source>
-        <translation>Slider “Sharpness” of “Doppler”: from sharp to soft.</translation>
+        <translation>How sharp or soft “Doppler” draws its transitions: low values keep edges crisp, high values smooth more.</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Maskierung</source>
-        <translation>Curve “Masking” of “Doppler”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Doppler” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRemoveArtifacts</source>
@@ -15175,15 +15215,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Korrektur</source>
-        <translation>Slider “Correction” of “Reduce artefacts”: from 1 to 100%.</translation>
+        <translation>Strength of the correction made by “Reduce artefacts”.</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Streuung</source>
-        <translation>Slider “Scatter” of “Reduce artefacts”: from 1 to 9.</translation>
+        <translation>How far “Reduce artefacts” spreads its correction over neighbouring pixels.</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Dithering</source>
-        <translation>Slider “Dither” of “Reduce artefacts”: from 1 to 100%.</translation>
+        <translation>Adds a fine noise that breaks up steps in smooth gradients.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS</source>
@@ -15191,7 +15231,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip EH DitherFS Dithering</source>
-        <translation>Slider “Intensity” of “Dither (Floyd-Steinberg)”: from 0 to 100%.</translation>
+        <translation>How strongly “Dither (Floyd-Steinberg)” acts on the picture. At 0 % the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOffset</source>
@@ -15199,11 +15239,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip GE Offset Horizontal</source>
-        <translation>Slider “Horizontal” of “Offset”: from -500 to 500 ‰.</translation>
+        <translation>Effect of “Offset” in the horizontal direction.</translation>
     </message>
     <message>
         <source>tooltip GE Offset Vertikal</source>
-        <translation>Slider “Vertical” of “Offset”: from -500 to 500 ‰.</translation>
+        <translation>Effect of “Offset” in the vertical direction.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorMirror</source>
@@ -15211,11 +15251,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip GE HorMirror Richtung</source>
-        <translation>Slider “Direction” of “Mirror left-right”: from left to right.</translation>
+        <translation>Direction in which “Mirror left-right” works.</translation>
     </message>
     <message>
         <source>tooltip GE HorMirror Position</source>
-        <translation>Drag the point to place “Position” of “Mirror left-right” in the picture.</translation>
+        <translation>Point in the picture where “Mirror left-right” is placed. Drag the point in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVerMirror</source>
@@ -15223,11 +15263,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip GE VerMirror Richtung</source>
-        <translation>Slider “Direction” of “Mirror top-bottom”: from top to bottom.</translation>
+        <translation>Direction in which “Mirror top-bottom” works.</translation>
     </message>
     <message>
         <source>tooltip GE VerMirror Position</source>
-        <translation>Drag the point to place “Position” of “Mirror top-bottom” in the picture.</translation>
+        <translation>Point in the picture where “Mirror top-bottom” is placed. Drag the point in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStretch</source>
@@ -15235,19 +15275,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip GE Stretch Horizontal</source>
-        <translation>Slider “Horizontal” of “Stretch”: from narrow to wide.</translation>
+        <translation>Effect of “Stretch” in the horizontal direction.</translation>
     </message>
     <message>
         <source>tooltip GE Stretch Vertikal</source>
-        <translation>Slider “Vertical” of “Stretch”: from narrow to wide.</translation>
+        <translation>Effect of “Stretch” in the vertical direction.</translation>
     </message>
     <message>
         <source>tooltip GE Stretch Zoom</source>
-        <translation>Slider “Zoom” of “Stretch”: from 1:1 to 2×.</translation>
+        <translation>Enlarges the picture in “Stretch” so that no empty borders remain after the distortion.</translation>
     </message>
     <message>
         <source>tooltip GE Stretch Zentrum</source>
-        <translation>Drag the point to place “Centre” of “Stretch” in the picture.</translation>
+        <translation>Centre point around which “Stretch” works. Drag it in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelScissor</source>
@@ -15255,19 +15295,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip GE Scissor Horizontal</source>
-        <translation>Slider “Horizontal” of “Shear”: from -100 to 100%.</translation>
+        <translation>Effect of “Shear” in the horizontal direction.</translation>
     </message>
     <message>
         <source>tooltip GE Scissor Vertikal</source>
-        <translation>Slider “Vertical” of “Shear”: from -100 to 100%.</translation>
+        <translation>Effect of “Shear” in the vertical direction.</translation>
     </message>
     <message>
         <source>tooltip GE Scissor Zoom</source>
-        <translation>Slider “Zoom” of “Shear”: from 1:1 to 2×.</translation>
+        <translation>Enlarges the picture in “Shear” so that no empty borders remain after the distortion.</translation>
     </message>
     <message>
         <source>tooltip GE Scissor Zentrum</source>
-        <translation>Drag the point to place “Centre” of “Shear” in the picture.</translation>
+        <translation>Centre point around which “Shear” works. Drag it in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate</source>
@@ -15275,19 +15315,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Winkel</source>
-        <translation>Slider “Angle” of “Rotation”: from left to right.</translation>
+        <translation>Angle in degrees at which “Rotation” works, turned to the left or to the right.</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Twist</source>
-        <translation>Slider “Twist” of “Rotation”: from left to right.</translation>
+        <translation>Twist of “Rotation” around its centre, to the left or to the right.</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Zoom</source>
-        <translation>Slider “Zoom” of “Rotation”: from 1:1 to 2×.</translation>
+        <translation>Enlarges the picture in “Rotation” so that no empty borders remain after the distortion.</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Zentrum</source>
-        <translation>Drag the point to place “Centre” of “Rotation” in the picture.</translation>
+        <translation>Centre point around which “Rotation” works. Drag it in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorizon</source>
@@ -15295,15 +15335,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Winkel</source>
-        <translation>Slider “Arc minutes” of “Level horizon”: from left to right.</translation>
+        <translation>Fine rotation in minutes of arc (1/60 degree), to the left or right, to level the horizon exactly.</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zoom</source>
-        <translation>Slider “Zoom” of “Level horizon”: from 1:1 to 2×.</translation>
+        <translation>Enlarges the picture in “Level horizon” so that no empty borders remain after the distortion.</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zentrum</source>
-        <translation>Drag the point to place “Centre” of “Level horizon” in the picture.</translation>
+        <translation>Centre point around which “Level horizon” works. Drag it in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTwirl</source>
@@ -15311,19 +15351,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Größe</source>
-        <translation>Slider “Size” of “Twirl”: from small to large.</translation>
+        <translation>Size of the elements that “Twirl” creates: higher values give larger shapes.</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Twist</source>
-        <translation>Slider “Twist” of “Twirl”: from left to right.</translation>
+        <translation>Twist of “Twirl” around its centre, to the left or to the right.</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zoom</source>
-        <translation>Slider “Zoom” of “Twirl”: from 1:1 to 2×.</translation>
+        <translation>Enlarges the picture in “Twirl” so that no empty borders remain after the distortion.</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zentrum</source>
-        <translation>Drag the point to place “Centre” of “Twirl” in the picture.</translation>
+        <translation>Centre point around which “Twirl” works. Drag it in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddFrame</source>
@@ -15331,11 +15371,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip GE AddFrame Zoom</source>
-        <translation>Slider “Zoom” of “Shrink motif”: from halved to 1:1.</translation>
+        <translation>Shrinks the subject down to half its size, so that room for a border appears around it.</translation>
     </message>
     <message>
         <source>tooltip GE AddFrame Zentrum</source>
-        <translation>Drag the point to place “Centre” of “Shrink motif” in the picture.</translation>
+        <translation>Centre point around which “Shrink motif” works. Drag it in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection</source>
@@ -15343,11 +15383,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip GE Linsenkorrektur Stärke</source>
-        <translation>Slider “Strength” of “Lens correction”: from Barrel to Pincushion.</translation>
+        <translation>Corrects the lens distortion: towards one side barrel distortion, towards the other pincushion distortion.</translation>
     </message>
     <message>
         <source>tooltip GE Linsenkorrektur position</source>
-        <translation>Drag the point to place “Position” of “Lens correction” in the picture.</translation>
+        <translation>Point in the picture where “Lens correction” is placed. Drag the point in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez</source>
@@ -15355,19 +15395,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip GE Trapez Horizontal</source>
-        <translation>Slider “Keystone” of “Correct keystone”: from top to bottom.</translation>
+        <translation>Corrects converging lines by shrinking or stretching one side of the picture against the other.</translation>
     </message>
     <message>
         <source>tooltip GE Trapez Vertikal</source>
-        <translation>Slider “Keystone” of “Correct keystone”: from left to right.</translation>
+        <translation>Corrects converging lines by shrinking or stretching one side of the picture against the other.</translation>
     </message>
     <message>
         <source>tooltip GE Trapez StreckenHorizontal</source>
-        <translation>Slider “Stretch” of “Correct keystone”: from top to bottom.</translation>
+        <translation>Stretches the corrected picture in this direction so that proportions are right again after the correction.</translation>
     </message>
     <message>
         <source>tooltip GE Trapez StreckenVertikal</source>
-        <translation>Slider “Stretch” of “Correct keystone”: from left to right.</translation>
+        <translation>Stretches the corrected picture in this direction so that proportions are right again after the correction.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPerspective</source>
@@ -15375,19 +15415,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Vertikal</source>
-        <translation>Slider “Vertical” of “Correct perspective”: from -100 to 100%.</translation>
+        <translation>Effect of “Correct perspective” in the vertical direction.</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Horizontal</source>
-        <translation>Slider “Horizontal” of “Correct perspective”: from -100 to 100%.</translation>
+        <translation>Effect of “Correct perspective” in the horizontal direction.</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Zoom</source>
-        <translation>Slider “Zoom” of “Correct perspective”: from 1:1 to 2×.</translation>
+        <translation>Enlarges the picture in “Correct perspective” so that no empty borders remain after the distortion.</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Zentrum</source>
-        <translation>Drag the point to place “Centre” of “Correct perspective” in the picture.</translation>
+        <translation>Centre point around which “Correct perspective” works. Drag it in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMagnet</source>
@@ -15395,19 +15435,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Stärke</source>
-        <translation>Slider “Strength” of “Magnet”: from attract to repel.</translation>
+        <translation>How strongly the picture is pulled towards the centre (attract) or pushed away from it (repel).</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Größe</source>
-        <translation>Slider “Size” of “Magnet”: from small to large.</translation>
+        <translation>Size of the elements that “Magnet” creates: higher values give larger shapes.</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zoom</source>
-        <translation>Slider “Zoom” of “Magnet”: from 1:1 to 2×.</translation>
+        <translation>Enlarges the picture in “Magnet” so that no empty borders remain after the distortion.</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zentrum</source>
-        <translation>Drag the point to place “Centre” of “Magnet” in the picture.</translation>
+        <translation>Centre point around which “Magnet” works. Drag it in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDissolve</source>
@@ -15415,15 +15455,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip GE Dissolve Radius</source>
-        <translation>Slider “Radius” of “Dissolve”: from 1 to 100 px. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Dissolve” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip GE Dissolve Zufall</source>
-        <translation>Slider “Randomness” of “Dissolve”: from 0 to 100.</translation>
+        <translation>Random seed of “Dissolve”: each value gives a different but repeatable arrangement.</translation>
     </message>
     <message>
         <source>tooltip GE Dissolve Glättung</source>
-        <translation>Slider “Smoothing” of “Dissolve”: from hard to soft.</translation>
+        <translation>How much “Dissolve” smooths: higher values give softer transitions and less texture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirbag</source>
@@ -15431,15 +15471,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Stärke</source>
-        <translation>Slider “Distortion” of “Airbag”: from none to high.</translation>
+        <translation>How much the centre of the picture is inflated: at 0 the picture stays undistorted.</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Zoom</source>
-        <translation>Slider “Zoom” of “Airbag”: from 1:1 to 2×.</translation>
+        <translation>Enlarges the picture in “Airbag” so that no empty borders remain after the distortion.</translation>
     </message>
     <message>
         <source>tooltip GE Airbag position</source>
-        <translation>Drag the point to place “Position” of “Airbag” in the picture.</translation>
+        <translation>Point in the picture where “Airbag” is placed. Drag the point in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGlasStruct</source>
@@ -15447,15 +15487,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Struktur</source>
-        <translation>Slider “Structure” of “Glass pane”: from coarse to fine.</translation>
+        <translation>How pronounced the structure of “Glass pane” appears.</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Brechung</source>
-        <translation>Slider “Refraction” of “Glass pane”: from low to high.</translation>
+        <translation>How strongly “Glass pane” refracts and distorts the picture behind it.</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Lichtquelle</source>
-        <translation>Drag the point to place “Light source” of “Glass pane” in the picture.</translation>
+        <translation>Direction the light of “Glass pane” comes from. Drag the point in the picture to where the light source should be.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltGamma</source>
@@ -15463,15 +15503,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI TiltGamma Helligkeit</source>
-        <translation>Slider “Brightness” of “Brightness gradient”: from -100 to 100%.</translation>
+        <translation>Brightness of the result of “Brightness gradient”: to the left darker, to the right brighter.</translation>
     </message>
     <message>
         <source>tooltip LI TiltGamma Weichheit</source>
-        <translation>Slider “Softness” of “Brightness gradient”: from 1 to 100%.</translation>
+        <translation>How softly “Brightness gradient” fades out: higher values give a gentler transition.</translation>
     </message>
     <message>
         <source>tooltip LI TiltGamma Position</source>
-        <translation>Drag the two ends of the line to place “Position” of “Brightness gradient” in the picture.</translation>
+        <translation>Line along which “Brightness gradient” runs: drag its start and end in the picture to where you want them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette</source>
@@ -15479,23 +15519,23 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI Vignette vignette</source>
-        <translation>Slider “Intensity” of “Vignette”: from dark to bright.</translation>
+        <translation>Brightness of the picture corners: to the left darker, to the right brighter; at 0 the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette schärfe</source>
-        <translation>Slider “Sharpness” of “Vignette”: from low to high.</translation>
+        <translation>How sharp or soft “Vignette” draws its transitions: low values keep edges crisp, high values smooth more.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette Aspekt</source>
-        <translation>Slider “Aspect ratio” of “Vignette”: from Circle to Motif.</translation>
+        <translation>Shape of the vignette: from a circle to the shape of the picture&apos;s format.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette position</source>
-        <translation>Drag the point to place “Position” of “Vignette” in the picture.</translation>
+        <translation>Point in the picture where “Vignette” is placed. Drag the point in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette Farbton</source>
-        <translation>Colour “Hue” of “Vignette”: pick a hue on the colour wheel.</translation>
+        <translation>Colour that “Vignette” uses. Click to change it in the colour chooser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelCenterLight</source>
@@ -15503,19 +15543,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight CenterLight</source>
-        <translation>Slider “Centre” of “Expose the centre”: from dark to bright.</translation>
+        <translation>Brightness of the centre of the picture: to the left darker, to the right brighter.</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight BorderLight</source>
-        <translation>Slider “Edges” of “Expose the centre”: from dark to bright.</translation>
+        <translation>Brightness of the picture edges: to the left darker, to the right brighter.</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight Aspekt</source>
-        <translation>Slider “Aspect” of “Expose the centre”: from Circle to Motif.</translation>
+        <translation>Shape of the exposed area: from a circle to the shape of the picture&apos;s format.</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight position</source>
-        <translation>Drag the point to place “Position” of “Expose the centre” in the picture.</translation>
+        <translation>Point in the picture where “Expose the centre” is placed. Drag the point in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight</source>
@@ -15523,11 +15563,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI BalanceLightShadow Schatten</source>
-        <translation>Slider “Shadows” of “Normalise”: from 0 to 200%.</translation>
+        <translation>How “Normalise” treats the dark areas of the picture.</translation>
     </message>
     <message>
         <source>tooltip LI BalanceLightShadow Lichter</source>
-        <translation>Slider “Highlights” of “Normalise”: from 0 to 200%.</translation>
+        <translation>How “Normalise” treats the bright areas of the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelautomaticbwpoint</source>
@@ -15539,19 +15579,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI HKG Helligkeit</source>
-        <translation>Slider “Brightness” of “Brightness contrast gamma”: from low to high.</translation>
+        <translation>Brightness of the result of “Brightness contrast gamma”: to the left darker, to the right brighter.</translation>
     </message>
     <message>
         <source>tooltip LI HKG Kontrast</source>
-        <translation>Slider “Contrast” of “Brightness contrast gamma”: from low to high.</translation>
+        <translation>Contrast of the result of “Brightness contrast gamma”: higher values separate light and dark areas more.</translation>
     </message>
     <message>
         <source>tooltip LI HKG Gamma</source>
-        <translation>Slider “Gamma correction” of “Brightness contrast gamma”: from lower to stronger.</translation>
+        <translation>Gamma of the midtones: stronger brightens them, weaker darkens them; black and white stay.</translation>
     </message>
     <message>
         <source>tooltip LI HKG Maskierung</source>
-        <translation>Curve “Masking” of “Brightness contrast gamma”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Brightness contrast gamma” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow</source>
@@ -15559,19 +15599,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht abschneiden</source>
-        <translation>Slider “Clip highlights” of “Adjust lights/shadows”: from 50% grey to white.</translation>
+        <translation>Brightness from which highlights are set to white: lower values brighten the picture.</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten abschneiden</source>
-        <translation>Slider “Clip shadows” of “Adjust lights/shadows”: from black to 50% grey.</translation>
+        <translation>Brightness up to which shadows are set to black: higher values darken the picture.</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht anpassen</source>
-        <translation>Slider “Adjust highlights” of “Adjust lights/shadows”: from darker to brighter.</translation>
+        <translation>Makes the bright areas of the picture darker or brighter.</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten anpassen</source>
-        <translation>Slider “Adjust shadows” of “Adjust lights/shadows”: from darker to brighter.</translation>
+        <translation>Makes the dark areas of the picture darker or brighter.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
@@ -15579,11 +15619,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI manualbw Schwarzpunkt</source>
-        <translation>Slider “Black point” of “Manual black/white point”: from black to 50% grey.</translation>
+        <translation>Brightness up to which “Manual black/white point” shows tones as pure black; higher values darken the picture.</translation>
     </message>
     <message>
         <source>tooltip LI manualbw Weißpunkt</source>
-        <translation>Slider “White point” of “Manual black/white point”: from 50% grey to white.</translation>
+        <translation>Brightness from which “Manual black/white point” shows tones as pure white; lower values brighten the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint</source>
@@ -15591,15 +15631,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Schatten</source>
-        <translation>Slider “Shadows” of “Adjust percentiles”: from 0 to 33%.</translation>
+        <translation>How “Adjust percentiles” treats the dark areas of the picture.</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Mitteltöne</source>
-        <translation>Slider “Midtones” of “Adjust percentiles”: from 33 to 67%.</translation>
+        <translation>How “Adjust percentiles” treats the midtones.</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Lichter</source>
-        <translation>Slider “Highlights” of “Adjust percentiles”: from 67 to 100%.</translation>
+        <translation>How “Adjust percentiles” treats the bright areas of the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW</source>
@@ -15607,7 +15647,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI WeighedBW Spreizung</source>
-        <translation>Slider “Spread” of “Weighted black/white point”: from 0 to 100%.</translation>
+        <translation>How far “Weighted black/white point” spreads the tones apart: higher values give more contrast.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
@@ -15615,7 +15655,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI ReduceFog Stärke</source>
-        <translation>Slider “Strength” of “Reduce fog”: from 0 to 100%.</translation>
+        <translation>Strength of “Reduce fog”: higher values change the picture more clearly.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHistogramEqualize</source>
@@ -15623,7 +15663,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI HistogrammAbgleich Stärke</source>
-        <translation>Slider “Strength” of “Histogram equalisation”: from 0 to 100%.</translation>
+        <translation>Strength of “Histogram equalisation”: higher values change the picture more clearly.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDynamicLuminance</source>
@@ -15631,11 +15671,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI DynLum Intensität</source>
-        <translation>Slider “Intensity” of “Dynamic brightness”: from -100 to 100%.</translation>
+        <translation>How strongly “Dynamic brightness” acts on the picture. At 0 % the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip LI DynLum Kompression</source>
-        <translation>Slider “Compression” of “Dynamic brightness”: from 0 to 100%.</translation>
+        <translation>How much the brightness range is compressed: higher values bring more detail into shadows and highlights.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection</source>
@@ -15643,35 +15683,35 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI BWcorrection Weiß</source>
-        <translation>Slider “White” of “White correction”: from -100 to 100%.</translation>
+        <translation>Brightness taken as white: lower values brighten the highlights.</translation>
     </message>
     <message>
         <source>tooltip LI BWcorrection WeißCyan</source>
-        <translation>Slider “Cyan” of “White correction”: from -100 to 100%.</translation>
+        <translation>Removes a cyan cast from the bright areas so that white looks neutral.</translation>
     </message>
     <message>
         <source>tooltip LI BWcorrection WeißMagenta</source>
-        <translation>Slider “Magenta” of “White correction”: from -100 to 100%.</translation>
+        <translation>Removes a magenta cast from the bright areas so that white looks neutral.</translation>
     </message>
     <message>
         <source>tooltip LI BWcorrection WeißGelb</source>
-        <translation>Slider “Yellow” of “White correction”: from -100 to 100%.</translation>
+        <translation>Removes a yellow cast from the bright areas so that white looks neutral.</translation>
     </message>
     <message>
         <source>tooltip LI BWcorrection Schwarz</source>
-        <translation>Slider “Black” of “White correction”: from -100 to 100%.</translation>
+        <translation>Brightness taken as black: higher values darken the shadows.</translation>
     </message>
     <message>
         <source>tooltip LI BWcorrection SchwarzCyan</source>
-        <translation>Slider “Cyan” of “White correction”: from -100 to 100%.</translation>
+        <translation>Removes a cyan cast from the dark areas so that black looks neutral.</translation>
     </message>
     <message>
         <source>tooltip LI BWcorrection SchwarzMagenta</source>
-        <translation>Slider “Magenta” of “White correction”: from -100 to 100%.</translation>
+        <translation>Removes a magenta cast from the dark areas so that black looks neutral.</translation>
     </message>
     <message>
         <source>tooltip LI BWcorrection SchwarzGelb</source>
-        <translation>Slider “Yellow” of “White correction”: from -100 to 100%.</translation>
+        <translation>Removes a yellow cast from the dark areas so that black looks neutral.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale</source>
@@ -15679,27 +15719,27 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale red</source>
-        <translation>Slider “Red share” of “Greyscale conversion”: from low to high.</translation>
+        <translation>Share of the red channel in the result of “Greyscale conversion”.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale yel</source>
-        <translation>Slider “Yellow share” of “Greyscale conversion”: from low to high.</translation>
+        <translation>How light the yellow areas of the picture become in the greyscale picture.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale grn</source>
-        <translation>Slider “Green share” of “Greyscale conversion”: from low to high.</translation>
+        <translation>Share of the green channel in the result of “Greyscale conversion”.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale cya</source>
-        <translation>Slider “Cyan share” of “Greyscale conversion”: from low to high.</translation>
+        <translation>How light the cyan areas of the picture become in the greyscale picture.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale blu</source>
-        <translation>Slider “Blue share” of “Greyscale conversion”: from low to high.</translation>
+        <translation>Share of the blue channel in the result of “Greyscale conversion”.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale pur</source>
-        <translation>Slider “Violet share” of “Greyscale conversion”: from low to high.</translation>
+        <translation>How light the violet areas of the picture become in the greyscale picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightTuner</source>
@@ -15707,15 +15747,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner Radius</source>
-        <translation>Slider “Radius” of “Light tuner”: from small to large. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Light tuner” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner Schärfe</source>
-        <translation>Slider “Light sharpness” of “Light tuner”: from low to high.</translation>
+        <translation>How sharp the transitions between light and dark areas stay.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner position</source>
-        <translation>Drag the point to place “Position” of “Light tuner” in the picture.</translation>
+        <translation>Point in the picture where “Light tuner” is placed. Drag the point in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
@@ -15723,15 +15763,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Stärke</source>
-        <translation>Slider “Grain” of “Add grain”: from low to high.</translation>
+        <translation>Amount of film grain that “Add grain” adds.</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Glättung</source>
-        <translation>Slider “Smoothing” of “Add grain”: from weak to strong.</translation>
+        <translation>How much “Add grain” smooths: higher values give softer transitions and less texture.</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Maskierung</source>
-        <translation>Curve “Masking” of “Add grain”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Add grain” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
@@ -15739,19 +15779,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI FraktalesKorn Stärke</source>
-        <translation>Slider “ISO”: from low to high.</translation>
+        <translation>Simulated film speed in “Fractal grain”: higher values give coarser, stronger grain.</translation>
     </message>
     <message>
         <source>tooltip LI FraktalesKorn Zufall</source>
-        <translation>Slider “Randomness”: from 0 to 1000.</translation>
+        <translation>Random seed of “Fractal grain”: each value gives a different but repeatable arrangement.</translation>
     </message>
     <message>
         <source>tooltip LI FraktalesKorn Iteration</source>
-        <translation>Slider “Iterations”: from 0 to 50.</translation>
+        <translation>How many times “Fractal grain” repeats its step: more passes strengthen the effect and take longer.</translation>
     </message>
     <message>
         <source>tooltip LI FraktalesKorn Maskierung</source>
-        <translation>Curve “Masking”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Fractal grain” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain</source>
@@ -15767,27 +15807,27 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI AnalogGrain Typ</source>
-        <translation>Chooses the texture: one of 18 variants.</translation>
+        <translation>Chooses the variant of “Analogue grain”; each step gives the effect a different form.</translation>
     </message>
     <message>
         <source>tooltip LI AnalogGrain ISO</source>
-        <translation>Slider “ISO”: from low to high.</translation>
+        <translation>Simulated film speed in “Analogue grain”: higher values give coarser, stronger grain.</translation>
     </message>
     <message>
         <source>tooltip LI AnalogGrain Größe</source>
-        <translation>Slider “Size”: from fine to coarse.</translation>
+        <translation>Size of the elements that “Analogue grain” creates: higher values give larger shapes.</translation>
     </message>
     <message>
         <source>tooltip LI AnalogGrain Zufall</source>
-        <translation>Slider “Randomness”: from 0 to 1000.</translation>
+        <translation>Random seed of “Analogue grain”: each value gives a different but repeatable arrangement.</translation>
     </message>
     <message>
         <source>tooltip LI AnalogGrain Maskierung</source>
-        <translation>Curve “Masking”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Analogue grain” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip LI AnalogGrain Farbton</source>
-        <translation>Colour “Hue”: pick a hue on the colour wheel.</translation>
+        <translation>Colour that “Analogue grain” uses. Click to change it in the colour chooser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain</source>
@@ -15803,7 +15843,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI Gradation Kurve</source>
-        <translation>Curve “Tone curve” of “Tone curve”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that maps every input tone to an output tone: raising a point brightens those tones, lowering it darkens them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange</source>
@@ -15811,7 +15851,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI LogGradation Kurve</source>
-        <translation>Curve “Tone curve” of “Tone curve (logarithmic)”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that maps every input tone to an output tone: raising a point brightens those tones, lowering it darkens them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBleachBypass</source>
@@ -15819,15 +15859,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Stärke</source>
-        <translation>Slider “Strength” of “Bleach bypass”: from off to high.</translation>
+        <translation>How strongly the bleach bypass acts: more contrast and muted colours; at off the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Entfärbung</source>
-        <translation>Slider “Desaturation” of “Bleach bypass”: from coloured to colourless.</translation>
+        <translation>Takes colour out of the picture: higher values make it less colourful.</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Maskierung</source>
-        <translation>Curve “Masking” of “Bleach bypass”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Bleach bypass” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue</source>
@@ -15835,11 +15875,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI ExposureValue Belichtung</source>
-        <translation>Slider “Exposure” of “Adjust exposure”: from -10 EV to 10 EV.</translation>
+        <translation>Exposure in “Adjust exposure”: higher values brighten the picture, lower ones darken it.</translation>
     </message>
     <message>
         <source>tooltip LI ExposureValue Justieren</source>
-        <translation>Slider “Adjust” of “Adjust exposure”: from -1 EV to 1 EV.</translation>
+        <translation>Fine exposure correction of up to one stop up or down.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover</source>
@@ -15847,15 +15887,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI HighlightRecover Stärke</source>
-        <translation>Slider “Strength” of “Recover highlights”: from low to high.</translation>
+        <translation>Strength of “Recover highlights”: higher values change the picture more clearly.</translation>
     </message>
     <message>
         <source>tooltip LI HighlightRecover Glättung</source>
-        <translation>Slider “Smoothing” of “Recover highlights”: from hard to soft.</translation>
+        <translation>How much “Recover highlights” smooths: higher values give softer transitions and less texture.</translation>
     </message>
     <message>
         <source>tooltip LI HighlightRecover Kontrast</source>
-        <translation>Slider “Contrast” of “Recover highlights”: from normal to strong.</translation>
+        <translation>Contrast of the result of “Recover highlights”: higher values separate light and dark areas more.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
@@ -15863,15 +15903,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Radius</source>
-        <translation>Slider “Radius”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Local contrast” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Stärke</source>
-        <translation>Slider “Strength”: from weak to strong.</translation>
+        <translation>Strength of “Local contrast”: higher values change the picture more clearly.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Maskierung</source>
-        <translation>Curve “Masking”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Local contrast” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast</source>
@@ -15879,23 +15919,23 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Maskenstärke</source>
-        <translation>Slider “Details” of “Local contrast (mask)”: from 0 to 100%.</translation>
+        <translation>How strongly the mask follows detail: towards + it takes in more of the picture, towards - less.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Maskenglättung</source>
-        <translation>Slider “Smooth mask” of “Local contrast (mask)”: from 0 to 50 px.</translation>
+        <translation>Softens the mask by this many pixels so that its borders blend into the picture without hard edges.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast MaskenHelligkeit</source>
-        <translation>Slider “Add luminance” of “Local contrast (mask)”: from -100 to 100%.</translation>
+        <translation>Also weights the mask by the picture&apos;s brightness: towards + it acts more in bright areas, towards - more in dark ones.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast MaskenInvers</source>
-        <translation>Slider “Invert mask” of “Local contrast (mask)”: at the right end the mask is inverted, at the left end it stays as it is.</translation>
+        <translation>Inverts the mask: the areas that were protected are affected and the other way round.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast MaskeShow</source>
-        <translation>Slider “Show mask” of “Local contrast (mask)”: shows the mask over the picture, the more clearly the further right.</translation>
+        <translation>Shows the mask over the picture so that you can check its shape; the value sets how clearly it appears. The result itself does not change.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContour</source>
@@ -15903,15 +15943,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Radius</source>
-        <translation>Slider “Radius” of “Local contour”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Local contour” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Stärke</source>
-        <translation>Slider “Strength” of “Local contour”: from dark to bright.</translation>
+        <translation>Stresses contours with dark (to the left) or light (to the right) edges.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Maskierung</source>
-        <translation>Curve “Masking” of “Local contour”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Local contour” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
@@ -15919,15 +15959,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Glättung</source>
-        <translation>Slider “Smoothing” of “Soft contrast”: from weak to strong.</translation>
+        <translation>How much “Soft contrast” smooths: higher values give softer transitions and less texture.</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Stärke</source>
-        <translation>Slider “Strength” of “Soft contrast”: from bright to dark.</translation>
+        <translation>Strength of “Soft contrast”: higher values change the picture more clearly.</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Maskierung</source>
-        <translation>Curve “Masking” of “Soft contrast”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Soft contrast” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftAstroDetail</source>
@@ -15935,11 +15975,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI SoftAstroDetail Stärke</source>
-        <translation>Slider “Strength” of “Clarity”: from weak to strong.</translation>
+        <translation>Strength of “Clarity”: higher values change the picture more clearly.</translation>
     </message>
     <message>
         <source>tooltip LI SoftAstroDetail Glättung</source>
-        <translation>Slider “Smoothing” of “Clarity”: from weak to strong.</translation>
+        <translation>How much “Clarity” smooths: higher values give softer transitions and less texture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
@@ -15947,15 +15987,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI SoftDetail Glättung</source>
-        <translation>Slider “Smoothing” of “Soft details”: from hard to soft.</translation>
+        <translation>How much “Soft details” smooths: higher values give softer transitions and less texture.</translation>
     </message>
     <message>
         <source>tooltip LI SoftDetail Detail</source>
-        <translation>Slider “Details” of “Soft details”: from low to high.</translation>
+        <translation>How much fine detail “Soft details” keeps or brings out: higher values stress small structures more.</translation>
     </message>
     <message>
         <source>tooltip LI SoftDetail Maskierung</source>
-        <translation>Curve “Masking” of “Soft details”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Soft details” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight</source>
@@ -15963,31 +16003,31 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Glättung</source>
-        <translation>Slider “Smoothing” of “Edge light distribution”: from hard to soft.</translation>
+        <translation>How much “Edge light distribution” smooths: higher values give softer transitions and less texture.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Stärke</source>
-        <translation>Slider “Strength” of “Edge light distribution”: from bright to dark.</translation>
+        <translation>Strength of “Edge light distribution”: higher values change the picture more clearly.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Links</source>
-        <translation>Slider “Left” of “Edge light distribution”: from dark to bright.</translation>
+        <translation>Brightness of the left edge of the picture: to the left darker, to the right brighter.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Rechts</source>
-        <translation>Slider “Right” of “Edge light distribution”: from dark to bright.</translation>
+        <translation>Brightness of the right edge of the picture: to the left darker, to the right brighter.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Oben</source>
-        <translation>Slider “Top” of “Edge light distribution”: from dark to bright.</translation>
+        <translation>Brightness of the top edge of the picture: to the left darker, to the right brighter.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Unten</source>
-        <translation>Slider “Bottom” of “Edge light distribution”: from dark to bright.</translation>
+        <translation>Brightness of the bottom edge of the picture: to the left darker, to the right brighter.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Maskierung</source>
-        <translation>Curve “Masking” of “Edge light distribution”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Edge light distribution” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCloth</source>
@@ -15995,19 +16035,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI Structure Typ</source>
-        <translation>Chooses the texture: one of 7 variants.</translation>
+        <translation>Chooses the variant of “Structure”; each step gives the effect a different form.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Feinheit</source>
-        <translation>Slider “Fineness”: from coarse to fine.</translation>
+        <translation>How fine the structure of “Structure” is: high values give finer, smaller patterns.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Prägung</source>
-        <translation>Slider “Embossing”: from low to high.</translation>
+        <translation>How deeply the texture of “Structure” is embossed into the picture: higher values give a clearer relief.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Unschärfe</source>
-        <translation>Slider “Blur”: from low to high.</translation>
+        <translation>Blurs the texture of “Structure”: higher values give softer patterns.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLinen</source>
@@ -16023,7 +16063,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI Structure Farbton</source>
-        <translation>Colour “Hue”: pick a hue on the colour wheel.</translation>
+        <translation>Colour that “Structure” uses. Click to change it in the colour chooser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal</source>
@@ -16031,7 +16071,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI Structure Lichtquelle</source>
-        <translation>Drag the point to place “Light source” in the picture.</translation>
+        <translation>Direction the light of “Structure” comes from. Drag the point in the picture to where the light source should be.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureWave</source>
@@ -16047,15 +16087,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Radius</source>
-        <translation>Slider “Radius” of “Veiling glare”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Veiling glare” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Stärke</source>
-        <translation>Slider “Strength” of “Veiling glare”: from weak to strong.</translation>
+        <translation>Strength of “Veiling glare”: higher values change the picture more clearly.</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Maskierung</source>
-        <translation>Curve “Masking” of “Veiling glare”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Veiling glare” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHalftone</source>
@@ -16063,15 +16103,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI Halftone Size</source>
-        <translation>Slider “Size” of “Halftone”: from small to large.</translation>
+        <translation>Size of the elements that “Halftone” creates: higher values give larger shapes.</translation>
     </message>
     <message>
         <source>tooltip LI Halftone Intensity</source>
-        <translation>Slider “Intensity” of “Halftone”: from low to high.</translation>
+        <translation>How strongly “Halftone” acts on the picture. At 0 % the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip LI Halftone Schärfe</source>
-        <translation>Slider “Sharpness” of “Halftone”: from low to high.</translation>
+        <translation>How sharp or soft “Halftone” draws its transitions: low values keep edges crisp, high values smooth more.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBlackWhite</source>
@@ -16079,15 +16119,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Radius</source>
-        <translation>Slider “Radius” of “Black and white”: from small to large. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Black and white” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Weißpunkt</source>
-        <translation>Slider “White point” of “Black and white”: from black to white.</translation>
+        <translation>Brightness from which “Black and white” shows tones as pure white; lower values brighten the picture.</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Maskierung</source>
-        <translation>Curve “Masking” of “Black and white”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Black and white” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAging</source>
@@ -16095,15 +16135,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI Alterung Stärke</source>
-        <translation>Slider “Age” of “Aging”: from original to old.</translation>
+        <translation>How old the photo should look: higher values yellow, fade and scratch it more.</translation>
     </message>
     <message>
         <source>tooltip LI Alterung Variation</source>
-        <translation>Slider “Variation” of “Aging”: from 0 to 1000.</translation>
+        <translation>Chooses another random variant of “Aging”; the same value always gives the same result.</translation>
     </message>
     <message>
         <source>tooltip LI Farbtonauswahl</source>
-        <translation>Colour “Hue” of “Aging”: pick a hue on the colour wheel.</translation>
+        <translation>Colour that “Aging” uses. Click to change it in the colour chooser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration</source>
@@ -16111,11 +16151,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO CA Radius</source>
-        <translation>Slider “Radius” of “Correct chromatic aberrations”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Correct chromatic aberrations” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip CO CA Schärfe</source>
-        <translation>Slider “Sharpness” of “Correct chromatic aberrations”: from weak to strong.</translation>
+        <translation>How sharp or soft “Correct chromatic aberrations” draws its transitions: low values keep edges crisp, high values smooth more.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelC64</source>
@@ -16123,7 +16163,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO C64 Raster</source>
-        <translation>Slider “Grid” of “C64 colours”: from fine to coarse.</translation>
+        <translation>Size of the grid cells of “C64 colours”: a fine grid gives many small elements, a coarse one few large ones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom</source>
@@ -16131,23 +16171,23 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip GE ChromaticZoom BeugungGrün</source>
-        <translation>Slider “Diffraction green” of “Chromatic correction”: from -1000 to 1000 ‰.</translation>
+        <translation>Enlarges or shrinks the green channel slightly to cancel colour fringes towards the picture edges.</translation>
     </message>
     <message>
         <source>tooltip GE ChromaticZoom BeugungBlau</source>
-        <translation>Slider “Diffraction blue” of “Chromatic correction”: from -1000 to 1000 ‰.</translation>
+        <translation>Enlarges or shrinks the blue channel slightly to cancel colour fringes towards the picture edges.</translation>
     </message>
     <message>
         <source>tooltip GE ChromaticZoom BeugungRot</source>
-        <translation>Slider “Diffraction red” of “Chromatic correction”: from -1000 to 1000 ‰.</translation>
+        <translation>Enlarges or shrinks the red channel slightly to cancel colour fringes towards the picture edges.</translation>
     </message>
     <message>
         <source>tooltip GE ChromaticZoom Zoom</source>
-        <translation>Slider “Zoom” of “Chromatic correction”: from 1000 to 2000 ‰.</translation>
+        <translation>Enlarges the picture slightly so that no coloured borders remain after the colour channels are corrected.</translation>
     </message>
     <message>
         <source>tooltip GE ChromaticZoom Zentrum</source>
-        <translation>Drag the point to place “Centre” of “Chromatic correction” in the picture.</translation>
+        <translation>Centre point around which “Chromatic correction” works. Drag it in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltColor</source>
@@ -16155,19 +16195,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Breite</source>
-        <translation>Slider “Width” of “Colour gradient”: from 1 to 100%.</translation>
+        <translation>Width of the band that “Colour gradient” covers.</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Intensität</source>
-        <translation>Slider “Intensity” of “Colour gradient”: from 1 to 100%.</translation>
+        <translation>How strongly “Colour gradient” acts on the picture. At 0 % the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Position</source>
-        <translation>Drag the two ends of the line to place “Position” of “Colour gradient” in the picture.</translation>
+        <translation>Line along which “Colour gradient” runs: drag its start and end in the picture to where you want them.</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Farbton</source>
-        <translation>Colour “Hue” of “Colour gradient”: pick a hue on the colour wheel.</translation>
+        <translation>Colour that “Colour gradient” uses. Click to change it in the colour chooser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddReflector</source>
@@ -16175,11 +16215,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO AddReflector position</source>
-        <translation>Drag the point to place “Position” of “Photo reflector” in the picture.</translation>
+        <translation>Point in the picture where “Photo reflector” is placed. Drag the point in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip CO AddReflector Farbe</source>
-        <translation>Colour “Colour” of “Photo reflector”: pick a hue on the colour wheel.</translation>
+        <translation>Colour that “Photo reflector” uses. Click to change it in the colour chooser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>
@@ -16187,19 +16227,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI HSL Farbton</source>
-        <translation>Slider “Hue”: from turn left to turn right.</translation>
+        <translation>Turns this hue to the left or right around the colour wheel (in degrees), for example to make greens more yellow or more blue.</translation>
     </message>
     <message>
         <source>tooltip LI HSL Sättigung</source>
-        <translation>Slider “Saturation” of “Hue saturation exposure”: from low to high.</translation>
+        <translation>Colour saturation in “Hue saturation exposure”: low values give paler colours, high values stronger ones.</translation>
     </message>
     <message>
         <source>tooltip LI HSL Belichtung</source>
-        <translation>Slider “Exposure” of “Hue saturation exposure”: from low to high.</translation>
+        <translation>Exposure in “Hue saturation exposure”: higher values brighten the picture, lower ones darken it.</translation>
     </message>
     <message>
         <source>tooltip LI HSL Maskierung</source>
-        <translation>Curve “Masking” of “Hue saturation exposure”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Hue saturation exposure” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL</source>
@@ -16207,23 +16247,23 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Farbton</source>
-        <translation>Slider “Hue” of “Correct hue”: from turn left to turn right.</translation>
+        <translation>Turns the hue in “Correct hue” to the left or right around the colour wheel (in degrees).</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Sättigung</source>
-        <translation>Slider “Saturation” of “Correct hue”: from low to high.</translation>
+        <translation>Colour saturation in “Correct hue”: low values give paler colours, high values stronger ones.</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Belichtung</source>
-        <translation>Slider “Exposure” of “Correct hue”: from low to high.</translation>
+        <translation>Exposure in “Correct hue”: higher values brighten the picture, lower ones darken it.</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Toleranz</source>
-        <translation>Slider “Tolerance” of “Correct hue”: from soft to sharp.</translation>
+        <translation>How far a hue may differ from the chosen one and still be caught: soft takes in a wide range with a gentle transition.</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Farbtonauswahl</source>
-        <translation>Colour “Hue” of “Correct hue”: pick a hue on the colour wheel.</translation>
+        <translation>Colour that “Correct hue” uses. Click to change it in the colour chooser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift</source>
@@ -16235,7 +16275,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI HueExpose Farbton</source>
-        <translation>Slider “Red” of “Expose hues”: from dark to bright.</translation>
+        <translation>Makes the tones of this colour darker or brighter without changing their hue.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorHarmonic</source>
@@ -16243,31 +16283,31 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Typ</source>
-        <translation>Chooses the texture of “Colour scheme”: one of 30 variants.</translation>
+        <translation>Chooses the variant of “Colour scheme”; each step gives the effect a different form.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Intensität</source>
-        <translation>Slider “Intensity” of “Colour scheme”: from low to high.</translation>
+        <translation>How strongly “Colour scheme” acts on the picture. At 0 % the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Helligkeit</source>
-        <translation>Slider “Brightness” of “Colour scheme”: from dark to bright.</translation>
+        <translation>Brightness of the result of “Colour scheme”: to the left darker, to the right brighter.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Kontrast</source>
-        <translation>Slider “Contrast” of “Colour scheme”: from low to high.</translation>
+        <translation>Contrast of the result of “Colour scheme”: higher values separate light and dark areas more.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Farbe</source>
-        <translation>Slider “Colour” of “Colour scheme”: from low to high.</translation>
+        <translation>How much “Colour scheme” affects the colours: higher values strengthen the tint.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Himmelblau</source>
-        <translation>Slider “Sky blue” of “Colour scheme”: from blue to coloured.</translation>
+        <translation>How much the blue sky is drawn into the colour scheme: blue leaves it unchanged.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Hauttöne</source>
-        <translation>Slider “Skin tones” of “Colour scheme”: from Skin to coloured.</translation>
+        <translation>How many tones “Colour scheme” recognises as skin: higher values take in a wider range of skin tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
@@ -16275,11 +16315,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Lichter</source>
-        <translation>Slider “Colour highlights” of “Colour lights/shadows”: from colourless to coloured.</translation>
+        <translation>How strongly the bright areas are tinted in the chosen colour.</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Schatten</source>
-        <translation>Slider “Colour shadows” of “Colour lights/shadows”: from colourless to coloured.</translation>
+        <translation>How strongly the dark areas are tinted in the chosen colour.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
@@ -16287,27 +16327,27 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO BalanceLightShadow Schatten rot</source>
-        <translation>Slider “Shadows red” of “Normalise (RGB)”: from 0 to 200%.</translation>
+        <translation>How far the red channel is stretched towards black in the shadows.</translation>
     </message>
     <message>
         <source>tooltip CO BalanceLightShadow Lichter rot</source>
-        <translation>Slider “Highlights red” of “Normalise (RGB)”: from 0 to 200%.</translation>
+        <translation>How far the red channel is stretched towards white in the highlights.</translation>
     </message>
     <message>
         <source>tooltip CO BalanceLightShadow Schatten grün</source>
-        <translation>Slider “Shadows green” of “Normalise (RGB)”: from 0 to 200%.</translation>
+        <translation>How far the green channel is stretched towards black in the shadows.</translation>
     </message>
     <message>
         <source>tooltip CO BalanceLightShadow Lichter grün</source>
-        <translation>Slider “Highlights green” of “Normalise (RGB)”: from 0 to 200%.</translation>
+        <translation>How far the green channel is stretched towards white in the highlights.</translation>
     </message>
     <message>
         <source>tooltip CO BalanceLightShadow Schatten blau</source>
-        <translation>Slider “Shadows blue” of “Normalise (RGB)”: from 0 to 200%.</translation>
+        <translation>How far the blue channel is stretched towards black in the shadows.</translation>
     </message>
     <message>
         <source>tooltip CO BalanceLightShadow Lichter blau</source>
-        <translation>Slider “Highlights blue” of “Normalise (RGB)”: from 0 to 200%.</translation>
+        <translation>How far the blue channel is stretched towards white in the highlights.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedRGB</source>
@@ -16315,15 +16355,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO WeighedRGB SpreizungR</source>
-        <translation>Slider “Spread” of “Weighted colour channels”: from low to high.</translation>
+        <translation>How far “Weighted colour channels” spreads the tones apart: higher values give more contrast.</translation>
     </message>
     <message>
         <source>tooltip CO WeighedRGB SpreizungG</source>
-        <translation>Slider “Spread” of “Weighted colour channels”: from low to high.</translation>
+        <translation>How far “Weighted colour channels” spreads the tones apart: higher values give more contrast.</translation>
     </message>
     <message>
         <source>tooltip CO WeighedRGB SpreizungB</source>
-        <translation>Slider “Spread” of “Weighted colour channels”: from low to high.</translation>
+        <translation>How far “Weighted colour channels” spreads the tones apart: higher values give more contrast.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTint</source>
@@ -16331,11 +16371,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO graueTinte Bleichung</source>
-        <translation>Slider “Bleaching” of “Grey ink”: from low to strong.</translation>
+        <translation>How much the ink is bleached: higher values give lighter, flatter tones.</translation>
     </message>
     <message>
         <source>tooltip CO graueTinte Maskierung</source>
-        <translation>Curve “Masking” of “Grey ink”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Grey ink” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolfilter</source>
@@ -16343,15 +16383,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Details</source>
-        <translation>Slider “Details” of “Polarising filter”: from 0 to 200%.</translation>
+        <translation>How much fine detail “Polarising filter” keeps or brings out: higher values stress small structures more.</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Licht</source>
-        <translation>Slider “Highlights” of “Polarising filter”: from 0 to 200%.</translation>
+        <translation>How “Polarising filter” treats the bright areas of the picture.</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Farbe</source>
-        <translation>Slider “Colour” of “Polarising filter”: from 0 to 200%.</translation>
+        <translation>How much “Polarising filter” affects the colours: higher values strengthen the tint.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPastell</source>
@@ -16359,15 +16399,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO Pastell Stärke</source>
-        <translation>Slider “Strength” of “Pastel colours”: from 0 to 100%.</translation>
+        <translation>Strength of “Pastel colours”: higher values change the picture more clearly.</translation>
     </message>
     <message>
         <source>tooltip CO Pastell Detailtiefe</source>
-        <translation>Slider “Detail depth” of “Pastel colours”: from 0 to 100%.</translation>
+        <translation>How many tone levels of the details are kept.</translation>
     </message>
     <message>
         <source>tooltip CO Pastell Detailgröße</source>
-        <translation>Slider “Detail size” of “Pastel colours”: from 0 to 100%.</translation>
+        <translation>Size of the details that are kept in the pastel look.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance</source>
@@ -16375,11 +16415,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO Farbdynamik Dynamik</source>
-        <translation>Slider “Dynamics”: from low to high.</translation>
+        <translation>Strengthens mainly the weakly saturated colours without pushing strong ones too far.</translation>
     </message>
     <message>
         <source>tooltip CO Farbdynamik Maskierung</source>
-        <translation>Curve “Masking”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Vibrance” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmartColorVibrance</source>
@@ -16391,15 +16431,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO ColorExchange RG</source>
-        <translation>Slider “Red-green” of “Mix channels”: from Red to Green.</translation>
+        <translation>Mixes the red and green channels: towards one side red takes over the share of green, towards the other the other way round.</translation>
     </message>
     <message>
         <source>tooltip CO ColorExchange RB</source>
-        <translation>Slider “Red-blue” of “Mix channels”: from Red to Blue.</translation>
+        <translation>Mixes the red and blue channels: towards one side red takes over the share of blue, towards the other the other way round.</translation>
     </message>
     <message>
         <source>tooltip CO ColorExchange GB</source>
-        <translation>Slider “Green-blue” of “Mix channels”: from Green to Blue.</translation>
+        <translation>Mixes the green and blue channels: towards one side green takes over the share of blue, towards the other the other way round.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter</source>
@@ -16407,15 +16447,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO ColorFilter Farbton</source>
-        <translation>Slider “Hue” of “Colour filter”: from turn left to turn right.</translation>
+        <translation>Turns the hue in “Colour filter” to the left or right around the colour wheel (in degrees).</translation>
     </message>
     <message>
         <source>tooltip CO ColorFilter Intensity</source>
-        <translation>Slider “Intensity” of “Colour filter”: from low to high.</translation>
+        <translation>How strongly “Colour filter” acts on the picture. At 0 % the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip CO ColorFilter Entfärbung</source>
-        <translation>Slider “Desaturation” of “Colour filter”: from coloured to colourless.</translation>
+        <translation>Takes colour out of the picture: higher values make it less colourful.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOriginalBlend</source>
@@ -16423,11 +16463,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO OriginalBlend Intensity</source>
-        <translation>Slider “Intensity” of “Blend in the original image”: from inverse to high.</translation>
+        <translation>How much of the original picture is blended back in; negative values blend it in inverted.</translation>
     </message>
     <message>
         <source>tooltip CO OriginalBlend Maskierung</source>
-        <translation>Curve “Masking” of “Blend in the original image”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Blend in the original image” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalWhitebalance</source>
@@ -16435,11 +16475,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Radius</source>
-        <translation>Slider “Radius” of “Automatic local white balance”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Automatic local white balance” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Stärke</source>
-        <translation>Slider “Strength” of “Automatic local white balance”: from low to high.</translation>
+        <translation>Strength of “Automatic local white balance”: higher values change the picture more clearly.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
@@ -16447,15 +16487,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Rot</source>
-        <translation>Slider “Gamma red” of “Channel gamma”: from lower to stronger.</translation>
+        <translation>Gamma of the red channel: stronger raises its midtones, weaker lowers them.</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Grün</source>
-        <translation>Slider “Gamma green” of “Channel gamma”: from lower to stronger.</translation>
+        <translation>Gamma of the green channel: stronger raises its midtones, weaker lowers them.</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Blau</source>
-        <translation>Slider “Gamma blue” of “Channel gamma”: from lower to stronger.</translation>
+        <translation>Gamma of the blue channel: stronger raises its midtones, weaker lowers them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
@@ -16463,11 +16503,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Stärke</source>
-        <translation>Slider “Strength” of “Colour luminosity”: from low to high.</translation>
+        <translation>Strength of “Colour luminosity”: higher values change the picture more clearly.</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Maskierung</source>
-        <translation>Curve “Masking” of “Colour luminosity”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Colour luminosity” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorMix</source>
@@ -16475,11 +16515,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Stärke</source>
-        <translation>Slider “Strength” of “Mix in a hue”: from low to high.</translation>
+        <translation>Strength of “Mix in a hue”: higher values change the picture more clearly.</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Farbton</source>
-        <translation>Colour “Hue” of “Mix in a hue”: pick a hue on the colour wheel.</translation>
+        <translation>Colour that “Mix in a hue” uses. Click to change it in the colour chooser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>
@@ -16487,11 +16527,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Temperatur</source>
-        <translation>Slider “Temperature” of “Colour temperature”: from cold to warm.</translation>
+        <translation>Colour temperature in kelvin: low values make the picture cooler (bluer), high values warmer (more yellow).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Maskierung</source>
-        <translation>Curve “Masking” of “Colour temperature”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Colour temperature” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDaytime</source>
@@ -16499,11 +16539,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO Tageszeit Uhrzeit</source>
-        <translation>Slider “Time” of “Time of day”: from 0:00 to 24:00.</translation>
+        <translation>Time of day whose light the picture takes on: from midnight through morning, noon and evening to midnight.</translation>
     </message>
     <message>
         <source>tooltip CO Tageszeit Maskierung</source>
-        <translation>Curve “Masking” of “Time of day”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Time of day” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelYeartime</source>
@@ -16511,7 +16551,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO Jahreszeit Tag</source>
-        <translation>Slider “Day” of “Season”: from January to December.</translation>
+        <translation>Day of the year whose mood the picture takes on: from January to December.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelNegative</source>
@@ -16523,7 +16563,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO Weißabgleich Farbe</source>
-        <translation>Colour “Colour” of “Manual white balance”: pick a hue on the colour wheel.</translation>
+        <translation>Colour that “Manual white balance” uses. Click to change it in the colour chooser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance</source>
@@ -16531,15 +16571,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Rot</source>
-        <translation>Slider “Cyan-red” of “Colour balance”: from Cyan to Red.</translation>
+        <translation>Shifts the colour balance towards cyan or towards red.</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Grün</source>
-        <translation>Slider “Magenta-green” of “Colour balance”: from Magenta to Green.</translation>
+        <translation>Shifts the colour balance towards magenta or towards green.</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Blau</source>
-        <translation>Slider “Yellow-blue” of “Colour balance”: from Yellow to Blue.</translation>
+        <translation>Shifts the colour balance towards yellow or towards blue.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSepia</source>
@@ -16547,11 +16587,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO Sepia Maskierung</source>
-        <translation>Curve “Masking” of “Sepia toning”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Sepia toning” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip CO Sepia Farbton</source>
-        <translation>Colour “Hue” of “Sepia toning”: pick a hue on the colour wheel.</translation>
+        <translation>Colour that “Sepia toning” uses. Click to change it in the colour chooser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette</source>
@@ -16559,35 +16599,35 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Rot</source>
-        <translation>Slider “Red” of “Colour palette”: from weak to strong.</translation>
+        <translation>How much the reds are stressed in the colour palette.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Orange</source>
-        <translation>Slider “Orange” of “Colour palette”: from weak to strong.</translation>
+        <translation>How much orange is stressed in the colour palette.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Gelb</source>
-        <translation>Slider “Yellow” of “Colour palette”: from weak to strong.</translation>
+        <translation>How much the yellows are stressed in the colour palette.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Grün</source>
-        <translation>Slider “Green” of “Colour palette”: from weak to strong.</translation>
+        <translation>How much the greens are stressed in the colour palette.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Himmelblau</source>
-        <translation>Slider “Sky blue” of “Colour palette”: from weak to strong.</translation>
+        <translation>How much the sky blues are stressed in the colour palette.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Königsblau</source>
-        <translation>Slider “Royal blue” of “Colour palette”: from weak to strong.</translation>
+        <translation>How much royal blue is stressed in the colour palette.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Lila</source>
-        <translation>Slider “Purple” of “Colour palette”: from weak to strong.</translation>
+        <translation>How much purple is stressed in the colour palette.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Magenta</source>
-        <translation>Slider “Magenta” of “Colour palette”: from weak to strong.</translation>
+        <translation>How much the magentas are stressed in the colour palette.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRedEyes</source>
@@ -16595,7 +16635,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO roteAugen Korrektur</source>
-        <translation>Slider “Correction” of “Red eyes”: from weak to strong.</translation>
+        <translation>Strength of the correction made by “Red eyes”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
@@ -16603,27 +16643,27 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktR</source>
-        <translation>Slider “Dark red” of “Manual RGB point”: from black to 50%.</translation>
+        <translation>Value in the red channel that becomes black: higher values darken this channel.</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktR</source>
-        <translation>Slider “Light red” of “Manual RGB point”: from 50% to Red.</translation>
+        <translation>Value in the red channel that becomes full colour: lower values brighten this channel.</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktG</source>
-        <translation>Slider “Dark green” of “Manual RGB point”: from black to 50%.</translation>
+        <translation>Value in the green channel that becomes black: higher values darken this channel.</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktG</source>
-        <translation>Slider “Light green” of “Manual RGB point”: from 50% to Green.</translation>
+        <translation>Value in the green channel that becomes full colour: lower values brighten this channel.</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktB</source>
-        <translation>Slider “Dark blue” of “Manual RGB point”: from black to 50%.</translation>
+        <translation>Value in the blue channel that becomes black: higher values darken this channel.</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktB</source>
-        <translation>Slider “Light blue” of “Manual RGB point”: from 50% to Blue.</translation>
+        <translation>Value in the blue channel that becomes full colour: lower values brighten this channel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
@@ -16631,15 +16671,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO ColorGradation Rot</source>
-        <translation>Curve “Red” of “Channel curves”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Tone curve of the red channel: raising a point adds red in those tones, lowering it takes red away.</translation>
     </message>
     <message>
         <source>tooltip CO ColorGradation Grün</source>
-        <translation>Curve “Green” of “Channel curves”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Tone curve of the green channel: raising a point adds green in those tones, lowering it takes green away.</translation>
     </message>
     <message>
         <source>tooltip CO ColorGradation Blau</source>
-        <translation>Curve “Blue” of “Channel curves”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Tone curve of the blue channel: raising a point adds blue in those tones, lowering it takes blue away.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation</source>
@@ -16647,15 +16687,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO LogColorGradation Rot</source>
-        <translation>Curve “Red” of “Channel curves (logarithmic)”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Tone curve of the red channel: raising a point adds red in those tones, lowering it takes red away.</translation>
     </message>
     <message>
         <source>tooltip CO LogColorGradation Grün</source>
-        <translation>Curve “Green” of “Channel curves (logarithmic)”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Tone curve of the green channel: raising a point adds green in those tones, lowering it takes green away.</translation>
     </message>
     <message>
         <source>tooltip CO LogColorGradation Blau</source>
-        <translation>Curve “Blue” of “Channel curves (logarithmic)”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Tone curve of the blue channel: raising a point adds blue in those tones, lowering it takes blue away.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorContrast</source>
@@ -16663,15 +16703,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Radius</source>
-        <translation>Slider “Radius” of “Colour contrast”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Colour contrast” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Stärke</source>
-        <translation>Slider “Strength” of “Colour contrast”: from weak to strong.</translation>
+        <translation>Strength of “Colour contrast”: higher values change the picture more clearly.</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Maskierung</source>
-        <translation>Curve “Masking” of “Colour contrast”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Colour contrast” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
@@ -16679,15 +16719,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Radius</source>
-        <translation>Slider “Radius” of “Edge-preserving blur”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Edge-preserving blur” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Schärfe</source>
-        <translation>Slider “Sharpness” of “Edge-preserving blur”: from sharp to soft.</translation>
+        <translation>How sharp or soft “Edge-preserving blur” draws its transitions: low values keep edges crisp, high values smooth more.</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Maskierung</source>
-        <translation>Curve “Masking” of “Edge-preserving blur”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Edge-preserving blur” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChannelSmooth</source>
@@ -16695,19 +16735,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Radius</source>
-        <translation>Slider “Radius” of “Channel blur”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Channel blur” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Rotanteil</source>
-        <translation>Slider “Red share” of “Channel blur”: from weak to strong.</translation>
+        <translation>Share of the red channel in the result of “Channel blur”.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Grünanteil</source>
-        <translation>Slider “Green share” of “Channel blur”: from weak to strong.</translation>
+        <translation>Share of the green channel in the result of “Channel blur”.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Blauanteil</source>
-        <translation>Slider “Blue share” of “Channel blur”: from weak to strong.</translation>
+        <translation>Share of the blue channel in the result of “Channel blur”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirBlur</source>
@@ -16715,15 +16755,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Leuchten</source>
-        <translation>Slider “Glow” of “Directional blur”: from 0 to 100%.</translation>
+        <translation>How much “Directional blur” makes bright areas glow: higher values give a stronger glow.</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Richtung</source>
-        <translation>Drag the two ends of the line to place “Direction” of “Directional blur” in the picture.</translation>
+        <translation>Line whose direction and length set the motion of “Directional blur”: drag its ends in the picture.</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Maskierung</source>
-        <translation>Curve “Masking” of “Directional blur”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Directional blur” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorBlur</source>
@@ -16731,15 +16771,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip SM HorBlur Leuchten</source>
-        <translation>Slider “Glow” of “Horizontal blur”: from 0 to 100%.</translation>
+        <translation>How much “Horizontal blur” makes bright areas glow: higher values give a stronger glow.</translation>
     </message>
     <message>
         <source>tooltip SM HorBlur Richtung</source>
-        <translation>Drag the two ends of the line to place “Length” of “Horizontal blur” in the picture.</translation>
+        <translation>Line whose length sets how far “Horizontal blur” blurs: drag its ends in the picture.</translation>
     </message>
     <message>
         <source>tooltip SM HorBlur Maskierung</source>
-        <translation>Curve “Masking” of “Horizontal blur”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Horizontal blur” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVerBlur</source>
@@ -16747,15 +16787,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip SM VerBlur Leuchten</source>
-        <translation>Slider “Glow” of “Vertical blur”: from 0 to 100%.</translation>
+        <translation>How much “Vertical blur” makes bright areas glow: higher values give a stronger glow.</translation>
     </message>
     <message>
         <source>tooltip SM VerBlur Richtung</source>
-        <translation>Drag the two ends of the line to place “Length” of “Vertical blur” in the picture.</translation>
+        <translation>Line whose length sets how far “Vertical blur” blurs: drag its ends in the picture.</translation>
     </message>
     <message>
         <source>tooltip SM VerBlur Maskierung</source>
-        <translation>Curve “Masking” of “Vertical blur”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Vertical blur” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRadialBlur</source>
@@ -16763,11 +16803,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO RadialBlur Länge</source>
-        <translation>Slider “Length” of “Radial blur”: from 0 to 200 px.</translation>
+        <translation>Length of the trails or strokes that “Radial blur” draws.</translation>
     </message>
     <message>
         <source>tooltip CO RadialBlur Winkel</source>
-        <translation>Slider “Angle” of “Radial blur”: from -30 to 30 °.</translation>
+        <translation>Angle in degrees at which “Radial blur” works, turned to the left or to the right.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelNeonLight</source>
@@ -16775,19 +16815,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Intensity</source>
-        <translation>Slider “Strength” of “Neon glow”: from low to high.</translation>
+        <translation>Strength of “Neon glow”: higher values change the picture more clearly.</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Softness</source>
-        <translation>Slider “Softness” of “Neon glow”: from low to high.</translation>
+        <translation>How softly “Neon glow” fades out: higher values give a gentler transition.</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Abdunkeln</source>
-        <translation>Slider “Darken” of “Neon glow”: from bright to dark.</translation>
+        <translation>Darkens the picture under the effect so that the glow of “Neon glow” stands out more.</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Farbton</source>
-        <translation>Colour “Hue” of “Neon glow”: pick a hue on the colour wheel.</translation>
+        <translation>Colour that “Neon glow” uses. Click to change it in the colour chooser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSmooth</source>
@@ -16795,7 +16835,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO GaussSmooth Radius</source>
-        <translation>Slider “Radius” of “Gaussian blur”: from low to high.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Gaussian blur” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSaturationSmooth</source>
@@ -16803,7 +16843,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO GaussSaturationSmooth Radius</source>
-        <translation>Slider “Radius” of “Gaussian blur (colour)”: from low to high.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Gaussian blur (colour)” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRGBContrast</source>
@@ -16811,15 +16851,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Glättung</source>
-        <translation>Slider “Smoothing” of “Intense glow”: from low to high.</translation>
+        <translation>How much “Intense glow” smooths: higher values give softer transitions and less texture.</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Leuchten</source>
-        <translation>Slider “Glow” of “Intense glow”: from weak to strong.</translation>
+        <translation>How much “Intense glow” makes bright areas glow: higher values give a stronger glow.</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Maskierung</source>
-        <translation>Curve “Masking” of “Intense glow”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Intense glow” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
@@ -16827,15 +16867,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Radius</source>
-        <translation>Slider “Radius” of “Hue blur”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Hue blur” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Schärfe</source>
-        <translation>Slider “Sharpness” of “Hue blur”: from sharp to soft.</translation>
+        <translation>How sharp or soft “Hue blur” draws its transitions: low values keep edges crisp, high values smooth more.</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Color</source>
-        <translation>Colour “Hue” of “Hue blur”: pick a hue on the colour wheel.</translation>
+        <translation>Colour that “Hue blur” uses. Click to change it in the colour chooser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehLight</source>
@@ -16843,27 +16883,27 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Typ</source>
-        <translation>Chooses the texture of “Light bokeh”: one of 18 variants.</translation>
+        <translation>Chooses the variant of “Bokeh / Light bokeh”; each step gives the effect a different form.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Unschärfe</source>
-        <translation>Slider “Blur” of “Light bokeh”: from 0 to 100%.</translation>
+        <translation>Blurs the texture of “Bokeh / Light bokeh”: higher values give softer patterns.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Winkel</source>
-        <translation>Slider “Angle” of “Light bokeh”: from -180 to 180 °.</translation>
+        <translation>Angle in degrees at which “Bokeh / Light bokeh” works, turned to the left or to the right.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Leuchten</source>
-        <translation>Slider “Glow” of “Light bokeh”: from 0 to 200%.</translation>
+        <translation>How much “Bokeh / Light bokeh” makes bright areas glow: higher values give a stronger glow.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Sättigung</source>
-        <translation>Slider “Saturation” of “Light bokeh”: from -100 to 100%.</translation>
+        <translation>Colour saturation in “Bokeh / Light bokeh”: low values give paler colours, high values stronger ones.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Präzision</source>
-        <translation>Slider “Precision” of “Light bokeh”: from 0 to 100%.</translation>
+        <translation>How precisely “Bokeh / Light bokeh” finds and reproduces bright points of light: higher values give cleaner discs of light.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKirlian</source>
@@ -16871,35 +16911,35 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Glättung</source>
-        <translation>Slider “Smoothing” of “Kirlian glow”: from hard to soft.</translation>
+        <translation>How much “Kirlian glow” smooths: higher values give softer transitions and less texture.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Länge</source>
-        <translation>Slider “Length” of “Kirlian glow”: from short to long.</translation>
+        <translation>Length of the trails or strokes that “Kirlian glow” draws.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Glow</source>
-        <translation>Slider “Glow” of “Kirlian glow”: from low to high.</translation>
+        <translation>How much “Kirlian glow” makes bright areas glow: higher values give a stronger glow.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Bild</source>
-        <translation>Slider “Original” of “Kirlian glow”: from low to high.</translation>
+        <translation>How much of the original picture stays visible under the glow.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Basis</source>
-        <translation>Slider “Base” of “Kirlian glow”: from dark to bright.</translation>
+        <translation>Base brightness of the glow: from dark to light.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Kohäsion</source>
-        <translation>Slider “Cohesion” of “Kirlian glow”: from -100 to 100%.</translation>
+        <translation>How closely the trails of “Kirlian glow” hold together: towards + they stay compact, towards - they fray.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Unruhe</source>
-        <translation>Slider “Unrest” of “Kirlian glow”: from clear to high.</translation>
+        <translation>How restlessly the glow flickers: clear gives calm fringes, high gives ragged ones.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Farbton</source>
-        <translation>Colour “Hue” of “Kirlian glow”: pick a hue on the colour wheel.</translation>
+        <translation>Colour that “Kirlian glow” uses. Click to change it in the colour chooser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftKirlian</source>
@@ -16907,15 +16947,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Glättung</source>
-        <translation>Slider “Smoothing” of “Kirlian blur”: from hard to soft.</translation>
+        <translation>How much “Kirlian blur” smooths: higher values give softer transitions and less texture.</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Länge</source>
-        <translation>Slider “Length” of “Kirlian blur”: from short to long.</translation>
+        <translation>Length of the trails or strokes that “Kirlian blur” draws.</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Kohäsion</source>
-        <translation>Slider “Cohesion” of “Kirlian blur”: from -100 to 100%.</translation>
+        <translation>How closely the trails of “Kirlian blur” hold together: towards + they stay compact, towards - they fray.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFluidKirlian</source>
@@ -16923,15 +16963,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip SM FluidKirlian Glättung</source>
-        <translation>Slider “Smoothing” of “Liquify”: from hard to soft.</translation>
+        <translation>How much “Liquify” smooths: higher values give softer transitions and less texture.</translation>
     </message>
     <message>
         <source>tooltip SM FluidKirlian Länge</source>
-        <translation>Slider “Length” of “Liquify”: from short to long.</translation>
+        <translation>Length of the trails or strokes that “Liquify” draws.</translation>
     </message>
     <message>
         <source>tooltip SM FluidKirlian Kohäsion</source>
-        <translation>Slider “Cohesion” of “Liquify”: from -100 to 100%.</translation>
+        <translation>How closely the trails of “Liquify” hold together: towards + they stay compact, towards - they fray.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWarp</source>
@@ -16939,19 +16979,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip SM Warp Länge</source>
-        <translation>Slider “Length” of “Warp”: from short to long.</translation>
+        <translation>Length of the trails or strokes that “Warp” draws.</translation>
     </message>
     <message>
         <source>tooltip SM Warp Leuchten</source>
-        <translation>Slider “Glow” of “Warp”: from matt to vivid.</translation>
+        <translation>How much “Warp” makes bright areas glow: higher values give a stronger glow.</translation>
     </message>
     <message>
         <source>tooltip SM Warp Zentrum</source>
-        <translation>Drag the point to place “Centre” of “Warp” in the picture.</translation>
+        <translation>Centre point around which “Warp” works. Drag it in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip SM Warp Maskierung</source>
-        <translation>Curve “Masking” of “Warp”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Warp” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageBloom</source>
@@ -16959,19 +16999,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Radius</source>
-        <translation>Slider “Radius” of “Image glow”: from 0 to 500 px. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Image glow” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Stärke</source>
-        <translation>Slider “Strength” of “Image glow”: from 0 to 100%.</translation>
+        <translation>Strength of “Image glow”: higher values change the picture more clearly.</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Temperatur</source>
-        <translation>Slider “Temperature” of “Image glow”: from 1000 to 14500 K.</translation>
+        <translation>Colour temperature in kelvin: low values make the picture cooler (bluer), high values warmer (more yellow).</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Maskierung</source>
-        <translation>Curve “Masking” of “Image glow”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Image glow” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura</source>
@@ -16979,15 +17019,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip CO GaussAura Radius</source>
-        <translation>Slider “Radius” of “Aura”: from sharp to soft.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Aura” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip CO GaussAura Intensität</source>
-        <translation>Slider “Intensity” of “Aura”: from low to high.</translation>
+        <translation>How strongly “Aura” acts on the picture. At 0 % the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip CO GaussAura Abdunkeln</source>
-        <translation>Slider “Darken” of “Aura”: from bright to dark.</translation>
+        <translation>Darkens the picture under the effect so that the glow of “Aura” stands out more.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFocus</source>
@@ -16995,15 +17035,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip SM Focus Smooth Radius</source>
-        <translation>Slider “Blur” of “Focus”: from 1 to 500 px. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Strength of the blur outside the sharp area, in pixels.</translation>
     </message>
     <message>
         <source>tooltip SM Focus Vignette Radius</source>
-        <translation>Slider “Radius” of “Focus”: from 0 to 100%.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Focus” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip SM Focus position</source>
-        <translation>Drag the point to place “Centre” of “Focus” in the picture.</translation>
+        <translation>Centre point around which “Focus” works. Drag it in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltShift</source>
@@ -17011,19 +17051,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Radius</source>
-        <translation>Slider “Radius” of “Tilt-shift”: from 1 to 500 px. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Tilt-shift” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Breite</source>
-        <translation>Slider “Width” of “Tilt-shift”: from 1 to 100%.</translation>
+        <translation>Width of the band that “Tilt-shift” covers.</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Stärke</source>
-        <translation>Slider “Colour” of “Tilt-shift”: from -100 to 300%.</translation>
+        <translation>How much “Tilt-shift” affects the colours: higher values strengthen the tint.</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Schärfegrenze</source>
-        <translation>Drag the two ends of the line to place “Sharpness limit” of “Tilt-shift” in the picture.</translation>
+        <translation>Line along which the picture stays sharp; drag its ends in the picture to set the position and tilt of the sharp zone.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelArtworkEnhance</source>
@@ -17031,11 +17071,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR ArtworkEnhance Radius</source>
-        <translation>Slider “Radius” of “Artistic edge enhancer”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Artistic edge enhancer” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip AR ArtworkEnhance Detail</source>
-        <translation>Slider “Detail” of “Artistic edge enhancer”: from weak to strong.</translation>
+        <translation>How much picture detail “Artistic edge enhancer” keeps: higher values keep more fine structure.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUnderWater</source>
@@ -17043,7 +17083,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR UnderWater Tiefe</source>
-        <translation>Slider “Water depth” of “Under water”: from 0 m to 50 m.</translation>
+        <translation>Simulated water depth in metres: the deeper, the more red and yellow fade and the bluer the picture gets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaxPaint</source>
@@ -17051,15 +17091,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint Radius</source>
-        <translation>Slider “Radius” of “Wax painting”: from small to large. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Wax painting” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint Schärfe</source>
-        <translation>Slider “Sharpness” of “Wax painting”: from low to high.</translation>
+        <translation>How sharp or soft “Wax painting” draws its transitions: low values keep edges crisp, high values smooth more.</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint position</source>
-        <translation>Drag the point to place “Position” of “Wax painting” in the picture.</translation>
+        <translation>Point in the picture where “Wax painting” is placed. Drag the point in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPlastics</source>
@@ -17067,15 +17107,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR Plastics Details</source>
-        <translation>Slider “Details” of “Foil”: from fine to coarse. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>How much fine detail “Foil” keeps or brings out: higher values stress small structures more.</translation>
     </message>
     <message>
         <source>tooltip AR Plastics Transparenz</source>
-        <translation>Slider “Transparency” of “Foil”: from solid to Foil.</translation>
+        <translation>Transparency of the shapes of “Foil”: higher values let more of the picture show through.</translation>
     </message>
     <message>
         <source>tooltip AR Plastics position</source>
-        <translation>Drag the point to place “Position” of “Foil” in the picture.</translation>
+        <translation>Point in the picture where “Foil” is placed. Drag the point in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOilpaint</source>
@@ -17083,7 +17123,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR OilPaint Radius</source>
-        <translation>Slider “Radius” of “Painting”: from small to large. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Painting” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPencilPaint</source>
@@ -17091,15 +17131,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Linienstärke</source>
-        <translation>Slider “Line width”: from narrow to wide.</translation>
+        <translation>Width of the lines that “Pencil drawing / Colour pencil drawing” draws.</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Linienhärte</source>
-        <translation>Slider “Line hardness”: from soft to hard.</translation>
+        <translation>Hardness of the drawn lines: soft gives delicate strokes, hard strong ones.</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Maskierung</source>
-        <translation>Curve “Masking”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Pencil drawing / Colour pencil drawing” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint</source>
@@ -17111,23 +17151,23 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR Comic Radius</source>
-        <translation>Slider “Radius” of “Comic style”: from low to high. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Comic style” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Linienstärke</source>
-        <translation>Slider “Line width” of “Comic style”: from narrow to wide.</translation>
+        <translation>Width of the lines that “Comic style” draws.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Solarizing</source>
-        <translation>Slider “Solarisation” of “Comic style”: from weak to strong.</translation>
+        <translation>Partly inverts the brightest tones, as in an overexposed film development.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Abstufungen</source>
-        <translation>Slider “Steps” of “Comic style”: from few to all.</translation>
+        <translation>Number of tone or colour levels in “Comic style”: few levels give flat, poster-like colours.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Color</source>
-        <translation>Colour “Colour” of “Comic style”: pick a hue on the colour wheel.</translation>
+        <translation>Colour that “Comic style” uses. Click to change it in the colour chooser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop</source>
@@ -17135,23 +17175,23 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Ecken</source>
-        <translation>Slider “Corners” of “Kaleidoscope”: from 3 to 16.</translation>
+        <translation>Number of corners of the shapes that “Kaleidoscope” forms.</translation>
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Twist</source>
-        <translation>Slider “Twist” of “Kaleidoscope”: from left to right.</translation>
+        <translation>Twist of “Kaleidoscope” around its centre, to the left or to the right.</translation>
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Zoom</source>
-        <translation>Slider “Zoom” of “Kaleidoscope”: from 1:1 to 2×.</translation>
+        <translation>Enlarges the picture in “Kaleidoscope” so that no empty borders remain after the distortion.</translation>
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Kontrast</source>
-        <translation>Slider “Contrast” of “Kaleidoscope”: from normal to strong.</translation>
+        <translation>Contrast of the result of “Kaleidoscope”: higher values separate light and dark areas more.</translation>
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Zentrum</source>
-        <translation>Drag the point to place “Centre” of “Kaleidoscope” in the picture.</translation>
+        <translation>Centre point around which “Kaleidoscope” works. Drag it in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelCubify</source>
@@ -17159,19 +17199,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Size</source>
-        <translation>Slider “Size” of “Cubes”: from small to large.</translation>
+        <translation>Size of the elements that “Cubes” creates: higher values give larger shapes.</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Transparenz</source>
-        <translation>Slider “Transparency” of “Cubes”: from low to high.</translation>
+        <translation>Transparency of the shapes of “Cubes”: higher values let more of the picture show through.</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Rand</source>
-        <translation>Slider “Border” of “Cubes”: from off to wide.</translation>
+        <translation>Width of the border between the cubes, in pixels.</translation>
     </message>
     <message>
         <source>tooltip AR Cubify gradation</source>
-        <translation>Curve “Masking” of “Cubes”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Cubes” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPointilize</source>
@@ -17179,11 +17219,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR Pointilize Pinsel</source>
-        <translation>Slider “Brush” of “Abstract painting”: from 1 to 100 px. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Size of the brush that “Abstract painting” paints with.</translation>
     </message>
     <message>
         <source>tooltip AR Pointilize Glättung</source>
-        <translation>Slider “Smoothing” of “Abstract painting”: from hard to soft.</translation>
+        <translation>How much “Abstract painting” smooths: higher values give softer transitions and less texture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOrnament</source>
@@ -17191,35 +17231,35 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Länge</source>
-        <translation>Slider “Length” of “Ornament”: from short to long.</translation>
+        <translation>Length of the trails or strokes that “Ornament” draws.</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Radius</source>
-        <translation>Slider “Radius” of “Ornament”: from small to large.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Ornament” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Ausdehnung</source>
-        <translation>Slider “Extent” of “Ornament”: from small to large.</translation>
+        <translation>How far “Ornament” extends: higher values give a wider area.</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Strahlen</source>
-        <translation>Slider “Rays” of “Ornament”: from 1 to 40.</translation>
+        <translation>Number of rays that “Ornament” draws.</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Fluktuation</source>
-        <translation>Slider “Fluctuation” of “Ornament”: from weak to strong.</translation>
+        <translation>How restless “Ornament” is: higher values give more irregular shapes.</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Anziehung</source>
-        <translation>Slider “Attraction” of “Ornament”: from 0 to 100%.</translation>
+        <translation>How strongly the ornament lines are pulled towards the centre (+) or pushed outwards (-).</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Zufall</source>
-        <translation>Slider “Randomness” of “Ornament”: from 0 to 2000.</translation>
+        <translation>Random seed of “Ornament”: each value gives a different but repeatable arrangement.</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Farbe</source>
-        <translation>Colour “Colour” of “Ornament”: pick a hue on the colour wheel.</translation>
+        <translation>Colour that “Ornament” uses. Click to change it in the colour chooser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBubble</source>
@@ -17227,15 +17267,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Raster</source>
-        <translation>Slider “Grid” of “Bubble tea”: from fine to coarse.</translation>
+        <translation>Size of the grid cells of “Bubble tea”: a fine grid gives many small elements, a coarse one few large ones.</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Struktur</source>
-        <translation>Slider “Structure” of “Bubble tea”: from soft to sharp.</translation>
+        <translation>How pronounced the structure of “Bubble tea” appears.</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Lichtquelle</source>
-        <translation>Drag the point to place “Light source” of “Bubble tea” in the picture.</translation>
+        <translation>Direction the light of “Bubble tea” comes from. Drag the point in the picture to where the light source should be.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirBubbles</source>
@@ -17243,23 +17283,23 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Dichte</source>
-        <translation>Slider “Density” of “Air bubbles”: from low to high.</translation>
+        <translation>How densely “Air bubbles” spreads its elements over the picture: higher values give more of them.</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Größe</source>
-        <translation>Slider “Size” of “Air bubbles”: from small to large.</translation>
+        <translation>Size of the elements that “Air bubbles” creates: higher values give larger shapes.</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Intensity</source>
-        <translation>Slider “Intensity” of “Air bubbles”: from low to high.</translation>
+        <translation>How strongly “Air bubbles” acts on the picture. At 0 % the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Ermitter</source>
-        <translation>Slider “Emitter” of “Air bubbles”: from small to large.</translation>
+        <translation>Size of the area around the position from which “Air bubbles” releases its elements.</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Position</source>
-        <translation>Drag the point to place “Position” of “Air bubbles” in the picture.</translation>
+        <translation>Point in the picture where “Air bubbles” is placed. Drag the point in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoapBubbles</source>
@@ -17267,23 +17307,23 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Dichte</source>
-        <translation>Slider “Density” of “Soap bubbles”: from low to high.</translation>
+        <translation>How densely “Soap bubbles” spreads its elements over the picture: higher values give more of them.</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Größe</source>
-        <translation>Slider “Size” of “Soap bubbles”: from small to large.</translation>
+        <translation>Size of the elements that “Soap bubbles” creates: higher values give larger shapes.</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Intensity</source>
-        <translation>Slider “Intensity” of “Soap bubbles”: from low to high.</translation>
+        <translation>How strongly “Soap bubbles” acts on the picture. At 0 % the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Ermitter</source>
-        <translation>Slider “Emitter” of “Soap bubbles”: from small to large.</translation>
+        <translation>Size of the area around the position from which “Soap bubbles” releases its elements.</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Position</source>
-        <translation>Drag the point to place “Position” of “Soap bubbles” in the picture.</translation>
+        <translation>Point in the picture where “Soap bubbles” is placed. Drag the point in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinCity</source>
@@ -17291,11 +17331,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR SinCity Kurve</source>
-        <translation>Curve “Tone curve” of “Sin City”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that maps every input tone to an output tone: raising a point brightens those tones, lowering it darkens them.</translation>
     </message>
     <message>
         <source>tooltip AR SinCity Farbton</source>
-        <translation>Colour “Hue” of “Sin City”: pick a hue on the colour wheel.</translation>
+        <translation>Colour that “Sin City” uses. Click to change it in the colour chooser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelInvSinCity</source>
@@ -17303,11 +17343,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR InvSinCity Kurve</source>
-        <translation>Curve “Tone curve” of “Sin City inverse”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that maps every input tone to an output tone: raising a point brightens those tones, lowering it darkens them.</translation>
     </message>
     <message>
         <source>tooltip AR InvSinCity Farbton</source>
-        <translation>Colour “Hue” of “Sin City inverse”: pick a hue on the colour wheel.</translation>
+        <translation>Colour that “Sin City inverse” uses. Click to change it in the colour chooser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort</source>
@@ -17315,27 +17355,27 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Xfrequency</source>
-        <translation>Slider “Horizontal frequency” of “Wave distortion”: from low to high.</translation>
+        <translation>How closely the waves follow each other horizontally.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Yfrequency</source>
-        <translation>Slider “Vertical frequency” of “Wave distortion”: from low to high.</translation>
+        <translation>How closely the waves follow each other vertically.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Xamplitude</source>
-        <translation>Slider “Horizontal amplitude” of “Wave distortion”: from low to high.</translation>
+        <translation>How far the waves displace the picture horizontally.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Yamplitude</source>
-        <translation>Slider “Vertical amplitude” of “Wave distortion”: from low to high.</translation>
+        <translation>How far the waves displace the picture vertically.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Zoom</source>
-        <translation>Slider “Zoom” of “Wave distortion”: from 1:1 to 2×.</translation>
+        <translation>Enlarges the picture in “Wave distortion” so that no empty borders remain after the distortion.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Wellenreflektion</source>
-        <translation>Curve “Wave reflection” of “Wave distortion”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how brightly the waves reflect light depending on their slope.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRelief</source>
@@ -17343,27 +17383,27 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Radius</source>
-        <translation>Slider “Radius” of “Soft relief”: from 1 to 50 px. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Soft relief” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Schärfe</source>
-        <translation>Slider “Sharpness” of “Soft relief”: from 0 to 100.</translation>
+        <translation>How sharp or soft “Soft relief” draws its transitions: low values keep edges crisp, high values smooth more.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Glättung</source>
-        <translation>Slider “Smoothing” of “Soft relief”: from 0 to 100.</translation>
+        <translation>How much “Soft relief” smooths: higher values give softer transitions and less texture.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Farbtonung</source>
-        <translation>Slider “Colour toning” of “Soft relief”: from low to high.</translation>
+        <translation>How much the relief takes on the picture&apos;s colours: low gives a grey relief, high a coloured one.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Lichtquelle</source>
-        <translation>Drag the point to place “Light source” of “Soft relief” in the picture.</translation>
+        <translation>Direction the light of “Soft relief” comes from. Drag the point in the picture to where the light source should be.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Farbton</source>
-        <translation>Colour “Hue” of “Soft relief”: pick a hue on the colour wheel.</translation>
+        <translation>Colour that “Soft relief” uses. Click to change it in the colour chooser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensFlare</source>
@@ -17371,31 +17411,31 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Intensität</source>
-        <translation>Slider “Intensity”: from low to high.</translation>
+        <translation>How strongly “Light glow / Lens flare” acts on the picture. At 0 % the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Größe</source>
-        <translation>Slider “Size”: from small to large.</translation>
+        <translation>Size of the elements that “Light glow / Lens flare” creates: higher values give larger shapes.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Form</source>
-        <translation>Slider “Shape”: from Diamond to Rectangle.</translation>
+        <translation>Shape of the light spots of “Light glow / Lens flare”, from a diamond to a rectangle.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Streaks</source>
-        <translation>Slider “Rays”: from few to 50.</translation>
+        <translation>Number of rays that “Light glow / Lens flare” draws.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Streaksize</source>
-        <translation>Slider “Strength”: from low to high.</translation>
+        <translation>Strength of “Light glow / Lens flare”: higher values change the picture more clearly.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Farbton</source>
-        <translation>Colour “Hue”: pick a hue on the colour wheel.</translation>
+        <translation>Colour that “Light glow / Lens flare” uses. Click to change it in the colour chooser.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Lichtquelle</source>
-        <translation>Drag the point to place “Light source” in the picture.</translation>
+        <translation>Direction the light of “Light glow / Lens flare” comes from. Drag the point in the picture to where the light source should be.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensGlow</source>
@@ -17407,19 +17447,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR Rain Dichte</source>
-        <translation>Slider “Density” of “Rain”: from low to high.</translation>
+        <translation>How densely “Rain” spreads its elements over the picture: higher values give more of them.</translation>
     </message>
     <message>
         <source>tooltip AR Rain Länge</source>
-        <translation>Slider “Length” of “Rain”: from short to long.</translation>
+        <translation>Length of the trails or strokes that “Rain” draws.</translation>
     </message>
     <message>
         <source>tooltip AR Rain Richtung</source>
-        <translation>Slider “Direction” of “Rain”: from left to right.</translation>
+        <translation>Direction in which “Rain” works.</translation>
     </message>
     <message>
         <source>tooltip AR Rain Transparenz</source>
-        <translation>Slider “Transparency” of “Rain”: from low to high.</translation>
+        <translation>Transparency of the shapes of “Rain”: higher values let more of the picture show through.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSnow</source>
@@ -17427,15 +17467,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR Snow Dichte</source>
-        <translation>Slider “Density” of “Snow”: from low to high.</translation>
+        <translation>How densely “Snow” spreads its elements over the picture: higher values give more of them.</translation>
     </message>
     <message>
         <source>tooltip AR Snow Größe</source>
-        <translation>Slider “Size” of “Snow”: from small to large.</translation>
+        <translation>Size of the elements that “Snow” creates: higher values give larger shapes.</translation>
     </message>
     <message>
         <source>tooltip AR Snow Intensity</source>
-        <translation>Slider “Intensity” of “Snow”: from low to high.</translation>
+        <translation>How strongly “Snow” acts on the picture. At 0 % the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReflection</source>
@@ -17443,19 +17483,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Intensität</source>
-        <translation>Slider “Intensity” of “Reflection”: from low to high.</translation>
+        <translation>How strongly “Reflection” acts on the picture. At 0 % the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Winkel</source>
-        <translation>Slider “Angle” of “Reflection”: from 1:1 to flat.</translation>
+        <translation>Tilt of the mirroring surface: 1:1 mirrors at full height, flat squashes the reflection.</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Brechung</source>
-        <translation>Slider “Refraction” of “Reflection”: from 0 to 100%.</translation>
+        <translation>How strongly “Reflection” refracts and distorts the picture behind it.</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Horizont</source>
-        <translation>Drag the point to place “Horizon” of “Reflection” in the picture.</translation>
+        <translation>Height of the horizon in the picture. Drag the point onto the horizon line.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltFog</source>
@@ -17463,23 +17503,23 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Breite</source>
-        <translation>Slider “Width” of “Fog”: from narrow to wide.</translation>
+        <translation>Width of the band that “Fog” covers.</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Dichte</source>
-        <translation>Slider “Density” of “Fog”: from weak to strong.</translation>
+        <translation>How densely “Fog” spreads its elements over the picture: higher values give more of them.</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Struktur</source>
-        <translation>Slider “Structure” of “Fog”: from weak to strong.</translation>
+        <translation>How pronounced the structure of “Fog” appears.</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Position</source>
-        <translation>Drag the two ends of the line to place “Position” of “Fog” in the picture.</translation>
+        <translation>Line along which “Fog” runs: drag its start and end in the picture to where you want them.</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Farbton</source>
-        <translation>Colour “Hue” of “Fog”: pick a hue on the colour wheel.</translation>
+        <translation>Colour that “Fog” uses. Click to change it in the colour chooser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow</source>
@@ -17487,31 +17527,31 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI Structure Größe</source>
-        <translation>Slider “Size”: from small to large.</translation>
+        <translation>Size of the elements that “Structure” creates: higher values give larger shapes.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Winkel</source>
-        <translation>Slider “Angle”: from left to right.</translation>
+        <translation>Angle in degrees at which “Structure” works, turned to the left or to the right.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Intensität</source>
-        <translation>Slider “Intensity”: from low to high.</translation>
+        <translation>How strongly the texture is laid over the picture; for dust the sign chooses light or dark particles.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Farbe</source>
-        <translation>Slider “Hue”: from turn left to turn right.</translation>
+        <translation>Turns the hue in “Structure” to the left or right around the colour wheel (in degrees).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Sättigung</source>
-        <translation>Slider “Saturation”: from low to high.</translation>
+        <translation>Colour saturation in “Structure”: low values give paler colours, high values stronger ones.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Position</source>
-        <translation>Drag the point to place “Position” in the picture.</translation>
+        <translation>Point in the picture where “Structure” is placed. Drag the point in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Maskierung</source>
-        <translation>Curve “Masking”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Structure” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightBorder</source>
@@ -17519,7 +17559,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI Structure Aura</source>
-        <translation>Slider “Aura”: from low to high.</translation>
+        <translation>Strength of the halo that “Structure” puts around its shapes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure</source>
@@ -17539,7 +17579,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI Structure Schärfe</source>
-        <translation>Slider “Sharpness” of “Structure (spot)”: from low to high.</translation>
+        <translation>How sharp or soft “Structure” draws its transitions: low values keep edges crisp, high values smooth more.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework</source>
@@ -17547,7 +17587,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip LI Structure Zufall</source>
-        <translation>Slider “Randomness” of “Structure (firework)”: from 1 to 1000.</translation>
+        <translation>Random seed of “Structure”: each value gives a different but repeatable arrangement.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolygonize</source>
@@ -17555,35 +17595,35 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Radius</source>
-        <translation>Slider “Radius” of “Polygonise”: from small to large. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Polygonise” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Feinheit</source>
-        <translation>Slider “Fineness” of “Polygonise”: from coarse to fine.</translation>
+        <translation>How fine the structure of “Polygonise” is: high values give finer, smaller patterns.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Relief</source>
-        <translation>Slider “Relief” of “Polygonise”: from low to strong.</translation>
+        <translation>How three-dimensional “Polygonise” makes the surface look: higher values give a stronger relief.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Ecken</source>
-        <translation>Slider “Corners” of “Polygonise”: from 3 to 4.</translation>
+        <translation>Number of corners of the shapes that “Polygonise” forms.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Umranden</source>
-        <translation>Slider “Outline” of “Polygonise”: from low to strong.</translation>
+        <translation>How strongly the borders of the polygons are drawn.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Struktur</source>
-        <translation>Slider “Structure” of “Polygonise”: from low to strong.</translation>
+        <translation>How pronounced the structure of “Polygonise” appears.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Auflösen</source>
-        <translation>Slider “Dissolve” of “Polygonise”: from low to high.</translation>
+        <translation>How much the polygons merge into each other.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Randfarbe</source>
-        <translation>Colour “Border colour” of “Polygonise”: pick a hue on the colour wheel.</translation>
+        <translation>Colour of the borders that “Polygonise” draws. Click to change it in the colour chooser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint</source>
@@ -17591,23 +17631,23 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR LightPaint Intensität</source>
-        <translation>Slider “Intensity” of “Light drawing”: from low to high.</translation>
+        <translation>How strongly “Light drawing” acts on the picture. At 0 % the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip AR LightPaint Kontrast</source>
-        <translation>Slider “Contrast” of “Light drawing”: from weak to strong.</translation>
+        <translation>Contrast of the result of “Light drawing”: higher values separate light and dark areas more.</translation>
     </message>
     <message>
         <source>tooltip LI LightPaint Sättigung</source>
-        <translation>Slider “Saturation” of “Light drawing”: from low to high.</translation>
+        <translation>Colour saturation in “Light drawing”: low values give paler colours, high values stronger ones.</translation>
     </message>
     <message>
         <source>tooltip AR LightPaint Glätten</source>
-        <translation>Slider “Smooth” of “Light drawing”: from low to high.</translation>
+        <translation>How much “Light drawing” smooths its result.</translation>
     </message>
     <message>
         <source>tooltip AR LightPaint Blenden</source>
-        <translation>Slider “Blend” of “Light drawing”: from low to high.</translation>
+        <translation>How much of the original picture is blended into the drawing of “Light drawing”.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPosterize</source>
@@ -17615,7 +17655,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR Posterize Abstufungen</source>
-        <translation>Slider “Steps” of “Posterise”: from few to all.</translation>
+        <translation>Number of tone or colour levels in “Posterise”: few levels give flat, poster-like colours.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPopart</source>
@@ -17623,23 +17663,23 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR Popart Anzahl</source>
-        <translation>Slider “Count” of “Pop art”: from 1 to 10.</translation>
+        <translation>Number of picture tiles repeated side by side in different colours.</translation>
     </message>
     <message>
         <source>tooltip AR Popart Farbton</source>
-        <translation>Slider “Hue” of “Pop art”: from turn left to turn right.</translation>
+        <translation>Turns the hue in “Pop art” to the left or right around the colour wheel (in degrees).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Sättigung</source>
-        <translation>Slider “Saturation” of “Pop art”: from low to high.</translation>
+        <translation>Colour saturation in “Pop art”: low values give paler colours, high values stronger ones.</translation>
     </message>
     <message>
         <source>tooltip AR Popart Farbabstand</source>
-        <translation>Slider “Colour distance” of “Pop art”: from low to high.</translation>
+        <translation>How far apart the colours of “Pop art” lie: higher values give more contrasting colour fields.</translation>
     </message>
     <message>
         <source>tooltip AR Popart Abstufungen</source>
-        <translation>Slider “Steps” of “Pop art”: from few to all.</translation>
+        <translation>Number of tone or colour levels in “Pop art”: few levels give flat, poster-like colours.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPsycho</source>
@@ -17647,19 +17687,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbton</source>
-        <translation>Slider “Hue” of “Psychedelic”: from turn left to turn right.</translation>
+        <translation>Turns the hue in “Psychedelic” to the left or right around the colour wheel (in degrees).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Sättigung</source>
-        <translation>Slider “Saturation” of “Psychedelic”: from low to high.</translation>
+        <translation>Colour saturation in “Psychedelic”: low values give paler colours, high values stronger ones.</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbabstand</source>
-        <translation>Slider “Colour distance” of “Psychedelic”: from low to high.</translation>
+        <translation>How far apart the colours of “Psychedelic” lie: higher values give more contrasting colour fields.</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic gradation</source>
-        <translation>Curve “Masking” of “Psychedelic”: drag its points to shape it, or choose a preset curve.</translation>
+        <translation>Curve that sets how strongly “Psychedelic” acts at each brightness: shadows on the left, highlights on the right; lowering a point protects those tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBorder</source>
@@ -17667,15 +17707,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR Rahmen Rundung</source>
-        <translation>Slider “Rounding” of “Frame”: from angular to round.</translation>
+        <translation>How rounded the corners of “Frame” are.</translation>
     </message>
     <message>
         <source>tooltip AR Rahmen Breite</source>
-        <translation>Slider “Width” of “Frame”: from low to high.</translation>
+        <translation>Width of the band that “Frame” covers.</translation>
     </message>
     <message>
         <source>tooltip AR Rahmen Randfarbe</source>
-        <translation>Colour “Border colour” of “Frame”: pick a hue on the colour wheel.</translation>
+        <translation>Colour of the borders that “Frame” draws. Click to change it in the colour chooser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSolarize</source>
@@ -17683,7 +17723,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR colorSolarize Strength</source>
-        <translation>Slider “Strength” of “Solarise”: from weak to strong.</translation>
+        <translation>Strength of “Solarise”: higher values change the picture more clearly.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint</source>
@@ -17691,27 +17731,27 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR ChalkPaint Typ</source>
-        <translation>Chooses the texture of “Chalk drawing”: one of 4 variants.</translation>
+        <translation>Chooses the variant of “Chalk drawing”; each step gives the effect a different form.</translation>
     </message>
     <message>
         <source>tooltip AR ChalkPaint Details</source>
-        <translation>Slider “Details” of “Chalk drawing”: from low to high.</translation>
+        <translation>How much fine detail “Chalk drawing” keeps or brings out: higher values stress small structures more.</translation>
     </message>
     <message>
         <source>tooltip AR ChalkPaint Feinheit</source>
-        <translation>Slider “Fineness” of “Chalk drawing”: from low to high.</translation>
+        <translation>How fine the structure of “Chalk drawing” is: high values give finer, smaller patterns.</translation>
     </message>
     <message>
         <source>tooltip AR ChalkPaint Bleichen</source>
-        <translation>Slider “Bleach” of “Chalk drawing”: from coloured to white.</translation>
+        <translation>Lightens the picture towards white and takes colour out of it: higher values bleach more.</translation>
     </message>
     <message>
         <source>tooltip AR ChalkPaint Blenden</source>
-        <translation>Slider “Blend” of “Chalk drawing”: from low to high.</translation>
+        <translation>How much of the original picture is blended into the drawing of “Chalk drawing”.</translation>
     </message>
     <message>
         <source>tooltip CO ChalkPaint Color</source>
-        <translation>Colour “Hue” of “Chalk drawing”: pick a hue on the colour wheel.</translation>
+        <translation>Colour that “Chalk drawing” uses. Click to change it in the colour chooser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHatching</source>
@@ -17719,19 +17759,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR Hatching Dichte</source>
-        <translation>Slider “Density” of “Hatching”: from low to high.</translation>
+        <translation>How densely “Hatching” spreads its elements over the picture: higher values give more of them.</translation>
     </message>
     <message>
         <source>tooltip AR Hatching Länge</source>
-        <translation>Slider “Length” of “Hatching”: from short to long.</translation>
+        <translation>Length of the trails or strokes that “Hatching” draws.</translation>
     </message>
     <message>
         <source>tooltip AR Hatching Richtung</source>
-        <translation>Slider “Direction” of “Hatching”: from left to right.</translation>
+        <translation>Direction in which “Hatching” works.</translation>
     </message>
     <message>
         <source>tooltip AR Hatching Intensity</source>
-        <translation>Slider “Intensity” of “Hatching”: from low to high.</translation>
+        <translation>How strongly “Hatching” acts on the picture. At 0 % the picture stays unchanged.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPainting</source>
@@ -17739,11 +17779,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR Painting Pinsel</source>
-        <translation>Slider “Brush” of “Brush drawing”: from small to large.</translation>
+        <translation>Size of the brush that “Brush drawing” paints with.</translation>
     </message>
     <message>
         <source>tooltip AR Painting Schärfe</source>
-        <translation>Slider “Sharpness” of “Brush drawing”: from fine to coarse.</translation>
+        <translation>How sharp or soft “Brush drawing” draws its transitions: low values keep edges crisp, high values smooth more.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild</source>
@@ -17751,19 +17791,19 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Relief</source>
-        <translation>Slider “Relief” of “Baroque painting”: from small to large. A larger radius takes in a wider neighbourhood of each pixel.</translation>
+        <translation>How three-dimensional “Baroque painting” makes the surface look: higher values give a stronger relief.</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Pinsel</source>
-        <translation>Slider “Brush” of “Baroque painting”: from small to large.</translation>
+        <translation>Size of the brush that “Baroque painting” paints with.</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Schärfe</source>
-        <translation>Slider “Sharpness” of “Baroque painting”: from fine to coarse.</translation>
+        <translation>How sharp or soft “Baroque painting” draws its transitions: low values keep edges crisp, high values smooth more.</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild lichtquelle</source>
-        <translation>Drag the point to place “Light source” of “Baroque painting” in the picture.</translation>
+        <translation>Direction the light of “Baroque painting” comes from. Drag the point in the picture to where the light source should be.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush</source>
@@ -17771,31 +17811,31 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Typ</source>
-        <translation>Chooses the texture of “Brush strokes”: one of 32 variants.</translation>
+        <translation>Chooses the variant of “Brush strokes”; each step gives the effect a different form.</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Farbschichten</source>
-        <translation>Slider “Layers” of “Brush strokes”: from low to high.</translation>
+        <translation>Number of brush layers that “Brush strokes” paints on top of each other.</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Größe</source>
-        <translation>Slider “Size” of “Brush strokes”: from small to large.</translation>
+        <translation>Size of the elements that “Brush strokes” creates: higher values give larger shapes.</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Deckkraft</source>
-        <translation>Slider “Opacity” of “Brush strokes”: from low to high.</translation>
+        <translation>How opaque the brush strokes of “Brush strokes” are: low values let the picture show through.</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Zufall</source>
-        <translation>Slider “Randomness” of “Brush strokes”: from 0 to 1000.</translation>
+        <translation>Random seed of “Brush strokes”: each value gives a different but repeatable arrangement.</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Relief</source>
-        <translation>Slider “Relief” of “Brush strokes”: from weak to strong.</translation>
+        <translation>How three-dimensional “Brush strokes” makes the surface look: higher values give a stronger relief.</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Position</source>
-        <translation>Drag the point to place “Position” of “Brush strokes” in the picture.</translation>
+        <translation>Point in the picture where “Brush strokes” is placed. Drag the point in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush</source>
@@ -17803,31 +17843,31 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Typ</source>
-        <translation>Chooses the texture of “Brush strokes (watercolour)”: one of 16 variants.</translation>
+        <translation>Chooses the variant of “Brush strokes (watercolour)”; each step gives the effect a different form.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Farbschichten</source>
-        <translation>Slider “Layers” of “Brush strokes (watercolour)”: from low to high.</translation>
+        <translation>Number of brush layers that “Brush strokes (watercolour)” paints on top of each other.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Deckkraft</source>
-        <translation>Slider “Opacity” of “Brush strokes (watercolour)”: from low to high.</translation>
+        <translation>How opaque the brush strokes of “Brush strokes (watercolour)” are: low values let the picture show through.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Detail</source>
-        <translation>Slider “Detail” of “Brush strokes (watercolour)”: from low to high.</translation>
+        <translation>How much picture detail “Brush strokes (watercolour)” keeps: higher values keep more fine structure.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Feinheit</source>
-        <translation>Slider “Fineness” of “Brush strokes (watercolour)”: from coarse to fine.</translation>
+        <translation>How fine the structure of “Brush strokes (watercolour)” is: high values give finer, smaller patterns.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Soften</source>
-        <translation>Slider “Smooth” of “Brush strokes (watercolour)”: from weak to strong.</translation>
+        <translation>How much “Brush strokes (watercolour)” smooths its result.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Zufall</source>
-        <translation>Slider “Randomness” of “Brush strokes (watercolour)”: from 0 to 1000.</translation>
+        <translation>Random seed of “Brush strokes (watercolour)”: each value gives a different but repeatable arrangement.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail</source>
@@ -17839,23 +17879,23 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip MA Maskenstärke</source>
-        <translation>Slider “Details” of the detail mask: from 0 to 100 %; higher values select finer details.</translation>
+        <translation>How strongly the mask follows detail: towards + it takes in more of the picture, towards - less.</translation>
     </message>
     <message>
         <source>tooltip MA Maskenglättung</source>
-        <translation>Slider “Smooth mask”: from 0 to 50 px.</translation>
+        <translation>Softens the mask by this many pixels so that its borders blend into the picture without hard edges.</translation>
     </message>
     <message>
         <source>tooltip MA MaskenHelligkeit</source>
-        <translation>Slider “Add luminance”: from -100 to 100 %; adds bright (positive) or dark (negative) areas to the mask.</translation>
+        <translation>Also weights the mask by the picture&apos;s brightness: towards + it acts more in bright areas, towards - more in dark ones.</translation>
     </message>
     <message>
         <source>tooltip MA MaskenInvers</source>
-        <translation>Slider “Invert mask”: 0 or 1.</translation>
+        <translation>Inverts the mask: the areas that were protected are affected and the other way round.</translation>
     </message>
     <message>
         <source>tooltip MA MaskeShow</source>
-        <translation>Slider “Show mask”: from 0 to 100 %; shows the mask in the picture.</translation>
+        <translation>Shows the mask over the picture so that you can check its shape; the value sets how clearly it appears. The result itself does not change.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail</source>
@@ -17871,7 +17911,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip MA MaskenstärkeNonDetails</source>
-        <translation>Slider “Non-details”: from 0 to 100 %.</translation>
+        <translation>Weight of calm areas with little detail in the mask: towards + they are taken in more, towards - less.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance</source>
@@ -17883,7 +17923,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip MA MaskenLuminanz</source>
-        <translation>Slider “Luminance”: from 0 to 100 %.</translation>
+        <translation>Brightness in “Mask - Luminance”: towards + brighter, towards - darker.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation</source>
@@ -17895,7 +17935,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip MA MaskenSättigung</source>
-        <translation>Slider “Saturation”: from 0 to 100 %.</translation>
+        <translation>How strongly the mask follows saturation: towards + it takes in more of the picture, towards - less.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor</source>
@@ -17907,11 +17947,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip MA MaskenToleranz</source>
-        <translation>Slider “Tolerance”: from 0 to 100 %; low values select sharply, high values softly.</translation>
+        <translation>How far a hue may differ from the chosen one and still be caught: soft takes in a wide range with a gentle transition.</translation>
     </message>
     <message>
         <source>tooltip MA Farbtonauswahl</source>
-        <translation>The colour the mask selects.</translation>
+        <translation>Colour that “Mask - Hue” uses. Click to change it in the colour chooser.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights</source>
@@ -17923,7 +17963,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip MA MaskenHighlights</source>
-        <translation>Slider “Highlights”: from 0 to 100 %.</translation>
+        <translation>How “Mask - Highlights” treats the bright areas of the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones</source>
@@ -17935,7 +17975,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip MA MaskenMidtones</source>
-        <translation>Slider “Midtones”: from 0 to 100 %.</translation>
+        <translation>How “Mask - Midtones” treats the midtones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows</source>
@@ -17947,7 +17987,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip MA MaskenShadows</source>
-        <translation>Slider “Shadows”: from 0 to 100 %.</translation>
+        <translation>How “Mask - Shadows” treats the dark areas of the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR</source>
@@ -17959,7 +17999,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip MA MaskenRotanteil</source>
-        <translation>Slider “Strength” of the red share: from 0 to 100 %.</translation>
+        <translation>How strongly the mask follows the red share: towards + it takes in more of the picture, towards - less.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG</source>
@@ -17971,7 +18011,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip MA MaskenGrünanteil</source>
-        <translation>Slider “Strength” of the green share: from 0 to 100 %.</translation>
+        <translation>How strongly the mask follows the green share: towards + it takes in more of the picture, towards - less.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB</source>
@@ -17983,7 +18023,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip MA MaskenBlauanteil</source>
-        <translation>Slider “Strength” of the blue share: from 0 to 100 %.</translation>
+        <translation>How strongly the mask follows the blue share: towards + it takes in more of the picture, towards - less.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax</source>
@@ -17995,11 +18035,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip MA MaskenSchwarz</source>
-        <translation>Slider “Black point”: from 0 to 999 ‰; the darkest brightness the mask selects.</translation>
+        <translation>Brightness up to which “Mask - Min/max” shows tones as pure black; higher values darken the picture.</translation>
     </message>
     <message>
         <source>tooltip MA MaskenWeiß</source>
-        <translation>Slider “White point”: from 1 to 1000 ‰; the brightest brightness the mask selects.</translation>
+        <translation>Brightness from which “Mask - Min/max” shows tones as pure white; lower values brighten the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation</source>
@@ -18011,7 +18051,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip MA Gradation</source>
-        <translation>Curve “Luminance”: how strongly each brightness is selected.</translation>
+        <translation>Curve that gives every brightness a mask value: raising a point takes those tones into the mask more strongly.</translation>
     </message>
     <message>
         <source>Maske - JPG Artefakte</source>
@@ -18027,11 +18067,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip MA Verlauf Breite</source>
-        <translation>Slider “Extent”: from 1 to 100 %; the width of the band along the line.</translation>
+        <translation>How far “Mask - Gradient” extends: higher values give a wider area.</translation>
     </message>
     <message>
         <source>tooltip MA Verlauf Position</source>
-        <translation>The line along which the mask runs.</translation>
+        <translation>Line along which “Mask - Gradient” runs: drag its start and end in the picture to where you want them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskVignette</source>
@@ -18043,11 +18083,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip MA Vignette Radius</source>
-        <translation>Slider “Radius”: from 1 to 100 %.</translation>
+        <translation>Size of the neighbourhood around each pixel that “Mask - Vignette” takes into account. A larger radius works on coarser structures, a small one on fine detail.</translation>
     </message>
     <message>
         <source>tooltip MA Vignette Position</source>
-        <translation>The centre of the vignette.</translation>
+        <translation>Point in the picture where “Mask - Vignette” is placed. Drag the point in the picture to where you want it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin</source>
@@ -18059,7 +18099,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip MA SkinColor Strength</source>
-        <translation>Slider “Skin tones”: from 0 to 100 %; how many tones count as skin.</translation>
+        <translation>How many tones “Mask - Skin tones” recognises as skin: higher values take in a wider range of skin tones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin</source>
@@ -18083,11 +18123,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip MA SkyColors Strength</source>
-        <translation>Slider “Sky colours”: from 0 to 100 %; how many colours count as sky.</translation>
+        <translation>How many hues are recognised as sky: higher values take in more blue and haze tones.</translation>
     </message>
     <message>
         <source>tooltip MA Horizont</source>
-        <translation>The horizon: only the picture above it is selected.</translation>
+        <translation>Height of the horizon in the picture. Drag the point onto the horizon line.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass</source>
@@ -18103,7 +18143,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip MA OrganicGreen Strength</source>
-        <translation>Slider “Organic green”: from 0 to 100 %.</translation>
+        <translation>Weight of plant greens in the mask: towards + foliage and grass are taken in more.</translation>
     </message>
 </context>
 <context>
@@ -19245,436 +19285,6 @@ Report: %9</translation>
     </message>
 </context>
 <context>
-    <name>HDROptionsWindow</name>
-    <message>
-        <source>Externe Programme</source>
-        <translation>External programs</translation>
-    </message>
-    <message>
-        <source>Exportformat:</source>
-        <translation>Export format:</translation>
-    </message>
-    <message>
-        <source>TIF 8-Bit (*.tif)</source>
-        <translation>TIF 8-bit (*.tif)</translation>
-    </message>
-    <message>
-        <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation>JPEG 8-bit (*.jpg)</translation>
-    </message>
-    <message>
-        <source>TIFF 16-Bit (*.tiff)</source>
-        <translation>TIFF 16-bit (*.tiff)</translation>
-    </message>
-    <message>
-        <source>tooltip Exportformat</source>
-        <translation>The file format in which the result is handed to the external editor.</translation>
-    </message>
-    <message>
-        <source>Exportdateien im Originalpfad speichern</source>
-        <translation>Save export files in the original folder</translation>
-    </message>
-    <message>
-        <source>Tooltip im Originalpfad speichern</source>
-        <translation>Saves the exported file beside the source image, named with the prefix and suffix below, instead of in the temporary folder.</translation>
-    </message>
-    <message>
-        <source>Datei-Prefix:</source>
-        <translation>File prefix:</translation>
-    </message>
-    <message>
-        <source>Prefix eingeben</source>
-        <translation>Text put in front of the exported file&apos;s name.</translation>
-    </message>
-    <message>
-        <source>Datei-Suffix:</source>
-        <translation>File suffix:</translation>
-    </message>
-    <message>
-        <source>Suffix eingeben</source>
-        <translation>Text put after the exported file&apos;s name.</translation>
-    </message>
-    <message>
-        <source>Suffix Extend on FileExist</source>
-        <translation>Example of the exported file&apos;s name. When a file of that name exists, a number is added.</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter</source>
-        <translation>Image editor</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter CS6</source>
-        <translation>Image editor CS6</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter LR4</source>
-        <translation>Image editor LR4</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter ELE11</source>
-        <translation>Image editor ELE11</translation>
-    </message>
-    <message>
-        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
-        <translation>The name of this editor cannot be changed.</translation>
-    </message>
-    <message>
-        <source>tooltip Externe Anwendung umbenennen</source>
-        <translation>Rename this editor.</translation>
-    </message>
-    <message>
-        <source>EXTERNAL_EDITOR</source>
-        <translation>The program file of the external editor. The checked editor receives the result.</translation>
-    </message>
-    <message>
-        <source>Jpeg</source>
-        <translation>JPEG</translation>
-    </message>
-    <message>
-        <source>kleine Datei</source>
-        <translation>small file</translation>
-    </message>
-    <message>
-        <source>Tooltip jpg qualität</source>
-        <translation>JPEG quality: lower values give smaller files, higher values a better picture.</translation>
-    </message>
-    <message>
-        <source>Optimiertes Jpeg</source>
-        <translation>Optimised JPEG</translation>
-    </message>
-    <message>
-        <source>Tooltip Jpeg optimize</source>
-        <translation>Optimises the JPEG coding tables for a slightly smaller file.</translation>
-    </message>
-    <message>
-        <source>Progressive Jpeg speichern</source>
-        <translation>Save progressive JPEG</translation>
-    </message>
-    <message>
-        <source>Tooltip Jpeg progressive</source>
-        <translation>Saves the JPEG so that it builds up in passes while it loads.</translation>
-    </message>
-    <message>
-        <source>Tiff</source>
-        <translation>TIFF</translation>
-    </message>
-    <message>
-        <source>nicht komprimiert</source>
-        <translation>uncompressed</translation>
-    </message>
-    <message>
-        <source>Packbits</source>
-        <translation>PackBits</translation>
-    </message>
-    <message>
-        <source>Deflate</source>
-        <translation>Deflate</translation>
-    </message>
-    <message>
-        <source>LZW</source>
-        <translation>LZW</translation>
-    </message>
-    <message>
-        <source>Tooltip Fileformat Tif Compression Type</source>
-        <translation>The lossless compression of TIFF files.</translation>
-    </message>
-    <message>
-        <source>Png</source>
-        <translation>PNG</translation>
-    </message>
-    <message>
-        <source>png compress schnell</source>
-        <translation>fast</translation>
-    </message>
-    <message>
-        <source>png compress normal</source>
-        <translation>normal</translation>
-    </message>
-    <message>
-        <source>png compress maximal</source>
-        <translation>maximum</translation>
-    </message>
-    <message>
-        <source>Tooltip Fileformat Png Compression Type</source>
-        <translation>The lossless compression of PNG files: stronger compression takes longer.</translation>
-    </message>
-    <message>
-        <source>Interlaced</source>
-        <translation>Interlaced</translation>
-    </message>
-    <message>
-        <source>Tooltip png interlace</source>
-        <translation>Saves the PNG interlaced, so that it builds up in passes while it loads.</translation>
-    </message>
-    <message>
-        <source>Primäre Anzeige</source>
-        <translation>Primary display</translation>
-    </message>
-    <message>
-        <source>Erste Bildanzeige:</source>
-        <translation>First image shown:</translation>
-    </message>
-    <message>
-        <source>HDR-Bild</source>
-        <translation>HDR image</translation>
-    </message>
-    <message>
-        <source>Tonemapping/Post-Processing</source>
-        <translation>Tone mapping/post-processing</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoFirstImage ComboBox</source>
-        <translation>Which image is shown first after loading.</translation>
-    </message>
-    <message>
-        <source>Post-Processing Automatik Groupbox</source>
-        <translation>Post-processing</translation>
-    </message>
-    <message>
-        <source>Optimierungs-Assistent aktivieren bei Programmstart</source>
-        <translation>Activate the optimisation assistant at program start</translation>
-    </message>
-    <message>
-        <source>tooltip Optimierungs-Assistent aktivieren bei Programmstart</source>
-        <translation>All optimisers of the assistant start active when the program starts.</translation>
-    </message>
-    <message>
-        <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
-        <translation>Reset the grain engine to its defaults</translation>
-    </message>
-    <message>
-        <source>tooltip Körnungs-Engine zurücksetzen</source>
-        <translation>A new project starts with the default grain settings.</translation>
-    </message>
-    <message>
-        <source>VirtualDetail auf Standardwerte zurücksetzen</source>
-        <translation>Reset VirtualDetail to its defaults</translation>
-    </message>
-    <message>
-        <source>tooltip VirtualDetail zurücksetzen</source>
-        <translation>A new project starts with the default VirtualDetail settings.</translation>
-    </message>
-    <message>
-        <source>Sicherheitsabfragen</source>
-        <translation>Security queries</translation>
-    </message>
-    <message>
-        <source>Sicherheitsabfragen immer anzeigen</source>
-        <translation>Always show security queries</translation>
-    </message>
-    <message>
-        <source>Tooltip Sicherheitsabfragen CheckBox</source>
-        <translation>Unchecked, questions that may be skipped are not asked and count as confirmed.</translation>
-    </message>
-    <message>
-        <source>Informationsdialoge immer anzeigen</source>
-        <translation>Always show information dialogs</translation>
-    </message>
-    <message>
-        <source>Tooltip Informationsdialoge CheckBox</source>
-        <translation>Unchecked, information that may be skipped is not shown.</translation>
-    </message>
-    <message>
-        <source>automatische Undo-Punkte</source>
-        <translation>Automatic undo points</translation>
-    </message>
-    <message>
-        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
-        <translation>Automatic undo point before RAW development</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoUndoRAW CheckBox</source>
-        <translation>Makes an undo point before the RAW development opens.</translation>
-    </message>
-    <message>
-        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
-        <translation>Automatic undo point before the HDR painter</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
-        <translation>Makes an undo point before the HDR painter opens.</translation>
-    </message>
-    <message>
-        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
-        <translation>Automatic undo point before the sensor defect correction</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoUndoStencil CheckBox</source>
-        <translation>Makes an undo point before the sensor defect correction opens.</translation>
-    </message>
-    <message>
-        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
-        <translation>Automatic undo point before selective painting</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
-        <translation>Makes an undo point before the selective painter opens.</translation>
-    </message>
-    <message>
-        <source>automatischen Undo-Punkt vor dem Farbmodul</source>
-        <translation>Automatic undo point before the colour module</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoUndoColorModule CheckBox</source>
-        <translation>Makes an undo point before the colour module opens.</translation>
-    </message>
-    <message>
-        <source>Bildvorbereitung</source>
-        <translation>Image preparation</translation>
-    </message>
-    <message>
-        <source>Bildvorbereitung bei Import anzeigen</source>
-        <translation>Show image preparation on import</translation>
-    </message>
-    <message>
-        <source>Tooltip BildvorbereitungImport CheckBox</source>
-        <translation>Opens the image preparation when images are imported.</translation>
-    </message>
-    <message>
-        <source>Bildspeicherung</source>
-        <translation>Saving images</translation>
-    </message>
-    <message>
-        <source>Beim Speichern PreviewMode Frage stellen</source>
-        <translation>Ask about the preview mode when saving</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoSaveImagePreviewModeCheckBox CheckBox</source>
-        <translation>Asks whether to leave the preview mode before the image is saved.</translation>
-    </message>
-    <message>
-        <source>Beim Speichern CropWindow anzeigen</source>
-        <translation>Show the crop window when saving</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
-        <translation>Shows the crop window before the image is written.</translation>
-    </message>
-    <message>
-        <source>Bilddatenbrowser / Stapelverarbeitung</source>
-        <translation>Image browser / batch processing</translation>
-    </message>
-    <message>
-        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
-        <translation>Start the image browser with the folder used last</translation>
-    </message>
-    <message>
-        <source>Tooltip BatchAutoLoad CheckBox</source>
-        <translation>The image browser opens the folder used last.</translation>
-    </message>
-    <message>
-        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
-        <translation>Check &apos;Include sub-folders&apos; in the image browser / batch processing</translation>
-    </message>
-    <message>
-        <source>Tooltip BatchRecursive CheckBox</source>
-        <translation>The image browser and batch processing start with sub-folders included.</translation>
-    </message>
-    <message>
-        <source>automatisch die Datenextension hinzufügen</source>
-        <translation>Add the file extension automatically</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoAddExtension CheckBox</source>
-        <translation>Batch processing adds the format&apos;s extension to the output file names.</translation>
-    </message>
-    <message>
-        <source>Video Einstellungen</source>
-        <translation>Video settings</translation>
-    </message>
-    <message>
-        <source>Video-Einstellungen mit neuem Video zurücksetzen</source>
-        <translation>Reset the video settings with a new video</translation>
-    </message>
-    <message>
-        <source>Tooltip VideoSettingsReset CheckBox</source>
-        <translation>A newly loaded video starts with the default video settings.</translation>
-    </message>
-    <message>
-        <source>Video Timline reduced</source>
-        <translation>Reduced video timeline</translation>
-    </message>
-    <message>
-        <source>Tooltip TimelineReduced CheckBox</source>
-        <translation>Shows a reduced timeline for videos.</translation>
-    </message>
-    <message>
-        <source>Die Einstellungen konnten nicht gespeichert werden:</source>
-        <translation>The settings could not be saved:</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Achtung: Abtastdichte Stufe 5</source>
-        <translation>Attention: sample density level 5 takes much longer to calculate.</translation>
-    </message>
-    <message>
-        <source>Achtung: Abtastdichte Stufe 6</source>
-        <translation>Attention: sample density level 6 takes very much longer to calculate.</translation>
-    </message>
-    <message>
-        <source>Messagebox Erfordert einen Neustart des Programms.</source>
-        <translation>The new language is used after the program is restarted.</translation>
-    </message>
-    <message>
-        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
-        <translation>Switching off the security queries is dangerous.</translation>
-    </message>
-    <message>
-        <source>Dateiname</source>
-        <translation>File name</translation>
-    </message>
-    <message>
-        <source>Unzulässiger Export exe Pfad gefunden</source>
-        <translation>This program itself cannot be an external editor: the path was removed.</translation>
-    </message>
-</context>
-<context>
-    <name>HDROptionsWindow</name>
-    <message>
-        <source>Exportfeld umbenennen</source>
-        <translation>Rename export slot</translation>
-    </message>
-    <message>
-        <source>Vergeben Sie einen Namen:</source>
-        <translation>Enter a name:</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Programm vornel</source>
-        <translation>&lt;p&gt;&lt;b&gt;Program settings&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Default folders: the file dialogs for projects, single images, results and presets start in these folders. Leave a field empty to start in the folder used last. The HDR gamma sets how bright HDR data is displayed; the display language takes effect after a restart. OpenCL lets the graphics card take over calculations where it is available.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow ToolTips</source>
-        <translation>&lt;p&gt;&lt;b&gt;Tooltips&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Shows a short explanation when the mouse rests on a control. Switch them off once you know the controls.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Compression</source>
-        <translation>&lt;p&gt;&lt;b&gt;Project compression&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Higher levels make project files smaller and saving slower. With several processor cores the compression can use all of them.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Undo</source>
-        <translation>&lt;p&gt;&lt;b&gt;Undo&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Saves an undo point before each change, up to the chosen number of levels. When the free disk space falls below the given size, the oldest undo data is cleaned up.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Previewsize</source>
-        <translation>&lt;p&gt;&lt;b&gt;Preview size&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The size in megapixels of the preview that is calculated while you edit. 1:1 calculates at full size; the fast mode uses a smaller preview.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Berechnung vornel</source>
-        <translation>&lt;p&gt;&lt;b&gt;Calculation&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Quality and kernel shape decide how finely the HDR operators work; the picture beside them shows the kernel. A higher sample rate gives finer results and takes much longer. The luminance weights set how much red, green and blue count for brightness: choose a preset or set them yourself. With SCA the weights are taken from each image.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Fileformat</source>
-        <translation>&lt;p&gt;&lt;b&gt;Save formats&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The quality and options used when results are saved as JPEG, TIFF or PNG.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Automatics</source>
-        <translation>&lt;p&gt;&lt;b&gt;Automatics&lt;/b&gt;&lt;/p&gt;&lt;p&gt;What the program does by itself: security queries and information boxes, undo points before the tool windows open, defaults restored for a new project, and the folders and file endings of batch processing.&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
     <name>CSuRe_InfoAera</name>
     <message>
         <source>Compare Window Original Image FAMILY_VORNEL</source>
@@ -19784,13 +19394,6 @@ Report: %9</translation>
     <message>
         <source>Texture Selector</source>
         <translation>Choose a texture</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Automatic exposure</source>
-        <translation>Automatic exposure</translation>
     </message>
 </context>
 <context>
@@ -19910,97 +19513,6 @@ Report: %9</translation>
     <message>
         <source>keine Einträge gefunden</source>
         <translation>no entries found</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Es konnten keine importierten Addons gefunden werden.</source>
-        <translation>No imported add-ons could be found.</translation>
-    </message>
-    <message>
-        <source>Dieses Addon ist nicht kompatibel zu</source>
-        <translation>This add-on is not compatible with</translation>
-    </message>
-    <message>
-        <source>Dieses Addon benötigt mindestens die Programmversion</source>
-        <translation>This add-on requires at least program version</translation>
-    </message>
-    <message>
-        <source>Ihre Programmversion ist</source>
-        <translation>Your program version is</translation>
-    </message>
-    <message>
-        <source>Das Addon konnte nicht vollständig importiert werden:</source>
-        <translation>The add-on could not be imported completely:</translation>
-    </message>
-    <message>
-        <source>Addon importiert</source>
-        <translation>Add-on imported</translation>
-    </message>
-    <message>
-        <source>Das Addon wurde erfolgtreich importiert.</source>
-        <translation>The add-on was imported successfully.</translation>
-    </message>
-    <message>
-        <source>NEUSTART erforderlich:</source>
-        <translation>RESTART required:</translation>
-    </message>
-    <message>
-        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
-        <translation>To use the add-on, please close the program and start it again.</translation>
-    </message>
-    <message>
-        <source>Wollen Sie das Addon wirklich entfernen?</source>
-        <translation>Do you really want to remove the add-on?</translation>
-    </message>
-    <message>
-        <source>Addon entfernt</source>
-        <translation>Add-on removed</translation>
-    </message>
-    <message>
-        <source>Das Addon wurde erfolgtreich entfernt.</source>
-        <translation>The add-on was removed successfully.</translation>
-    </message>
-    <message>
-        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
-        <translation>This change takes effect the next time the main application starts.</translation>
-    </message>
-    <message>
-        <source>deaktiviert</source>
-        <translation>deactivated</translation>
-    </message>
-    <message>
-        <source>Addon</source>
-        <translation>Add-on</translation>
-    </message>
-    <message>
-        <source>aktiv</source>
-        <translation>active</translation>
-    </message>
-    <message>
-        <source>erfordert</source>
-        <translation>requires</translation>
-    </message>
-    <message>
-        <source>veränderte Dateien wurden festgestellt.</source>
-        <translation>modified files were detected.</translation>
-    </message>
-    <message>
-        <source>NEUSTART erforderlich</source>
-        <translation>RESTART required</translation>
-    </message>
-    <message>
-        <source>Aktivierung</source>
-        <translation>activation</translation>
-    </message>
-    <message>
-        <source>Deaktivierung</source>
-        <translation>deactivation</translation>
-    </message>
-    <message>
-        <source>Addon Information</source>
-        <translation>Add-on information</translation>
     </message>
 </context>
 <context>
@@ -20968,6 +20480,14 @@ Report: %9</translation>
         <translation>The detail the texture is computed with.</translation>
     </message>
     <message>
+        <source>Maske Löschen</source>
+        <translation>Delete mask</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Should the mask be deleted together with all its settings?</translation>
+    </message>
+    <message>
         <source>Einstellungen zurücksetzen</source>
         <translation>Reset settings</translation>
     </message>
@@ -21034,6 +20554,34 @@ Report: %9</translation>
     <message>
         <source>Texture quality 4</source>
         <translation>Quality: best</translation>
+    </message>
+    <message>
+        <source>Nur diese Maske aktivieren</source>
+        <translation>Activate this mask only</translation>
+    </message>
+    <message>
+        <source>Alle belegte Maske aktivieren</source>
+        <translation>Activate all masks in use</translation>
+    </message>
+    <message>
+        <source>Position Anfang</source>
+        <translation>Move to top</translation>
+    </message>
+    <message>
+        <source>Position Hoch</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Position Runter</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Position Ende</source>
+        <translation>Move to bottom</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
     </message>
 </context>
 <context>

@@ -7089,6 +7089,46 @@ Rapport : %9</translation>
         <source>Unzulässiger Export exe Pfad gefunden</source>
         <translation>Ce programme ne peut pas être son propre éditeur externe : le chemin a été supprimé.</translation>
     </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Renommer l&apos;emplacement d&apos;exportation</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm vornel</source>
+        <translation>&lt;p&gt;&lt;b&gt;Paramètres du programme&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Dossiers par défaut : les dialogues de fichiers pour les projets, les images individuelles, les résultats et les préréglages s&apos;ouvrent dans ces dossiers. Laissez un champ vide pour ouvrir le dernier dossier utilisé. Le gamma HDR règle la luminosité d&apos;affichage des données HDR ; la langue d&apos;affichage prend effet après un redémarrage. OpenCL permet à la carte graphique de prendre en charge des calculs là où elle est disponible.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;&lt;b&gt;Infobulles&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Affiche une courte explication lorsque la souris reste sur une commande. Désactivez-les une fois que vous connaissez les commandes.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>&lt;p&gt;&lt;b&gt;Compression des projets&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Des niveaux plus élevés rendent les fichiers de projet plus petits et l&apos;enregistrement plus lent. Avec plusieurs cœurs de processeur, la compression peut tous les utiliser.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>&lt;p&gt;&lt;b&gt;Annulation&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enregistre un point d&apos;annulation avant chaque modification, jusqu&apos;au nombre de niveaux choisi. Quand l&apos;espace disque libre passe sous la taille indiquée, les données d&apos;annulation les plus anciennes sont nettoyées.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>&lt;p&gt;&lt;b&gt;Taille de l&apos;aperçu&lt;/b&gt;&lt;/p&gt;&lt;p&gt;La taille en mégapixels de l&apos;aperçu calculé pendant l&apos;édition. 1:1 calcule en pleine taille ; le mode rapide utilise un aperçu plus petit.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung vornel</source>
+        <translation>&lt;p&gt;&lt;b&gt;Calcul&lt;/b&gt;&lt;/p&gt;&lt;p&gt;La qualité et la forme du noyau déterminent la finesse du travail des opérateurs HDR ; l&apos;image à côté montre le noyau. Un taux d&apos;échantillonnage plus élevé donne des résultats plus fins et prend beaucoup plus de temps. Les poids de luminance règlent la part du rouge, du vert et du bleu dans la luminosité : choisissez un préréglage ou réglez-les vous-même. Avec SCA, les poids sont tirés de chaque image.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;p&gt;&lt;b&gt;Formats d&apos;enregistrement&lt;/b&gt;&lt;/p&gt;&lt;p&gt;La qualité et les options utilisées pour enregistrer les résultats en JPEG, TIFF ou PNG.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;p&gt;&lt;b&gt;Automatismes&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Ce que le programme fait de lui-même : demandes de confirmation et boîtes d&apos;information, points d&apos;annulation avant l&apos;ouverture des fenêtres d&apos;outils, valeurs par défaut rétablies pour un nouveau projet, et dossiers et extensions de fichiers du traitement par lots.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
@@ -14919,15 +14959,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Stärke</source>
-        <translation>Curseur « Intensité » de « Réduire le flou de bougé du sujet » : de 0 à 100 %.</translation>
+        <translation>Force de « Réduire le flou de bougé du sujet » : des valeurs plus élevées modifient l&apos;image plus nettement.</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Richtung</source>
-        <translation>Faites glisser les deux extrémités de la ligne pour placer « Direction » de « Réduire le flou de bougé du sujet » dans l&apos;image.</translation>
+        <translation>Ligne dont la direction et la longueur fixent le mouvement de « Réduire le flou de bougé du sujet » : faites glisser ses extrémités dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Maskierung</source>
-        <translation>Courbe « Masquage » de « Réduire le flou de bougé du sujet » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Réduire le flou de bougé du sujet » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelEnhance</source>
@@ -14935,19 +14975,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Radius</source>
-        <translation>Curseur « Rayon » de « Renforcement des contours » : de faible à élevé. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Renforcement des contours ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Makrodetail</source>
-        <translation>Curseur « Macro-détail » de « Renforcement des contours » : de faible à fort.</translation>
+        <translation>Renforce les grandes structures de l&apos;image : des valeurs élevées donnent plus de profondeur aux surfaces et aux formes.</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Mikrodetail</source>
-        <translation>Curseur « Micro-détail » de « Renforcement des contours » : de faible à fort.</translation>
+        <translation>Renforce les structures fines comme les textures et les contours : des valeurs élevées font ressortir plus nettement les petits détails.</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Maskierung</source>
-        <translation>Courbe « Masquage » de « Renforcement des contours » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Renforcement des contours » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorEnhance</source>
@@ -14955,19 +14995,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Radius</source>
-        <translation>Curseur « Rayon » de « Renforcement des contours de teinte » : de faible à élevé. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Renforcement des contours de teinte ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Makrodetail</source>
-        <translation>Curseur « Macro-détail » de « Renforcement des contours de teinte » : de faible à fort.</translation>
+        <translation>Renforce les grandes structures de l&apos;image : des valeurs élevées donnent plus de profondeur aux surfaces et aux formes.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Mikrodetail</source>
-        <translation>Curseur « Micro-détail » de « Renforcement des contours de teinte » : de faible à fort.</translation>
+        <translation>Renforce les structures fines comme les textures et les contours : des valeurs élevées font ressortir plus nettement les petits détails.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Farbton</source>
-        <translation>Couleur « Teinte » de « Renforcement des contours de teinte » : choisissez une teinte sur la roue chromatique.</translation>
+        <translation>Couleur utilisée par « Renforcement des contours de teinte ». Cliquez pour la changer dans le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSharpen</source>
@@ -14975,11 +15015,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Stärke</source>
-        <translation>Curseur « Intensité » : de faible à fort.</translation>
+        <translation>Force de « Accentuation » : des valeurs plus élevées modifient l&apos;image plus nettement.</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Maskierung</source>
-        <translation>Courbe « Masquage » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Accentuation » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAverage</source>
@@ -14987,11 +15027,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Schärfe</source>
-        <translation>Curseur « Netteté » : de net à doux.</translation>
+        <translation>Netteté des transitions de « Réduction du bruit » : des valeurs basses gardent des bords nets, des valeurs élevées lissent davantage.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Maskierung</source>
-        <translation>Courbe « Masquage » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Réduction du bruit » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
@@ -15007,15 +15047,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip EH ColorClouds Radius</source>
-        <translation>Curseur « Rayon » de « Réduction des nuages de couleur » : de faible à élevé. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Réduction des nuages de couleur ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip EH ColorClouds Stärke</source>
-        <translation>Curseur « Intensité » de « Réduction des nuages de couleur » : de faible à fort.</translation>
+        <translation>Force de « Réduction des nuages de couleur » : des valeurs plus élevées modifient l&apos;image plus nettement.</translation>
     </message>
     <message>
         <source>tooltip EH ColorClouds Maskierung</source>
-        <translation>Courbe « Masquage » de « Réduction des nuages de couleur » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Réduction des nuages de couleur » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding</source>
@@ -15023,15 +15063,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO DeNoiseBanding Radius</source>
-        <translation>Curseur « Rayon » de « Réduction du bruit (effet de bandes) » : de faible à élevé. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Réduction du bruit ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoiseBanding Intensität</source>
-        <translation>Curseur « Intensité » de « Réduction du bruit (effet de bandes) » : de faible à fort.</translation>
+        <translation>Intensité de l&apos;effet « Réduction du bruit » sur l&apos;image. À 0 %, l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoiseBanding Maskierung</source>
-        <translation>Courbe « Masquage » de « Réduction du bruit (effet de bandes) » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Réduction du bruit » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
@@ -15039,27 +15079,27 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Qualität</source>
-        <translation>Curseur « Qualité » de « Réduction du bruit de luminance avec masque (HD) » : de 1 à 10.</translation>
+        <translation>Précision de « Réduction du bruit » : des valeurs élevées donnent un résultat plus propre mais demandent plus de temps de calcul.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDenoiseLumHD Maskenstärke</source>
-        <translation>Curseur « Détails » de « Réduction du bruit de luminance avec masque (HD) » : de 0 à 100 %.</translation>
+        <translation>Dans quelle mesure le masque suit l&apos;intensité des détails : vers + il englobe davantage l&apos;image, vers - moins.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDenoiseLumHD Maskenglättung</source>
-        <translation>Curseur « Lisser le masque » de « Réduction du bruit de luminance avec masque (HD) » : de 0 à 50 px.</translation>
+        <translation>Adoucit le masque de ce nombre de pixels pour que ses bords se fondent dans l&apos;image sans arêtes dures.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDenoiseLumHD MaskenHelligkeit</source>
-        <translation>Curseur « Ajouter de la luminance » de « Réduction du bruit de luminance avec masque (HD) » : de -100 à 100 %.</translation>
+        <translation>Pondère aussi le masque par la luminosité de l&apos;image : vers + il agit davantage dans les zones claires, vers - dans les zones sombres.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDenoiseLumHD MaskenInvers</source>
-        <translation>Curseur « Inverser le masque » de « Réduction du bruit de luminance avec masque (HD) » : à l&apos;extrémité droite le masque est inversé, à l&apos;extrémité gauche il reste tel quel.</translation>
+        <translation>Inverse le masque : les zones protégées deviennent concernées et inversement.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDenoiseLumHD MaskeShow</source>
-        <translation>Curseur « Afficher le masque » de « Réduction du bruit de luminance avec masque (HD) » : affiche le masque sur l&apos;image, d&apos;autant plus nettement que le curseur est à droite.</translation>
+        <translation>Affiche le masque sur l&apos;image pour en vérifier la forme ; la valeur règle sa visibilité. Le résultat lui-même ne change pas.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen</source>
@@ -15067,7 +15107,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Qualität</source>
-        <translation>Curseur « Qualité » : de 1 à 10.</translation>
+        <translation>Précision de « Accentuation » : des valeurs élevées donnent un résultat plus propre mais demandent plus de temps de calcul.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
@@ -15075,23 +15115,23 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen Maskenstärke</source>
-        <translation>Curseur « Détails » de « Accentuation de la luminance avec masque (HD) » : de 0 à 100 %.</translation>
+        <translation>Dans quelle mesure le masque suit l&apos;intensité des détails : vers + il englobe davantage l&apos;image, vers - moins.</translation>
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen Maskenglättung</source>
-        <translation>Curseur « Lisser le masque » de « Accentuation de la luminance avec masque (HD) » : de 0 à 50 px.</translation>
+        <translation>Adoucit le masque de ce nombre de pixels pour que ses bords se fondent dans l&apos;image sans arêtes dures.</translation>
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen MaskenHelligkeit</source>
-        <translation>Curseur « Ajouter de la luminance » de « Accentuation de la luminance avec masque (HD) » : de -100 à 100 %.</translation>
+        <translation>Pondère aussi le masque par la luminosité de l&apos;image : vers + il agit davantage dans les zones claires, vers - dans les zones sombres.</translation>
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen MaskenInvers</source>
-        <translation>Curseur « Inverser le masque » de « Accentuation de la luminance avec masque (HD) » : à l&apos;extrémité droite le masque est inversé, à l&apos;extrémité gauche il reste tel quel.</translation>
+        <translation>Inverse le masque : les zones protégées deviennent concernées et inversement.</translation>
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen MaskeShow</source>
-        <translation>Curseur « Afficher le masque » de « Accentuation de la luminance avec masque (HD) » : affiche le masque sur l&apos;image, d&apos;autant plus nettement que le curseur est à droite.</translation>
+        <translation>Affiche le masque sur l&apos;image pour en vérifier la forme ; la valeur règle sa visibilité. Le résultat lui-même ne change pas.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative</source>
@@ -15099,11 +15139,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Radius</source>
-        <translation>Curseur « Rayon » de « Réduction du bruit (itérative) » : de faible à élevé.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Réduction du bruit ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Iterationen</source>
-        <translation>Curseur « Itérations » de « Réduction du bruit (itérative) » : de 1 à 10.</translation>
+        <translation>Nombre de répétitions du calcul de « Réduction du bruit » : plus de passes renforcent l&apos;effet et prennent plus de temps.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth</source>
@@ -15111,15 +15151,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Radius</source>
-        <translation>Curseur « Rayon » de « Réduction du bruit du ciel » : de faible à élevé. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Réduction du bruit du ciel ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Schärfe</source>
-        <translation>Curseur « Netteté » de « Réduction du bruit du ciel » : de net à doux.</translation>
+        <translation>Netteté des transitions de « Réduction du bruit du ciel » : des valeurs basses gardent des bords nets, des valeurs élevées lissent davantage.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Color</source>
-        <translation>Couleur « Couleur du ciel » de « Réduction du bruit du ciel » : choisissez une teinte sur la roue chromatique.</translation>
+        <translation>Couleur du ciel utilisée par « Réduction du bruit du ciel ». Cliquez pour la changer dans le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
@@ -15127,15 +15167,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Radius</source>
-        <translation>Curseur « Rayon » : de 0 à 100 %.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Dilatation / Érosion ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip EH Erode Schärfe</source>
-        <translation>Curseur « Netteté » de « Érosion » : de 0 à 100 %.</translation>
+        <translation>Netteté des transitions de « Érosion » : des valeurs basses gardent des bords nets, des valeurs élevées lissent davantage.</translation>
     </message>
     <message>
         <source>tooltip EH Erode Maskierung</source>
-        <translation>Courbe « Masquage » de « Érosion » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Érosion » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
@@ -15143,11 +15183,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Schärfe</source>
-        <translation>Curseur « Netteté » de « Dilatation » : de 0 à 100 %.</translation>
+        <translation>Netteté des transitions de « Dilatation » : des valeurs basses gardent des bords nets, des valeurs élevées lissent davantage.</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Maskierung</source>
-        <translation>Courbe « Masquage » de « Dilatation » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Dilatation » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler</source>
@@ -15155,15 +15195,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Qualität</source>
-        <translation>Curseur « Qualité » de « Doppler » : de 1 à 10.</translation>
+        <translation>Précision de « Doppler » : des valeurs élevées donnent un résultat plus propre mais demandent plus de temps de calcul.</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Schärfe</source>
-        <translation>Curseur « Netteté » de « Doppler » : de net à doux.</translation>
+        <translation>Netteté des transitions de « Doppler » : des valeurs basses gardent des bords nets, des valeurs élevées lissent davantage.</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Maskierung</source>
-        <translation>Courbe « Masquage » de « Doppler » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Doppler » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRemoveArtifacts</source>
@@ -15171,15 +15211,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Korrektur</source>
-        <translation>Curseur « Correction » de « Réduire les artefacts » : de 1 à 100 %.</translation>
+        <translation>Force de la correction apportée par « Réduire les artefacts ».</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Streuung</source>
-        <translation>Curseur « Dispersion » de « Réduire les artefacts » : de 1 à 9.</translation>
+        <translation>Étendue de la correction de « Réduire les artefacts » sur les pixels voisins.</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Dithering</source>
-        <translation>Curseur « Tramage » de « Réduire les artefacts » : de 1 à 100 %.</translation>
+        <translation>Ajoute un bruit fin qui fait disparaître les paliers dans les dégradés doux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS</source>
@@ -15187,7 +15227,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip EH DitherFS Dithering</source>
-        <translation>Curseur « Intensité » de « Tramage (Floyd-Steinberg) » : de 0 à 100 %.</translation>
+        <translation>Intensité de l&apos;effet « Tramage (Floyd-Steinberg) » sur l&apos;image. À 0 %, l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOffset</source>
@@ -15195,11 +15235,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip GE Offset Horizontal</source>
-        <translation>Curseur « Horizontale » de « Décalage » : de -500 à 500 ‰.</translation>
+        <translation>Effet de « Décalage » dans le sens horizontal.</translation>
     </message>
     <message>
         <source>tooltip GE Offset Vertikal</source>
-        <translation>Curseur « Verticale » de « Décalage » : de -500 à 500 ‰.</translation>
+        <translation>Effet de « Décalage » dans le sens vertical.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorMirror</source>
@@ -15207,11 +15247,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip GE HorMirror Richtung</source>
-        <translation>Curseur « Direction » de « Miroir gauche-droite » : de gauche à droite.</translation>
+        <translation>Direction dans laquelle agit « Miroir gauche-droite ».</translation>
     </message>
     <message>
         <source>tooltip GE HorMirror Position</source>
-        <translation>Faites glisser le point pour placer « Position » de « Miroir gauche-droite » dans l&apos;image.</translation>
+        <translation>Point de l&apos;image où « Miroir gauche-droite » est placé. Faites glisser le point dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVerMirror</source>
@@ -15219,11 +15259,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip GE VerMirror Richtung</source>
-        <translation>Curseur « Direction » de « Miroir haut-bas » : de haut en bas.</translation>
+        <translation>Direction dans laquelle agit « Miroir haut-bas ».</translation>
     </message>
     <message>
         <source>tooltip GE VerMirror Position</source>
-        <translation>Faites glisser le point pour placer « Position » de « Miroir haut-bas » dans l&apos;image.</translation>
+        <translation>Point de l&apos;image où « Miroir haut-bas » est placé. Faites glisser le point dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStretch</source>
@@ -15231,19 +15271,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip GE Stretch Horizontal</source>
-        <translation>Curseur « Horizontale » de « Étirement » : d&apos;étroit à large.</translation>
+        <translation>Effet de « Étirement » dans le sens horizontal.</translation>
     </message>
     <message>
         <source>tooltip GE Stretch Vertikal</source>
-        <translation>Curseur « Verticale » de « Étirement » : d&apos;étroit à large.</translation>
+        <translation>Effet de « Étirement » dans le sens vertical.</translation>
     </message>
     <message>
         <source>tooltip GE Stretch Zoom</source>
-        <translation>Curseur « Zoom » de « Étirement » : de 1:1 à 2×.</translation>
+        <translation>Agrandit l&apos;image dans « Étirement » pour qu&apos;aucun bord vide ne reste après la déformation.</translation>
     </message>
     <message>
         <source>tooltip GE Stretch Zentrum</source>
-        <translation>Faites glisser le point pour placer « Centre » de « Étirement » dans l&apos;image.</translation>
+        <translation>Point central autour duquel agit « Étirement ». Faites-le glisser dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelScissor</source>
@@ -15251,19 +15291,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip GE Scissor Horizontal</source>
-        <translation>Curseur « Horizontale » de « Cisaillement » : de -100 à 100 %.</translation>
+        <translation>Effet de « Cisaillement » dans le sens horizontal.</translation>
     </message>
     <message>
         <source>tooltip GE Scissor Vertikal</source>
-        <translation>Curseur « Verticale » de « Cisaillement » : de -100 à 100 %.</translation>
+        <translation>Effet de « Cisaillement » dans le sens vertical.</translation>
     </message>
     <message>
         <source>tooltip GE Scissor Zoom</source>
-        <translation>Curseur « Zoom » de « Cisaillement » : de 1:1 à 2×.</translation>
+        <translation>Agrandit l&apos;image dans « Cisaillement » pour qu&apos;aucun bord vide ne reste après la déformation.</translation>
     </message>
     <message>
         <source>tooltip GE Scissor Zentrum</source>
-        <translation>Faites glisser le point pour placer « Centre » de « Cisaillement » dans l&apos;image.</translation>
+        <translation>Point central autour duquel agit « Cisaillement ». Faites-le glisser dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate</source>
@@ -15271,19 +15311,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Winkel</source>
-        <translation>Curseur « Angle » de « Rotation » : de gauche à droite.</translation>
+        <translation>Angle en degrés selon lequel agit « Rotation », tourné vers la gauche ou vers la droite.</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Twist</source>
-        <translation>Curseur « Torsion » de « Rotation » : de gauche à droite.</translation>
+        <translation>Torsion de « Rotation » autour de son centre, vers la gauche ou vers la droite.</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Zoom</source>
-        <translation>Curseur « Zoom » de « Rotation » : de 1:1 à 2×.</translation>
+        <translation>Agrandit l&apos;image dans « Rotation » pour qu&apos;aucun bord vide ne reste après la déformation.</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Zentrum</source>
-        <translation>Faites glisser le point pour placer « Centre » de « Rotation » dans l&apos;image.</translation>
+        <translation>Point central autour duquel agit « Rotation ». Faites-le glisser dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorizon</source>
@@ -15291,15 +15331,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Winkel</source>
-        <translation>Curseur « Minutes d&apos;arc » de « Redresser l&apos;horizon » : de gauche à droite.</translation>
+        <translation>Rotation fine en minutes d&apos;arc (1/60 de degré), vers la gauche ou la droite, pour mettre l&apos;horizon parfaitement de niveau.</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zoom</source>
-        <translation>Curseur « Zoom » de « Redresser l&apos;horizon » : de 1:1 à 2×.</translation>
+        <translation>Agrandit l&apos;image dans « Redresser l&apos;horizon » pour qu&apos;aucun bord vide ne reste après la déformation.</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zentrum</source>
-        <translation>Faites glisser le point pour placer « Centre » de « Redresser l&apos;horizon » dans l&apos;image.</translation>
+        <translation>Point central autour duquel agit « Redresser l&apos;horizon ». Faites-le glisser dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTwirl</source>
@@ -15307,19 +15347,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Größe</source>
-        <translation>Curseur « Taille » de « Tourbillon » : de petit à grand.</translation>
+        <translation>Taille des éléments créés par « Tourbillon » : des valeurs élevées donnent des formes plus grandes.</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Twist</source>
-        <translation>Curseur « Torsion » de « Tourbillon » : de gauche à droite.</translation>
+        <translation>Torsion de « Tourbillon » autour de son centre, vers la gauche ou vers la droite.</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zoom</source>
-        <translation>Curseur « Zoom » de « Tourbillon » : de 1:1 à 2×.</translation>
+        <translation>Agrandit l&apos;image dans « Tourbillon » pour qu&apos;aucun bord vide ne reste après la déformation.</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zentrum</source>
-        <translation>Faites glisser le point pour placer « Centre » de « Tourbillon » dans l&apos;image.</translation>
+        <translation>Point central autour duquel agit « Tourbillon ». Faites-le glisser dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddFrame</source>
@@ -15327,11 +15367,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip GE AddFrame Zoom</source>
-        <translation>Curseur « Zoom » de « Rétrécir le motif » : de réduit de moitié à 1:1.</translation>
+        <translation>Réduit le sujet jusqu&apos;à la moitié de sa taille pour laisser de la place à une bordure autour.</translation>
     </message>
     <message>
         <source>tooltip GE AddFrame Zentrum</source>
-        <translation>Faites glisser le point pour placer « Centre » de « Rétrécir le motif » dans l&apos;image.</translation>
+        <translation>Point central autour duquel agit « Rétrécir le motif ». Faites-le glisser dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection</source>
@@ -15339,11 +15379,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip GE Linsenkorrektur Stärke</source>
-        <translation>Curseur « Intensité » de « Correction de l&apos;objectif » : de barillet à coussinet.</translation>
+        <translation>Corrige la distorsion de l&apos;objectif : d&apos;un côté la distorsion en barillet, de l&apos;autre en coussinet.</translation>
     </message>
     <message>
         <source>tooltip GE Linsenkorrektur position</source>
-        <translation>Faites glisser le point pour placer « Position » de « Correction de l&apos;objectif » dans l&apos;image.</translation>
+        <translation>Point de l&apos;image où « Correction de l&apos;objectif » est placé. Faites glisser le point dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez</source>
@@ -15351,19 +15391,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip GE Trapez Horizontal</source>
-        <translation>Curseur « Trapèze » de « Corriger la déformation trapézoïdale » : de haut en bas.</translation>
+        <translation>Corrige les lignes fuyantes en rétrécissant ou en étirant un côté de l&apos;image par rapport à l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip GE Trapez Vertikal</source>
-        <translation>Curseur « Trapèze » de « Corriger la déformation trapézoïdale » : de gauche à droite.</translation>
+        <translation>Corrige les lignes fuyantes en rétrécissant ou en étirant un côté de l&apos;image par rapport à l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip GE Trapez StreckenHorizontal</source>
-        <translation>Curseur « Étirement » de « Corriger la déformation trapézoïdale » : de haut en bas.</translation>
+        <translation>Étire l&apos;image corrigée dans ce sens pour que les proportions redeviennent justes après la correction.</translation>
     </message>
     <message>
         <source>tooltip GE Trapez StreckenVertikal</source>
-        <translation>Curseur « Étirement » de « Corriger la déformation trapézoïdale » : de gauche à droite.</translation>
+        <translation>Étire l&apos;image corrigée dans ce sens pour que les proportions redeviennent justes après la correction.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPerspective</source>
@@ -15371,19 +15411,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Vertikal</source>
-        <translation>Curseur « Verticale » de « Corriger la perspective » : de -100 à 100 %.</translation>
+        <translation>Effet de « Corriger la perspective » dans le sens vertical.</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Horizontal</source>
-        <translation>Curseur « Horizontale » de « Corriger la perspective » : de -100 à 100 %.</translation>
+        <translation>Effet de « Corriger la perspective » dans le sens horizontal.</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Zoom</source>
-        <translation>Curseur « Zoom » de « Corriger la perspective » : de 1:1 à 2×.</translation>
+        <translation>Agrandit l&apos;image dans « Corriger la perspective » pour qu&apos;aucun bord vide ne reste après la déformation.</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Zentrum</source>
-        <translation>Faites glisser le point pour placer « Centre » de « Corriger la perspective » dans l&apos;image.</translation>
+        <translation>Point central autour duquel agit « Corriger la perspective ». Faites-le glisser dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMagnet</source>
@@ -15391,19 +15431,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Stärke</source>
-        <translation>Curseur « Intensité » de « Aimant » : d&apos;attirer à repousser.</translation>
+        <translation>Force avec laquelle l&apos;image est attirée vers le centre (attirer) ou repoussée (repousser).</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Größe</source>
-        <translation>Curseur « Taille » de « Aimant » : de petit à grand.</translation>
+        <translation>Taille des éléments créés par « Aimant » : des valeurs élevées donnent des formes plus grandes.</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zoom</source>
-        <translation>Curseur « Zoom » de « Aimant » : de 1:1 à 2×.</translation>
+        <translation>Agrandit l&apos;image dans « Aimant » pour qu&apos;aucun bord vide ne reste après la déformation.</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zentrum</source>
-        <translation>Faites glisser le point pour placer « Centre » de « Aimant » dans l&apos;image.</translation>
+        <translation>Point central autour duquel agit « Aimant ». Faites-le glisser dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDissolve</source>
@@ -15411,15 +15451,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip GE Dissolve Radius</source>
-        <translation>Curseur « Rayon » de « Dissolution » : de 1 à 100 px. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Dissolution ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip GE Dissolve Zufall</source>
-        <translation>Curseur « Hasard » de « Dissolution » : de 0 à 100.</translation>
+        <translation>Graine aléatoire de « Dissolution » : chaque valeur donne une disposition différente mais reproductible.</translation>
     </message>
     <message>
         <source>tooltip GE Dissolve Glättung</source>
-        <translation>Curseur « Lissage » de « Dissolution » : de dur à doux.</translation>
+        <translation>Degré de lissage de « Dissolution » : des valeurs élevées donnent des transitions plus douces et moins de texture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirbag</source>
@@ -15427,15 +15467,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Stärke</source>
-        <translation>Curseur « Distorsion » de « Airbag » : d&apos;aucun à élevé.</translation>
+        <translation>Gonflement du centre de l&apos;image : à 0, l&apos;image n&apos;est pas déformée.</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Zoom</source>
-        <translation>Curseur « Zoom » de « Airbag » : de 1:1 à 2×.</translation>
+        <translation>Agrandit l&apos;image dans « Airbag » pour qu&apos;aucun bord vide ne reste après la déformation.</translation>
     </message>
     <message>
         <source>tooltip GE Airbag position</source>
-        <translation>Faites glisser le point pour placer « Position » de « Airbag » dans l&apos;image.</translation>
+        <translation>Point de l&apos;image où « Airbag » est placé. Faites glisser le point dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGlasStruct</source>
@@ -15443,15 +15483,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Struktur</source>
-        <translation>Curseur « Structure » de « Vitre » : de grossier à fin.</translation>
+        <translation>Degré de marquage de la structure de « Vitre ».</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Brechung</source>
-        <translation>Curseur « Réfraction » de « Vitre » : de faible à élevé.</translation>
+        <translation>Force avec laquelle « Vitre » réfracte et déforme l&apos;image située derrière.</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Lichtquelle</source>
-        <translation>Faites glisser le point pour placer « Source de lumière » de « Vitre » dans l&apos;image.</translation>
+        <translation>Direction d&apos;où vient la lumière de « Vitre ». Faites glisser le point dans l&apos;image à l&apos;emplacement de la source de lumière.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltGamma</source>
@@ -15459,15 +15499,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI TiltGamma Helligkeit</source>
-        <translation>Curseur « Luminosité » de « Dégradé de luminosité » : de -100 à 100 %.</translation>
+        <translation>Luminosité du résultat de « Dégradé de luminosité » : vers la gauche plus sombre, vers la droite plus clair.</translation>
     </message>
     <message>
         <source>tooltip LI TiltGamma Weichheit</source>
-        <translation>Curseur « Douceur » de « Dégradé de luminosité » : de 1 à 100 %.</translation>
+        <translation>Douceur de l&apos;estompage de « Dégradé de luminosité » : des valeurs élevées donnent une transition plus progressive.</translation>
     </message>
     <message>
         <source>tooltip LI TiltGamma Position</source>
-        <translation>Faites glisser les deux extrémités de la ligne pour placer « Position » de « Dégradé de luminosité » dans l&apos;image.</translation>
+        <translation>Ligne le long de laquelle s&apos;étend « Dégradé de luminosité » : faites glisser son début et sa fin dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette</source>
@@ -15475,23 +15515,23 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI Vignette vignette</source>
-        <translation>Curseur « Intensité » de « Vignette » : de sombre à clair.</translation>
+        <translation>Luminosité des coins de l&apos;image : vers la gauche plus sombre, vers la droite plus clair ; à 0, l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette schärfe</source>
-        <translation>Curseur « Netteté » de « Vignette » : de faible à élevé.</translation>
+        <translation>Netteté des transitions de « Vignette » : des valeurs basses gardent des bords nets, des valeurs élevées lissent davantage.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette Aspekt</source>
-        <translation>Curseur « Rapport d&apos;aspect » de « Vignette » : de cercle à motif.</translation>
+        <translation>Forme du vignetage : du cercle jusqu&apos;à la forme du format de l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette position</source>
-        <translation>Faites glisser le point pour placer « Position » de « Vignette » dans l&apos;image.</translation>
+        <translation>Point de l&apos;image où « Vignette » est placé. Faites glisser le point dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette Farbton</source>
-        <translation>Couleur « Teinte » de « Vignette » : choisissez une teinte sur la roue chromatique.</translation>
+        <translation>Couleur utilisée par « Vignette ». Cliquez pour la changer dans le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelCenterLight</source>
@@ -15499,19 +15539,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight CenterLight</source>
-        <translation>Curseur « Centre » de « Exposer le centre » : de sombre à clair.</translation>
+        <translation>Luminosité du centre de l&apos;image : vers la gauche plus sombre, vers la droite plus clair.</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight BorderLight</source>
-        <translation>Curseur « Bords » de « Exposer le centre » : de sombre à clair.</translation>
+        <translation>Luminosité des bords de l&apos;image : vers la gauche plus sombre, vers la droite plus clair.</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight Aspekt</source>
-        <translation>Curseur « Proportions » de « Exposer le centre » : de cercle à motif.</translation>
+        <translation>Forme de la zone exposée : du cercle jusqu&apos;à la forme du format de l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight position</source>
-        <translation>Faites glisser le point pour placer « Position » de « Exposer le centre » dans l&apos;image.</translation>
+        <translation>Point de l&apos;image où « Exposer le centre » est placé. Faites glisser le point dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight</source>
@@ -15519,11 +15559,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI BalanceLightShadow Schatten</source>
-        <translation>Curseur « Ombres » de « Normaliser » : de 0 à 200 %.</translation>
+        <translation>Traitement des zones sombres de l&apos;image par « Normaliser ».</translation>
     </message>
     <message>
         <source>tooltip LI BalanceLightShadow Lichter</source>
-        <translation>Curseur « Hautes lumières » de « Normaliser » : de 0 à 200 %.</translation>
+        <translation>Traitement des zones claires de l&apos;image par « Normaliser ».</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelautomaticbwpoint</source>
@@ -15535,19 +15575,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI HKG Helligkeit</source>
-        <translation>Curseur « Luminosité » de « Luminosité contraste gamma » : de faible à élevé.</translation>
+        <translation>Luminosité du résultat de « Luminosité contraste gamma » : vers la gauche plus sombre, vers la droite plus clair.</translation>
     </message>
     <message>
         <source>tooltip LI HKG Kontrast</source>
-        <translation>Curseur « Contraste » de « Luminosité contraste gamma » : de faible à élevé.</translation>
+        <translation>Contraste du résultat de « Luminosité contraste gamma » : des valeurs élevées séparent davantage les zones claires et sombres.</translation>
     </message>
     <message>
         <source>tooltip LI HKG Gamma</source>
-        <translation>Curseur « Correction gamma » de « Luminosité contraste gamma » : de plus faible à plus fort.</translation>
+        <translation>Gamma des tons moyens : plus fort les éclaircit, plus faible les assombrit ; le noir et le blanc restent.</translation>
     </message>
     <message>
         <source>tooltip LI HKG Maskierung</source>
-        <translation>Courbe « Masquage » de « Luminosité contraste gamma » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Luminosité contraste gamma » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow</source>
@@ -15555,19 +15595,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht abschneiden</source>
-        <translation>Curseur « Écrêter les hautes lumières » de « Ajuster lumières/ombres » : de gris 50 % à blanc.</translation>
+        <translation>Luminosité à partir de laquelle les hautes lumières passent au blanc : des valeurs plus basses éclaircissent l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten abschneiden</source>
-        <translation>Curseur « Écrêter les ombres » de « Ajuster lumières/ombres » : de noir à gris 50 %.</translation>
+        <translation>Luminosité jusqu&apos;à laquelle les ombres passent au noir : des valeurs plus élevées assombrissent l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht anpassen</source>
-        <translation>Curseur « Ajuster les hautes lumières » de « Ajuster lumières/ombres » : de plus sombre à plus clair.</translation>
+        <translation>Rend les zones claires de l&apos;image plus sombres ou plus claires.</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten anpassen</source>
-        <translation>Curseur « Ajuster les ombres » de « Ajuster lumières/ombres » : de plus sombre à plus clair.</translation>
+        <translation>Rend les zones sombres de l&apos;image plus sombres ou plus claires.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
@@ -15575,11 +15615,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI manualbw Schwarzpunkt</source>
-        <translation>Curseur « Point noir » de « Point noir/blanc manuel » : de noir à gris 50 %.</translation>
+        <translation>Luminosité jusqu&apos;à laquelle « Point noir/blanc manuel » rend les tons en noir pur ; des valeurs plus élevées assombrissent l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip LI manualbw Weißpunkt</source>
-        <translation>Curseur « Point blanc » de « Point noir/blanc manuel » : de gris 50 % à blanc.</translation>
+        <translation>Luminosité à partir de laquelle « Point noir/blanc manuel » rend les tons en blanc pur ; des valeurs plus basses éclaircissent l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint</source>
@@ -15587,15 +15627,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Schatten</source>
-        <translation>Curseur « Ombres » de « Ajuster les centiles » : de 0 à 33 %.</translation>
+        <translation>Traitement des zones sombres de l&apos;image par « Ajuster les centiles ».</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Mitteltöne</source>
-        <translation>Curseur « Tons moyens » de « Ajuster les centiles » : de 33 à 67 %.</translation>
+        <translation>Traitement des tons moyens par « Ajuster les centiles ».</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Lichter</source>
-        <translation>Curseur « Hautes lumières » de « Ajuster les centiles » : de 67 à 100 %.</translation>
+        <translation>Traitement des zones claires de l&apos;image par « Ajuster les centiles ».</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW</source>
@@ -15603,7 +15643,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI WeighedBW Spreizung</source>
-        <translation>Curseur « Étalement » de « Point noir/blanc pondéré » : de 0 à 100 %.</translation>
+        <translation>Écartement des tons par « Point noir/blanc pondéré » : des valeurs élevées donnent plus de contraste.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
@@ -15611,7 +15651,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI ReduceFog Stärke</source>
-        <translation>Curseur « Intensité » de « Réduire le brouillard » : de 0 à 100 %.</translation>
+        <translation>Force de « Réduire le brouillard » : des valeurs plus élevées modifient l&apos;image plus nettement.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHistogramEqualize</source>
@@ -15619,7 +15659,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI HistogrammAbgleich Stärke</source>
-        <translation>Curseur « Intensité » de « Égalisation de l&apos;histogramme » : de 0 à 100 %.</translation>
+        <translation>Force de « Égalisation de l&apos;histogramme » : des valeurs plus élevées modifient l&apos;image plus nettement.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDynamicLuminance</source>
@@ -15627,11 +15667,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI DynLum Intensität</source>
-        <translation>Curseur « Intensité » de « Luminosité dynamique » : de -100 à 100 %.</translation>
+        <translation>Intensité de l&apos;effet « Luminosité dynamique » sur l&apos;image. À 0 %, l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip LI DynLum Kompression</source>
-        <translation>Curseur « Compression » de « Luminosité dynamique » : de 0 à 100 %.</translation>
+        <translation>Compression de la plage de luminosité : des valeurs élevées ramènent plus de détails dans les ombres et les hautes lumières.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection</source>
@@ -15639,35 +15679,35 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI BWcorrection Weiß</source>
-        <translation>Curseur « Blanc » de « Correction des blancs » : de -100 à 100 %.</translation>
+        <translation>Luminosité considérée comme blanc : des valeurs plus basses éclaircissent les hautes lumières.</translation>
     </message>
     <message>
         <source>tooltip LI BWcorrection WeißCyan</source>
-        <translation>Curseur « Cyan » de « Correction des blancs » : de -100 à 100 %.</translation>
+        <translation>Retire une dominante cyan des zones claires pour que le blanc paraisse neutre.</translation>
     </message>
     <message>
         <source>tooltip LI BWcorrection WeißMagenta</source>
-        <translation>Curseur « Magenta » de « Correction des blancs » : de -100 à 100 %.</translation>
+        <translation>Retire une dominante magenta des zones claires pour que le blanc paraisse neutre.</translation>
     </message>
     <message>
         <source>tooltip LI BWcorrection WeißGelb</source>
-        <translation>Curseur « Jaune » de « Correction des blancs » : de -100 à 100 %.</translation>
+        <translation>Retire une dominante jaune des zones claires pour que le blanc paraisse neutre.</translation>
     </message>
     <message>
         <source>tooltip LI BWcorrection Schwarz</source>
-        <translation>Curseur « Noir » de « Correction des blancs » : de -100 à 100 %.</translation>
+        <translation>Luminosité considérée comme noir : des valeurs plus élevées assombrissent les ombres.</translation>
     </message>
     <message>
         <source>tooltip LI BWcorrection SchwarzCyan</source>
-        <translation>Curseur « Cyan » de « Correction des blancs » : de -100 à 100 %.</translation>
+        <translation>Retire une dominante cyan des zones sombres pour que le noir paraisse neutre.</translation>
     </message>
     <message>
         <source>tooltip LI BWcorrection SchwarzMagenta</source>
-        <translation>Curseur « Magenta » de « Correction des blancs » : de -100 à 100 %.</translation>
+        <translation>Retire une dominante magenta des zones sombres pour que le noir paraisse neutre.</translation>
     </message>
     <message>
         <source>tooltip LI BWcorrection SchwarzGelb</source>
-        <translation>Curseur « Jaune » de « Correction des blancs » : de -100 à 100 %.</translation>
+        <translation>Retire une dominante jaune des zones sombres pour que le noir paraisse neutre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale</source>
@@ -15675,27 +15715,27 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale red</source>
-        <translation>Curseur « Part du rouge » de « Conversion en niveaux de gris » : de faible à élevé.</translation>
+        <translation>Part du canal rouge dans le résultat de « Conversion en niveaux de gris ».</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale yel</source>
-        <translation>Curseur « Part du jaune » de « Conversion en niveaux de gris » : de faible à élevé.</translation>
+        <translation>Clarté des zones jaunes de l&apos;image dans l&apos;image en niveaux de gris.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale grn</source>
-        <translation>Curseur « Part du vert » de « Conversion en niveaux de gris » : de faible à élevé.</translation>
+        <translation>Part du canal vert dans le résultat de « Conversion en niveaux de gris ».</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale cya</source>
-        <translation>Curseur « Part du cyan » de « Conversion en niveaux de gris » : de faible à élevé.</translation>
+        <translation>Clarté des zones cyan de l&apos;image dans l&apos;image en niveaux de gris.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale blu</source>
-        <translation>Curseur « Part du bleu » de « Conversion en niveaux de gris » : de faible à élevé.</translation>
+        <translation>Part du canal bleu dans le résultat de « Conversion en niveaux de gris ».</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale pur</source>
-        <translation>Curseur « Part du violet » de « Conversion en niveaux de gris » : de faible à élevé.</translation>
+        <translation>Clarté des zones violets de l&apos;image dans l&apos;image en niveaux de gris.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightTuner</source>
@@ -15703,15 +15743,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner Radius</source>
-        <translation>Curseur « Rayon » de « Réglage de la lumière » : de petit à grand. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Réglage de la lumière ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner Schärfe</source>
-        <translation>Curseur « Netteté de la lumière » de « Réglage de la lumière » : de faible à élevé.</translation>
+        <translation>Netteté des transitions entre zones claires et sombres.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner position</source>
-        <translation>Faites glisser le point pour placer « Position » de « Réglage de la lumière » dans l&apos;image.</translation>
+        <translation>Point de l&apos;image où « Réglage de la lumière » est placé. Faites glisser le point dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
@@ -15719,15 +15759,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Stärke</source>
-        <translation>Curseur « Grain » de « Ajouter du grain » : de faible à élevé.</translation>
+        <translation>Quantité de grain argentique ajoutée par « Ajouter du grain ».</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Glättung</source>
-        <translation>Curseur « Lissage » de « Ajouter du grain » : de faible à fort.</translation>
+        <translation>Degré de lissage de « Ajouter du grain » : des valeurs élevées donnent des transitions plus douces et moins de texture.</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Maskierung</source>
-        <translation>Courbe « Masquage » de « Ajouter du grain » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Ajouter du grain » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
@@ -15735,19 +15775,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI FraktalesKorn Stärke</source>
-        <translation>Curseur « ISO » : de faible à élevé.</translation>
+        <translation>Sensibilité de film simulée dans « Grain fractal » : des valeurs élevées donnent un grain plus grossier et plus marqué.</translation>
     </message>
     <message>
         <source>tooltip LI FraktalesKorn Zufall</source>
-        <translation>Curseur « Hasard » : de 0 à 1000.</translation>
+        <translation>Graine aléatoire de « Grain fractal » : chaque valeur donne une disposition différente mais reproductible.</translation>
     </message>
     <message>
         <source>tooltip LI FraktalesKorn Iteration</source>
-        <translation>Curseur « Itérations » : de 0 à 50.</translation>
+        <translation>Nombre de répétitions du calcul de « Grain fractal » : plus de passes renforcent l&apos;effet et prennent plus de temps.</translation>
     </message>
     <message>
         <source>tooltip LI FraktalesKorn Maskierung</source>
-        <translation>Courbe « Masquage » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Grain fractal » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain</source>
@@ -15763,27 +15803,27 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI AnalogGrain Typ</source>
-        <translation>Choisit la texture : une de 18 variantes.</translation>
+        <translation>Choisit la variante de « Grain argentique » ; chaque cran donne à l&apos;effet une forme différente.</translation>
     </message>
     <message>
         <source>tooltip LI AnalogGrain ISO</source>
-        <translation>Curseur « ISO » : de faible à élevé.</translation>
+        <translation>Sensibilité de film simulée dans « Grain argentique » : des valeurs élevées donnent un grain plus grossier et plus marqué.</translation>
     </message>
     <message>
         <source>tooltip LI AnalogGrain Größe</source>
-        <translation>Curseur « Taille » : de fin à grossier.</translation>
+        <translation>Taille des éléments créés par « Grain argentique » : des valeurs élevées donnent des formes plus grandes.</translation>
     </message>
     <message>
         <source>tooltip LI AnalogGrain Zufall</source>
-        <translation>Curseur « Hasard » : de 0 à 1000.</translation>
+        <translation>Graine aléatoire de « Grain argentique » : chaque valeur donne une disposition différente mais reproductible.</translation>
     </message>
     <message>
         <source>tooltip LI AnalogGrain Maskierung</source>
-        <translation>Courbe « Masquage » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Grain argentique » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip LI AnalogGrain Farbton</source>
-        <translation>Couleur « Teinte » : choisissez une teinte sur la roue chromatique.</translation>
+        <translation>Couleur utilisée par « Grain argentique ». Cliquez pour la changer dans le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain</source>
@@ -15799,7 +15839,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI Gradation Kurve</source>
-        <translation>Courbe « Courbe de tonalité » de « Courbe de tonalité » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui associe à chaque ton d&apos;entrée un ton de sortie : relever un point éclaircit ces tons, l&apos;abaisser les assombrit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange</source>
@@ -15807,7 +15847,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI LogGradation Kurve</source>
-        <translation>Courbe « Courbe de tonalité » de « Courbe de tonalité (logarithmique) » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui associe à chaque ton d&apos;entrée un ton de sortie : relever un point éclaircit ces tons, l&apos;abaisser les assombrit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBleachBypass</source>
@@ -15815,15 +15855,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Stärke</source>
-        <translation>Curseur « Intensité » de « Sans blanchiment » : de désactivé à élevé.</translation>
+        <translation>Force du traitement sans blanchiment : plus de contraste et des couleurs atténuées ; à désactivé, l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Entfärbung</source>
-        <translation>Curseur « Désaturation » de « Sans blanchiment » : de coloré à incolore.</translation>
+        <translation>Retire de la couleur à l&apos;image : des valeurs élevées la rendent plus terne.</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Maskierung</source>
-        <translation>Courbe « Masquage » de « Sans blanchiment » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Sans blanchiment » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue</source>
@@ -15831,11 +15871,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI ExposureValue Belichtung</source>
-        <translation>Curseur « Exposition » de « Ajuster l&apos;exposition » : de -10 IL à 10 IL.</translation>
+        <translation>Exposition dans « Ajuster l&apos;exposition » : des valeurs élevées éclaircissent l&apos;image, des valeurs basses l&apos;assombrissent.</translation>
     </message>
     <message>
         <source>tooltip LI ExposureValue Justieren</source>
-        <translation>Curseur « Ajuster » de « Ajuster l&apos;exposition » : de -1 IL à 1 IL.</translation>
+        <translation>Correction fine de l&apos;exposition jusqu&apos;à un diaphragme vers le haut ou vers le bas.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover</source>
@@ -15843,15 +15883,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI HighlightRecover Stärke</source>
-        <translation>Curseur « Intensité » de « Récupérer les hautes lumières » : de faible à élevé.</translation>
+        <translation>Force de « Récupérer les hautes lumières » : des valeurs plus élevées modifient l&apos;image plus nettement.</translation>
     </message>
     <message>
         <source>tooltip LI HighlightRecover Glättung</source>
-        <translation>Curseur « Lissage » de « Récupérer les hautes lumières » : de dur à doux.</translation>
+        <translation>Degré de lissage de « Récupérer les hautes lumières » : des valeurs élevées donnent des transitions plus douces et moins de texture.</translation>
     </message>
     <message>
         <source>tooltip LI HighlightRecover Kontrast</source>
-        <translation>Curseur « Contraste » de « Récupérer les hautes lumières » : de normal à fort.</translation>
+        <translation>Contraste du résultat de « Récupérer les hautes lumières » : des valeurs élevées séparent davantage les zones claires et sombres.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
@@ -15859,15 +15899,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Radius</source>
-        <translation>Curseur « Rayon » : de faible à élevé. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Contraste local ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Stärke</source>
-        <translation>Curseur « Intensité » : de faible à fort.</translation>
+        <translation>Force de « Contraste local » : des valeurs plus élevées modifient l&apos;image plus nettement.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Maskierung</source>
-        <translation>Courbe « Masquage » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Contraste local » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast</source>
@@ -15875,23 +15915,23 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Maskenstärke</source>
-        <translation>Curseur « Détails » de « Contraste local (masque) » : de 0 à 100 %.</translation>
+        <translation>Dans quelle mesure le masque suit l&apos;intensité des détails : vers + il englobe davantage l&apos;image, vers - moins.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Maskenglättung</source>
-        <translation>Curseur « Lisser le masque » de « Contraste local (masque) » : de 0 à 50 px.</translation>
+        <translation>Adoucit le masque de ce nombre de pixels pour que ses bords se fondent dans l&apos;image sans arêtes dures.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast MaskenHelligkeit</source>
-        <translation>Curseur « Ajouter de la luminance » de « Contraste local (masque) » : de -100 à 100 %.</translation>
+        <translation>Pondère aussi le masque par la luminosité de l&apos;image : vers + il agit davantage dans les zones claires, vers - dans les zones sombres.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast MaskenInvers</source>
-        <translation>Curseur « Inverser le masque » de « Contraste local (masque) » : à l&apos;extrémité droite le masque est inversé, à l&apos;extrémité gauche il reste tel quel.</translation>
+        <translation>Inverse le masque : les zones protégées deviennent concernées et inversement.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast MaskeShow</source>
-        <translation>Curseur « Afficher le masque » de « Contraste local (masque) » : affiche le masque sur l&apos;image, d&apos;autant plus nettement que le curseur est à droite.</translation>
+        <translation>Affiche le masque sur l&apos;image pour en vérifier la forme ; la valeur règle sa visibilité. Le résultat lui-même ne change pas.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContour</source>
@@ -15899,15 +15939,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Radius</source>
-        <translation>Curseur « Rayon » de « Contour local » : de faible à élevé. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Contour local ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Stärke</source>
-        <translation>Curseur « Intensité » de « Contour local » : de sombre à clair.</translation>
+        <translation>Souligne les contours avec des liserés sombres (vers la gauche) ou clairs (vers la droite).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Maskierung</source>
-        <translation>Courbe « Masquage » de « Contour local » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Contour local » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
@@ -15915,15 +15955,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Glättung</source>
-        <translation>Curseur « Lissage » de « Contraste doux » : de faible à fort.</translation>
+        <translation>Degré de lissage de « Contraste doux » : des valeurs élevées donnent des transitions plus douces et moins de texture.</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Stärke</source>
-        <translation>Curseur « Intensité » de « Contraste doux » : de clair à sombre.</translation>
+        <translation>Force de « Contraste doux » : des valeurs plus élevées modifient l&apos;image plus nettement.</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Maskierung</source>
-        <translation>Courbe « Masquage » de « Contraste doux » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Contraste doux » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftAstroDetail</source>
@@ -15931,11 +15971,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI SoftAstroDetail Stärke</source>
-        <translation>Curseur « Intensité » de « Clarté » : de faible à fort.</translation>
+        <translation>Force de « Clarté » : des valeurs plus élevées modifient l&apos;image plus nettement.</translation>
     </message>
     <message>
         <source>tooltip LI SoftAstroDetail Glättung</source>
-        <translation>Curseur « Lissage » de « Clarté » : de faible à fort.</translation>
+        <translation>Degré de lissage de « Clarté » : des valeurs élevées donnent des transitions plus douces et moins de texture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
@@ -15943,15 +15983,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI SoftDetail Glättung</source>
-        <translation>Curseur « Lissage » de « Détails doux » : de dur à doux.</translation>
+        <translation>Degré de lissage de « Détails doux » : des valeurs élevées donnent des transitions plus douces et moins de texture.</translation>
     </message>
     <message>
         <source>tooltip LI SoftDetail Detail</source>
-        <translation>Curseur « Détails » de « Détails doux » : de faible à élevé.</translation>
+        <translation>Quantité de détails fins conservés ou accentués par « Détails doux » : des valeurs élevées soulignent davantage les petites structures.</translation>
     </message>
     <message>
         <source>tooltip LI SoftDetail Maskierung</source>
-        <translation>Courbe « Masquage » de « Détails doux » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Détails doux » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight</source>
@@ -15959,31 +15999,31 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Glättung</source>
-        <translation>Curseur « Lissage » de « Répartition de la lumière sur les bords » : de dur à doux.</translation>
+        <translation>Degré de lissage de « Répartition de la lumière sur les bords » : des valeurs élevées donnent des transitions plus douces et moins de texture.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Stärke</source>
-        <translation>Curseur « Intensité » de « Répartition de la lumière sur les bords » : de clair à sombre.</translation>
+        <translation>Force de « Répartition de la lumière sur les bords » : des valeurs plus élevées modifient l&apos;image plus nettement.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Links</source>
-        <translation>Curseur « Gauche » de « Répartition de la lumière sur les bords » : de sombre à clair.</translation>
+        <translation>Luminosité du bord gauche de l&apos;image : vers la gauche plus sombre, vers la droite plus clair.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Rechts</source>
-        <translation>Curseur « Droite » de « Répartition de la lumière sur les bords » : de sombre à clair.</translation>
+        <translation>Luminosité du bord droit de l&apos;image : vers la gauche plus sombre, vers la droite plus clair.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Oben</source>
-        <translation>Curseur « Haut » de « Répartition de la lumière sur les bords » : de sombre à clair.</translation>
+        <translation>Luminosité du bord supérieur de l&apos;image : vers la gauche plus sombre, vers la droite plus clair.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Unten</source>
-        <translation>Curseur « Bas » de « Répartition de la lumière sur les bords » : de sombre à clair.</translation>
+        <translation>Luminosité du bord inférieur de l&apos;image : vers la gauche plus sombre, vers la droite plus clair.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Maskierung</source>
-        <translation>Courbe « Masquage » de « Répartition de la lumière sur les bords » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Répartition de la lumière sur les bords » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCloth</source>
@@ -15991,19 +16031,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI Structure Typ</source>
-        <translation>Choisit la texture : une de 7 variantes.</translation>
+        <translation>Choisit la variante de « Structure » ; chaque cran donne à l&apos;effet une forme différente.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Feinheit</source>
-        <translation>Curseur « Finesse » : de grossier à fin.</translation>
+        <translation>Finesse de la structure de « Structure » : des valeurs élevées donnent des motifs plus fins et plus petits.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Prägung</source>
-        <translation>Curseur « Gaufrage » : de faible à élevé.</translation>
+        <translation>Profondeur d&apos;estampage de la texture de « Structure » dans l&apos;image : des valeurs élevées donnent un relief plus marqué.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Unschärfe</source>
-        <translation>Curseur « Flou » : de faible à élevé.</translation>
+        <translation>Adoucit la texture de « Structure » : des valeurs élevées donnent des motifs plus flous.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLinen</source>
@@ -16019,7 +16059,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI Structure Farbton</source>
-        <translation>Couleur « Teinte » : choisissez une teinte sur la roue chromatique.</translation>
+        <translation>Couleur utilisée par « Structure ». Cliquez pour la changer dans le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal</source>
@@ -16027,7 +16067,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI Structure Lichtquelle</source>
-        <translation>Faites glisser le point pour placer « Source de lumière » dans l&apos;image.</translation>
+        <translation>Direction d&apos;où vient la lumière de « Structure ». Faites glisser le point dans l&apos;image à l&apos;emplacement de la source de lumière.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureWave</source>
@@ -16043,15 +16083,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Radius</source>
-        <translation>Curseur « Rayon » de « Voile lumineux » : de faible à élevé. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Voile lumineux ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Stärke</source>
-        <translation>Curseur « Intensité » de « Voile lumineux » : de faible à fort.</translation>
+        <translation>Force de « Voile lumineux » : des valeurs plus élevées modifient l&apos;image plus nettement.</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Maskierung</source>
-        <translation>Courbe « Masquage » de « Voile lumineux » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Voile lumineux » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHalftone</source>
@@ -16059,15 +16099,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI Halftone Size</source>
-        <translation>Curseur « Taille » de « Similigravure » : de petit à grand.</translation>
+        <translation>Taille des éléments créés par « Similigravure » : des valeurs élevées donnent des formes plus grandes.</translation>
     </message>
     <message>
         <source>tooltip LI Halftone Intensity</source>
-        <translation>Curseur « Intensité » de « Similigravure » : de faible à élevé.</translation>
+        <translation>Intensité de l&apos;effet « Similigravure » sur l&apos;image. À 0 %, l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip LI Halftone Schärfe</source>
-        <translation>Curseur « Netteté » de « Similigravure » : de faible à élevé.</translation>
+        <translation>Netteté des transitions de « Similigravure » : des valeurs basses gardent des bords nets, des valeurs élevées lissent davantage.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBlackWhite</source>
@@ -16075,15 +16115,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Radius</source>
-        <translation>Curseur « Rayon » de « Noir et blanc » : de petit à grand. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Noir et blanc ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Weißpunkt</source>
-        <translation>Curseur « Point blanc » de « Noir et blanc » : de noir à blanc.</translation>
+        <translation>Luminosité à partir de laquelle « Noir et blanc » rend les tons en blanc pur ; des valeurs plus basses éclaircissent l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Maskierung</source>
-        <translation>Courbe « Masquage » de « Noir et blanc » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Noir et blanc » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAging</source>
@@ -16091,15 +16131,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI Alterung Stärke</source>
-        <translation>Curseur « Âge » de « Vieillissement » : d&apos;original à ancien.</translation>
+        <translation>Âge apparent de la photo : des valeurs élevées la jaunissent, la pâlissent et la rayent davantage.</translation>
     </message>
     <message>
         <source>tooltip LI Alterung Variation</source>
-        <translation>Curseur « Variation » de « Vieillissement » : de 0 à 1000.</translation>
+        <translation>Choisit une autre variante aléatoire de « Vieillissement » ; une même valeur donne toujours le même résultat.</translation>
     </message>
     <message>
         <source>tooltip LI Farbtonauswahl</source>
-        <translation>Couleur « Teinte » de « Vieillissement » : choisissez une teinte sur la roue chromatique.</translation>
+        <translation>Couleur utilisée par « Vieillissement ». Cliquez pour la changer dans le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration</source>
@@ -16107,11 +16147,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO CA Radius</source>
-        <translation>Curseur « Rayon » de « Corriger les aberrations chromatiques » : de faible à élevé. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Corriger les aberrations chromatiques ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip CO CA Schärfe</source>
-        <translation>Curseur « Netteté » de « Corriger les aberrations chromatiques » : de faible à fort.</translation>
+        <translation>Netteté des transitions de « Corriger les aberrations chromatiques » : des valeurs basses gardent des bords nets, des valeurs élevées lissent davantage.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelC64</source>
@@ -16119,7 +16159,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO C64 Raster</source>
-        <translation>Curseur « Grille » de « Couleurs C64 » : de fin à grossier.</translation>
+        <translation>Taille des cellules de la grille de « Couleurs C64 » : une grille fine donne beaucoup de petits éléments, une grille grossière peu de grands.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom</source>
@@ -16127,23 +16167,23 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip GE ChromaticZoom BeugungGrün</source>
-        <translation>Curseur « Diffraction verte » de « Correction chromatique » : de -1000 à 1000 ‰.</translation>
+        <translation>Agrandit ou réduit légèrement le canal vert pour annuler les franges colorées vers les bords de l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip GE ChromaticZoom BeugungBlau</source>
-        <translation>Curseur « Diffraction bleue » de « Correction chromatique » : de -1000 à 1000 ‰.</translation>
+        <translation>Agrandit ou réduit légèrement le canal bleu pour annuler les franges colorées vers les bords de l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip GE ChromaticZoom BeugungRot</source>
-        <translation>Curseur « Diffraction rouge » de « Correction chromatique » : de -1000 à 1000 ‰.</translation>
+        <translation>Agrandit ou réduit légèrement le canal rouge pour annuler les franges colorées vers les bords de l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip GE ChromaticZoom Zoom</source>
-        <translation>Curseur « Zoom » de « Correction chromatique » : de 1000 à 2000 ‰.</translation>
+        <translation>Agrandit légèrement l&apos;image pour qu&apos;aucun bord coloré ne subsiste après la correction des canaux de couleur.</translation>
     </message>
     <message>
         <source>tooltip GE ChromaticZoom Zentrum</source>
-        <translation>Faites glisser le point pour placer « Centre » de « Correction chromatique » dans l&apos;image.</translation>
+        <translation>Point central autour duquel agit « Correction chromatique ». Faites-le glisser dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltColor</source>
@@ -16151,19 +16191,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Breite</source>
-        <translation>Curseur « Largeur » de « Dégradé de couleur » : de 1 à 100 %.</translation>
+        <translation>Largeur de la bande couverte par « Dégradé de couleur ».</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Intensität</source>
-        <translation>Curseur « Intensité » de « Dégradé de couleur » : de 1 à 100 %.</translation>
+        <translation>Intensité de l&apos;effet « Dégradé de couleur » sur l&apos;image. À 0 %, l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Position</source>
-        <translation>Faites glisser les deux extrémités de la ligne pour placer « Position » de « Dégradé de couleur » dans l&apos;image.</translation>
+        <translation>Ligne le long de laquelle s&apos;étend « Dégradé de couleur » : faites glisser son début et sa fin dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Farbton</source>
-        <translation>Couleur « Teinte » de « Dégradé de couleur » : choisissez une teinte sur la roue chromatique.</translation>
+        <translation>Couleur utilisée par « Dégradé de couleur ». Cliquez pour la changer dans le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddReflector</source>
@@ -16171,11 +16211,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO AddReflector position</source>
-        <translation>Faites glisser le point pour placer « Position » de « Réflecteur photo » dans l&apos;image.</translation>
+        <translation>Point de l&apos;image où « Réflecteur photo » est placé. Faites glisser le point dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip CO AddReflector Farbe</source>
-        <translation>Couleur « Couleur » de « Réflecteur photo » : choisissez une teinte sur la roue chromatique.</translation>
+        <translation>Couleur utilisée par « Réflecteur photo ». Cliquez pour la changer dans le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>
@@ -16183,19 +16223,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI HSL Farbton</source>
-        <translation>Curseur « Teinte » : de tourner à gauche à tourner à droite.</translation>
+        <translation>Fait tourner cette teinte vers la gauche ou la droite sur le cercle chromatique (en degrés), par exemple pour rendre les verts plus jaunes ou plus bleus.</translation>
     </message>
     <message>
         <source>tooltip LI HSL Sättigung</source>
-        <translation>Curseur « Saturation » de « Teinte saturation exposition » : de faible à élevé.</translation>
+        <translation>Saturation des couleurs dans « Teinte saturation exposition » : des valeurs basses donnent des couleurs plus pâles, des valeurs élevées des couleurs plus vives.</translation>
     </message>
     <message>
         <source>tooltip LI HSL Belichtung</source>
-        <translation>Curseur « Exposition » de « Teinte saturation exposition » : de faible à élevé.</translation>
+        <translation>Exposition dans « Teinte saturation exposition » : des valeurs élevées éclaircissent l&apos;image, des valeurs basses l&apos;assombrissent.</translation>
     </message>
     <message>
         <source>tooltip LI HSL Maskierung</source>
-        <translation>Courbe « Masquage » de « Teinte saturation exposition » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Teinte saturation exposition » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL</source>
@@ -16203,23 +16243,23 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Farbton</source>
-        <translation>Curseur « Teinte » de « Corriger la teinte » : de tourner à gauche à tourner à droite.</translation>
+        <translation>Fait tourner la teinte dans « Corriger la teinte » vers la gauche ou la droite sur le cercle chromatique (en degrés).</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Sättigung</source>
-        <translation>Curseur « Saturation » de « Corriger la teinte » : de faible à élevé.</translation>
+        <translation>Saturation des couleurs dans « Corriger la teinte » : des valeurs basses donnent des couleurs plus pâles, des valeurs élevées des couleurs plus vives.</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Belichtung</source>
-        <translation>Curseur « Exposition » de « Corriger la teinte » : de faible à élevé.</translation>
+        <translation>Exposition dans « Corriger la teinte » : des valeurs élevées éclaircissent l&apos;image, des valeurs basses l&apos;assombrissent.</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Toleranz</source>
-        <translation>Curseur « Tolérance » de « Corriger la teinte » : de doux à net.</translation>
+        <translation>Écart toléré entre une teinte et la teinte choisie pour qu&apos;elle soit encore prise en compte : doux couvre une large plage avec une transition progressive.</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Farbtonauswahl</source>
-        <translation>Couleur « Teinte » de « Corriger la teinte » : choisissez une teinte sur la roue chromatique.</translation>
+        <translation>Couleur utilisée par « Corriger la teinte ». Cliquez pour la changer dans le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift</source>
@@ -16231,7 +16271,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI HueExpose Farbton</source>
-        <translation>Curseur « Rouge » de « Exposer les teintes » : de sombre à clair.</translation>
+        <translation>Rend les tons de cette couleur plus sombres ou plus clairs sans changer leur teinte.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorHarmonic</source>
@@ -16239,31 +16279,31 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Typ</source>
-        <translation>Choisit la texture de « Palette de couleurs » : une de 30 variantes.</translation>
+        <translation>Choisit la variante de « Palette de couleurs » ; chaque cran donne à l&apos;effet une forme différente.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Intensität</source>
-        <translation>Curseur « Intensité » de « Palette de couleurs » : de faible à élevé.</translation>
+        <translation>Intensité de l&apos;effet « Palette de couleurs » sur l&apos;image. À 0 %, l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Helligkeit</source>
-        <translation>Curseur « Luminosité » de « Palette de couleurs » : de sombre à clair.</translation>
+        <translation>Luminosité du résultat de « Palette de couleurs » : vers la gauche plus sombre, vers la droite plus clair.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Kontrast</source>
-        <translation>Curseur « Contraste » de « Palette de couleurs » : de faible à élevé.</translation>
+        <translation>Contraste du résultat de « Palette de couleurs » : des valeurs élevées séparent davantage les zones claires et sombres.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Farbe</source>
-        <translation>Curseur « Couleur » de « Palette de couleurs » : de faible à élevé.</translation>
+        <translation>Influence de « Palette de couleurs » sur les couleurs : des valeurs élevées renforcent la teinte.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Himmelblau</source>
-        <translation>Curseur « Bleu ciel » de « Palette de couleurs » : de bleu à coloré.</translation>
+        <translation>Degré d&apos;intégration du ciel bleu dans l&apos;harmonie de couleurs : bleu le laisse inchangé.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Hauttöne</source>
-        <translation>Curseur « Tons chair » de « Palette de couleurs » : de peau à coloré.</translation>
+        <translation>Nombre de tons que « Palette de couleurs » reconnaît comme de la peau : des valeurs élevées couvrent une plus large gamme de tons chair.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
@@ -16271,11 +16311,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Lichter</source>
-        <translation>Curseur « Couleur des hautes lumières » de « Lumières/ombres colorées » : d&apos;incolore à coloré.</translation>
+        <translation>Intensité de la teinte de la couleur choisie dans les zones claires.</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Schatten</source>
-        <translation>Curseur « Couleur des ombres » de « Lumières/ombres colorées » : d&apos;incolore à coloré.</translation>
+        <translation>Intensité de la teinte de la couleur choisie dans les zones sombres.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
@@ -16283,27 +16323,27 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO BalanceLightShadow Schatten rot</source>
-        <translation>Curseur « Ombres rouge » de « Normaliser (RVB) » : de 0 à 200 %.</translation>
+        <translation>Étirement du canal rouge vers le noir dans les ombres.</translation>
     </message>
     <message>
         <source>tooltip CO BalanceLightShadow Lichter rot</source>
-        <translation>Curseur « Hautes lumières rouge » de « Normaliser (RVB) » : de 0 à 200 %.</translation>
+        <translation>Étirement du canal rouge vers le blanc dans les hautes lumières.</translation>
     </message>
     <message>
         <source>tooltip CO BalanceLightShadow Schatten grün</source>
-        <translation>Curseur « Ombres vert » de « Normaliser (RVB) » : de 0 à 200 %.</translation>
+        <translation>Étirement du canal vert vers le noir dans les ombres.</translation>
     </message>
     <message>
         <source>tooltip CO BalanceLightShadow Lichter grün</source>
-        <translation>Curseur « Hautes lumières vert » de « Normaliser (RVB) » : de 0 à 200 %.</translation>
+        <translation>Étirement du canal vert vers le blanc dans les hautes lumières.</translation>
     </message>
     <message>
         <source>tooltip CO BalanceLightShadow Schatten blau</source>
-        <translation>Curseur « Ombres bleu » de « Normaliser (RVB) » : de 0 à 200 %.</translation>
+        <translation>Étirement du canal bleu vers le noir dans les ombres.</translation>
     </message>
     <message>
         <source>tooltip CO BalanceLightShadow Lichter blau</source>
-        <translation>Curseur « Hautes lumières bleu » de « Normaliser (RVB) » : de 0 à 200 %.</translation>
+        <translation>Étirement du canal bleu vers le blanc dans les hautes lumières.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedRGB</source>
@@ -16311,15 +16351,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO WeighedRGB SpreizungR</source>
-        <translation>Curseur « Étalement » de « Canaux de couleur pondérés » : de faible à élevé.</translation>
+        <translation>Écartement des tons par « Canaux de couleur pondérés » : des valeurs élevées donnent plus de contraste.</translation>
     </message>
     <message>
         <source>tooltip CO WeighedRGB SpreizungG</source>
-        <translation>Curseur « Étalement » de « Canaux de couleur pondérés » : de faible à élevé.</translation>
+        <translation>Écartement des tons par « Canaux de couleur pondérés » : des valeurs élevées donnent plus de contraste.</translation>
     </message>
     <message>
         <source>tooltip CO WeighedRGB SpreizungB</source>
-        <translation>Curseur « Étalement » de « Canaux de couleur pondérés » : de faible à élevé.</translation>
+        <translation>Écartement des tons par « Canaux de couleur pondérés » : des valeurs élevées donnent plus de contraste.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTint</source>
@@ -16327,11 +16367,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO graueTinte Bleichung</source>
-        <translation>Curseur « Blanchiment » de « Encre grise » : de faible à fort.</translation>
+        <translation>Décoloration de l&apos;encre : des valeurs élevées donnent des tons plus clairs et plus ternes.</translation>
     </message>
     <message>
         <source>tooltip CO graueTinte Maskierung</source>
-        <translation>Courbe « Masquage » de « Encre grise » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Encre grise » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolfilter</source>
@@ -16339,15 +16379,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Details</source>
-        <translation>Curseur « Détails » de « Filtre polarisant » : de 0 à 200 %.</translation>
+        <translation>Quantité de détails fins conservés ou accentués par « Filtre polarisant » : des valeurs élevées soulignent davantage les petites structures.</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Licht</source>
-        <translation>Curseur « Hautes lumières » de « Filtre polarisant » : de 0 à 200 %.</translation>
+        <translation>Traitement des zones claires de l&apos;image par « Filtre polarisant ».</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Farbe</source>
-        <translation>Curseur « Couleur » de « Filtre polarisant » : de 0 à 200 %.</translation>
+        <translation>Influence de « Filtre polarisant » sur les couleurs : des valeurs élevées renforcent la teinte.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPastell</source>
@@ -16355,15 +16395,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO Pastell Stärke</source>
-        <translation>Curseur « Intensité » de « Couleurs pastel » : de 0 à 100 %.</translation>
+        <translation>Force de « Couleurs pastel » : des valeurs plus élevées modifient l&apos;image plus nettement.</translation>
     </message>
     <message>
         <source>tooltip CO Pastell Detailtiefe</source>
-        <translation>Curseur « Profondeur des détails » de « Couleurs pastel » : de 0 à 100 %.</translation>
+        <translation>Nombre de niveaux de tons conservés dans les détails.</translation>
     </message>
     <message>
         <source>tooltip CO Pastell Detailgröße</source>
-        <translation>Curseur « Taille des détails » de « Couleurs pastel » : de 0 à 100 %.</translation>
+        <translation>Taille des détails conservés dans l&apos;aspect pastel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance</source>
@@ -16371,11 +16411,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO Farbdynamik Dynamik</source>
-        <translation>Curseur « Dynamique » : de faible à élevé.</translation>
+        <translation>Renforce surtout les couleurs peu saturées sans pousser trop loin celles qui sont déjà vives.</translation>
     </message>
     <message>
         <source>tooltip CO Farbdynamik Maskierung</source>
-        <translation>Courbe « Masquage » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Vibrance » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmartColorVibrance</source>
@@ -16387,15 +16427,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO ColorExchange RG</source>
-        <translation>Curseur « Rouge-vert » de « Mélanger les canaux » : de rouge à vert.</translation>
+        <translation>Mélange les canaux rouge et vert : d&apos;un côté le rouge prend la part du vert, de l&apos;autre inversement.</translation>
     </message>
     <message>
         <source>tooltip CO ColorExchange RB</source>
-        <translation>Curseur « Rouge-bleu » de « Mélanger les canaux » : de rouge à bleu.</translation>
+        <translation>Mélange les canaux rouge et bleu : d&apos;un côté le rouge prend la part du bleu, de l&apos;autre inversement.</translation>
     </message>
     <message>
         <source>tooltip CO ColorExchange GB</source>
-        <translation>Curseur « Vert-bleu » de « Mélanger les canaux » : de vert à bleu.</translation>
+        <translation>Mélange les canaux vert et bleu : d&apos;un côté le vert prend la part du bleu, de l&apos;autre inversement.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter</source>
@@ -16403,15 +16443,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO ColorFilter Farbton</source>
-        <translation>Curseur « Teinte » de « Filtre de couleur » : de tourner à gauche à tourner à droite.</translation>
+        <translation>Fait tourner la teinte dans « Filtre de couleur » vers la gauche ou la droite sur le cercle chromatique (en degrés).</translation>
     </message>
     <message>
         <source>tooltip CO ColorFilter Intensity</source>
-        <translation>Curseur « Intensité » de « Filtre de couleur » : de faible à élevé.</translation>
+        <translation>Intensité de l&apos;effet « Filtre de couleur » sur l&apos;image. À 0 %, l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip CO ColorFilter Entfärbung</source>
-        <translation>Curseur « Désaturation » de « Filtre de couleur » : de coloré à incolore.</translation>
+        <translation>Retire de la couleur à l&apos;image : des valeurs élevées la rendent plus terne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOriginalBlend</source>
@@ -16419,11 +16459,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO OriginalBlend Intensity</source>
-        <translation>Curseur « Intensité » de « Fondre l&apos;image d&apos;origine » : d&apos;inverse à élevé.</translation>
+        <translation>Part de l&apos;image d&apos;origine réintégrée ; des valeurs négatives la réintègrent inversée.</translation>
     </message>
     <message>
         <source>tooltip CO OriginalBlend Maskierung</source>
-        <translation>Courbe « Masquage » de « Fondre l&apos;image d&apos;origine » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Fondre l&apos;image d&apos;origine » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalWhitebalance</source>
@@ -16431,11 +16471,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Radius</source>
-        <translation>Curseur « Rayon » de « Balance des blancs locale automatique » : de faible à élevé. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Balance des blancs locale automatique ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Stärke</source>
-        <translation>Curseur « Intensité » de « Balance des blancs locale automatique » : de faible à élevé.</translation>
+        <translation>Force de « Balance des blancs locale automatique » : des valeurs plus élevées modifient l&apos;image plus nettement.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
@@ -16443,15 +16483,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Rot</source>
-        <translation>Curseur « Gamma rouge » de « Gamma des canaux » : de plus faible à plus fort.</translation>
+        <translation>Gamma du canal rouge : plus fort relève ses tons moyens, plus faible les abaisse.</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Grün</source>
-        <translation>Curseur « Gamma vert » de « Gamma des canaux » : de plus faible à plus fort.</translation>
+        <translation>Gamma du canal vert : plus fort relève ses tons moyens, plus faible les abaisse.</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Blau</source>
-        <translation>Curseur « Gamma bleu » de « Gamma des canaux » : de plus faible à plus fort.</translation>
+        <translation>Gamma du canal bleu : plus fort relève ses tons moyens, plus faible les abaisse.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
@@ -16459,11 +16499,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Stärke</source>
-        <translation>Curseur « Intensité » de « Luminosité des couleurs » : de faible à élevé.</translation>
+        <translation>Force de « Luminosité des couleurs » : des valeurs plus élevées modifient l&apos;image plus nettement.</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Maskierung</source>
-        <translation>Courbe « Masquage » de « Luminosité des couleurs » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Luminosité des couleurs » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorMix</source>
@@ -16471,11 +16511,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Stärke</source>
-        <translation>Curseur « Intensité » de « Mêler une teinte » : de faible à élevé.</translation>
+        <translation>Force de « Mêler une teinte » : des valeurs plus élevées modifient l&apos;image plus nettement.</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Farbton</source>
-        <translation>Couleur « Teinte » de « Mêler une teinte » : choisissez une teinte sur la roue chromatique.</translation>
+        <translation>Couleur utilisée par « Mêler une teinte ». Cliquez pour la changer dans le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>
@@ -16483,11 +16523,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Temperatur</source>
-        <translation>Curseur « Température » de « Température de couleur » : de froid à chaud.</translation>
+        <translation>Température de couleur en kelvins : des valeurs basses rendent l&apos;image plus froide (plus bleue), des valeurs élevées plus chaude (plus jaune).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Maskierung</source>
-        <translation>Courbe « Masquage » de « Température de couleur » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Température de couleur » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDaytime</source>
@@ -16495,11 +16535,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO Tageszeit Uhrzeit</source>
-        <translation>Curseur « Heure » de « Heure du jour » : de 0:00 à 24:00.</translation>
+        <translation>Heure du jour dont l&apos;image prend la lumière : de minuit à minuit en passant par le matin, midi et le soir.</translation>
     </message>
     <message>
         <source>tooltip CO Tageszeit Maskierung</source>
-        <translation>Courbe « Masquage » de « Heure du jour » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Heure du jour » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelYeartime</source>
@@ -16507,7 +16547,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO Jahreszeit Tag</source>
-        <translation>Curseur « Jour » de « Saison » : de janvier à décembre.</translation>
+        <translation>Jour de l&apos;année dont l&apos;image prend l&apos;ambiance : de janvier à décembre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelNegative</source>
@@ -16519,7 +16559,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO Weißabgleich Farbe</source>
-        <translation>Couleur « Couleur » de « Balance des blancs manuelle » : choisissez une teinte sur la roue chromatique.</translation>
+        <translation>Couleur utilisée par « Balance des blancs manuelle ». Cliquez pour la changer dans le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance</source>
@@ -16527,15 +16567,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Rot</source>
-        <translation>Curseur « Cyan-rouge » de « Balance des couleurs » : de cyan à rouge.</translation>
+        <translation>Déplace l&apos;équilibre des couleurs vers le cyan ou vers le rouge.</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Grün</source>
-        <translation>Curseur « Magenta-vert » de « Balance des couleurs » : de magenta à vert.</translation>
+        <translation>Déplace l&apos;équilibre des couleurs vers le magenta ou vers le vert.</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Blau</source>
-        <translation>Curseur « Jaune-bleu » de « Balance des couleurs » : de jaune à bleu.</translation>
+        <translation>Déplace l&apos;équilibre des couleurs vers le jaune ou vers le bleu.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSepia</source>
@@ -16543,11 +16583,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO Sepia Maskierung</source>
-        <translation>Courbe « Masquage » de « Virage sépia » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Virage sépia » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip CO Sepia Farbton</source>
-        <translation>Couleur « Teinte » de « Virage sépia » : choisissez une teinte sur la roue chromatique.</translation>
+        <translation>Couleur utilisée par « Virage sépia ». Cliquez pour la changer dans le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette</source>
@@ -16555,35 +16595,35 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Rot</source>
-        <translation>Curseur « Rouge » de « Palette de couleurs » : de faible à fort.</translation>
+        <translation>Accentuation des rouges dans la palette de couleurs.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Orange</source>
-        <translation>Curseur « Orange » de « Palette de couleurs » : de faible à fort.</translation>
+        <translation>Accentuation de l&apos;orange dans la palette de couleurs.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Gelb</source>
-        <translation>Curseur « Jaune » de « Palette de couleurs » : de faible à fort.</translation>
+        <translation>Accentuation des jaunes dans la palette de couleurs.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Grün</source>
-        <translation>Curseur « Vert » de « Palette de couleurs » : de faible à fort.</translation>
+        <translation>Accentuation des verts dans la palette de couleurs.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Himmelblau</source>
-        <translation>Curseur « Bleu ciel » de « Palette de couleurs » : de faible à fort.</translation>
+        <translation>Accentuation des bleus ciel dans la palette de couleurs.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Königsblau</source>
-        <translation>Curseur « Bleu roi » de « Palette de couleurs » : de faible à fort.</translation>
+        <translation>Accentuation de le bleu roi dans la palette de couleurs.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Lila</source>
-        <translation>Curseur « Pourpre » de « Palette de couleurs » : de faible à fort.</translation>
+        <translation>Accentuation de le mauve dans la palette de couleurs.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Magenta</source>
-        <translation>Curseur « Magenta » de « Palette de couleurs » : de faible à fort.</translation>
+        <translation>Accentuation des magenta dans la palette de couleurs.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRedEyes</source>
@@ -16591,7 +16631,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO roteAugen Korrektur</source>
-        <translation>Curseur « Correction » de « Yeux rouges » : de faible à fort.</translation>
+        <translation>Force de la correction apportée par « Yeux rouges ».</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
@@ -16599,27 +16639,27 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktR</source>
-        <translation>Curseur « Rouge foncé » de « Point RVB manuel » : de noir à 50 %.</translation>
+        <translation>Valeur du canal rouge qui devient noire : des valeurs plus élevées assombrissent ce canal.</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktR</source>
-        <translation>Curseur « Rouge clair » de « Point RVB manuel » : de 50 % à rouge.</translation>
+        <translation>Valeur du canal rouge qui devient couleur pleine : des valeurs plus basses éclaircissent ce canal.</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktG</source>
-        <translation>Curseur « Vert foncé » de « Point RVB manuel » : de noir à 50 %.</translation>
+        <translation>Valeur du canal vert qui devient noire : des valeurs plus élevées assombrissent ce canal.</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktG</source>
-        <translation>Curseur « Vert clair » de « Point RVB manuel » : de 50 % à vert.</translation>
+        <translation>Valeur du canal vert qui devient couleur pleine : des valeurs plus basses éclaircissent ce canal.</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktB</source>
-        <translation>Curseur « Bleu foncé » de « Point RVB manuel » : de noir à 50 %.</translation>
+        <translation>Valeur du canal bleu qui devient noire : des valeurs plus élevées assombrissent ce canal.</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktB</source>
-        <translation>Curseur « Bleu clair » de « Point RVB manuel » : de 50 % à bleu.</translation>
+        <translation>Valeur du canal bleu qui devient couleur pleine : des valeurs plus basses éclaircissent ce canal.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
@@ -16627,15 +16667,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO ColorGradation Rot</source>
-        <translation>Courbe « Rouge » de « Courbes des canaux » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe du canal rouge : relever un point ajoute du rouge dans ces tons, l&apos;abaisser en retire.</translation>
     </message>
     <message>
         <source>tooltip CO ColorGradation Grün</source>
-        <translation>Courbe « Vert » de « Courbes des canaux » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe du canal vert : relever un point ajoute du vert dans ces tons, l&apos;abaisser en retire.</translation>
     </message>
     <message>
         <source>tooltip CO ColorGradation Blau</source>
-        <translation>Courbe « Bleu » de « Courbes des canaux » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe du canal bleu : relever un point ajoute du bleu dans ces tons, l&apos;abaisser en retire.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation</source>
@@ -16643,15 +16683,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO LogColorGradation Rot</source>
-        <translation>Courbe « Rouge » de « Courbes des canaux (logarithmiques) » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe du canal rouge : relever un point ajoute du rouge dans ces tons, l&apos;abaisser en retire.</translation>
     </message>
     <message>
         <source>tooltip CO LogColorGradation Grün</source>
-        <translation>Courbe « Vert » de « Courbes des canaux (logarithmiques) » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe du canal vert : relever un point ajoute du vert dans ces tons, l&apos;abaisser en retire.</translation>
     </message>
     <message>
         <source>tooltip CO LogColorGradation Blau</source>
-        <translation>Courbe « Bleu » de « Courbes des canaux (logarithmiques) » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe du canal bleu : relever un point ajoute du bleu dans ces tons, l&apos;abaisser en retire.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorContrast</source>
@@ -16659,15 +16699,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Radius</source>
-        <translation>Curseur « Rayon » de « Contraste des couleurs » : de faible à élevé. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Contraste des couleurs ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Stärke</source>
-        <translation>Curseur « Intensité » de « Contraste des couleurs » : de faible à fort.</translation>
+        <translation>Force de « Contraste des couleurs » : des valeurs plus élevées modifient l&apos;image plus nettement.</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Maskierung</source>
-        <translation>Courbe « Masquage » de « Contraste des couleurs » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Contraste des couleurs » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
@@ -16675,15 +16715,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Radius</source>
-        <translation>Curseur « Rayon » de « Flou préservant les contours » : de faible à élevé. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Flou préservant les contours ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Schärfe</source>
-        <translation>Curseur « Netteté » de « Flou préservant les contours » : de net à doux.</translation>
+        <translation>Netteté des transitions de « Flou préservant les contours » : des valeurs basses gardent des bords nets, des valeurs élevées lissent davantage.</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Maskierung</source>
-        <translation>Courbe « Masquage » de « Flou préservant les contours » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Flou préservant les contours » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChannelSmooth</source>
@@ -16691,19 +16731,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Radius</source>
-        <translation>Curseur « Rayon » de « Flou par canal » : de faible à élevé. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Flou par canal ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Rotanteil</source>
-        <translation>Curseur « Part du rouge » de « Flou par canal » : de faible à fort.</translation>
+        <translation>Part du canal rouge dans le résultat de « Flou par canal ».</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Grünanteil</source>
-        <translation>Curseur « Part du vert » de « Flou par canal » : de faible à fort.</translation>
+        <translation>Part du canal vert dans le résultat de « Flou par canal ».</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Blauanteil</source>
-        <translation>Curseur « Part du bleu » de « Flou par canal » : de faible à fort.</translation>
+        <translation>Part du canal bleu dans le résultat de « Flou par canal ».</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirBlur</source>
@@ -16711,15 +16751,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Leuchten</source>
-        <translation>Curseur « Lueur » de « Flou directionnel » : de 0 à 100 %.</translation>
+        <translation>Intensité avec laquelle « Flou directionnel » fait rayonner les zones claires : des valeurs élevées donnent une lueur plus forte.</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Richtung</source>
-        <translation>Faites glisser les deux extrémités de la ligne pour placer « Direction » de « Flou directionnel » dans l&apos;image.</translation>
+        <translation>Ligne dont la direction et la longueur fixent le mouvement de « Flou directionnel » : faites glisser ses extrémités dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Maskierung</source>
-        <translation>Courbe « Masquage » de « Flou directionnel » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Flou directionnel » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorBlur</source>
@@ -16727,15 +16767,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip SM HorBlur Leuchten</source>
-        <translation>Curseur « Lueur » de « Flou horizontal » : de 0 à 100 %.</translation>
+        <translation>Intensité avec laquelle « Flou horizontal » fait rayonner les zones claires : des valeurs élevées donnent une lueur plus forte.</translation>
     </message>
     <message>
         <source>tooltip SM HorBlur Richtung</source>
-        <translation>Faites glisser les deux extrémités de la ligne pour placer « Longueur » de « Flou horizontal » dans l&apos;image.</translation>
+        <translation>Ligne dont la longueur fixe l&apos;étendue du flou de « Flou horizontal » : faites glisser ses extrémités dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip SM HorBlur Maskierung</source>
-        <translation>Courbe « Masquage » de « Flou horizontal » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Flou horizontal » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVerBlur</source>
@@ -16743,15 +16783,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip SM VerBlur Leuchten</source>
-        <translation>Curseur « Lueur » de « Flou vertical » : de 0 à 100 %.</translation>
+        <translation>Intensité avec laquelle « Flou vertical » fait rayonner les zones claires : des valeurs élevées donnent une lueur plus forte.</translation>
     </message>
     <message>
         <source>tooltip SM VerBlur Richtung</source>
-        <translation>Faites glisser les deux extrémités de la ligne pour placer « Longueur » de « Flou vertical » dans l&apos;image.</translation>
+        <translation>Ligne dont la longueur fixe l&apos;étendue du flou de « Flou vertical » : faites glisser ses extrémités dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip SM VerBlur Maskierung</source>
-        <translation>Courbe « Masquage » de « Flou vertical » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Flou vertical » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRadialBlur</source>
@@ -16759,11 +16799,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO RadialBlur Länge</source>
-        <translation>Curseur « Longueur » de « Flou radial » : de 0 à 200 px.</translation>
+        <translation>Longueur des traînées ou des traits dessinés par « Flou radial ».</translation>
     </message>
     <message>
         <source>tooltip CO RadialBlur Winkel</source>
-        <translation>Curseur « Angle » de « Flou radial » : de -30 à 30 °.</translation>
+        <translation>Angle en degrés selon lequel agit « Flou radial », tourné vers la gauche ou vers la droite.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelNeonLight</source>
@@ -16771,19 +16811,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Intensity</source>
-        <translation>Curseur « Intensité » de « Lueur néon » : de faible à élevé.</translation>
+        <translation>Force de « Lueur néon » : des valeurs plus élevées modifient l&apos;image plus nettement.</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Softness</source>
-        <translation>Curseur « Douceur » de « Lueur néon » : de faible à élevé.</translation>
+        <translation>Douceur de l&apos;estompage de « Lueur néon » : des valeurs élevées donnent une transition plus progressive.</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Abdunkeln</source>
-        <translation>Curseur « Assombrir » de « Lueur néon » : de clair à sombre.</translation>
+        <translation>Assombrit l&apos;image sous l&apos;effet pour que la lueur de « Lueur néon » ressorte davantage.</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Farbton</source>
-        <translation>Couleur « Teinte » de « Lueur néon » : choisissez une teinte sur la roue chromatique.</translation>
+        <translation>Couleur utilisée par « Lueur néon ». Cliquez pour la changer dans le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSmooth</source>
@@ -16791,7 +16831,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO GaussSmooth Radius</source>
-        <translation>Curseur « Rayon » de « Flou gaussien » : de faible à élevé.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Flou gaussien ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSaturationSmooth</source>
@@ -16799,7 +16839,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO GaussSaturationSmooth Radius</source>
-        <translation>Curseur « Rayon » de « Flou gaussien (couleur) » : de faible à élevé.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Flou gaussien (couleur) ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRGBContrast</source>
@@ -16807,15 +16847,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Glättung</source>
-        <translation>Curseur « Lissage » de « Lueur intense » : de faible à élevé.</translation>
+        <translation>Degré de lissage de « Lueur intense » : des valeurs élevées donnent des transitions plus douces et moins de texture.</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Leuchten</source>
-        <translation>Curseur « Lueur » de « Lueur intense » : de faible à fort.</translation>
+        <translation>Intensité avec laquelle « Lueur intense » fait rayonner les zones claires : des valeurs élevées donnent une lueur plus forte.</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Maskierung</source>
-        <translation>Courbe « Masquage » de « Lueur intense » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Lueur intense » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
@@ -16823,15 +16863,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Radius</source>
-        <translation>Curseur « Rayon » de « Flou de teinte » : de faible à élevé. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Flou de teinte ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Schärfe</source>
-        <translation>Curseur « Netteté » de « Flou de teinte » : de net à doux.</translation>
+        <translation>Netteté des transitions de « Flou de teinte » : des valeurs basses gardent des bords nets, des valeurs élevées lissent davantage.</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Color</source>
-        <translation>Couleur « Teinte » de « Flou de teinte » : choisissez une teinte sur la roue chromatique.</translation>
+        <translation>Couleur utilisée par « Flou de teinte ». Cliquez pour la changer dans le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehLight</source>
@@ -16839,27 +16879,27 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Typ</source>
-        <translation>Choisit la texture de « Bokeh lumineux » : une de 18 variantes.</translation>
+        <translation>Choisit la variante de « Bokeh / Bokeh lumineux » ; chaque cran donne à l&apos;effet une forme différente.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Unschärfe</source>
-        <translation>Curseur « Flou » de « Bokeh lumineux » : de 0 à 100 %.</translation>
+        <translation>Adoucit la texture de « Bokeh / Bokeh lumineux » : des valeurs élevées donnent des motifs plus flous.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Winkel</source>
-        <translation>Curseur « Angle » de « Bokeh lumineux » : de -180 à 180 °.</translation>
+        <translation>Angle en degrés selon lequel agit « Bokeh / Bokeh lumineux », tourné vers la gauche ou vers la droite.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Leuchten</source>
-        <translation>Curseur « Lueur » de « Bokeh lumineux » : de 0 à 200 %.</translation>
+        <translation>Intensité avec laquelle « Bokeh / Bokeh lumineux » fait rayonner les zones claires : des valeurs élevées donnent une lueur plus forte.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Sättigung</source>
-        <translation>Curseur « Saturation » de « Bokeh lumineux » : de -100 à 100 %.</translation>
+        <translation>Saturation des couleurs dans « Bokeh / Bokeh lumineux » : des valeurs basses donnent des couleurs plus pâles, des valeurs élevées des couleurs plus vives.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Präzision</source>
-        <translation>Curseur « Précision » de « Bokeh lumineux » : de 0 à 100 %.</translation>
+        <translation>Précision avec laquelle « Bokeh / Bokeh lumineux » détecte et reproduit les points lumineux : des valeurs élevées donnent des disques de lumière plus nets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKirlian</source>
@@ -16867,35 +16907,35 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Glättung</source>
-        <translation>Curseur « Lissage » de « Lueur Kirlian » : de dur à doux.</translation>
+        <translation>Degré de lissage de « Lueur Kirlian » : des valeurs élevées donnent des transitions plus douces et moins de texture.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Länge</source>
-        <translation>Curseur « Longueur » de « Lueur Kirlian » : de court à long.</translation>
+        <translation>Longueur des traînées ou des traits dessinés par « Lueur Kirlian ».</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Glow</source>
-        <translation>Curseur « Lueur » de « Lueur Kirlian » : de faible à élevé.</translation>
+        <translation>Intensité avec laquelle « Lueur Kirlian » fait rayonner les zones claires : des valeurs élevées donnent une lueur plus forte.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Bild</source>
-        <translation>Curseur « Original » de « Lueur Kirlian » : de faible à élevé.</translation>
+        <translation>Part de l&apos;image d&apos;origine qui reste visible sous la lueur.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Basis</source>
-        <translation>Curseur « Base » de « Lueur Kirlian » : de sombre à clair.</translation>
+        <translation>Luminosité de base de la lueur : du sombre au clair.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Kohäsion</source>
-        <translation>Curseur « Cohésion » de « Lueur Kirlian » : de -100 à 100 %.</translation>
+        <translation>Cohésion des traînées de « Lueur Kirlian » : vers + elles restent compactes, vers - elles s&apos;effilochent.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Unruhe</source>
-        <translation>Curseur « Agitation » de « Lueur Kirlian » : de clair à élevé.</translation>
+        <translation>Agitation de la lueur : clair donne des franges calmes, élevé des franges déchiquetées.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Farbton</source>
-        <translation>Couleur « Teinte » de « Lueur Kirlian » : choisissez une teinte sur la roue chromatique.</translation>
+        <translation>Couleur utilisée par « Lueur Kirlian ». Cliquez pour la changer dans le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftKirlian</source>
@@ -16903,15 +16943,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Glättung</source>
-        <translation>Curseur « Lissage » de « Flou Kirlian » : de dur à doux.</translation>
+        <translation>Degré de lissage de « Flou Kirlian » : des valeurs élevées donnent des transitions plus douces et moins de texture.</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Länge</source>
-        <translation>Curseur « Longueur » de « Flou Kirlian » : de court à long.</translation>
+        <translation>Longueur des traînées ou des traits dessinés par « Flou Kirlian ».</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Kohäsion</source>
-        <translation>Curseur « Cohésion » de « Flou Kirlian » : de -100 à 100 %.</translation>
+        <translation>Cohésion des traînées de « Flou Kirlian » : vers + elles restent compactes, vers - elles s&apos;effilochent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFluidKirlian</source>
@@ -16919,15 +16959,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip SM FluidKirlian Glättung</source>
-        <translation>Curseur « Lissage » de « Liquéfier » : de dur à doux.</translation>
+        <translation>Degré de lissage de « Liquéfier » : des valeurs élevées donnent des transitions plus douces et moins de texture.</translation>
     </message>
     <message>
         <source>tooltip SM FluidKirlian Länge</source>
-        <translation>Curseur « Longueur » de « Liquéfier » : de court à long.</translation>
+        <translation>Longueur des traînées ou des traits dessinés par « Liquéfier ».</translation>
     </message>
     <message>
         <source>tooltip SM FluidKirlian Kohäsion</source>
-        <translation>Curseur « Cohésion » de « Liquéfier » : de -100 à 100 %.</translation>
+        <translation>Cohésion des traînées de « Liquéfier » : vers + elles restent compactes, vers - elles s&apos;effilochent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWarp</source>
@@ -16935,19 +16975,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip SM Warp Länge</source>
-        <translation>Curseur « Longueur » de « Distorsion en étoile » : de court à long.</translation>
+        <translation>Longueur des traînées ou des traits dessinés par « Distorsion en étoile ».</translation>
     </message>
     <message>
         <source>tooltip SM Warp Leuchten</source>
-        <translation>Curseur « Lueur » de « Distorsion en étoile » : de mat à vif.</translation>
+        <translation>Intensité avec laquelle « Distorsion en étoile » fait rayonner les zones claires : des valeurs élevées donnent une lueur plus forte.</translation>
     </message>
     <message>
         <source>tooltip SM Warp Zentrum</source>
-        <translation>Faites glisser le point pour placer « Centre » de « Distorsion en étoile » dans l&apos;image.</translation>
+        <translation>Point central autour duquel agit « Distorsion en étoile ». Faites-le glisser dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip SM Warp Maskierung</source>
-        <translation>Courbe « Masquage » de « Distorsion en étoile » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Distorsion en étoile » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageBloom</source>
@@ -16955,19 +16995,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Radius</source>
-        <translation>Curseur « Rayon » de « Lueur de l&apos;image » : de 0 à 500 px. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Lueur de l&apos;image ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Stärke</source>
-        <translation>Curseur « Intensité » de « Lueur de l&apos;image » : de 0 à 100 %.</translation>
+        <translation>Force de « Lueur de l&apos;image » : des valeurs plus élevées modifient l&apos;image plus nettement.</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Temperatur</source>
-        <translation>Curseur « Température » de « Lueur de l&apos;image » : de 1000 à 14500 K.</translation>
+        <translation>Température de couleur en kelvins : des valeurs basses rendent l&apos;image plus froide (plus bleue), des valeurs élevées plus chaude (plus jaune).</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Maskierung</source>
-        <translation>Courbe « Masquage » de « Lueur de l&apos;image » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Lueur de l&apos;image » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura</source>
@@ -16975,15 +17015,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip CO GaussAura Radius</source>
-        <translation>Curseur « Rayon » de « Aura » : de net à doux.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Aura ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip CO GaussAura Intensität</source>
-        <translation>Curseur « Intensité » de « Aura » : de faible à élevé.</translation>
+        <translation>Intensité de l&apos;effet « Aura » sur l&apos;image. À 0 %, l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip CO GaussAura Abdunkeln</source>
-        <translation>Curseur « Assombrir » de « Aura » : de clair à sombre.</translation>
+        <translation>Assombrit l&apos;image sous l&apos;effet pour que la lueur de « Aura » ressorte davantage.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFocus</source>
@@ -16991,15 +17031,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip SM Focus Smooth Radius</source>
-        <translation>Curseur « Flou » de « Mise au point » : de 1 à 500 px. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Force du flou en dehors de la zone nette, en pixels.</translation>
     </message>
     <message>
         <source>tooltip SM Focus Vignette Radius</source>
-        <translation>Curseur « Rayon » de « Mise au point » : de 0 à 100 %.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Mise au point ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip SM Focus position</source>
-        <translation>Faites glisser le point pour placer « Centre » de « Mise au point » dans l&apos;image.</translation>
+        <translation>Point central autour duquel agit « Mise au point ». Faites-le glisser dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltShift</source>
@@ -17007,19 +17047,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Radius</source>
-        <translation>Curseur « Rayon » de « Tilt-shift » : de 1 à 500 px. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Tilt-shift ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Breite</source>
-        <translation>Curseur « Largeur » de « Tilt-shift » : de 1 à 100 %.</translation>
+        <translation>Largeur de la bande couverte par « Tilt-shift ».</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Stärke</source>
-        <translation>Curseur « Couleur » de « Tilt-shift » : de -100 à 300 %.</translation>
+        <translation>Influence de « Tilt-shift » sur les couleurs : des valeurs élevées renforcent la teinte.</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Schärfegrenze</source>
-        <translation>Faites glisser les deux extrémités de la ligne pour placer « Limite de netteté » de « Tilt-shift » dans l&apos;image.</translation>
+        <translation>Ligne le long de laquelle l&apos;image reste nette ; faites glisser ses extrémités pour placer et incliner la zone de netteté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelArtworkEnhance</source>
@@ -17027,11 +17067,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR ArtworkEnhance Radius</source>
-        <translation>Curseur « Rayon » de « Renforcement artistique des contours » : de faible à élevé. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Renforcement artistique des contours ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip AR ArtworkEnhance Detail</source>
-        <translation>Curseur « Détail » de « Renforcement artistique des contours » : de faible à fort.</translation>
+        <translation>Quantité de détails de l&apos;image conservée par « Renforcement artistique des contours » : des valeurs élevées gardent plus de structures fines.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUnderWater</source>
@@ -17039,7 +17079,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR UnderWater Tiefe</source>
-        <translation>Curseur « Profondeur de l&apos;eau » de « Sous l&apos;eau » : de 0 m à 50 m.</translation>
+        <translation>Profondeur d&apos;eau simulée en mètres : plus elle est grande, plus le rouge et le jaune disparaissent et plus l&apos;image devient bleue.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaxPaint</source>
@@ -17047,15 +17087,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint Radius</source>
-        <translation>Curseur « Rayon » de « Peinture à la cire » : de petit à grand. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Peinture à la cire ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint Schärfe</source>
-        <translation>Curseur « Netteté » de « Peinture à la cire » : de faible à élevé.</translation>
+        <translation>Netteté des transitions de « Peinture à la cire » : des valeurs basses gardent des bords nets, des valeurs élevées lissent davantage.</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint position</source>
-        <translation>Faites glisser le point pour placer « Position » de « Peinture à la cire » dans l&apos;image.</translation>
+        <translation>Point de l&apos;image où « Peinture à la cire » est placé. Faites glisser le point dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPlastics</source>
@@ -17063,15 +17103,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR Plastics Details</source>
-        <translation>Curseur « Détails » de « Film plastique » : de fin à grossier. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Quantité de détails fins conservés ou accentués par « Film plastique » : des valeurs élevées soulignent davantage les petites structures.</translation>
     </message>
     <message>
         <source>tooltip AR Plastics Transparenz</source>
-        <translation>Curseur « Transparence » de « Film plastique » : de plein à film plastique.</translation>
+        <translation>Transparence des formes de « Film plastique » : des valeurs élevées laissent davantage transparaître l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip AR Plastics position</source>
-        <translation>Faites glisser le point pour placer « Position » de « Film plastique » dans l&apos;image.</translation>
+        <translation>Point de l&apos;image où « Film plastique » est placé. Faites glisser le point dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOilpaint</source>
@@ -17079,7 +17119,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR OilPaint Radius</source>
-        <translation>Curseur « Rayon » de « Peinture » : de petit à grand. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Peinture ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPencilPaint</source>
@@ -17087,15 +17127,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Linienstärke</source>
-        <translation>Curseur « Épaisseur du trait » : d&apos;étroit à large.</translation>
+        <translation>Épaisseur des lignes dessinées par « Dessin au crayon / Dessin aux crayons de couleur ».</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Linienhärte</source>
-        <translation>Curseur « Dureté du trait » : de doux à dur.</translation>
+        <translation>Dureté des lignes dessinées : doux donne des traits légers, dur des traits appuyés.</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Maskierung</source>
-        <translation>Courbe « Masquage » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Dessin au crayon / Dessin aux crayons de couleur » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint</source>
@@ -17107,23 +17147,23 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR Comic Radius</source>
-        <translation>Curseur « Rayon » de « Style bande dessinée » : de faible à élevé. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Style bande dessinée ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Linienstärke</source>
-        <translation>Curseur « Épaisseur du trait » de « Style bande dessinée » : d&apos;étroit à large.</translation>
+        <translation>Épaisseur des lignes dessinées par « Style bande dessinée ».</translation>
     </message>
     <message>
         <source>tooltip AR Comic Solarizing</source>
-        <translation>Curseur « Solarisation » de « Style bande dessinée » : de faible à fort.</translation>
+        <translation>Inverse en partie les tons les plus clairs, comme lors d&apos;un développement de film surexposé.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Abstufungen</source>
-        <translation>Curseur « Paliers » de « Style bande dessinée » : de peu à tous.</translation>
+        <translation>Nombre de niveaux de tons ou de couleurs dans « Style bande dessinée » : peu de niveaux donnent des couleurs en aplats, façon affiche.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Color</source>
-        <translation>Couleur « Couleur » de « Style bande dessinée » : choisissez une teinte sur la roue chromatique.</translation>
+        <translation>Couleur utilisée par « Style bande dessinée ». Cliquez pour la changer dans le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop</source>
@@ -17131,23 +17171,23 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Ecken</source>
-        <translation>Curseur « Coins » de « Kaléidoscope » : de 3 à 16.</translation>
+        <translation>Nombre de coins des formes créées par « Kaléidoscope ».</translation>
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Twist</source>
-        <translation>Curseur « Torsion » de « Kaléidoscope » : de gauche à droite.</translation>
+        <translation>Torsion de « Kaléidoscope » autour de son centre, vers la gauche ou vers la droite.</translation>
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Zoom</source>
-        <translation>Curseur « Zoom » de « Kaléidoscope » : de 1:1 à 2×.</translation>
+        <translation>Agrandit l&apos;image dans « Kaléidoscope » pour qu&apos;aucun bord vide ne reste après la déformation.</translation>
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Kontrast</source>
-        <translation>Curseur « Contraste » de « Kaléidoscope » : de normal à fort.</translation>
+        <translation>Contraste du résultat de « Kaléidoscope » : des valeurs élevées séparent davantage les zones claires et sombres.</translation>
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Zentrum</source>
-        <translation>Faites glisser le point pour placer « Centre » de « Kaléidoscope » dans l&apos;image.</translation>
+        <translation>Point central autour duquel agit « Kaléidoscope ». Faites-le glisser dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelCubify</source>
@@ -17155,19 +17195,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Size</source>
-        <translation>Curseur « Taille » de « Cubes » : de petit à grand.</translation>
+        <translation>Taille des éléments créés par « Cubes » : des valeurs élevées donnent des formes plus grandes.</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Transparenz</source>
-        <translation>Curseur « Transparence » de « Cubes » : de faible à élevé.</translation>
+        <translation>Transparence des formes de « Cubes » : des valeurs élevées laissent davantage transparaître l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Rand</source>
-        <translation>Curseur « Bordure » de « Cubes » : de désactivé à large.</translation>
+        <translation>Largeur de la bordure entre les cubes, en pixels.</translation>
     </message>
     <message>
         <source>tooltip AR Cubify gradation</source>
-        <translation>Courbe « Masquage » de « Cubes » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Cubes » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPointilize</source>
@@ -17175,11 +17215,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR Pointilize Pinsel</source>
-        <translation>Curseur « Pinceau » de « Peinture abstraite » : de 1 à 100 px. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Taille du pinceau avec lequel « Peinture abstraite » peint.</translation>
     </message>
     <message>
         <source>tooltip AR Pointilize Glättung</source>
-        <translation>Curseur « Lissage » de « Peinture abstraite » : de dur à doux.</translation>
+        <translation>Degré de lissage de « Peinture abstraite » : des valeurs élevées donnent des transitions plus douces et moins de texture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOrnament</source>
@@ -17187,35 +17227,35 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Länge</source>
-        <translation>Curseur « Longueur » de « Ornement » : de court à long.</translation>
+        <translation>Longueur des traînées ou des traits dessinés par « Ornement ».</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Radius</source>
-        <translation>Curseur « Rayon » de « Ornement » : de petit à grand.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Ornement ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Ausdehnung</source>
-        <translation>Curseur « Étendue » de « Ornement » : de petit à grand.</translation>
+        <translation>Étendue de « Ornement » : des valeurs élevées donnent une zone plus large.</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Strahlen</source>
-        <translation>Curseur « Rayons » de « Ornement » : de 1 à 40.</translation>
+        <translation>Nombre de rayons dessinés par « Ornement ».</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Fluktuation</source>
-        <translation>Curseur « Fluctuation » de « Ornement » : de faible à fort.</translation>
+        <translation>Agitation de « Ornement » : des valeurs élevées donnent des formes plus irrégulières.</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Anziehung</source>
-        <translation>Curseur « Attraction » de « Ornement » : de 0 à 100 %.</translation>
+        <translation>Force avec laquelle les lignes de l&apos;ornement sont attirées vers le centre (+) ou repoussées vers l&apos;extérieur (-).</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Zufall</source>
-        <translation>Curseur « Hasard » de « Ornement » : de 0 à 2000.</translation>
+        <translation>Graine aléatoire de « Ornement » : chaque valeur donne une disposition différente mais reproductible.</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Farbe</source>
-        <translation>Couleur « Couleur » de « Ornement » : choisissez une teinte sur la roue chromatique.</translation>
+        <translation>Couleur utilisée par « Ornement ». Cliquez pour la changer dans le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBubble</source>
@@ -17223,15 +17263,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Raster</source>
-        <translation>Curseur « Grille » de « Bubble tea » : de fin à grossier.</translation>
+        <translation>Taille des cellules de la grille de « Bubble tea » : une grille fine donne beaucoup de petits éléments, une grille grossière peu de grands.</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Struktur</source>
-        <translation>Curseur « Structure » de « Bubble tea » : de doux à net.</translation>
+        <translation>Degré de marquage de la structure de « Bubble tea ».</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Lichtquelle</source>
-        <translation>Faites glisser le point pour placer « Source de lumière » de « Bubble tea » dans l&apos;image.</translation>
+        <translation>Direction d&apos;où vient la lumière de « Bubble tea ». Faites glisser le point dans l&apos;image à l&apos;emplacement de la source de lumière.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirBubbles</source>
@@ -17239,23 +17279,23 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Dichte</source>
-        <translation>Curseur « Densité » de « Bulles d&apos;air » : de faible à élevé.</translation>
+        <translation>Densité des éléments répartis par « Bulles d&apos;air » sur l&apos;image : des valeurs élevées en donnent davantage.</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Größe</source>
-        <translation>Curseur « Taille » de « Bulles d&apos;air » : de petit à grand.</translation>
+        <translation>Taille des éléments créés par « Bulles d&apos;air » : des valeurs élevées donnent des formes plus grandes.</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Intensity</source>
-        <translation>Curseur « Intensité » de « Bulles d&apos;air » : de faible à élevé.</translation>
+        <translation>Intensité de l&apos;effet « Bulles d&apos;air » sur l&apos;image. À 0 %, l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Ermitter</source>
-        <translation>Curseur « Émetteur » de « Bulles d&apos;air » : de petit à grand.</translation>
+        <translation>Taille de la zone autour de la position d&apos;où « Bulles d&apos;air » émet ses éléments.</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Position</source>
-        <translation>Faites glisser le point pour placer « Position » de « Bulles d&apos;air » dans l&apos;image.</translation>
+        <translation>Point de l&apos;image où « Bulles d&apos;air » est placé. Faites glisser le point dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoapBubbles</source>
@@ -17263,23 +17303,23 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Dichte</source>
-        <translation>Curseur « Densité » de « Bulles de savon » : de faible à élevé.</translation>
+        <translation>Densité des éléments répartis par « Bulles de savon » sur l&apos;image : des valeurs élevées en donnent davantage.</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Größe</source>
-        <translation>Curseur « Taille » de « Bulles de savon » : de petit à grand.</translation>
+        <translation>Taille des éléments créés par « Bulles de savon » : des valeurs élevées donnent des formes plus grandes.</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Intensity</source>
-        <translation>Curseur « Intensité » de « Bulles de savon » : de faible à élevé.</translation>
+        <translation>Intensité de l&apos;effet « Bulles de savon » sur l&apos;image. À 0 %, l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Ermitter</source>
-        <translation>Curseur « Émetteur » de « Bulles de savon » : de petit à grand.</translation>
+        <translation>Taille de la zone autour de la position d&apos;où « Bulles de savon » émet ses éléments.</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Position</source>
-        <translation>Faites glisser le point pour placer « Position » de « Bulles de savon » dans l&apos;image.</translation>
+        <translation>Point de l&apos;image où « Bulles de savon » est placé. Faites glisser le point dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinCity</source>
@@ -17287,11 +17327,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR SinCity Kurve</source>
-        <translation>Courbe « Courbe de tonalité » de « Sin City » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui associe à chaque ton d&apos;entrée un ton de sortie : relever un point éclaircit ces tons, l&apos;abaisser les assombrit.</translation>
     </message>
     <message>
         <source>tooltip AR SinCity Farbton</source>
-        <translation>Couleur « Teinte » de « Sin City » : choisissez une teinte sur la roue chromatique.</translation>
+        <translation>Couleur utilisée par « Sin City ». Cliquez pour la changer dans le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelInvSinCity</source>
@@ -17299,11 +17339,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR InvSinCity Kurve</source>
-        <translation>Courbe « Courbe de tonalité » de « Sin City inversé » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui associe à chaque ton d&apos;entrée un ton de sortie : relever un point éclaircit ces tons, l&apos;abaisser les assombrit.</translation>
     </message>
     <message>
         <source>tooltip AR InvSinCity Farbton</source>
-        <translation>Couleur « Teinte » de « Sin City inversé » : choisissez une teinte sur la roue chromatique.</translation>
+        <translation>Couleur utilisée par « Sin City inversé ». Cliquez pour la changer dans le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort</source>
@@ -17311,27 +17351,27 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Xfrequency</source>
-        <translation>Curseur « Fréquence horizontale » de « Distorsion en vagues » : de faible à élevé.</translation>
+        <translation>Fréquence des vagues dans le sens horizontal.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Yfrequency</source>
-        <translation>Curseur « Fréquence verticale » de « Distorsion en vagues » : de faible à élevé.</translation>
+        <translation>Fréquence des vagues dans le sens vertical.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Xamplitude</source>
-        <translation>Curseur « Amplitude horizontale » de « Distorsion en vagues » : de faible à élevé.</translation>
+        <translation>Amplitude du déplacement horizontal de l&apos;image par les vagues.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Yamplitude</source>
-        <translation>Curseur « Amplitude verticale » de « Distorsion en vagues » : de faible à élevé.</translation>
+        <translation>Amplitude du déplacement vertical de l&apos;image par les vagues.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Zoom</source>
-        <translation>Curseur « Zoom » de « Distorsion en vagues » : de 1:1 à 2×.</translation>
+        <translation>Agrandit l&apos;image dans « Distorsion en vagues » pour qu&apos;aucun bord vide ne reste après la déformation.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Wellenreflektion</source>
-        <translation>Courbe « Reflet des vagues » de « Distorsion en vagues » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui fixe la clarté de la lumière réfléchie par les vagues selon leur pente.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRelief</source>
@@ -17339,27 +17379,27 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Radius</source>
-        <translation>Curseur « Rayon » de « Relief doux » : de 1 à 50 px. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Relief doux ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Schärfe</source>
-        <translation>Curseur « Netteté » de « Relief doux » : de 0 à 100.</translation>
+        <translation>Netteté des transitions de « Relief doux » : des valeurs basses gardent des bords nets, des valeurs élevées lissent davantage.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Glättung</source>
-        <translation>Curseur « Lissage » de « Relief doux » : de 0 à 100.</translation>
+        <translation>Degré de lissage de « Relief doux » : des valeurs élevées donnent des transitions plus douces et moins de texture.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Farbtonung</source>
-        <translation>Curseur « Virage couleur » de « Relief doux » : de faible à élevé.</translation>
+        <translation>Degré auquel le relief prend les couleurs de l&apos;image : bas donne un relief gris, élevé un relief coloré.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Lichtquelle</source>
-        <translation>Faites glisser le point pour placer « Source de lumière » de « Relief doux » dans l&apos;image.</translation>
+        <translation>Direction d&apos;où vient la lumière de « Relief doux ». Faites glisser le point dans l&apos;image à l&apos;emplacement de la source de lumière.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Farbton</source>
-        <translation>Couleur « Teinte » de « Relief doux » : choisissez une teinte sur la roue chromatique.</translation>
+        <translation>Couleur utilisée par « Relief doux ». Cliquez pour la changer dans le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensFlare</source>
@@ -17367,31 +17407,31 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Intensität</source>
-        <translation>Curseur « Intensité » : de faible à élevé.</translation>
+        <translation>Intensité de l&apos;effet « Halo lumineux / Lumière parasite » sur l&apos;image. À 0 %, l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Größe</source>
-        <translation>Curseur « Taille » : de petit à grand.</translation>
+        <translation>Taille des éléments créés par « Halo lumineux / Lumière parasite » : des valeurs élevées donnent des formes plus grandes.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Form</source>
-        <translation>Curseur « Forme » : de losange à rectangle.</translation>
+        <translation>Forme des taches de lumière de « Halo lumineux / Lumière parasite », du losange au rectangle.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Streaks</source>
-        <translation>Curseur « Rayons » : de peu à 50.</translation>
+        <translation>Nombre de rayons dessinés par « Halo lumineux / Lumière parasite ».</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Streaksize</source>
-        <translation>Curseur « Intensité » : de faible à élevé.</translation>
+        <translation>Force de « Halo lumineux / Lumière parasite » : des valeurs plus élevées modifient l&apos;image plus nettement.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Farbton</source>
-        <translation>Couleur « Teinte » : choisissez une teinte sur la roue chromatique.</translation>
+        <translation>Couleur utilisée par « Halo lumineux / Lumière parasite ». Cliquez pour la changer dans le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Lichtquelle</source>
-        <translation>Faites glisser le point pour placer « Source de lumière » dans l&apos;image.</translation>
+        <translation>Direction d&apos;où vient la lumière de « Halo lumineux / Lumière parasite ». Faites glisser le point dans l&apos;image à l&apos;emplacement de la source de lumière.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensGlow</source>
@@ -17403,19 +17443,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR Rain Dichte</source>
-        <translation>Curseur « Densité » de « Pluie » : de faible à élevé.</translation>
+        <translation>Densité des éléments répartis par « Pluie » sur l&apos;image : des valeurs élevées en donnent davantage.</translation>
     </message>
     <message>
         <source>tooltip AR Rain Länge</source>
-        <translation>Curseur « Longueur » de « Pluie » : de court à long.</translation>
+        <translation>Longueur des traînées ou des traits dessinés par « Pluie ».</translation>
     </message>
     <message>
         <source>tooltip AR Rain Richtung</source>
-        <translation>Curseur « Direction » de « Pluie » : de gauche à droite.</translation>
+        <translation>Direction dans laquelle agit « Pluie ».</translation>
     </message>
     <message>
         <source>tooltip AR Rain Transparenz</source>
-        <translation>Curseur « Transparence » de « Pluie » : de faible à élevé.</translation>
+        <translation>Transparence des formes de « Pluie » : des valeurs élevées laissent davantage transparaître l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSnow</source>
@@ -17423,15 +17463,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR Snow Dichte</source>
-        <translation>Curseur « Densité » de « Neige » : de faible à élevé.</translation>
+        <translation>Densité des éléments répartis par « Neige » sur l&apos;image : des valeurs élevées en donnent davantage.</translation>
     </message>
     <message>
         <source>tooltip AR Snow Größe</source>
-        <translation>Curseur « Taille » de « Neige » : de petit à grand.</translation>
+        <translation>Taille des éléments créés par « Neige » : des valeurs élevées donnent des formes plus grandes.</translation>
     </message>
     <message>
         <source>tooltip AR Snow Intensity</source>
-        <translation>Curseur « Intensité » de « Neige » : de faible à élevé.</translation>
+        <translation>Intensité de l&apos;effet « Neige » sur l&apos;image. À 0 %, l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReflection</source>
@@ -17439,19 +17479,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Intensität</source>
-        <translation>Curseur « Intensité » de « Reflet » : de faible à élevé.</translation>
+        <translation>Intensité de l&apos;effet « Reflet » sur l&apos;image. À 0 %, l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Winkel</source>
-        <translation>Curseur « Angle » de « Reflet » : de 1:1 à plat.</translation>
+        <translation>Inclinaison de la surface réfléchissante : 1:1 reflète en pleine hauteur, plat écrase le reflet.</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Brechung</source>
-        <translation>Curseur « Réfraction » de « Reflet » : de 0 à 100 %.</translation>
+        <translation>Force avec laquelle « Reflet » réfracte et déforme l&apos;image située derrière.</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Horizont</source>
-        <translation>Faites glisser le point pour placer « Horizon » de « Reflet » dans l&apos;image.</translation>
+        <translation>Hauteur de l&apos;horizon dans l&apos;image. Faites glisser le point sur la ligne d&apos;horizon.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltFog</source>
@@ -17459,23 +17499,23 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Breite</source>
-        <translation>Curseur « Largeur » de « Brouillard » : d&apos;étroit à large.</translation>
+        <translation>Largeur de la bande couverte par « Brouillard ».</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Dichte</source>
-        <translation>Curseur « Densité » de « Brouillard » : de faible à fort.</translation>
+        <translation>Densité des éléments répartis par « Brouillard » sur l&apos;image : des valeurs élevées en donnent davantage.</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Struktur</source>
-        <translation>Curseur « Structure » de « Brouillard » : de faible à fort.</translation>
+        <translation>Degré de marquage de la structure de « Brouillard ».</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Position</source>
-        <translation>Faites glisser les deux extrémités de la ligne pour placer « Position » de « Brouillard » dans l&apos;image.</translation>
+        <translation>Ligne le long de laquelle s&apos;étend « Brouillard » : faites glisser son début et sa fin dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Farbton</source>
-        <translation>Couleur « Teinte » de « Brouillard » : choisissez une teinte sur la roue chromatique.</translation>
+        <translation>Couleur utilisée par « Brouillard ». Cliquez pour la changer dans le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow</source>
@@ -17483,31 +17523,31 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI Structure Größe</source>
-        <translation>Curseur « Taille » : de petit à grand.</translation>
+        <translation>Taille des éléments créés par « Structure » : des valeurs élevées donnent des formes plus grandes.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Winkel</source>
-        <translation>Curseur « Angle » : de gauche à droite.</translation>
+        <translation>Angle en degrés selon lequel agit « Structure », tourné vers la gauche ou vers la droite.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Intensität</source>
-        <translation>Curseur « Intensité » : de faible à élevé.</translation>
+        <translation>Intensité de la texture appliquée sur l&apos;image ; pour la poussière, le signe choisit des particules claires ou sombres.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Farbe</source>
-        <translation>Curseur « Teinte » : de tourner à gauche à tourner à droite.</translation>
+        <translation>Fait tourner la teinte dans « Structure » vers la gauche ou la droite sur le cercle chromatique (en degrés).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Sättigung</source>
-        <translation>Curseur « Saturation » : de faible à élevé.</translation>
+        <translation>Saturation des couleurs dans « Structure » : des valeurs basses donnent des couleurs plus pâles, des valeurs élevées des couleurs plus vives.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Position</source>
-        <translation>Faites glisser le point pour placer « Position » dans l&apos;image.</translation>
+        <translation>Point de l&apos;image où « Structure » est placé. Faites glisser le point dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Maskierung</source>
-        <translation>Courbe « Masquage » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Structure » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightBorder</source>
@@ -17515,7 +17555,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI Structure Aura</source>
-        <translation>Curseur « Aura » : de faible à élevé.</translation>
+        <translation>Intensité du halo que « Structure » place autour de ses formes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure</source>
@@ -17535,7 +17575,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI Structure Schärfe</source>
-        <translation>Curseur « Netteté » de « Structure (spot) » : de faible à élevé.</translation>
+        <translation>Netteté des transitions de « Structure » : des valeurs basses gardent des bords nets, des valeurs élevées lissent davantage.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework</source>
@@ -17543,7 +17583,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip LI Structure Zufall</source>
-        <translation>Curseur « Hasard » de « Structure (feu d&apos;artifice) » : de 1 à 1000.</translation>
+        <translation>Graine aléatoire de « Structure » : chaque valeur donne une disposition différente mais reproductible.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolygonize</source>
@@ -17551,35 +17591,35 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Radius</source>
-        <translation>Curseur « Rayon » de « Polygoniser » : de petit à grand. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Polygoniser ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Feinheit</source>
-        <translation>Curseur « Finesse » de « Polygoniser » : de grossier à fin.</translation>
+        <translation>Finesse de la structure de « Polygoniser » : des valeurs élevées donnent des motifs plus fins et plus petits.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Relief</source>
-        <translation>Curseur « Relief » de « Polygoniser » : de faible à fort.</translation>
+        <translation>Effet de volume donné à la surface par « Polygoniser » : des valeurs élevées donnent un relief plus fort.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Ecken</source>
-        <translation>Curseur « Coins » de « Polygoniser » : de 3 à 4.</translation>
+        <translation>Nombre de coins des formes créées par « Polygoniser ».</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Umranden</source>
-        <translation>Curseur « Contour » de « Polygoniser » : de faible à fort.</translation>
+        <translation>Épaisseur du tracé des bords des polygones.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Struktur</source>
-        <translation>Curseur « Structure » de « Polygoniser » : de faible à fort.</translation>
+        <translation>Degré de marquage de la structure de « Polygoniser ».</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Auflösen</source>
-        <translation>Curseur « Dissolution » de « Polygoniser » : de faible à élevé.</translation>
+        <translation>Degré de fusion des polygones entre eux.</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Randfarbe</source>
-        <translation>Couleur « Couleur de bordure » de « Polygoniser » : choisissez une teinte sur la roue chromatique.</translation>
+        <translation>Couleur des bords dessinés par « Polygoniser ». Cliquez pour la changer dans le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint</source>
@@ -17587,23 +17627,23 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR LightPaint Intensität</source>
-        <translation>Curseur « Intensité » de « Dessin lumineux » : de faible à élevé.</translation>
+        <translation>Intensité de l&apos;effet « Dessin lumineux » sur l&apos;image. À 0 %, l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip AR LightPaint Kontrast</source>
-        <translation>Curseur « Contraste » de « Dessin lumineux » : de faible à fort.</translation>
+        <translation>Contraste du résultat de « Dessin lumineux » : des valeurs élevées séparent davantage les zones claires et sombres.</translation>
     </message>
     <message>
         <source>tooltip LI LightPaint Sättigung</source>
-        <translation>Curseur « Saturation » de « Dessin lumineux » : de faible à élevé.</translation>
+        <translation>Saturation des couleurs dans « Dessin lumineux » : des valeurs basses donnent des couleurs plus pâles, des valeurs élevées des couleurs plus vives.</translation>
     </message>
     <message>
         <source>tooltip AR LightPaint Glätten</source>
-        <translation>Curseur « Lissage » de « Dessin lumineux » : de faible à élevé.</translation>
+        <translation>Degré de lissage du résultat de « Dessin lumineux ».</translation>
     </message>
     <message>
         <source>tooltip AR LightPaint Blenden</source>
-        <translation>Curseur « Fondu » de « Dessin lumineux » : de faible à élevé.</translation>
+        <translation>Part de l&apos;image d&apos;origine mêlée au dessin de « Dessin lumineux ».</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPosterize</source>
@@ -17611,7 +17651,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR Posterize Abstufungen</source>
-        <translation>Curseur « Paliers » de « Postériser » : de peu à tous.</translation>
+        <translation>Nombre de niveaux de tons ou de couleurs dans « Postériser » : peu de niveaux donnent des couleurs en aplats, façon affiche.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPopart</source>
@@ -17619,23 +17659,23 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR Popart Anzahl</source>
-        <translation>Curseur « Nombre » de « Pop art » : de 1 à 10.</translation>
+        <translation>Nombre de vignettes de l&apos;image répétées côte à côte dans des couleurs différentes.</translation>
     </message>
     <message>
         <source>tooltip AR Popart Farbton</source>
-        <translation>Curseur « Teinte » de « Pop art » : de tourner à gauche à tourner à droite.</translation>
+        <translation>Fait tourner la teinte dans « Pop art » vers la gauche ou la droite sur le cercle chromatique (en degrés).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Sättigung</source>
-        <translation>Curseur « Saturation » de « Pop art » : de faible à élevé.</translation>
+        <translation>Saturation des couleurs dans « Pop art » : des valeurs basses donnent des couleurs plus pâles, des valeurs élevées des couleurs plus vives.</translation>
     </message>
     <message>
         <source>tooltip AR Popart Farbabstand</source>
-        <translation>Curseur « Distance des couleurs » de « Pop art » : de faible à élevé.</translation>
+        <translation>Écart entre les couleurs de « Pop art » : des valeurs élevées donnent des aplats plus contrastés.</translation>
     </message>
     <message>
         <source>tooltip AR Popart Abstufungen</source>
-        <translation>Curseur « Paliers » de « Pop art » : de peu à tous.</translation>
+        <translation>Nombre de niveaux de tons ou de couleurs dans « Pop art » : peu de niveaux donnent des couleurs en aplats, façon affiche.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPsycho</source>
@@ -17643,19 +17683,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbton</source>
-        <translation>Curseur « Teinte » de « Psychédélique » : de tourner à gauche à tourner à droite.</translation>
+        <translation>Fait tourner la teinte dans « Psychédélique » vers la gauche ou la droite sur le cercle chromatique (en degrés).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Sättigung</source>
-        <translation>Curseur « Saturation » de « Psychédélique » : de faible à élevé.</translation>
+        <translation>Saturation des couleurs dans « Psychédélique » : des valeurs basses donnent des couleurs plus pâles, des valeurs élevées des couleurs plus vives.</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbabstand</source>
-        <translation>Curseur « Distance des couleurs » de « Psychédélique » : de faible à élevé.</translation>
+        <translation>Écart entre les couleurs de « Psychédélique » : des valeurs élevées donnent des aplats plus contrastés.</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic gradation</source>
-        <translation>Courbe « Masquage » de « Psychédélique » : faites glisser ses points pour la façonner, ou choisissez une courbe prédéfinie.</translation>
+        <translation>Courbe qui règle la force de « Psychédélique » selon la luminosité : les ombres à gauche, les hautes lumières à droite ; abaisser un point protège ces tons.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBorder</source>
@@ -17663,15 +17703,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR Rahmen Rundung</source>
-        <translation>Curseur « Arrondi » de « Cadre » : d&apos;anguleux à rond.</translation>
+        <translation>Arrondi des coins de « Cadre ».</translation>
     </message>
     <message>
         <source>tooltip AR Rahmen Breite</source>
-        <translation>Curseur « Largeur » de « Cadre » : de faible à élevé.</translation>
+        <translation>Largeur de la bande couverte par « Cadre ».</translation>
     </message>
     <message>
         <source>tooltip AR Rahmen Randfarbe</source>
-        <translation>Couleur « Couleur de bordure » de « Cadre » : choisissez une teinte sur la roue chromatique.</translation>
+        <translation>Couleur des bords dessinés par « Cadre ». Cliquez pour la changer dans le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSolarize</source>
@@ -17679,7 +17719,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR colorSolarize Strength</source>
-        <translation>Curseur « Intensité » de « Solariser » : de faible à fort.</translation>
+        <translation>Force de « Solariser » : des valeurs plus élevées modifient l&apos;image plus nettement.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint</source>
@@ -17687,27 +17727,27 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR ChalkPaint Typ</source>
-        <translation>Choisit la texture de « Dessin à la craie » : une de 4 variantes.</translation>
+        <translation>Choisit la variante de « Dessin à la craie » ; chaque cran donne à l&apos;effet une forme différente.</translation>
     </message>
     <message>
         <source>tooltip AR ChalkPaint Details</source>
-        <translation>Curseur « Détails » de « Dessin à la craie » : de faible à élevé.</translation>
+        <translation>Quantité de détails fins conservés ou accentués par « Dessin à la craie » : des valeurs élevées soulignent davantage les petites structures.</translation>
     </message>
     <message>
         <source>tooltip AR ChalkPaint Feinheit</source>
-        <translation>Curseur « Finesse » de « Dessin à la craie » : de faible à élevé.</translation>
+        <translation>Finesse de la structure de « Dessin à la craie » : des valeurs élevées donnent des motifs plus fins et plus petits.</translation>
     </message>
     <message>
         <source>tooltip AR ChalkPaint Bleichen</source>
-        <translation>Curseur « Blanchiment » de « Dessin à la craie » : de coloré à blanc.</translation>
+        <translation>Éclaircit l&apos;image vers le blanc et lui retire de la couleur : des valeurs élevées blanchissent davantage.</translation>
     </message>
     <message>
         <source>tooltip AR ChalkPaint Blenden</source>
-        <translation>Curseur « Fondu » de « Dessin à la craie » : de faible à élevé.</translation>
+        <translation>Part de l&apos;image d&apos;origine mêlée au dessin de « Dessin à la craie ».</translation>
     </message>
     <message>
         <source>tooltip CO ChalkPaint Color</source>
-        <translation>Couleur « Teinte » de « Dessin à la craie » : choisissez une teinte sur la roue chromatique.</translation>
+        <translation>Couleur utilisée par « Dessin à la craie ». Cliquez pour la changer dans le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHatching</source>
@@ -17715,19 +17755,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR Hatching Dichte</source>
-        <translation>Curseur « Densité » de « Hachures » : de faible à élevé.</translation>
+        <translation>Densité des éléments répartis par « Hachures » sur l&apos;image : des valeurs élevées en donnent davantage.</translation>
     </message>
     <message>
         <source>tooltip AR Hatching Länge</source>
-        <translation>Curseur « Longueur » de « Hachures » : de court à long.</translation>
+        <translation>Longueur des traînées ou des traits dessinés par « Hachures ».</translation>
     </message>
     <message>
         <source>tooltip AR Hatching Richtung</source>
-        <translation>Curseur « Direction » de « Hachures » : de gauche à droite.</translation>
+        <translation>Direction dans laquelle agit « Hachures ».</translation>
     </message>
     <message>
         <source>tooltip AR Hatching Intensity</source>
-        <translation>Curseur « Intensité » de « Hachures » : de faible à élevé.</translation>
+        <translation>Intensité de l&apos;effet « Hachures » sur l&apos;image. À 0 %, l&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPainting</source>
@@ -17735,11 +17775,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR Painting Pinsel</source>
-        <translation>Curseur « Pinceau » de « Dessin au pinceau » : de petit à grand.</translation>
+        <translation>Taille du pinceau avec lequel « Dessin au pinceau » peint.</translation>
     </message>
     <message>
         <source>tooltip AR Painting Schärfe</source>
-        <translation>Curseur « Netteté » de « Dessin au pinceau » : de fin à grossier.</translation>
+        <translation>Netteté des transitions de « Dessin au pinceau » : des valeurs basses gardent des bords nets, des valeurs élevées lissent davantage.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild</source>
@@ -17747,19 +17787,19 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Relief</source>
-        <translation>Curseur « Relief » de « Peinture baroque » : de petit à grand. Un rayon plus grand englobe un voisinage plus large de chaque pixel.</translation>
+        <translation>Effet de volume donné à la surface par « Peinture baroque » : des valeurs élevées donnent un relief plus fort.</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Pinsel</source>
-        <translation>Curseur « Pinceau » de « Peinture baroque » : de petit à grand.</translation>
+        <translation>Taille du pinceau avec lequel « Peinture baroque » peint.</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Schärfe</source>
-        <translation>Curseur « Netteté » de « Peinture baroque » : de fin à grossier.</translation>
+        <translation>Netteté des transitions de « Peinture baroque » : des valeurs basses gardent des bords nets, des valeurs élevées lissent davantage.</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild lichtquelle</source>
-        <translation>Faites glisser le point pour placer « Source de lumière » de « Peinture baroque » dans l&apos;image.</translation>
+        <translation>Direction d&apos;où vient la lumière de « Peinture baroque ». Faites glisser le point dans l&apos;image à l&apos;emplacement de la source de lumière.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush</source>
@@ -17767,31 +17807,31 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Typ</source>
-        <translation>Choisit la texture de « Coups de pinceau » : une de 32 variantes.</translation>
+        <translation>Choisit la variante de « Coups de pinceau » ; chaque cran donne à l&apos;effet une forme différente.</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Farbschichten</source>
-        <translation>Curseur « Calques » de « Coups de pinceau » : de faible à élevé.</translation>
+        <translation>Nombre de couches de pinceau que « Coups de pinceau » superpose.</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Größe</source>
-        <translation>Curseur « Taille » de « Coups de pinceau » : de petit à grand.</translation>
+        <translation>Taille des éléments créés par « Coups de pinceau » : des valeurs élevées donnent des formes plus grandes.</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Deckkraft</source>
-        <translation>Curseur « Opacité » de « Coups de pinceau » : de faible à élevé.</translation>
+        <translation>Opacité des coups de pinceau de « Coups de pinceau » : des valeurs basses laissent transparaître l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Zufall</source>
-        <translation>Curseur « Hasard » de « Coups de pinceau » : de 0 à 1000.</translation>
+        <translation>Graine aléatoire de « Coups de pinceau » : chaque valeur donne une disposition différente mais reproductible.</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Relief</source>
-        <translation>Curseur « Relief » de « Coups de pinceau » : de faible à fort.</translation>
+        <translation>Effet de volume donné à la surface par « Coups de pinceau » : des valeurs élevées donnent un relief plus fort.</translation>
     </message>
     <message>
         <source>tooltip AR Paintbrush Position</source>
-        <translation>Faites glisser le point pour placer « Position » de « Coups de pinceau » dans l&apos;image.</translation>
+        <translation>Point de l&apos;image où « Coups de pinceau » est placé. Faites glisser le point dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush</source>
@@ -17799,31 +17839,31 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Typ</source>
-        <translation>Choisit la texture de « Coups de pinceau (aquarelle) » : une de 16 variantes.</translation>
+        <translation>Choisit la variante de « Coups de pinceau (aquarelle) » ; chaque cran donne à l&apos;effet une forme différente.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Farbschichten</source>
-        <translation>Curseur « Calques » de « Coups de pinceau (aquarelle) » : de faible à élevé.</translation>
+        <translation>Nombre de couches de pinceau que « Coups de pinceau (aquarelle) » superpose.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Deckkraft</source>
-        <translation>Curseur « Opacité » de « Coups de pinceau (aquarelle) » : de faible à élevé.</translation>
+        <translation>Opacité des coups de pinceau de « Coups de pinceau (aquarelle) » : des valeurs basses laissent transparaître l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Detail</source>
-        <translation>Curseur « Détail » de « Coups de pinceau (aquarelle) » : de faible à élevé.</translation>
+        <translation>Quantité de détails de l&apos;image conservée par « Coups de pinceau (aquarelle) » : des valeurs élevées gardent plus de structures fines.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Feinheit</source>
-        <translation>Curseur « Finesse » de « Coups de pinceau (aquarelle) » : de grossier à fin.</translation>
+        <translation>Finesse de la structure de « Coups de pinceau (aquarelle) » : des valeurs élevées donnent des motifs plus fins et plus petits.</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Soften</source>
-        <translation>Curseur « Lissage » de « Coups de pinceau (aquarelle) » : de faible à fort.</translation>
+        <translation>Degré de lissage du résultat de « Coups de pinceau (aquarelle) ».</translation>
     </message>
     <message>
         <source>tooltip AR PaintbrushAqua Zufall</source>
-        <translation>Curseur « Hasard » de « Coups de pinceau (aquarelle) » : de 0 à 1000.</translation>
+        <translation>Graine aléatoire de « Coups de pinceau (aquarelle) » : chaque valeur donne une disposition différente mais reproductible.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail</source>
@@ -17835,23 +17875,23 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip MA Maskenstärke</source>
-        <translation>Curseur « Détails » du masque de détails : de 0 à 100 % ; des valeurs plus élevées sélectionnent des détails plus fins.</translation>
+        <translation>Dans quelle mesure le masque suit l&apos;intensité des détails : vers + il englobe davantage l&apos;image, vers - moins.</translation>
     </message>
     <message>
         <source>tooltip MA Maskenglättung</source>
-        <translation>Curseur « Lisser le masque » : de 0 à 50 px.</translation>
+        <translation>Adoucit le masque de ce nombre de pixels pour que ses bords se fondent dans l&apos;image sans arêtes dures.</translation>
     </message>
     <message>
         <source>tooltip MA MaskenHelligkeit</source>
-        <translation>Curseur « Ajouter de la luminance » : de -100 à 100 % ; ajoute au masque des zones claires (positif) ou sombres (négatif).</translation>
+        <translation>Pondère aussi le masque par la luminosité de l&apos;image : vers + il agit davantage dans les zones claires, vers - dans les zones sombres.</translation>
     </message>
     <message>
         <source>tooltip MA MaskenInvers</source>
-        <translation>Curseur « Inverser le masque » : 0 ou 1.</translation>
+        <translation>Inverse le masque : les zones protégées deviennent concernées et inversement.</translation>
     </message>
     <message>
         <source>tooltip MA MaskeShow</source>
-        <translation>Curseur « Afficher le masque » : de 0 à 100 % ; affiche le masque dans l&apos;image.</translation>
+        <translation>Affiche le masque sur l&apos;image pour en vérifier la forme ; la valeur règle sa visibilité. Le résultat lui-même ne change pas.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail</source>
@@ -17867,7 +17907,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip MA MaskenstärkeNonDetails</source>
-        <translation>Curseur « Hors détails » : de 0 à 100 %.</translation>
+        <translation>Poids des zones calmes et peu détaillées dans le masque : vers + elles sont davantage prises en compte, vers - moins.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance</source>
@@ -17879,7 +17919,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip MA MaskenLuminanz</source>
-        <translation>Curseur « Luminance » : de 0 à 100 %.</translation>
+        <translation>Luminosité dans « Masque - Luminance » : vers + plus clair, vers - plus sombre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation</source>
@@ -17891,7 +17931,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip MA MaskenSättigung</source>
-        <translation>Curseur « Saturation » : de 0 à 100 %.</translation>
+        <translation>Dans quelle mesure le masque suit l&apos;intensité de la saturation : vers + il englobe davantage l&apos;image, vers - moins.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor</source>
@@ -17903,11 +17943,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip MA MaskenToleranz</source>
-        <translation>Curseur « Tolérance » : de 0 à 100 % ; des valeurs faibles sélectionnent nettement, des valeurs élevées en douceur.</translation>
+        <translation>Écart toléré entre une teinte et la teinte choisie pour qu&apos;elle soit encore prise en compte : doux couvre une large plage avec une transition progressive.</translation>
     </message>
     <message>
         <source>tooltip MA Farbtonauswahl</source>
-        <translation>La couleur que le masque sélectionne.</translation>
+        <translation>Couleur utilisée par « Masque - Teinte ». Cliquez pour la changer dans le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights</source>
@@ -17919,7 +17959,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip MA MaskenHighlights</source>
-        <translation>Curseur « Hautes lumières » : de 0 à 100 %.</translation>
+        <translation>Traitement des zones claires de l&apos;image par « Masque - Hautes lumières ».</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones</source>
@@ -17931,7 +17971,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip MA MaskenMidtones</source>
-        <translation>Curseur « Tons moyens » : de 0 à 100 %.</translation>
+        <translation>Traitement des tons moyens par « Masque - Tons moyens ».</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows</source>
@@ -17943,7 +17983,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip MA MaskenShadows</source>
-        <translation>Curseur « Ombres » : de 0 à 100 %.</translation>
+        <translation>Traitement des zones sombres de l&apos;image par « Masque - Ombres ».</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR</source>
@@ -17955,7 +17995,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip MA MaskenRotanteil</source>
-        <translation>Curseur « Intensité » de la part du rouge : de 0 à 100 %.</translation>
+        <translation>Dans quelle mesure le masque suit l&apos;intensité de la part de rouge : vers + il englobe davantage l&apos;image, vers - moins.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG</source>
@@ -17967,7 +18007,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip MA MaskenGrünanteil</source>
-        <translation>Curseur « Intensité » de la part du vert : de 0 à 100 %.</translation>
+        <translation>Dans quelle mesure le masque suit l&apos;intensité de la part de vert : vers + il englobe davantage l&apos;image, vers - moins.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB</source>
@@ -17979,7 +18019,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip MA MaskenBlauanteil</source>
-        <translation>Curseur « Intensité » de la part du bleu : de 0 à 100 %.</translation>
+        <translation>Dans quelle mesure le masque suit l&apos;intensité de la part de bleu : vers + il englobe davantage l&apos;image, vers - moins.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax</source>
@@ -17991,11 +18031,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip MA MaskenSchwarz</source>
-        <translation>Curseur « Point noir » : de 0 à 999 ‰ ; la luminosité la plus sombre que le masque sélectionne.</translation>
+        <translation>Luminosité jusqu&apos;à laquelle « Masque - Min/max » rend les tons en noir pur ; des valeurs plus élevées assombrissent l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MA MaskenWeiß</source>
-        <translation>Curseur « Point blanc » : de 1 à 1000 ‰ ; la luminosité la plus claire que le masque sélectionne.</translation>
+        <translation>Luminosité à partir de laquelle « Masque - Min/max » rend les tons en blanc pur ; des valeurs plus basses éclaircissent l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation</source>
@@ -18007,7 +18047,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip MA Gradation</source>
-        <translation>Courbe « Luminance » : dans quelle mesure chaque luminosité est sélectionnée.</translation>
+        <translation>Courbe qui donne une valeur de masque à chaque luminosité : relever un point intègre davantage ces tons au masque.</translation>
     </message>
     <message>
         <source>Maske - JPG Artefakte</source>
@@ -18023,11 +18063,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip MA Verlauf Breite</source>
-        <translation>Curseur « Étendue » : de 1 à 100 % ; la largeur de la bande le long de la ligne.</translation>
+        <translation>Étendue de « Masque - Dégradé » : des valeurs élevées donnent une zone plus large.</translation>
     </message>
     <message>
         <source>tooltip MA Verlauf Position</source>
-        <translation>La ligne le long de laquelle court le masque.</translation>
+        <translation>Ligne le long de laquelle s&apos;étend « Masque - Dégradé » : faites glisser son début et sa fin dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskVignette</source>
@@ -18039,11 +18079,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip MA Vignette Radius</source>
-        <translation>Curseur « Rayon » : de 1 à 100 %.</translation>
+        <translation>Taille du voisinage de chaque pixel pris en compte par « Masque - Vignette ». Un grand rayon agit sur les structures grossières, un petit sur les détails fins.</translation>
     </message>
     <message>
         <source>tooltip MA Vignette Position</source>
-        <translation>Le centre de la vignette.</translation>
+        <translation>Point de l&apos;image où « Masque - Vignette » est placé. Faites glisser le point dans l&apos;image à l&apos;endroit voulu.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin</source>
@@ -18055,7 +18095,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip MA SkinColor Strength</source>
-        <translation>Curseur « Tons chair » : de 0 à 100 % ; combien de tons comptent comme peau.</translation>
+        <translation>Nombre de tons que « Masque - Tons chair » reconnaît comme de la peau : des valeurs élevées couvrent une plus large gamme de tons chair.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin</source>
@@ -18079,11 +18119,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip MA SkyColors Strength</source>
-        <translation>Curseur « Couleurs du ciel » : de 0 à 100 % ; combien de couleurs comptent comme ciel.</translation>
+        <translation>Nombre de teintes reconnues comme ciel : des valeurs élevées englobent davantage de tons bleus et brumeux.</translation>
     </message>
     <message>
         <source>tooltip MA Horizont</source>
-        <translation>L&apos;horizon : seule la partie de l&apos;image au-dessus est sélectionnée.</translation>
+        <translation>Hauteur de l&apos;horizon dans l&apos;image. Faites glisser le point sur la ligne d&apos;horizon.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass</source>
@@ -18099,7 +18139,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip MA OrganicGreen Strength</source>
-        <translation>Curseur « Vert végétal » : de 0 à 100 %.</translation>
+        <translation>Poids des verts végétaux dans le masque : vers + le feuillage et l&apos;herbe sont davantage pris en compte.</translation>
     </message>
 </context>
 <context>
@@ -19241,436 +19281,6 @@ Rapport : %9</translation>
     </message>
 </context>
 <context>
-    <name>HDROptionsWindow</name>
-    <message>
-        <source>Externe Programme</source>
-        <translation>Programmes externes</translation>
-    </message>
-    <message>
-        <source>Exportformat:</source>
-        <translation>Format d&apos;exportation :</translation>
-    </message>
-    <message>
-        <source>TIF 8-Bit (*.tif)</source>
-        <translation>TIF 8 bits (*.tif)</translation>
-    </message>
-    <message>
-        <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation>JPEG 8 bits (*.jpg)</translation>
-    </message>
-    <message>
-        <source>TIFF 16-Bit (*.tiff)</source>
-        <translation>TIFF 16 bits (*.tiff)</translation>
-    </message>
-    <message>
-        <source>tooltip Exportformat</source>
-        <translation>Le format de fichier dans lequel le résultat est transmis à l&apos;éditeur externe.</translation>
-    </message>
-    <message>
-        <source>Exportdateien im Originalpfad speichern</source>
-        <translation>Enregistrer les fichiers exportés dans le dossier d&apos;origine</translation>
-    </message>
-    <message>
-        <source>Tooltip im Originalpfad speichern</source>
-        <translation>Enregistre le fichier exporté à côté de l&apos;image source, nommé avec le préfixe et le suffixe ci-dessous, au lieu du dossier temporaire.</translation>
-    </message>
-    <message>
-        <source>Datei-Prefix:</source>
-        <translation>Préfixe du fichier :</translation>
-    </message>
-    <message>
-        <source>Prefix eingeben</source>
-        <translation>Texte placé devant le nom du fichier exporté.</translation>
-    </message>
-    <message>
-        <source>Datei-Suffix:</source>
-        <translation>Suffixe du fichier :</translation>
-    </message>
-    <message>
-        <source>Suffix eingeben</source>
-        <translation>Texte placé après le nom du fichier exporté.</translation>
-    </message>
-    <message>
-        <source>Suffix Extend on FileExist</source>
-        <translation>Exemple de nom du fichier exporté. Si un fichier de ce nom existe, un numéro est ajouté.</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter</source>
-        <translation>Éditeur d&apos;images</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter CS6</source>
-        <translation>Éditeur d&apos;images CS6</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter LR4</source>
-        <translation>Éditeur d&apos;images LR4</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter ELE11</source>
-        <translation>Éditeur d&apos;images ELE11</translation>
-    </message>
-    <message>
-        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
-        <translation>Le nom de cet éditeur ne peut pas être modifié.</translation>
-    </message>
-    <message>
-        <source>tooltip Externe Anwendung umbenennen</source>
-        <translation>Renommer cet éditeur.</translation>
-    </message>
-    <message>
-        <source>EXTERNAL_EDITOR</source>
-        <translation>Le fichier programme de l&apos;éditeur externe. L&apos;éditeur coché reçoit le résultat.</translation>
-    </message>
-    <message>
-        <source>Jpeg</source>
-        <translation>JPEG</translation>
-    </message>
-    <message>
-        <source>kleine Datei</source>
-        <translation>petit fichier</translation>
-    </message>
-    <message>
-        <source>Tooltip jpg qualität</source>
-        <translation>Qualité JPEG : des valeurs faibles donnent des fichiers plus petits, des valeurs élevées une meilleure image.</translation>
-    </message>
-    <message>
-        <source>Optimiertes Jpeg</source>
-        <translation>JPEG optimisé</translation>
-    </message>
-    <message>
-        <source>Tooltip Jpeg optimize</source>
-        <translation>Optimise les tables de codage JPEG pour un fichier légèrement plus petit.</translation>
-    </message>
-    <message>
-        <source>Progressive Jpeg speichern</source>
-        <translation>Enregistrer en JPEG progressif</translation>
-    </message>
-    <message>
-        <source>Tooltip Jpeg progressive</source>
-        <translation>Enregistre le JPEG de sorte qu&apos;il se construise par passes pendant le chargement.</translation>
-    </message>
-    <message>
-        <source>Tiff</source>
-        <translation>TIFF</translation>
-    </message>
-    <message>
-        <source>nicht komprimiert</source>
-        <translation>non compressé</translation>
-    </message>
-    <message>
-        <source>Packbits</source>
-        <translation>PackBits</translation>
-    </message>
-    <message>
-        <source>Deflate</source>
-        <translation>Deflate</translation>
-    </message>
-    <message>
-        <source>LZW</source>
-        <translation>LZW</translation>
-    </message>
-    <message>
-        <source>Tooltip Fileformat Tif Compression Type</source>
-        <translation>La compression sans perte des fichiers TIFF.</translation>
-    </message>
-    <message>
-        <source>Png</source>
-        <translation>PNG</translation>
-    </message>
-    <message>
-        <source>png compress schnell</source>
-        <translation>rapide</translation>
-    </message>
-    <message>
-        <source>png compress normal</source>
-        <translation>normal</translation>
-    </message>
-    <message>
-        <source>png compress maximal</source>
-        <translation>maximum</translation>
-    </message>
-    <message>
-        <source>Tooltip Fileformat Png Compression Type</source>
-        <translation>La compression sans perte des fichiers PNG : une compression plus forte prend plus de temps.</translation>
-    </message>
-    <message>
-        <source>Interlaced</source>
-        <translation>Entrelacé</translation>
-    </message>
-    <message>
-        <source>Tooltip png interlace</source>
-        <translation>Enregistre le PNG entrelacé, de sorte qu&apos;il se construise par passes pendant le chargement.</translation>
-    </message>
-    <message>
-        <source>Primäre Anzeige</source>
-        <translation>Affichage principal</translation>
-    </message>
-    <message>
-        <source>Erste Bildanzeige:</source>
-        <translation>Première image affichée :</translation>
-    </message>
-    <message>
-        <source>HDR-Bild</source>
-        <translation>Image HDR</translation>
-    </message>
-    <message>
-        <source>Tonemapping/Post-Processing</source>
-        <translation>Mappage des tons/post-traitement</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoFirstImage ComboBox</source>
-        <translation>L&apos;image affichée en premier après le chargement.</translation>
-    </message>
-    <message>
-        <source>Post-Processing Automatik Groupbox</source>
-        <translation>Post-traitement</translation>
-    </message>
-    <message>
-        <source>Optimierungs-Assistent aktivieren bei Programmstart</source>
-        <translation>Activer l&apos;assistant d&apos;optimisation au démarrage du programme</translation>
-    </message>
-    <message>
-        <source>tooltip Optimierungs-Assistent aktivieren bei Programmstart</source>
-        <translation>Tous les optimiseurs de l&apos;assistant sont actifs au démarrage du programme.</translation>
-    </message>
-    <message>
-        <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
-        <translation>Rétablir le moteur de grain à ses valeurs par défaut</translation>
-    </message>
-    <message>
-        <source>tooltip Körnungs-Engine zurücksetzen</source>
-        <translation>Un nouveau projet commence avec les réglages de grain par défaut.</translation>
-    </message>
-    <message>
-        <source>VirtualDetail auf Standardwerte zurücksetzen</source>
-        <translation>Rétablir VirtualDetail à ses valeurs par défaut</translation>
-    </message>
-    <message>
-        <source>tooltip VirtualDetail zurücksetzen</source>
-        <translation>Un nouveau projet commence avec les réglages VirtualDetail par défaut.</translation>
-    </message>
-    <message>
-        <source>Sicherheitsabfragen</source>
-        <translation>Demandes de confirmation</translation>
-    </message>
-    <message>
-        <source>Sicherheitsabfragen immer anzeigen</source>
-        <translation>Toujours afficher les demandes de confirmation</translation>
-    </message>
-    <message>
-        <source>Tooltip Sicherheitsabfragen CheckBox</source>
-        <translation>Si la case est décochée, les questions facultatives ne sont pas posées et valent confirmation.</translation>
-    </message>
-    <message>
-        <source>Informationsdialoge immer anzeigen</source>
-        <translation>Toujours afficher les dialogues d&apos;information</translation>
-    </message>
-    <message>
-        <source>Tooltip Informationsdialoge CheckBox</source>
-        <translation>Si la case est décochée, les informations facultatives ne sont pas affichées.</translation>
-    </message>
-    <message>
-        <source>automatische Undo-Punkte</source>
-        <translation>Points d&apos;annulation automatiques</translation>
-    </message>
-    <message>
-        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
-        <translation>Point d&apos;annulation automatique avant le développement RAW</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoUndoRAW CheckBox</source>
-        <translation>Crée un point d&apos;annulation avant l&apos;ouverture du développement RAW.</translation>
-    </message>
-    <message>
-        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
-        <translation>Point d&apos;annulation automatique avant le pinceau HDR</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
-        <translation>Crée un point d&apos;annulation avant l&apos;ouverture du pinceau HDR.</translation>
-    </message>
-    <message>
-        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
-        <translation>Point d&apos;annulation automatique avant la correction des défauts du capteur</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoUndoStencil CheckBox</source>
-        <translation>Crée un point d&apos;annulation avant l&apos;ouverture de la correction des défauts du capteur.</translation>
-    </message>
-    <message>
-        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
-        <translation>Point d&apos;annulation automatique avant le pinceau sélectif</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
-        <translation>Crée un point d&apos;annulation avant l&apos;ouverture du pinceau sélectif.</translation>
-    </message>
-    <message>
-        <source>automatischen Undo-Punkt vor dem Farbmodul</source>
-        <translation>Point d&apos;annulation automatique avant le module de couleur</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoUndoColorModule CheckBox</source>
-        <translation>Crée un point d&apos;annulation avant l&apos;ouverture du module de couleur.</translation>
-    </message>
-    <message>
-        <source>Bildvorbereitung</source>
-        <translation>Préparation des images</translation>
-    </message>
-    <message>
-        <source>Bildvorbereitung bei Import anzeigen</source>
-        <translation>Afficher la préparation des images à l&apos;importation</translation>
-    </message>
-    <message>
-        <source>Tooltip BildvorbereitungImport CheckBox</source>
-        <translation>Ouvre la préparation des images lorsque des images sont importées.</translation>
-    </message>
-    <message>
-        <source>Bildspeicherung</source>
-        <translation>Enregistrement des images</translation>
-    </message>
-    <message>
-        <source>Beim Speichern PreviewMode Frage stellen</source>
-        <translation>Poser la question du mode aperçu à l&apos;enregistrement</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoSaveImagePreviewModeCheckBox CheckBox</source>
-        <translation>Demande s&apos;il faut quitter le mode aperçu avant d&apos;enregistrer l&apos;image.</translation>
-    </message>
-    <message>
-        <source>Beim Speichern CropWindow anzeigen</source>
-        <translation>Afficher la fenêtre de recadrage à l&apos;enregistrement</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
-        <translation>Affiche la fenêtre de recadrage avant l&apos;écriture de l&apos;image.</translation>
-    </message>
-    <message>
-        <source>Bilddatenbrowser / Stapelverarbeitung</source>
-        <translation>Navigateur d&apos;images / traitement par lots</translation>
-    </message>
-    <message>
-        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
-        <translation>Ouvrir le navigateur d&apos;images avec le dernier dossier utilisé</translation>
-    </message>
-    <message>
-        <source>Tooltip BatchAutoLoad CheckBox</source>
-        <translation>Le navigateur d&apos;images ouvre le dernier dossier utilisé.</translation>
-    </message>
-    <message>
-        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
-        <translation>Cocher « Inclure les sous-dossiers » dans le navigateur d&apos;images / traitement par lots</translation>
-    </message>
-    <message>
-        <source>Tooltip BatchRecursive CheckBox</source>
-        <translation>Le navigateur d&apos;images et le traitement par lots démarrent avec les sous-dossiers inclus.</translation>
-    </message>
-    <message>
-        <source>automatisch die Datenextension hinzufügen</source>
-        <translation>Ajouter automatiquement l&apos;extension de fichier</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoAddExtension CheckBox</source>
-        <translation>Le traitement par lots ajoute l&apos;extension du format aux noms des fichiers de sortie.</translation>
-    </message>
-    <message>
-        <source>Video Einstellungen</source>
-        <translation>Réglages vidéo</translation>
-    </message>
-    <message>
-        <source>Video-Einstellungen mit neuem Video zurücksetzen</source>
-        <translation>Réinitialiser les réglages vidéo avec une nouvelle vidéo</translation>
-    </message>
-    <message>
-        <source>Tooltip VideoSettingsReset CheckBox</source>
-        <translation>Une vidéo nouvellement chargée commence avec les réglages vidéo par défaut.</translation>
-    </message>
-    <message>
-        <source>Video Timline reduced</source>
-        <translation>Chronologie vidéo réduite</translation>
-    </message>
-    <message>
-        <source>Tooltip TimelineReduced CheckBox</source>
-        <translation>Affiche une chronologie réduite pour les vidéos.</translation>
-    </message>
-    <message>
-        <source>Die Einstellungen konnten nicht gespeichert werden:</source>
-        <translation>Les paramètres n&apos;ont pas pu être enregistrés :</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Achtung: Abtastdichte Stufe 5</source>
-        <translation>Attention : le niveau 5 de densité d&apos;échantillonnage demande beaucoup plus de temps de calcul.</translation>
-    </message>
-    <message>
-        <source>Achtung: Abtastdichte Stufe 6</source>
-        <translation>Attention : le niveau 6 de densité d&apos;échantillonnage demande énormément plus de temps de calcul.</translation>
-    </message>
-    <message>
-        <source>Messagebox Erfordert einen Neustart des Programms.</source>
-        <translation>La nouvelle langue est utilisée après le redémarrage du programme.</translation>
-    </message>
-    <message>
-        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
-        <translation>Désactiver les demandes de confirmation est dangereux.</translation>
-    </message>
-    <message>
-        <source>Dateiname</source>
-        <translation>Nom de fichier</translation>
-    </message>
-    <message>
-        <source>Unzulässiger Export exe Pfad gefunden</source>
-        <translation>Ce programme ne peut pas être son propre éditeur externe : le chemin a été supprimé.</translation>
-    </message>
-</context>
-<context>
-    <name>HDROptionsWindow</name>
-    <message>
-        <source>Exportfeld umbenennen</source>
-        <translation>Renommer l&apos;emplacement d&apos;exportation</translation>
-    </message>
-    <message>
-        <source>Vergeben Sie einen Namen:</source>
-        <translation>Saisissez un nom :</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Programm vornel</source>
-        <translation>&lt;p&gt;&lt;b&gt;Paramètres du programme&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Dossiers par défaut : les dialogues de fichiers pour les projets, les images individuelles, les résultats et les préréglages s&apos;ouvrent dans ces dossiers. Laissez un champ vide pour ouvrir le dernier dossier utilisé. Le gamma HDR règle la luminosité d&apos;affichage des données HDR ; la langue d&apos;affichage prend effet après un redémarrage. OpenCL permet à la carte graphique de prendre en charge des calculs là où elle est disponible.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow ToolTips</source>
-        <translation>&lt;p&gt;&lt;b&gt;Infobulles&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Affiche une courte explication lorsque la souris reste sur une commande. Désactivez-les une fois que vous connaissez les commandes.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Compression</source>
-        <translation>&lt;p&gt;&lt;b&gt;Compression des projets&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Des niveaux plus élevés rendent les fichiers de projet plus petits et l&apos;enregistrement plus lent. Avec plusieurs cœurs de processeur, la compression peut tous les utiliser.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Undo</source>
-        <translation>&lt;p&gt;&lt;b&gt;Annulation&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enregistre un point d&apos;annulation avant chaque modification, jusqu&apos;au nombre de niveaux choisi. Quand l&apos;espace disque libre passe sous la taille indiquée, les données d&apos;annulation les plus anciennes sont nettoyées.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Previewsize</source>
-        <translation>&lt;p&gt;&lt;b&gt;Taille de l&apos;aperçu&lt;/b&gt;&lt;/p&gt;&lt;p&gt;La taille en mégapixels de l&apos;aperçu calculé pendant l&apos;édition. 1:1 calcule en pleine taille ; le mode rapide utilise un aperçu plus petit.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Berechnung vornel</source>
-        <translation>&lt;p&gt;&lt;b&gt;Calcul&lt;/b&gt;&lt;/p&gt;&lt;p&gt;La qualité et la forme du noyau déterminent la finesse du travail des opérateurs HDR ; l&apos;image à côté montre le noyau. Un taux d&apos;échantillonnage plus élevé donne des résultats plus fins et prend beaucoup plus de temps. Les poids de luminance règlent la part du rouge, du vert et du bleu dans la luminosité : choisissez un préréglage ou réglez-les vous-même. Avec SCA, les poids sont tirés de chaque image.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Fileformat</source>
-        <translation>&lt;p&gt;&lt;b&gt;Formats d&apos;enregistrement&lt;/b&gt;&lt;/p&gt;&lt;p&gt;La qualité et les options utilisées pour enregistrer les résultats en JPEG, TIFF ou PNG.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Automatics</source>
-        <translation>&lt;p&gt;&lt;b&gt;Automatismes&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Ce que le programme fait de lui-même : demandes de confirmation et boîtes d&apos;information, points d&apos;annulation avant l&apos;ouverture des fenêtres d&apos;outils, valeurs par défaut rétablies pour un nouveau projet, et dossiers et extensions de fichiers du traitement par lots.&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
     <name>CSuRe_InfoAera</name>
     <message>
         <source>Compare Window Original Image FAMILY_VORNEL</source>
@@ -19780,13 +19390,6 @@ Rapport : %9</translation>
     <message>
         <source>Texture Selector</source>
         <translation>Choisir une texture</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Automatic exposure</source>
-        <translation>Exposition automatique</translation>
     </message>
 </context>
 <context>
@@ -19906,97 +19509,6 @@ Rapport : %9</translation>
     <message>
         <source>keine Einträge gefunden</source>
         <translation>aucune entrée trouvée</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Es konnten keine importierten Addons gefunden werden.</source>
-        <translation>Aucune extension importée n&apos;a été trouvée.</translation>
-    </message>
-    <message>
-        <source>Dieses Addon ist nicht kompatibel zu</source>
-        <translation>Cette extension n&apos;est pas compatible avec</translation>
-    </message>
-    <message>
-        <source>Dieses Addon benötigt mindestens die Programmversion</source>
-        <translation>Cette extension nécessite au moins la version du programme</translation>
-    </message>
-    <message>
-        <source>Ihre Programmversion ist</source>
-        <translation>Votre version du programme est</translation>
-    </message>
-    <message>
-        <source>Das Addon konnte nicht vollständig importiert werden:</source>
-        <translation>L&apos;extension n&apos;a pas pu être importée entièrement :</translation>
-    </message>
-    <message>
-        <source>Addon importiert</source>
-        <translation>Extension importée</translation>
-    </message>
-    <message>
-        <source>Das Addon wurde erfolgtreich importiert.</source>
-        <translation>L&apos;extension a été importée avec succès.</translation>
-    </message>
-    <message>
-        <source>NEUSTART erforderlich:</source>
-        <translation>REDÉMARRAGE nécessaire :</translation>
-    </message>
-    <message>
-        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
-        <translation>Pour utiliser l&apos;extension, veuillez fermer le programme et le relancer.</translation>
-    </message>
-    <message>
-        <source>Wollen Sie das Addon wirklich entfernen?</source>
-        <translation>Voulez-vous vraiment supprimer l&apos;extension ?</translation>
-    </message>
-    <message>
-        <source>Addon entfernt</source>
-        <translation>Extension supprimée</translation>
-    </message>
-    <message>
-        <source>Das Addon wurde erfolgtreich entfernt.</source>
-        <translation>L&apos;extension a été supprimée avec succès.</translation>
-    </message>
-    <message>
-        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
-        <translation>Cette modification prendra effet au prochain démarrage de l&apos;application principale.</translation>
-    </message>
-    <message>
-        <source>deaktiviert</source>
-        <translation>désactivée</translation>
-    </message>
-    <message>
-        <source>Addon</source>
-        <translation>Extension</translation>
-    </message>
-    <message>
-        <source>aktiv</source>
-        <translation>active</translation>
-    </message>
-    <message>
-        <source>erfordert</source>
-        <translation>nécessite</translation>
-    </message>
-    <message>
-        <source>veränderte Dateien wurden festgestellt.</source>
-        <translation>fichiers modifiés ont été détectés.</translation>
-    </message>
-    <message>
-        <source>NEUSTART erforderlich</source>
-        <translation>REDÉMARRAGE nécessaire</translation>
-    </message>
-    <message>
-        <source>Aktivierung</source>
-        <translation>activation</translation>
-    </message>
-    <message>
-        <source>Deaktivierung</source>
-        <translation>désactivation</translation>
-    </message>
-    <message>
-        <source>Addon Information</source>
-        <translation>Informations sur l&apos;extension</translation>
     </message>
 </context>
 <context>
@@ -20964,6 +20476,14 @@ Rapport : %9</translation>
         <translation>Le niveau de détail avec lequel la texture est calculée.</translation>
     </message>
     <message>
+        <source>Maske Löschen</source>
+        <translation>Supprimer le masque</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Faut-il supprimer le masque avec tous ses réglages ?</translation>
+    </message>
+    <message>
         <source>Einstellungen zurücksetzen</source>
         <translation>Réinitialiser les réglages</translation>
     </message>
@@ -21030,6 +20550,34 @@ Rapport : %9</translation>
     <message>
         <source>Texture quality 4</source>
         <translation>Qualité : maximale</translation>
+    </message>
+    <message>
+        <source>Nur diese Maske aktivieren</source>
+        <translation>Activer uniquement ce masque</translation>
+    </message>
+    <message>
+        <source>Alle belegte Maske aktivieren</source>
+        <translation>Activer tous les masques utilisés</translation>
+    </message>
+    <message>
+        <source>Position Anfang</source>
+        <translation>Placer en premier</translation>
+    </message>
+    <message>
+        <source>Position Hoch</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Position Runter</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Position Ende</source>
+        <translation>Placer en dernier</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Renommer</translation>
     </message>
 </context>
 <context>

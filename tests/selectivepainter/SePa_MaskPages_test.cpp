@@ -3,6 +3,7 @@
 // selected record with one recompute, the defaults, the perspective pick
 // through the centre and the composite image's flips.
 #include "selectivepainter/SePa_MaskControls.h"
+#include "selectivepainter/SePa_TypeControlStack.h"
 
 #include "selectivepainter/SePa_ImageContainer.h"
 #include "selectivepainter/SePa_MaskContainer.h"
@@ -75,6 +76,8 @@ protected:
     SSePa_TypeParam &Select(int family)
     {
         const D id(family, D::sKeyOfSlot(family, 1));
+        // The panel refreshes the page of the family it shows.
+        m_pPanel->TypeControlStack()->SetCurrentFamily(family);
         m_Window.MaskContainer().OnSelectMask(id);
         m_Window.MaskContainer().GetMaskParam(id).bActive = true;
         // The selection's own recompute is not the page's.

@@ -481,7 +481,9 @@ TEST(SePaPaintControlsLayout, TheRowFitsTheWindowLeftToRight)
 
         const QString folder = qEnvironmentVariable("VORNEL_SHOT_DIR");
         if (!folder.isEmpty())
+        {
             EXPECT_TRUE(bar.grab().toImage().save(QDir(folder).filePath(QStringLiteral("painter_tool_bar.png"))));
+        }
     }
     QIcon::setThemeName(previousTheme);
     IDesktopScreen::Install(nullptr);

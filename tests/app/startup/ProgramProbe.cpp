@@ -11,11 +11,13 @@
 // every entry of the main window's lists follows as "list entry: <text>".
 // With VORNEL_PROBE_WALK_TEXTS set it writes every text of the main window,
 // its docks and windows, and of the windows the menus open as questions
-// (ScreenTextWalk.h), then ends; VORNEL_PROBE_PLANT ("text" or "key") first
+// (ScreenTextWalk.h), every operator's page of the post-processing dock
+// included, then ends; VORNEL_PROBE_PLANT ("text" or "key") first
 // adds a label whose text is an untranslated German text or a key.
 #include "app/application/HDRApplication.h"
 #include "app/program/ProgramMain.h"
 #include "gui/toolkit/DialogRunner.h"
+#include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "ScreenTextWalk.h"
 
 #include <QApplication>
@@ -81,6 +83,11 @@ void WalkAndQuit(QWidget *mainWindow)
         new QLabel(QCoreApplication::translate("ProgramProbe", "Ein Testtext"), mainWindow);
     else if (plant == "key")
         new QLabel(QCoreApplication::translate("ProgramProbe", "Probe Button"), mainWindow);
+    // An operator's page is built when it is first shown; the walk builds
+    // them all, so that every operator's labels and tooltips are read.
+    for (HDRPostProcessingDockWidget *dock : mainWindow->findChildren<HDRPostProcessingDockWidget *>())
+        for (qsizetype page = 0; page < dock->m_vecOperatorWidgets.size(); ++page)
+            (void)dock->m_vecOperatorWidgets[page];
     WalkScreenTexts(mainWindow);
     for (const char *slot : kWalkedSlots)
         QMetaObject::invokeMethod(mainWindow, slot, Qt::DirectConnection);

@@ -25,7 +25,8 @@ const QRegularExpression kKeyPattern(QStringLiteral(
 
 // German words of the source texts that no English or French text uses, as
 // whole words in any letter case; a word with an umlaut or "ß" is German in
-// any case.
+// any case. Word bounds know accented letters, so that "mit" inside the
+// French "extrémités" is no word.
 const QRegularExpression kGermanWord(QStringLiteral(
     "\\b(und|oder|nicht|mit|für|von|vom|zum|zur|wird|werden|ist|sind|kein|keine|keiner|ein|eine|einen|der|das|"
     "dem|den|des|auf|aus|bei|nach|über|unter|Bild|Bilder|Bildes|Datei|Dateien|laden|Lade|speichern|Speichere|"
@@ -34,21 +35,22 @@ const QRegularExpression kGermanWord(QStringLiteral(
     "hoch|weich|scharf|Größe|Intensität|Fenster|zurücksetzen|Ladevorgang|Berechne|Erzeuge|Fusioniere|"
     "abgeschlossen|Filmtyp|Körnung|Deckkraft|Farbton|Verlauf|Glättung|Tiefenkarte|Stärke|Bitte|Geduld|"
     "Projekt|Ergebnis|Ebene|Maske|Regler|Vorschau|Abbrechen|Übernehmen|Beenden|Hilfe)\\b|[äöüÄÖÜß]"),
-    QRegularExpression::CaseInsensitiveOption);
+    QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
 
 // French shares "des" with German; every other word of the list is German
 // only. Built from the list above so the two stay one list.
 const QRegularExpression kGermanWordInFrench(
     QString(kGermanWord.pattern()).replace(QStringLiteral("|des|"), QStringLiteral("|")),
-    QRegularExpression::CaseInsensitiveOption);
+    QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
 
 // Buttons that still wait for their picture, by a part of their widget path
 // or English tooltip. A button not named here that shows neither text nor
 // icon is a finding; an entry leaves this list when its button gets its icon.
 // The texture selector's thumbnails (its own window and its page in the
-// painter's centre) paint their texture themselves and carry no icon.
+// painter's centre) paint their texture themselves and carry no icon; the
+// painter's third tool capsule holds an invisible button that keeps its place.
 const char *const kStillWithoutPicture[] = {"texture_selector_window/", "/CSePa_Selector/",
-                                            "GUI::CPushButtonHideCapsule/", "Pick by detail"};
+                                            "GUI::CPushButtonHideCapsule/"};
 
 bool StillWithoutPicture(const QString &line)
 {
