@@ -248,11 +248,16 @@ TEST_F(SelectivePainterRuns, ShowForTypeOpensOnTheRequestedMask)
 
     const D redeyes(D::eSTANDARD, 12);
     const CRequestAtShow requests(m_pWindow->MaskControls());
-    m_Runner.Then([&](QDialog &dialog) { dialog.accept(); });
+    D selected;
+    m_Runner.Then([&](QDialog &dialog) {
+        selected = m_pWindow->MaskContainer().GetSelectedId();
+        dialog.accept();
+    });
     log = Captured([&] { result = m_pWindow->ShowForType(31, redeyes); });
     EXPECT_TRUE(result);
     ASSERT_EQ(m_Runner.m_Runs.size(), 1);
     EXPECT_EQ(requests.m_Requests, std::vector<D>{redeyes});
+    EXPECT_EQ(selected, redeyes) << "the panel opened on redeyes";
     EXPECT_NE(log.find("CSelectivePainter::Show() -> Type: 0   SubType: 12   Return value: 1"), std::string::npos)
         << log;
 }
@@ -324,9 +329,14 @@ TEST_F(SelectivePainterRuns, TransferOpensAndPastesThroughThePainter)
 
     // The dock then opens the painter on the chosen mask.
     const CRequestAtShow requests(m_pWindow->MaskControls());
-    m_Runner.Then([&](QDialog &dialog) { dialog.accept(); });
+    D selected;
+    m_Runner.Then([&](QDialog &dialog) {
+        selected = m_pWindow->MaskContainer().GetSelectedId();
+        dialog.accept();
+    });
     EXPECT_TRUE(m_pWindow->ShowForType(31, chosen));
     EXPECT_EQ(requests.m_Requests, std::vector<D>{slot3});
+    EXPECT_EQ(selected, slot3) << "the panel opened on the mask the element showed";
     EXPECT_EQ(int(m_Runner.m_Runs.size()), 2) << Messages().toStdString();
 }
 } // namespace SelectivePainterRuns_test
