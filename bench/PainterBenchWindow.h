@@ -20,7 +20,9 @@ public:
     CSePa_PaintParam &GetPaintParam(const CSePa_MaskDescription &) override { return m_Brush; }
     int SlotOfItem(int, int position) override { return position; }
     QString SubTypeName(int family, int slot) override { return QStringLiteral("%1/%2").arg(family).arg(slot); }
-    bool InitOnly(int) override { return true; }
+    bool Init(int) override { return true; }
+    void ReleaseData() override {}
+    bool ShowForType(int, const CSePa_MaskDescription &) override { return true; }
     CSePa_Painter &Painter() override { return m_Painter; }
     bool ToolsUsable() override { return true; }
     int PerspectivePickMode() override { return 0; }

@@ -37,19 +37,17 @@ struct STurnRow
     const char *counter;
     int (CExposureSeries::*series)();
     void (ISeriesEditHooks::*painter)();
-    const char *painterMethod;
 };
 
 constexpr STurnRow kTurns[] = {
     {"Mirror", false, 26, QT_TRANSLATE_NOOP("HDRMainWindow", "Bilddaten werden gespiegelt"), "m_iHMirrorClicked",
-     &CExposureSeries::Mirror, &ISeriesEditHooks::MirrorImages, "MirrorImages"},
+     &CExposureSeries::Mirror, &ISeriesEditHooks::MirrorImages},
     {"Flip", false, 26, QT_TRANSLATE_NOOP("HDRMainWindow", "Bilddaten werden gespiegelt"), "m_iVMirrorClicked",
-     &CExposureSeries::Flip, &ISeriesEditHooks::FlipImages, "FlipImages"},
+     &CExposureSeries::Flip, &ISeriesEditHooks::FlipImages},
     {"RotateLeft", true, 25, QT_TRANSLATE_NOOP("HDRMainWindow", "Bilddaten werden gedreht"), "m_iRotateLeftClicked",
-     &CExposureSeries::RotateLeft, &ISeriesEditHooks::RotateImagesLeft, "RotateImagesLeft"},
+     &CExposureSeries::RotateLeft, &ISeriesEditHooks::RotateImagesLeft},
     {"RotateRight", true, 25, QT_TRANSLATE_NOOP("HDRMainWindow", "Bilddaten werden gedreht"),
-     "m_iRotateRightClicked", &CExposureSeries::RotateRight, &ISeriesEditHooks::RotateImagesRight,
-     "RotateImagesRight"},
+     "m_iRotateRightClicked", &CExposureSeries::RotateRight, &ISeriesEditHooks::RotateImagesRight},
 };
 enum ETurnRow
 {
@@ -62,12 +60,6 @@ static_assert(std::size(kTurns) == eRotateRightRow + 1);
 
 // The progress step of the source crop.
 constexpr int kCropStep = 24;
-
-void LogPainterNotBuilt(const char *method)
-{
-    std::printf("CSelectivePainter::%s(): not built\n", method);
-    std::fflush(stdout);
-}
 
 // The series could not be changed (its buffers could not be had): the user
 // hears why the picture stayed as it was.
@@ -125,8 +117,6 @@ void HDRMainWindow::TurnSeries(int index)
             QWidget *window = findChild<QWidget *>(QStringLiteral("selective_painter_window"));
             if (ISeriesEditHooks *painter = ISeriesEditHooks::Of(window))
                 (painter->*row.painter)();
-            else
-                LogPainterNotBuilt(row.painterMethod);
             ProgressUpdate(row.stepCode, 1.0f);
         }
         // 7.
@@ -240,8 +230,6 @@ void HDRMainWindow::OnImageCrop()
                 QWidget *window = findChild<QWidget *>(QStringLiteral("selective_painter_window"));
                 if (ISeriesEditHooks *painter = ISeriesEditHooks::Of(window))
                     painter->CropImages(left, top, right, bottom);
-                else
-                    LogPainterNotBuilt("CropImages");
             }
             ProgressUpdate(kCropStep, 1.0f);
         }

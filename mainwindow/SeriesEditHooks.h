@@ -3,8 +3,7 @@
 // dock's weight preset and analysis parameters, and the selective painter's image and mask
 // containers, which must follow every geometry change of the series or they
 // no longer fit the image. Found with a cast like ILayoutDock; a dock or
-// window without them (a placeholder) is passed over, the painter's calls
-// logged "not built".
+// window without them (a placeholder) is passed over.
 #pragma once
 
 class QWidget;

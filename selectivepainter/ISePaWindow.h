@@ -39,11 +39,18 @@ public:
     // The name the mask panel shows for a family's slot (empty for an
     // invalid pair).
     virtual QString SubTypeName(int family, int slot) = 0;
-    // Prepares the masks, the composite images and the engine block for a
-    // set of families (bits of kSePa_FamilyBits; -1 all) without showing the
-    // window, as the transfer window needs before and after every paste.
-    // False (the failure shown) when the painter could not be prepared.
-    virtual bool InitOnly(int familyMask) = 0;
+    // A painting run's preparation for a set of families (bits of
+    // kSePa_FamilyBits; -1 all): masks and composite images at the current
+    // result's size, the engine block for the pipeline. False (the painter
+    // cleared, the failure shown) when it could not be prepared.
+    virtual bool Init(int familyMask) = 0;
+    // The end of a run: its large buffers released, the masks kept.
+    virtual void ReleaseData() = 0;
+    // Init, the window shown on `id`, ReleaseData; an invalid `id` (-1, -1)
+    // only prepares and ends a run without showing the window, which the
+    // transfer window needs before it shows the slots. True unless the
+    // preparation failed or the program closed the window.
+    virtual bool ShowForType(int familyMask, const CSePa_MaskDescription &id) = 0;
     // The window's bridge to the engine: the armed tool.
     virtual CSePa_Painter &Painter() = 0;
     // The tools may be armed: the central controls show the picture and no

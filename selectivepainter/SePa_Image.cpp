@@ -72,10 +72,15 @@ void CSePa_Image::Reset()
 
 void CSePa_Image::Clear()
 {
+    ReleasePicture();
+    Reset();
+}
+
+void CSePa_Image::ReleasePicture()
+{
     // The picture lies over the buffer's pixels: dropped first.
     m_Image = QImage();
     m_Buffer.Destroy();
-    Reset();
 }
 
 void CSePa_Image::Update(quint32 uiUpdateFlags)

@@ -48,6 +48,9 @@ public:
     void Reset();
     // The display picture released, then Reset.
     void Clear();
+    // Only the displayed picture and its buffer released; the view keeps
+    // its zoom and position.
+    void ReleasePicture();
     // The window's update step for the canvas: brush preview (0x04), display
     // picture (0x01), cursor and brush area, then the repaint, only of the
     // brush area for 0x20 without 0x01.

@@ -284,6 +284,16 @@ void CSePa_Painter::Init(int familyMask)
     SePa_MT_CropPlane(result, width, 0, 0, m_ResultImage.GetData(), width, height, 3);
 }
 
+void CSePa_Painter::ReleaseRunData()
+{
+    PrepareData(false);
+    MP_UI_ReleaseCreateMaskBuffer();
+    // The brush preview refers to the brush picture.
+    m_BrushArea.Reset();
+    m_ResultImage.Destroy();
+    m_BrushPicture.Destroy();
+}
+
 void CSePa_Painter::OpenBlock(int32_t block, const char *name, const char *inactiveLine)
 {
     // 1. to 4.

@@ -73,6 +73,9 @@ public:
     // Helper::CExceptionInvalidImageMetric when the series image or the
     // current result is missing or the two differ in size.
     void Init(int familyMask);
+    // Ends a run: the engine block without images, the pick's analysis
+    // image, the result image and the brush picture released.
+    void ReleaseRunData();
 
     // A press opens the stroke of the armed tool (in another mode nothing
     // happens): the mask's state goes onto the undo list first. A mask that

@@ -319,7 +319,9 @@ CSePa_MaskDescription CTransfer::Show(int mode, const uint16_t *data, const QSiz
 {
     // A closing in any other way than an open button answers none.
     m_TypeIdResult = D();
-    if (TransferSizeValid(size) && m_pSelectivePainter->InitOnly(families))
+    // The invalid mask only prepares a painting run and ends it again: the
+    // masks and composite images then exist at the current result's size.
+    if (TransferSizeValid(size) && m_pSelectivePainter->ShowForType(families, D()))
     {
         if (Init(mode, families, data, size, openPainter))
             GUI::CDialog::Show();
@@ -426,7 +428,8 @@ void CTransfer::Paste(D::EType family, int position, int copyMode)
     }
     // 6. The elements show the new content; the painter's block follows.
     m_pMainControls->Refresh();
-    const bool prepared = m_pSelectivePainter->InitOnly(-1);
+    const bool prepared = m_pSelectivePainter->Init(-1);
+    m_pSelectivePainter->ReleaseData();
     TransferLog(QStringLiteral("CSelectivePainter::InitOnly() -> Return value: %1").arg(prepared ? 1 : 0));
 }
 

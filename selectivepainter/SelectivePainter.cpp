@@ -21,8 +21,10 @@
 #include "selectivepainter/SePa_WindowPanels.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QPixmap>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -58,6 +60,16 @@ void SePaWindowRemoveAside(const QString &path)
         QFile::remove(path);
     else
         QDir(path).removeRecursively();
+}
+
+// The current result's size; empty without a result.
+QSize SePaWindowResultSize()
+{
+    int width = 0;
+    int height = 0;
+    if (!IDockHost::Get().GetCurrentResultImage(width, height))
+        return QSize();
+    return QSize(width, height);
 }
 } // namespace
 
@@ -155,26 +167,81 @@ CSelectivePainter::~CSelectivePainter()
     delete m_pMaskContainer;
 }
 
+bool CSelectivePainter::Init(int familyMask)
+{
+    QElapsedTimer timer;
+    timer.start();
+    bool result = false;
+    try
+    {
+        // The masks and the composite images take the current result's size.
+        m_pMaskContainer->tCreateMasks(SePaWindowResultSize());
+        m_pMaskContainer->PrepareDisplay();
+        m_pImageContainer->tCreateImages(SePaWindowResultSize());
+        m_pImageContainer->CheckImages();
+        m_pPainter->Init(familyMask);
+        m_pCentralControls->Reset();
+        m_pMainControls->Init();
+        // The families offered by this run; a run without one has nothing
+        // to paint.
+        m_pMaskControls->m_iNumEnabledTypes = 0;
+        m_pMaskControls->m_iFirstEnabledTypeIdx = -1;
+        m_pMaskControls->UpdateTypeButtons(quint32(familyMask));
+        const int first = m_pMaskControls->m_iFirstEnabledTypeIdx;
+        if (first < 0 || first >= CSePa_MaskDescription::eNUM_TYPES)
+            throw Helper::CExceptionInvalidParameter();
+        m_pPaintControls->InitBrushRanges();
+        result = true;
+    }
+    catch (const std::exception &e)
+    {
+        Clear();
+        ShowCriticalError(e);
+    }
+    SePa_LogLine(QStringLiteral("CSelectivePainter::Init() -> Time: %1 ms").arg(timer.elapsed()));
+    return result;
+}
+
+void CSelectivePainter::ReleaseData()
+{
+    m_pMainControls->StoreState();
+    m_pMainControls->Radar()->setPixmap(QPixmap());
+    m_pCentralControls->Image()->ReleasePicture();
+    m_pPainter->ReleaseRunData();
+    m_pImageContainer->SetImagesAvailable(false);
+    m_pMaskContainer->ReleaseDisplay();
+}
+
 bool CSelectivePainter::Show(int familyMask)
 {
-    // The run's preparation of masks, images and panels for the families
-    // comes with the painting runs; until then the window opens on what the
-    // containers hold, with the brushes sized for the current result.
-    m_pCentralControls->Reset();
-    m_pMainControls->Init();
-    m_pPaintControls->InitBrushRanges();
-    const bool result = GUI::CDialog::Show() != GUI::CDialog::eCONTROLLED_CLOSED;
-    m_pMainControls->StoreState();
-    SePa_LogLine(QStringLiteral("CSelectivePainter::Show() -> Families: %1   Return value: %2")
-                     .arg(familyMask)
-                     .arg(result ? 1 : 0));
+    bool result = false;
+    if (Init(familyMask))
+        result = GUI::CDialog::Show() != GUI::CDialog::eCONTROLLED_CLOSED;
+    ReleaseData();
+    SePa_LogLine(QStringLiteral("CSelectivePainter::Show() -> Return value: %1").arg(result ? 1 : 0));
     return result;
 }
 
 bool CSelectivePainter::ShowForType(int familyMask, const CSePa_MaskDescription &id)
 {
-    SePa_LogLine(QStringLiteral("CSelectivePainter::Show() -> Type: %1   SubType: %2").arg(id.eType).arg(id.iSubType));
-    return Show(familyMask);
+    bool result = false;
+    if (Init(familyMask))
+    {
+        if (!id.IsValid())
+            result = true;
+        else
+        {
+            // The panel selects the requested mask when it is shown.
+            m_pMaskControls->m_OpenTypeId = id;
+            result = GUI::CDialog::Show() != GUI::CDialog::eCONTROLLED_CLOSED;
+        }
+    }
+    ReleaseData();
+    SePa_LogLine(QStringLiteral("CSelectivePainter::Show() -> Type: %1   SubType: %2   Return value: %3")
+                     .arg(id.eType)
+                     .arg(id.iSubType)
+                     .arg(result ? 1 : 0));
+    return result;
 }
 
 CSePa_MaskDescription CSelectivePainter::ShowTransfer(int kind, const uint16_t *data, const QSize &size,
@@ -187,28 +254,63 @@ CSePa_MaskDescription CSelectivePainter::ShowTransfer(int kind, const uint16_t *
 
 SelectivePainterTransfer::CTransfer *CSelectivePainter::Transfer() const { return m_pTransfer.data(); }
 
-bool CSelectivePainter::InitOnly(int familyMask)
+template <class T_EDIT>
+void CSelectivePainter::RunGeometryEdit(const char *name, T_EDIT edit)
 {
-    SePa_LogLine(QStringLiteral("CSelectivePainter::InitOnly() -> Families: %1").arg(familyMask));
+    SePa_LogLine(QStringLiteral("CSelectivePainter::%1()").arg(QLatin1String(name)));
     try
     {
-        int width = 0;
-        int height = 0;
-        if (!IDockHost::Get().GetCurrentResultImage(width, height) || width <= 0 || height <= 0)
-            throw Helper::CExceptionInvalidImageMetric();
-        const QSize size(width, height);
-        m_pMaskContainer->tCreateMasks(size);
-        m_pImageContainer->tCreateImages(size);
-        m_pImageContainer->CheckImages();
+        edit();
+        // The block the pipeline reads carries the new mask size.
         m_pPainter->PrepareData(false);
-        return true;
     }
     catch (const std::exception &e)
     {
+        // Masks out of step with the picture would be applied in the wrong
+        // places: better none.
         Clear();
         ShowCriticalError(e);
-        return false;
     }
+}
+
+void CSelectivePainter::CropImages(const SSePa_CropRect &crop)
+{
+    RunGeometryEdit("CropImages", [&] {
+        m_pMaskContainer->Crop(-1, crop);
+        m_pImageContainer->Crop(-1, crop);
+    });
+}
+
+void CSelectivePainter::MirrorImages()
+{
+    RunGeometryEdit("MirrorImages", [&] {
+        m_pMaskContainer->Mirror(-1);
+        m_pImageContainer->Mirror(-1);
+    });
+}
+
+void CSelectivePainter::FlipImages()
+{
+    RunGeometryEdit("FlipImages", [&] {
+        m_pMaskContainer->Flip(-1);
+        m_pImageContainer->Flip(-1);
+    });
+}
+
+void CSelectivePainter::RotateImagesLeft()
+{
+    RunGeometryEdit("RotateImagesLeft", [&] {
+        m_pMaskContainer->RotateLeft(-1);
+        m_pImageContainer->RotateLeft(-1);
+    });
+}
+
+void CSelectivePainter::RotateImagesRight()
+{
+    RunGeometryEdit("RotateImagesRight", [&] {
+        m_pMaskContainer->RotateRight(-1);
+        m_pImageContainer->RotateRight(-1);
+    });
 }
 
 void CSelectivePainter::Clear()

@@ -9,6 +9,7 @@
 #include "app/shortcuts/ShortcutMap.h"
 #include "gui/toolkit/Dialog.h"
 #include "selectivepainter/ISePaWindow.h"
+#include "selectivepainter/SePa_BufferContainer.h"
 
 #include <QPointer>
 #include <QSize>
@@ -37,11 +38,32 @@ public:
     explicit CSelectivePainter(QWidget *parent);
     ~CSelectivePainter() override;
 
-    // Runs the window modally for a set of mask families (bits of
-    // kSePa_FamilyBits; -1 all). True unless the program closed it.
+    // A painting run for a set of mask families (bits of kSePa_FamilyBits;
+    // -1 all): Init, the modal run, ReleaseData. True unless the preparation
+    // failed or the program closed the window.
     bool Show(int familyMask);
-    // The same with `id` as the mask to start on.
-    bool ShowForType(int familyMask, const CSePa_MaskDescription &id);
+    // The same with `id` as the mask the panel starts on. An invalid `id`
+    // only prepares the run and ends it again (true when that succeeded):
+    // the masks, the composite images and the engine block then fit the
+    // current result.
+    bool ShowForType(int familyMask, const CSePa_MaskDescription &id) override;
+    // Prepares a run: masks and composite images at the current result's
+    // size with their display buffers, the painter's work image, the panels
+    // for the offered families. On a failure the painter is cleared, the
+    // failure shown, and the answer is false.
+    bool Init(int familyMask) override;
+    // Ends a run: the display pictures, the work image and the brush picture
+    // are released; masks, images and settings stay.
+    void ReleaseData() override;
+    // The series' geometry edits: every mask and composite image follows,
+    // then the engine block. A failure empties the painter and is shown.
+    // The crop takes the series' pixel rectangle, right and bottom
+    // exclusive.
+    void CropImages(const SSePa_CropRect &crop);
+    void MirrorImages();
+    void FlipImages();
+    void RotateImagesLeft();
+    void RotateImagesRight();
     // The transfer window for incoming data (kind 1 an RGB48 image, 2 a
     // Grey16 mask, of `size`): the painter is prepared for `familyMask`
     // without being shown. Answers the mask chosen with an open button,
@@ -75,10 +97,6 @@ public:
     CSePa_PaintParam &GetPaintParam(const CSePa_MaskDescription &id) override;
     int SlotOfItem(int family, int position) override;
     QString SubTypeName(int family, int slot) override;
-    // Until the painting runs are built: the masks and composite images at
-    // the current result's size and the engine block for the pipeline; a
-    // failure clears the painter and is shown.
-    bool InitOnly(int familyMask) override;
     CSePa_Painter &Painter() override { return *m_pPainter; }
     bool ToolsUsable() override;
     int PerspectivePickMode() override;
@@ -109,6 +127,10 @@ protected:
     virtual void WriteFolder(QSettings &ini, const QString &folder);
 
 private:
+    // The common frame of the geometry edits.
+    template <class T_EDIT>
+    void RunGeometryEdit(const char *name, T_EDIT edit);
+
     int m_iWidth = 0;
     int m_iHeight = 0;
     CSePa_MaskContainer *m_pMaskContainer = nullptr;

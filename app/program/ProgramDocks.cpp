@@ -20,6 +20,7 @@
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/MainWindowDocks.h"
 #include "mainwindow/OptionsWindowSeam.h"
+#include "mainwindow/SeriesEditHooks.h"
 #include "options/HDROptionsWindow.h"
 #include "options/HDRBenchmarkWindow.h"
 #include "options/HDRShortcutWindow.h"
@@ -173,12 +174,29 @@ QDialog *CreateColorModule(QWidget *mainWindow)
     return window;
 }
 
+// The painter as the main window's series edits find it: the painter's room
+// may not name the main window, so the program joins the two here.
+class CProgramDocksSelectivePainter : public CSelectivePainter, public ISeriesEditHooks
+{
+public:
+    using CSelectivePainter::CSelectivePainter;
+
+    void MirrorImages() override { CSelectivePainter::MirrorImages(); }
+    void FlipImages() override { CSelectivePainter::FlipImages(); }
+    void RotateImagesLeft() override { CSelectivePainter::RotateImagesLeft(); }
+    void RotateImagesRight() override { CSelectivePainter::RotateImagesRight(); }
+    void CropImages(int left, int top, int right, int bottom) override
+    {
+        CSelectivePainter::CropImages(SSePa_CropRect{left, top, right, bottom});
+    }
+};
+
 // The selective painter, made once with the main window. The pipeline takes
 // its masks through the block provider, which answers no mask once the
 // window is gone.
 QDialog *CreateSelectivePainter(QWidget *mainWindow)
 {
-    auto *window = new CSelectivePainter(mainWindow);
+    auto *window = new CProgramDocksSelectivePainter(mainWindow);
     QPointer<CSelectivePainter> guarded(window);
     SetSelectivePainterBlockProvider([guarded]() -> SSePa_CalcParams {
         if (!guarded)

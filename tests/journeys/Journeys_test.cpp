@@ -18,6 +18,11 @@
 #include "model/imagefiles/CropRect.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "postprocessing/dock/StackListWidget.h"
+#include "selectivepainter/SePa_MaskContainer.h"
+#include "selectivepainter/SePa_MaskDescription.h"
+#include "selectivepainter/SePa_PageControls.h"
+#include "selectivepainter/SePa_Painter.h"
+#include "selectivepainter/SelectivePainter.h"
 #include "tests/journeys/JourneyFixture.h"
 #include "tools/crop/CropLabel.h"
 #include "tools/crop/CropWindow.h"
@@ -38,6 +43,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSize>
 #include <QTest>
 
 #include <algorithm>
@@ -596,5 +602,49 @@ TEST_F(Journey, AColourLayerTurnsOnlyTheRedObjectGreen)
             }
         }
     EXPECT_EQ(otherHuesChanged, 0) << "first at " << first.x() << ", " << first.y();
+}
+
+// "Lokale Anpassungen öffnen" runs the selective painter on the developed
+// result; a mask painted there follows a mirror of the series.
+TEST_F(Journey, TheSelectivePainterOpensFromTheDockAndFollowsAMirror)
+{
+    ASSERT_TRUE(OpenLandscape(kPhotoWidth, kPhotoHeight));
+    auto *dock = journeys::MainWindow().findChild<HDRPostProcessingDockWidget *>();
+    ASSERT_NE(dock, nullptr);
+    ASSERT_NE(dock->m_pSelectivePainterOpenButton, nullptr);
+
+    const CSePa_MaskDescription standard(CSePa_MaskDescription::eSTANDARD, 0);
+    CSelectivePainter *painter = nullptr;
+    QSize size;
+    m_Dialogs.Then([&](QDialog &dialog) {
+        painter = qobject_cast<CSelectivePainter *>(&dialog);
+        ASSERT_NE(painter, nullptr);
+        CSePa_MaskContainer &masks = painter->MaskContainer();
+        ASSERT_TRUE(masks.IsMasksAvailable());
+        size = masks.GetSize();
+        ASSERT_EQ(painter->Painter().ResultImage().GetSize(), size) << "the run works on the developed result";
+        const SPicture result = journeys::CurrentResult();
+        EXPECT_EQ(size, QSize(result.width, result.height));
+        // One painted sample near the top left.
+        TSePa_MaskBuffer &mask = masks.GetMaskBuffer(standard);
+        std::fill_n(mask.GetData(), size_t(size.width()) * size_t(size.height()), uint16_t(0));
+        mask.GetData()[2 * size.width() + 5] = 60000;
+        masks.GetMaskParam(standard).bOccupied = true;
+        masks.GetMaskParam(standard).bActive = true;
+        const QByteArray folder = qgetenv("VORNEL_SHOT_DIR");
+        if (!folder.isEmpty())
+            painter->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("painter_journey.png")));
+        QTest::mouseClick(painter->PageControls()->CloseButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(dock->m_pSelectivePainterOpenButton, Qt::LeftButton);
+    ASSERT_NE(painter, nullptr) << "the painter was shown";
+    ASSERT_TRUE(size.isValid());
+    EXPECT_FALSE(painter->MaskContainer().IsMasksAvailable()) << "the run has ended";
+
+    journeys::MainWindow().Mirror();
+    TSePa_MaskBuffer &mask = painter->MaskContainer().GetMaskBuffer(standard);
+    ASSERT_EQ(mask.GetSize(), size);
+    EXPECT_EQ(mask.GetData()[2 * size.width() + size.width() - 1 - 5], 60000);
+    EXPECT_EQ(mask.GetData()[2 * size.width() + 5], 0);
 }
 } // namespace Journeys_test

@@ -14,6 +14,7 @@
 #include "selectivepainter/SePa_Painter.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 class CSePaFakeWindow : public ISePaWindow
@@ -29,11 +30,20 @@ public:
         return family == CSePa_MaskDescription::eCOMPOSITE ? m_CompositeOrder[size_t(position) % 8] : position;
     }
     QString SubTypeName(int family, int slot) override { return QStringLiteral("name_%1_%2").arg(family).arg(slot); }
-    bool InitOnly(int familyMask) override
+    // Recorded as "ShowForType(families,type,key)", "Init(families)" and
+    // "ReleaseData"; the first two answer m_bPrepareResult.
+    bool ShowForType(int familyMask, const CSePa_MaskDescription &id) override
     {
-        m_InitOnlyCalls.push_back(familyMask);
-        return m_bInitOnlyResult;
+        m_Preparations.push_back(
+            QStringLiteral("ShowForType(%1,%2,%3)").arg(familyMask).arg(id.eType).arg(id.iSubType).toStdString());
+        return m_bPrepareResult;
     }
+    bool Init(int familyMask) override
+    {
+        m_Preparations.push_back(QStringLiteral("Init(%1)").arg(familyMask).toStdString());
+        return m_bPrepareResult;
+    }
+    void ReleaseData() override { m_Preparations.push_back("ReleaseData"); }
 
     CSePa_Painter &Painter() override { return m_Painter; }
     bool ToolsUsable() override { return m_bToolsUsable; }
@@ -47,8 +57,8 @@ public:
     int m_iCalcs = 0;
     // The centre a panel test made against this window; none by default.
     CSePa_CentralControls *m_pCentral = nullptr;
-    std::vector<int> m_InitOnlyCalls;
-    bool m_bInitOnlyResult = true;
+    std::vector<std::string> m_Preparations;
+    bool m_bPrepareResult = true;
     bool m_bToolsUsable = true;
     int m_iPerspectivePick = 0;
     float m_fMaskOpacity = 0.5f;

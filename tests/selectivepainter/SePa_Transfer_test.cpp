@@ -166,7 +166,7 @@ TEST_F(SePaTransfer, APasteKeepsTheWindowOpenAndRefreshesTheSlot)
         ASSERT_TRUE(element && element->isVisible());
         EXPECT_EQ(element->Title(), QStringLiteral("name_0_2"));
         const QImage before = element->Image(0)->pixmap().toImage();
-        EXPECT_EQ(m_Window.m_InitOnlyCalls, std::vector<int>{31});
+        EXPECT_EQ(m_Window.m_Preparations, std::vector<std::string>{"ShowForType(31,-1,-1)"});
         Press(element->PasteButton());
         EXPECT_TRUE(dialog.isVisible());
         TSePa_MaskBuffer &mask = Mask(D::eSTANDARD, 2);
@@ -176,7 +176,8 @@ TEST_F(SePaTransfer, APasteKeepsTheWindowOpenAndRefreshesTheSlot)
         const QImage after = element->Image(0)->pixmap().toImage();
         EXPECT_EQ(qGray(before.pixel(10, 10)), 0);
         EXPECT_EQ(qGray(after.pixel(10, 10)), 255);
-        EXPECT_EQ(m_Window.m_InitOnlyCalls, (std::vector<int>{31, -1}));
+        EXPECT_EQ(m_Window.m_Preparations,
+                  (std::vector<std::string>{"ShowForType(31,-1,-1)", "Init(-1)", "ReleaseData"}));
         Press(m_pTransfer->PageControls()->CloseButton());
         checked = true;
     });
@@ -264,9 +265,9 @@ TEST_F(SePaTransfer, AnEmptySizeShowsAndPreparesNothing)
     auto &runner = m_Runner;
     EXPECT_EQ(m_pTransfer->Show(2, incoming.data(), QSize(0, 48), 31, true), D());
     EXPECT_TRUE(runner.m_Runs.isEmpty());
-    EXPECT_TRUE(m_Window.m_InitOnlyCalls.empty());
+    EXPECT_TRUE(m_Window.m_Preparations.empty());
     // A painter that could not be prepared: no window either.
-    m_Window.m_bInitOnlyResult = false;
+    m_Window.m_bPrepareResult = false;
     EXPECT_EQ(m_pTransfer->Show(2, incoming.data(), kSize, 31, true), D());
     EXPECT_TRUE(runner.m_Runs.isEmpty());
 }
@@ -331,7 +332,7 @@ TEST_F(SePaTransfer, DataOfAnotherSizeIsRefused)
     ASSERT_TRUE(m_pTransfer->Init(1, 31, rgb.data(), other, true));
     m_pTransfer->OnPaste(D::eCOMPOSITE, 0);
     EXPECT_FALSE(m_Window.m_Images.GetImageBuffer(0).m_pParam->bOccupied);
-    EXPECT_EQ(m_Window.m_InitOnlyCalls.size(), 0u);
+    EXPECT_TRUE(m_Window.m_Preparations.empty());
 }
 
 // A mask never drawn on stays unread (its memory is only reserved) and
@@ -361,7 +362,7 @@ TEST_F(SePaTransfer, AVeryWideMaskStillGetsAThumbnail)
     CElement *element = m_pTransfer->MainControls()->Element(D::eSTANDARD, 0);
     EXPECT_EQ(element->Image(0)->ThumbnailSize(), QSize(320, 1));
     EXPECT_NO_THROW(m_pTransfer->Paste(D::eSTANDARD, 0, eCM_PASTE));
-    EXPECT_EQ(m_Window.m_InitOnlyCalls, std::vector<int>{-1});
+    EXPECT_EQ(m_Window.m_Preparations, (std::vector<std::string>{"Init(-1)", "ReleaseData"}));
     EXPECT_EQ(m_Window.m_Masks.GetMaskBuffer(D(D::eSTANDARD, 0)).GetData()[7999], 40000);
 }
 } // namespace SePa_Transfer_test

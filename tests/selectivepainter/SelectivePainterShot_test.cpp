@@ -8,6 +8,7 @@
 // "selective_painter.png" and "painter_color_wheel.png" (run it under Xvfb
 // with QT_QPA_PLATFORM=xcb to see what a user sees).
 #include "selectivepainter/SelectivePainter.h"
+#include "selectivepainter/SePa_MaskDescription.h"
 #include "selectivepainter/SePa_ColorWheel.h"
 #include "selectivepainter/SePa_MaskContainer.h"
 #include "selectivepainter/SePa_MaskControls.h"
@@ -190,9 +191,12 @@ TEST(SelectivePainterShot, TheTransferWindowAtFullHd)
     host.m_iResultWidth = size.width();
     host.m_iResultHeight = size.height();
     host.m_ResultImage.assign(size_t(size.width()) * size.height() * 3, 20000);
+    host.m_iSeriesWidth = size.width();
+    host.m_iSeriesHeight = size.height();
+    host.m_SeriesImage = host.m_ResultImage;
     {
         auto window = std::make_unique<CSelectivePainter>(nullptr);
-        ASSERT_TRUE(window->InitOnly(31));
+        ASSERT_TRUE(window->ShowForType(31, CSePa_MaskDescription()));
         SelectivePainterTransfer::CTransfer *transfer = window->Transfer();
         ASSERT_NE(transfer, nullptr);
         EXPECT_EQ(transfer->objectName(), QStringLiteral("selective_painter_window_transfer"));
