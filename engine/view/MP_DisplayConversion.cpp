@@ -3,6 +3,7 @@
 // view (plain, gamma, false-colour clipping) and of the weight-map picture.
 #include "engine/view/MP_DisplayConversion.h"
 
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Tasks.h"
@@ -165,7 +166,10 @@ void MP_MT_RGB16toARGB32(int width, int height, const uint16_t *source, uint32_t
     g_block.width = width;
     MP_Job job;
     job.block = &g_block;
-    MP_RunBandsDefault(jobRGB16toARGB32, job, height);
+    // Rows in small chunks on demand (the display conversion runs while
+    // the user works, often next to other work).
+    const int threads = MP_UI_GetThreadCount();
+    MP_RunRowChunks(jobRGB16toARGB32, job, height, MP_RowChunkSize(height, threads), threads);
 }
 
 int MP_RGB16toRGB8BandCount(int width, int height)

@@ -127,7 +127,7 @@ SOpBands MP_OpRunStripesOnDemand(MP_JobWorker worker, const MP_Job &templateJob,
 {
     MP_EngineOperationScope scope(0);
     const int threads = std::max(1, MP_UI_GetThreadCount());
-    // The stripes of MP_OpRunStripes.
+    // The stripes: about one per 64 T pixels of the image's side.
     int stripes = (int)(sqrtf((float)width * (float)height) / (float)(threads * 64));
     stripes = (stripes < 1 ? 1 : stripes) * (stripeFactor < 1 ? 1 : stripeFactor);
     SOpBands result;

@@ -25,13 +25,15 @@ SOpBands MP_OpRunChunkedPasses(MP_JobWorker worker, const MP_Job &templateJob, i
 SOpBands MP_OpRunPassesOnDemand(MP_JobWorker worker, const MP_Job &templateJob, int height, int passes,
                                 int reportEvery);
 
-// MP_OpRunStripes with the rows of each stripe handed out on demand in small
-// chunks instead of one column-interleaved share per thread: the same
-// stripes, the same progress report after each, no chunk starting while the
-// abort flag is set (`aborted`). A chunk is whole rows (x_begin 0, x_end
-// width, band_count as the template has it) and runs as band j of the job j
-// that takes it, so a per-band scratch buffer stays one thread's. `started`
-// counts the chunks run. For workers whose pixels are independent and that
-// carry nothing from one call to the next.
+// Stripes of rows with the rows of each stripe handed out on demand in small
+// chunks: S = max(1, trunc(sqrt(width * height) / (T * 64))) * stripeFactor
+// stripes, stripe k covering [trunc(k / S * height), trunc((k + 1) / S *
+// height)), the last one ending at the height; progress (k + 1) / S after
+// each stripe; no chunk starting while the abort flag is set (`aborted`). A
+// chunk is whole rows (x_begin 0, x_end width, band_count as the template
+// has it) and runs as band j of the job j that takes it, so a per-band
+// scratch buffer stays one thread's. `started` counts the chunks run. For
+// workers whose pixels are independent and that carry nothing from one call
+// to the next.
 SOpBands MP_OpRunStripesOnDemand(MP_JobWorker worker, const MP_Job &templateJob, int width, int height,
                                  int stripeFactor = 1);

@@ -302,38 +302,6 @@ void partRange(int k, int parts, int size, int &first, int &end)
 }
 } // namespace
 
-SOpBands MP_OpRunStripes(MP_JobWorker worker, MP_Job templateJob, int width, int height, int stripeFactor)
-{
-    MP_EngineOperationScope scope(0);
-    const int threads = MP_UI_GetThreadCount();
-    int stripes = (int)(sqrtf((float)width * (float)height) / (float)(threads * 64));
-    stripes = (stripes < 1 ? 1 : stripes) * (stripeFactor < 1 ? 1 : stripeFactor);
-    SOpBands result;
-    templateJob.x_end = width;
-    templateJob.band_count = threads;
-    for (int k = 0; k < stripes; ++k) {
-        int first, end;
-        partRange(k, stripes, height, first, end);
-        if (end > first) {
-            templateJob.y_begin = first;
-            templateJob.y_end = end;
-            for (int l = 0; l < threads && l < width; ++l) {
-                if (MP_UI_GetAbort() != 0) {
-                    result.aborted = true;
-                    continue;
-                }
-                templateJob.x_begin = l;
-                templateJob.band = l;
-                StartTask(worker, templateJob);
-                ++result.started;
-            }
-        }
-        WaitForTasks();
-        MP_ReportKernelProgress((float)(k + 1) / (float)stripes);
-    }
-    return result;
-}
-
 SOpBands MP_OpRunColumnTiles(MP_JobWorker worker, MP_Job templateJob, int width, int height, int reportEvery)
 {
     MP_EngineOperationScope scope(0);

@@ -160,14 +160,6 @@ int MP_OpLutJobCount(bool atMost16);
 // while the abort flag is set.
 SOpBands MP_OpRunLutJobs(MP_JobWorker worker, const MP_Job &templateJob, int jobs);
 
-// Column-interleaved stripes: S = max(1, trunc(sqrt(width * height) / (T *
-// 64))) * stripeFactor stripes of rows; stripe k covers [trunc(k / S *
-// height), trunc((k + 1) / S * height)). A non-empty stripe runs as T jobs,
-// job l with x_begin = l, x_end = width and band_count = T: it handles the
-// columns l, l + T, l + 2T, ... of the stripe's rows. Waits after each stripe
-// and reports progress (k + 1) / S. Nothing starts while the abort flag is set.
-SOpBands MP_OpRunStripes(MP_JobWorker worker, MP_Job templateJob, int width, int height, int stripeFactor = 1);
-
 // Column tiles: MP_OpRowPassCount(height) passes of rows [trunc(j / P *
 // height), trunc((j + 1) / P * height)), each cut into T tiles of columns
 // [trunc(l / T * width), trunc((l + 1) / T * width)) (empty tiles skipped),

@@ -40,7 +40,7 @@ template <int K> struct SHDDiamond
 };
 
 // Patch and search radius of one run and its stripe factor (the stripes are
-// MP_OpRunStripes' count times this factor).
+// MP_OpRunStripesOnDemand's count times this factor).
 struct SHDLumWindow
 {
     int K = 1;
@@ -125,7 +125,7 @@ struct SHDLumKernel
     int geometryRow;
     MP_JobWorker plain1, plain2, blend1, blend2; // by patch radius 1 or 2
     float widthFactor = 0.09f;                   // see MP_HDLumFilterWidth
-    // 0: column-interleaved stripes (MP_OpRunStripes). Otherwise row passes of
+    // 0: stripes of rows (MP_OpRunStripesOnDemand). Otherwise row passes of
     // thread-count bands, P = max(1, trunc(height / R)) with the rows unit R
     // = trunc(64 T / rowsUnitDivisor); progress after every pass when the
     // search is wide (quality >= 5, or L >= 5 for U2HD), else after every

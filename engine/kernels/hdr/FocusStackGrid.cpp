@@ -8,6 +8,7 @@
 #include "engine/kernels/hdr/FocusStackFrame.h"
 #include "engine/kernels/hdr/MergeWeightFrame.h"
 
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
@@ -145,6 +146,9 @@ int MP_runFocusStackGrid(int channels, float exponent, int width, int height, co
     // Reads only the difference plane, so the map may lie over the source.
     MP_Job job;
     job.block = &MP_HDRBlock;
-    MP_RunBands(gridRows, job, height, bands);
+    job.band_count = bands;
+    // Rows in small chunks on demand, each run as its job's band (the
+    // job's two scratch rows).
+    MP_RunRowChunksInBands(gridRows, job, height, MP_RowChunkSize(height, bands), bands);
     return MP_SUCCESS;
 }

@@ -3,6 +3,7 @@
 #include "engine/kernels/common/MP_WindowExtent.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Math.h"
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
@@ -63,9 +64,22 @@ void MP_runMergeTableBands(MP_JobWorker worker, int size)
     MP_RunBands(worker, blockJob(), size, MP_UI_GetThreadCount());
 }
 
+namespace
+{
+// The rows [job.y_begin, + rows) in small chunks handed to whichever of the
+// thread count's jobs comes free, each chunk run as that job's band (the
+// focus-stack workers keep a scratch row per band).
+void mergeWeightFrameChunks(MP_JobWorker worker, MP_Job job, int rows)
+{
+    const int threads = MP_UI_GetThreadCount();
+    job.band_count = threads;
+    MP_RunRowChunksInBands(worker, job, rows, MP_RowChunkSize(rows, threads), threads);
+}
+} // namespace
+
 void MP_runMergePlaneBands(MP_JobWorker worker)
 {
-    MP_RunBands(worker, blockJob(), MP_HDRBlock.height, MP_UI_GetThreadCount());
+    mergeWeightFrameChunks(worker, blockJob(), MP_HDRBlock.height);
 }
 
 int MP_runMergeFinalBands(MP_JobWorker worker, bool readsSource)
@@ -83,15 +97,8 @@ int MP_runMergeFinalBands(MP_JobWorker worker, bool readsSource)
             return MP_OUTOFMEMORY;
         b.destination = result.as<uint16_t>();
     }
-    const int threads = MP_UI_GetThreadCount();
-    const int chunks = std::max(1, b.height / (threads * 64));
-    MP_Job job = blockJob();
-    for (int c = 0; c < chunks; ++c) {
-        const int first = (int)((int64_t)c * b.height / chunks);
-        const int last = (int)((int64_t)(c + 1) * b.height / chunks);
-        job.y_begin = first;
-        MP_RunBands(worker, job, last - first, threads);
-    }
+    // All rows at once: no wait between groups of rows.
+    mergeWeightFrameChunks(worker, blockJob(), b.height);
     if (overlap) {
         std::memcpy(destination, result.data(), pixels * sizeof(uint16_t));
         b.destination = destination;

@@ -88,9 +88,11 @@ inline int MP_mergeLumIndex(const int *a, const uint16_t *rgb)
 
 // Table bands over indices 0..size-1 (thread-count bands).
 void MP_runMergeTableBands(MP_JobWorker worker, int size = 65536);
-// Plane bands over the rows.
+// Plane rows, handed out on demand in small chunks; a chunk runs as band j
+// (0 .. thread count - 1) of the job that takes it, so a scratch row per
+// band stays one thread's.
 void MP_runMergePlaneBands(MP_JobWorker worker);
-// The final phase in chunks of about 64 rows per thread. With
+// The final phase's rows as MP_runMergePlaneBands hands them out. With
 // `readsSource` and a destination that overlaps the source, the bands write a
 // work block that is copied over at the end. Returns MP_SUCCESS, or
 // MP_OUTOFMEMORY (nothing written) when that block cannot be had.

@@ -6,6 +6,7 @@
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/kernelkit/MP_PreSmoothing.h"
 #include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
@@ -193,6 +194,15 @@ void MP_TMJobStandardLut(MP_Job job)
     fillGradation(job);
 }
 
+namespace
+{
+// Rows per chunk of a row pass: about four chunks per job, at most 4 rows.
+int tonemapFrameChunkRows(int rows, int jobs)
+{
+    return std::clamp(rows / (4 * std::max(1, jobs)), 1, 4);
+}
+} // namespace
+
 void MP_runTMRowPasses(MP_JobWorker worker, MP_Job templateJob, int height, bool reportProgress)
 {
     const int threads = MP_UI_GetThreadCount();
@@ -205,10 +215,12 @@ void MP_runTMRowPasses(MP_JobWorker worker, MP_Job templateJob, int height, bool
         int end = (int)((float)threads * (float)height / bandsPerPass + (float)d * (float)height / (float)passes);
         end = d == passes - 1 ? height : std::min(end, height);
         if (end > begin) {
-            // One band per thread: the band count is what holds a run to the
-            // user's thread setting.
+            // The rows of the pass go out in small chunks to whichever of the
+            // jobs comes free (a row of a wide window costs milliseconds, so
+            // one late or time-shared thread would hold up a fixed split).
+            // The job count is what holds a run to the user's thread setting.
             templateJob.y_begin = begin;
-            MP_RunBands(worker, templateJob, end - begin, threads);
+            MP_RunRowChunks(worker, templateJob, end - begin, tonemapFrameChunkRows(end - begin, threads), threads);
             begin = end;
         }
         if (reportProgress)

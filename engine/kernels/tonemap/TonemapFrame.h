@@ -151,6 +151,7 @@ void MP_TMJobGradation(MP_Job job);    // S = MP_GradationLut from the row-5 spl
 void MP_TMJobStandardLut(MP_Job job);  // W, Q = MP_SharedLut2: sqrt(i/65535), and S
 
 // Row passes of about 64 rows per thread: D = max(1, height / (64 T)) passes,
-// each shared among T bands and waited for, then progress is reported (unless
-// `reportProgress` is false).
+// the rows of each handed out on demand in chunks of a few rows to T jobs
+// and waited for, then progress is reported (unless `reportProgress` is
+// false). The worker must not rely on its band index.
 void MP_runTMRowPasses(MP_JobWorker worker, MP_Job templateJob, int height, bool reportProgress = true);

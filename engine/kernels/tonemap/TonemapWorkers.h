@@ -18,8 +18,9 @@
 //                                                  the centre luminance from the colour
 //   static void walkSmall(b, x0, y, active, l0, Sums3 &, Sums &); (optional) own 3 x 3 walk
 //   static bool walkWindow8(b, x0, y, l0a, l0b, Sums3 &, Sums &, Sums3 &, Sums &);
-//                                                  (optional) the wide window of two interior
-//                                                  groups x0 and x0 + 4 at once; false: declined
+//                                                  (optional) the wide window of the two whole
+//                                                  groups x0 and x0 + 4 at once (border groups
+//                                                  included); false: declined
 //
 // Pixels are worked in groups of four neighbours (MP_Lanes.h). Each lane does
 // the single-precision operations of one pixel in the order the formulas
@@ -412,7 +413,7 @@ inline Group startGroup(const TonemapJobBlock &b, const MP_Params &params, bool 
     return g;
 }
 
-// Whether the kernel walks two interior groups at once (its own eight-lane
+// Whether the kernel walks two whole groups at once (its own eight-lane
 // walk, Kernel::walkWindow8, which may decline at run time).
 template <class Kernel, TonemapWorkerKind Kind> constexpr bool walksEight()
 {
@@ -434,10 +435,10 @@ void rows(MP_Job job)
             const MP_Int4 active = (x0 + MP_LaneIndex4()) < width;
             const Group g = startGroup<Kernel, Kind>(b, params, geometry, x0, y, count);
             if constexpr (walksEight<Kernel, Kind>()) {
-                // Both groups interior: each would walk its window as one
-                // contiguous load per sample. A group none of whose pixels
-                // is visible keeps the sums it starts with, as below.
-                if (x0 + 8 <= width && x0 - b.columnReach >= 0 && x0 + 7 + b.columnReach <= width - 1) {
+                // Two whole groups; the kernel may decline (then each group
+                // walks on its own, below). A group none of whose pixels is
+                // visible keeps the sums it starts with, as below.
+                if (x0 + 8 <= width) {
                     const Group h = startGroup<Kernel, Kind>(b, params, geometry, x0 + 4, y, 4);
                     Sums3 s, t;
                     typename Kernel::Sums k, m;

@@ -19,6 +19,7 @@ struct ChunkPlan : KernelJobBlock
     int chunks = 0;
     bool (*stop)() = nullptr;
     const SRowChunkSplit *split = nullptr; // bounds of the caller's, chunks run as their job's band
+    bool asJobBand = false;                // even chunks, run as their job's band
     mutable std::atomic<int> next{0};
     mutable std::atomic<int> run{0};
     mutable std::atomic<bool> stopped{false};
@@ -42,8 +43,12 @@ void chunkJob(MP_Job runner)
         } else {
             job.y_begin = plan.first + i * plan.chunkRows;
             job.y_end = std::min(plan.end, job.y_begin + plan.chunkRows);
-            job.band = i;
-            job.band_count = plan.chunks;
+            if (plan.asJobBand) {
+                job.band = runner.band;
+            } else {
+                job.band = i;
+                job.band_count = plan.chunks;
+            }
         }
         if (plan.stop && plan.stop()) {
             plan.stopped.store(true, std::memory_order_relaxed);
@@ -82,6 +87,23 @@ SRowChunks MP_RunRowChunks(MP_JobWorker worker, const MP_Job &templateJob, int r
     plan.chunkRows = std::max(1, chunkRows);
     plan.chunks = (rows + plan.chunkRows - 1) / plan.chunkRows;
     plan.stop = stop;
+    return rowChunksRun(plan, jobs, group);
+}
+
+SRowChunks MP_RunRowChunksInBands(MP_JobWorker worker, const MP_Job &templateJob, int rows, int chunkRows, int jobs,
+                                  bool (*stop)(), int group)
+{
+    if (rows <= 0)
+        return SRowChunks();
+    ChunkPlan plan;
+    plan.worker = worker;
+    plan.job = templateJob;
+    plan.first = templateJob.y_begin;
+    plan.end = templateJob.y_begin + rows;
+    plan.chunkRows = std::max(1, chunkRows);
+    plan.chunks = (rows + plan.chunkRows - 1) / plan.chunkRows;
+    plan.stop = stop;
+    plan.asJobBand = true;
     return rowChunksRun(plan, jobs, group);
 }
 

@@ -45,6 +45,12 @@ struct SRowChunkSplit
 SRowChunks MP_RunRowChunkSplitInBands(MP_JobWorker worker, const MP_Job &templateJob, const SRowChunkSplit &split,
                                       int jobs, bool (*stop)() = nullptr, int group = 0);
 
+// MP_RunRowChunks' even chunks, each run as band j of the job j (0 .. jobs -
+// 1) that takes it, band_count as the template has it: for workers written
+// for fixed bands that keep a scratch row per band, as with the split above.
+SRowChunks MP_RunRowChunksInBands(MP_JobWorker worker, const MP_Job &templateJob, int rows, int chunkRows, int jobs,
+                                  bool (*stop)() = nullptr, int group = 0);
+
 // Rows per chunk for `rows` rows on `jobs` jobs: about eight chunks per job,
 // at most 8 rows (one chunk of a costly warp on 24 megapixels is under a
 // millisecond, so the last one finishes soon after the others), at least 1.

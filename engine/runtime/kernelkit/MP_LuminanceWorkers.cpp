@@ -4,6 +4,8 @@
 #include "engine/runtime/kernelkit/MP_LuminanceWorkers.h"
 
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Tables.h"
@@ -76,7 +78,10 @@ void MP_runLuminancePlane(MP_JobWorker job, int width, int height, const uint16_
     MP_Job templateJob;
     templateJob.params = params;
     templateJob.block = &block;
-    MP_RunBandsDefault(job, templateJob, height);
+    // Rows in small chunks on demand: one time-shared thread does not hold
+    // up the plane.
+    const int threads = MP_UI_GetThreadCount();
+    MP_RunRowChunks(job, templateJob, height, MP_RowChunkSize(height, threads), threads);
 }
 
 void MP_calcLuminanceBlendBand(MP_Job job)

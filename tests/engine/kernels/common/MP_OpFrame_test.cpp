@@ -1,6 +1,7 @@
 // The work splits of the operator frame (row passes, LUT jobs, stripes, column
 // tiles) recorded by a worker that notes what it was given, and the choice
 // between the plain and the blended worker.
+#include "engine/kernels/common/MP_ChunkedPasses.h"
 #include "engine/kernels/common/MP_OpFrame.h"
 
 #include "engine/runtime/core/MP_DeviceSettings.h"
@@ -60,16 +61,15 @@ protected:
     int m_iThreads = 1;
 };
 
-// How often each pixel was handed to a job (rows, and columns in steps of
-// band_count from x_begin where a job is interleaved).
-std::vector<int> Coverage(const std::vector<MP_Job> &jobs, int width, int height, bool interleaved)
+// How often each pixel was handed to a job (its rows, and its columns up to
+// x_end, or the width where x_end is 0).
+std::vector<int> Coverage(const std::vector<MP_Job> &jobs, int width, int height)
 {
     std::vector<int> hits((size_t)width * height, 0);
     for (const MP_Job &j : jobs)
         for (int y = j.y_begin; y < j.y_end; ++y) {
-            const int step = interleaved ? j.band_count : 1;
-            const int end = interleaved || j.x_end > 0 ? j.x_end : width;
-            for (int x = j.x_begin; x < end; x += step)
+            const int end = j.x_end > 0 ? j.x_end : width;
+            for (int x = j.x_begin; x < end; ++x)
                 ++hits[(size_t)y * width + x];
         }
     return hits;
@@ -84,7 +84,7 @@ TEST_F(OpFrame, RowPassesHandEveryRowToExactlyOneBand)
         for (int height : {1, 5, 63, 100, 385, 2000, 4097, 64 * threads + 1}) {
             MP_UI_SetThreadCount(threads);
             MP_OpRunPasses(Record, MP_Job(), height, MP_OpRowPassCount(height), 1);
-            const std::vector<int> hits = Coverage(TakeJobs(), 1, height, false);
+            const std::vector<int> hits = Coverage(TakeJobs(), 1, height);
             EXPECT_TRUE(std::all_of(hits.begin(), hits.end(), [](int h) { return h == 1; }))
                 << "height " << height << ", threads " << threads;
         }
@@ -96,7 +96,7 @@ TEST_F(OpFrame, RowPassesHandEveryRowToExactlyOneBand)
     for (const auto &c : fixed) {
         MP_UI_SetThreadCount(c.threads);
         MP_OpRunFixedPasses(Record, MP_Job(), c.height, c.passes);
-        const std::vector<int> hits = Coverage(TakeJobs(), 1, c.height, false);
+        const std::vector<int> hits = Coverage(TakeJobs(), 1, c.height);
         EXPECT_TRUE(std::all_of(hits.begin(), hits.end(), [](int h) { return h == 1; }))
             << "height " << c.height << ", threads " << c.threads << ", " << c.passes << " passes";
     }
@@ -224,12 +224,12 @@ TEST_F(OpFrame, StripesAndTilesCoverEveryPixelOnce)
         for (int size : {1, 7, 300, 1000}) {
             MP_UI_SetThreadCount(threads);
             const int width = size, height = size / 2 + 1;
-            MP_OpRunStripes(Record, MP_Job(), width, height, 2);
-            std::vector<int> hits = Coverage(TakeJobs(), width, height, true);
+            MP_OpRunStripesOnDemand(Record, MP_Job(), width, height, 2);
+            std::vector<int> hits = Coverage(TakeJobs(), width, height);
             EXPECT_TRUE(std::all_of(hits.begin(), hits.end(), [](int h) { return h == 1; }))
                 << "stripes " << width << " x " << height << ", threads " << threads;
             MP_OpRunColumnTiles(Record, MP_Job(), width, height, 4);
-            hits = Coverage(TakeJobs(), width, height, false);
+            hits = Coverage(TakeJobs(), width, height);
             EXPECT_TRUE(std::all_of(hits.begin(), hits.end(), [](int h) { return h == 1; }))
                 << "tiles " << width << " x " << height << ", threads " << threads;
         }
@@ -244,7 +244,7 @@ TEST_F(OpFrame, ColumnBandsAndIndexJobsHandOutEachItemOnce)
             job.y_begin = 0;
             job.y_end = 1;
             MP_OpRunColumnPasses(Record, job, width, MP_OpRowPassCountTimes(width, 8), 1);
-            const std::vector<int> hits = Coverage(TakeJobs(), width, 1, false);
+            const std::vector<int> hits = Coverage(TakeJobs(), width, 1);
             EXPECT_TRUE(std::all_of(hits.begin(), hits.end(), [](int h) { return h == 1; }))
                 << "width " << width << ", threads " << threads;
         }

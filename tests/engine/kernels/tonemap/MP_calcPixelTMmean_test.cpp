@@ -220,10 +220,12 @@ TEST_F(TonemapMean, InPlaceEqualsOutOfPlaceAndThreadCountsAgree)
         }
 }
 
-// The mean difference walks two interior groups of four pixels at once in
-// AVX2 lanes: the same bytes as the four-lane walk, for the fast worker, the
-// full one with a layer method and with a geometry set that hides some
-// groups, at loop steps 1 and 2, on a width that leaves a tail of groups.
+// The mean difference walks two groups of four pixels at once in AVX2 lanes
+// (windows cut by the left or right edge included; in panorama mode those
+// wrap and stay with the four-lane walk): the same bytes as the four-lane
+// walk, for the fast worker, the full one with a layer method and with a
+// geometry set that hides some groups, at loop steps 1 and 2, on a width
+// that leaves a tail of groups.
 TEST_F(TonemapMean, EightLaneWalkGivesTheBytesOfTheFourLaneWalk)
 {
     if (!MP_CpuHasAvx2())
@@ -236,12 +238,15 @@ TEST_F(TonemapMean, EightLaneWalkGivesTheBytesOfTheFourLaneWalk)
     auto masked = Record(0.018f, 9, 1);
     const float set[8] = {1.0f, 0.2f, 0.2f, 1.0f, 0.0f, 1.0f, 0.5f, 0.5f};
     std::copy(set, set + 8, masked->p[7]);
-    for (const MP_Params *p : {fast.get(), stepped.get(), layered.get(), masked.get()}) {
-        MP_SetAvx2Allowed(false);
-        const ImageRGB16 four = Apply(Kind::MeanDiff, src, *p);
-        MP_SetAvx2Allowed(true);
-        const ImageRGB16 eight = Apply(Kind::MeanDiff, src, *p);
-        EXPECT_EQ(testsupport::BytesOf(four.pixels), testsupport::BytesOf(eight.pixels));
+    for (int panorama : {0, 1}) {
+        MP_UI_SetPanoramaMode(panorama);
+        for (const MP_Params *p : {fast.get(), stepped.get(), layered.get(), masked.get()}) {
+            MP_SetAvx2Allowed(false);
+            const ImageRGB16 four = Apply(Kind::MeanDiff, src, *p);
+            MP_SetAvx2Allowed(true);
+            const ImageRGB16 eight = Apply(Kind::MeanDiff, src, *p);
+            EXPECT_EQ(testsupport::BytesOf(four.pixels), testsupport::BytesOf(eight.pixels)) << "panorama " << panorama;
+        }
     }
 }
 

@@ -156,4 +156,21 @@ TEST(RowChunks, GivenBoundsRunAsTheBandsOfTheJobsThatTakeThem)
     }
 }
 
+TEST(RowChunks, EvenChunksRunAsTheBandsOfTheJobsThatTakeThem)
+{
+    for (int jobs : {1, 3}) {
+        for (auto &h : g_bandRows)
+            h = 0;
+        g_badBands = 0;
+        MP_Job job;
+        job.y_begin = 3;
+        job.band_count = 77;
+        const SRowChunks run = MP_RunRowChunksInBands(countInBand, job, 40, 3, jobs);
+        EXPECT_EQ(run.chunks, 14);
+        EXPECT_EQ(g_badBands.load(), 0);
+        for (int y = 0; y < 43; ++y)
+            ASSERT_EQ(g_bandRows[y].load(), y < 3 ? 0 : 1) << "row " << y << ", " << jobs << " jobs";
+    }
+}
+
 } // namespace MP_RowChunks_test
