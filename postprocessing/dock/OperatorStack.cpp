@@ -165,6 +165,9 @@ void HDRPostProcessingDockWidget::SetPostProcessing(CPostProcessing *stack)
 {
     if (!stack || !m_pChoosenFilterList)
         return;
+    // The stack shown again (a result saved, the tiles recomputed) keeps the
+    // row the user was editing; another stack starts at its first operator.
+    const int keptRow = stack == currentPostProcessing ? m_pChoosenFilterList->currentRow() : -1;
     // 1. and 2.
     m_strTitle = tr("Expertenmodus") + QStringLiteral(": ") + stack->GetDisplayName();
     setTitleHighlighted(false);
@@ -218,7 +221,7 @@ void HDRPostProcessingDockWidget::SetPostProcessing(CPostProcessing *stack)
     });
 
     // 8.
-    selectOperator(0);
+    selectOperator(keptRow > 0 && keptRow < m_pChoosenFilterList->count() ? keptRow : 0);
     updateListHeader();
 }
 

@@ -10,6 +10,7 @@
 #include "docks/batch/HDRBatchWindow.h"
 #include "docks/imageview/HDRImagePreview.h"
 #include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/ExposureLabel.h"
 #include "gui/toolkit/LineEdit.h"
 #include "gui/toolkit/PositionPickerSeam.h"
 #include "gui/toolkit/PushButtons.h"
@@ -18,6 +19,8 @@
 #include "model/imagefiles/CropRect.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "postprocessing/dock/StackListWidget.h"
+#include "presets/HDRPresetGroupBox.h"
+#include "presets/HDRPresetsDockWidget.h"
 #include "selectivepainter/SePa_MaskContainer.h"
 #include "selectivepainter/SePa_MaskDescription.h"
 #include "selectivepainter/SePa_PageControls.h"
@@ -57,6 +60,26 @@ using journeys::SPicture;
 
 constexpr int kPhotoWidth = 1200;
 constexpr int kPhotoHeight = 800;
+
+namespace
+{
+// The mean grey (0..255) of a screen picture over `part`, given in parts of
+// its width and height.
+double MeanGrey(const QImage &picture, const QRectF &part)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    const QRect region(int(part.x() * rgb.width()), int(part.y() * rgb.height()), int(part.width() * rgb.width()),
+                       int(part.height() * rgb.height()));
+    double sum = 0.0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+        {
+            const QRgb c = rgb.pixel(x, y);
+            sum += (qRed(c) + qGreen(c) + qBlue(c)) / 3.0;
+        }
+    return sum / double(region.width() * region.height());
+}
+} // namespace
 
 // Open a photo, pick the second preset tile, add "Brightness contrast gamma"
 // from the expert list and type a brightness of 20: the sky is brighter than
@@ -108,10 +131,25 @@ TEST_F(Journey, OpenAPhotoAndSaveItAsTiffAndJpeg)
     const QRect sky(0, 0, kPhotoWidth, kPhotoHeight / 4);
     EXPECT_GT(result.Mean(sky), preset.Mean(sky) + 256.0) << "the sky is brighter";
     // The sky is brighter than the foreground in the developed result too.
-    EXPECT_GT(result.Mean(sky), result.Mean(QRect(0, kPhotoHeight * 3 / 4, kPhotoWidth / 2, kPhotoHeight / 4)));
+    const QRect ground(0, kPhotoHeight * 3 / 4, kPhotoWidth / 2, kPhotoHeight / 4);
+    EXPECT_GT(result.Mean(sky), result.Mean(ground));
+
+    // The selected tile's picture shows what the view shows: its sky and its
+    // foreground as bright as the result's.
+    auto *presets = qobject_cast<HDRPresetsDockWidget *>(journeys::MainWindow().m_pPresetsDockWidget);
+    ASSERT_NE(presets, nullptr);
+    HDRPresetGroupBox *tile = presets->selectedPresetGroupBox();
+    ASSERT_NE(tile, nullptr);
+    const QImage tilePicture = tile->m_pPictureLabel->pixmap().toImage();
+    ASSERT_FALSE(tilePicture.isNull());
+    const double tileSky = MeanGrey(tilePicture, QRectF(0.0, 0.0, 1.0, 0.25));
+    const double tileGround = MeanGrey(tilePicture, QRectF(0.0, 0.75, 0.5, 0.25));
+    EXPECT_NEAR(tileSky, result.Mean(sky) / 257.0, 8.0);
+    EXPECT_NEAR(tileGround, result.Mean(ground) / 257.0, 8.0);
 
     const QString tiff = m_Folder.filePath("result.tiff");
     ASSERT_TRUE(SaveResultAs(tiff));
+    EXPECT_EQ(dock->m_pChoosenFilterList->currentRow(), 2) << "saving leaves the operator being edited chosen";
     const SPicture tiffRead = journeys::DecodeFile(tiff);
     EXPECT_LE(journeys::MaxDifference(result, tiffRead), 1) << "16-bit TIFF within one step";
 

@@ -40,11 +40,13 @@ struct SOptimizerRun
     int height;
     float scaling;
     bool log;
+    bool preview; // a preset tile's picture: no progress
 
     void init(MP_Params &params) const { MP_InitStageParams(params, settings.engine, scaling); }
     void run(const char *kernel, MP_Params &params, int step, float offset, float scale) const
     {
-        runner.RunKernel(kernel, width, height, buffer, buffer, 6, 6, &params, step, offset, scale, true, true);
+        runner.RunKernel(kernel, width, height, buffer, buffer, 6, 6, &params, preview ? -1 : step, offset,
+                         preview ? 0.0f : scale, true, true);
     }
 };
 
@@ -280,7 +282,7 @@ void CPostProcessing::OptimizerGammaContrastColorSharpen(const SPostProcessingSe
         const int style = styleOfTypeIndex(optimizer.iTypeIndex);
         const SOptimizerRun run{settings, runner, buffer, width, height,
                                 MP_CalcPreviewScaling(fullWidth, fullHeight, width, height),
-                                engine.iDebugLevel != 0 && !realtime};
+                                engine.iDebugLevel != 0 && !realtime && !preview, preview};
         SOptimizerMeasurements &measured = result.optimizer;
         float offset = 0.0f;
         if (optimizer.bGamma) {
@@ -300,5 +302,6 @@ void CPostProcessing::OptimizerGammaContrastColorSharpen(const SPostProcessingSe
 
         protection.Finish();
     }
-    ProgressMessage(kOptimizerProgressStep, 1.0f);
+    if (!preview)
+        ProgressMessage(kOptimizerProgressStep, 1.0f);
 }

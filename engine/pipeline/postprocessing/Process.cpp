@@ -165,7 +165,11 @@ void CPostProcessing::Process(const SPostProcessingSettings &settings, IKernelRu
         const bool painter = !preview && !batch && engine.iSelectivePainterActive != 0;
         if (painter && run.dock.bSelectivePainterOptimize)
             SelectivePainter(run, buffer, width, height);
-        if (!preview && !m_bShowStructure)
+        // The tone, clarity and colour steps run in a preset tile's picture
+        // too: they set the black and white points after the operators, and
+        // a tile without them showed a brightened preset washed out and
+        // tinted where the result is not. Sharpening stays full-size only.
+        if (!m_bShowStructure)
             OptimizerGammaContrastColorSharpen(run, runner, fullWidth, fullHeight, preview, buffer, width, height,
                                                result);
         if (aborted())

@@ -359,6 +359,19 @@ TEST_F(OperatorStack, APresetStackIsShownWithoutRecomputing)
     EXPECT_EQ(m_pDock->windowTitle(), QStringLiteral("Expertenmodus: Mein Preset"));
     EXPECT_EQ(m_pDock->m_vecStackActiveFlags.size(), 3);
 
+    // The same stack shown again (after a save, say) keeps the row being
+    // edited and its page; another stack starts at its first row.
+    m_pDock->m_pChoosenFilterList->setCurrentRow(2);
+    ASSERT_EQ(m_pDock->m_pEffectsStackedWidget->currentIndex(), m_iShape);
+    m_pDock->SetPostProcessing(&preset);
+    EXPECT_EQ(m_pDock->m_pChoosenFilterList->currentRow(), 2);
+    EXPECT_EQ(m_pDock->m_pEffectsStackedWidget->currentIndex(), m_iShape);
+    CPostProcessing other = preset;
+    m_pDock->SetPostProcessing(&other);
+    EXPECT_EQ(m_pDock->m_pChoosenFilterList->currentRow(), 0);
+    EXPECT_EQ(m_pDock->m_pEffectsStackedWidget->currentIndex(), m_iPlain);
+    m_pDock->SetPostProcessing(&preset);
+
     // A row's text changed with the list's signals open is no switch.
     Row(2)->setText(QStringLiteral("umbenannt"));
     EXPECT_TRUE(m_Host.Names().isEmpty());

@@ -221,6 +221,34 @@ TEST_F(Process, PreviewRunsFilmTypeOperatorsAndStencilsOnly)
     EXPECT_TRUE(record.m_bRecalc);
 }
 
+// A preset tile's picture gets the tone, clarity and colour steps the result
+// gets (they reset the black and white points after the operators), quietly:
+// no progress, no measurement for the dock, and no sharpening.
+TEST_F(Process, PreviewRunsTheToneOptimizersLikeTheResultWithoutSharpening)
+{
+    settings.optimizer.bGamma = true;
+    settings.optimizer.bContrast = true;
+    settings.optimizer.bColor = true;
+    settings.optimizer.bSharpen = true;
+    Run();
+    Strings expected;
+    for (const std::string &event : g_events)
+        if (event != "MP_calcPixelMaskHDLumSharpen")
+            expected.push_back(event);
+    ASSERT_LT(expected.size(), g_events.size()) << "the full-size run sharpens";
+    ASSERT_GE(expected.size(), 4u) << "black and white point, gamma, clarity, colour";
+
+    Load(kWidth, kHeight, true);
+    progress.messages.clear();
+    result = SPostProcessingResult();
+    Run(true);
+    EXPECT_EQ(g_events, expected);
+    for (const testsupport::SKernelCall &call : runner.calls)
+        EXPECT_EQ(call.progressStep, -1) << call.kernel;
+    EXPECT_TRUE(progress.messages.empty());
+    EXPECT_FALSE(result.optimizer.gamma || result.optimizer.contrast || result.optimizer.color);
+}
+
 TEST_F(Process, StencilCountNeverReachesPastTheArrays)
 {
     settings.engine.iStencilActive = 1;
