@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace optionswindow
 {
 void SetOptionsKey(QWidget *control, const char *key) { SetOptionsKey(control, QString::fromLatin1(key)); }
@@ -35,7 +37,9 @@ QHBoxLayout *NewRow(QVBoxLayout *column)
 QLabel *NewLabel(QWidget *parent, const QString &text, int width)
 {
     auto *label = new QLabel(text, parent);
-    label->setFixedWidth(width);
+    // The width lines the label up with its neighbours; a translation that
+    // runs longer widens it rather than losing its last letters.
+    label->setFixedWidth(std::max(width, label->sizeHint().width()));
     return label;
 }
 

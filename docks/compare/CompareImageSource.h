@@ -1,7 +1,7 @@
 // Where the compare dock takes its two pictures from: the main window's
 // series image, post-processing result and master exposure, and whether the
-// window is in its post-processing mode. The program installs the main
-// window's answers; tests install their own images.
+// window is in its post-processing mode. Unless a source is installed (tests
+// install their own images), the dock host's answers are used.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +19,8 @@ class ICompareImageSource
 public:
     virtual ~ICompareImageSource();
 
-    // The installed source, or one that has no pictures and takes the mode
-    // from the dock host.
+    // The installed source, or one that takes the pictures and the mode from
+    // the dock host.
     static ICompareImageSource &Get();
     // Installs `source` (not owned); null brings back the default.
     static void Install(ICompareImageSource *source);

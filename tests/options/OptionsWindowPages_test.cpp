@@ -272,4 +272,27 @@ TEST_F(OptionsPagesTest, AutomaticsStoreEachSwitchUnderItsMembersName)
     EXPECT_EQ(undoBoxesShown, 4);
 }
 
+// A label of fixed width shows its whole text in German and in English:
+// "minimum free disk space" once lost its last letter to the width the
+// German column was laid out for.
+TEST_F(OptionsPagesTest, FixedWidthLabelsShowTheirWholeText)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(VORNEL_TRANSLATIONS "/translation_en_GB.qm")));
+    for (bool translated : {false, true})
+    {
+        SCOPED_TRACE(translated);
+        if (translated)
+            QCoreApplication::installTranslator(&translator);
+        HDROptionsWindow &w = Make(1920);
+        QCoreApplication::removeTranslator(&translator);
+        for (const QLabel *label : w.findChildren<QLabel *>())
+        {
+            if (label->text().isEmpty() || label->wordWrap() || label->minimumWidth() != label->maximumWidth())
+                continue;
+            EXPECT_GE(label->maximumWidth(), label->sizeHint().width()) << label->text().toStdString();
+        }
+    }
+}
+
 } // namespace OptionsWindowPages_test

@@ -10,6 +10,7 @@
 #include "gui/toolkit/PushButtons.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GuiApplication.h"
+#include "tests/support/RecordingDockHost.h"
 #include "tests/support/ScreenWidth.h"
 
 #include <gtest/gtest.h>
@@ -291,5 +292,38 @@ TEST_F(CompareDock, SizesAndMismatchedPictures)
     EXPECT_EQ(dock.View()->Split().m_ImageRect.ToQRect(), rect);
     EXPECT_TRUE(dock.LuminanceModeButton()->isEnabled());
     EXPECT_TRUE(dock.Strip()->isEnabled());
+}
+
+// Without an installed source the dock draws the main window's pictures: in
+// the running program nothing installs one, and the dock stayed blank.
+TEST(CompareDockHost, TheDefaultSourceAsksTheDockHost)
+{
+    testsupport::EnsureGuiApplication();
+    testsupport::EnsureEngineStarted();
+    testsupport::CScreenWidthScope screen(1920);
+    testsupport::CRecordingDockHost host;
+    ICompareImageSource &source = ICompareImageSource::Get();
+    EXPECT_EQ(source.SeriesImage().pixels, nullptr) << "no series yet";
+
+    host.m_iSeriesWidth = 40;
+    host.m_iSeriesHeight = 30;
+    host.m_SeriesImage.assign(40 * 30 * 3, 20000);
+    const SCompareImage series = source.SeriesImage();
+    EXPECT_EQ(series.pixels, host.m_SeriesImage.data());
+    EXPECT_EQ(QSize(series.width, series.height), QSize(40, 30));
+    EXPECT_EQ(source.MasterExposureImage().pixels, host.m_SeriesImage.data());
+
+    // After post-processing the dock sets the series against the result.
+    host.m_bPostProcessingMode = true;
+    host.m_iResultWidth = 40;
+    host.m_iResultHeight = 30;
+    host.m_ResultImage.assign(40 * 30 * 3, 30000);
+    EXPECT_TRUE(source.IsPostProcessingMode());
+    EXPECT_EQ(source.PostProcessingResult().pixels, host.m_ResultImage.data());
+
+    CCompareDockWidget dock;
+    dock.show();
+    ASSERT_TRUE(dock.Refresh());
+    EXPECT_FALSE(dock.View()->pixmap().isNull());
 }
 } // namespace
