@@ -30,11 +30,12 @@ constexpr unsigned kSePaMaskStandardOrder[] = {0, 12, 13, 1, 2, 3, 4, 8, 9, 10, 
 // The Standard slots whose page offers Smart Mode.
 constexpr int kSePaMaskSmartModeSlots[] = {1, 2, 3, 4, 10, 11, 6, 8, 9, 13};
 
-// Display names by slot; the keys are the source texts of tr().
+// Display names by slot; the keys are the source texts of tr(). Each name
+// says what the engine does with the slot: slot 1 darkens, slot 2 brightens.
 constexpr const char *kSePaMaskStandardNames[] = {
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_originalblend"),
-    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_expose_pos"),
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_expose_neg"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_expose_pos"),
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_colorize_pos"),
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_colorize_neg"),
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_hueshift"),

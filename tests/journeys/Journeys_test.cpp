@@ -22,6 +22,7 @@
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "selectivepainter/SePa_MaskContainer.h"
+#include "selectivepainter/SePa_MaskControls.h"
 #include "selectivepainter/SePa_MaskDescription.h"
 #include "selectivepainter/SePa_PageControls.h"
 #include "selectivepainter/SePa_Painter.h"
@@ -685,4 +686,53 @@ TEST_F(Journey, TheSelectivePainterOpensFromTheDockAndFollowsAMirror)
     EXPECT_EQ(mask.GetData()[2 * size.width() + size.width() - 1 - 5], 60000);
     EXPECT_EQ(mask.GetData()[2 * size.width() + 5], 0);
 }
+// A mask painted over the left half in the painter, on the list's
+// "exposure +": the left half of the main result brightens, the right half
+// stays the result without the painter.
+TEST_F(Journey, PaintingTheLeftHalfBrightensOnlyTheLeftHalf)
+{
+    ASSERT_TRUE(OpenLandscape(kPhotoWidth, kPhotoHeight));
+    const SPicture before = journeys::CurrentResult();
+    ASSERT_FALSE(before.empty());
+    auto *dock = journeys::MainWindow().findChild<HDRPostProcessingDockWidget *>();
+    ASSERT_NE(dock, nullptr);
+
+    bool painted = false;
+    m_Dialogs.Then([&](QDialog &dialog) {
+        auto *painter = qobject_cast<CSelectivePainter *>(&dialog);
+        ASSERT_NE(painter, nullptr);
+        // The entry a user picks by its name.
+        GUI::CComboBox *list = painter->MaskControls()->SubTypeSelector();
+        const int entry =
+            list->findText(QCoreApplication::translate("CSePa_MaskControls", "mask_standard_expose_pos"));
+        ASSERT_GE(entry, 0);
+        list->setCurrentIndex(entry);
+        CSePa_MaskContainer &masks = painter->MaskContainer();
+        ASSERT_TRUE(masks.IsMasksAvailable());
+        const CSePa_MaskDescription exposePlus = masks.GetSelectedId();
+        ASSERT_EQ(exposePlus.eType, CSePa_MaskDescription::eSTANDARD);
+        const QSize size = masks.GetSize();
+        TSePa_MaskBuffer &mask = masks.GetMaskBuffer(exposePlus);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                mask.GetData()[size_t(y) * size_t(size.width()) + size_t(x)] = x < size.width() / 2 ? 65535 : 0;
+        masks.GetMaskParam(exposePlus).bOccupied = true;
+        masks.GetMaskParam(exposePlus).bActive = true;
+        painted = true;
+        QTest::mouseClick(painter->PageControls()->CloseButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(dock->m_pSelectivePainterOpenButton, Qt::LeftButton);
+    ASSERT_TRUE(painted);
+
+    ASSERT_TRUE(journeys::WaitUntil([&before] { return journeys::CurrentResult().rgb != before.rgb; }, 30000))
+        << "the painted mask reaches the main result";
+    const SPicture after = journeys::CurrentResult();
+    ASSERT_EQ(after.width, before.width);
+    ASSERT_EQ(after.height, before.height);
+    const QRect left(0, 0, before.width / 2 - 8, before.height);
+    const QRect right(before.width / 2 + 8, 0, before.width - before.width / 2 - 8, before.height);
+    EXPECT_GT(after.Mean(left), before.Mean(left) + 500.0) << "exposure + brightens the painted half";
+    EXPECT_LE(journeys::MaxDifference(before.Crop(right), after.Crop(right)), 1) << "the unpainted half is unchanged";
+}
+
 } // namespace Journeys_test

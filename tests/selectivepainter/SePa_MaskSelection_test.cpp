@@ -111,9 +111,10 @@ TEST_F(MaskSelection, ASingleFamilyShowsNoButtonsAndListsItsMasksInOrder)
     Open(0x01);
     EXPECT_EQ(VisibleTypeButtons(*m_pPanel), 0);
     EXPECT_EQ(m_pPanel->TypeControlStack()->CurrentFamily(), D::eSTANDARD);
-    // Hueshift, blur and effectblend have no mask and never appear.
-    const QStringList expected = {"originalblend", "redeyes",       "beauty",      "expose_pos",
-                                  "expose_neg",    "colorize_pos",  "colorize_neg", "details_pos",
+    // Hueshift, blur and effectblend have no mask and never appear; slot 1
+    // darkens and slot 2 brightens, and each is named so.
+    const QStringList expected = {"originalblend", "redeyes",       "beauty",      "expose_neg",
+                                  "expose_pos",    "colorize_pos",  "colorize_neg", "details_pos",
                                   "details_neg",   "contrast_pos",  "contrast_neg", "sharpen"};
     QStringList names;
     for (const QString &name : expected)
@@ -251,8 +252,8 @@ TEST_F(MaskSelection, AnInactiveMaskLeavesOnlyActivationLoadingGradientAndPaste)
     EXPECT_TRUE(m_pPanel->PasteButton(0)->isEnabled());
 
     // The marks of the list: green for the two active masks, clear otherwise.
-    EXPECT_EQ(Mark(3), QColor(Qt::green)) << "expose_pos, slot 1";
-    EXPECT_EQ(Mark(4), QColor(Qt::green)) << "expose_neg, slot 2";
+    EXPECT_EQ(Mark(3), QColor(Qt::green)) << "expose_neg, slot 1";
+    EXPECT_EQ(Mark(4), QColor(Qt::green)) << "expose_pos, slot 2";
     EXPECT_EQ(Mark(0).alpha(), 0);
 }
 
@@ -431,7 +432,7 @@ TEST_F(MaskSelection, TheActivationEntriesSwitchTheFamilysMasks)
     Open(0x01);
     testsupport::CScriptedMenuRunner menus;
     // Redeyes (slot 12, entry 1) holds data but is off; beauty (slot 13) is on
-    // without data; expose_pos (slot 1) is on with data.
+    // without data; expose_neg (slot 1) is on with data.
     Param(D::eSTANDARD, 12).bOccupied = true;
     Param(D::eSTANDARD, 13).bActive = true;
     Param(D::eSTANDARD, 1).bOccupied = true;
