@@ -79,8 +79,9 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
 {
     const int tier = dock::ScreenTier();
     const bool wide = dock::WideScreen();
-    IDockHost *host = &IDockHost::Get();
-    const auto highlight = [host] { host->highlightPostProcessingDockWidget(); };
+    // The host is looked up at each click: the dock is built before the main
+    // window installs itself as the host.
+    const auto highlight = [] { IDockHost::Get().highlightPostProcessingDockWidget(); };
 
     // 1. The group.
     m_pChoosenFilterGroupBox = new QGroupBox(tr("gewählte Filter"), this);

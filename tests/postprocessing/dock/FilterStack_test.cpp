@@ -254,6 +254,17 @@ TEST_F(FilterStack, StackButtonsWithoutAStackOnlyMarkTheRows)
     EXPECT_EQ(m_Host.Names(), QStringList({"highlightPostProcessingDockWidget"}));
 }
 
+// The program builds its docks before the main window becomes their host: a
+// stack button reaches the host installed after the dock.
+TEST(FilterStackHost, AStackButtonReachesTheHostInstalledAfterTheDock)
+{
+    testsupport::EnsureGuiApplication();
+    std::unique_ptr<HDRPostProcessingDockWidget> dock = MakeDock();
+    testsupport::CRecordingDockHost host;
+    dock->m_pStacklistAllActiveButton->click();
+    EXPECT_EQ(host.Names(), QStringList({"highlightPostProcessingDockWidget"}));
+}
+
 TEST_F(FilterStack, DoubleClicksAddToTheStackOrRemoveFromIt)
 {
     FillStack(2);
