@@ -96,8 +96,9 @@ TEST(ReduceFog, EqualsItsThreeStages)
         stretch->p[0][0] = 0.25f * s;
         stretch->p[1][1] = std::sqrt(s) * 100.0f;
         ImageRGB16 t = Apply(MP_calcPixelWeighedBW, source, *stretch);
-        if (s == 0.0f)
+        if (s == 0.0f) {
             EXPECT_LE(MaxDiff(t, source), 1) << "the stretch at opacity 0";
+        }
 
         auto light = Record(4);
         light->p[0][0] = 1.0f;

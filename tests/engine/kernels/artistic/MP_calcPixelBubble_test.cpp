@@ -182,10 +182,11 @@ TEST_F(Bubble, HalfOpacityDarkensTheBackgroundAndMixesTheSpheres)
     for (size_t i = 0; i < covered.size(); ++i)
         for (int k = 0; k < 3; ++k) {
             const double s = img.pixels[3 * i + k], e = plain.pixels[3 * i + k];
-            if (!covered[i])
+            if (!covered[i]) {
                 ASSERT_NEAR(half.pixels[3 * i + k], 0.5 * s, 1.0) << "background " << i;
-            else if (e < 65535) // a clamped sphere colour may have been brighter before the blend
+            } else if (e < 65535) { // a clamped sphere colour may have been brighter before the blend
                 ASSERT_NEAR(half.pixels[3 * i + k], 0.5 * s + 0.5 * e, 1.5) << "sphere " << i;
+            }
         }
 }
 

@@ -66,10 +66,12 @@ TEST(ColorBalance, ExponentsAndCurves)
                             opacity == 100.0f ? Store(effect) : Store((1.0f - o) * Unit(v) + o * effect);
                         ASSERT_NEAR(out.at(x, y, c), expected, 1)
                             << k.why << " " << x << "," << y << " " << c << " at " << opacity;
-                        if (opacity == 100.0f && e[c] == 1.0f)
+                        if (opacity == 100.0f && e[c] == 1.0f) {
                             ASSERT_TRUE(out.at(x, y, c) == v || out.at(x, y, c) + 1 == v) << k.why;
-                        if (opacity == 100.0f && e[c] == 0.0f)
+                        }
+                        if (opacity == 100.0f && e[c] == 0.0f) {
                             ASSERT_EQ(out.at(x, y, c), 65535) << k.why << ": x^0 = 1, black included";
+                        }
                     }
         }
     }

@@ -304,8 +304,9 @@ TEST_F(HDChromaFilter, BothKernelsMatchTheSlowReference)
                     }
                 }
             EXPECT_TRUE(testsupport::SamplesNear(expected.data(), out.data(), src.width, src.height, 3, 1));
-            if (k.sharpen && c.level > 40000)
+            if (k.sharpen && c.level > 40000) {
                 EXPECT_GT(clamped, 0) << "the bright case should clamp";
+            }
         }
 }
 // One thread, 64 rows: rows units of 16 (HD, sharpen), 10 (UHD) and 8 (U2HD)

@@ -241,8 +241,9 @@ TEST_F(WindowGlowTest, AuraScreensTheDarkenedSourceThenStretches)
     EXPECT_FLOAT_EQ(params.p[0][1], 100.0f);
     for (int row = 0; row <= 10; ++row)
         for (int i = 0; i < 16; ++i)
-            if (!(row == 0 && i == 1))
+            if (!(row == 0 && i == 1)) {
                 ASSERT_EQ(params.p[row][i], 0.0f) << row << "," << i;
+            }
 
     // Darkening 1 (x^4), radius 0 (the blur is the source), intensity 0:
     // mid grey becomes 0.0625; black and white keep the range, so the
