@@ -69,6 +69,13 @@ if(VORNEL_TSAN)
   add_link_options(-fsanitize=thread)
   add_compile_definitions(VORNEL_CHECK_ENGINE_REENTRY=1)
 endif()
+# The options of the 32-bit programs (the 32-bit plug-in and its host).
+# ThreadSanitizer has no 32-bit run time, so in its build they go without the
+# checker; the 64-bit build of the same source has it.
+set(VORNEL_M32_OPTIONS -m32)
+if(VORNEL_TSAN)
+  list(APPEND VORNEL_M32_OPTIONS -fno-sanitize=thread)
+endif()
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
   add_compile_definitions(VORNEL_CHECK_ENGINE_REENTRY=1)
 endif()

@@ -6,11 +6,10 @@
 #   --tsan      ThreadSanitizer build
 # VORNEL_SANITIZED_STEP=0 leaves the sanitized engine step out.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+# The sanitizers' options are set before the build: it runs programs of
+# its own (the example projects' generator among them) under the checker.
+VORNEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export QT_QPA_PLATFORM=offscreen
-# PoCL caches compiled programs; tests run with a temporary HOME, so point
-# its cache at the build folder to keep it across test processes.
-export POCL_CACHE_DIR="$VORNEL_BUILD_DIR/pocl-cache"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 # System libraries that keep their state for the process (see the file).
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$VORNEL_ROOT/scripts/lsan.supp}"
@@ -25,6 +24,10 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$VORNEL_ROOT/scripts/lsan.supp
 # itself. Every access our code makes is still checked, and the ordering of
 # their pthread calls is still seen.
 export TSAN_OPTIONS="${TSAN_OPTIONS:-allocator_may_return_null=1 die_after_fork=0 ignore_noninstrumented_modules=1 suppressions=$VORNEL_ROOT/scripts/tsan.supp}"
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+# PoCL caches compiled programs; tests run with a temporary HOME, so point
+# its cache at the build folder to keep it across test processes.
+export POCL_CACHE_DIR="$VORNEL_BUILD_DIR/pocl-cache"
 
 # Every test program run writes gtest's XML summary to test-results/ (see
 # vornel_add_test_runs); this adds up the test cases of all runs.

@@ -1,6 +1,9 @@
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_ThreadChecker.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -8,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -209,6 +213,56 @@ TEST(TaskGroupsDeathTest, TwoWorkersOnOneAlignmentGroupStopTheProgram)
         "two alignment workers run on task group 9");
 }
 #endif
+
+namespace
+{
+// Rows of a table on the starter's stack, added up by the band jobs.
+struct StackRowsBlock : KernelJobBlock
+{
+    const int *rows = nullptr;
+    std::atomic<int> *sum = nullptr;
+};
+
+void addStackRows(MP_Job job)
+{
+    const StackRowsBlock &block = job.blockAs<StackRowsBlock>();
+    int part = 0;
+    for (int y = job.y_begin; y < job.y_end; ++y)
+        part += block.rows[y];
+    block.sum->fetch_add(part);
+}
+} // namespace
+
+// Starting a child program leaves the pool's hand-overs as they were: band
+// jobs started afterwards read what their starter has just written on its
+// stack. Under the thread checker this guards the process start of the test
+// programs (QProcess's vfork-like start broke the checker's view of the
+// starting thread, and every later band job was reported as a race).
+TEST(BandPool, JobsStartedAfterAChildProgramReadTheirStartersData)
+{
+    int argc = 1;
+    char name[] = "engine_runtime_core_tests";
+    char *argv[] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> app;
+    if (!QCoreApplication::instance())
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    QProcess child;
+    child.start(QStringLiteral("/bin/true"), QStringList());
+    ASSERT_TRUE(child.waitForFinished(30000)) << child.errorString().toStdString();
+    EXPECT_EQ(child.exitCode(), 0);
+
+    int rows[64];
+    for (int y = 0; y < 64; ++y)
+        rows[y] = y + 1;
+    std::atomic<int> sum{0};
+    StackRowsBlock block;
+    block.rows = rows;
+    block.sum = &sum;
+    MP_Job job;
+    job.block = &block;
+    MP_RunBands(addStackRows, job, 64, 4);
+    EXPECT_EQ(sum.load(), 64 * 65 / 2);
+}
 
 #ifdef MP_THREAD_CHECKER
 namespace
