@@ -82,7 +82,7 @@ void installChalkTextures()
         MP_UI_AllocTexture(slot, 512, 512, 3, 0);
         uint8_t *t = MP_GetTextureData(slot);
         for (int i = 0; i < 512 * 512 * 3; ++i)
-            t[i] = (uint8_t)(128 + ((i * 7919) >> 5) % 128);
+            t[i] = (uint8_t)(128 + ((unsigned(i) * 7919u) >> 5) % 128);
     }
 }
 

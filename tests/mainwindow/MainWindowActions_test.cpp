@@ -335,8 +335,9 @@ protected:
             return;
         QFile executable(path);
         ASSERT_TRUE(executable.open(QIODevice::WriteOnly));
-        if (program != EProgram::eNotExecutable)
+        if (program != EProgram::eNotExecutable) {
             ASSERT_TRUE(executable.setPermissions(executable.permissions() | QFileDevice::ExeOwner));
+        }
     }
     QString Program(const QString &name) const { return m_strPrograms + "/" + name; }
     static void Remember(const QString &name)

@@ -39,9 +39,10 @@ TEST(MainWindowLanguage, MenusReadInTheInstalledLanguage)
             EXPECT_EQ(window.editMenu->title(), QString::fromUtf8(c.edit)) << c.locale;
             EXPECT_EQ(window.viewMenu->title(), QString::fromUtf8(c.view)) << c.locale;
             // A few actions: no German text is left in the English menus.
-            if (QString(c.locale) == "en_GB")
+            if (QString(c.locale) == "en_GB") {
                 for (const QAction *action : window.fileMenu->actions())
                     EXPECT_FALSE(action->text().contains(QStringLiteral("laden"))) << action->text().toStdString();
+            }
         }
         QCoreApplication::removeTranslator(&translator);
     }

@@ -276,7 +276,8 @@ TEST_F(MainWindowMessages, DropsTakeOneFileAndAFolderOpensTheBrowser)
     QString dropped;
     SetAddonStore({nullptr, nullptr, [&dropped](const SAddonCommandState &, const QString &package, bool ask) {
                        dropped = ask ? QStringLiteral("asked") : package;
-                   }});
+                   },
+                   nullptr, nullptr});
     Drop(window, {QUrl::fromLocalFile(m_Temp.filePath("pack.praddon"))});
     SetAddonStore({});
     EXPECT_EQ(dropped, m_Temp.filePath("pack.praddon"));

@@ -140,8 +140,9 @@ TEST_F(MainWindowNewProject, TheAnswerDecidesWhetherTheWorkIsKept)
         EXPECT_EQ(runner.m_Runs[0].text, "Warnung");
         EXPECT_EQ(runner.m_Runs[0].buttons, (QStringList{"Ja", "Nein", "Abbrechen"}));
         EXPECT_NE(runner.m_Runs[0].styleSheet.indexOf("min-width:85px; min-height: 20px"), -1);
-        if (!c.reset)
+        if (!c.reset) {
             EXPECT_TRUE(window.saveProjectAct->isEnabled()) << c.why;
+        }
     }
 }
 

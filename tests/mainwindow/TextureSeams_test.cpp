@@ -116,9 +116,10 @@ TEST_F(TextureSeams, RadialBlendKeepsTheCentreAndTakesTheShiftedImageAtTheBorder
         for (int x = 0; x < N; ++x)
         {
             const int n = 512 - y, m = 512 - x;
-            if (4 * (n * n + m * m) < 512 * 512)
+            if (4 * (n * n + m * m) < 512 * 512) {
                 for (int c = 0; c < 3; ++c)
                     ASSERT_EQ(At(p, x, y, c), At(in, x, y, c)) << x << "," << y;
+            }
         }
     for (int k = 0; k < N; ++k)
         for (int c = 0; c < 3; ++c)

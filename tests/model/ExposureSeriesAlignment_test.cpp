@@ -223,8 +223,9 @@ TEST_F(SeriesAlignmentTest, DarkAndBrightExposuresAreReExposedForTheComparisonOn
             cases[i].reExposed ? std::vector<std::pair<float, float>>{{0.5f, v}, {v, 0.5f}}
                                : std::vector<std::pair<float, float>>{};
         EXPECT_EQ(ReExposures(exposures[i]->m_pImage), expected);
-        if (cases[i].luminance == 0.01f)
+        if (cases[i].luminance == 0.01f) {
             EXPECT_NEAR(v, 0.9801f, 0.001f);
+        }
     }
     // Re-exposed before the steps compare, given back after them.
     EXPECT_EQ(steps.calls.size(), exposures.size());

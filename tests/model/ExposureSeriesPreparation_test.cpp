@@ -240,8 +240,9 @@ TEST_F(SeriesPreparationTest, PreviewBudgetFollowsTheImageView)
         series->m_iPreviewHeight = (unsigned)h;
         series->RebuildPreviews();
         EXPECT_NEAR(MP_UI_GetPreviewMegapixels(), c.budget > 0.0f ? c.budget : 1.5f, 1e-6f);
-        if (c.budget == 0.0f)
+        if (c.budget == 0.0f) {
             EXPECT_EQ(series->m_iPreviewWidth, (unsigned)w) << "the same size: no rebuild";
+        }
     }
 }
 

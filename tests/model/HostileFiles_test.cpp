@@ -159,8 +159,9 @@ TEST_F(HostileFiles, EachFailsAtOnceAndChangesNothing)
         EXPECT_LT(PeakMegabytes() - peak, 64) << c.why;
         // The data reader may have written part of a refused chunk; every
         // other reader leaves its destination alone.
-        if (c.why != std::string("chunk bomb"))
+        if (c.why != std::string("chunk bomb")) {
             EXPECT_EQ(out, std::vector<uint8_t>(4096, 0x5A)) << c.why;
+        }
     }
 }
 

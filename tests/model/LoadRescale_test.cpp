@@ -29,8 +29,9 @@ TEST(LoadRescale, SizesFromThePercentageWithinTheLimits)
         ASSERT_NE(result, nullptr) << c.why;
         EXPECT_EQ((int)FreeImage_GetWidth(result), c.expectedW) << c.why;
         EXPECT_EQ((int)FreeImage_GetHeight(result), c.expectedH) << c.why;
-        if (c.expectedW == c.w && c.expectedH == c.h)
+        if (c.expectedW == c.w && c.expectedH == c.h) {
             EXPECT_EQ(result, b) << c.why;
+        }
         FreeImage_Unload(result);
     }
     // Filter mode keeps 100 % whatever the window says.

@@ -173,7 +173,7 @@ TEST_F(FileTypeRegistrationTest, OurDefaultIsRewrittenAndTheRestOfTheListKept)
 // Another program's default, in the user's list or the system's, stays.
 TEST_F(FileTypeRegistrationTest, AnotherProgramsDefaultIsKept)
 {
-    for (const QString list : {QStringLiteral("config/mimeapps.list"), QStringLiteral("etc-xdg/mimeapps.list")}) {
+    for (const QString &list : {QStringLiteral("config/mimeapps.list"), QStringLiteral("etc-xdg/mimeapps.list")}) {
         SCOPED_TRACE(list.toStdString());
         QDir(m_Root.path()).removeRecursively();
         QDir().mkpath(m_Root.path());

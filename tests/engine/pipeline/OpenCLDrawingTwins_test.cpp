@@ -116,8 +116,9 @@ TEST_F(OpenCLDrawingTwins, DeviceKernelsAgreeWithTheProcessor)
             EXPECT_FALSE(testsupport::ImagesNear(source, processor, Tolerance())) << "the operator should show";
             // Inside the black block (luminance 0) the normal layer keeps the
             // drawn colour, with no 0 / 0 on the device.
-            if (c.layerMethod == 0)
+            if (c.layerMethod == 0) {
                 EXPECT_GT(device.at(8, 35, 0) + device.at(8, 35, 1) + device.at(8, 35, 2), 0);
+            }
         }
     }
 }

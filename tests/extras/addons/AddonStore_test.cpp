@@ -208,8 +208,9 @@ TEST_F(AddonStoreTest, SizeChecksFollowTheIndex)
         EXPECT_EQ(m_Table[0].bAddonActive, c.active);
         EXPECT_EQ(m_Table[0].eState, c.active ? eADDON_OK : eADDON_MODIFIED);
         EXPECT_EQ(log.find(" -> wrong size: ") != std::string::npos, *c.line != '\0') << log;
-        if (*c.line)
+        if (*c.line) {
             EXPECT_NE(log.find(" -> " + std::string(c.line) + "\n"), std::string::npos) << log;
+        }
         QFile::remove(Store() + "p.ini");
     }
 }
@@ -362,7 +363,7 @@ TEST(AddonStoreAtStart, MainWindowFillsItsTableThroughTheRegisteredStore)
         index.setValue("checksize0", false);
     }
     WriteFile(store + "textures/orphan.dat", "t");
-    SetAddonStore({&AddonStore::RemoveUnusedAddonFiles, &AddonStore::LoadAll});
+    SetAddonStore({&AddonStore::RemoveUnusedAddonFiles, &AddonStore::LoadAll, nullptr, nullptr, nullptr});
 
     {
         HDRMainWindow window{0, QString(), QString()};

@@ -113,10 +113,12 @@ TEST(NamedPictures, SymbolsShowTheirStateAndTile)
             }
         EXPECT_GT(gold, previous);
         previous = gold;
-        if (std::string(path) == "images/Star000.png")
+        if (std::string(path) == "images/Star000.png") {
             EXPECT_EQ(gold, 0);
-        if (std::string(path) == "images/Star100.png")
+        }
+        if (std::string(path) == "images/Star100.png") {
             EXPECT_EQ(grey, 0);
+        }
     }
 
     const QImage strip = Load("images/Filmstreifen.png");

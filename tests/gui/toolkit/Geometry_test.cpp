@@ -197,7 +197,7 @@ TEST(ClampedRect, SpanRestrictAndMapRelative)
     EXPECT_EQ(view.ToQRect(), QRect(QPoint(0, 0), QPoint(200, 100)));
 
     // Limits (9, 2) behave as (2, 9).
-    for (const std::pair<int, int> limits : {std::pair{9, 2}, std::pair{2, 9}})
+    for (const std::pair<int, int> &limits : {std::pair{9, 2}, std::pair{2, 9}})
     {
         SClampedRect r;
         r.SetHorizontalLimits(limits);

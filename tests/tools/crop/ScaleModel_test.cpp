@@ -94,8 +94,9 @@ TEST(ScaleModel, PresetListForALargeSource)
     const std::vector<int> ids = f.ListedIds();
     EXPECT_EQ(f.data.iScalePreset, 0) << "the list starts at \"none\"";
     for (const CScaleModel::SPreset &preset : CScaleModel::Presets())
-        if (preset.eKind == CScaleModel::eWIDTH || preset.eKind == CScaleModel::eHEIGHT)
+        if (preset.eKind == CScaleModel::eWIDTH || preset.eKind == CScaleModel::eHEIGHT) {
             EXPECT_TRUE(Listed(ids, preset.iId)) << preset.pKey;
+        }
     EXPECT_EQ(f.RowOf("ScalePreset_Area2_50"), -1) << "50 megapixels would enlarge";
     EXPECT_NE(f.RowOf("ScalePreset_Area2_20"), -1);
     EXPECT_NE(f.RowOf("ScalePreset_Area_100"), -1);
@@ -109,12 +110,15 @@ TEST(ScaleModel, PresetListForASmallSource)
     SScaleFixture f(1000, 800);
     for (const CScaleModel::SPreset &preset : CScaleModel::Presets()) {
         const bool listed = f.RowOf(preset.pKey) >= 0;
-        if (preset.eKind == CScaleModel::eWIDTH)
+        if (preset.eKind == CScaleModel::eWIDTH) {
             EXPECT_EQ(listed, preset.dValue < 1000) << preset.pKey;
-        if (preset.eKind == CScaleModel::eHEIGHT)
+        }
+        if (preset.eKind == CScaleModel::eHEIGHT) {
             EXPECT_EQ(listed, preset.dValue < 800) << preset.pKey;
-        if (preset.eKind == CScaleModel::ePIXEL_COUNT)
+        }
+        if (preset.eKind == CScaleModel::ePIXEL_COUNT) {
             EXPECT_FALSE(listed) << preset.pKey << ": 1 megapixel already enlarges 0.8";
+        }
     }
     EXPECT_EQ(f.RowOf("ScalePresetWidth_Twitter_600"), -1) << "1500 pixels wide";
     ExpectTidySeparators(f.model.Rows());

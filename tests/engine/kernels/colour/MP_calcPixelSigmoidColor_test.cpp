@@ -33,8 +33,9 @@ TEST(SigmoidColor, DefaultsKeepEndsAndMiddle)
         const ImageRGB16 out = Apply(MP_calcPixelSigmoidColor, testsupport::MakeFlatRGB16(4, 3, v, v, v), *p);
         for (const uint16_t o : out.pixels)
             ASSERT_NEAR(o, v, 1) << v;
-        if (v != 32768)
+        if (v != 32768) {
             EXPECT_EQ(out.pixels, testsupport::MakeFlatRGB16(4, 3, v, v, v).pixels) << "ends stay exact";
+        }
     }
 }
 
@@ -50,10 +51,12 @@ TEST(SigmoidColor, FullSpreadPushesAwayFromTheMiddle)
     const ImageRGB16 out = Apply(MP_calcPixelSigmoidColor, src, *p);
     for (size_t i = 0; i < src.pixels.size(); ++i) {
         const uint16_t v = src.pixels[i];
-        if (v < 30000)
+        if (v < 30000) {
             ASSERT_LE(out.pixels[i], v) << i;
-        if (v > 35535)
+        }
+        if (v > 35535) {
             ASSERT_GE(out.pixels[i], v) << i;
+        }
     }
     const ImageRGB16 ends = Apply(MP_calcPixelSigmoidColor, testsupport::MakeFlatRGB16(2, 2, 0, 65535, 0), *p);
     EXPECT_EQ(ends.pixels, testsupport::MakeFlatRGB16(2, 2, 0, 65535, 0).pixels);

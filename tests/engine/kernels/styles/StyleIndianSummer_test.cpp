@@ -112,8 +112,9 @@ TEST_F(StyleIndianSummer, HueShiftRampsInFromFiftyDegrees)
         double factor = h >= 50.0 && h < 130.0 ? 1.0 : 0.0;
         if (h < 75.0)
             factor *= std::max(0.0, 1.0 - (75.0 - h) / 25.0);
-        if (hues[x] == 62.5)
+        if (hues[x] == 62.5) {
             EXPECT_NEAR(factor, 0.5, 0.01);
+        }
         const double shifted = h - factor * std::sqrt(1.0 - v) * h * a;
         uint16_t expected[3];
         FromHsv(shifted, s, v, expected);

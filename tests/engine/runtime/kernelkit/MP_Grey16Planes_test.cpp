@@ -377,8 +377,9 @@ TEST_F(Grey16Masks, PreviewBlendsTheMaskIntoEveryChannel)
                                                     : (image.at(x, y, c) * (16384 - weight) + mask.at(x, y) * weight) >> 14;
                     ASSERT_EQ(shown.at(x, y, c), expected) << x << "," << y;
                 }
-        if (weight == 16384)
+        if (weight == 16384) {
             EXPECT_EQ(shown.at(5, 3, 1), mask.at(5, 3)) << "the mask as a grey picture";
+        }
     }
 }
 } // namespace
