@@ -74,8 +74,12 @@ SRowChunks rowChunksRun(ChunkPlan &plan, int jobs, int group)
 }
 } // namespace
 
-SRowChunks MP_RunRowChunks(MP_JobWorker worker, const MP_Job &templateJob, int rows, int chunkRows, int jobs,
-                           bool (*stop)(), int group)
+namespace
+{
+// Even chunks of `chunkRows` over `rows` rows from the template's first row;
+// `asJobBand` runs each chunk as the band of the job that takes it.
+SRowChunks rowChunksEven(MP_JobWorker worker, const MP_Job &templateJob, int rows, int chunkRows, int jobs,
+                         bool (*stop)(), int group, bool asJobBand)
 {
     if (rows <= 0)
         return SRowChunks();
@@ -87,24 +91,21 @@ SRowChunks MP_RunRowChunks(MP_JobWorker worker, const MP_Job &templateJob, int r
     plan.chunkRows = std::max(1, chunkRows);
     plan.chunks = (rows + plan.chunkRows - 1) / plan.chunkRows;
     plan.stop = stop;
+    plan.asJobBand = asJobBand;
     return rowChunksRun(plan, jobs, group);
+}
+} // namespace
+
+SRowChunks MP_RunRowChunks(MP_JobWorker worker, const MP_Job &templateJob, int rows, int chunkRows, int jobs,
+                           bool (*stop)(), int group)
+{
+    return rowChunksEven(worker, templateJob, rows, chunkRows, jobs, stop, group, false);
 }
 
 SRowChunks MP_RunRowChunksInBands(MP_JobWorker worker, const MP_Job &templateJob, int rows, int chunkRows, int jobs,
                                   bool (*stop)(), int group)
 {
-    if (rows <= 0)
-        return SRowChunks();
-    ChunkPlan plan;
-    plan.worker = worker;
-    plan.job = templateJob;
-    plan.first = templateJob.y_begin;
-    plan.end = templateJob.y_begin + rows;
-    plan.chunkRows = std::max(1, chunkRows);
-    plan.chunks = (rows + plan.chunkRows - 1) / plan.chunkRows;
-    plan.stop = stop;
-    plan.asJobBand = true;
-    return rowChunksRun(plan, jobs, group);
+    return rowChunksEven(worker, templateJob, rows, chunkRows, jobs, stop, group, true);
 }
 
 SRowChunks MP_RunRowChunkSplitInBands(MP_JobWorker worker, const MP_Job &templateJob, const SRowChunkSplit &split,
