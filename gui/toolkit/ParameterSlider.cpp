@@ -218,46 +218,103 @@ QLayout *HDRSlider::NumberFieldGroup(bool centred)
 {
     m_pNameLabel = new QLabel(m_strName, this);
     m_pUnitLabel = new QLabel(m_strUnit, this);
-    m_pSpinBox = new GUI::CSpinBox(this);
-    m_pSpinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    m_pSpinBox->setRange(minimum() / m_iScale, maximum() / m_iScale);
-    m_pSpinBox->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pSpinBox->setKeyboardTracking(false);
-    if (MP_UI_GetScreenWidth() >= 3840)
-        m_pSpinBox->setFixedHeight(26);
-    m_pSpinBox->setValue(ToSpinBoxUnits(value()));
-    connect(m_pSpinBox, &QSpinBox::valueChanged, this, &HDRSlider::spinboxUpdated);
+    m_iSpinMinimum = minimum() / m_iScale;
+    m_iSpinMaximum = maximum() / m_iScale;
+    m_iSpinValue = ToSpinBoxUnits(value());
+    m_bCentred = centred;
 
+    // The number field's place is kept; MakeSpinBox puts it there.
     auto *group = new QHBoxLayout;
+    m_pNumberGroup = group;
     group->setSpacing(0);
     group->setContentsMargins(0, 0, 0, 0);
     if (!centred)
     {
         m_pNameLabel->setMinimumWidth(ExtraWidth() / 6 + 90);
         m_pNameLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_pSpinBox->setFixedWidth(ScaleToScreen(40, 1.5f));
         m_pUnitLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         group->addWidget(m_pNameLabel);
         group->addSpacing(2);
-        group->addWidget(m_pSpinBox);
+        m_iSpinBoxIndex = group->count();
         group->addSpacing(2);
         group->addWidget(m_pUnitLabel);
         return group;
     }
     m_pNameLabel->setAlignment(Qt::AlignVCenter);
     m_pUnitLabel->setAlignment(Qt::AlignVCenter);
-    m_pSpinBox->setFixedWidth(ExtraWidth() / 6 + 40);
-    m_pSpinBox->setAlignment(m_pSpinBox->alignment() | Qt::AlignVCenter);
     m_pLeftSpacer = new QSpacerItem(kSpacerWidth, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_pRightSpacer = new QSpacerItem(kSpacerWidth, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
     group->addStretch(8);
     group->addWidget(m_pNameLabel);
     group->addItem(m_pLeftSpacer);
-    group->addWidget(m_pSpinBox);
+    m_iSpinBoxIndex = group->count();
     group->addItem(m_pRightSpacer);
     group->addWidget(m_pUnitLabel);
     group->addStretch(8);
     return group;
+}
+
+void HDRSlider::MakeSpinBox()
+{
+    if (m_pSpinBox || !m_pNumberGroup)
+        return;
+    // 1. The field as it was set up with the control, with the range and
+    //    value it has followed since.
+    auto *box = new GUI::CSpinBox(this);
+    m_pSpinBox = box;
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    box->setRange(m_iSpinMinimum, m_iSpinMaximum);
+    box->setContextMenuPolicy(Qt::NoContextMenu);
+    box->setKeyboardTracking(false);
+    if (MP_UI_GetScreenWidth() >= 3840)
+        box->setFixedHeight(26);
+    box->setValue(m_iSpinValue);
+    connect(box, &QSpinBox::valueChanged, this, &HDRSlider::spinboxUpdated);
+    if (m_bCentred)
+    {
+        box->setFixedWidth(ExtraWidth() / 6 + 40);
+        box->setAlignment(box->alignment() | Qt::AlignVCenter);
+    }
+    else
+        box->setFixedWidth(ScaleToScreen(40, 1.5f));
+    m_pNumberGroup->insertWidget(m_iSpinBoxIndex, box);
+
+    // 2. Tab goes from the field to the slider below it, as it did when the
+    //    field was made before the slider: a new child joins the end of its
+    //    window's focus chain, so it is moved to just after the control.
+    const Qt::FocusPolicy policy = focusPolicy();
+    if (policy == Qt::NoFocus)
+        setFocusPolicy(Qt::StrongFocus);
+    QWidget::setTabOrder(this, box);
+    if (policy == Qt::NoFocus)
+        setFocusPolicy(policy);
+
+    // 3. What was asked of the field before it was there.
+    if (m_ePendingStyle != EPendingStyle::eNone)
+        StyleNumberField(m_ePendingStyle == EPendingStyle::eEnabled);
+    m_ePendingStyle = EPendingStyle::eNone;
+    if (!m_bValueBoxVisible)
+        box->setVisible(false);
+    else if (isVisible())
+        box->show();
+}
+
+GUI::CSpinBox *HDRSlider::spinBox() const
+{
+    const_cast<HDRSlider *>(this)->MakeSpinBox();
+    return m_pSpinBox;
+}
+
+QSize HDRSlider::sizeHint() const
+{
+    const_cast<HDRSlider *>(this)->MakeSpinBox();
+    return QAbstractSlider::sizeHint();
+}
+
+QSize HDRSlider::minimumSizeHint() const
+{
+    const_cast<HDRSlider *>(this)->MakeSpinBox();
+    return QAbstractSlider::minimumSizeHint();
 }
 
 // --- HDRSlider: values ---------------------------------------------------------
@@ -286,11 +343,7 @@ void HDRSlider::setValueSynced(int value)
         const QSignalBlocker block(this);
         QAbstractSlider::setValue(clamped);
     }
-    if (m_pSpinBox)
-    {
-        const QSignalBlocker block(m_pSpinBox);
-        m_pSpinBox->setValue(ToSpinBoxUnits(clamped));
-    }
+    MirrorToSpinBox(clamped);
     if (m_pSlider)
     {
         const QSignalBlocker block(m_pSlider);
@@ -360,10 +413,16 @@ void HDRSlider::setEnabled(bool enabled) { QAbstractSlider::setEnabled(enabled);
 
 // --- HDRSlider: interaction ----------------------------------------------------
 
-void HDRSlider::updateSpinBoxValue(int sliderValue)
+void HDRSlider::updateSpinBoxValue(int sliderValue) { MirrorToSpinBox(sliderValue); }
+
+void HDRSlider::MirrorToSpinBox(int sliderValue)
 {
-    const QSignalBlocker block(m_pSpinBox);
-    m_pSpinBox->setValue(ToSpinBoxUnits(sliderValue));
+    m_iSpinValue = ToSpinBoxUnits(sliderValue);
+    if (m_pSpinBox)
+    {
+        const QSignalBlocker block(m_pSpinBox);
+        m_pSpinBox->setValue(m_iSpinValue);
+    }
 }
 
 void HDRSlider::sliderUpdated()
@@ -440,9 +499,11 @@ void HDRSlider::setGradient(const QString &gradientStops)
 
 void HDRSlider::setValueBoxVisible(bool visible)
 {
-    if (m_pSpinBox && m_pUnitLabel)
+    m_bValueBoxVisible = visible;
+    if (m_pUnitLabel)
     {
-        m_pSpinBox->setVisible(visible);
+        if (m_pSpinBox)
+            m_pSpinBox->setVisible(visible);
         m_pUnitLabel->setVisible(visible);
     }
     const int width = visible ? kSpacerWidth : 0;
@@ -466,11 +527,22 @@ void HDRSlider::setEnabledSilently(bool enabled)
 
 void HDRSlider::RefreshNumberFieldStyle()
 {
+    // A field not made yet takes the style of this moment when it is made.
+    if (!m_pSpinBox)
+    {
+        m_ePendingStyle = isEnabled() ? EPendingStyle::eEnabled : EPendingStyle::eDisabled;
+        return;
+    }
+    StyleNumberField(isEnabled());
+}
+
+void HDRSlider::StyleNumberField(bool enabled)
+{
     QString sheet = QString::fromLatin1(kNoButtonsSheet);
-    if (!isEnabled())
+    if (!enabled)
     {
         // The number in the field's own background colour: it disappears.
-        const QColor background = m_pSpinBox->palette().color(m_pSpinBox->backgroundRole());
+        const QColor background = m_pSpinBox->palette().color(QPalette::Disabled, m_pSpinBox->backgroundRole());
         sheet += QStringLiteral(" QSpinBox { color : rgba( %1, %2, %3, %4 ); }")
                      .arg(background.red())
                      .arg(background.green())
@@ -485,6 +557,7 @@ void HDRSlider::showEvent(QShowEvent *event)
     if (!m_bStyled)
     {
         m_bStyled = true;
+        MakeSpinBox();
         if (m_pSlider)
         {
             const std::pair<QLabel *, int> labels[] = {{m_pNameLabel, m_iNameFontSize},
@@ -534,6 +607,9 @@ void HDRSlider::FollowPreviewQuality()
                                          m_iBaseMinimum + 0.5));
     }
     m_pSlider->setRange(m_iBaseMinimum, m);
-    m_pSpinBox->setRange(m_iBaseMinimum / m_iScale, m / m_iScale);
+    m_iSpinMinimum = m_iBaseMinimum / m_iScale;
+    m_iSpinMaximum = m / m_iScale;
+    if (m_pSpinBox)
+        m_pSpinBox->setRange(m_iSpinMinimum, m_iSpinMaximum);
     setRelativeValue(relative);
 }

@@ -6,6 +6,10 @@
 // resets to the default; values snap to the snap step. For radius
 // parameters the maximum follows the engine's preview quality and the
 // radius is shown in the image preview while the control paints.
+// The number field is made when the control is first measured, shown or
+// asked for it: a window holds many controls it never shows (closed
+// sections, windows not opened), and the field was the largest part of
+// making one.
 #pragma once
 
 #include <QAbstractSlider>
@@ -14,6 +18,7 @@
 
 #include <climits>
 
+class QHBoxLayout;
 class QLabel;
 class QSpacerItem;
 
@@ -96,7 +101,13 @@ public:
     void SetResetOnDoublePress(bool reset) { m_bResetOnDoublePress = reset; }
     int scale() const { return m_iScale; }
     _QSlider *innerSlider() const { return m_pSlider; }
-    GUI::CSpinBox *spinBox() const { return m_pSpinBox; }
+    // Makes the number field if it is not there yet.
+    GUI::CSpinBox *spinBox() const;
+
+    // The number field belongs to the size: a layout that measures the
+    // control gets it made first.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // Radius parameters: the maximum follows the engine's preview quality and
     // the radius is shown in the image preview while the control paints.
@@ -131,11 +142,30 @@ private:
               int minimum, int maximum, int singleStep, int snapStep, bool reportWhileDragging,
               const QString &grooveGradient, bool centred, int scale, bool numberShown);
     QLayout *NumberFieldGroup(bool centred);
+    void MakeSpinBox();
     int ToSpinBoxUnits(int sliderValue) const;
+    void MirrorToSpinBox(int sliderValue);
     void RefreshNumberFieldStyle();
+    void StyleNumberField(bool enabled);
     void FollowPreviewQuality();
 
     GUI::CSpinBox *m_pSpinBox = nullptr;
+    // Until the number field is made: its place in the group, and the range,
+    // value, visibility and style it is to take then.
+    QHBoxLayout *m_pNumberGroup = nullptr;
+    int m_iSpinBoxIndex = 0;
+    bool m_bCentred = false;
+    int m_iSpinMinimum = 0;
+    int m_iSpinMaximum = 0;
+    int m_iSpinValue = 0;
+    bool m_bValueBoxVisible = true;
+    enum class EPendingStyle
+    {
+        eNone,
+        eEnabled,
+        eDisabled
+    };
+    EPendingStyle m_ePendingStyle = EPendingStyle::eNone;
     _QSlider *m_pSlider = nullptr;
     bool m_bStyled = false;
     double m_dLastPressTicks = 0.0;

@@ -1,7 +1,8 @@
 // The parameter slider: the automatic step, snapping and scale, relative
 // values, the double press that resets, when it reports, groove clicks, the
 // key interval, the wheel rule, the hidden number of a disabled control and
-// the radius mode that follows the preview quality.
+// the radius mode that follows the preview quality; the number field made
+// only when the control is first measured, shown or asked for it.
 #include "gui/toolkit/ParameterSlider.h"
 #include "gui/toolkit/SpinBoxes.h"
 #include "tests/support/FakeMainWindowServices.h"
@@ -15,6 +16,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -240,6 +243,80 @@ TEST_F(ParameterSlider, ADisabledControlHidesItsNumber)
                                                             .arg(background.alpha())));
     slider->setEnabledSilently(true);
     EXPECT_FALSE(slider->spinBox()->styleSheet().contains("color"));
+}
+
+// The widget Tab reaches first of `a` and `b`, going on from `from`.
+QWidget *FirstInTabOrder(QWidget *from, QWidget *a, QWidget *b)
+{
+    for (QWidget *w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain())
+        if (w == a || w == b)
+            return w;
+    return nullptr;
+}
+
+QLabel *LabelWithText(const QWidget *parent, const QString &text)
+{
+    for (QLabel *label : parent->findChildren<QLabel *>())
+        if (label->text() == text)
+            return label;
+    return nullptr;
+}
+
+TEST_F(ParameterSlider, TheNumberFieldIsMadeWhenFirstNeededAsItWouldHaveBeenAtOnce)
+{
+    struct Case
+    {
+        const char *why;
+        void (*need)(QWidget &window, HDRSlider &slider);
+    };
+    const Case cases[] = {
+        {"a layout measures the control", [](QWidget &, HDRSlider &slider) { (void)slider.sizeHint(); }},
+        {"its window is shown", [](QWidget &window, HDRSlider &) { window.show(); }},
+        {"someone asks for it", [](QWidget &, HDRSlider &slider) { (void)slider.spinBox(); }},
+    };
+    for (const Case &c : cases)
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *before = new QLineEdit(&window);
+        layout->addWidget(before);
+        auto *slider = new HDRSlider(&window, "Name", "low", "high", "px", 0, 10, 5, 1, false, " ", false, 10);
+        layout->addWidget(slider);
+        layout->addWidget(new QLineEdit(&window));
+        // A change made before the field is there.
+        slider->setValueSynced(64);
+        EXPECT_EQ(slider->findChild<QSpinBox *>(), nullptr) << c.why << ": nothing needed it yet";
+
+        c.need(window, *slider);
+        auto *box = slider->findChild<GUI::CSpinBox *>();
+        ASSERT_NE(box, nullptr) << c.why;
+        EXPECT_EQ(box->value(), 6) << c.why << ": the value in field units, rounded";
+        EXPECT_EQ(box->maximum(), 10) << c.why;
+        EXPECT_EQ(FirstInTabOrder(before, box, slider->innerSlider()), box)
+            << c.why << ": Tab reaches the field before the slider below it";
+
+        window.show();
+        EXPECT_TRUE(box->isVisible()) << c.why;
+        const QLabel *name = LabelWithText(slider, "Name");
+        const QLabel *unit = LabelWithText(slider, "px");
+        ASSERT_TRUE(name && unit);
+        EXPECT_LE(name->geometry().right(), box->geometry().left()) << c.why << ": between name and unit";
+        EXPECT_LE(box->geometry().right(), unit->geometry().left()) << c.why;
+    }
+}
+
+TEST_F(ParameterSlider, AHiddenNumberFieldStaysHiddenWhenMade)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *slider = new HDRSlider(&window, "low", "high"); // the form without a number field
+    layout->addWidget(slider);
+    window.show();
+    auto *box = slider->findChild<GUI::CSpinBox *>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isVisible());
+    slider->setValueBoxVisible(true);
+    EXPECT_TRUE(box->isVisible());
 }
 
 TEST_F(ParameterSlider, RadiusModeFollowsThePreviewQuality)
