@@ -6,6 +6,7 @@
 #include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/ParameterSlider.h"
 #include "gui/toolkit/SelectivePainterBlock.h"
+#include "platform/Platform.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
@@ -15,9 +16,11 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 #include <future>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <string>
 
 #include <iostream>
@@ -75,6 +78,24 @@ void StartReadingBuiltInDefinitions()
     if (!EarlyDefinitions().valid())
         EarlyDefinitions() = std::async(std::launch::async, ParseBuiltInDefinitions);
 }
+
+void *HDRPostProcessingDockWidget::operator new(size_t bytes)
+{
+    // The two look-up tables (12 MB, cleared by their initialisers) and the
+    // inline room of the 256 page records (whose list heads are written as
+    // the definitions are filed) are fresh memory touched at construction:
+    // in 4 KB pages some five thousand page faults, most of the dock's
+    // construction on a busy machine. From 2 MB-aligned memory offered to
+    // huge pages it is about ten; where the system has none it is as before.
+    constexpr size_t kHugePage = size_t(2) << 20;
+    void *data = nullptr;
+    if (posix_memalign(&data, kHugePage, bytes) != 0)
+        throw std::bad_alloc();
+    platform::AdviseHugePages(data, bytes);
+    return data;
+}
+
+void HDRPostProcessingDockWidget::operator delete(void *data) { std::free(data); }
 
 HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, QWidget *parent,
                                                          Qt::WindowFlags flags)

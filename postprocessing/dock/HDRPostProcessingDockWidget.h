@@ -84,6 +84,12 @@ public:
                                 Qt::WindowFlags flags = Qt::WindowFlags());
     ~HDRPostProcessingDockWidget() override;
 
+    // The dock keeps its look-up tables and page records inside the object,
+    // some 20 MB written at construction: its memory is offered to the
+    // system's huge pages (see the definition).
+    static void *operator new(size_t bytes);
+    static void operator delete(void *data);
+
     // The dock's information text for the information dock: the edition's,
     // the real-time animation's and the panorama mode's texts, the same in
     // every state.
