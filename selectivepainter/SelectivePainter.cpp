@@ -97,8 +97,7 @@ CSelectivePainter::CSelectivePainter(QWidget *parent) : GUI::CDialog(parent)
     m_pMaskDisplayControls = new CSePa_MaskDisplayControls(this, this);
     m_pMaskControls = new CSePa_MaskControls(this, this);
     m_pPageControls = new CSePa_PageControls(this, this);
-    m_pTransfer = new SelectivePainterTransfer::CTransfer(this, parent);
-    m_pTransfer->setObjectName(QStringLiteral("selective_painter_window_transfer"));
+    m_pTransferParent = parent;
     // 5.
     auto *columns = new QHBoxLayout(this);
     auto *left = new QVBoxLayout();
@@ -247,12 +246,23 @@ bool CSelectivePainter::ShowForType(int familyMask, const CSePa_MaskDescription 
 CSePa_MaskDescription CSelectivePainter::ShowTransfer(int kind, const uint16_t *data, const QSize &size,
                                                       int familyMask, bool openPainter)
 {
-    if (!m_pTransfer)
+    SelectivePainterTransfer::CTransfer *transfer = Transfer();
+    if (!transfer)
         return CSePa_MaskDescription();
-    return m_pTransfer->Show(kind, data, size, familyMask, openPainter);
+    return transfer->Show(kind, data, size, familyMask, openPainter);
 }
 
-SelectivePainterTransfer::CTransfer *CSelectivePainter::Transfer() const { return m_pTransfer.data(); }
+SelectivePainterTransfer::CTransfer *CSelectivePainter::Transfer() const
+{
+    if (!m_bTransferMade)
+    {
+        m_bTransferMade = true;
+        m_pTransfer = new SelectivePainterTransfer::CTransfer(const_cast<CSelectivePainter *>(this),
+                                                              m_pTransferParent.data());
+        m_pTransfer->setObjectName(QStringLiteral("selective_painter_window_transfer"));
+    }
+    return m_pTransfer.data();
+}
 
 template <class T_EDIT>
 void CSelectivePainter::RunGeometryEdit(const char *name, T_EDIT edit)

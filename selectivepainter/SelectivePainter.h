@@ -110,6 +110,9 @@ public:
     CSePa_MaskDisplayControls *MaskDisplayControls() const override { return m_pMaskDisplayControls; }
     CSePa_MaskControls *MaskControls() const { return m_pMaskControls; }
     CSePa_PageControls *PageControls() const { return m_pPageControls; }
+    // The transfer window, made the first time it is asked for: a window of
+    // its own, with a control row per mask slot, that most sessions never
+    // open.
     SelectivePainterTransfer::CTransfer *Transfer() const;
 
 signals:
@@ -142,6 +145,9 @@ private:
     CSePa_MaskDisplayControls *m_pMaskDisplayControls = nullptr;
     CSePa_MaskControls *m_pMaskControls = nullptr;
     CSePa_PageControls *m_pPageControls = nullptr;
-    // A window beside this one (same parent), deleted with it.
-    QPointer<SelectivePainterTransfer::CTransfer> m_pTransfer;
+    // A window beside this one (same parent), deleted with it; made once,
+    // by Transfer().
+    QPointer<QWidget> m_pTransferParent;
+    mutable bool m_bTransferMade = false;
+    mutable QPointer<SelectivePainterTransfer::CTransfer> m_pTransfer;
 };

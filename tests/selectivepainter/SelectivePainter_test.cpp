@@ -1,4 +1,5 @@
-// The painter window: its size, the closing rule, the update handler's page
+// The painter window: its size, the transfer window made when first asked
+// for, the closing rule, the update handler's page
 // controls, its shortcuts, and the project folder it saves and loads (the
 // version rules, a round trip of masks, an image and a brush, a second save
 // replacing the first, a link in the folder's place and a failure half way
@@ -11,6 +12,7 @@
 #include "selectivepainter/SePa_PageControls.h"
 #include "selectivepainter/SePa_PaintControls.h"
 #include "selectivepainter/SePa_PaintParam.h"
+#include "selectivepainter/SePa_Transfer.h"
 #include "selectivepainter/SePa_WindowPanels.h"
 
 #include "app/desktop/DesktopFunctions.h"
@@ -167,6 +169,23 @@ TEST_F(SelectivePainterWindow, HasItsFixedSizeAndPanels)
     EXPECT_EQ(CSePa_PageControls::WidthForScreen(1920), 360);
     EXPECT_EQ(CSePa_PageControls::WidthForScreen(2560), 440);
     EXPECT_EQ(CSePa_PageControls::WidthForScreen(3840), 550);
+}
+
+TEST_F(SelectivePainterWindow, TheTransferWindowIsMadeOnceWhenFirstAskedFor)
+{
+    QWidget mainWindow;
+    {
+        CSelectivePainter painter(&mainWindow);
+        EXPECT_TRUE(mainWindow.findChildren<SelectivePainterTransfer::CTransfer *>().isEmpty())
+            << "a painter that nobody asked for it has no transfer window";
+        SelectivePainterTransfer::CTransfer *transfer = painter.Transfer();
+        ASSERT_NE(transfer, nullptr);
+        EXPECT_EQ(transfer->parentWidget(), &mainWindow) << "beside the painter, as it always was";
+        EXPECT_EQ(transfer->objectName(), QStringLiteral("selective_painter_window_transfer"));
+        EXPECT_EQ(painter.Transfer(), transfer) << "one window for the painter's life";
+    }
+    EXPECT_TRUE(mainWindow.findChildren<SelectivePainterTransfer::CTransfer *>().isEmpty())
+        << "it goes with the painter";
 }
 
 TEST_F(SelectivePainterWindow, NeverOpenedSavesVersionAndPanelsOnly)

@@ -18,6 +18,7 @@
 #include "app/program/ProgramMain.h"
 #include "gui/toolkit/DialogRunner.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
+#include "selectivepainter/SelectivePainter.h"
 #include "ScreenTextWalk.h"
 
 #include <QApplication>
@@ -88,6 +89,9 @@ void WalkAndQuit(QWidget *mainWindow)
     for (HDRPostProcessingDockWidget *dock : mainWindow->findChildren<HDRPostProcessingDockWidget *>())
         for (qsizetype page = 0; page < dock->m_vecOperatorWidgets.size(); ++page)
             (void)dock->m_vecOperatorWidgets[page];
+    // So is the painter's transfer window, when it is first opened.
+    for (CSelectivePainter *painter : mainWindow->findChildren<CSelectivePainter *>())
+        (void)painter->Transfer();
     WalkScreenTexts(mainWindow);
     for (const char *slot : kWalkedSlots)
         QMetaObject::invokeMethod(mainWindow, slot, Qt::DirectConnection);
