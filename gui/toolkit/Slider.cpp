@@ -100,14 +100,12 @@ void CSlider::Init(const QString &title, QString minimumText, QString maximumTex
         m_pUnitLabel = new COpacityLabel(unitText, this);
         m_pUnitLabel->SetOwnStyleSheet(FontSizeStyle(10));
         columns[0]->addWidget(m_pTitleLabel, 0, Qt::AlignRight | Qt::AlignVCenter);
-        m_pSpinBox = new CSpinBoxExt(this, m_iMinimum, m_iMaximum);
-        if (spinBoxWidth > 0)
-            m_pSpinBox->setFixedWidth(ScaleToScreen(spinBoxWidth, 1.5f));
-        m_pSpinBox->SetValue(midpoint, true);
-        columns[2]->addWidget(m_pSpinBox, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        // The spin box's place, first in its column; MakeSpinBox puts it
+        // there.
+        m_pSpinBoxColumn = columns[2];
+        m_iSpinBoxWidth = spinBoxWidth;
         columns[2]->addSpacing(2);
         columns[2]->addWidget(m_pUnitLabel, 0, Qt::AlignLeft | Qt::AlignVCenter);
-        connect(m_pSpinBox, &CSpinBoxExt::SigValueChanged, this, &CSlider::SpinBoxUpdated);
     }
     else
     {
@@ -135,6 +133,60 @@ int CSlider::GetDefaultSingleStep() const
         if (width >= row.minWidth)
             return row.step;
     return 1;
+}
+
+void CSlider::MakeSpinBox()
+{
+    if (m_pSpinBox || !m_pSpinBoxColumn)
+        return;
+    // 1. The box as it was set up with the row, at the row's value.
+    auto *box = new CSpinBoxExt(this, m_iMinimum, m_iMaximum);
+    m_pSpinBox = box;
+    if (m_iSpinBoxWidth > 0)
+        box->setFixedWidth(ScaleToScreen(m_iSpinBoxWidth, 1.5f));
+    box->SetValue(m_iValue, true);
+    m_pSpinBoxColumn->insertWidget(0, box, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    connect(box, &CSpinBoxExt::SigValueChanged, this, &CSlider::SpinBoxUpdated);
+    if (!m_bSpinBoxEnabled)
+        box->setEnabled(false);
+
+    // 2. Tab goes from the box to the slider below it, as it did when the box
+    //    was made before the slider: a new child joins the end of its
+    //    window's focus chain, so it is moved to just after the row.
+    const Qt::FocusPolicy policy = focusPolicy();
+    if (policy == Qt::NoFocus)
+        setFocusPolicy(Qt::StrongFocus);
+    QWidget::setTabOrder(this, box);
+    if (policy == Qt::NoFocus)
+        setFocusPolicy(policy);
+
+    // 3. A row already on screen shows it at once.
+    if (isVisible())
+        box->show();
+}
+
+CSpinBoxExt *CSlider::SpinBox() const
+{
+    const_cast<CSlider *>(this)->MakeSpinBox();
+    return m_pSpinBox;
+}
+
+QSize CSlider::sizeHint() const
+{
+    const_cast<CSlider *>(this)->MakeSpinBox();
+    return QWidget::sizeHint();
+}
+
+QSize CSlider::minimumSizeHint() const
+{
+    const_cast<CSlider *>(this)->MakeSpinBox();
+    return QWidget::minimumSizeHint();
+}
+
+void CSlider::showEvent(QShowEvent *event)
+{
+    MakeSpinBox();
+    QWidget::showEvent(event);
 }
 
 int CSlider::GetSingleStep() const { return m_pSlider ? m_pSlider->singleStep() : 0; }
@@ -278,13 +330,20 @@ void CSlider::SetEnabled(bool enabled)
 {
     if (m_pSlider)
         m_pSlider->setEnabled(enabled);
+    m_bSpinBoxEnabled = enabled;
     if (m_pSpinBox)
         m_pSpinBox->setEnabled(enabled);
 }
 
 bool CSlider::IsEnabled() const
 {
-    return (m_pSlider && m_pSlider->isEnabled()) || (m_pSpinBox && m_pSpinBox->isEnabled());
+    if (m_pSlider && m_pSlider->isEnabled())
+        return true;
+    // A box not made yet would be enabled where it is not disabled itself
+    // and the row is.
+    if (!m_pSpinBox)
+        return m_pSpinBoxColumn && m_bSpinBoxEnabled && isEnabled();
+    return m_pSpinBox->isEnabled();
 }
 
 void CSlider::SetOpacity(float opacity)

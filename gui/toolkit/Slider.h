@@ -3,13 +3,17 @@
 // The row owns the value, keeps slider and spin box in step and reports
 // SigValueChanged for every new value and SigControlFinished when a change
 // is complete (handle released, value typed, step made): owners preview on
-// the first and commit on the second.
+// the first and commit on the second. The spin box is made when the row is
+// first measured, shown or asked for it: tool windows hold many rows that a
+// start never shows.
 #pragma once
 
 #include <QAbstractSlider>
 #include <QColor>
 #include <QString>
 #include <QWidget>
+
+class QHBoxLayout;
 
 namespace GUI
 {
@@ -62,7 +66,13 @@ public:
     void SetOpacity(float opacity);
 
     COpacitySlider *Slider() const { return m_pSlider; }
-    CSpinBoxExt *SpinBox() const { return m_pSpinBox; }
+    // Makes the spin box of a row with one if it is not there yet.
+    CSpinBoxExt *SpinBox() const;
+
+    // The spin box belongs to the size: a layout that measures the row gets
+    // it made first.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 public slots:
     void SingleStepMinus();
@@ -74,6 +84,7 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void SliderUpdated();
@@ -82,6 +93,7 @@ private slots:
 private:
     void Init(const QString &title, QString minimumText, QString maximumText, const QString &unitText,
               int spinBoxWidth);
+    void MakeSpinBox();
     bool ApplyValue(int value);
     // Reports a value that differs from the last one, then the finish that
     // is pending.
@@ -96,6 +108,10 @@ private:
     bool m_bControlFinishedPending = false;
     COpacitySlider *m_pSlider = nullptr;
     CSpinBoxExt *m_pSpinBox = nullptr;
+    // Until the spin box is made: its column, width and enabled state.
+    QHBoxLayout *m_pSpinBoxColumn = nullptr;
+    int m_iSpinBoxWidth = 0;
+    bool m_bSpinBoxEnabled = true;
     COpacityLabel *m_pMinimumLabel = nullptr;
     COpacityLabel *m_pTitleLabel = nullptr;
     COpacityLabel *m_pMaximumLabel = nullptr;

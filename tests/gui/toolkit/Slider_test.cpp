@@ -1,7 +1,8 @@
 // The slider row and its slider: start values and the step table, steps
 // (quantised, with Shift), the key throttle, jumping on release and reset
 // on a double-click, reporting each value once with its finish, the handle
-// marking and fading.
+// marking and fading; the spin box made only when the row is first
+// measured, shown or asked for it.
 #include "gui/toolkit/OpacitySlider.h"
 #include "gui/toolkit/OpacityWidgets.h"
 #include "gui/toolkit/Slider.h"
@@ -15,6 +16,8 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -284,6 +287,63 @@ TEST_F(Slider, ReturnInTheSpinBoxStaysInTheRow)
     EXPECT_TRUE(row->Slider()->hasFocus());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(accepted, 0);
+}
+
+// The widget Tab reaches first of `a` and `b`, going on from `from`.
+QWidget *FirstInTabOrder(QWidget *from, QWidget *a, QWidget *b)
+{
+    for (QWidget *w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain())
+        if (w == a || w == b)
+            return w;
+    return nullptr;
+}
+
+TEST_F(Slider, TheSpinBoxIsMadeWhenFirstNeededAsItWouldHaveBeenAtOnce)
+{
+    struct Case
+    {
+        const char *why;
+        void (*need)(QWidget &window, GUI::CSlider &row);
+    };
+    const Case cases[] = {
+        {"a layout measures the row", [](QWidget &, GUI::CSlider &row) { (void)row.sizeHint(); }},
+        {"its window is shown", [](QWidget &window, GUI::CSlider &) { window.show(); }},
+        {"someone asks for it", [](QWidget &, GUI::CSlider &row) { (void)row.SpinBox(); }},
+    };
+    for (const Case &c : cases)
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *before = new QLineEdit(&window);
+        layout->addWidget(before);
+        GUI::CSlider *row = Row(0, 100, &window);
+        layout->addWidget(row);
+        // Changes made before the box is there.
+        row->SetValue(70, true);
+        row->SetEnabled(false);
+        EXPECT_FALSE(row->IsEnabled()) << c.why;
+        EXPECT_EQ(row->findChild<QSpinBox *>(), nullptr) << c.why << ": nothing needed it yet";
+
+        c.need(window, *row);
+        auto *box = row->findChild<GUI::CSpinBoxExt *>();
+        ASSERT_NE(box, nullptr) << c.why;
+        EXPECT_EQ(box->value(), 70) << c.why;
+        EXPECT_FALSE(box->isEnabled()) << c.why;
+        EXPECT_EQ(FirstInTabOrder(before, box, row->Slider()), box)
+            << c.why << ": Tab reaches the box before the slider below it";
+
+        row->SetEnabled(true);
+        window.show();
+        EXPECT_TRUE(box->isVisible() && box->isEnabled()) << c.why;
+        const QLabel *unit = nullptr;
+        for (const QLabel *label : row->findChildren<QLabel *>())
+            if (label->text() == QLatin1String("px"))
+                unit = label;
+        ASSERT_NE(unit, nullptr);
+        EXPECT_LE(box->geometry().right(), unit->geometry().left()) << c.why << ": the box before its unit";
+        box->setValue(30);
+        EXPECT_EQ(row->GetValue(), 30) << c.why << ": typing in the box sets the row";
+    }
 }
 
 TEST_F(Slider, WheelActsOnlyWithFocus)
