@@ -52,20 +52,31 @@ void attenuationEntries(MP_Job job)
 }
 
 // Window rows [y_begin, y_end): the image around the brush, border pixels
-// repeated beyond the image.
+// repeated beyond the image. The columns inside the image are one copy; only
+// those beyond its sides repeat a border pixel.
 void windowRows(MP_Job job)
 {
     const SStampBlock &b = job.blockAs<SStampBlock>();
+    // Window columns [inside0, inside1) lie over image columns.
+    const int64_t left = (int64_t)b.x - C;
+    const int inside0 = (int)std::clamp<int64_t>(-left, 0, N);
+    const int inside1 = (int)std::clamp<int64_t>((int64_t)b.width - left, inside0, N);
     for (int r = job.y_begin; r < job.y_end; ++r) {
         const int64_t iy = std::clamp<int64_t>((int64_t)b.y + r - C, 0, b.height - 1);
         const uint16_t *row = b.image + (size_t)iy * b.width * 3;
         uint16_t *out = MP_BrushWorkspace.window + (size_t)r * N * 3;
-        for (int c = 0; c < N; ++c) {
-            const int64_t ix = std::clamp<int64_t>((int64_t)b.x + c - C, 0, b.width - 1);
-            out[3 * c] = row[3 * ix];
-            out[3 * c + 1] = row[3 * ix + 1];
-            out[3 * c + 2] = row[3 * ix + 2];
-        }
+        const auto repeat = [&](int c0, int c1, const uint16_t *pixel) {
+            for (int c = c0; c < c1; ++c) {
+                out[3 * c] = pixel[0];
+                out[3 * c + 1] = pixel[1];
+                out[3 * c + 2] = pixel[2];
+            }
+        };
+        repeat(0, inside0, row);
+        if (inside1 > inside0)
+            std::memcpy(out + 3 * inside0, row + 3 * (left + inside0),
+                        (size_t)(inside1 - inside0) * 3 * sizeof(uint16_t));
+        repeat(inside1, N, row + (size_t)(b.width - 1) * 3);
     }
 }
 

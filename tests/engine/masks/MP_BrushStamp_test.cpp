@@ -339,7 +339,8 @@ TEST_F(BrushStamp, EdgeMapMatchesItsDescription)
             MP_UI_CreateBrushStamp(kRegion, c.x, c.y, 1500, 1100, image.data(), c.size, 1.0f, 0.5f, 0.0f);
             const std::vector<uint16_t> expected = referenceEdges(MP_GetBrushWindowCopy(), c.size);
             const std::vector<uint16_t> edges(MP_BrushWorkspace.edges, MP_BrushWorkspace.edges + N * N);
-            EXPECT_EQ(firstDifference(edges, expected), -1) << c.x << "," << c.y << " size " << c.size << " avx2 " << avx2;
+            EXPECT_EQ(firstDifference(edges, expected), -1)
+                << c.x << "," << c.y << " size " << c.size << " avx2 " << avx2;
         }
     }
     MP_SetAvx2Allowed(true);
