@@ -42,6 +42,12 @@ void regionRows(MP_Job job)
     }
 }
 
+// Stamp rows [y_begin, y_end) cleared, in bands rather than by one thread.
+void clearStampRows(MP_Job job)
+{
+    std::memset(MP_BrushStamp + (size_t)job.y_begin * N, 0, (size_t)(job.y_end - job.y_begin) * N * sizeof(uint16_t));
+}
+
 inline void raiseCell(int index, uint16_t v)
 {
     std::atomic_ref<uint16_t> cell(MP_BrushStamp[index]);
@@ -162,11 +168,11 @@ void MP_GrowBrushRegion(const SBrushShape &shape)
 void MP_CastBrushRays(const SBrushShape &shape)
 {
     // 1. An empty stamp; the rays in bands.
-    std::memset(MP_BrushStamp, 0, sizeof MP_BrushStamp);
     SRayBlock b;
     b.shape = shape;
     b.rays = (int)((float)shape.R * 6.2831855f);
     MP_Job job;
     job.block = &b;
+    MP_RunBandsDefault(clearStampRows, job, N);
     MP_RunBandsDefault(rayBand, job, b.rays);
 }
