@@ -8,14 +8,18 @@
 #include "engine/masks/MP_SPLayerRows.h"
 
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_Lanes.h"
+#include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_Sampling.h"
 #include "engine/runtime/kernelkit/MP_LayerBlend.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -123,16 +127,6 @@ inline void compositeStretch(int rgb[3], int contrast, int saturation)
 }
 
 // The adjusted and luminance-curved picture sample L over pixel px with mask value m.
-struct CompositePlain
-{
-    static void Blend(const CompositeSlot &s, int L[3], int m, uint16_t *px)
-    {
-        const int hi = (s.strength * m) >> 16;
-        for (int c = 0; c < 3; ++c)
-            px[c] = static_cast<uint16_t>(((16383 - hi) * px[c] + hi * L[c]) >> 14);
-    }
-};
-
 struct CompositeMethod
 {
     static void Blend(const CompositeSlot &s, int L[3], int m, uint16_t *px)
@@ -148,6 +142,116 @@ struct CompositeMethod
         }
     }
 };
+
+// Blends that work channel by channel, so a run's painted pixels can be
+// blended as one flat array of channel values (base, picture value, the
+// pixel's mask weight hi), many values side by side: Value is the scalar
+// step, Values the same operations on N lanes (GCC vector extensions, no fused
+// multiply-add in this build, a correctly rounded square root per lane), so
+// every lane gives Value's bits.
+struct SCompositeLanes4
+{
+    static constexpr int N = 4;
+    typedef MP_Int4 Int;
+    typedef MP_Float4 Float;
+    static void Sqrt(Float &v) { v = MP_Sqrt4(v); }
+};
+struct SCompositeLanes8
+{
+    static constexpr int N = 8;
+    typedef int32_t Int __attribute__((vector_size(32)));
+    typedef float Float __attribute__((vector_size(32)));
+    // Two correctly rounded halves; the result is the same as one wide root.
+    static void Sqrt(Float &v)
+    {
+        MP_Float4 half[2];
+        std::memcpy(half, &v, sizeof half);
+        half[0] = MP_Sqrt4(half[0]);
+        half[1] = MP_Sqrt4(half[1]);
+        std::memcpy(&v, half, sizeof half);
+    }
+};
+
+// The plain blend: the picture over the base by the weight hi of 16383.
+struct CompositeFlatPlain
+{
+    static int Value(int base, int picture, int hi) { return ((16383 - hi) * base + hi * picture) >> 14; }
+    template <class Lanes>
+    static void Values(const typename Lanes::Int &b, const typename Lanes::Int &e, const typename Lanes::Int &h,
+                       typename Lanes::Int &out)
+    {
+        out = ((16383 - h) * b + h * e) >> 14;
+    }
+};
+
+// Blend method 5 (the length sqrt((c + e) c e / 2) of base c and picture e),
+// the steps of CompositeMethod::Blend for one channel. std::max and std::min
+// become the same comparisons in the lanes, so even a NaN takes the same way.
+struct CompositeFlatLength
+{
+    static int Value(int base, int picture, int hi)
+    {
+        const float c = base * kNormalise;
+        const float e = picture / 65535.0f;
+        const float P = std::sqrt((c + e) * (c * e) * 0.5f);
+        const int blended = static_cast<int>(std::min(std::max(P, 0.0f), 1.0f) * 65535.0f);
+        return (hi * blended + (16383 - hi) * base) >> 14;
+    }
+    template <class Lanes>
+    static void Values(const typename Lanes::Int &b, const typename Lanes::Int &e, const typename Lanes::Int &h,
+                       typename Lanes::Int &out)
+    {
+        using Float = typename Lanes::Float;
+        using Int = typename Lanes::Int;
+        const Float c = __builtin_convertvector(b, Float) * kNormalise;
+        const Float ef = __builtin_convertvector(e, Float) / 65535.0f;
+        Float P = (c + ef) * (c * ef) * 0.5f;
+        Lanes::Sqrt(P);
+        P = P < 0.0f ? Float{} : P;
+        P = 1.0f < P ? Float{} + 1.0f : P;
+        const Int blended = __builtin_convertvector(P * 65535.0f, Int);
+        out = (h * blended + (16383 - h) * b) >> 14;
+    }
+};
+
+template <class Flat, class Lanes>
+__attribute__((always_inline)) inline int compositeFlatValues(const int32_t *base, const int32_t *picture,
+                                                              const int32_t *hi, int32_t *out, int j, int end)
+{
+    using Int = typename Lanes::Int;
+    for (; j + Lanes::N <= end; j += Lanes::N) {
+        Int b, e, h, value;
+        std::memcpy(&b, base + j, sizeof b);
+        std::memcpy(&e, picture + j, sizeof e);
+        std::memcpy(&h, hi + j, sizeof h);
+        Flat::template Values<Lanes>(b, e, h, value);
+        std::memcpy(out + j, &value, sizeof value);
+    }
+    return j;
+}
+
+#if defined(__x86_64__)
+template <class Flat>
+__attribute__((target("avx2"))) int compositeFlatValuesAvx2(const int32_t *base, const int32_t *picture,
+                                                            const int32_t *hi, int32_t *out, int j, int end)
+{
+    return compositeFlatValues<Flat, SCompositeLanes8>(base, picture, hi, out, j, end);
+}
+#endif
+
+// Values [0, count): every lane the processor holds, then one at a time.
+template <class Flat>
+void compositeFlatRun(const int32_t *base, const int32_t *picture, const int32_t *hi, int32_t *out, int count)
+{
+    int j = 0;
+#if defined(__x86_64__)
+    if (MP_UseAvx2())
+        j = compositeFlatValuesAvx2<Flat>(base, picture, hi, out, j, count);
+#endif
+    j = compositeFlatValues<Flat, SCompositeLanes4>(base, picture, hi, out, j, count);
+    for (; j < count; ++j)
+        out[j] = Flat::Value(base[j], picture[j], hi[j]);
+}
 
 struct CompositeBlock : KernelJobBlock
 {
@@ -173,6 +277,9 @@ template <class Effect> void compositeRows(MP_Job job)
     int xs[kCompositeRun], ms[kCompositeRun];
     SSampleAxis axes[kCompositeRun];
     int L[3 * kCompositeRun];
+    // Blends of channel values (CompositeFlat*) work on the run as one array.
+    constexpr bool kFlat = std::is_same_v<Effect, CompositeFlatPlain> || std::is_same_v<Effect, CompositeFlatLength>;
+    int32_t base[3 * kCompositeRun], his[3 * kCompositeRun], blended[3 * kCompositeRun];
     for (int y = job.y_begin; y < job.y_end; ++y) {
         const float v = compositeRowCoordinate(s, y);
         if (!s.tiling && !compositeInside(v, s.maskHeight))
@@ -200,7 +307,25 @@ template <class Effect> void compositeRows(MP_Job job)
                 compositeStretch(sample, s.contrast, s.saturation);
                 for (int c = 0; c < 3; ++c)
                     sample[c] = b.chained[static_cast<size_t>(c) * MP_LUT_SIZE + sample[c]];
-                Effect::Blend(s, sample, ms[k], row + static_cast<size_t>(xs[k]) * 3);
+                if constexpr (!kFlat)
+                    Effect::Blend(s, sample, ms[k], row + static_cast<size_t>(xs[k]) * 3);
+            }
+            if constexpr (kFlat) {
+                // The run's pixels as one flat array of channel values.
+                for (int k = 0; k < n; ++k) {
+                    const uint16_t *px = row + static_cast<size_t>(xs[k]) * 3;
+                    const int hi = (s.strength * ms[k]) >> 16;
+                    for (int c = 0; c < 3; ++c) {
+                        base[3 * k + c] = px[c];
+                        his[3 * k + c] = hi;
+                    }
+                }
+                compositeFlatRun<Effect>(base, L, his, blended, 3 * n);
+                for (int k = 0; k < n; ++k) {
+                    uint16_t *px = row + static_cast<size_t>(xs[k]) * 3;
+                    for (int c = 0; c < 3; ++c)
+                        px[c] = static_cast<uint16_t>(blended[3 * k + c]);
+                }
             }
         }
     }
@@ -291,6 +416,8 @@ void MP_CalcSPComposite(const SSPEffectCall &call)
     block.chained = curves.chained;
     MP_Job job;
     job.block = &block;
-    MP_RunSPEffectBands(s.method < 1 ? &compositeRows<CompositePlain> : &compositeRows<CompositeMethod>, job, call.y0,
-                        call.y1, columns);
+    const MP_JobWorker worker = s.method < 1    ? &compositeRows<CompositeFlatPlain>
+                                : s.method == 5 ? &compositeRows<CompositeFlatLength>
+                                                : &compositeRows<CompositeMethod>;
+    MP_RunSPEffectBands(worker, job, call.y0, call.y1, columns);
 }

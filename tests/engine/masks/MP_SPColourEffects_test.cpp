@@ -5,6 +5,7 @@
 #include "engine/masks/MP_MaskEngineEntries.h"
 #include "engine/masks/MP_SPColourEffects.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/image/MP_Sampling.h"
 #include "engine/runtime/kernelkit/MP_LayerBlend.h"
 #include "tests/engine/masks/MaskTestSupport.h"
@@ -418,20 +419,26 @@ TEST_F(SPColourEffects, CompositeOverAWideRegionMatchesItsFormulas)
     composites[0].zoom = 1.3f, composites[0].scrollH = 0.4f, composites[0].scrollV = -0.7f, composites[0].tiling = 1;
     composites[1].zoom = 0.8f, composites[1].scrollH = 0.3f, composites[1].scrollV = 0.2f;
     composites[2].aspect = 1.6f, composites[2].zoom = 0.9f, composites[2].method = 5, composites[2].tiling = 1;
-    for (const Scene::CompositeSettings &c : composites)
-        ExpectMatchesReference(
-            400u,
-            [&](Scene &s) {
-                for (int y = 0; y < s.h; ++y)
-                    for (int x = 0; x < s.w; x += 5)
-                        s.mask[(size_t)y * s.w + x] = 0;
-                s.Composite(2, c);
-            },
-            [](const SSPEffectCall &call) {
-                MP_CalcSPCompositeTable(call);
-                MP_CalcSPComposite(call);
-            },
-            RefComposite, "wide composite", 600, 140);
+    // The plain blend and blend method 5 run in lanes: also without AVX2.
+    for (bool avx2 : {true, false}) {
+        MP_SetAvx2Allowed(avx2);
+        for (const Scene::CompositeSettings &c : composites) {
+            ExpectMatchesReference(
+                400u,
+                [&](Scene &s) {
+                    for (int y = 0; y < s.h; ++y)
+                        for (int x = 0; x < s.w; x += 5)
+                            s.mask[(size_t)y * s.w + x] = 0;
+                    s.Composite(2, c);
+                },
+                [](const SSPEffectCall &call) {
+                    MP_CalcSPCompositeTable(call);
+                    MP_CalcSPComposite(call);
+                },
+                RefComposite, avx2 ? "wide composite" : "wide composite without AVX2", 600, 140);
+        }
+    }
+    MP_SetAvx2Allowed(true);
 }
 
 TEST_F(SPColourEffects, ColourFilterSpotValues)
