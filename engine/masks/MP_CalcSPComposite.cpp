@@ -16,10 +16,10 @@
 #include "engine/runtime/kernelkit/MP_LayerBlend.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 namespace
 {
@@ -28,10 +28,25 @@ constexpr float kNormalise = 65537.0f / 4294967296.0f; // 0x10001 x 2^-32, just 
 // The temperature curves of red, green and blue.
 float *const kCurves[3] = {MP_SharedLut2, MP_SharedLut3, MP_SharedLutWide};
 
+// The temperature curves of the last call with their exponents. A brush
+// stroke asks for the same temperature at every step, so the curves are
+// copied from here instead of taking 196,608 powers again. The shared tables
+// may have been overwritten by other effects in between, so they are always
+// written; this copy is the composite's own.
+struct SCompositeCurveCache
+{
+    bool valid;
+    bool identity;
+    float gamma[3];
+    float curves[3][MP_LUT_SIZE];
+};
+SCompositeCurveCache g_compositeCurveCache; // zero-filled: not valid
+
 struct CurvesBlock : KernelJobBlock
 {
     float gamma[3] = {1.0f, 1.0f, 1.0f};
     bool identity = true;
+    bool cached = false; // the cache holds these curves: copy them
     // Channel c's temperature curve followed by the luminance curve
     // (MP_SharedIntLut), 65536 entries per channel: one look-up per channel
     // and pixel instead of two.
@@ -43,13 +58,21 @@ void fillCurves(MP_Job job)
     const CurvesBlock &b = job.blockAs<CurvesBlock>();
     for (int c = 0; c < 3; ++c) {
         float *curve = kCurves[c];
+        float *cache = g_compositeCurveCache.curves[c];
         int32_t *chained = b.chained + static_cast<size_t>(c) * MP_LUT_SIZE;
-        for (int i = job.y_begin; i < job.y_end; ++i) {
-            curve[i] = b.identity ? static_cast<float>(i)
-                                  : std::min(std::max(std::pow(static_cast<float>(i) / 65535.0f, b.gamma[c]), 0.0f),
-                                             1.0f) * 65535.0f;
-            chained[i] = MP_SharedIntLut[static_cast<int>(curve[i])];
+        if (b.cached) {
+            std::memcpy(curve + job.y_begin, cache + job.y_begin, (size_t)(job.y_end - job.y_begin) * sizeof(float));
+        } else {
+            for (int i = job.y_begin; i < job.y_end; ++i) {
+                curve[i] = b.identity ? static_cast<float>(i)
+                                      : std::min(std::max(std::pow(static_cast<float>(i) / 65535.0f, b.gamma[c]),
+                                                          0.0f),
+                                                 1.0f) * 65535.0f;
+                cache[i] = curve[i];
+            }
         }
+        for (int i = job.y_begin; i < job.y_end; ++i)
+            chained[i] = MP_SharedIntLut[static_cast<int>(curve[i])];
     }
 }
 
@@ -359,7 +382,14 @@ void MP_CalcSPComposite(const SSPEffectCall &call)
     temperatureGammas(p.fCOM_Temperature[i], curves.gamma);
     curves.identity = std::fabs(curves.gamma[0] - 1.0f) <= 0.001f && std::fabs(curves.gamma[1] - 1.0f) <= 0.001f &&
                       std::fabs(curves.gamma[2] - 1.0f) <= 0.001f;
+    SCompositeCurveCache &cache = g_compositeCurveCache;
+    curves.cached = cache.valid && cache.identity == curves.identity &&
+                    std::memcmp(cache.gamma, curves.gamma, sizeof cache.gamma) == 0;
+    cache.valid = false;
     MP_SPFillTable(fillCurves, curves, std::min(MP_UI_GetThreadCount(), 16));
+    cache.identity = curves.identity;
+    std::memcpy(cache.gamma, curves.gamma, sizeof cache.gamma);
+    cache.valid = true;
 
     CompositeSlot s;
     s.image = p.pCOM_Image[i];

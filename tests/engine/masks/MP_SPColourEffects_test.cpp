@@ -6,6 +6,7 @@
 #include "engine/masks/MP_SPColourEffects.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Simd.h"
+#include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/image/MP_Sampling.h"
 #include "engine/runtime/kernelkit/MP_LayerBlend.h"
 #include "tests/engine/masks/MaskTestSupport.h"
@@ -439,6 +440,39 @@ TEST_F(SPColourEffects, CompositeOverAWideRegionMatchesItsFormulas)
         }
     }
     MP_SetAvx2Allowed(true);
+}
+
+// The composite keeps its last curves and copies them when a call asks for
+// the same ones (every step of a brush stroke); the shared tables they are
+// copied into may hold another effect's curves by then.
+TEST_F(SPColourEffects, RepeatedCompositeRewritesTheSharedTables)
+{
+    Scene::CompositeSettings c;
+    c.temperature = 0.8f, c.luminance = 0.4f, c.contrast = 0.7f;
+    for (int round = 0; round < 2; ++round)
+        ExpectMatchesReference(
+            500u,
+            [&](Scene &s) {
+                s.Composite(2, c);
+                std::fill(MP_SharedLut2, MP_SharedLut2 + MP_LUT_SIZE, 3.0f);
+                std::fill(MP_SharedLut3, MP_SharedLut3 + MP_LUT_SIZE, 5.0f);
+                std::fill(MP_SharedLutWide, MP_SharedLutWide + MP_LUT_SIZE, 7.0f);
+                std::fill(MP_SharedIntLut, MP_SharedIntLut + MP_LUT_SIZE, 11);
+            },
+            [](const SSPEffectCall &call) {
+                MP_CalcSPCompositeTable(call);
+                MP_CalcSPComposite(call);
+            },
+            RefComposite, round == 0 ? "composite" : "repeated composite");
+    // The temperature curves read after a repeated call are this call's.
+    Scene scene(500u);
+    scene.Composite(2, c);
+    const RefCurves curves = RefCompositeCurves(scene.p, 2);
+    int rgb[3] = {20000, 30000, 40000};
+    const int stretched[3] = {rgb[0], rgb[1], rgb[2]};
+    MP_SPCompositeAdjustColor(rgb, 1024, 0);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(rgb[k], (int)curves.temperature[k][stretched[k]]) << k;
 }
 
 TEST_F(SPColourEffects, ColourFilterSpotValues)
