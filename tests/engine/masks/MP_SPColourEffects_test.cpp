@@ -442,31 +442,49 @@ TEST_F(SPColourEffects, CompositeOverAWideRegionMatchesItsFormulas)
     MP_SetAvx2Allowed(true);
 }
 
-// The composite keeps its last curves and copies them when a call asks for
-// the same ones (every step of a brush stroke); the shared tables they are
-// copied into may hold another effect's curves by then.
-TEST_F(SPColourEffects, RepeatedCompositeRewritesTheSharedTables)
+// Fills the shared tables with values no curve has, as another effect's
+// curves would leave them.
+void ScribbleOverTheSharedTables()
+{
+    std::fill(MP_SharedLut, MP_SharedLut + MP_LUT_SIZE, 2.0f);
+    std::fill(MP_SharedLut2, MP_SharedLut2 + MP_LUT_SIZE, 3.0f);
+    std::fill(MP_SharedLut3, MP_SharedLut3 + MP_LUT_SIZE, 5.0f);
+    std::fill(MP_SharedLutWide, MP_SharedLutWide + MP_LUT_SIZE, 7.0f);
+    std::fill(MP_SharedIntLut, MP_SharedIntLut + MP_LUT_SIZE, 11);
+}
+
+// The composite and colorize keep their last curves and copy them when a call
+// asks for the same ones (every step of a brush stroke); the shared tables
+// they are copied into may hold another effect's curves by then.
+TEST_F(SPColourEffects, RepeatedCurvesRewriteTheSharedTables)
 {
     Scene::CompositeSettings c;
     c.temperature = 0.8f, c.luminance = 0.4f, c.contrast = 0.7f;
-    for (int round = 0; round < 2; ++round)
+    for (int round = 0; round < 2; ++round) {
         ExpectMatchesReference(
             500u,
             [&](Scene &s) {
                 s.Composite(2, c);
-                std::fill(MP_SharedLut2, MP_SharedLut2 + MP_LUT_SIZE, 3.0f);
-                std::fill(MP_SharedLut3, MP_SharedLut3 + MP_LUT_SIZE, 5.0f);
-                std::fill(MP_SharedLutWide, MP_SharedLutWide + MP_LUT_SIZE, 7.0f);
-                std::fill(MP_SharedIntLut, MP_SharedIntLut + MP_LUT_SIZE, 11);
+                ScribbleOverTheSharedTables();
             },
             [](const SSPEffectCall &call) {
                 MP_CalcSPCompositeTable(call);
                 MP_CalcSPComposite(call);
             },
             RefComposite, round == 0 ? "composite" : "repeated composite");
+        ExpectMatchesReference(
+            501u,
+            [&](Scene &s) {
+                s.Colorize(3, 0.8f, 0, 0.9f, 0.4f, 0.1f, 0.6f, 0.3f, 0.8f);
+                ScribbleOverTheSharedTables();
+            },
+            MP_CalcSPEffects_Colorize, RefColorize, round == 0 ? "colorize" : "repeated colorize");
+    }
     // The temperature curves read after a repeated call are this call's.
     Scene scene(500u);
     scene.Composite(2, c);
+    MP_CalcSPCompositeTable(scene.call);
+    MP_CalcSPComposite(scene.call);
     const RefCurves curves = RefCompositeCurves(scene.p, 2);
     int rgb[3] = {20000, 30000, 40000};
     const int stretched[3] = {rgb[0], rgb[1], rgb[2]};
