@@ -1,7 +1,8 @@
 // The selective painter's colorize and composite over a full mask on a 24 MP
 // photo, through the effect frame (curve fills included), plain and with a
 // layer blend method, at one thread and at all threads, against a plain RGB16
-// copy of the image.
+// copy of the image; and the composite and colorize on a brush square, where
+// the per-call curve fills weigh more than the pixels.
 #include "bench/BenchSupport.h"
 #include "engine/masks/MP_MaskEngineEntries.h"
 #include "engine/masks/MP_SPColourEffects.h"
@@ -92,6 +93,45 @@ void BM_Composite(benchmark::State &state)
         benchmark::DoNotOptimize(MP_CalcSPEffectsFrame(&p, MP_SP_FAMILY_COMPOSITE));
 }
 
+// range(0): 0 composite, 1 colorize; range(1): threads. The brush square of a
+// stroke (size 0.1, about 140 x 140 pixels) in the middle of the photo.
+void BM_BrushSquare(benchmark::State &state)
+{
+    const CBenchThreads threads((int)state.range(1));
+    Photo photo;
+    SSePa_CalcParams &p = photo.p;
+    const bool composite = state.range(0) == 0;
+    if (composite) {
+        p.pCOM_Mask[0] = photo.mask.data();
+        p.pCOM_Image[0] = photo.picture.data();
+        p.iCOM_Active[0] = 1;
+        p.fCOM_Intensity[0] = 0.7f;
+        p.fCOM_Zoom[0] = 0.9f;
+        p.iCOM_Tiling[0] = 1;
+        p.fCOM_Luminance[0] = 1.2f;
+        p.fCOM_Temperature[0] = 0.5f;
+        p.fCOM_Aspect[0] = 1.0f;
+    } else {
+        p.pCZ_Mask[0] = photo.mask.data();
+        p.iCZ_Active[0] = 1;
+        p.fCZ_Intensity[0] = 0.7f;
+        p.fCZ_Red[0] = 0.9f;
+        p.fCZ_Green[0] = 0.5f;
+        p.fCZ_Blue[0] = 0.2f;
+        p.fCZ_Luminance[0] = 0.7f;
+        p.fCZ_Brightness[0] = 0.4f;
+        p.fCZ_Contrast[0] = 0.6f;
+    }
+    p.iPositionX = kBenchWidth / 2;
+    p.iPositionY = kBenchHeight / 2;
+    p.fBrushSize = 0.1f;
+    const int family = composite ? MP_SP_FAMILY_COMPOSITE : MP_SP_FAMILY_COLORIZE;
+    MP_CalcSPEffectsFrame(&p, family); // maps the work memory's pages
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MP_CalcSPEffectsFrame(&p, family));
+    state.SetLabel(composite ? "composite" : "colorize");
+}
+
 // The layer method (0 plain, 5 a blend method) at one and at all threads.
 void layerArgs(benchmark::internal::Benchmark *b)
 {
@@ -104,6 +144,11 @@ void layerArgs(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Colorize)->Apply(layerArgs);
 BENCHMARK(BM_Composite)->Apply(layerArgs);
+BENCHMARK(BM_BrushSquare)
+    ->ArgsProduct({{0, 1}, {1, QThread::idealThreadCount()}})
+    ->ArgNames({"family", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -1,7 +1,7 @@
 // The selective painter's texture mask over a full mask on a 24 MP photo at
 // the lowest and the highest supersampling quality, against building the
 // maps it reads (luminance map, blur, gradient plane) and a plain RGB16 copy
-// of the image, in one run.
+// of the image, in one run; and the per-call curve fill on its own.
 #include "bench/BenchSupport.h"
 #include "engine/masks/MP_MaskEngineEntries.h"
 #include "engine/masks/MP_SPStandardEffects.h"
@@ -116,7 +116,23 @@ void BM_Texture(benchmark::State &state)
     }
 }
 
+// The Phong and gamma curves that every call (a brush square too) fills
+// before its pixels, at one and at all threads, the settings unchanged from
+// call to call as during a stroke.
+void BM_PhongTable(benchmark::State &state)
+{
+    BenchEnsureEngine();
+    const CBenchThreads threads((int)state.range(0));
+    Photo photo;
+    MP_CalcSPPhongTable(photo.p, 0);
+    for (auto _ : state) {
+        MP_CalcSPPhongTable(photo.p, 0);
+        benchmark::ClobberMemory();
+    }
+}
+
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PhongTable)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MapBuild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Texture)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

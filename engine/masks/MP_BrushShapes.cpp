@@ -24,16 +24,28 @@ struct SRayBlock : KernelJobBlock
     int rays = 6;
 };
 
-// Region map rows [y_begin, y_end): cells beyond the brush circle are closed.
+// Region map rows [y_begin, y_end), with the stamp's rows cleared: cells
+// beyond the brush circle are closed, and so are cells whose edge reaches the
+// threshold, so that the growth, which runs on one thread, tests one byte per
+// neighbour. Which cells it takes, and in which order, is unchanged.
 void regionRows(MP_Job job)
 {
-    const int Q = job.blockAs<SRayBlock>().shape.Q;
+    const SBrushShape &shape = job.blockAs<SRayBlock>().shape;
+    const int Q = shape.Q, T = shape.T;
     for (int r = job.y_begin; r < job.y_end; ++r) {
         uint8_t *out = MP_BrushWorkspace.region + (size_t)r * N;
+        const uint16_t *edges = MP_BrushWorkspace.edges + (size_t)r * N;
         const int dy2 = (r - C) * (r - C);
         for (int c = 0; c < N; ++c)
-            out[c] = (c - C) * (c - C) + dy2 > Q ? MP_REGION_OUTSIDE : MP_REGION_FREE;
+            out[c] = (c - C) * (c - C) + dy2 > Q || edges[c] >= T ? MP_REGION_OUTSIDE : MP_REGION_FREE;
+        std::memset(MP_BrushStamp + (size_t)r * N, 0, N * sizeof(uint16_t));
     }
+}
+
+// Stamp rows [y_begin, y_end) cleared, in bands rather than by one thread.
+void clearStampRows(MP_Job job)
+{
+    std::memset(MP_BrushStamp + (size_t)job.y_begin * N, 0, (size_t)(job.y_end - job.y_begin) * N * sizeof(uint16_t));
 }
 
 inline void raiseCell(int index, uint16_t v)
@@ -102,8 +114,7 @@ void rayBand(MP_Job job)
 
 void MP_GrowBrushRegion(const SBrushShape &shape)
 {
-    // 1. An empty stamp and the region map.
-    std::memset(MP_BrushStamp, 0, sizeof MP_BrushStamp);
+    // 1. An empty stamp and the region map (edges at the threshold closed).
     SRayBlock b;
     b.shape = shape;
     MP_Job job;
@@ -112,7 +123,6 @@ void MP_GrowBrushRegion(const SBrushShape &shape)
 
     // 2. The centre starts the first generation.
     uint8_t *region = MP_BrushWorkspace.region;
-    const uint16_t *edges = MP_BrushWorkspace.edges;
     MP_BrushStamp[C * N + C] = (uint16_t)(int)(shape.opacity * 65535.0f);
     region[C * N + C] = MP_REGION_REACHED;
     int current = 0, count = 1;
@@ -123,25 +133,32 @@ void MP_GrowBrushRegion(const SBrushShape &shape)
     // 3. and 4. Generations: neighbours up, left, right, down of every point.
     // Cells inside the circle lie at least two cells from the window border,
     // and the circle's outside is closed, so a neighbour is always inside.
+    // Once a generation is full, its remaining points take nothing more.
     for (int generation = 0; count > 0 && generation < MP_BRUSH_CELLS; ++generation) {
         const int next = 1 - current;
         const uint16_t *xs = MP_BrushWorkspace.listX[current], *ys = MP_BrushWorkspace.listY[current];
         uint16_t *nx = MP_BrushWorkspace.listX[next], *ny = MP_BrushWorkspace.listY[next];
         int taken = 0;
-        for (int p = 0; p < count; ++p) {
+        const auto take = [&](int x, int y) {
+            const int i = y * N + x;
+            if (region[i] != MP_REGION_FREE)
+                return;
+            region[i] = MP_REGION_REACHED;
+            const int ddx = x - C, ddy = y - C;
+            MP_BrushStamp[i] = (uint16_t)(int)((float)(shape.Q - ddx * ddx - ddy * ddy) * u);
+            nx[taken] = (uint16_t)x;
+            ny[taken] = (uint16_t)y;
+            ++taken;
+        };
+        for (int p = 0; p < count && taken < MP_BRUSH_LIST_SIZE; ++p) {
             const int px = xs[p], py = ys[p];
-            const int around[4][2] = {{px, py - 1}, {px - 1, py}, {px + 1, py}, {px, py + 1}};
-            for (const auto &a : around) {
-                const int i = a[1] * N + a[0];
-                if (region[i] != MP_REGION_FREE || edges[i] >= shape.T || taken >= MP_BRUSH_LIST_SIZE)
-                    continue;
-                region[i] = MP_REGION_REACHED;
-                const int ddx = a[0] - C, ddy = a[1] - C;
-                MP_BrushStamp[i] = (uint16_t)(int)((float)(shape.Q - ddx * ddx - ddy * ddy) * u);
-                nx[taken] = (uint16_t)a[0];
-                ny[taken] = (uint16_t)a[1];
-                ++taken;
-            }
+            take(px, py - 1);
+            if (taken < MP_BRUSH_LIST_SIZE)
+                take(px - 1, py);
+            if (taken < MP_BRUSH_LIST_SIZE)
+                take(px + 1, py);
+            if (taken < MP_BRUSH_LIST_SIZE)
+                take(px, py + 1);
         }
         current = next;
         count = taken;
@@ -151,11 +168,11 @@ void MP_GrowBrushRegion(const SBrushShape &shape)
 void MP_CastBrushRays(const SBrushShape &shape)
 {
     // 1. An empty stamp; the rays in bands.
-    std::memset(MP_BrushStamp, 0, sizeof MP_BrushStamp);
     SRayBlock b;
     b.shape = shape;
     b.rays = (int)((float)shape.R * 6.2831855f);
     MP_Job job;
     job.block = &b;
+    MP_RunBandsDefault(clearStampRows, job, N);
     MP_RunBandsDefault(rayBand, job, b.rays);
 }

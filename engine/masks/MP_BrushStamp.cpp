@@ -5,6 +5,7 @@
 #include "engine/masks/MP_BrushWorkspace.h"
 
 #include "engine/runtime/blur/MP_BoxBlur.h"
+#include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include <algorithm>
@@ -51,52 +52,117 @@ void attenuationEntries(MP_Job job)
 }
 
 // Window rows [y_begin, y_end): the image around the brush, border pixels
-// repeated beyond the image.
+// repeated beyond the image. The columns inside the image are one copy; only
+// those beyond its sides repeat a border pixel.
 void windowRows(MP_Job job)
 {
     const SStampBlock &b = job.blockAs<SStampBlock>();
+    // Window columns [inside0, inside1) lie over image columns.
+    const int64_t left = (int64_t)b.x - C;
+    const int inside0 = (int)std::clamp<int64_t>(-left, 0, N);
+    const int inside1 = (int)std::clamp<int64_t>((int64_t)b.width - left, inside0, N);
     for (int r = job.y_begin; r < job.y_end; ++r) {
         const int64_t iy = std::clamp<int64_t>((int64_t)b.y + r - C, 0, b.height - 1);
         const uint16_t *row = b.image + (size_t)iy * b.width * 3;
         uint16_t *out = MP_BrushWorkspace.window + (size_t)r * N * 3;
-        for (int c = 0; c < N; ++c) {
-            const int64_t ix = std::clamp<int64_t>((int64_t)b.x + c - C, 0, b.width - 1);
-            out[3 * c] = row[3 * ix];
-            out[3 * c + 1] = row[3 * ix + 1];
-            out[3 * c + 2] = row[3 * ix + 2];
-        }
+        const auto repeat = [&](int c0, int c1, const uint16_t *pixel) {
+            for (int c = c0; c < c1; ++c) {
+                out[3 * c] = pixel[0];
+                out[3 * c + 1] = pixel[1];
+                out[3 * c + 2] = pixel[2];
+            }
+        };
+        repeat(0, inside0, row);
+        if (inside1 > inside0)
+            std::memcpy(out + 3 * inside0, row + 3 * (left + inside0),
+                        (size_t)(inside1 - inside0) * 3 * sizeof(uint16_t));
+        repeat(inside1, N, row + (size_t)(b.width - 1) * 3);
     }
 }
 
 // Edge rows [y_begin, y_end): inside the circle of radius Re the largest
 // channel difference to the 12 cells within city-block distance 2; outside
 // it 65535, so nothing grows or travels there.
+//
+// A row is worked on as a flat run of samples (three per cell): first every
+// sample's largest difference to the same channel of the 12 neighbours, which
+// are fixed sample offsets in the five rows, many samples side by side; then
+// each cell takes the largest of its three samples. Differences and maxima
+// are exact integers, so the lane width cannot change a value.
+typedef uint16_t StampWords8 __attribute__((vector_size(16)));
+typedef uint16_t StampWords16 __attribute__((vector_size(32)));
+
+// The five rows n - 2 .. n + 2 (clamped into the window).
+struct SStampEdgeRows
+{
+    const uint16_t *r2u, *r1u, *r0, *r1d, *r2d;
+};
+
+// Samples [j, end) of the row as far as whole vectors reach; returns where it stopped.
+template <class V>
+__attribute__((always_inline)) inline int stampEdgeSamples(const SStampEdgeRows &r, int j, int end, uint16_t *d)
+{
+    constexpr int L = sizeof(V) / sizeof(uint16_t);
+    for (; j + L <= end; j += L) {
+        const uint16_t *const neighbours[12] = {r.r2u + j,     r.r1u + j - 3, r.r1u + j,     r.r1u + j + 3,
+                                                r.r0 + j - 6,  r.r0 + j - 3,  r.r0 + j + 3,  r.r0 + j + 6,
+                                                r.r1d + j - 3, r.r1d + j,     r.r1d + j + 3, r.r2d + j};
+        V p, m = V{};
+        std::memcpy(&p, r.r0 + j, sizeof p);
+        for (const uint16_t *q : neighbours) {
+            V n;
+            std::memcpy(&n, q, sizeof n);
+            const V difference = n > p ? n - p : p - n;
+            m = difference > m ? difference : m;
+        }
+        std::memcpy(d + j, &m, sizeof m);
+    }
+    return j;
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) int stampEdgeSamplesAvx2(const SStampEdgeRows &r, int j, int end, uint16_t *d)
+{
+    return stampEdgeSamples<StampWords16>(r, j, end, d);
+}
+#endif
+
 void edgeRows(MP_Job job)
 {
     const SStampBlock &b = job.blockAs<SStampBlock>();
     const int Re = b.edgeRadius;
     const uint16_t *win = MP_BrushWorkspace.window;
+    uint16_t samples[N * 3];
     for (int n = job.y_begin; n < job.y_end; ++n) {
         const int dy = std::abs(n - C);
         const int w = dy <= Re ? (int)std::sqrt((float)(Re * Re - dy * dy)) : 0;
         uint16_t *out = MP_BrushWorkspace.edges + (size_t)n * N;
         std::fill(out, out + (C - w), (uint16_t)65535);
         std::fill(out + (C + w), out + N, (uint16_t)65535);
+        if (w == 0)
+            continue;
         const auto row = [&](int r) { return win + (size_t)std::clamp(r, 0, N - 1) * N * 3; };
-        const uint16_t *r2u = row(n - 2), *r1u = row(n - 1), *r0 = row(n), *r1d = row(n + 1), *r2d = row(n + 2);
+        const SStampEdgeRows rows{row(n - 2), row(n - 1), row(n), row(n + 1), row(n + 2)};
         // Re <= 704, so the columns c - 2 .. c + 2 always lie in the window.
-        for (int c = C - w; c < C + w; ++c) {
-            const uint16_t *p = r0 + 3 * c;
-            const uint16_t *neighbours[12] = {r2u + 3 * c,       r1u + 3 * (c - 1), r1u + 3 * c, r1u + 3 * (c + 1),
-                                              r0 + 3 * (c - 2),  r0 + 3 * (c - 1),  r0 + 3 * (c + 1),
-                                              r0 + 3 * (c + 2),  r1d + 3 * (c - 1), r1d + 3 * c, r1d + 3 * (c + 1),
-                                              r2d + 3 * c};
+        const int first = 3 * (C - w), end = 3 * (C + w);
+        int j = first;
+#if defined(__x86_64__)
+        if (MP_UseAvx2())
+            j = stampEdgeSamplesAvx2(rows, j, end, samples);
+#endif
+        j = stampEdgeSamples<StampWords8>(rows, j, end, samples);
+        for (; j < end; ++j) {
+            const int p = rows.r0[j];
+            const int neighbours[12] = {rows.r2u[j],     rows.r1u[j - 3], rows.r1u[j],     rows.r1u[j + 3],
+                                        rows.r0[j - 6],  rows.r0[j - 3],  rows.r0[j + 3],  rows.r0[j + 6],
+                                        rows.r1d[j - 3], rows.r1d[j],     rows.r1d[j + 3], rows.r2d[j]};
             int strongest = 0;
-            for (const uint16_t *q : neighbours)
-                for (int k = 0; k < 3; ++k)
-                    strongest = std::max(strongest, std::abs((int)q[k] - (int)p[k]));
-            out[c] = (uint16_t)strongest;
+            for (int q : neighbours)
+                strongest = std::max(strongest, std::abs(q - p));
+            samples[j] = (uint16_t)strongest;
         }
+        for (int c = C - w; c < C + w; ++c)
+            out[c] = std::max(std::max(samples[3 * c], samples[3 * c + 1]), samples[3 * c + 2]);
     }
 }
 } // namespace

@@ -8,6 +8,8 @@
 #include "engine/masks/MP_SPLayerRows.h"
 
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_Lanes.h"
+#include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_Sampling.h"
@@ -16,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <type_traits>
 
 namespace
 {
@@ -24,10 +28,25 @@ constexpr float kNormalise = 65537.0f / 4294967296.0f; // 0x10001 x 2^-32, just 
 // The temperature curves of red, green and blue.
 float *const kCurves[3] = {MP_SharedLut2, MP_SharedLut3, MP_SharedLutWide};
 
+// The temperature curves of the last call with their exponents. A brush
+// stroke asks for the same temperature at every step, so the curves are
+// copied from here instead of taking 196,608 powers again. The shared tables
+// may have been overwritten by other effects in between, so they are always
+// written; this copy is the composite's own.
+struct SCompositeCurveCache
+{
+    bool valid;
+    bool identity;
+    float gamma[3];
+    float curves[3][MP_LUT_SIZE];
+};
+SCompositeCurveCache g_compositeCurveCache; // zero-filled: not valid
+
 struct CurvesBlock : KernelJobBlock
 {
     float gamma[3] = {1.0f, 1.0f, 1.0f};
     bool identity = true;
+    bool cached = false; // the cache holds these curves: copy them
     // Channel c's temperature curve followed by the luminance curve
     // (MP_SharedIntLut), 65536 entries per channel: one look-up per channel
     // and pixel instead of two.
@@ -39,13 +58,21 @@ void fillCurves(MP_Job job)
     const CurvesBlock &b = job.blockAs<CurvesBlock>();
     for (int c = 0; c < 3; ++c) {
         float *curve = kCurves[c];
+        float *cache = g_compositeCurveCache.curves[c];
         int32_t *chained = b.chained + static_cast<size_t>(c) * MP_LUT_SIZE;
-        for (int i = job.y_begin; i < job.y_end; ++i) {
-            curve[i] = b.identity ? static_cast<float>(i)
-                                  : std::min(std::max(std::pow(static_cast<float>(i) / 65535.0f, b.gamma[c]), 0.0f),
-                                             1.0f) * 65535.0f;
-            chained[i] = MP_SharedIntLut[static_cast<int>(curve[i])];
+        if (b.cached) {
+            std::memcpy(curve + job.y_begin, cache + job.y_begin, (size_t)(job.y_end - job.y_begin) * sizeof(float));
+        } else {
+            for (int i = job.y_begin; i < job.y_end; ++i) {
+                curve[i] = b.identity ? static_cast<float>(i)
+                                      : std::min(std::max(std::pow(static_cast<float>(i) / 65535.0f, b.gamma[c]),
+                                                          0.0f),
+                                                 1.0f) * 65535.0f;
+                cache[i] = curve[i];
+            }
         }
+        for (int i = job.y_begin; i < job.y_end; ++i)
+            chained[i] = MP_SharedIntLut[static_cast<int>(curve[i])];
     }
 }
 
@@ -123,16 +150,6 @@ inline void compositeStretch(int rgb[3], int contrast, int saturation)
 }
 
 // The adjusted and luminance-curved picture sample L over pixel px with mask value m.
-struct CompositePlain
-{
-    static void Blend(const CompositeSlot &s, int L[3], int m, uint16_t *px)
-    {
-        const int hi = (s.strength * m) >> 16;
-        for (int c = 0; c < 3; ++c)
-            px[c] = static_cast<uint16_t>(((16383 - hi) * px[c] + hi * L[c]) >> 14);
-    }
-};
-
 struct CompositeMethod
 {
     static void Blend(const CompositeSlot &s, int L[3], int m, uint16_t *px)
@@ -148,6 +165,116 @@ struct CompositeMethod
         }
     }
 };
+
+// Blends that work channel by channel, so a run's painted pixels can be
+// blended as one flat array of channel values (base, picture value, the
+// pixel's mask weight hi), many values side by side: Value is the scalar
+// step, Values the same operations on N lanes (GCC vector extensions, no fused
+// multiply-add in this build, a correctly rounded square root per lane), so
+// every lane gives Value's bits.
+struct SCompositeLanes4
+{
+    static constexpr int N = 4;
+    typedef MP_Int4 Int;
+    typedef MP_Float4 Float;
+    static void Sqrt(Float &v) { v = MP_Sqrt4(v); }
+};
+struct SCompositeLanes8
+{
+    static constexpr int N = 8;
+    typedef int32_t Int __attribute__((vector_size(32)));
+    typedef float Float __attribute__((vector_size(32)));
+    // Two correctly rounded halves; the result is the same as one wide root.
+    static void Sqrt(Float &v)
+    {
+        MP_Float4 half[2];
+        std::memcpy(half, &v, sizeof half);
+        half[0] = MP_Sqrt4(half[0]);
+        half[1] = MP_Sqrt4(half[1]);
+        std::memcpy(&v, half, sizeof half);
+    }
+};
+
+// The plain blend: the picture over the base by the weight hi of 16383.
+struct CompositeFlatPlain
+{
+    static int Value(int base, int picture, int hi) { return ((16383 - hi) * base + hi * picture) >> 14; }
+    template <class Lanes>
+    static void Values(const typename Lanes::Int &b, const typename Lanes::Int &e, const typename Lanes::Int &h,
+                       typename Lanes::Int &out)
+    {
+        out = ((16383 - h) * b + h * e) >> 14;
+    }
+};
+
+// Blend method 5 (the length sqrt((c + e) c e / 2) of base c and picture e),
+// the steps of CompositeMethod::Blend for one channel. std::max and std::min
+// become the same comparisons in the lanes, so even a NaN takes the same way.
+struct CompositeFlatLength
+{
+    static int Value(int base, int picture, int hi)
+    {
+        const float c = base * kNormalise;
+        const float e = picture / 65535.0f;
+        const float P = std::sqrt((c + e) * (c * e) * 0.5f);
+        const int blended = static_cast<int>(std::min(std::max(P, 0.0f), 1.0f) * 65535.0f);
+        return (hi * blended + (16383 - hi) * base) >> 14;
+    }
+    template <class Lanes>
+    static void Values(const typename Lanes::Int &b, const typename Lanes::Int &e, const typename Lanes::Int &h,
+                       typename Lanes::Int &out)
+    {
+        using Float = typename Lanes::Float;
+        using Int = typename Lanes::Int;
+        const Float c = __builtin_convertvector(b, Float) * kNormalise;
+        const Float ef = __builtin_convertvector(e, Float) / 65535.0f;
+        Float P = (c + ef) * (c * ef) * 0.5f;
+        Lanes::Sqrt(P);
+        P = P < 0.0f ? Float{} : P;
+        P = 1.0f < P ? Float{} + 1.0f : P;
+        const Int blended = __builtin_convertvector(P * 65535.0f, Int);
+        out = (h * blended + (16383 - h) * b) >> 14;
+    }
+};
+
+template <class Flat, class Lanes>
+__attribute__((always_inline)) inline int compositeFlatValues(const int32_t *base, const int32_t *picture,
+                                                              const int32_t *hi, int32_t *out, int j, int end)
+{
+    using Int = typename Lanes::Int;
+    for (; j + Lanes::N <= end; j += Lanes::N) {
+        Int b, e, h, value;
+        std::memcpy(&b, base + j, sizeof b);
+        std::memcpy(&e, picture + j, sizeof e);
+        std::memcpy(&h, hi + j, sizeof h);
+        Flat::template Values<Lanes>(b, e, h, value);
+        std::memcpy(out + j, &value, sizeof value);
+    }
+    return j;
+}
+
+#if defined(__x86_64__)
+template <class Flat>
+__attribute__((target("avx2"))) int compositeFlatValuesAvx2(const int32_t *base, const int32_t *picture,
+                                                            const int32_t *hi, int32_t *out, int j, int end)
+{
+    return compositeFlatValues<Flat, SCompositeLanes8>(base, picture, hi, out, j, end);
+}
+#endif
+
+// Values [0, count): every lane the processor holds, then one at a time.
+template <class Flat>
+void compositeFlatRun(const int32_t *base, const int32_t *picture, const int32_t *hi, int32_t *out, int count)
+{
+    int j = 0;
+#if defined(__x86_64__)
+    if (MP_UseAvx2())
+        j = compositeFlatValuesAvx2<Flat>(base, picture, hi, out, j, count);
+#endif
+    j = compositeFlatValues<Flat, SCompositeLanes4>(base, picture, hi, out, j, count);
+    for (; j < count; ++j)
+        out[j] = Flat::Value(base[j], picture[j], hi[j]);
+}
 
 struct CompositeBlock : KernelJobBlock
 {
@@ -173,6 +300,9 @@ template <class Effect> void compositeRows(MP_Job job)
     int xs[kCompositeRun], ms[kCompositeRun];
     SSampleAxis axes[kCompositeRun];
     int L[3 * kCompositeRun];
+    // Blends of channel values (CompositeFlat*) work on the run as one array.
+    constexpr bool kFlat = std::is_same_v<Effect, CompositeFlatPlain> || std::is_same_v<Effect, CompositeFlatLength>;
+    int32_t base[3 * kCompositeRun], his[3 * kCompositeRun], blended[3 * kCompositeRun];
     for (int y = job.y_begin; y < job.y_end; ++y) {
         const float v = compositeRowCoordinate(s, y);
         if (!s.tiling && !compositeInside(v, s.maskHeight))
@@ -200,7 +330,25 @@ template <class Effect> void compositeRows(MP_Job job)
                 compositeStretch(sample, s.contrast, s.saturation);
                 for (int c = 0; c < 3; ++c)
                     sample[c] = b.chained[static_cast<size_t>(c) * MP_LUT_SIZE + sample[c]];
-                Effect::Blend(s, sample, ms[k], row + static_cast<size_t>(xs[k]) * 3);
+                if constexpr (!kFlat)
+                    Effect::Blend(s, sample, ms[k], row + static_cast<size_t>(xs[k]) * 3);
+            }
+            if constexpr (kFlat) {
+                // The run's pixels as one flat array of channel values.
+                for (int k = 0; k < n; ++k) {
+                    const uint16_t *px = row + static_cast<size_t>(xs[k]) * 3;
+                    const int hi = (s.strength * ms[k]) >> 16;
+                    for (int c = 0; c < 3; ++c) {
+                        base[3 * k + c] = px[c];
+                        his[3 * k + c] = hi;
+                    }
+                }
+                compositeFlatRun<Effect>(base, L, his, blended, 3 * n);
+                for (int k = 0; k < n; ++k) {
+                    uint16_t *px = row + static_cast<size_t>(xs[k]) * 3;
+                    for (int c = 0; c < 3; ++c)
+                        px[c] = static_cast<uint16_t>(blended[3 * k + c]);
+                }
             }
         }
     }
@@ -234,7 +382,14 @@ void MP_CalcSPComposite(const SSPEffectCall &call)
     temperatureGammas(p.fCOM_Temperature[i], curves.gamma);
     curves.identity = std::fabs(curves.gamma[0] - 1.0f) <= 0.001f && std::fabs(curves.gamma[1] - 1.0f) <= 0.001f &&
                       std::fabs(curves.gamma[2] - 1.0f) <= 0.001f;
+    SCompositeCurveCache &cache = g_compositeCurveCache;
+    curves.cached = cache.valid && cache.identity == curves.identity &&
+                    std::memcmp(cache.gamma, curves.gamma, sizeof cache.gamma) == 0;
+    cache.valid = false;
     MP_SPFillTable(fillCurves, curves, std::min(MP_UI_GetThreadCount(), 16));
+    cache.identity = curves.identity;
+    std::memcpy(cache.gamma, curves.gamma, sizeof cache.gamma);
+    cache.valid = true;
 
     CompositeSlot s;
     s.image = p.pCOM_Image[i];
@@ -291,6 +446,8 @@ void MP_CalcSPComposite(const SSPEffectCall &call)
     block.chained = curves.chained;
     MP_Job job;
     job.block = &block;
-    MP_RunSPEffectBands(s.method < 1 ? &compositeRows<CompositePlain> : &compositeRows<CompositeMethod>, job, call.y0,
-                        call.y1, columns);
+    const MP_JobWorker worker = s.method < 1    ? &compositeRows<CompositeFlatPlain>
+                                : s.method == 5 ? &compositeRows<CompositeFlatLength>
+                                                : &compositeRows<CompositeMethod>;
+    MP_RunSPEffectBands(worker, job, call.y0, call.y1, columns);
 }

@@ -11,21 +11,42 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
 constexpr float kNormalise = 65537.0f / 4294967296.0f; // 0x10001 x 2^-32, just below 1/65535
 
+// The curve of the last call with its exponent: a brush stroke asks for the
+// same brightness at every step, so the curve is copied from here instead of
+// taking 65,536 powers again. MP_SharedLut may have been overwritten by other
+// effects in between, so it is always written.
+struct SColorizeCurveCache
+{
+    bool valid;
+    float gamma;
+    float curve[MP_LUT_SIZE];
+};
+SColorizeCurveCache g_colorizeCurveCache; // zero-filled: not valid
+
 struct CurveBlock : KernelJobBlock
 {
     float gamma = 1.0f;
+    bool cached = false; // the cache holds this curve: copy it
 };
 
 void fillCurve(MP_Job job)
 {
-    const float gamma = job.blockAs<CurveBlock>().gamma;
-    for (int i = job.y_begin; i < job.y_end; ++i)
-        MP_SharedLut[i] = std::pow(static_cast<float>(i) / 65535.0f, gamma) * 65535.0f;
+    const CurveBlock &b = job.blockAs<CurveBlock>();
+    float *cache = g_colorizeCurveCache.curve;
+    if (b.cached) {
+        std::memcpy(MP_SharedLut + job.y_begin, cache + job.y_begin, (size_t)(job.y_end - job.y_begin) * sizeof(float));
+        return;
+    }
+    for (int i = job.y_begin; i < job.y_end; ++i) {
+        MP_SharedLut[i] = std::pow(static_cast<float>(i) / 65535.0f, b.gamma) * 65535.0f;
+        cache[i] = MP_SharedLut[i];
+    }
 }
 
 float clamp01(float x) { return std::min(std::max(x, 0.0f), 1.0f); }
@@ -108,7 +129,12 @@ void MP_CalcSPEffects_Colorize(const SSPEffectCall &call)
     // The curve is complete before the first pixel band reads it.
     CurveBlock curve;
     curve.gamma = MP_SPColorizeGamma(p.fCZ_Brightness[i]);
+    SColorizeCurveCache &cache = g_colorizeCurveCache;
+    curve.cached = cache.valid && std::memcmp(&cache.gamma, &curve.gamma, sizeof curve.gamma) == 0;
+    cache.valid = false;
     MP_SPFillTable(fillCurve, curve, MP_UI_GetThreadCount());
+    cache.gamma = curve.gamma;
+    cache.valid = true;
 
     ColorizeLayer layer;
     layer.strength = static_cast<int>(p.fCZ_Intensity[i] * 16384.0f);

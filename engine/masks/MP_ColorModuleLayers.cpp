@@ -8,6 +8,7 @@
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_RunState.h"
+#include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_Timer.h"
 #include "engine/runtime/image/MP_Copy.h"
@@ -139,6 +140,104 @@ inline void layerPixels4(const LayerBlock &layer, const uint16_t *in, uint16_t *
             out[3 * lane + ch] = (uint16_t)result[ch][lane];
 }
 
+#if defined(__x86_64__)
+// Eight neighbouring pixels in 256-bit lanes with the operations of
+// layerPixels4 (and so of layerPixel), lane by lane; for processors with AVX2.
+typedef float LayerF8 __attribute__((vector_size(32)));
+typedef int32_t LayerI8 __attribute__((vector_size(32)));
+
+__attribute__((target("avx2"))) void layerPixels8(const LayerBlock &layer, const uint16_t *in, uint16_t *out)
+{
+    const SColorModuleLayerShift &m = layer.shift;
+    LayerI8 raw[3];
+    for (int lane = 0; lane < 8; ++lane)
+        for (int ch = 0; ch < 3; ++ch)
+            raw[ch][lane] = in[3 * lane + ch];
+    const LayerI8 cell = (raw[0] >> 9) * 16384 + (raw[1] >> 9) * 128 + (raw[2] >> 9);
+    LayerI8 weights;
+    for (int lane = 0; lane < 8; ++lane)
+        weights[lane] = MP_CMRGBTable[cell[lane]];
+    const LayerF8 w = __builtin_convertvector(weights, LayerF8) / 65535.0f;
+    const LayerI8 selected = w > 0.0f;
+    bool any = false;
+    for (int lane = 0; lane < 8; ++lane)
+        any |= selected[lane] != 0;
+    if (!any) {
+        if (layer.firstLayer)
+            for (int i = 0; i < 24; ++i)
+                out[i] = in[i];
+        return;
+    }
+    const LayerF8 zero = {}, one = zero + 1.0f;
+    const LayerF8 o[3] = {__builtin_convertvector(raw[0], LayerF8) / 65535.0f,
+                          __builtin_convertvector(raw[1], LayerF8) / 65535.0f,
+                          __builtin_convertvector(raw[2], LayerF8) / 65535.0f};
+    // HSV by the swaps of MP_RGBtoHSVInline.
+    LayerF8 x = o[0], y = o[1], z = o[2];
+    const LayerI8 swapYZ = y < z;
+    const LayerF8 y1 = swapYZ ? z : y;
+    z = swapYZ ? y : z;
+    y = y1;
+    LayerF8 k = swapYZ ? zero - 1.0f : zero;
+    const LayerI8 swapXY = x < y;
+    const LayerF8 x1 = swapXY ? y : x;
+    y = swapXY ? x : y;
+    x = x1;
+    k = swapXY ? -1.0f / 3.0f - k : k;
+    const LayerF8 chroma = x - (y < z ? y : z);
+    const LayerF8 hue = k + (y - z) / (6.0f * chroma + 1e-20f);
+    LayerF8 h = hue < 0.0f ? -hue : hue;
+    LayerF8 s = chroma / (x + 1e-20f);
+    LayerF8 v = x;
+    // Move hue, saturation and value.
+    h += m.fHueShift;
+    h = h < 0.0f ? h + 1.0f : h;
+    h = h > 1.0f ? h - 1.0f : h;
+    s = (s + m.fSatShift - 0.5f) * m.fSatContrast + 0.5f;
+    s = s < 0.0f ? zero : s;
+    s = s > 1.0f ? one : s;
+    v = v + m.fValShift;
+    v = v < 0.0f ? zero : v;
+    v = v > 1.0f ? one : v;
+    // Back to RGB by the sectors of MP_HSVtoRGBInline.
+    const LayerF8 h6 = h * 6.0f;
+    LayerI8 sector = __builtin_convertvector(h6, LayerI8);
+    sector = __builtin_convertvector(sector, LayerF8) > h6 ? sector - 1 : sector;
+    const LayerF8 f = h6 - __builtin_convertvector(sector, LayerF8);
+    const LayerF8 p = v * (1.0f - s);
+    const LayerF8 q = v * (1.0f - s * f);
+    const LayerF8 t = v * (1.0f - s * (1.0f - f));
+    LayerI8 i = sector % 6;
+    i = i < 0 ? i + 6 : i;
+    const LayerI8 grey = s == 0.0f;
+    const LayerF8 c[3] = {
+        (grey | (i == 0) | (i == 5)) ? v : ((i == 1) ? q : ((i == 4) ? t : p)),
+        (grey | (i == 1) | (i == 2)) ? v : ((i == 0) ? t : ((i == 3) ? q : p)),
+        (grey | (i == 3) | (i == 4)) ? v : ((i == 2) ? t : ((i == 5) ? q : p)),
+    };
+    // Contrast, blend, and the unselected lanes as they came.
+    LayerI8 result[3];
+    for (int ch = 0; ch < 3; ++ch) {
+        LayerF8 moved = ((c[ch] - 0.5f) * m.fValContrast + 0.5f) * w + (1.0f - w) * o[ch];
+        moved = moved < 0.0f ? zero : moved;
+        moved = moved > 1.0f ? one : moved;
+        const LayerI8 value = __builtin_convertvector(moved * 65535.0f, LayerI8);
+        result[ch] = selected ? value : raw[ch];
+    }
+    for (int lane = 0; lane < 8; ++lane)
+        for (int ch = 0; ch < 3; ++ch)
+            out[3 * lane + ch] = (uint16_t)result[ch][lane];
+}
+
+// Pixels [x, width) of a row, eight at a time; returns where it stopped.
+__attribute__((target("avx2"))) int layerRowAvx2(const LayerBlock &layer, const uint16_t *in, uint16_t *out, int x)
+{
+    for (; x + 8 <= layer.width; x += 8)
+        layerPixels8(layer, in + 3 * x, out + 3 * x);
+    return x;
+}
+#endif
+
 // Rows [y_begin, y_end).
 void layerRows(MP_Job job)
 {
@@ -147,6 +246,10 @@ void layerRows(MP_Job job)
         const uint16_t *in = layer.source + (size_t)y * layer.width * 3;
         uint16_t *out = layer.destination + (size_t)y * layer.width * 3;
         int x = 0;
+#if defined(__x86_64__)
+        if (MP_UseAvx2())
+            x = layerRowAvx2(layer, in, out, x);
+#endif
         for (; x + 4 <= layer.width; x += 4)
             layerPixels4(layer, in + 3 * x, out + 3 * x);
         for (; x < layer.width; ++x)

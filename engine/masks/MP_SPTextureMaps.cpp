@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -71,19 +72,43 @@ struct CurvesBlock : KernelJobBlock
 {
     float phong = 1.0f;
     float gamma[3] = {1.0f, 1.0f, 1.0f};
+    bool cached = false; // the cache holds these curves: copy them
 };
+
+// The curves of the last call with their exponents: a brush stroke asks for
+// the same ones at every step, so they are copied from here instead of taking
+// 262,144 powers again. The shared tables may have been overwritten by other
+// effects in between, so they are always written.
+struct STextureCurveCache
+{
+    bool valid;
+    float phong;
+    float gamma[3];
+    float curves[4][MP_LUT_SIZE]; // Phong, then the gamma curves
+};
+STextureCurveCache g_textureCurveCache; // zero-filled: not valid
 
 float *const kGammaCurves[3] = {MP_SharedLut2, MP_SharedLut3, MP_SharedLutWide};
 
 void curveRange(MP_Job job)
 {
     const CurvesBlock &b = job.blockAs<CurvesBlock>();
+    float *const shared[4] = {MP_SharedLut, kGammaCurves[0], kGammaCurves[1], kGammaCurves[2]};
+    if (b.cached) {
+        for (int t = 0; t < 4; ++t)
+            std::memcpy(shared[t] + job.y_begin, g_textureCurveCache.curves[t] + job.y_begin,
+                        (size_t)(job.y_end - job.y_begin) * sizeof(float));
+        return;
+    }
     for (int i = job.y_begin; i < job.y_end; ++i) {
         const float x = static_cast<float>(i) / 65535.0f;
         MP_SharedLut[i] = std::pow(x, b.phong) + 0.5f;
         for (int c = 0; c < 3; ++c)
             kGammaCurves[c][i] = std::pow(x, b.gamma[c]);
     }
+    for (int t = 0; t < 4; ++t)
+        std::memcpy(g_textureCurveCache.curves[t] + job.y_begin, shared[t] + job.y_begin,
+                    (size_t)(job.y_end - job.y_begin) * sizeof(float));
 }
 
 // --- UV map ------------------------------------------------------------------
@@ -267,7 +292,14 @@ void MP_CalcSPPhongTable(const SSePa_CalcParams &p, int slot)
     block.gamma[0] = std::clamp(g[0] - (d[1] + d[2]) * 0.5f, 0.0f, 4.0f);
     block.gamma[1] = std::clamp(g[1] - (d[0] + d[2]) * 0.5f, 0.0f, 4.0f);
     block.gamma[2] = std::clamp(g[2] - (d[0] + d[1]) * 0.5f, 0.0f, 4.0f);
+    STextureCurveCache &cache = g_textureCurveCache;
+    block.cached = cache.valid && std::memcmp(&cache.phong, &block.phong, sizeof block.phong) == 0 &&
+                   std::memcmp(cache.gamma, block.gamma, sizeof block.gamma) == 0;
+    cache.valid = false;
     MP_SPFillTable(curveRange, block, MP_UI_GetThreadCount());
+    cache.phong = block.phong;
+    std::memcpy(cache.gamma, block.gamma, sizeof cache.gamma);
+    cache.valid = true;
 }
 
 const uint8_t *MP_CalcSPUVMap(const SSePa_CalcParams &p, int slot)

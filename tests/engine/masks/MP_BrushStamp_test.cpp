@@ -3,8 +3,10 @@
 // the image, softening, the attenuation table's reuse and the largest brush
 // at several thread counts.
 #include "engine/masks/MP_BrushStamp.h"
+#include "engine/masks/MP_BrushWorkspace.h"
 
 #include "engine/runtime/blur/MP_BoxBlur.h"
+#include "engine/runtime/core/MP_Simd.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestImages.h"
@@ -36,6 +38,16 @@ Stamp currentStamp()
 uint16_t cell(const Stamp &s, int dx, int dy)
 {
     return s[(size_t)(C + dy) * N + C + dx];
+}
+
+// The first cell where two maps differ, -1 when they are equal (a plain
+// comparison would print two million cells).
+long firstDifference(const std::vector<uint16_t> &a, const std::vector<uint16_t> &b)
+{
+    if (a.size() != b.size())
+        return 0;
+    const auto [p, q] = std::mismatch(a.begin(), a.end(), b.begin());
+    return p == a.end() ? -1 : (long)(p - a.begin());
 }
 
 int nonZeroCells(const Stamp &s)
@@ -73,6 +85,88 @@ Stamp referenceRays(int R, float o)
         } while (E > 0);
     }
     return s;
+}
+
+// The edge map written from the description: inside the circle of radius Re
+// the largest channel difference to the 12 cells within city-block distance
+// 2 (rows clamped into the window), 65535 outside it.
+std::vector<uint16_t> referenceEdges(const uint16_t *window, float size)
+{
+    const int Re = std::max(1, (int)(size * 704.0f));
+    std::vector<uint16_t> edges((size_t)N * N, 65535);
+    const auto at = [&](int r, int c, int k) { return (int)window[((size_t)std::clamp(r, 0, N - 1) * N + c) * 3 + k]; };
+    for (int n = 0; n < N; ++n) {
+        const int dy = std::abs(n - C);
+        const int w = dy <= Re ? (int)std::sqrt((float)(Re * Re - dy * dy)) : 0;
+        for (int c = C - w; c < C + w; ++c) {
+            int strongest = 0;
+            for (auto [dr, dc] : {std::pair{-2, 0}, {-1, -1}, {-1, 0}, {-1, 1}, {0, -2}, {0, -1}, {0, 1}, {0, 2},
+                                  {1, -1}, {1, 0}, {1, 1}, {2, 0}})
+                for (int k = 0; k < 3; ++k)
+                    strongest = std::max(strongest, std::abs(at(n + dr, c + dc, k) - at(n, c, k)));
+            edges[(size_t)n * N + c] = (uint16_t)strongest;
+        }
+    }
+    return edges;
+}
+
+// Region growing written from the description, generation by generation
+// with the list cap; `capped` tells whether some generation filled up.
+Stamp referenceGrowth(const std::vector<uint16_t> &edges, int R, int T, float o, bool &capped)
+{
+    const int Q = std::max(1, R * R);
+    std::vector<uint8_t> region((size_t)N * N);
+    for (int r = 0; r < N; ++r)
+        for (int c = 0; c < N; ++c)
+            region[(size_t)r * N + c] = (c - C) * (c - C) + (r - C) * (r - C) > Q ? 1 : 0;
+    Stamp s((size_t)N * N, 0);
+    s[(size_t)C * N + C] = (uint16_t)(int)(o * 65535.0f);
+    region[(size_t)C * N + C] = 2;
+    const float u = o * 65535.0f * (1.0f / (float)Q);
+    std::vector<std::pair<int, int>> current{{C, C}}, next;
+    capped = false;
+    while (!current.empty()) {
+        next.clear();
+        for (auto [px, py] : current)
+            for (auto [x, y] : {std::pair{px, py - 1}, {px - 1, py}, {px + 1, py}, {px, py + 1}}) {
+                const size_t i = (size_t)y * N + x;
+                if (region[i] != 0 || edges[i] >= T)
+                    continue;
+                if (next.size() >= (size_t)MP_BRUSH_LIST_SIZE) {
+                    capped = true;
+                    continue;
+                }
+                region[i] = 2;
+                s[i] = (uint16_t)(int)((float)(Q - (x - C) * (x - C) - (y - C) * (y - C)) * u);
+                next.push_back({x, y});
+            }
+        current.swap(next);
+    }
+    return s;
+}
+
+// Free corridors (edge 0) of an H-tree around the centre on a closed
+// background: its many branches of equal length make generations larger
+// than the list holds.
+std::vector<uint16_t> treeEdges()
+{
+    std::vector<uint16_t> edges((size_t)N * N, 65535);
+    const auto draw = [&](auto &self, int x, int y, int half, bool horizontal) -> void {
+        if (half < 1)
+            return;
+        for (int d = -half; d <= half; ++d)
+            edges[(size_t)(horizontal ? y : y + d) * N + (horizontal ? x + d : x)] = 0;
+        const int nextHalf = horizontal ? half : half / 2;
+        if (horizontal) {
+            self(self, x - half, y, nextHalf, false);
+            self(self, x + half, y, nextHalf, false);
+        } else {
+            self(self, x, y - half, nextHalf, true);
+            self(self, x, y + half, nextHalf, true);
+        }
+    };
+    draw(draw, C, C, 160, true);
+    return edges;
 }
 
 class BrushStamp : public ::testing::Test
@@ -230,6 +324,58 @@ TEST_F(BrushStamp, LargestBrushIsTheSameAtEveryThreadCount)
     // Without edges the rays reach the brush's rim.
     MP_UI_CreateBrushStamp(kRays, 30, 20, 64, 48, m_flat.data(), 1.0f, 1.0f, 0.0f, 0.0f);
     EXPECT_GT(cell(currentStamp(), 700, 0), 0);
+}
+
+TEST_F(BrushStamp, EdgeMapMatchesItsDescription)
+{
+    // Noise with large steps, so every neighbour and channel can be the
+    // largest; the largest brush in the middle and near a corner (repeated
+    // border rows), and a small one whose rows end in short tails.
+    const ImageRGB16 image = testsupport::MakeNoiseRGB16(1500, 1100, 31);
+    struct Case { int x, y; float size; };
+    for (bool avx2 : {true, false}) {
+        MP_SetAvx2Allowed(avx2);
+        for (const Case &c : {Case{750, 550, 1.0f}, Case{3, 1090, 1.0f}, Case{400, 300, 0.013f}}) {
+            MP_UI_CreateBrushStamp(kRegion, c.x, c.y, 1500, 1100, image.data(), c.size, 1.0f, 0.5f, 0.0f);
+            const std::vector<uint16_t> expected = referenceEdges(MP_GetBrushWindowCopy(), c.size);
+            const std::vector<uint16_t> edges(MP_BrushWorkspace.edges, MP_BrushWorkspace.edges + N * N);
+            EXPECT_EQ(firstDifference(edges, expected), -1)
+                << c.x << "," << c.y << " size " << c.size << " avx2 " << avx2;
+        }
+    }
+    MP_SetAvx2Allowed(true);
+}
+
+TEST_F(BrushStamp, RegionGrowingFollowsItsGenerationsAndListCap)
+{
+    // Edge maps put straight into the workspace: noise around the threshold
+    // (ragged fronts, cut-off pockets), and a tree of corridors whose
+    // generations overflow the list, so the visiting order decides which
+    // cells are reached.
+    std::vector<uint16_t> noise((size_t)N * N);
+    uint32_t state = 12345;
+    for (uint16_t &e : noise) {
+        state = state * 1664525u + 1013904223u;
+        e = (uint16_t)(state >> 16);
+    }
+    struct Case { const char *name; const std::vector<uint16_t> *edges; int R, T; float opacity; bool capped; };
+    const std::vector<uint16_t> tree = treeEdges();
+    for (const Case &c : {Case{"noise, largest", &noise, 705, 42000, 1.0f, false},
+                          Case{"noise, small", &noise, 40, 40000, 0.6f, false},
+                          Case{"tree", &tree, 705, 20000, 0.9f, true}}) {
+        std::copy(c.edges->begin(), c.edges->end(), MP_BrushWorkspace.edges);
+        SBrushShape shape;
+        shape.R = c.R;
+        shape.Q = c.R * c.R;
+        shape.T = c.T;
+        shape.opacity = c.opacity;
+        bool capped = false;
+        const Stamp expected = referenceGrowth(*c.edges, c.R, c.T, c.opacity, capped);
+        ASSERT_EQ(capped, c.capped) << c.name;
+        EXPECT_GT(nonZeroCells(expected), 1) << c.name;
+        MP_GrowBrushRegion(shape);
+        EXPECT_EQ(firstDifference(currentStamp(), expected), -1) << c.name;
+    }
 }
 
 TEST_F(BrushStamp, ScaleToImageSize)

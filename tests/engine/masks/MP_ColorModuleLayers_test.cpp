@@ -3,6 +3,7 @@
 #include "engine/masks/MP_ColorModuleLayers.h"
 #include "engine/masks/MP_MaskEngineEntries.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_Simd.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
 
@@ -186,12 +187,13 @@ TEST_F(ColorModuleLayers, SameResultAtEveryThreadCountAndInPlace)
     }));
 }
 
-// Rows of four or more pixels run four lanes at once, the rest pixel by
+// Rows run eight lanes at once with AVX2, then four, the rest pixel by
 // pixel; a layer works on each pixel alone, so the same pixels laid out one
-// per row (every one by the single-pixel path) must give the same bits.
-TEST_F(ColorModuleLayers, FourLanesAndSinglePixelsGiveTheSameBits)
+// per row (every one by the single-pixel path) must give the same bits, with
+// AVX2 and without, in rows of 64 and in rows of 13 (8 + 4 + 1).
+TEST_F(ColorModuleLayers, LanesAndSinglePixelsGiveTheSameBits)
 {
-    const Pixels source = colourField(64, 16);
+    const Pixels source = colourField(64, 13);
     auto run = [&](int width, int height) {
         Pixels out(source.size(), 0);
         SColorModuleCalcParams p = record(source, out, width, height);
@@ -200,7 +202,13 @@ TEST_F(ColorModuleLayers, FourLanesAndSinglePixelsGiveTheSameBits)
         EXPECT_EQ(MP_CM_CalcCMEffects(&p), MP_SUCCESS);
         return out;
     };
-    EXPECT_EQ(run(64, 16), run(1, 64 * 16));
+    const Pixels single = run(1, 64 * 13);
+    for (bool avx2 : {true, false}) {
+        MP_SetAvx2Allowed(avx2);
+        EXPECT_EQ(run(64, 13), single) << "avx2 " << avx2;
+        EXPECT_EQ(run(13, 64), single) << "avx2 " << avx2;
+    }
+    MP_SetAvx2Allowed(true);
 }
 
 TEST_F(ColorModuleLayers, NullRecordOrImagesAreRefused)

@@ -5,6 +5,8 @@
 #include "engine/masks/MP_MaskEngineEntries.h"
 #include "engine/masks/MP_SPColourEffects.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_Simd.h"
+#include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/image/MP_Sampling.h"
 #include "engine/runtime/kernelkit/MP_LayerBlend.h"
 #include "tests/engine/masks/MaskTestSupport.h"
@@ -418,20 +420,77 @@ TEST_F(SPColourEffects, CompositeOverAWideRegionMatchesItsFormulas)
     composites[0].zoom = 1.3f, composites[0].scrollH = 0.4f, composites[0].scrollV = -0.7f, composites[0].tiling = 1;
     composites[1].zoom = 0.8f, composites[1].scrollH = 0.3f, composites[1].scrollV = 0.2f;
     composites[2].aspect = 1.6f, composites[2].zoom = 0.9f, composites[2].method = 5, composites[2].tiling = 1;
-    for (const Scene::CompositeSettings &c : composites)
+    // The plain blend and blend method 5 run in lanes: also without AVX2.
+    for (bool avx2 : {true, false}) {
+        MP_SetAvx2Allowed(avx2);
+        for (const Scene::CompositeSettings &c : composites) {
+            ExpectMatchesReference(
+                400u,
+                [&](Scene &s) {
+                    for (int y = 0; y < s.h; ++y)
+                        for (int x = 0; x < s.w; x += 5)
+                            s.mask[(size_t)y * s.w + x] = 0;
+                    s.Composite(2, c);
+                },
+                [](const SSPEffectCall &call) {
+                    MP_CalcSPCompositeTable(call);
+                    MP_CalcSPComposite(call);
+                },
+                RefComposite, avx2 ? "wide composite" : "wide composite without AVX2", 600, 140);
+        }
+    }
+    MP_SetAvx2Allowed(true);
+}
+
+// Fills the shared tables with values no curve has, as another effect's
+// curves would leave them.
+void ScribbleOverTheSharedTables()
+{
+    std::fill(MP_SharedLut, MP_SharedLut + MP_LUT_SIZE, 2.0f);
+    std::fill(MP_SharedLut2, MP_SharedLut2 + MP_LUT_SIZE, 3.0f);
+    std::fill(MP_SharedLut3, MP_SharedLut3 + MP_LUT_SIZE, 5.0f);
+    std::fill(MP_SharedLutWide, MP_SharedLutWide + MP_LUT_SIZE, 7.0f);
+    std::fill(MP_SharedIntLut, MP_SharedIntLut + MP_LUT_SIZE, 11);
+}
+
+// The composite and colorize keep their last curves and copy them when a call
+// asks for the same ones (every step of a brush stroke); the shared tables
+// they are copied into may hold another effect's curves by then.
+TEST_F(SPColourEffects, RepeatedCurvesRewriteTheSharedTables)
+{
+    Scene::CompositeSettings c;
+    c.temperature = 0.8f, c.luminance = 0.4f, c.contrast = 0.7f;
+    for (int round = 0; round < 2; ++round) {
         ExpectMatchesReference(
-            400u,
+            500u,
             [&](Scene &s) {
-                for (int y = 0; y < s.h; ++y)
-                    for (int x = 0; x < s.w; x += 5)
-                        s.mask[(size_t)y * s.w + x] = 0;
                 s.Composite(2, c);
+                ScribbleOverTheSharedTables();
             },
             [](const SSPEffectCall &call) {
                 MP_CalcSPCompositeTable(call);
                 MP_CalcSPComposite(call);
             },
-            RefComposite, "wide composite", 600, 140);
+            RefComposite, round == 0 ? "composite" : "repeated composite");
+        ExpectMatchesReference(
+            501u,
+            [&](Scene &s) {
+                s.Colorize(3, 0.8f, 0, 0.9f, 0.4f, 0.1f, 0.6f, 0.3f, 0.8f);
+                ScribbleOverTheSharedTables();
+            },
+            MP_CalcSPEffects_Colorize, RefColorize, round == 0 ? "colorize" : "repeated colorize");
+    }
+    // The temperature curves read after a repeated call are this call's.
+    Scene scene(500u);
+    scene.Composite(2, c);
+    MP_CalcSPCompositeTable(scene.call);
+    MP_CalcSPComposite(scene.call);
+    const RefCurves curves = RefCompositeCurves(scene.p, 2);
+    int rgb[3] = {20000, 30000, 40000};
+    const int stretched[3] = {rgb[0], rgb[1], rgb[2]};
+    MP_SPCompositeAdjustColor(rgb, 1024, 0);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(rgb[k], (int)curves.temperature[k][stretched[k]]) << k;
 }
 
 TEST_F(SPColourEffects, ColourFilterSpotValues)

@@ -335,6 +335,18 @@ TEST_F(SPTexture, PhongAndGammaCurves)
     EXPECT_NEAR(MP_SharedLut2[30000], std::pow(30000.0 / 65535.0, 1.995), 1e-5);
     EXPECT_NEAR(MP_SharedLut3[30000], std::pow(30000.0 / 65535.0, 0.5025), 1e-5);
     EXPECT_NEAR(MP_SharedLutWide[30000], std::pow(30000.0 / 65535.0, 0.5025), 1e-5);
+    // The same settings again, after another effect has filled the shared
+    // tables: the kept curves are written back, equal to the first call's.
+    const std::vector<float> first[4] = {{MP_SharedLut, MP_SharedLut + MP_LUT_SIZE},
+                                         {MP_SharedLut2, MP_SharedLut2 + MP_LUT_SIZE},
+                                         {MP_SharedLut3, MP_SharedLut3 + MP_LUT_SIZE},
+                                         {MP_SharedLutWide, MP_SharedLutWide + MP_LUT_SIZE}};
+    float *const shared[4] = {MP_SharedLut, MP_SharedLut2, MP_SharedLut3, MP_SharedLutWide};
+    for (float *table : shared)
+        std::fill(table, table + MP_LUT_SIZE, 9.0f);
+    MP_CalcSPPhongTable(p, 0);
+    for (int t = 0; t < 4; ++t)
+        EXPECT_EQ(std::vector<float>(shared[t], shared[t] + MP_LUT_SIZE), first[t]) << t;
     // Gamma 0.5 everywhere: identity curves.
     p.fTXT_GammaR[0] = 0.5f;
     MP_CalcSPPhongTable(p, 0);
