@@ -1,11 +1,11 @@
 // The selective painter's colorize and composite over a full mask on a 24 MP
 // photo, through the effect frame (curve fills included), plain and with a
-// layer blend method, at one thread and at all threads, against a plain RGB16
-// copy of the image.
+// layer blend method, at one thread and at all threads, against the engine's
+// banded RGB16 copy of the image (BM_BandedCopy, the program's shared
+// baseline).
 #include "bench/BenchSupport.h"
 #include "engine/masks/MP_MaskEngineEntries.h"
 #include "engine/masks/MP_SPColourEffects.h"
-#include "engine/runtime/image/MP_Copy.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,8 @@
 
 #include <vector>
 
+namespace bench_sp_colour
+{
 namespace
 {
 
@@ -39,15 +41,6 @@ struct Photo
         p.pDestination = destination.data();
     }
 };
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    BenchEnsureEngine();
-    const std::vector<uint16_t> &photo = BenchPhotoRGB16();
-    std::vector<uint16_t> destination(photo.size());
-    for (auto _ : state)
-        MP_MT_CopyRGB16(photo.data(), destination.data(), kBenchWidth, kBenchHeight);
-}
 
 // range(0): the layer method, range(1): threads.
 void BM_Colorize(benchmark::State &state)
@@ -101,10 +94,9 @@ void layerArgs(benchmark::internal::Benchmark *b)
     b->ArgNames({"method", "threads"})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 }
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Colorize)->Apply(layerArgs);
 BENCHMARK(BM_Composite)->Apply(layerArgs);
 
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace bench_sp_colour
