@@ -19,6 +19,8 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+namespace bench_adaptive_sharpen
+{
 namespace
 {
 // The operator's defaults.
@@ -43,11 +45,6 @@ MP_Params localRecord(float radius)
     p.p[3][0] = 0.5f;
     p.p[4][1] = 100.0f;
     return p;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // range(0): threads.
@@ -88,11 +85,10 @@ void threadArgs(benchmark::internal::Benchmark *b)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GradientSharpen)->Apply(threadArgs);
 #ifdef VORNEL_BENCH_OPENCV
 BENCHMARK(BM_OpenCVUnsharpMask)->Apply(threadArgs);
 #endif
 BENCHMARK(BM_LocalKernelSharpen)->Arg(1)->Arg(4)->ArgName("t")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+} // namespace bench_adaptive_sharpen

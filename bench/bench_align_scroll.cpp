@@ -22,6 +22,8 @@
 #include <cstring>
 #include <vector>
 
+namespace bench_align_scroll
+{
 namespace
 {
 constexpr int kMoveX = 7; // the image is the master moved 7 right, 5 up
@@ -173,11 +175,6 @@ void BM_AlignDetail(benchmark::State &state)
     });
 }
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, pair().moved.data(), pair().moved.size() * sizeof(uint16_t));
-}
-
 void BM_CreateMTB4(benchmark::State &state)
 {
     const CBenchThreads threads((int)state.range(0));
@@ -209,10 +206,10 @@ void BM_AlignScroll(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CreateMTB4)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AlignScroll)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AlignRotate)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AlignZoom)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AlignDetail)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_align_scroll

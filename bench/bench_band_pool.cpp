@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace bench_band_pool
+{
 namespace
 {
 struct PointBlock : KernelJobBlock
@@ -32,11 +34,6 @@ void invertRows(MP_Job job)
     const size_t end = (size_t)job.y_end * b.width * 3;
     for (size_t i = begin; i < end; ++i)
         b.dst[i] = (uint16_t)(65535 - b.src[i]);
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchNoiseRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // Inverts the first `rows` rows of the frame at the thread count of range(0).
@@ -77,8 +74,8 @@ void BM_OperationGuard(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BandedInvert)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BandedInvertStrip)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_OperationGuard);
-BENCHMARK_MAIN();
+
+} // namespace bench_band_pool

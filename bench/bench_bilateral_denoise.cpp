@@ -27,6 +27,8 @@
 #include <memory>
 #include <vector>
 
+namespace bench_bilateral_denoise
+{
 namespace
 {
 enum Kernel
@@ -67,11 +69,6 @@ std::unique_ptr<MP_Params> Record(int kernel)
     return p;
 }
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
-}
-
 // range(0): the Kernel; range(1): 0 device, 1 processor at all threads, 2
 // processor at one thread.
 void BM_Bilateral(benchmark::State &state)
@@ -99,7 +96,6 @@ BENCHMARK(BM_OpenCVBilateral)->Unit(benchmark::kMillisecond)->Iterations(1)->Use
 #endif
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Bilateral)
     ->Args({0, 1})
     ->Args({1, 1})
@@ -111,4 +107,5 @@ BENCHMARK(BM_Bilateral)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_bilateral_denoise

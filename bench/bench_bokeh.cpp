@@ -21,6 +21,8 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+namespace bench_bokeh
+{
 namespace
 {
 constexpr int kDisc = 64;
@@ -61,11 +63,6 @@ MP_Params bokehRecord(float light)
     return p;
 }
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
-}
-
 // range(0): threads.
 void BM_BokehBlur(benchmark::State &state)
 {
@@ -100,10 +97,10 @@ void BM_OpenCVResizeDiscFilterResize(benchmark::State &state)
 #endif
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BokehBlur)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 #ifdef VORNEL_BENCH_OPENCV
 BENCHMARK(BM_OpenCVResizeDiscFilterResize)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 BENCHMARK(BM_BokehLight)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_bokeh

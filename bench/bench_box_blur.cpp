@@ -14,13 +14,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace bench_box_blur
+{
 namespace
 {
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchNoiseRGB16().data(), kBenchValues * sizeof(uint16_t));
-}
-
 // range(0): radius, range(1): threads.
 void BM_BlurRGB16(benchmark::State &state)
 {
@@ -50,7 +47,6 @@ void BM_BlurRGB16Temp(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BlurRGB16)
     ->ArgsProduct({{5, 200}, {1, QThread::idealThreadCount()}})
     ->ArgNames({"radius", "threads"})
@@ -61,4 +57,5 @@ BENCHMARK(BM_BlurRGB16Temp)
     ->ArgNames({"radius", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_box_blur

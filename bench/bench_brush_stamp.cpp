@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace bench_brush_stamp
+{
 namespace
 {
 constexpr int kX = 3000, kY = 2000; // the brush in the middle of the frame
@@ -79,4 +81,5 @@ void stampArgs(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_PlainWindowCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CreateBrushStamp)->Apply(stampArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AddMaskAtPos)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_brush_stamp

@@ -13,6 +13,8 @@
 
 #include <vector>
 
+namespace bench_color_circle
+{
 namespace
 {
 // range(0): the circle's side.
@@ -55,4 +57,5 @@ void sideArgs(benchmark::internal::Benchmark *b)
 
 BENCHMARK(BM_CopyBaseRing)->Apply(sideArgs);
 BENCHMARK(BM_RenderCircle)->Apply(sideArgs);
-BENCHMARK_MAIN();
+
+} // namespace bench_color_circle

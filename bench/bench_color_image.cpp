@@ -9,7 +9,6 @@
 // The difference between the first two is the view's own share: buffers,
 // the mask input, the selection mask and the overlay.
 #include "bench/BenchSupport.h"
-#include "bench/BenchWidgetsMain.h"
 #include "colormodule/ColorImage.h"
 #include "colormodule/ColorLayerSettings.h"
 #include "colormodule/ColorModuleCalcParams.h"
@@ -21,6 +20,8 @@
 
 #include <vector>
 
+namespace bench_color_image
+{
 using namespace ColorModule;
 
 namespace
@@ -136,4 +137,4 @@ BENCHMARK(BM_LayerPassAndDisplayConversion)->Unit(benchmark::kMillisecond)->UseR
 BENCHMARK(BM_ViewMouseMove)->Unit(benchmark::kMicrosecond)->UseRealTime();
 } // namespace
 
-VORNEL_BENCHMARK_WIDGETS_MAIN()
+} // namespace bench_color_image

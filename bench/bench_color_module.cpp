@@ -14,6 +14,8 @@
 
 #include <vector>
 
+namespace bench_color_module
+{
 namespace
 {
 // Soft selections covering reds, greens and a band of blues, each moved a
@@ -33,11 +35,6 @@ void setLayer(SColorModuleCalcParams &p, int i)
     p.fDstVal[i] = 0.25f;
     p.fDstSatContrast[i] = 0.6f;
     p.fDstValContrast[i] = 0.55f;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // range(0): threads.
@@ -87,7 +84,7 @@ void layerArgs(benchmark::internal::Benchmark *b)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CreateRGBTable)->Apply(tableArgs);
 BENCHMARK(BM_CalcCMEffects)->Apply(layerArgs);
-BENCHMARK_MAIN();
+
+} // namespace bench_color_module

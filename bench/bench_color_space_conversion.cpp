@@ -17,15 +17,12 @@
 
 #include <algorithm>
 
+namespace bench_color_space_conversion
+{
 namespace
 {
 const float kWideToXYZ[9] = {0.7977f, 0.1352f, 0.0313f, 0.2880f, 0.7119f, 0.0001f, 0.0f, 0.0f, 0.8249f};
 const float kXYZToNarrow[9] = {3.1339f, -1.6169f, -0.4906f, -0.9788f, 1.9161f, 0.0335f, 0.0719f, -0.2290f, 1.4052f};
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
-}
 
 // range(0): threads on the processor, 0 the device.
 void BM_Conversion(benchmark::State &state)
@@ -57,7 +54,6 @@ BENCHMARK(BM_OpenCVTransform)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Conversion)
     ->Apply([](benchmark::internal::Benchmark *b) {
         BenchOneAndAllThreads(b);
@@ -65,4 +61,5 @@ BENCHMARK(BM_Conversion)
     })
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_color_space_conversion

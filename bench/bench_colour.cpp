@@ -13,6 +13,8 @@
 #include <cstring>
 #include <vector>
 
+namespace bench_colour
+{
 namespace
 {
 // Default tone colour, a mask rising over the shadows, opacity in percent.
@@ -30,11 +32,6 @@ MP_Params record(float opacity)
     p.p[1][4] = 0.6f;
     p.p[2][1] = opacity;
     return p;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchNoiseRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // range(0): threads; range(1): opacity in percent (100 plain, else blended).
@@ -57,10 +54,10 @@ void BM_Sepia(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Sepia)
     ->ArgsProduct({{1, QThread::idealThreadCount()}, {100, 60}})
     ->ArgNames({"threads", "opacity"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_colour

@@ -3,7 +3,6 @@
 // the plain conversion of a 600 x 600 picture to the display format, in one
 // run, so the cost of a drag step is seen next to the cheapest full redraw.
 #include "bench/BenchSupport.h"
-#include "bench/BenchWidgetsMain.h"
 #include "docks/compare/CompareDockWidget.h"
 #include "docks/compare/CompareImageSource.h"
 #include "docks/compare/CompareLabel.h"
@@ -17,6 +16,8 @@
 #include <iostream>
 #include <vector>
 
+namespace bench_compare_dock
+{
 namespace
 {
 class CBenchImages : public ICompareImageSource
@@ -72,4 +73,4 @@ BENCHMARK(BM_CompareDockMouseMove)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RGB16toARGB32_600)->Unit(benchmark::kMillisecond);
 } // namespace
 
-VORNEL_BENCHMARK_WIDGETS_MAIN()
+} // namespace bench_compare_dock

@@ -4,7 +4,6 @@
 // output alone, in one run. What the view adds around the render (layout,
 // buffers, the immediate repaint) is the difference.
 #include "bench/BenchSupport.h"
-#include "bench/BenchWidgetsMain.h"
 #include "tools/compare/CompareView.h"
 
 #include <benchmark/benchmark.h>
@@ -15,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+namespace bench_compare_view
+{
 namespace
 {
 constexpr int kViewWidth = 1920;
@@ -152,4 +153,4 @@ BENCHMARK(BM_LensRenderAlone)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_PanStep)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_PanRenderAlone)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-VORNEL_BENCHMARK_WIDGETS_MAIN();
+} // namespace bench_compare_view

@@ -16,13 +16,10 @@
 #include <memory>
 #include <vector>
 
+namespace bench_composite
+{
 namespace
 {
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchNoiseRGB16().data(), kBenchValues * sizeof(uint16_t));
-}
-
 // range(0): threads; range(1): layer method (0: the fast path).
 void BM_CompositeRow(benchmark::State &state)
 {
@@ -52,7 +49,6 @@ void BM_CompositeRow(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CompositeRow)
     ->Args({1, 0})
     ->Args({QThread::idealThreadCount(), 0})
@@ -60,4 +56,5 @@ BENCHMARK(BM_CompositeRow)
     ->ArgNames({"threads", "method"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_composite

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace bench_convert_rgb48
+{
 namespace
 {
 constexpr int64_t kPixels = (int64_t)kBenchWidth * kBenchHeight;
@@ -36,12 +38,6 @@ FIBITMAP *noiseBitmap(FREE_IMAGE_TYPE type)
     return b;
 }
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchNoiseRGB16().data(), kBenchValues * sizeof(uint16_t));
-    state.SetItemsProcessed(state.iterations() * kPixels);
-}
-
 void BM_ConvertToRGB48(benchmark::State &state)
 {
     static FIBITMAP *bitmaps[2] = {noiseBitmap(FIT_BITMAP), noiseBitmap(FIT_RGB16)};
@@ -56,7 +52,6 @@ void BM_ConvertToRGB48(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Arguments: bitmap (0 8-bit RGB, 1 48-bit RGB), banded (1) or calling thread (0).
 BENCHMARK(BM_ConvertToRGB48)
     ->ArgNames({"rgb48", "banded"})
@@ -67,4 +62,4 @@ BENCHMARK(BM_ConvertToRGB48)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-BENCHMARK_MAIN();
+} // namespace bench_convert_rgb48

@@ -5,7 +5,6 @@
 // window adds around the engine's work.
 #include "bench/BenchResultHost.h"
 #include "bench/BenchSupport.h"
-#include "bench/BenchWidgetsMain.h"
 #include "engine/view/MP_LetterboxRenderers.h"
 #include "gui/toolkit/DockHost.h"
 #include "tools/crop/CropLabel.h"
@@ -16,6 +15,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace bench_crop_window
+{
 namespace
 {
 constexpr int kLabelWidth = 1500;
@@ -63,4 +64,4 @@ void BM_UpdateDragStep(benchmark::State &state)
 BENCHMARK(BM_RenderCalls)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdateDragStep)->Unit(benchmark::kMillisecond);
 
-VORNEL_BENCHMARK_WIDGETS_MAIN()
+} // namespace bench_crop_window

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace bench_data_buffer
+{
 namespace
 {
 
@@ -60,22 +62,26 @@ SBatch &Batch()
 void BM_SaveDataBuffers(benchmark::State &state)
 {
     BenchEnsureEngine();
+    const int compress = MP_UI_GetCompressData();
     MP_UI_SetCompressData(static_cast<int>(state.range(0)));
     SBatch &b = Batch();
     for (auto _ : state)
         benchmark::DoNotOptimize(MT_SaveDataBuffer(kFiles, b.paths, b.buffers, b.widths, b.heights, b.bytes));
     state.SetBytesProcessed(state.iterations() * int64_t{kFiles} * kWidth * kHeight * kBytesPerPixel);
+    MP_UI_SetCompressData(compress);
 }
 
 void BM_LoadDataBuffers(benchmark::State &state)
 {
     BenchEnsureEngine();
+    const int compress = MP_UI_GetCompressData();
     MP_UI_SetCompressData(static_cast<int>(state.range(0)));
     SBatch &b = Batch();
     MT_SaveDataBuffer(kFiles, b.paths, b.buffers, b.widths, b.heights, b.bytes);
     for (auto _ : state)
         benchmark::DoNotOptimize(MT_LoadDataBuffer(kFiles, b.paths, b.buffers, b.widths, b.heights, b.bytes));
     state.SetBytesProcessed(state.iterations() * int64_t{kFiles} * kWidth * kHeight * kBytesPerPixel);
+    MP_UI_SetCompressData(compress);
 }
 
 void BM_PlainQFileWrite(benchmark::State &state)
@@ -109,4 +115,4 @@ BENCHMARK(BM_LoadDataBuffers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->It
 
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace bench_data_buffer

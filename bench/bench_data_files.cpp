@@ -17,6 +17,8 @@
 
 #include <vector>
 
+namespace bench_data_files
+{
 namespace
 {
 class CChunkOptions : public IOptions
@@ -57,8 +59,10 @@ void BM_WriteDataBlockCompressed(benchmark::State &state)
     const auto *bytes = reinterpret_cast<const uint8_t *>(BenchPhotoRGB16().data());
     CChunkOptions options;
     options.m_bMultithreaded = state.range(0) > 1;
+    IOptions &previous = IOptions::Get();
     IOptions::Install(&options);
     const int threads = MP_UI_GetThreadCount();
+    const int compress = MP_UI_GetCompressData();
     MP_UI_SetThreadCount(8);
     MP_UI_SetCompressData(1);
     const QString path = Folder().filePath("block.dat");
@@ -66,8 +70,9 @@ void BM_WriteDataBlockCompressed(benchmark::State &state)
         if (WriteDataBlock(bytes, kBytes, path) != 0)
             state.SkipWithError("write failed");
     state.SetBytesProcessed(state.iterations() * kBytes);
+    MP_UI_SetCompressData(compress);
     MP_UI_SetThreadCount(threads);
-    IOptions::Install(nullptr);
+    IOptions::Install(&previous);
 }
 
 // range(0): save mode; range(1): engine threads (1 runs the row bands as one
@@ -96,4 +101,4 @@ BENCHMARK(BM_EncodeDecode)
     ->UseRealTime();
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace bench_data_files

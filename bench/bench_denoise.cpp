@@ -20,6 +20,8 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+namespace bench_denoise
+{
 namespace
 {
 MP_Params record()
@@ -34,11 +36,6 @@ MP_Params record()
     std::copy(spline, spline + 12, p.p[1]);
     p.p[2][1] = 100.0f;
     return p;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchNoiseRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // range(0): threads.
@@ -76,7 +73,6 @@ void BM_OpenCVBoxBlur3x3(benchmark::State &state)
 #endif
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DeNoiseAverage)
     ->Arg(1)
     ->Arg(QThread::idealThreadCount())
@@ -91,4 +87,5 @@ BENCHMARK(BM_OpenCVBoxBlur3x3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 #endif
-BENCHMARK_MAIN();
+
+} // namespace bench_denoise

@@ -20,6 +20,8 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+namespace bench_denoise_3x3
+{
 namespace
 {
 using Driver = int (*)(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
@@ -41,11 +43,6 @@ MP_Params record(int curveRow, float slider0, float slider1 = 0.0f, float slider
     std::copy(kFlatCurve, kFlatCurve + 12, p.p[curveRow]);
     p.p[curveRow + 1][1] = 100.0f;
     return p;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // range(0): threads. The photograph-like frame, so that the kernels whose
@@ -113,7 +110,6 @@ void threadArgs(benchmark::internal::Benchmark *b)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DeNoiseMedian)->Apply(threadArgs);
 #ifdef VORNEL_BENCH_OPENCV
 BENCHMARK(BM_OpenCVMedian3x3)->Apply(threadArgs);
@@ -121,4 +117,5 @@ BENCHMARK(BM_OpenCVMedian3x3)->Apply(threadArgs);
 BENCHMARK(BM_DeNoiseMinMax)->Apply(threadArgs);
 BENCHMARK(BM_Sharpen)->Apply(threadArgs);
 BENCHMARK(BM_DeNoiseGapfill)->Apply(threadArgs);
-BENCHMARK_MAIN();
+
+} // namespace bench_denoise_3x3

@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+namespace bench_denoise_window
+{
 namespace
 {
 // The operator's defaults: radius, strength 0.5, mask curve flat at 1, layer
@@ -43,11 +45,6 @@ std::unique_ptr<MP_Params> Record(float radius)
     return p;
 }
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
-}
-
 // range(0): 0 colour clouds, 1 banding; range(1): threads on the processor,
 // 0 for the OpenCL device.
 void BM_DenoiseWindow(benchmark::State &state)
@@ -59,11 +56,11 @@ void BM_DenoiseWindow(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DenoiseWindow)
     ->ArgsProduct({{0, 1}, {1, QThread::idealThreadCount(), 0}})
     ->ArgNames({"banding", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_denoise_window

@@ -19,6 +19,8 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+namespace bench_directional_blur
+{
 namespace
 {
 MP_Params baseRecord()
@@ -43,11 +45,6 @@ MP_Params dirBlurRecord()
     }
     p.p[3][1] = 100.0f;
     return p;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // range(0): threads.
@@ -97,10 +94,10 @@ void oneAndAllThreads(benchmark::internal::Benchmark *b)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DirBlur)->Apply(oneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 #ifdef VORNEL_BENCH_OPENCV
 BENCHMARK(BM_OpenCVLineFilter2D)->Apply(oneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 BENCHMARK(BM_RadialBlur)->Apply(oneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_directional_blur

@@ -14,15 +14,11 @@
 #include <cstdint>
 #include <vector>
 
+namespace bench_display_conversion
+{
 namespace
 {
 constexpr int64_t kPixels = (int64_t)kBenchWidth * kBenchHeight;
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchNoiseRGB16().data(), kBenchValues * sizeof(uint16_t));
-    state.SetItemsProcessed(state.iterations() * kPixels);
-}
 
 void BM_RGB16toARGB32(benchmark::State &state)
 {
@@ -57,7 +53,7 @@ void BM_QImageConvertToFormat(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RGB16toARGB32)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_QImageConvertToFormat)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_display_conversion

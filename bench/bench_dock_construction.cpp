@@ -4,7 +4,6 @@
 // same construction reading an empty document and no add-ons, in one run.
 // The difference is what the definitions, their pages and the add-on files
 // cost the start; the baseline is every area the dock builds regardless.
-#include "bench/BenchWidgetsMain.h"
 #include "engine/runtime/core/MP_SettingsInit.h"
 #include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/PositionPickerSeam.h"
@@ -24,10 +23,13 @@
 #include <memory>
 
 // The built-in definitions are their own resource bundle, so the baseline can
-// take them away and put them back.
+// take them away and put them back. Declared where rcc defines them, at
+// global scope.
 int QT_MANGLE_NAMESPACE(qInitResources_vornel_operators)();
 int QT_MANGLE_NAMESPACE(qCleanupResources_vornel_operators)();
 
+namespace bench_dock_construction
+{
 namespace
 {
 // The main window's part: a settings folder with an add-on table whose
@@ -113,4 +115,4 @@ BENCHMARK(BM_DockWithBuiltInsAnd128Addons)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DockWithEmptyDocument)->Unit(benchmark::kMillisecond);
 } // namespace
 
-VORNEL_BENCHMARK_WIDGETS_MAIN()
+} // namespace bench_dock_construction

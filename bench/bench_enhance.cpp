@@ -16,6 +16,8 @@
 #include <cstring>
 #include <vector>
 
+namespace bench_enhance
+{
 namespace
 {
 // The record as the kernel runner completes it for the operator's defaults.
@@ -41,11 +43,6 @@ MP_Params record(float radiusSlider)
     return p;
 }
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchNoiseRGB16().data(), kBenchValues * sizeof(uint16_t));
-}
-
 // range(0): radius slider in thousandths; range(1): threads.
 void BM_Enhance(benchmark::State &state)
 {
@@ -67,10 +64,10 @@ void BM_Enhance(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Enhance)
     ->ArgsProduct({{700, 50}, {1, QThread::idealThreadCount()}})
     ->ArgNames({"radius_x1000", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_enhance

@@ -18,6 +18,8 @@
 #include <cstring>
 #include <vector>
 
+namespace bench_exposure
+{
 namespace
 {
 constexpr int kMode = MP_CALCMODE_OPENCL_GPU;
@@ -30,11 +32,6 @@ MP_Params record()
     p.p[0][0] = 0.5f;
     p.p[1][0] = 0.7f;
     return p;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // range(0): threads.
@@ -125,7 +122,6 @@ void BM_ReExposeDevice(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReExposeProcessor)
     ->Arg(1)
     ->Arg(QThread::idealThreadCount())
@@ -133,4 +129,5 @@ BENCHMARK(BM_ReExposeProcessor)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_ReExposeDevice)->Arg(1)->Arg(0)->ArgName("transfers")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_exposure

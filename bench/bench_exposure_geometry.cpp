@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+namespace bench_exposure_geometry
+{
 namespace
 {
 constexpr int64_t kImageBytes = int64_t(kBenchValues * sizeof(uint16_t));
@@ -29,17 +31,6 @@ bool MakeExposure(CExposure &exposure)
         return false;
     std::copy(BenchPhotoRGB16().begin(), BenchPhotoRGB16().end(), exposure.m_pImage);
     return true;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    const std::vector<uint16_t> &source = BenchPhotoRGB16();
-    std::vector<uint16_t> target(source.size());
-    for (auto _ : state) {
-        std::memcpy(target.data(), source.data(), size_t(kImageBytes));
-        benchmark::DoNotOptimize(target.data());
-    }
-    state.SetBytesProcessed(state.iterations() * kImageBytes);
 }
 
 // range(0): 0 mirror, 1 turn left; range(1): engine threads.
@@ -62,7 +53,6 @@ void BM_ExposureTransform(benchmark::State &state)
     MP_UI_SetThreadCount(threads);
 }
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExposureTransform)
     ->ArgsProduct({{0, 1}, {1, 8}})
     ->ArgNames({"turn", "threads"})
@@ -70,4 +60,4 @@ BENCHMARK(BM_ExposureTransform)
     ->UseRealTime();
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace bench_exposure_geometry

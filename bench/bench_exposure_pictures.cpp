@@ -3,18 +3,19 @@
 // own scaling of the same picture, already in ARGB32, to the same size; the
 // smooth variant shows what a filtered scale would cost. Reports output
 // pixels per second.
-#include "app/options/RuntimeOptions.h"
+#include "bench/BenchFullSizeMode.h"
 #include "bench/BenchSupport.h"
 #include "model/Exposure.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <algorithm>
 #include <memory>
 
+namespace bench_exposure_pictures
+{
 namespace
 {
 constexpr int kBoxWidth = 1920;
@@ -53,7 +54,7 @@ const QImage &benchPicture()
 
 void BM_CreateFittedPixmap(benchmark::State &state)
 {
-    RuntimeOptions::Instance().m_bPreviewMode = false;
+    const CBenchFullSizeMode fullSize;
     CExposure &exposure = benchExposure();
     if (!exposure.m_pImage) {
         state.SkipWithError("out of memory");
@@ -81,15 +82,4 @@ void BM_QImageScaled(benchmark::State &state)
 BENCHMARK(BM_CreateFittedPixmap)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_QImageScaled)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char **argv)
-{
-    // Pixmaps need the GUI application; the offscreen platform needs no
-    // display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    BenchEnsureEngine();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+} // namespace bench_exposure_pictures

@@ -12,13 +12,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace bench_float_merge
+{
 namespace
 {
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchNoiseRGB16().data(), kBenchValues * sizeof(uint16_t));
-}
 
 void BM_MergeToFloatBitmap(benchmark::State &state)
 {
@@ -54,6 +51,6 @@ void BM_MergeToFloatBitmap(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MergeToFloatBitmap)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_float_merge

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+namespace bench_fluid
+{
 namespace
 {
 MP_Params fluidRecord()
@@ -65,11 +67,6 @@ MP_Params fireRecord()
 MP_Params smokeRecord()
 {
     return glowRecord({0.25f, 0.50f, 0.75f, 0.50f, 0.40f, 0.70f, 0.0f}, 0.1f, 0.1f, 0.1f);
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // range(0): 1 fast walk, 0 per-step-tested; all threads.
@@ -137,7 +134,6 @@ void BM_Smoke(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Kirlian)->Arg(1)->Arg(0)->ArgName("fast")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FlowField)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SoftKirlian)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -149,4 +145,5 @@ BENCHMARK(BM_Fire)
     ->UseRealTime();
 BENCHMARK(BM_FireWithoutFlames)->Apply(BenchOneAndAllThreads)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Smoke)->Apply(BenchOneAndAllThreads)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_fluid

@@ -23,6 +23,8 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+namespace bench_geometry
+{
 namespace
 {
 constexpr float kDegrees = 10.0f;
@@ -54,11 +56,6 @@ MP_Params PerspectiveRecord()
     base.p[1][0] = 0.5f;
     base.p[3][0] = base.p[3][1] = 0.5f;
     return base;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // range(0): threads.
@@ -153,7 +150,6 @@ void threads(benchmark::internal::Benchmark *b)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Rotate)->Apply(threads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LensCorrection)->Apply(threads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Perspective)->Apply(threads)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -163,4 +159,5 @@ BENCHMARK(BM_OpenCVWarpAffine)->Apply(threads)->Unit(benchmark::kMillisecond)->U
 BENCHMARK(BM_OpenCVRemapLens)->Apply(threads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenCVRemapPerspective)->Apply(threads)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
-BENCHMARK_MAIN();
+
+} // namespace bench_geometry

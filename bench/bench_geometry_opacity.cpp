@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+namespace bench_geometry_opacity
+{
 namespace
 {
 constexpr int kRow = 7;
@@ -89,4 +91,5 @@ void BM_PrepareGeometry32Sets(benchmark::State &state)
 BENCHMARK(BM_PlainCopyFloatPlane)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GeometryOpacity32Sets)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PrepareGeometry32Sets)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_geometry_opacity

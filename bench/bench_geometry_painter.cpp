@@ -5,7 +5,6 @@
 // sets, so the difference is what the surface adds around the engine's work.
 #include "bench/BenchResultHost.h"
 #include "bench/BenchSupport.h"
-#include "bench/BenchWidgetsMain.h"
 #include "engine/view/MP_LetterboxRenderers.h"
 #include "gui/toolkit/DockHost.h"
 #include "tools/geometry/GeometryLabel.h"
@@ -15,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace bench_geometry_painter
+{
 namespace
 {
 constexpr int kLabelWidth = 1500;
@@ -86,4 +87,4 @@ void BM_SurfaceRefresh(benchmark::State &state)
 BENCHMARK(BM_RenderGeometryPreview)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SurfaceRefresh)->Unit(benchmark::kMillisecond);
 
-VORNEL_BENCHMARK_WIDGETS_MAIN()
+} // namespace bench_geometry_painter

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <vector>
 
+namespace bench_gradation
+{
 namespace
 {
 constexpr int kSmallWidth = 400;
@@ -38,7 +40,7 @@ size_t pixelsOf(int64_t size)
     return size == 0 ? size_t(kSmallWidth) * kSmallHeight : size_t(kBenchWidth) * kBenchHeight;
 }
 
-void BM_PlainCopy(benchmark::State &state)
+void BM_GradationPlainCopy(benchmark::State &state)
 {
     RunPlainCopy(state, BenchPhotoRGB16().data(), pixelsOf(state.range(0)) * 3 * sizeof(uint16_t));
 }
@@ -65,10 +67,11 @@ void BM_GradationLagrange(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Arg(0)->Arg(1)->ArgName("large")->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_GradationPlainCopy)->Arg(0)->Arg(1)->ArgName("large")->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_GradationLagrange)
     ->ArgsProduct({{0, 1}, {1, QThread::idealThreadCount()}})
     ->ArgNames({"large", "threads"})
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_gradation

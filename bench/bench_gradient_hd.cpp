@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+namespace bench_gradient_hd
+{
 namespace
 {
 const float kFlatCurve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
@@ -61,11 +63,6 @@ MP_Params contrastRecord()
     return p;
 }
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
-}
-
 // range(0): threads.
 void BM_GradientHDSharpen(benchmark::State &state)
 {
@@ -77,7 +74,7 @@ void BM_GradientSoften(benchmark::State &state)
     RunDriverInPlace(state, MP_calcPixelGradientSoften, gradientRecord(), (int)state.range(0));
 }
 
-void BM_LocalContrast(benchmark::State &state)
+void BM_GradientLocalContrast(benchmark::State &state)
 {
     RunDriverInPlace(state, MP_calcPixelLocalContrast, contrastRecord(), (int)state.range(0));
 }
@@ -126,10 +123,9 @@ void bothAndThreads(benchmark::internal::Benchmark *b)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GradientHDSharpen)->Apply(oneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GradientSoften)->Apply(oneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GradientMapAndMix)->Apply(bothAndThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LocalContrast)->Apply(oneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GradientLocalContrast)->Apply(oneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+} // namespace bench_gradient_hd

@@ -30,6 +30,8 @@
 #include <opencv2/photo.hpp>
 #endif
 
+namespace bench_hd_lum_filter
+{
 namespace
 {
 // range values of the kernel argument.
@@ -75,11 +77,6 @@ const char *KernelName(int which)
     default:
         return "MP_calcPixelDeNoiseLumHD";
     }
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // range(0): kernel; range(1): threads.
@@ -180,7 +177,6 @@ void BM_OpenCVNonLocalMeans16x3(benchmark::State &state)
 #endif
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Processor)
     ->ArgsProduct({{kDenoiseDefault, kDenoiseQuality9, kSharpenDefault, kChromaDenoiseDefault, kChromaSharpenDefault},
                    {1, QThread::idealThreadCount()}})
@@ -208,4 +204,5 @@ BENCHMARK(BM_OpenCVNonLocalMeans16x3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 #endif
-BENCHMARK_MAIN();
+
+} // namespace bench_hd_lum_filter

@@ -8,7 +8,6 @@
 // and a hovered entry, against a frame of the background, text and
 // timeline only (no entries).
 #include "app/desktop/DesktopFunctions.h"
-#include "bench/BenchWidgetsMain.h"
 #include "engine/runtime/core/MP_GuiSettings.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "extras/history/HDRHistoryView.h"
@@ -25,6 +24,8 @@
 #include <iostream>
 #include <sstream>
 
+namespace bench_history_store
+{
 namespace
 {
 constexpr int kProjects = HistoryStore::kMaxProjectEntries;
@@ -154,4 +155,4 @@ void BM_HistoryFrame(benchmark::State &state)
 BENCHMARK(BM_HistoryFrame)->Arg(11)->Arg(0)->Unit(benchmark::kMillisecond);
 } // namespace
 
-VORNEL_BENCHMARK_WIDGETS_MAIN()
+} // namespace bench_history_store

@@ -5,7 +5,6 @@
 #include "model/imagefiles/FreeImagePaths.h"
 #include "model/imagefiles/ImageFileLoad.h"
 #include "bench/BenchSupport.h"
-#include "gui/toolkit/Options.h"
 #include "model/ExposureSeries.h"
 #include "model/ImageLoader.h"
 
@@ -13,12 +12,13 @@
 
 #include <FreeImage.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <vector>
 
+namespace bench_image_loader
+{
 namespace
 {
 constexpr int kFiles = 8;
@@ -135,17 +135,4 @@ BENCHMARK(BM_SequentialLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadSeries)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DecodeOne)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char **argv)
-{
-    QCoreApplication application(argc, argv);
-    // The default options, not the user's.
-    QTemporaryDir folder;
-    COptionsFileStore options(QDir(folder.path()).filePath(QStringLiteral("options.ini")));
-    IOptions::Install(&options);
-    BenchEnsureEngine();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    IOptions::Install(nullptr);
-    return 0;
-}
+} // namespace bench_image_loader

@@ -5,7 +5,6 @@
 // QPainter::drawImage of the same visible rectangle at 1:1, the cheapest
 // redraw of that area.
 #include "bench/BenchSupport.h"
-#include "bench/BenchWidgetsMain.h"
 #include "docks/imageview/PreviewLabel.h"
 #include "engine/runtime/core/MP_GuiSettings.h"
 
@@ -15,6 +14,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace bench_image_view
+{
 namespace
 {
 constexpr int kViewWidth = 1920;
@@ -109,4 +110,4 @@ void BM_DrawImageVisibleRectangle(benchmark::State &state)
 BENCHMARK(BM_DrawImageVisibleRectangle)->Unit(benchmark::kMillisecond);
 } // namespace
 
-VORNEL_BENCHMARK_WIDGETS_MAIN();
+} // namespace bench_image_view

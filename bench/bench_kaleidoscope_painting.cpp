@@ -22,6 +22,8 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+namespace bench_kaleidoscope_painting
+{
 namespace
 {
 // range(0) corners 3 or 4; no twist, no zoom, the default contrast, centred.
@@ -44,11 +46,6 @@ MP_Params pointilizeRecord()
     p.p[0][0] = 1.0f;
     p.p[2][1] = 100.0f;
     return p;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // range(0): corners; range(1): threads.
@@ -114,7 +111,6 @@ void BM_OpenCVDilate50(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Kaleidoskop)
     ->ArgsProduct({{3, 4}, {1, QThread::idealThreadCount()}})
     ->ArgNames({"corners", "threads"})
@@ -126,4 +122,4 @@ BENCHMARK(BM_OpenCVRemapMax)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMil
 BENCHMARK(BM_OpenCVDilate50)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 
-BENCHMARK_MAIN();
+} // namespace bench_kaleidoscope_painting

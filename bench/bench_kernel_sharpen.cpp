@@ -26,6 +26,8 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+namespace bench_kernel_sharpen
+{
 namespace
 {
 MP_Params record()
@@ -81,11 +83,6 @@ SLevel &level()
 {
     static SLevel l;
     return l;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // range(0): threads.
@@ -175,7 +172,6 @@ void threadArgs(benchmark::internal::Benchmark *b)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_KernelSharpen)->Apply(threadArgs);
 BENCHMARK(BM_KernelRGBSharpen)->Arg(QThread::idealThreadCount())->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EstimateRadius25)->Apply(threadArgs);
@@ -184,4 +180,4 @@ BENCHMARK(BM_ApplyRadius25)->Apply(threadArgs);
 BENCHMARK(BM_OpenCVFilter2D51)->Apply(threadArgs);
 #endif
 
-BENCHMARK_MAIN();
+} // namespace bench_kernel_sharpen

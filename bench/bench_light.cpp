@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace bench_light
+{
 namespace
 {
 // Each operator's defaults from its definition entry, opacity 100 %.
@@ -96,11 +98,6 @@ MP_Params lensFlareRecord()
     return p;
 }
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
-}
-
 void BM_Flash(benchmark::State &state)
 {
     RunDriverInPlace(state, MP_calcPixelFlash, flashRecord(), (int)state.range(0));
@@ -129,7 +126,6 @@ void BM_LensFlare(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Flash)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Stars)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Moon)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -137,4 +133,4 @@ BENCHMARK(BM_Moon)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)-
 BENCHMARK(BM_Daytime)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LensFlare)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+} // namespace bench_light

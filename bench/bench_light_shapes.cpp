@@ -12,6 +12,8 @@
 
 #include <cstring>
 
+namespace bench_light_shapes
+{
 namespace
 {
 constexpr int kGlowSlot = 600;
@@ -54,11 +56,6 @@ MP_Params glowRecord()
     return p;
 }
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
-}
-
 // range(0): threads.
 void BM_StructureGlow(benchmark::State &state)
 {
@@ -68,7 +65,6 @@ void BM_StructureGlow(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StructureGlow)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+} // namespace bench_light_shapes

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+namespace bench_light_tuner
+{
 namespace
 {
 MP_Params record()
@@ -29,11 +31,6 @@ MP_Params record()
     p.p[2][1] = 0.4f;
     p.p[3][1] = 100.0f;
     return p;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // range(0): threads.
@@ -61,11 +58,11 @@ void BM_LightTuner(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LightTuner)
     ->ArgsProduct({{1, QThread::idealThreadCount()}})
     ->ArgNames({"threads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
-BENCHMARK_MAIN();
+
+} // namespace bench_light_tuner

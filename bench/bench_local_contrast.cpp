@@ -28,6 +28,8 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+namespace bench_local_contrast
+{
 namespace
 {
 const float kFlatCurve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
@@ -57,11 +59,6 @@ double windowSamples(const MP_Params &p)
     for (int dy = -r.radius; dy <= r.radius; dy += r.step)
         samples += 2 * (halfWidth[MP_MAX_WINDOW_RADIUS + dy] / r.step) + 1;
     return samples;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // range(0): radius slider in thousandths, range(1): threads. `rows` sets
@@ -135,7 +132,7 @@ void radiusAndThreads(benchmark::internal::Benchmark *b, int radius)
 }
 
 #ifdef VORNEL_BENCH_OPENCV
-void BM_OpenCVBilateral(benchmark::State &state)
+void BM_OpenCVBilateralWide(benchmark::State &state)
 {
     cv::setNumThreads(QThread::idealThreadCount());
     cv::Mat src16(kBenchHeight, kBenchWidth, CV_16UC3, const_cast<uint16_t *>(BenchPhotoRGB16().data()));
@@ -154,11 +151,10 @@ void BM_OpenCVBilateral(benchmark::State &state)
         benchmark::Counter((double)samples * kBenchWidth * kBenchHeight * 1e-9 * (double)state.iterations(),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_OpenCVBilateral)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_OpenCVBilateralWide)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 #endif
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LocalContrast)
     ->Apply(radiiAndThreads)
     ->ArgNames({"radius", "threads"})
@@ -190,4 +186,4 @@ BENCHMARK(BM_ColorContrast)
     ->Iterations(1)
     ->UseRealTime();
 
-BENCHMARK_MAIN();
+} // namespace bench_local_contrast

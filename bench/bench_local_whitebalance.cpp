@@ -15,6 +15,8 @@
 #include <cstring>
 #include <vector>
 
+namespace bench_local_whitebalance
+{
 namespace
 {
 // The operator's defaults at the given radius position, completed as the
@@ -34,11 +36,6 @@ MP_Params record(float radius)
     p.p[2][1] = 100.0f;
     MP_CompleteKernelParams(*MP_FindKernel("MP_calcPixelLocalWhitebalance"), kBenchWidth, kBenchHeight, p);
     return p;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // range(0): radius position in hundredths; range(1): threads.
@@ -62,10 +59,10 @@ void BM_LocalWhitebalance(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LocalWhitebalance)
     ->ArgsProduct({{10, 100}, {1, QThread::idealThreadCount()}})
     ->ArgNames({"radius_x100", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_local_whitebalance

@@ -4,7 +4,6 @@
 // way to the same picture, QImage::copy of the crop and QPixmap::fromImage,
 // in one run. The loupe's cost must not grow with the image.
 #include "bench/BenchSupport.h"
-#include "bench/BenchWidgetsMain.h"
 #include "engine/runtime/core/MP_SettingsInit.h"
 #include "gui/toolkit/DockHost.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
@@ -18,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+namespace bench_loupe
+{
 namespace
 {
 constexpr int kDesktopWidth = 3840;
@@ -100,4 +101,4 @@ BENCHMARK(BM_LoupeMouseMove)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QImageCropToPixmap)->Unit(benchmark::kMicrosecond);
 } // namespace
 
-VORNEL_BENCHMARK_WIDGETS_MAIN()
+} // namespace bench_loupe

@@ -18,6 +18,8 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+namespace bench_luminance_contrast
+{
 namespace
 {
 constexpr size_t kPlaneValues = size_t(kBenchWidth) * kBenchHeight;
@@ -43,11 +45,6 @@ MP_Params record(float details)
 int kernelSize(float details)
 {
     return 2 * (int)((float)kBenchWidth * (details + 0.001f) * 0.25f * 0.5f);
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // range(0): threads; range(1): "Details" in percent.
@@ -99,10 +96,10 @@ BENCHMARK(BM_OpenCVBlur3)
 #endif
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LuminanceContrast)
     ->ArgsProduct({{1, QThread::idealThreadCount()}, {50, 100}})
     ->ArgNames({"threads", "details"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_luminance_contrast

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <vector>
 
+namespace bench_lut
+{
 namespace
 {
 constexpr int64_t kPixels = (int64_t)kBenchWidth * kBenchHeight;
@@ -39,12 +41,6 @@ const std::vector<float> &lookTable()
         return t;
     }();
     return table;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchNoiseRGB16().data(), kBenchValues * sizeof(uint16_t));
-    state.SetItemsProcessed(state.iterations() * kPixels);
 }
 
 void applyLut(benchmark::State &state, int layerMethod)
@@ -92,7 +88,6 @@ void BM_LUTtoLUTCalcEveryStep(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LUTtoImagePlain)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LUTtoImageScreen)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LUTtoLUTCalcEveryStep)
@@ -100,4 +95,5 @@ BENCHMARK(BM_LUTtoLUTCalcEveryStep)
     ->Arg(QThread::idealThreadCount())
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_lut

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <vector>
 
+namespace bench_lut_image_difference
+{
 namespace
 {
 // The result: the photo frame with its channels turned and darkened, so
@@ -100,4 +102,4 @@ BENCHMARK(BM_ImageDifferenceLut)->Apply(BenchOneAndAllThreads)->Unit(benchmark::
 BENCHMARK(BM_PlainPassBothImages)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace bench_lut_image_difference

@@ -4,7 +4,6 @@
 // its bytes, three numbers per data line. Both in one run, so the price of
 // the dock's line rules is visible.
 #include "bench/BenchSupport.h"
-#include "bench/BenchWidgetsMain.h"
 #include "postprocessing/dock/CubeLutFile.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 
@@ -20,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+namespace bench_lut_load
+{
 namespace
 {
 constexpr int kSize = 64;
@@ -102,4 +103,4 @@ BENCHMARK(BM_LoadLUTFromFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAllFromChars)->Unit(benchmark::kMillisecond);
 } // namespace
 
-VORNEL_BENCHMARK_WIDGETS_MAIN()
+} // namespace bench_lut_load

@@ -1,6 +1,6 @@
 // The detail and sky mask operators on a 24 MP photo with their optimizer
 // set in place, against the luminance plane they start from and a plain
-// copy of a Grey16 plane.
+// copy of a Grey16 plane (BM_PlainPlaneCopy).
 #include "bench/BenchSupport.h"
 #include "engine/masks/MaskKernels.h"
 #include "engine/runtime/core/MP_Params.h"
@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+namespace bench_mask_kernels
+{
 namespace
 {
 constexpr size_t kPlaneValues = size_t(kBenchWidth) * kBenchHeight;
@@ -51,18 +53,10 @@ void BM_Grey16Luminance(benchmark::State &state)
     state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)(kPlaneValues * 8));
 }
 
-void BM_PlainPlaneCopy(benchmark::State &state)
-{
-    BenchEnsureEngine();
-    const std::vector<uint16_t> plane(kPlaneValues, 1234);
-    RunPlainCopy(state, plane.data(), kPlaneValues * sizeof(uint16_t));
-}
-
-BENCHMARK(BM_PlainPlaneCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Grey16Luminance)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MaskDetail)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_MaskSky)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace bench_mask_kernels

@@ -1,7 +1,7 @@
 // Whole-mask work on a 24-megapixel Grey16 mask: ten soft erosion passes and
 // a colour pick with its analysis image already cached (the hover preview),
-// each against a plain copy of the same mask plane, at one thread and at all
-// threads.
+// each against a plain copy of a mask plane of the same size
+// (BM_PlainPlaneCopy), at one thread and at all threads.
 #include "bench/BenchSupport.h"
 #include "engine/masks/MP_MaskAtPosition.h"
 #include "engine/masks/MP_MaskOperations.h"
@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace bench_mask_operations
+{
 namespace
 {
 constexpr size_t kPlaneValues = size_t(kBenchWidth) * kBenchHeight;
@@ -27,11 +29,6 @@ const std::vector<uint16_t> &benchMask()
         return m;
     }();
     return mask;
-}
-
-void BM_PlainPlaneCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, benchMask().data(), kPlaneValues * sizeof(uint16_t));
 }
 
 void BM_ErodeTenPasses(benchmark::State &state)
@@ -70,7 +67,7 @@ void BM_ColorPickWarm(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainPlaneCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ErodeTenPasses)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ColorPickWarm)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_mask_operations

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <vector>
 
+namespace bench_masked_hd_lum
+{
 namespace
 {
 enum
@@ -57,11 +59,6 @@ MP_Params Record(int which)
     return p;
 }
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
-}
-
 // range(0): kernel.
 void BM_Kernel(benchmark::State &state)
 {
@@ -82,10 +79,10 @@ void BM_Kernel(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Kernel)
     ->DenseRange(kDeNoiseLumHD, kMaskHDLumSharpen)
     ->ArgName("kernel")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_masked_hd_lum

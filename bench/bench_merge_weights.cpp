@@ -15,15 +15,12 @@
 #include <cstdint>
 #include <vector>
 
+namespace bench_merge_weights
+{
 namespace
 {
 
 using Driver = int (*)(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
-}
 
 void RunMergeWeights(benchmark::State &state, const char *name, Driver driver)
 {
@@ -78,10 +75,10 @@ void BM_HDRfocusstackpsfrgb(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FastHDRentropy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HDRquadriclinear)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HDRlumentropy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HDRfocusstackpyramidmce)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HDRfocusstackpsfrgb)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_merge_weights

@@ -18,6 +18,8 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+namespace bench_micro_structure
+{
 namespace
 {
 constexpr int kFirstSlot = 1000; // category 0
@@ -51,11 +53,6 @@ MP_Params microRecord()
     return p;
 }
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
-}
-
 // range(0): threads.
 void BM_AddMicroStructure(benchmark::State &state)
 {
@@ -83,10 +80,9 @@ void BM_OpenCVHsvRoundTrip(benchmark::State &state)
 #endif
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AddMicroStructure)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 #ifdef VORNEL_BENCH_OPENCV
 BENCHMARK(BM_OpenCVHsvRoundTrip)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 
-BENCHMARK_MAIN();
+} // namespace bench_micro_structure

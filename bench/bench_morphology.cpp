@@ -20,6 +20,8 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+namespace bench_morphology
+{
 namespace
 {
 const float kFlatCurve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
@@ -45,11 +47,6 @@ MP_Params ditherRecord()
     p.p[0][0] = 0.5f; // about 77 levels, the default
     p.p[1][1] = 100.0f;
     return p;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 void BM_Erode(benchmark::State &state)
@@ -86,10 +83,10 @@ void threadArgs(benchmark::internal::Benchmark *b)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Erode)->Apply(threadArgs);
 #ifdef VORNEL_BENCH_OPENCV
 BENCHMARK(BM_OpenCVErode3x3TwoPasses)->Apply(threadArgs);
 #endif
 BENCHMARK(BM_DitherFS)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_morphology

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+namespace bench_mosaic
+{
 namespace
 {
 // The default fineness 0.75 (tiles of 81 x 54), 100 cells, half toning.
@@ -66,11 +68,6 @@ void tileRows(MP_Job job)
     }
 }
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
-}
-
 // range(0): threads.
 void BM_FotoMosaik(benchmark::State &state)
 {
@@ -104,7 +101,6 @@ void BM_MosaicMatching(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FotoMosaik)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MosaicMatching)
     ->Apply([](benchmark::internal::Benchmark *b) {
@@ -117,4 +113,4 @@ BENCHMARK(BM_MosaicMatching)
     ->UseRealTime()
     ->Iterations(1);
 
-BENCHMARK_MAIN();
+} // namespace bench_mosaic

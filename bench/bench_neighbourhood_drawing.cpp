@@ -23,6 +23,8 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+namespace bench_neighbourhood_drawing
+{
 namespace
 {
 // range: 0 oil painting, 1 pencil drawing, 2 comic style.
@@ -57,20 +59,15 @@ MP_Params Record(int which)
 
 const char *const kKernels[] = {"MP_calcPixelOilpaint", "MP_calcPixelPencilPaint", "MP_calcPixelComicPaint"};
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
-}
-
 // range(0): the operator; range(1): threads.
-void BM_Processor(benchmark::State &state)
+void BM_DrawingProcessor(benchmark::State &state)
 {
     const int which = (int)state.range(0);
     RunManagerKernel(state, kKernels[which], Record(which), false, (int)state.range(1));
 }
 
 // range(0): the operator (1 or 2).
-void BM_Device(benchmark::State &state)
+void BM_DrawingDevice(benchmark::State &state)
 {
     const int which = (int)state.range(0);
     RunManagerKernel(state, kKernels[which], Record(which), true, (int)std::thread::hardware_concurrency());
@@ -110,11 +107,10 @@ void ProcessorArgs(benchmark::internal::Benchmark *b)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Processor)->Apply(ProcessorArgs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_DrawingProcessor)->Apply(ProcessorArgs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 #ifdef VORNEL_BENCH_OPENCV
 BENCHMARK(BM_OpenCVBoxFilter)->Apply(OpenCVArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
-BENCHMARK(BM_Device)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_DrawingDevice)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-BENCHMARK_MAIN();
+} // namespace bench_neighbourhood_drawing

@@ -25,10 +25,11 @@
 #include <string>
 #include <vector>
 
+namespace bench_opencl_run
+{
 namespace
 {
 constexpr int kReach = 5;
-
 
 // The processor twins as band jobs over rows [y_begin, y_end).
 struct STwinBlock : KernelJobBlock
@@ -135,11 +136,6 @@ const char *PathOf()
     return MP_UI_GetCalcMode() == MP_CALCMODE_CPU ? "processor" : "device";
 }
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, Bench().source, kBenchValues * sizeof(uint16_t));
-}
-
 // range(0): 0 point kernel, 1 cross kernel; range(1): 0 device, 1 processor.
 void BM_RunKernel(benchmark::State &state)
 {
@@ -189,8 +185,7 @@ void BM_Chain(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunKernel)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Chain)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+} // namespace bench_opencl_run

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <vector>
 
+namespace bench_ornament
+{
 namespace
 {
 constexpr int kWidth = 256;
@@ -30,6 +32,7 @@ MP_Params record(float slider)
 // range(0): slider in percent; range(1): threads.
 void BM_Ornament(benchmark::State &state)
 {
+    BenchEnsureEngine();
     const CBenchThreads threads((int)state.range(1));
     const MP_Params base = record((float)state.range(0) / 100.0f);
     std::vector<uint16_t> source((size_t)kWidth * kHeight * 3), target(source.size());
@@ -53,11 +56,4 @@ BENCHMARK(BM_Ornament)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-int main(int argc, char **argv)
-{
-    BenchEnsureEngine();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+} // namespace bench_ornament

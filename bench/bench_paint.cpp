@@ -27,6 +27,8 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+namespace bench_paint
+{
 namespace
 {
 constexpr float kDiscScale = 90.0f; // max(7, 6000 * 0.02) * ((1 - 0.5) * 0.5 + 0.5)
@@ -110,11 +112,6 @@ MP_Params hatchingRecord()
     return p;
 }
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
-}
-
 void BM_ChalkPaint(benchmark::State &state)
 {
     BenchEnsureEngine();
@@ -167,11 +164,11 @@ void threadArgs(benchmark::internal::Benchmark *b)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ChalkPaint)->Apply(threadArgs);
 BENCHMARK(BM_ChalkDiscStep)->Apply(threadArgs);
 #ifdef VORNEL_BENCH_OPENCV
 BENCHMARK(BM_OpenCVDilateDisc)->Apply(threadArgs);
 #endif
 BENCHMARK(BM_Hatching)->Apply(threadArgs);
-BENCHMARK_MAIN();
+
+} // namespace bench_paint

@@ -15,13 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
+namespace bench_paint_painters
+{
 namespace
 {
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
-}
-
 MP_Params Completed(const char *kernel, MP_Params p)
 {
     MP_CompleteKernelParams(*MP_FindKernel(kernel), kBenchWidth, kBenchHeight, p);
@@ -71,8 +68,7 @@ void BM_Paintbrush(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Painting)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Paintbrush)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+} // namespace bench_paint_painters

@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace bench_painter_brush
+{
 namespace
 {
 // The photo frame as the current result.
@@ -71,4 +73,4 @@ BENCHMARK(BM_UpdateBrush)->Arg(100)->Arg(1414)->Unit(benchmark::kMillisecond)->U
 BENCHMARK(BM_CreateBrushStampAlone)->Arg(100)->Arg(1414)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace bench_painter_brush

@@ -9,6 +9,8 @@
 
 #include <cstring>
 
+namespace bench_painter_buffers
+{
 namespace
 {
 const QSize kSize(kBenchWidth, kBenchHeight);
@@ -54,7 +56,7 @@ void RunTransform(benchmark::State &state, bool turn)
                             T_BUFFER::kBytesPerPixel);
 }
 
-void BM_PlainCopy(benchmark::State &state)
+void BM_PlainBufferCopy(benchmark::State &state)
 {
     if (state.range(0) == 1)
         RunPlainCopyOf<TSePa_MaskBuffer>(state);
@@ -78,9 +80,9 @@ void BM_CropToHalf(benchmark::State &state)
         RunTransform<TSePa_ImageBuffer>(state, false);
 }
 
-BENCHMARK(BM_PlainCopy)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainBufferCopy)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RotateLeftTo)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CropToHalf)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace bench_painter_buffers

@@ -9,7 +9,6 @@
 //   repaint costs.
 // All move the brush between two positions, so every repaint has work.
 #include "bench/BenchSupport.h"
-#include "bench/BenchWidgetsMain.h"
 #include "bench/PainterBenchWindow.h"
 #include "gui/toolkit/DockHost.h"
 #include "selectivepainter/SePa_Image.h"
@@ -20,6 +19,8 @@
 
 #include <algorithm>
 
+namespace bench_painter_canvas
+{
 namespace
 {
 // The photo frame as the current result.
@@ -77,4 +78,4 @@ BENCHMARK(BM_BrushMoveRegionRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BrushMoveFullRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BrushPreviewAlone)->Unit(benchmark::kMillisecond);
 
-VORNEL_BENCHMARK_WIDGETS_MAIN()
+} // namespace bench_painter_canvas

@@ -6,12 +6,13 @@
 // Both must give the same pictures: the run checks that before it measures
 // and reports "identical" (1 or 0).
 #include "bench/BenchSupport.h"
-#include "bench/BenchWidgetsMain.h"
 #include "gui/toolkit/DockHost.h"
 #include "selectivepainter/SePa_ColorWheel.h"
 
 #include <benchmark/benchmark.h>
 
+namespace bench_painter_color_wheel
+{
 namespace
 {
 constexpr int kWheelBenchSide = 450;
@@ -48,4 +49,4 @@ void BM_WheelPointDraws(benchmark::State &state) { CreateWheel(state, eSEPA_WHEE
 BENCHMARK(BM_WheelRowWrites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WheelPointDraws)->Unit(benchmark::kMillisecond);
 
-VORNEL_BENCHMARK_WIDGETS_MAIN()
+} // namespace bench_painter_color_wheel

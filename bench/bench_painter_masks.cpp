@@ -14,6 +14,8 @@
 #include <cstring>
 #include <unistd.h>
 
+namespace bench_painter_masks
+{
 namespace
 {
 const QSize kSize(kBenchWidth, kBenchHeight);
@@ -118,4 +120,4 @@ BENCHMARK(BM_SelectedPictureUpdate)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecon
 BENCHMARK(BM_CreateMasks)->Unit(benchmark::kMicrosecond)->UseRealTime();
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace bench_painter_masks

@@ -6,7 +6,6 @@
 // resident after the run says whether they did.
 #include "bench/BenchResultHost.h"
 #include "bench/BenchSupport.h"
-#include "bench/BenchWidgetsMain.h"
 #include "gui/toolkit/DialogRunner.h"
 #include "selectivepainter/SelectivePainter.h"
 
@@ -21,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace bench_painter_run
+{
 namespace
 {
 // The series image is the result as well, as after a merge without
@@ -118,4 +119,4 @@ void BM_PlainCopyOfTheResult(benchmark::State &state)
 BENCHMARK(BM_PlainCopyOfTheResult)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 } // namespace
 
-VORNEL_BENCHMARK_WIDGETS_MAIN()
+} // namespace bench_painter_run

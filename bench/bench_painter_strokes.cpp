@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace bench_painter_strokes
+{
 namespace
 {
 constexpr int kStrokeStamps = 200;
@@ -107,4 +109,4 @@ BENCHMARK(BM_StrokeStamps)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmar
 BENCHMARK(BM_OneClickCalcResult)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace bench_painter_strokes

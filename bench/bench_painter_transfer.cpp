@@ -3,7 +3,6 @@
 // paste. Against it, in one run, a plain copy of the same 52 masks: the least
 // any refresh that reads every mask at full size must pay.
 #include "bench/BenchSupport.h"
-#include "bench/BenchWidgetsMain.h"
 #include "bench/PainterBenchWindow.h"
 #include "selectivepainter/SePa_Transfer.h"
 
@@ -12,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+namespace bench_painter_transfer
+{
 namespace
 {
 using D = CSePa_MaskDescription;
@@ -94,4 +95,4 @@ void BM_PlainCopyOfTheMasks(benchmark::State &state)
 BENCHMARK(BM_TransferRefreshMasks)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PlainCopyOfTheMasks)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-VORNEL_BENCHMARK_WIDGETS_MAIN()
+} // namespace bench_painter_transfer

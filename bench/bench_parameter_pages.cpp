@@ -3,7 +3,6 @@
 // same with every page built at once (what the start paid when all pages were
 // built with the dock), and the walk with the pages stubbed (the records
 // only), in one run, so the share of the start that the pages take is visible.
-#include "bench/BenchWidgetsMain.h"
 #include "gui/toolkit/PositionPickerSeam.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "postprocessing/dock/OperatorXmlReader.h"
@@ -20,6 +19,8 @@
 #include <iostream>
 #include <memory>
 
+namespace bench_parameter_pages
+{
 namespace
 {
 QDomDocument BuiltInDefinitions()
@@ -106,4 +107,4 @@ BENCHMARK(BM_DefinitionsWithEveryPageBuilt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefinitionsPagesStubbed)->Unit(benchmark::kMillisecond);
 } // namespace
 
-VORNEL_BENCHMARK_WIDGETS_MAIN()
+} // namespace bench_parameter_pages

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace bench_plugin_transfer
+{
 namespace
 {
 
@@ -96,4 +98,5 @@ BENCHMARK(BM_PlainChunkWrite)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlainChunkRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-BENCHMARK_MAIN();
+
+} // namespace bench_plugin_transfer

@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace bench_polygonize_lightpaint
+{
 namespace
 {
 MP_Params PolygonizeRecord(bool finest)
@@ -38,11 +40,6 @@ MP_Params LightPaintRecord()
     return p;
 }
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
-}
-
 // range(0): threads.
 void BM_PolygonizeDefaults(benchmark::State &state)
 {
@@ -60,9 +57,8 @@ void BM_LightPaint(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PolygonizeDefaults)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PolygonizeFinestMerged)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LightPaint)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+} // namespace bench_polygonize_lightpaint

@@ -17,15 +17,11 @@
 
 #include <cstdint>
 
+namespace bench_postprocessing
+{
 namespace
 {
 constexpr int64_t kPixels = (int64_t)kBenchWidth * kBenchHeight;
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
-    state.SetItemsProcessed(state.iterations() * kPixels);
-}
 
 void runProcess(benchmark::State &state, const CPostProcessing &stack, float intensity)
 {
@@ -71,11 +67,11 @@ void BM_ProcessIntensityAndUnprocessedImage(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ProcessEmptyStack)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ProcessIntensityAndUnprocessedImage)
     ->Arg(1)
     ->Arg(QThread::idealThreadCount())
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_postprocessing

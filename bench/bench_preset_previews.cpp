@@ -21,6 +21,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace bench_preset_previews
+{
 namespace
 {
 constexpr int kTileWidth = 270;
@@ -130,4 +132,5 @@ void BM_OnePresetFullPhoto(benchmark::State &state)
 
 BENCHMARK(BM_AllPresetPreviews)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OnePresetFullPhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_preset_previews

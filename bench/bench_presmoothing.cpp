@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace bench_presmoothing
+{
 namespace
 {
 // Smooth colour gradients with a sharp vertical edge, so that the edge guard
@@ -33,11 +35,6 @@ const std::vector<uint16_t> &source()
     return image;
 }
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, source().data(), kBenchValues * sizeof(uint16_t));
-}
-
 void BM_PreSmoothingEdgeGuard(benchmark::State &state)
 {
     std::vector<uint16_t> weights(kBenchValues);
@@ -55,6 +52,6 @@ void BM_PreSmoothingEdgeGuard(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PreSmoothingEdgeGuard)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_presmoothing

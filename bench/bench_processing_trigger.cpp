@@ -6,7 +6,6 @@
 // of 2 and 24 megapixels. The difference is what the run's bookkeeping, the
 // histogram and the refreshes add per step.
 #include "bench/BenchSupport.h"
-#include "bench/BenchWidgetsMain.h"
 #include "app/options/RuntimeOptions.h"
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 #include "engine/pipeline/postprocessing/PostProcessingImage.h"
@@ -23,6 +22,8 @@
 #include <iostream>
 #include <memory>
 
+namespace bench_processing_trigger
+{
 namespace
 {
 // The smallest view the run accepts: it takes the picture and nothing more.
@@ -56,6 +57,11 @@ void FillSeries(CExposureSeries &series, QSize size)
 void BM_RealTimeSliderStep(benchmark::State &state)
 {
     BenchEnsureEngine();
+    // A home of its own and the real-time mode for this benchmark only: the
+    // program's next benchmarks find the home and modes they started with.
+    const QByteArray savedHome = qgetenv("HOME");
+    const bool savedRealTime = RuntimeOptions::Instance().m_bRealTimeMode;
+    const bool savedPreview = RuntimeOptions::Instance().m_bPreviewMode;
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     RuntimeOptions::Instance().m_bRealTimeMode = true;
@@ -81,6 +87,9 @@ void BM_RealTimeSliderStep(benchmark::State &state)
     FreePostProcessingImages();
     std::cout.rdbuf(report);
     std::cout.clear();
+    RuntimeOptions::Instance().m_bPreviewMode = savedPreview;
+    RuntimeOptions::Instance().m_bRealTimeMode = savedRealTime;
+    qputenv("HOME", savedHome);
 }
 
 void BM_SlotAndPixmapOnly(benchmark::State &state)
@@ -101,4 +110,4 @@ void BM_SlotAndPixmapOnly(benchmark::State &state)
 BENCHMARK(BM_RealTimeSliderStep)->Arg(2)->Arg(24)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SlotAndPixmapOnly)->Arg(2)->Arg(24)->Unit(benchmark::kMillisecond);
 
-VORNEL_BENCHMARK_WIDGETS_MAIN()
+} // namespace bench_processing_trigger

@@ -19,6 +19,8 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+namespace bench_raw
+{
 namespace
 {
 
@@ -53,11 +55,6 @@ MP_Params GeometryRecord()
     p.p[8][0] = 0.0f;
     p.p[9][0] = 0.4f; // horizontal keystone
     return p;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 void BM_CombinedPrePass(benchmark::State &state)
@@ -116,7 +113,7 @@ BENCHMARK(BM_OpenCVRemap)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CombinedPrePass)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RAWGeometry)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_raw

@@ -5,7 +5,6 @@
 // preview's repaint alone, in one run. The difference is what bringing the
 // panels in line costs on top of the picture.
 #include "bench/BenchSupport.h"
-#include "bench/BenchWidgetsMain.h"
 #include "raw/RawModule.h"
 #include "raw/RawModuleImage.h"
 
@@ -17,7 +16,8 @@
 
 #include <cstdio>
 
-
+namespace bench_raw_dialog_update
+{
 namespace
 {
 QPixmap GradientPixmap(int width, int height)
@@ -68,4 +68,4 @@ BENCHMARK(BM_RawDialogUpdateWithoutBits)->Unit(benchmark::kMicrosecond)->UseReal
 BENCHMARK(BM_RawPreviewRepaintAlone)->Unit(benchmark::kMicrosecond)->UseRealTime();
 } // namespace
 
-VORNEL_BENCHMARK_WIDGETS_MAIN()
+} // namespace bench_raw_dialog_update

@@ -5,7 +5,6 @@
 // region into a picture of the same size, in one run. The difference is
 // what the composition (background, layer, brightness, frame) costs.
 #include "bench/BenchSupport.h"
-#include "bench/BenchWidgetsMain.h"
 #include "raw/RawModuleImage.h"
 
 #include <benchmark/benchmark.h>
@@ -14,6 +13,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace bench_raw_preview_image
+{
 namespace
 {
 constexpr int kDrawWidth = 1600, kDrawHeight = 1000;
@@ -67,4 +68,4 @@ BENCHMARK(BM_RawPreviewPaint)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Us
 BENCHMARK(BM_DrawPixmapSameRegion)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
-VORNEL_BENCHMARK_WIDGETS_MAIN()
+} // namespace bench_raw_preview_image

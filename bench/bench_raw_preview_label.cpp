@@ -4,7 +4,6 @@
 // the label's pixmap. Against the part no round trip can avoid, the display
 // conversion and the pixmap of the same 1600 x 1067 picture, in one run.
 #include "bench/BenchSupport.h"
-#include "bench/BenchWidgetsMain.h"
 #include "engine/view/MP_DisplayConversion.h"
 #include "model/CurrentExposureSeries.h"
 #include "model/Exposure.h"
@@ -21,6 +20,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace bench_raw_preview_label
+{
 namespace
 {
 constexpr int kWidth = 1600, kHeight = 1067;
@@ -86,4 +87,4 @@ BENCHMARK(BM_RawPreviewRequestToShown)->Unit(benchmark::kMillisecond)->UseRealTi
 BENCHMARK(BM_RGB16toARGB32AndPixmap)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
-VORNEL_BENCHMARK_WIDGETS_MAIN()
+} // namespace bench_raw_preview_label

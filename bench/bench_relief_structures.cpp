@@ -19,6 +19,8 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+namespace bench_relief_structures
+{
 namespace
 {
 constexpr int kClothSlot = 4;
@@ -60,11 +62,6 @@ MP_Params metalRecord()
     p.p[4][1] = 0.25f;
     p.p[5][1] = 100.0f;
     return p;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // range(0): threads.
@@ -119,11 +116,10 @@ void BM_OpenCVRemapClothShift(benchmark::State &state)
 #endif
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StructureCloth)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StructureMetal)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 #ifdef VORNEL_BENCH_OPENCV
 BENCHMARK(BM_OpenCVRemapClothShift)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 
-BENCHMARK_MAIN();
+} // namespace bench_relief_structures

@@ -29,6 +29,8 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+namespace bench_relief_surfaces
+{
 namespace
 {
 MP_Params WaxRecord()
@@ -43,11 +45,6 @@ MP_Params WaxRecord()
     p.p[3][1] = 100.0f;
     MP_calcKernelWidths(50, &p); // as the dispatcher fills it
     return p;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // range(0): threads.
@@ -149,7 +146,6 @@ void BM_RunKernel(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WaxPaint)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 #ifdef VORNEL_BENCH_OPENCV
 BENCHMARK(BM_OpenCVSlopeFilters)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -162,4 +158,4 @@ BENCHMARK(BM_RunKernel)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-BENCHMARK_MAIN();
+} // namespace bench_relief_surfaces

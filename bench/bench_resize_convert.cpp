@@ -15,6 +15,8 @@
 #include <cstring>
 #include <vector>
 
+namespace bench_resize_convert
+{
 namespace
 {
 constexpr int kSmallWidth = 1732; // 1732 x 1155 = 2.0 MP, same aspect
@@ -79,4 +81,5 @@ BENCHMARK(BM_FreeImageRGB16toRGB16)
     ->Arg(QThread::idealThreadCount())
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_resize_convert

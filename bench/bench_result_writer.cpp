@@ -10,19 +10,15 @@
 #include "tools/crop/CropWindow.h"
 
 #include <FreeImage.h>
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <vector>
 
+namespace bench_result_writer
+{
 namespace
 {
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
-}
-
 void RunFill(benchmark::State &state, FIBITMAP *bitmap, bool eightBit)
 {
     BenchEnsureEngine();
@@ -91,20 +87,9 @@ void BM_CropWithCaption(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Fill8Bit)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Fill16Bit)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CropPlain)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CropWithCaption)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char **argv)
-{
-    // The subtitle is laid out with the system's fonts, which need the
-    // application object; no window is shown.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+} // namespace bench_result_writer

@@ -19,13 +19,10 @@
 #include <thread>
 #include <vector>
 
+namespace bench_retinex
+{
 namespace
 {
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
-}
-
 using Driver = int (*)(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
 
 void runRetinex(benchmark::State &state, Driver driver)
@@ -111,7 +108,6 @@ void BM_OpenCVGaussianBlur(benchmark::State &state)
 #endif
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Retinex)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LumRetinex)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The five scale sizes of a 24-megapixel image: 2 + 125 * (k / 4)^2.
@@ -119,4 +115,5 @@ BENCHMARK(BM_RecursiveGaussRows)->Arg(2)->Arg(9)->Arg(33)->Arg(72)->Arg(127)->Un
 #ifdef VORNEL_BENCH_OPENCV
 BENCHMARK(BM_OpenCVGaussianBlur)->Arg(2)->Arg(9)->Arg(33)->Arg(72)->Arg(127)->Unit(benchmark::kMillisecond);
 #endif
-BENCHMARK_MAIN();
+
+} // namespace bench_retinex

@@ -17,15 +17,12 @@
 
 #include <vector>
 
+namespace bench_selective_painter
+{
 namespace
 {
 constexpr int kPasses = 6;
 constexpr int kSoftness100 = 25;
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
-}
 
 // range(0): threads.
 void BM_AmbientSixPasses(benchmark::State &state)
@@ -110,8 +107,8 @@ void threadArgs(benchmark::internal::Benchmark *b)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EffectFrame)->Apply(frameArgs);
 BENCHMARK(BM_AmbientSixPasses)->Apply(threadArgs);
 BENCHMARK(BM_SixBlursAlone)->Apply(threadArgs);
-BENCHMARK_MAIN();
+
+} // namespace bench_selective_painter

@@ -5,7 +5,7 @@
 // difference is what the orchestration costs: the re-exposures of the
 // master, the reference bitmap, the worker pool and the preview rebuild.
 // Each iteration starts from fresh copies of the images (not timed).
-#include "app/options/RuntimeOptions.h"
+#include "bench/BenchFullSizeMode.h"
 #include "bench/BenchSupport.h"
 #include "engine/hdr/MP_Align.h"
 #include "engine/hdr/MP_MTB.h"
@@ -14,15 +14,11 @@
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_ImageStats.h"
-#include "gui/toolkit/Options.h"
 #include "model/Exposure.h"
 #include "model/ExposureSeries.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
@@ -31,6 +27,8 @@
 #include <thread>
 #include <vector>
 
+namespace bench_series_alignment
+{
 namespace
 {
 constexpr int64_t kImagePixels = int64_t(kBenchWidth) * kBenchHeight;
@@ -100,6 +98,7 @@ struct SBatchSeries
 
 void BM_SeriesAlignment(benchmark::State &state)
 {
+    const CBenchFullSizeMode fullSize(kPreviewMegapixels);
     SBatchSeries batch;
     if (!batch.ready) {
         state.SkipWithError("out of memory");
@@ -121,6 +120,7 @@ void BM_SeriesAlignment(benchmark::State &state)
 // The passes as the series calls them, without the series around them.
 void BM_EnginePassesDirect(benchmark::State &state)
 {
+    const CBenchFullSizeMode fullSize(kPreviewMegapixels);
     const size_t pixels = size_t(kImagePixels);
     std::vector<std::vector<uint16_t>> images(Pictures().size());
     std::vector<MP_WorkBlock> work(kMoves.size());
@@ -164,19 +164,4 @@ void BM_EnginePassesDirect(benchmark::State &state)
 BENCHMARK(BM_SeriesAlignment)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_EnginePassesDirect)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-int main(int argc, char **argv)
-{
-    QCoreApplication application(argc, argv);
-    // The default options, not the user's.
-    QTemporaryDir folder;
-    COptionsFileStore options(QDir(folder.path()).filePath(QStringLiteral("options.ini")));
-    IOptions::Install(&options);
-    BenchEnsureEngine();
-    MP_UI_SetPreviewMegapixels(kPreviewMegapixels);
-    RuntimeOptions::Instance().m_bPreviewMode = false;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    IOptions::Install(nullptr);
-    return 0;
-}
+} // namespace bench_series_alignment

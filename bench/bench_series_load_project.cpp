@@ -6,13 +6,11 @@
 #include "engine/runtime/core/MP_GuiSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/image/MP_ImageStats.h"
-#include "gui/toolkit/Options.h"
 #include "model/Exposure.h"
 #include "model/ExposureSeries.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -22,6 +20,8 @@
 #include <memory>
 #include <vector>
 
+namespace bench_series_load_project
+{
 namespace
 {
 constexpr int64_t kImageBytes = int64_t(kBenchValues * sizeof(uint16_t));
@@ -115,17 +115,4 @@ void BM_PlainRead(benchmark::State &state)
 BENCHMARK(BM_LoadProject)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char **argv)
-{
-    QCoreApplication application(argc, argv);
-    // The default options, not the user's.
-    QTemporaryDir folder;
-    COptionsFileStore options(QDir(folder.path()).filePath(QStringLiteral("options.ini")));
-    IOptions::Install(&options);
-    BenchEnsureEngine();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    IOptions::Install(nullptr);
-    return 0;
-}
+} // namespace bench_series_load_project

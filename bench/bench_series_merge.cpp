@@ -3,7 +3,7 @@
 // measured on the master per pass) against its bare work: one banded copy of
 // the image plus one sharpening of the preview. Reports image pixels per
 // second.
-#include "app/options/RuntimeOptions.h"
+#include "bench/BenchFullSizeMode.h"
 #include "bench/BenchSupport.h"
 #include "engine/pipeline/IKernelRunner.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
@@ -11,19 +11,17 @@
 #include "engine/runtime/image/MP_Copy.h"
 #include "engine/runtime/image/MP_ImageStats.h"
 #include "engine/runtime/image/MP_Resize.h"
-#include "gui/toolkit/Options.h"
 #include "model/Exposure.h"
 #include "model/ExposureSeries.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <memory>
 
+namespace bench_series_merge
+{
 namespace
 {
 constexpr int64_t kImagePixels = int64_t(kBenchWidth) * kBenchHeight;
@@ -62,7 +60,7 @@ void BM_CalcHDR(benchmark::State &state)
         state.SkipWithError("out of memory");
         return;
     }
-    RuntimeOptions::Instance().m_bPreviewMode = false;
+    const CBenchFullSizeMode fullSize;
     series.CalcHDR(true); // the series' own images are allocated once
     for (auto _ : state)
         benchmark::DoNotOptimize(series.CalcHDR(true));
@@ -110,17 +108,4 @@ void BM_CopyAndSharpenPreview(benchmark::State &state)
 BENCHMARK(BM_CalcHDR)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CopyAndSharpenPreview)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char **argv)
-{
-    QCoreApplication application(argc, argv);
-    // The default options, not the user's.
-    QTemporaryDir folder;
-    COptionsFileStore options(QDir(folder.path()).filePath(QStringLiteral("options.ini")));
-    IOptions::Install(&options);
-    BenchEnsureEngine();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    IOptions::Install(nullptr);
-    return 0;
-}
+} // namespace bench_series_merge

@@ -25,6 +25,8 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+namespace bench_smoothing
+{
 namespace
 {
 // Sliders in percent (range arguments are integers).
@@ -36,11 +38,6 @@ MP_Params gaussRecord(int percent)
     p.p[0][0] = (float)percent * 0.01f;
     p.p[1][1] = 100.0f; // layer opacity: the plain worker
     return p;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // range(0): radius slider in percent, range(1): threads.
@@ -166,7 +163,6 @@ void sliderAndThreads(benchmark::internal::Benchmark *b)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GaussSmooth)->Apply(sliderAndThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 #ifdef VORNEL_BENCH_OPENCV
 BENCHMARK(BM_OpenCVFourBoxPasses)->Apply(sliderAndThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -177,4 +173,5 @@ BENCHMARK(BM_ReduceVignette)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AddGrain)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FractalGrain)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AnalogGrain)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_smoothing

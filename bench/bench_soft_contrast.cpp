@@ -13,6 +13,8 @@
 
 #include <cstring>
 
+namespace bench_soft_contrast
+{
 namespace
 {
 // A flat curve at 1 in row 2 and the layer opacity 100 % (the plain worker).
@@ -32,11 +34,6 @@ MP_Params softRecord(float smoothing, float strength)
     }
     p.p[3][1] = 100.0f;
     return p;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // range(0): "Glättung" in percent, range(1): threads.
@@ -66,8 +63,7 @@ void oneAndAllThreads(benchmark::internal::Benchmark *b)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SoftContrast)->Apply(smoothingAndThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SoftRGBContrast)->Apply(oneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+} // namespace bench_soft_contrast

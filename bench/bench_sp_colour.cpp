@@ -1,12 +1,12 @@
 // The selective painter's colorize and composite over a full mask on a 24 MP
 // photo, through the effect frame (curve fills included), plain and with a
-// layer blend method, at one thread and at all threads, against a plain RGB16
-// copy of the image; and the composite and colorize on a brush square, where
-// the per-call curve fills weigh more than the pixels.
+// layer blend method, at one thread and at all threads, against the engine's
+// banded RGB16 copy of the image (BM_BandedCopy, the program's shared
+// baseline); and the composite and colorize on a brush square, where the
+// per-call curve fills weigh more than the pixels.
 #include "bench/BenchSupport.h"
 #include "engine/masks/MP_MaskEngineEntries.h"
 #include "engine/masks/MP_SPColourEffects.h"
-#include "engine/runtime/image/MP_Copy.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +14,8 @@
 
 #include <vector>
 
+namespace bench_sp_colour
+{
 namespace
 {
 
@@ -40,15 +42,6 @@ struct Photo
         p.pDestination = destination.data();
     }
 };
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    BenchEnsureEngine();
-    const std::vector<uint16_t> &photo = BenchPhotoRGB16();
-    std::vector<uint16_t> destination(photo.size());
-    for (auto _ : state)
-        MP_MT_CopyRGB16(photo.data(), destination.data(), kBenchWidth, kBenchHeight);
-}
 
 // range(0): the layer method, range(1): threads.
 void BM_Colorize(benchmark::State &state)
@@ -141,7 +134,6 @@ void layerArgs(benchmark::internal::Benchmark *b)
     b->ArgNames({"method", "threads"})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 }
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Colorize)->Apply(layerArgs);
 BENCHMARK(BM_Composite)->Apply(layerArgs);
 BENCHMARK(BM_BrushSquare)
@@ -152,4 +144,4 @@ BENCHMARK(BM_BrushSquare)
 
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace bench_sp_colour

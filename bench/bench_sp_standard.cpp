@@ -1,15 +1,17 @@
 // The selective painter's Details and Sharpen over a full mask on a 24 MP
 // photo, through the effect frame (their luminance maps and, for Details,
-// its blur included), against a plain RGB16 copy of the image.
+// its blur included), against the engine's banded RGB16 copy of the image
+// (BM_BandedCopy, the program's shared baseline).
 #include "bench/BenchSupport.h"
 #include "engine/masks/MP_MaskEngineEntries.h"
 #include "engine/masks/MP_SPStandardEffects.h"
-#include "engine/runtime/image/MP_Copy.h"
 
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+namespace bench_sp_standard
+{
 namespace
 {
 
@@ -35,22 +37,12 @@ void RunSlot(benchmark::State &state, int slot)
         benchmark::DoNotOptimize(MP_CalcSPEffectsFrame(&p, MP_SP_FAMILY_STANDARD));
 }
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    BenchEnsureEngine();
-    const std::vector<uint16_t> &photo = BenchPhotoRGB16();
-    std::vector<uint16_t> destination(photo.size());
-    for (auto _ : state)
-        MP_MT_CopyRGB16(photo.data(), destination.data(), kBenchWidth, kBenchHeight);
-}
-
 void BM_Details(benchmark::State &state) { RunSlot(state, 8); }
 void BM_Sharpen(benchmark::State &state) { RunSlot(state, 6); }
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Details)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Sharpen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace bench_sp_standard

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace bench_sp_texture
+{
 namespace
 {
 constexpr int kSlot = 1279;
@@ -86,12 +88,6 @@ struct Photo
     }
 };
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    BenchEnsureEngine();
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
-}
-
 void BM_MapBuild(benchmark::State &state)
 {
     Photo photo;
@@ -131,11 +127,10 @@ void BM_PhongTable(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PhongTable)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MapBuild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Texture)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace bench_sp_texture

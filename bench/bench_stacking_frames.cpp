@@ -8,7 +8,6 @@
 // Each side runs once: a run's frames are 144 MB each and the run's own
 // timing table (printed at debug level 1) splits the figure by step.
 #include "bench/BenchSupport.h"
-#include "bench/BenchWidgetsMain.h"
 #include "engine/runtime/image/MP_Stacking.h"
 #include "extras/stacking/StackingOptions.h"
 #include "extras/stacking/StackingRun.h"
@@ -26,6 +25,8 @@
 #include <memory>
 #include <vector>
 
+namespace bench_stacking_frames
+{
 namespace
 {
 // Cancels every dialog: the save dialog and the "save again?" question.
@@ -138,4 +139,4 @@ void BM_StackingRunFramePipeline(benchmark::State &state)
 BENCHMARK(BM_LoadConvertAdd)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_StackingRunFramePipeline)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-VORNEL_BENCHMARK_WIDGETS_MAIN();
+} // namespace bench_stacking_frames

@@ -6,7 +6,6 @@
 // once: the least one picture can cost. The stencil copy and one pixmap are
 // also timed alone, to show where the time goes.
 #include "bench/BenchSupport.h"
-#include "bench/BenchWidgetsMain.h"
 #include "engine/masks/MP_MaskEngineEntries.h"
 #include "engine/view/MP_DisplayConversion.h"
 #include "gui/toolkit/DialogRunner.h"
@@ -23,6 +22,8 @@
 #include <functional>
 #include <vector>
 
+namespace bench_stencil_painter
+{
 namespace
 {
 constexpr int kStencilBenchCount = 200;
@@ -126,4 +127,4 @@ BENCHMARK(BM_StencilCopyAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmapFromImage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GetPixmapAfterChange)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-VORNEL_BENCHMARK_WIDGETS_MAIN()
+} // namespace bench_stencil_painter

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+namespace bench_stencil_search
+{
 namespace
 {
 constexpr int kTextureSide = 1024;
@@ -44,12 +46,6 @@ std::map<std::pair<bool, int>, std::pair<float, float>> &chosen()
 {
     static std::map<std::pair<bool, int>, std::pair<float, float>> m;
     return m;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    BenchEnsureEngine();
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // range(0): 1 texture (preset 100, radius 0.05, the creator's finest
@@ -106,11 +102,10 @@ void searchArgs(benchmark::internal::Benchmark *b)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StencilFindBestMatch)
     ->Apply(searchArgs)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
 
-BENCHMARK_MAIN();
+} // namespace bench_stencil_search

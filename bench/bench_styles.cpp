@@ -12,6 +12,8 @@
 
 #include <cstring>
 
+namespace bench_styles
+{
 namespace
 {
 
@@ -32,11 +34,6 @@ MP_Params lookRecord(float intensity, float third, float fourth, int radius)
     p.p[4][1] = 100.0f;
     MP_calcKernelWidths(radius, &p);
     return p;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 void BM_Buttercream(benchmark::State &state)
@@ -64,8 +61,8 @@ void BM_IndianSummer(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Buttercream)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Dragan)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_IndianSummer)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_styles

@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace bench_texture_overlays
+{
 namespace
 {
 constexpr int kToneSlot = 140;
@@ -72,11 +74,6 @@ MP_Params fireworkRecord()
     return p;
 }
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
-}
-
 // range(0): threads.
 void BM_StructureTone(benchmark::State &state)
 {
@@ -93,8 +90,7 @@ void BM_StructureFirework(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StructureTone)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StructureFirework)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+} // namespace bench_texture_overlays

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace bench_texture_set
+{
 namespace
 {
 struct SAnchors
@@ -90,4 +92,5 @@ void BM_TextureSetSingleThread(benchmark::State &state)
 
 BENCHMARK(BM_TextureSetBandPool)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_TextureSetSingleThread)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_MAIN();
+
+} // namespace bench_texture_set

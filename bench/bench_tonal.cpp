@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+namespace bench_tonal
+{
 namespace
 {
 MP_Params record()
@@ -33,11 +35,6 @@ MP_Params record()
     return p;
 }
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchNoiseRGB16().data(), kBenchValues * sizeof(uint16_t));
-}
-
 template <int (*Kernel)(int, int, uint16_t *, uint16_t *, int, int, MP_Params *)>
 void BM_Tonal(benchmark::State &state)
 {
@@ -57,7 +54,6 @@ void BM_Tonal(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(BM_Tonal, MP_calcPixelbwpoint)
     ->Name("BM_bwpoint")
     ->ArgsProduct({{1, QThread::idealThreadCount()}})
@@ -70,4 +66,5 @@ BENCHMARK_TEMPLATE(BM_Tonal, MP_calcPixelBasicTools)
     ->ArgNames({"threads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_tonal

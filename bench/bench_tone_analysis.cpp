@@ -11,6 +11,8 @@
 #include <cstring>
 #include <thread>
 
+namespace bench_tone_analysis
+{
 namespace
 {
 const int kAllThreads = (int)std::thread::hardware_concurrency();
@@ -24,11 +26,6 @@ MP_Params record(int comboRow)
     p.lumb = 0.114f;
     p.p[comboRow][1] = 100.0f;
     return p;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // Every slider moved, so all four curve operators run.
@@ -65,7 +62,6 @@ void BM_AutoRGBTransform(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BWcorrection)->Arg(1)->Arg(kAllThreads)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ToneCalibrate)
     ->ArgsProduct({{1, kAllThreads}, {0, 1}})
@@ -77,4 +73,5 @@ BENCHMARK(BM_AutoRGBTransform)
     ->ArgNames({"threads", "iterations"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_tone_analysis

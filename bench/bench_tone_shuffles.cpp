@@ -17,6 +17,8 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+namespace bench_tone_shuffles
+{
 namespace
 {
 constexpr int kRadius = 50;
@@ -42,11 +44,6 @@ MP_Params blackWhiteRecord()
     p.p[3][1] = 100.0f;
     MP_calcKernelWidths(kRadius, &p);
     return p;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // range(0): threads.
@@ -89,7 +86,6 @@ void BM_OpenCVMedianBlurLuminance101(benchmark::State &state)
 #endif
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Posterize)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ColorSolarize)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BlackWhiteRadius50)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -97,4 +93,4 @@ BENCHMARK(BM_BlackWhiteRadius50)->Apply(BenchOneAndAllThreads)->Unit(benchmark::
 BENCHMARK(BM_OpenCVMedianBlurLuminance101)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 
-BENCHMARK_MAIN();
+} // namespace bench_tone_shuffles

@@ -22,6 +22,8 @@
 #include <cstring>
 #include <vector>
 
+namespace bench_tonemap
+{
 namespace
 {
 const std::vector<uint16_t> &source()
@@ -39,11 +41,6 @@ double copySeconds(std::vector<uint16_t> &dst)
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
     return best;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, source().data(), kBenchValues * sizeof(uint16_t));
 }
 
 using Driver = int (*)(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
@@ -108,7 +105,6 @@ void BM_TMitercontrast(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TMmeandiff)
     ->Arg(1)
     ->Arg(QThread::idealThreadCount())
@@ -132,4 +128,5 @@ BENCHMARK(BM_TMitercontrast)
     ->ArgName("threads")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_tonemap

@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace bench_underwater
+{
 namespace
 {
 // The default depth 0.3; opacity in percent.
@@ -16,11 +18,6 @@ MP_Params record(float opacityPercent)
     p.p[0][0] = 0.3f;
     p.p[1][1] = opacityPercent;
     return p;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // range(0): threads.
@@ -36,8 +33,7 @@ void BM_UnderWaterHalfOpacity(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UnderWater)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UnderWaterHalfOpacity)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+} // namespace bench_underwater

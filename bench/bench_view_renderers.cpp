@@ -14,15 +14,11 @@
 #include <cstring>
 #include <vector>
 
+namespace bench_view_renderers
+{
 namespace
 {
 constexpr int64_t kPixels = (int64_t)kBenchWidth * kBenchHeight;
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchNoiseRGB16().data(), kBenchValues * sizeof(uint16_t));
-    state.SetItemsProcessed(state.iterations() * kPixels);
-}
 
 // The overlay works in place: each iteration starts from a fresh copy, made
 // outside the timed part.
@@ -59,8 +55,7 @@ void BM_PanoramaView(benchmark::State &state)
 const int kAllThreads = QThread::idealThreadCount();
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FocusPeakingOverlay)->Arg(1)->Arg(kAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PanoramaView)->Arg(1)->Arg(kAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+} // namespace bench_view_renderers

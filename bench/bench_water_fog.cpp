@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace bench_water_fog
+{
 namespace
 {
 // Each operator's defaults from its definition entry, opacity 100 %.
@@ -53,11 +55,6 @@ void installFogTexture()
         t[i] = (uint8_t)(100 + (i * 2654435761u >> 26));
 }
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
-}
-
 void BM_Reflection(benchmark::State &state)
 {
     RunDriverInPlace(state, MP_calcPixelReflection, reflectionRecord(), (int)state.range(0));
@@ -71,8 +68,7 @@ void BM_TiltFog(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Reflection)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TiltFog)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+} // namespace bench_water_fog

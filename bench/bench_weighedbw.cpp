@@ -17,6 +17,8 @@
 #include <vips/vips.h>
 #endif
 
+namespace bench_weighedbw
+{
 namespace
 {
 const int kAllThreads = (int)std::thread::hardware_concurrency();
@@ -31,11 +33,6 @@ MP_Params record(float opacity)
     p.p[0][0] = 0.3f; // spread
     p.p[1][1] = opacity;
     return p;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchPhotoRGB16().data(), kBenchValues * sizeof(uint16_t));
 }
 
 // range(0): threads; range(1): opacity in percent.
@@ -115,7 +112,6 @@ void BM_VipsHistMapLut(benchmark::State &state)
 #endif
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WeighedBW)
     ->ArgsProduct({{1, kAllThreads}, {100, 50}})
     ->ArgNames({"threads", "opacity"})
@@ -129,4 +125,5 @@ BENCHMARK(BM_VipsHistMapLut)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 #endif
-BENCHMARK_MAIN();
+
+} // namespace bench_weighedbw

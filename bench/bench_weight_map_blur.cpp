@@ -1,8 +1,8 @@
 // MP_BoxBlurByParams as the exposure series smooths a 24-megapixel weight map
 // (two passes, a total radius of 12 % of the longer side), against a plain
-// copy of the same plane and, where OpenCV is available, its boxFilter with
-// the same window and replicated edges on one thread: the blur runs on one
-// alignment thread per exposure.
+// copy of a plane of the same size (BM_PlainPlaneCopy) and, where OpenCV is
+// available, its boxFilter with the same window and replicated edges on one
+// thread: the blur runs on one alignment thread per exposure.
 #include "bench/BenchSupport.h"
 #include "engine/runtime/blur/MP_BoxBlurByParams.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
@@ -17,6 +17,8 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+namespace bench_weight_map_blur
+{
 namespace
 {
 
@@ -35,11 +37,6 @@ const std::vector<int16_t> &WeightMap()
         return p;
     }();
     return plane;
-}
-
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, WeightMap().data(), kPlaneValues * sizeof(int16_t));
 }
 
 void BM_BoxBlurByParams(benchmark::State &state)
@@ -76,6 +73,6 @@ BENCHMARK(BM_OpenCVBoxFilter)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BoxBlurByParams)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_weight_map_blur

@@ -27,6 +27,8 @@
 #include <cstring>
 #include <vector>
 
+namespace bench_work_memory
+{
 namespace
 {
 enum Memory
@@ -98,12 +100,6 @@ template <class Call> void runRepeated(benchmark::State &state, Call call)
     state.SetBytesProcessed(state.iterations() * (int64_t)kBenchValues * 2);
 }
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    RunPlainCopy(state, BenchNoiseRGB16().data(), kBenchValues * sizeof(uint16_t));
-    state.counters["peakRssMB"] = BenchPeakResidentMB();
-}
-
 // range(0) radius, range(1) threads, range(2) memory.
 void BM_BlurRGB16(benchmark::State &state)
 {
@@ -131,7 +127,7 @@ void BM_BlurRGB16Temp(benchmark::State &state)
 
 // range(0) memory. The kernel has no caller-buffer form: "cached" is
 // compared with "fresh".
-void BM_TMmeandiff(benchmark::State &state)
+void BM_TMmeandiffWorkMemory(benchmark::State &state)
 {
     BenchEnsureEngine();
     MP_UI_SetLuminancePerPixel(0);
@@ -171,7 +167,6 @@ void BM_PreSmoothing(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BlurRGB16)
     ->ArgsProduct({{5, 200}, {1, QThread::idealThreadCount()}, {Cached, Fresh}})
     ->ArgNames({"radius", "threads", "fresh"})
@@ -182,7 +177,7 @@ BENCHMARK(BM_BlurRGB16Temp)
     ->ArgNames({"radius", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(BM_TMmeandiff)->Arg(Cached)->Arg(Fresh)->ArgName("fresh")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TMmeandiffWorkMemory)->Arg(Cached)->Arg(Fresh)->ArgName("fresh")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PreSmoothing)
     ->Arg(0)
     ->Arg(1)
@@ -190,4 +185,5 @@ BENCHMARK(BM_PreSmoothing)
     ->ArgName("released")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_MAIN();
+
+} // namespace bench_work_memory
