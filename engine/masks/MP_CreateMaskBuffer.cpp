@@ -5,6 +5,7 @@
 #include "engine/masks/MP_MaskAtPosition.h"
 
 #include "engine/runtime/blur/MP_BoxBlur.h"
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
@@ -130,9 +131,9 @@ uint16_t *MP_UI_AllocCreateMaskBuffer(int width, int height, const uint16_t *ima
     MP_Job job;
     job.block = &b;
     if (kind == kColorKind)
-        MP_RunBandsDefault(colorDirectionRows, job, height);
+        MP_RunRowChunksDefault(colorDirectionRows, job, height);
     else if (kind == kDetailKind)
-        MP_RunBandsDefault(detailRows, job, height);
+        MP_RunRowChunksDefault(detailRows, job, height);
     const int radius = blurRadius(width, height);
     const uint16_t *blurSource = kind == kLuminanceKind ? image : buffer;
     if (MP_MT_BlurRGB16Temp(radius, 2, width, height, blurSource, buffer, 6, 6, temporary) != MP_SUCCESS) {

@@ -3,6 +3,7 @@
 // table (65535 at distance 0, falling linearly to 0 at the threshold F).
 #include "engine/masks/MP_MaskAtPosition.h"
 
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tables.h"
@@ -139,7 +140,7 @@ int createMaskAtPos(EPick kind, int mode, int x, int y, int width, int height, u
     const MP_JobWorker worker = kind == EPick::Color       ? pickWorker<EPick::Color>(mode)
                                 : kind == EPick::Luminance ? pickWorker<EPick::Luminance>(mode)
                                                            : pickWorker<EPick::Detail>(mode);
-    MP_RunBandsDefault(worker, job, height);
+    MP_RunRowChunksDefault(worker, job, height);
 
     // 8.
     if (MP_UI_GetDebugLevel() == 1)

@@ -3,6 +3,7 @@
 #include "engine/masks/MP_MaskOperations.h"
 
 #include "engine/runtime/blur/MP_BoxBlur.h"
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tables.h"
@@ -90,7 +91,7 @@ int gammaCurve(float gamma, int width, int height, uint16_t *mask)
     // The curve is evaluated once per level rather than once per pixel: the
     // same numbers, and a 24-megapixel mask needs only 65536 powers.
     MP_RunBandsDefault(gammaEntries, job, MP_LUT_SIZE);
-    MP_RunBandsDefault(gammaRows, job, height);
+    MP_RunRowChunksDefault(gammaRows, job, height);
     return MP_SUCCESS;
 }
 
@@ -110,7 +111,7 @@ int paste(int mode, int width, int height, const uint16_t *source, uint16_t *des
     b.width = width;
     MP_Job job;
     job.block = &b;
-    MP_RunBandsDefault(workers[mode], job, height);
+    MP_RunRowChunksDefault(workers[mode], job, height);
     return MP_SUCCESS;
 }
 } // namespace

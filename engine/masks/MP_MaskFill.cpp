@@ -5,6 +5,7 @@
 // mask is written only at the end, so a failure leaves it as it was.
 #include "engine/masks/MP_MaskFill.h"
 
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_Timer.h"
@@ -181,7 +182,7 @@ void MP_UI_FillMaskAtPos(int ipx, int ipy, int isizex, int isizey, uint16_t *mas
             b.fill = fill;
             MP_Job job;
             job.block = &b;
-            MP_RunBandsDefault(prepareRows, job, isizey);
+            MP_RunRowChunksDefault(prepareRows, job, isizey);
             std::memset(map, kWall, stride);
             std::memset(map + stride * ((size_t)isizey + 1), kWall, stride);
             if (debug)
@@ -199,7 +200,7 @@ void MP_UI_FillMaskAtPos(int ipx, int ipy, int isizex, int isizey, uint16_t *mas
             // 6. Only a complete fill reaches the mask.
             if (complete) {
                 step = MP_TimerTicks();
-                MP_RunBandsDefault(finalizeRows, job, isizey);
+                MP_RunRowChunksDefault(finalizeRows, job, isizey);
                 if (debug)
                     std::printf("Finalize Buffer. %10.4f ms \r\n", MP_TimerElapsedMs(step));
             }

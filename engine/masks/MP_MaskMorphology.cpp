@@ -5,6 +5,7 @@
 // end, so a call allocates nothing beyond the grow-only scratch plane.
 #include "engine/masks/MP_MaskOperations.h"
 
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_Lanes.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_RunState.h"
@@ -167,12 +168,12 @@ int runPasses(MP_JobWorker pass, int passes, int width, int height, uint16_t *ma
         const bool even = (p & 1) == 0;
         b.source = even ? mask : scratch;
         b.target = even ? scratch : mask;
-        MP_RunBandsDefault(pass, job, height);
+        MP_RunRowChunksDefault(pass, job, height);
     }
     if (passes & 1) {
         b.source = scratch;
         b.target = mask;
-        MP_RunBandsDefault(copyRows, job, height);
+        MP_RunRowChunksDefault(copyRows, job, height);
     }
     return MP_SUCCESS;
 }

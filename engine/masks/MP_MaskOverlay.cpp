@@ -2,6 +2,7 @@
 // brush cursor and the colour window's layer masks are drawn with it.
 #include "engine/masks/MP_MaskOperations.h"
 
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
@@ -86,5 +87,5 @@ void MP_MT_MaskToOverlay(int maskWidth, int maskHeight, int x0, int y0, int x1, 
     MP_Job job;
     job.block = &b;
     job.y_begin = y0;
-    MP_RunBandsDefault(overlayRows, job, y1 - y0);
+    MP_RunRowChunksDefault(overlayRows, job, y1 - y0);
 }

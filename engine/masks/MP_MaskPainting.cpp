@@ -4,6 +4,7 @@
 #include "engine/masks/MP_MaskPainting.h"
 
 #include "engine/masks/MP_BrushStamp.h"
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
 
@@ -141,7 +142,7 @@ void MP_UI_PaintMaskAtPos(int x, int y, int width, int height, uint16_t *mask, u
     job.y_begin = range.r0;
     // Two passes; the second starts from the first's result.
     for (int pass = 0; pass < 2; ++pass)
-        MP_RunBandsDefault(direction > 0 ? paintRows<1> : paintRows<-1>, job, range.r1 - range.r0);
+        MP_RunRowChunksDefault(direction > 0 ? paintRows<1> : paintRows<-1>, job, range.r1 - range.r0);
 }
 
 void MP_UI_AddMaskAtPos(int x, int y, int width, int height, uint16_t *mask)
@@ -195,11 +196,11 @@ void MP_UI_SmoothMaskAtPos(int x, int y, int width, int height, uint16_t *mask)
     job.x_begin = (int)std::max<int64_t>(0, (int64_t)x - k - C);
     job.x_end = (int)std::min<int64_t>(width, (int64_t)x + k + C);
     job.y_begin = top;
-    MP_RunBandsDefault(copyRows, job, bottom - top);
+    MP_RunRowChunksDefault(copyRows, job, bottom - top);
 
     // 4. One pass over the window.
     job.x_begin = range.c0;
     job.x_end = range.c1;
     job.y_begin = range.r0;
-    MP_RunBandsDefault(smoothRows, job, range.r1 - range.r0);
+    MP_RunRowChunksDefault(smoothRows, job, range.r1 - range.r0);
 }

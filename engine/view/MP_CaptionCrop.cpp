@@ -3,6 +3,7 @@
 // two saves never share state.
 #include "engine/view/MP_CaptionCrop.h"
 
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
@@ -45,7 +46,7 @@ void runRows(MP_JobWorker worker, const CaptionBlock &block, int firstRow, int r
     MP_Job job;
     job.block = &block;
     job.y_begin = firstRow;
-    MP_RunBandsDefault(worker, job, rows);
+    MP_RunRowChunksDefault(worker, job, rows);
 }
 
 void copyRows(MP_Job job)

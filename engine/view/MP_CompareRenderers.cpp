@@ -3,6 +3,7 @@
 // thread.
 #include "engine/view/MP_CompareRenderers.h"
 
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_GuiSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
@@ -235,7 +236,7 @@ int MP_MT_RenderComparePreview(int viewWidth, int viewHeight, uint32_t *view, in
     MP_Job job;
     job.block = &b;
     job.y_begin = fit.top;
-    MP_RunBandsDefault(compareRows, job, fit.height());
+    MP_RunRowChunksDefault(compareRows, job, fit.height());
     return 1;
 }
 
@@ -364,6 +365,6 @@ int MP_MT_RenderSideBySide(const SSideBySide *record)
     b.r = record;
     MP_Job job;
     job.block = &b;
-    MP_RunBandsDefault(sideRows, job, record->outputHeight);
+    MP_RunRowChunksDefault(sideRows, job, record->outputHeight);
     return MP_SUCCESS;
 }

@@ -196,7 +196,9 @@ void MP_MT_RGB16toRGB8(int width, int height, int sourceRowLength, const uint16_
     g_block.sourceRowLength = sourceRowLength;
     MP_Job job;
     job.block = &g_block;
-    MP_RunBands(jobRGB16toRGB8, job, height, MP_RGB16toRGB8BandCount(width, height));
+    // Rows in chunks on demand over the chosen number of jobs.
+    const int jobs = MP_RGB16toRGB8BandCount(width, height);
+    MP_RunRowChunks(jobRGB16toRGB8, job, height, MP_RowChunkSize(height, jobs), jobs);
 }
 
 void MP_ScaleRGB16ToARGB32(float destinationWidth, float destinationHeight, float destinationRowLength,

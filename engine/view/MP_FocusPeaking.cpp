@@ -1,6 +1,7 @@
 // Focus peaking overlay, mask and graphic, all on one neighbour measure.
 #include "engine/view/MP_FocusPeaking.h"
 
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_Tasks.h"
@@ -169,7 +170,7 @@ void MP_MT_FocusPeakingOverlay(int width, int height, uint16_t *image, int red, 
     b.threshold = threshold;
     MP_Job job;
     job.block = &b;
-    MP_RunBandsDefault(overlayRows, job, height);
+    MP_RunRowChunksDefault(overlayRows, job, height);
 }
 
 void MP_CalcFocusPeakingMask(int width, int height, const uint16_t *image, uint16_t *mask, int value)

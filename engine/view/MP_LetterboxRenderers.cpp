@@ -2,6 +2,7 @@
 // (rows of the fitted rectangle from its top), three pictures.
 #include "engine/view/MP_LetterboxRenderers.h"
 
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_GuiSettings.h"
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_RunState.h"
@@ -48,7 +49,7 @@ void runFittedBands(MP_JobWorker worker, const KernelJobBlock &block, const SFit
     job.block = &block;
     job.params = params;
     job.y_begin = fit.top;
-    MP_RunBandsDefault(worker, job, fit.height());
+    MP_RunRowChunksDefault(worker, job, fit.height());
 }
 
 // What the bands of an image fitted into a view share.

@@ -2,6 +2,7 @@
 // tile, per-pixel projection where the map would smear (the seam, the poles).
 #include "engine/view/MP_PanoramaView.h"
 
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/image/MP_Sampling.h"
@@ -136,6 +137,6 @@ void MP_MT_CalcPanoramaView(float yaw, float pitch, float zoom, int viewWidth, i
     b.destination = destination;
     MP_Job job;
     job.block = &b;
-    // Bands in whole 32-row units, so tile rows never straddle two bands.
-    MP_RunBandsDefault(panoramaRows, job, viewHeight / kBandRows);
+    // Chunks of whole 32-row units, so tile rows never straddle two chunks.
+    MP_RunRowChunksDefault(panoramaRows, job, viewHeight / kBandRows);
 }

@@ -2,6 +2,7 @@
 // maps, and the film strip built from resized thumbnails.
 #include "engine/view/MP_SequenceRenderers.h"
 
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tasks.h"
@@ -83,10 +84,10 @@ int MP_MT_RenderSequenceFrame(int frameWidth, int frameHeight, const uint16_t *i
     b.output = output;
     b.g = std::clamp((int)(std::clamp(blend, 0.0f, 1.0f) * 256.0f), 0, 256);
     b.h = std::clamp((int)(std::clamp(strength, 0.0f, 1.0f) * 255.0f), 0, 255);
-    // 2. to 7. Bands over the output rows.
+    // 2. to 7. The output rows in chunks on demand.
     MP_Job job;
     job.block = &b;
-    MP_RunBandsDefault(frameRows, job, outputHeight);
+    MP_RunRowChunksDefault(frameRows, job, outputHeight);
     return MP_SUCCESS;
 }
 

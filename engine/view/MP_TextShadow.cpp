@@ -3,6 +3,7 @@
 // count is cheaper than a summed-area table.
 #include "engine/view/MP_TextShadow.h"
 
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
@@ -78,9 +79,9 @@ void MP_MT_PaintTextShadow(uint16_t *image, const uint16_t *mask, int imageWidth
     const int yEnd = std::clamp(textMaxY + kShadowRadius + 1, regionTop, regionBottom);
     if (yEnd <= yBegin || b.xEnd <= b.xBegin)
         return;
-    // 2. and 3. Bands over the work rows.
+    // 2. and 3. The work rows in chunks on demand.
     MP_Job job;
     job.block = &b;
     job.y_begin = yBegin;
-    MP_RunBandsDefault(shadowRows, job, yEnd - yBegin);
+    MP_RunRowChunksDefault(shadowRows, job, yEnd - yBegin);
 }

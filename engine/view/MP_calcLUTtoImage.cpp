@@ -4,6 +4,7 @@
 // chosen only when a method is set.
 #include "engine/view/MP_Lut3D.h"
 
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_Lanes.h"
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_RunState.h"
@@ -120,7 +121,7 @@ void MP_calcLUTtoImage(int width, int height, int lutSize, const float *lut, int
     MP_LutBlock.lut = lut;
     MP_Job job;
     job.block = &MP_LutBlock;
-    MP_RunBandsDefault(layerMethod > 0 ? jobLutBlend : jobLutPlain, job, height);
+    MP_RunRowChunksDefault(layerMethod > 0 ? jobLutBlend : jobLutPlain, job, height);
     if (MP_UI_GetDebugLevel() != 0)
         std::printf("%11.4f ms MP_calcLUTtoImage \r\n", MP_TimerElapsedMs(start));
 }

@@ -6,6 +6,7 @@
 #include "engine/kernels/colour/ColourKernels.h"
 
 #include "engine/kernels/colour/LuminanceGain.h"
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_Tables.h"
@@ -72,9 +73,11 @@ int MP_calcPixelGradationLagrange(int width, int height, uint16_t *source, uint1
         return MP_SUCCESS;
     }
 
-    // 4. One stage of bands, fewer on small images, and one report at its end.
+    // 4. One stage of rows in chunks on demand over fewer jobs on small
+    // images, and one report at its end.
     const MP_JobWorker worker = MP_OpNeedsBlend(b, *params) ? MP_LuminanceGainRowsBlend : MP_LuminanceGainRowsRaw;
-    MP_RunBands(worker, MP_ColourJob, height, MP_GradationLagrangeBands(width, height));
+    const int jobs = MP_GradationLagrangeBands(width, height);
+    MP_RunRowChunks(worker, MP_ColourJob, height, MP_RowChunkSize(height, jobs), jobs);
     MP_LuminanceGain = SLuminanceGain();
     MP_ReportKernelProgress(1.0f);
     return MP_SUCCESS;

@@ -488,8 +488,10 @@ int MP_runLightKernel(LightJobBlock &b, int width, int height, const uint16_t *s
         prefix.gridScale = steps.gridScale;
         MP_Job prefixJob = job;
         prefixJob.block = &prefix;
+        // The column sums in fixed column bands: chunks of a few columns would
+        // walk every row for a few values and share cache lines.
         if (MP_OpRunOnePass(rowPrefixJob, prefixJob, height).aborted ||
-            MP_OpRunOnePass(columnPrefixJob, prefixJob, width).aborted)
+            MP_OpRunOneFixedPass(columnPrefixJob, prefixJob, width).aborted)
             return MP_SUCCESS;
         b.gridScale = steps.gridScale;
         b.columnPrefix = prefix.columns;

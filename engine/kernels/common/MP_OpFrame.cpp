@@ -7,12 +7,14 @@
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_LayerBlend.h"
 #include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include "engine/runtime/core/MP_Textures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -219,6 +221,23 @@ SOpBands runBands(MP_JobWorker worker, MP_Job templateJob, int rows, int bands)
 } // namespace
 
 SOpBands MP_OpRunOnePass(MP_JobWorker worker, const MP_Job &templateJob, int rows)
+{
+    SOpBands result;
+    if (MP_UI_GetAbort() != 0) {
+        result.aborted = true;
+        return result;
+    }
+    // Once started, every chunk runs (as the fixed bands did): callers that
+    // ignore `aborted` still find every row written.
+    const int threads = std::max(1, MP_UI_GetThreadCount());
+    MP_Job job = templateJob;
+    job.y_begin = 0;
+    job.band_count = threads;
+    result.started = MP_RunRowChunksInBands(worker, job, rows, MP_RowChunkSize(rows, threads), threads).chunks;
+    return result;
+}
+
+SOpBands MP_OpRunOneFixedPass(MP_JobWorker worker, const MP_Job &templateJob, int rows)
 {
     return runBands(worker, templateJob, rows, 0);
 }

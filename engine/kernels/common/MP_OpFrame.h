@@ -147,10 +147,19 @@ SOpBands MP_OpRunIndexJobs(MP_JobWorker worker, MP_Job templateJob, int count, i
 // MP_OpRunPasses reporting after every pass; returns the bands started.
 int MP_OpRunFixedPasses(MP_JobWorker worker, MP_Job templateJob, int height, int passes);
 
-// One pass over `rows` rows in thread-count bands (MP_RunBandsDefault), no
-// progress: for work too cheap to need it. Nothing starts while the abort
-// flag is set.
+// One pass over `rows` rows, no progress: for work too cheap to need it. The
+// rows go out on demand in small chunks (MP_RunRowChunksInBands, about eight
+// per thread) to T jobs; each chunk runs as band j (0 .. T - 1) of the job
+// that takes it, band_count T, so a per-band buffer stays one thread's, but a
+// worker must not rely on which rows a band index gets nor carry anything
+// from one call to the next. `started` counts the chunks run. Nothing starts
+// while the abort flag is set; once started, every row is run.
 SOpBands MP_OpRunOnePass(MP_JobWorker worker, const MP_Job &templateJob, int rows);
+// The same pass in T fixed bands (MP_RunBandsDefault), band j always the j-th
+// of the split: for workers whose cost per call does not shrink with its rows
+// (each call walks a whole list of strokes or flakes and paints the part
+// inside its rows), where many small chunks would repeat that walk.
+SOpBands MP_OpRunOneFixedPass(MP_JobWorker worker, const MP_Job &templateJob, int rows);
 
 // Job count of a 65536-entry table: the thread count, or min(16, thread
 // count) where a kernel keeps its table jobs few.

@@ -149,11 +149,35 @@ int MP_FluidLargestPass(int size, int unitPerThread, int jobs)
     return largest;
 }
 
+namespace
+{
+// The jobs of one pass handed out on demand: job k (of `count`) runs `run`
+// as band k over the pass's range, whichever thread takes it.
+struct FlowFieldPassJobs : KernelJobBlock
+{
+    MP_JobWorker run = nullptr;
+    MP_Job job;
+    int count = 1;
+};
+
+void flowFieldPassJob(MP_Job taken)
+{
+    const FlowFieldPassJobs &pass = taken.blockAs<FlowFieldPassJobs>();
+    for (int k = taken.y_begin; k < taken.y_end; ++k) {
+        MP_Job job = pass.job;
+        job.band = k;
+        job.band_count = pass.count;
+        pass.run(job);
+    }
+}
+} // namespace
+
 bool MP_FluidRunInterleavedPasses(MP_JobWorker worker, MP_Job job, int size, int unitPerThread, bool alongColumns,
                                   MP_JobWorker afterPass, int jobs)
 {
     MP_EngineOperationScope scope(0);
     const int count = MP_MaxI(1, jobs > 0 ? jobs : MP_UI_GetThreadCount());
+    const int runners = MP_MinI(count, MP_MaxI(1, MP_UI_GetThreadCount()));
     const int passes = passCount(size, unitPerThread, count);
     int first = 0;
     for (int k = 1; k <= passes; ++k) {
@@ -165,14 +189,16 @@ bool MP_FluidRunInterleavedPasses(MP_JobWorker worker, MP_Job job, int size, int
         for (MP_JobWorker run : {worker, afterPass}) {
             if (run == nullptr)
                 continue;
-            for (int j = 0; j < count; ++j) {
-                job.band = j;
-                job.band_count = count;
-                (alongColumns ? job.x_begin : job.y_begin) = first;
-                (alongColumns ? job.x_end : job.y_end) = end;
-                StartTask(run, job);
-            }
-            WaitForTasks();
+            FlowFieldPassJobs pass;
+            pass.run = run;
+            pass.job = job;
+            pass.count = count;
+            (alongColumns ? pass.job.x_begin : pass.job.y_begin) = first;
+            (alongColumns ? pass.job.x_end : pass.job.y_end) = end;
+            MP_Job runner;
+            runner.block = &pass;
+            runner.y_begin = 0;
+            MP_RunRowChunks(flowFieldPassJob, runner, count, 1, runners);
         }
         MP_ReportKernelProgress((float)end / (float)size);
         first = end;
@@ -357,9 +383,10 @@ int MP_FluidShareStart(int first, int end, int j, int count)
 }
 
 void MP_FluidPrepareDeposits(MP_FluidDeposits &deposits, MP_WorkBlock &memory, int64_t *sums, int values, int width,
-                             int height, bool transposed, int passColumnsPerThread, int margin)
+                             int height, bool transposed, int passColumnsPerThread, int sharesPerThread, int margin)
 {
-    const int count = MP_MaxI(1, MP_UI_GetThreadCount());
+    const int threads = MP_MaxI(1, MP_UI_GetThreadCount());
+    const int count = threads == 1 ? 1 : threads * MP_MaxI(1, sharesPerThread);
     deposits = MP_FluidDeposits();
     deposits.sums = sums;
     deposits.values = values;
@@ -368,7 +395,8 @@ void MP_FluidPrepareDeposits(MP_FluidDeposits &deposits, MP_WorkBlock &memory, i
     if (count == 1 || !transposed)
         return;
     // Without the memory for the windows the atomic sink gives the same.
-    const int columns = (MP_FluidLargestPass(width, passColumnsPerThread, count) + count - 1) / count + 2 * margin;
+    const int shareColumns = MP_MaxI(1, passColumnsPerThread / MP_MaxI(1, sharesPerThread));
+    const int columns = (MP_FluidLargestPass(width, shareColumns, count) + count - 1) / count + 2 * margin;
     const size_t bytes = (size_t)count * columns * height * values * sizeof(int64_t);
     memory = MP_WorkBlock(bytes);
     if (!memory)
@@ -422,20 +450,27 @@ void MP_JobFluidMergeWindows(MP_Job job)
 bool MP_FluidRunParticlePasses(MP_JobWorker worker, FluidBlock &block, const MP_Params *params, int64_t *sums,
                                int values, bool transposed)
 {
-    // 64 columns per thread and window margins of 64: a job's share is wide
-    // enough that most of its particles stay in its window, and the windows
-    // are merged seldom enough not to cost much (8 columns a share made the
-    // merges dominate).
+    // 64 columns per thread and pass, in two shares of 32 per thread handed
+    // out on demand (a thread that loses its core takes fewer, instead of
+    // holding up the pass), window margins of 64: a share is wide enough
+    // that most of its particles stay in its window, and the windows are
+    // merged seldom enough not to cost much (8 columns a share made the
+    // merges dominate). One thread runs each pass as one share.
     constexpr int kPassColumnsPerThread = 64;
+    constexpr int kSharesPerThread = 2;
     constexpr int kWindowMargin = 64;
     std::memset(sums, 0, (size_t)block.width * block.height * values * sizeof(int64_t));
     MP_WorkBlock windows;
     MP_FluidPrepareDeposits(block.deposits, windows, sums, values, block.width, block.height, transposed,
-                            kPassColumnsPerThread, kWindowMargin);
+                            kPassColumnsPerThread, kSharesPerThread, kWindowMargin);
     MP_Job job;
     job.params = params;
     job.block = &block;
-    return MP_FluidRunInterleavedPasses(worker, job, block.width, kPassColumnsPerThread, true,
+    // The same passes as one share per thread would give: 64 columns per
+    // thread.
+    const int shareColumns =
+        block.deposits.jobs == 1 ? kPassColumnsPerThread : kPassColumnsPerThread / kSharesPerThread;
+    return MP_FluidRunInterleavedPasses(worker, job, block.width, shareColumns, true,
                                         block.deposits.sink == MP_FluidSink::Window ? MP_JobFluidMergeWindows
                                                                                      : nullptr,
                                         block.deposits.jobs);

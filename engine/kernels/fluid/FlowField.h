@@ -48,7 +48,7 @@ struct MP_FluidDeposits
     int64_t *sums = nullptr;    // the target, `values` sums per cell
     int values = 1;             // sums per cell
     int64_t *windows = nullptr; // one window per job, `columns` x height cells each
-    int jobs = 1;               // jobs per pass, and windows there are
+    int jobs = 1;               // jobs (column shares) per pass, and windows there are
     int columns = 0;            // image columns per window
     int margin = 0;             // columns a window reaches beyond its job's share on either side
 };
@@ -136,15 +136,17 @@ template <class Run> inline void MP_FluidWithSink(MP_FluidSink sink, Run run)
 int MP_FluidShareStart(int first, int end, int j, int count);
 
 // The sink of the particle passes over the columns of `width` x `height`
-// cells of `values` sums at `sums`, for passes of deposits.jobs jobs (the
-// thread count, taken once here: hand it to the pass runner, so that a
-// count changed meanwhile cannot let several jobs add plainly or
-// outnumber the windows): Alone at one thread; Window on
-// transposed cells when the windows' memory can be had (into `memory`),
-// passes of `passColumnsPerThread` columns per thread, windows reaching
-// `margin` columns beyond; Atomic otherwise. Windows start cleared.
+// cells of `values` sums at `sums`, for passes of deposits.jobs jobs: 1 at
+// one thread, else the thread count times `sharesPerThread` (the thread
+// count is taken once here: hand deposits.jobs to the pass runner, so that a
+// count changed meanwhile cannot let several jobs add plainly or outnumber
+// the windows). Alone at one thread; Window on transposed cells when the
+// windows' memory can be had (into `memory`), passes of
+// `passColumnsPerThread` columns per thread in shares of
+// passColumnsPerThread / sharesPerThread, windows reaching `margin` columns
+// beyond a share; Atomic otherwise. Windows start cleared.
 void MP_FluidPrepareDeposits(MP_FluidDeposits &deposits, MP_WorkBlock &memory, int64_t *sums, int values, int width,
-                             int height, bool transposed, int passColumnsPerThread, int margin);
+                             int height, bool transposed, int passColumnsPerThread, int sharesPerThread, int margin);
 
 // The window of the job's share of the pass job.x_begin .. x_end - 1.
 MP_FluidWindow MP_FluidJobWindow(const MP_FluidDeposits &deposits, const MP_Job &job, int height);
@@ -159,8 +161,10 @@ void MP_JobFluidMergeWindows(MP_Job job);
 // taking its job's share (MP_FluidShareStart) of a pass and adding into
 // block.deposits: `sums` (values per cell, W x H cells, cleared here) as
 // the target, the sink prepared for the thread count (windows on
-// transposed cells), passes of 64 columns per thread, windows 64 columns
-// beyond a share, merged after each pass. False when aborted.
+// transposed cells), passes of 64 columns per thread in two shares of 32
+// per thread that go out on demand (one share per pass at one thread),
+// windows 64 columns beyond a share, merged after each pass. False when
+// aborted.
 bool MP_FluidRunParticlePasses(MP_JobWorker worker, FluidBlock &block, const MP_Params *params, int64_t *sums,
                                int values, bool transposed);
 
@@ -199,11 +203,12 @@ int MP_FluidBuildField(const uint16_t *image, int width, int height, int fieldRo
 // Interleaved passes: 0 .. size - 1 (rows, or columns with alongColumns) in
 // P = max(1, trunc(size / (unitPerThread * T))) passes (T = `jobs`, or the
 // thread count for 0),
-// pass k ending at min(size, trunc(k / P * size)); each pass starts T jobs on
+// pass k ending at min(size, trunc(k / P * size)); each pass runs T jobs on
 // the same range, job j with band j and band_count T (how a job divides the
-// range is the worker's), waits, then does the same with `afterPass` if
-// given, and reports progress end / size. False, with the remaining passes
-// left out, when the abort flag is set before a pass.
+// range is the worker's), handed out on demand to min(T, thread count)
+// threads, waits, then does the same with `afterPass` if given, and reports
+// progress end / size. False, with the remaining passes left out, when the
+// abort flag is set before a pass.
 bool MP_FluidRunInterleavedPasses(MP_JobWorker worker, MP_Job job, int size, int unitPerThread, bool alongColumns,
                                   MP_JobWorker afterPass = nullptr, int jobs = 0);
 // The same passes (count, bounds, progress, abort before a pass) for

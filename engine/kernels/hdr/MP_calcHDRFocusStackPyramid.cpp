@@ -7,6 +7,7 @@
 #include "engine/kernels/hdr/HDRKernels.h"
 #include "engine/kernels/hdr/MergeWeightFrame.h"
 
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
@@ -57,7 +58,7 @@ void runPyramidBands(MP_JobWorker worker, int height)
 {
     MP_Job job;
     job.block = &g_pyramid;
-    MP_RunBandsDefault(worker, job, height);
+    MP_RunRowChunksDefault(worker, job, height);
 }
 
 } // namespace

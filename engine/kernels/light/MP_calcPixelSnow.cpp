@@ -156,7 +156,8 @@ int MP_calcPixelSnow(int width, int height, uint16_t *source, uint16_t *destinat
         b.atlas = atlas;
         b.atlasWidth = MP_GetTextureWidth(MP_SNOW_ATLAS_SLOT);
         b.image = destination;
-        work = MP_OpRunOnePass(MP_calcPixelSnow_Flakes, job, height);
+        // Fixed bands: every call walks the whole flake table.
+        work = MP_OpRunOneFixedPass(MP_calcPixelSnow_Flakes, job, height);
     }
     if (blend && !work.aborted) {
         b.source = scratch;

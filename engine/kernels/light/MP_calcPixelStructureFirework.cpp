@@ -9,6 +9,7 @@
 #include "engine/kernels/common/MP_TableJobs.h"
 #include "engine/kernels/structure/StructureFrame.h"
 #include "engine/runtime/blur/MP_BoxBlur.h"
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_AnimationSettings.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Math.h"
@@ -164,7 +165,7 @@ int MP_calcPixelStructureFirework(int width, int height, uint16_t *source, uint1
     int end = MP_ClampI(b.boxBottom, 0, height);
     if (end > top && b.clipRight > b.clipLeft) {
         job.y_begin = top;
-        MP_RunBands(MP_calcPixelStructureFirework_Place, job, end - top, MP_UI_GetThreadCount());
+        MP_RunRowChunksDefault(MP_calcPixelStructureFirework_Place, job, end - top);
     }
     MP_ReportKernelProgress(0.25f);
 

@@ -180,7 +180,8 @@ int MP_runBrushPainter(const SBrushPainter &painter, int width, int height, cons
         b.gridStep = layer.gridStep;
         b.low = layer.low;
         b.high = layer.high;
-        MP_OpJoinBands(work, MP_OpRunOnePass(painter.stamp, job, height));
+        // Fixed bands: every call walks the whole stamp grid.
+        MP_OpJoinBands(work, MP_OpRunOneFixedPass(painter.stamp, job, height));
         if (i % 4 == 0)
             MP_ReportKernelProgress((float)(i + 1) / (float)painter.layers * 0.9f);
     }

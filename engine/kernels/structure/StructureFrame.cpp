@@ -5,6 +5,7 @@
 #include "engine/runtime/core/MP_Color.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Math.h"
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_Textures.h"
@@ -263,8 +264,9 @@ SOpBands MP_StructurePlaceTexture(const StructureBlock &block, MP_Job job, bool 
     job.y_begin = top;
     job.x_begin = block.clipLeft;
     job.x_end = block.clipRight;
-    bands.started = MP_RunBands(columns ? MP_JobPlaceTextureCols : MP_JobPlaceTexture, job, bottom - top,
-                                MP_UI_GetThreadCount());
+    // Rows in chunks on demand: the box can cover a few rows or the image.
+    bands.started =
+        MP_RunRowChunksDefault(columns ? MP_JobPlaceTextureCols : MP_JobPlaceTexture, job, bottom - top).chunks;
     return bands;
 }
 
@@ -272,7 +274,7 @@ void MP_StructureClearTarget(const StructureBlock &block, MP_Job job)
 {
     job.block = &block;
     job.y_begin = 0;
-    MP_RunBandsDefault(MP_JobStructureClearRows, job, block.height);
+    MP_RunRowChunksDefault(MP_JobStructureClearRows, job, block.height);
 }
 
 bool MP_StructurePrepareGeometry(int width, int height, int row, const float *saved, MP_Params *params)

@@ -7,6 +7,7 @@
 #include "engine/runtime/core/MP_GuiSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_Timer.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
@@ -76,14 +77,14 @@ void MP_ShowSCA(uint16_t *buffer, int width, int height)
     job.block = &g_scaBlock;
     if (MP_UI_GetLuminancePerPixel() > 0) {
         MP_calcPreSmoothing(1.0f, buffer, weights.as<uint16_t>(), width, height, 6, 6);
-        MP_RunBandsDefault(doubleWeightsJob, job, height);
+        MP_RunRowChunksDefault(doubleWeightsJob, job, height);
     } else {
         float r = 0.0f, g = 0.0f, b = 0.0f;
         MP_UI_GetLuminanceWeights(&r, &g, &b);
         g_scaBlock.colour[0] = WeightShade(r);
         g_scaBlock.colour[1] = WeightShade(g);
         g_scaBlock.colour[2] = WeightShade(b);
-        MP_RunBandsDefault(fillWeightColourJob, job, height);
+        MP_RunRowChunksDefault(fillWeightColourJob, job, height);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/runtime/core/MP_RowChunks.h"
 
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include <algorithm>
@@ -127,4 +128,10 @@ int MP_RowChunkSize(int rows, int jobs)
 {
     const int perJob = rows / (8 * std::max(1, jobs));
     return std::clamp(perJob, 1, 8);
+}
+
+SRowChunks MP_RunRowChunksDefault(MP_JobWorker worker, const MP_Job &templateJob, int rows)
+{
+    const int threads = std::max(1, MP_UI_GetThreadCount());
+    return MP_RunRowChunks(worker, templateJob, rows, MP_RowChunkSize(rows, threads), threads);
 }

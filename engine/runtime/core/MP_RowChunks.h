@@ -55,3 +55,7 @@ SRowChunks MP_RunRowChunksInBands(MP_JobWorker worker, const MP_Job &templateJob
 // at most 8 rows (one chunk of a costly warp on 24 megapixels is under a
 // millisecond, so the last one finishes soon after the others), at least 1.
 int MP_RowChunkSize(int rows, int jobs);
+
+// The common case: MP_RunRowChunks on the engine thread count, chunks of
+// MP_RowChunkSize rows, no stop.
+SRowChunks MP_RunRowChunksDefault(MP_JobWorker worker, const MP_Job &templateJob, int rows);

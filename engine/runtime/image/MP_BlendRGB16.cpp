@@ -1,6 +1,7 @@
 // Opacity blend of two RGB16 images into the second, in 13-bit fixed point.
 #include "engine/runtime/image/MP_BlendRGB16.h"
 
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include <cmath>
@@ -53,5 +54,5 @@ void MP_MT_BlendRGB16(const uint16_t *first, uint16_t *second, int width, int he
     g_blendBlock.weight = w;
     MP_Job job;
     job.block = &g_blendBlock;
-    MP_RunBandsDefault(blendRowsJob, job, height);
+    MP_RunRowChunksDefault(blendRowsJob, job, height);
 }

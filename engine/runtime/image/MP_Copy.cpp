@@ -1,7 +1,9 @@
-// Banded copy of an RGB16 image and expansion of a Grey16 plane to RGB16.
+// Copy of an RGB16 image and expansion of a Grey16 plane to RGB16, in row
+// chunks on the band pool.
 #include "engine/runtime/image/MP_Copy.h"
 
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include <cstring>
@@ -73,7 +75,10 @@ void MP_MT_CopyRGB16(const uint16_t *source, uint16_t *destination, int width, i
     g_copyBlock.width = width;
     MP_Job job;
     job.block = &g_copyBlock;
-    MP_RunBands(copyRowsJob, job, height, MP_CopyRGB16BandCount(MP_UI_GetThreadCount(), (int64_t)width * height));
+    // Rows in chunks on demand over the chosen number of jobs (few on a small
+    // image, where more would cost more than they share).
+    const int jobs = MP_CopyRGB16BandCount(MP_UI_GetThreadCount(), (int64_t)width * height);
+    MP_RunRowChunks(copyRowsJob, job, height, MP_RowChunkSize(height, jobs), jobs);
 }
 
 void MP_MT_Grey16toRGB16(const uint16_t *grey16, uint16_t *rgb16, int width, int height)
@@ -85,8 +90,8 @@ void MP_MT_Grey16toRGB16(const uint16_t *grey16, uint16_t *rgb16, int width, int
     g_copyBlock.width = width;
     MP_Job job;
     job.block = &g_copyBlock;
-    MP_RunBands(greyRowsJob, job, height,
-                MP_Grey16toRGB16BandCount(MP_UI_GetThreadCount(), (int64_t)width * height));
+    const int jobs = MP_Grey16toRGB16BandCount(MP_UI_GetThreadCount(), (int64_t)width * height);
+    MP_RunRowChunks(greyRowsJob, job, height, MP_RowChunkSize(height, jobs), jobs);
 }
 
 namespace
@@ -122,5 +127,5 @@ void MP_RGB16toGrey16(const uint16_t *rgb16, uint16_t *grey16, int width, int he
     g_greyBlock.width = width;
     MP_Job job;
     job.block = &g_greyBlock;
-    MP_RunBandsDefault(greyRows, job, height);
+    MP_RunRowChunksDefault(greyRows, job, height);
 }

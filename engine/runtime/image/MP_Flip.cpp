@@ -1,8 +1,9 @@
-// In-place flips of RGB16 images. The horizontal flip bands the rows; the
-// vertical flip bands the height / 2 row pairs, so each job swaps whole rows
-// that no other job touches.
+// In-place flips of RGB16 images. The horizontal flip hands out the rows in
+// chunks on demand; the vertical flip the height / 2 row pairs, so each chunk
+// swaps whole rows that no other chunk touches.
 #include "engine/runtime/image/MP_Flip.h"
 
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ void MP_MT_FlipHorizontal(uint16_t *image, int width, int height)
         return;
     MP_Job job;
     job.block = &g_flipBlock;
-    MP_RunBandsDefault(flipRowsJob, job, height);
+    MP_RunRowChunksDefault(flipRowsJob, job, height);
 }
 
 void MP_MT_FlipVertical(uint16_t *image, int width, int height)
@@ -73,5 +74,5 @@ void MP_MT_FlipVertical(uint16_t *image, int width, int height)
         return;
     MP_Job job;
     job.block = &g_flipBlock;
-    MP_RunBandsDefault(swapRowPairsJob, job, height / 2);
+    MP_RunRowChunksDefault(swapRowPairsJob, job, height / 2);
 }

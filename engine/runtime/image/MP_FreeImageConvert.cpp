@@ -1,10 +1,11 @@
-// FreeImage bitmap <-> engine buffer conversions, banded over engine rows.
+// FreeImage bitmap <-> engine buffer conversions, over engine rows in chunks.
 // Bitmap addresses are taken once by the driver; jobs work on raw rows.
 #include "engine/runtime/image/MP_FreeImageConvert.h"
 
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
@@ -164,7 +165,7 @@ void runRows(MP_JobWorker worker, int height)
 {
     MP_Job job;
     job.block = &g_convertBlock;
-    MP_RunBandsDefault(worker, job, height);
+    MP_RunRowChunksDefault(worker, job, height);
 }
 
 } // namespace
@@ -285,7 +286,7 @@ int fillRows(MP_JobWorker worker, int width, int height, FIBITMAP *bitmap, const
     MP_Job job;
     job.block = &g_convertBlock;
     job.y_begin = firstRow;
-    MP_RunBandsDefault(worker, job, endRow - firstRow);
+    MP_RunRowChunksDefault(worker, job, endRow - firstRow);
     return MP_SUCCESS;
 }
 } // namespace

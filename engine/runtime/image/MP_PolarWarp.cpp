@@ -5,6 +5,7 @@
 #include "engine/runtime/image/MP_PolarWarp.h"
 
 #include "engine/runtime/core/MP_Params.h"
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/image/MP_Sampling.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_SineTable.h"
@@ -105,16 +106,12 @@ int MP_MT_PolarWarp(int width, int height, const uint16_t *source, uint16_t *des
     g_polarBlock.cy = centreY * (float)height;
     g_polarBlock.wrap = wrap != 0;
 
-    // 4./5. The rows in passes of about 64 rows per thread, each pass waited
-    // for before the next.
-    const int passes = std::max(1, height / (64 * threads));
+    // 4./5. The rows in small chunks on demand (each row is computed alone),
+    // so a thread that loses its core takes fewer instead of holding up the
+    // others.
     job.block = &g_polarBlock;
-    for (int p = 0; p < passes; ++p) {
-        const int begin = (int)((float)p * (float)height / (float)passes);
-        const int end = p == passes - 1 ? height : (int)((float)(p + 1) * (float)height / (float)passes);
-        job.y_begin = begin;
-        MP_RunBands(warpRowsJob, job, end - begin, threads);
-    }
+    job.y_begin = 0;
+    MP_RunRowChunks(warpRowsJob, job, height, MP_RowChunkSize(height, threads), threads);
 
     // 6. Into the destination.
     std::memcpy(destination, work.data(), values * sizeof(uint16_t));

@@ -6,6 +6,7 @@
 #include "engine/runtime/blur/MP_BoxBlurPasses.h"
 #include "engine/runtime/image/MP_Copy.h"
 #include "engine/runtime/kernelkit/MP_LuminanceWorkers.h"
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Math.h"
@@ -53,12 +54,19 @@ int bandsBySize(int requested, int width, int height)
     return std::max(1, MP_Grey16toRGB16BandCount(requested, (int64_t)width * height));
 }
 
+void jobExtremes(MP_Job job);
+
+// Rows in chunks on demand over `bands` jobs; the extremes keep their fixed
+// bands, one result slot per band.
 void runBands(MP_JobWorker worker, int height, int bands, const MP_Params *record)
 {
     MP_Job job;
     job.block = &g_block;
     job.params = record;
-    MP_RunBands(worker, job, height, bands);
+    if (worker == jobExtremes)
+        MP_RunBands(worker, job, height, bands);
+    else
+        MP_RunRowChunks(worker, job, height, MP_RowChunkSize(height, bands), bands);
 }
 
 void jobExtremes(MP_Job job)
@@ -282,7 +290,8 @@ void MP_MT_CalcGrey16Luminance(const uint16_t *rgb16, const uint16_t *weights, u
     MP_Job job;
     job.block = &g_lumBlock;
     job.params = record;
-    MP_RunBands(MP_calcLuminancePlaneBand, job, height, bandsBySize(MP_UI_GetThreadCount(), width, height));
+    const int jobs = bandsBySize(MP_UI_GetThreadCount(), width, height);
+    MP_RunRowChunks(MP_calcLuminancePlaneBand, job, height, MP_RowChunkSize(height, jobs), jobs);
 }
 
 void MP_MT_CalcGrey16Normalize(uint16_t *plane, int width, int height, const MP_Params *record)

@@ -10,6 +10,7 @@
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 
@@ -171,11 +172,18 @@ void jobGuardedMix(MP_Job job)
     }
 }
 
-void runRowBands(MP_JobWorker worker, int height)
+// Rows (or, for the column pass, columns) go out in chunks on demand, so a
+// thread that loses its core takes fewer instead of holding up the pass. A
+// column chunk walks every row, so it stays at least 128 columns wide (whole
+// cache lines per row, few memory streams).
+void runRowBands(MP_JobWorker worker, int items)
 {
     MP_Job job;
     job.block = &g_block;
-    MP_RunBandsDefault(worker, job, height);
+    const int threads = MP_UI_GetThreadCount();
+    const int chunk =
+        worker == jobBlurColumns ? std::max(128, items / (8 * std::max(1, threads))) : MP_RowChunkSize(items, threads);
+    MP_RunRowChunks(worker, job, items, chunk, threads);
 }
 
 // Grows the four work buffers; on any failure all are released, so that a

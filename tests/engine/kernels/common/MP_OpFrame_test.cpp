@@ -122,6 +122,49 @@ TEST_F(OpFrame, RowPassBandsGoOutOnDemandAsTheBandsOfTheThreads)
     }
 }
 
+TEST_F(OpFrame, OnePassHandsOutSmallChunksAsTheBandsOfTheThreads)
+{
+    // The single pass runs every row once in chunks of a few rows, each as
+    // band j < T of the job that takes it with band_count T (per-band
+    // buffers hold); the fixed form keeps one band per thread.
+    for (int threads : {1, 3, 8})
+        for (int rows : {1, 7, 100, 2001}) {
+            MP_UI_SetThreadCount(threads);
+            MP_Job job;
+            job.y_begin = 17; // the pass always starts at row 0
+            job.band_count = 99;
+            const SOpBands work = MP_OpRunOnePass(Record, job, rows);
+            const std::vector<MP_Job> jobs = TakeJobs();
+            EXPECT_FALSE(work.aborted);
+            EXPECT_EQ(work.started, (int)jobs.size());
+            const std::vector<int> hits = Coverage(jobs, 1, rows);
+            EXPECT_TRUE(std::all_of(hits.begin(), hits.end(), [](int h) { return h == 1; }))
+                << rows << " rows, threads " << threads;
+            for (const MP_Job &j : jobs) {
+                EXPECT_LE(j.y_end - j.y_begin, 8);
+                EXPECT_GE(j.band, 0);
+                EXPECT_LT(j.band, threads);
+                EXPECT_EQ(j.band_count, threads);
+            }
+            if (rows >= 8 * 8 * threads)
+                EXPECT_GE((int)jobs.size(), 8 * threads) << "several chunks per thread";
+
+            const SOpBands fixed = MP_OpRunOneFixedPass(Record, job, rows);
+            const std::vector<MP_Job> bands = TakeJobs();
+            EXPECT_EQ(fixed.started, std::min(rows, threads));
+            ASSERT_EQ((int)bands.size(), fixed.started);
+            EXPECT_EQ(bands.front().y_begin, 0);
+            EXPECT_EQ(bands.back().y_end, rows);
+        }
+    MP_UI_SetThreadCount(3);
+    MP_UI_SetAbort(1);
+    const SOpBands kept = MP_OpRunOnePass(Record, MP_Job(), 100);
+    MP_UI_SetAbort(0);
+    EXPECT_TRUE(kept.aborted);
+    EXPECT_EQ(kept.started, 0);
+    EXPECT_TRUE(TakeJobs().empty()) << "no chunk starts while the abort flag is set";
+}
+
 TEST_F(OpFrame, RowPassSchedule)
 {
     struct Case

@@ -22,9 +22,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 using testsupport::ImageRGB16;
@@ -511,6 +515,64 @@ TEST_F(FluidKernels, ParticleSumsAreTheSameAtAnyThreadCountAndLayout)
             MP_UI_SetThreadCount(threads);
             EXPECT_GT(maxDifference(alone, image), 1000) << smoke << " " << wind;
         }
+}
+
+namespace
+{
+std::mutex g_passMutex;
+std::vector<MP_Job> g_passJobs;
+std::atomic<int> g_passActive{0};
+std::atomic<int> g_passMostActive{0};
+
+void recordPassJob(MP_Job job)
+{
+    const int active = ++g_passActive;
+    int most = g_passMostActive.load();
+    while (active > most && !g_passMostActive.compare_exchange_weak(most, active)) {
+    }
+    {
+        std::lock_guard<std::mutex> lock(g_passMutex);
+        g_passJobs.push_back(job);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(50));
+    --g_passActive;
+}
+} // namespace
+
+TEST_F(FluidKernels, PassJobsGoOutOnDemandOncePerPass)
+{
+    // More jobs per pass than threads (the particle passes' shares): every
+    // job k of every pass runs once as band k of all of them, the passes and
+    // their ranges as the split gives them, on no more threads than there
+    // are; the after-pass worker likewise.
+    const int threads = MP_UI_GetThreadCount();
+    for (const int count : {1, 3, 4}) {
+        MP_UI_SetThreadCount(count);
+        const int jobs = count == 1 ? 1 : 2 * count;
+        g_passJobs.clear();
+        g_passMostActive = 0;
+        MP_Job job;
+        job.y_begin = 5;
+        job.y_end = 9;
+        ASSERT_TRUE(MP_FluidRunInterleavedPasses(recordPassJob, job, 1000, 32, true, recordPassJob, jobs));
+        const int passes = std::max(1, 1000 / (32 * jobs));
+        ASSERT_EQ((int)g_passJobs.size(), 2 * passes * jobs) << count;
+        EXPECT_LE(g_passMostActive.load(), count) << "jobs at once";
+        std::vector<int> seen((size_t)passes * jobs, 0);
+        for (const MP_Job &j : g_passJobs) {
+            EXPECT_EQ(j.band_count, jobs);
+            EXPECT_EQ(j.y_begin, 5);
+            EXPECT_EQ(j.y_end, 9);
+            int pass = 0;
+            while (pass < passes && j.x_begin != (int)((float)pass / (float)passes * 1000.0f))
+                ++pass;
+            ASSERT_LT(pass, passes) << "x_begin " << j.x_begin;
+            EXPECT_EQ(j.x_end, pass == passes - 1 ? 1000 : (int)((float)(pass + 1) / (float)passes * 1000.0f));
+            ++seen[(size_t)pass * jobs + j.band];
+        }
+        EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](int n) { return n == 2; })) << count;
+    }
+    MP_UI_SetThreadCount(threads);
 }
 
 namespace

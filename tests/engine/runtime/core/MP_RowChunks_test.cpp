@@ -1,5 +1,6 @@
 #include "engine/runtime/core/MP_RowChunks.h"
 
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,21 @@ TEST(RowChunks, EveryRowExactlyOnceWhateverTheChunkAndJobCount)
         EXPECT_EQ(g_badChunks.load(), 0) << c.rows << " rows";
         for (int y = 0; y < c.rows + 3; ++y)
             ASSERT_EQ(hits[y].load(), y < 3 ? 0 : 1) << "row " << y << " of " << c.rows;
+    }
+    // The default form: chunks of MP_RowChunkSize rows on the thread count.
+    for (int rows : {1, 1000}) {
+        std::vector<std::atomic<int>> hits(rows + 3);
+        g_hits.rowHits = &hits;
+        g_hits.chunkRows = MP_RowChunkSize(rows, MP_UI_GetThreadCount());
+        g_badChunks = 0;
+        MP_Job job;
+        job.block = &g_hits;
+        job.y_begin = 3;
+        const SRowChunks run = MP_RunRowChunksDefault(countChunk, job, rows);
+        EXPECT_EQ(run.chunks, (rows + g_hits.chunkRows - 1) / g_hits.chunkRows);
+        EXPECT_EQ(g_badChunks.load(), 0);
+        for (int y = 0; y < rows + 3; ++y)
+            ASSERT_EQ(hits[y].load(), y < 3 ? 0 : 1) << "row " << y << " of " << rows;
     }
 }
 
