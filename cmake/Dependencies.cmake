@@ -259,6 +259,11 @@ function(vornel_add_test_runs name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 1200)
   endif()
+  # The thread checker runs a program several times slower (the main
+  # window's tests take over 15 minutes under it on a busy machine).
+  if(VORNEL_TSAN)
+    math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 3")
+  endif()
   set(_runs "")
   set(_filters "")
   foreach(filter IN LISTS ARG_SPLIT)

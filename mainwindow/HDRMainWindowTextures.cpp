@@ -260,11 +260,17 @@ void PutIntoSlot(int slot, int width, int height, int kind, STexturePicture pict
     MP_TextureSlots[slot].kind = kind;
 }
 
-// The texture files of one load, read on the pool threads (the threads the
-// engine's bands run on) while the GUI thread fills the slots in order.
-// Reads queue behind band jobs, so an engine operation started by an event
-// meanwhile keeps its threads; a read no thread has taken yet is run by the
-// thread that waits for it.
+// Qt's pool hands a task to its thread through locks a thread checker
+// cannot see. A task is made under this mutex, and its run takes it before
+// reading any field, so the checker sees the fields written first. The
+// mutex is not the task's own: even the task's reference to its owner is
+// one of the fields that need the ordering.
+std::mutex g_TextureReadHandOver;
+
+// The texture files of one load, read on Qt's global pool threads (below
+// the priority of other work there) while the GUI thread fills the slots in
+// order; a read no thread has taken yet is run by the thread that waits for
+// it.
 class CTextureReads
 {
 public:
@@ -281,8 +287,13 @@ public:
     void Start(size_t index, const QString &settingsFolder, const QString &name, int width, int height,
                bool toRGB8)
     {
-        m_Tasks[index] = std::make_unique<CTask>(*this, settingsFolder, name, width, height, toRGB8);
-        QThreadPool::globalInstance()->start(m_Tasks[index].get(), kReadPriority);
+        CTask *task = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(g_TextureReadHandOver);
+            m_Tasks[index] = std::make_unique<CTask>(*this, settingsFolder, name, width, height, toRGB8);
+            task = m_Tasks[index].get();
+        }
+        QThreadPool::globalInstance()->start(task, kReadPriority);
     }
     bool Started(size_t index) const { return m_Tasks[index] != nullptr || m_Taken.count(index); }
     // The picture of step `index` once it is read; events keep flowing while
@@ -310,7 +321,7 @@ public:
     }
 
 private:
-    // Below the bands' priority.
+    // Below the priority of the pool's other work.
     static constexpr int kReadPriority = -1;
 
     class CTask final : public QRunnable
@@ -325,6 +336,9 @@ private:
         }
         void run() override
         {
+            {
+                std::lock_guard<std::mutex> made(g_TextureReadHandOver);
+            }
             STexturePicture picture = ReadTexturePicture(m_strSettingsFolder, m_strName, m_iWidth, m_iHeight, 6,
                                                          m_bToRGB8);
             std::lock_guard<std::mutex> lock(m_Owner.m_Mutex);

@@ -24,8 +24,6 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPushButton>
 #include <QSettings>
 

@@ -7,25 +7,26 @@
 #include "options/HDROptionsWindow.h"
 
 #include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
+
+#include <mutex>
 
 class HDROptionsWindow::COptionsTable : public IOptions
 {
 public:
     QVariant Value(const QString &key) const override
     {
-        QMutexLocker lock(&m_Mutex);
+        std::lock_guard<std::mutex> lock(m_Mutex);
         const auto stored = m_Values.constFind(key);
         return stored != m_Values.cend() ? *stored : OptionsDefault(key);
     }
     void Replace(QHash<QString, QVariant> values)
     {
-        QMutexLocker lock(&m_Mutex);
+        std::lock_guard<std::mutex> lock(m_Mutex);
         m_Values.swap(values);
     }
 
 private:
-    mutable QMutex m_Mutex;
+    // A standard mutex, which a thread checker sees (a QMutex it does not).
+    mutable std::mutex m_Mutex;
     QHash<QString, QVariant> m_Values;
 };

@@ -36,16 +36,17 @@ SRawModuleCalcRequest::SRawModuleCalcRequest(const SImageView &source, const SIm
 
 CRawModuleCalcThread::CRawModuleCalcThread(QObject *parent, const SRawModuleCalcRequest &request,
                                            CExposureSeries *series)
-    : QThread(parent), m_Request(request), m_pSeries(series)
+    : m_Request(request), m_pSeries(series)
 {
+    setParent(parent);
 }
 
 // A QThread destroyed while it runs ends the process: whoever deletes the
 // calculation waits for it first (the label's OnCalcFinished and
 // destructor do). Waiting here as well keeps a forgotten case safe.
-CRawModuleCalcThread::~CRawModuleCalcThread() { wait(); }
+CRawModuleCalcThread::~CRawModuleCalcThread() { Join(); }
 
-void CRawModuleCalcThread::run()
+void CRawModuleCalcThread::RunTask()
 {
     // 1.
     if (!m_pSeries)

@@ -5,9 +5,8 @@
 #pragma once
 
 #include "gui/toolkit/ImageView.h"
+#include "model/JoinableThread.h"
 #include "model/RawModuleData.h"
-
-#include <QThread>
 
 #include <cstdint>
 
@@ -36,7 +35,9 @@ using RawModuleDevelopment = void (*)(CExposureSeries &series, const SRawModuleD
 // default. Tests install a fake they control.
 void SetRawModuleDevelopment(RawModuleDevelopment development);
 
-class CRawModuleCalcThread : public QThread
+// Whoever collects the result joins the thread (Join, not QThread::wait),
+// so a thread checker sees the developed pixels written first.
+class CRawModuleCalcThread : public CJoinableThread
 {
     Q_OBJECT
 
@@ -48,7 +49,7 @@ public:
     ~CRawModuleCalcThread() override;
 
 protected:
-    void run() override;
+    void RunTask() override;
 
 private:
     SRawModuleCalcRequest m_Request;

@@ -198,7 +198,7 @@ void CRawModuleLabel::FinishCalculation()
     CRawModuleCalcThread *thread = g_pRawModuleCalcThread;
     if (!thread)
         return;
-    thread->wait();
+    thread->Join();
     g_pRawModuleCalcThread = nullptr;
     // The request stays pending: its result was never shown.
     if (auto *owner = qobject_cast<CRawModuleLabel *>(thread->parent()))
@@ -217,7 +217,7 @@ void CRawModuleLabel::OnCalcFinished()
     if (!thread || thread->parent() != this || !thread->isFinished())
         return;
     // 1. The destructor waits while the thread is still leaving run.
-    thread->wait();
+    thread->Join();
     delete thread;
     g_pRawModuleCalcThread = nullptr;
     // 2.

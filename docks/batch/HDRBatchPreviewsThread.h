@@ -4,11 +4,13 @@
 // and the window stays responsive between boxes.
 #pragma once
 
-#include <QThread>
+#include "model/JoinableThread.h"
 
 #include <atomic>
 
-class HDRBatchPreviewsThread : public QThread
+// Its owner joins it (Join) before deleting it, so a thread checker sees
+// the thread's last reads of its members come first.
+class HDRBatchPreviewsThread : public CJoinableThread
 {
     Q_OBJECT
 
@@ -25,7 +27,7 @@ signals:
     void calculatePreview(quint32 box);
 
 protected:
-    void run() override;
+    void RunTask() override;
 
 private:
     std::atomic<bool> m_bStop{false};

@@ -77,7 +77,7 @@ void HDRBatchWindow::StopPreviews()
     if (m_pPreviewsThread)
     {
         m_pPreviewsThread->Stop();
-        m_pPreviewsThread->wait();
+        m_pPreviewsThread->Join();
         delete m_pPreviewsThread;
         m_pPreviewsThread = nullptr;
     }

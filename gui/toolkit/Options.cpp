@@ -3,7 +3,6 @@
 #include "platform/SettingsFolder.h"
 
 #include <QDir>
-#include <QMutexLocker>
 #include <QSettings>
 
 #include <atomic>
@@ -165,7 +164,7 @@ void COptionsFileStore::LoadLocked() const
 
 QVariant COptionsFileStore::Value(const QString &key) const
 {
-    QMutexLocker lock(&m_Mutex);
+    std::lock_guard<std::mutex> lock(m_Mutex);
     if (!m_bLoaded)
         LoadLocked();
     const auto stored = m_Values.constFind(key);
@@ -176,6 +175,6 @@ QVariant COptionsFileStore::Value(const QString &key) const
 
 void COptionsFileStore::Reload()
 {
-    QMutexLocker lock(&m_Mutex);
+    std::lock_guard<std::mutex> lock(m_Mutex);
     m_bLoaded = false;
 }

@@ -5,9 +5,10 @@
 #pragma once
 
 #include <QHash>
-#include <QMutex>
 #include <QString>
 #include <QVariant>
+
+#include <mutex>
 
 class IOptions
 {
@@ -63,7 +64,8 @@ private:
     void LoadLocked() const;
 
     QString m_strFilePath;
-    mutable QMutex m_Mutex;
+    // A standard mutex, which a thread checker sees (a QMutex it does not).
+    mutable std::mutex m_Mutex;
     mutable bool m_bLoaded = false;
     mutable QHash<QString, QVariant> m_Values;
 };

@@ -242,7 +242,7 @@ TEST_F(RawModuleExposureSeriesTest, ThumbnailsDevelopOneAtATimeAndTheSelectedOne
 
     Strip().Update(true, m_Values);
     EXPECT_TRUE(Strip().Tile(1)->Label()->IsCalcRequested()) << "waits for the first";
-    ASSERT_TRUE(ProcessUntil([this] { return m_Fake.finished == 2 && g_pRawModuleCalcThread == nullptr; }));
+    ASSERT_TRUE(ProcessUntil([this] { return m_Fake.Finished() == 2 && g_pRawModuleCalcThread == nullptr; }));
     EXPECT_EQ(m_Fake.started, 2);
     for (int j = 0; j < 2; ++j) {
         const CRawModuleExposureLabel *label = Strip().Tile(j)->Label();

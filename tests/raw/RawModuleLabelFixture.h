@@ -57,6 +57,12 @@ struct SFakeDevelopment
         }
         changed.notify_all();
     }
+    // How many developments have finished, while one may still run.
+    int Finished()
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return finished;
+    }
     // Blocks until `count` developments have started.
     void WaitStarted(int count)
     {

@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QMutex>
 #include <QSaveFile>
 #include <QSet>
 #include <QSettings>
@@ -24,6 +23,7 @@
 #include <atomic>
 #include <cmath>
 #include <iostream>
+#include <mutex>
 
 namespace
 {
@@ -41,7 +41,8 @@ constexpr qint64 kMaxPresetBytes = qint64(64) * 1024 * 1024;
 // Keys a preset file has even without operators (SavePreset writes them).
 constexpr const char *kHeaderKeys[] = {"timestamp", "displayname", "category", "searchtag", "versionmajor"};
 
-QMutex g_knownKernelLock;
+// A standard mutex, which a thread checker sees (a QMutex it does not).
+std::mutex g_knownKernelLock;
 CPostProcessing::KnownKernelCheck g_knownKernel;
 std::atomic<CPostProcessing::ClockFunction> g_clock{nullptr};
 
@@ -54,7 +55,7 @@ uint32_t PresetTimeStamp()
 
 bool IsKnownKernel(const QString &kernel)
 {
-    QMutexLocker lock(&g_knownKernelLock);
+    std::lock_guard<std::mutex> lock(g_knownKernelLock);
     return !g_knownKernel || g_knownKernel(kernel);
 }
 
@@ -256,7 +257,7 @@ void CPostProcessing::SetClock(ClockFunction clock)
 
 void CPostProcessing::SetKnownKernelCheck(KnownKernelCheck check)
 {
-    QMutexLocker lock(&g_knownKernelLock);
+    std::lock_guard<std::mutex> lock(g_knownKernelLock);
     g_knownKernel = std::move(check);
 }
 

@@ -5,6 +5,8 @@
 // left; no button may show neither text nor icon (but those listed as still
 // waiting for their picture). Each finding names the widget path and the
 // text.
+#include "engine/runtime/core/MP_ThreadChecker.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -17,6 +19,14 @@ namespace ScreenTexts_test
 {
 namespace
 {
+// How long one walk may take: about two minutes under the thread checker,
+// which runs the program several times slower, seconds otherwise.
+#ifdef MP_THREAD_CHECKER
+constexpr int kWalkMs = 600000;
+#else
+constexpr int kWalkMs = 120000;
+#endif
+
 // The patterns of the keys in use: technical names that stand where a text
 // belongs until the translation file gives the text.
 const QRegularExpression kKeyPattern(QStringLiteral(
@@ -87,7 +97,7 @@ protected:
         QProcess process;
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(VORNEL_PROGRAM_PROBE), {});
-        EXPECT_TRUE(process.waitForFinished(120000));
+        EXPECT_TRUE(process.waitForFinished(kWalkMs));
         EXPECT_EQ(process.exitCode(), 0);
         return QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'));
     }

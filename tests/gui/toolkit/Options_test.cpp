@@ -9,6 +9,10 @@
 #include <QDir>
 #include <QSettings>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace Options_test
 {
 TEST(Options, StoredValuesOverDocumentedDefaults)
@@ -43,6 +47,39 @@ TEST(Options, StoredValuesOverDocumentedDefaults)
     EXPECT_EQ(IOptions::Get().Int("ProgressBar/m_pProgressBarComboBox"), 3);
     IOptions::Install(nullptr);
     EXPECT_EQ(&IOptions::Get() == &other, false);
+    QFile::remove(path);
+}
+
+// Any thread may read while the GUI thread has the file read again: every
+// reader sees the stored value, never a table half loaded (under the
+// thread checker, the store's lock is what orders the reload's writes).
+TEST(Options, ThreadsReadTheFileStoreWhileItIsReadAgain)
+{
+    const QString path = QDir(platform::SettingsFolder()).absoluteFilePath("threads.ini");
+    QDir().mkpath(platform::SettingsFolder());
+    {
+        QSettings file(path, QSettings::IniFormat);
+        file.setValue("ProgressBar/m_pProgressBarComboBox", 2);
+    }
+    COptionsFileStore store(path);
+    std::atomic<bool> stop{false};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 2; ++i)
+        readers.emplace_back([&] {
+            while (!stop.load())
+                if (store.Int("ProgressBar/m_pProgressBarComboBox") != 2)
+                    wrong.fetch_add(1);
+        });
+    for (int i = 0; i < 30; ++i)
+    {
+        store.Reload();
+        EXPECT_EQ(store.Int("ProgressBar/m_pProgressBarComboBox"), 2);
+    }
+    stop.store(true);
+    for (std::thread &reader : readers)
+        reader.join();
+    EXPECT_EQ(wrong.load(), 0);
     QFile::remove(path);
 }
 
