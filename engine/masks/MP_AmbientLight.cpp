@@ -2,6 +2,7 @@
 
 #include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Simd.h"
@@ -37,13 +38,18 @@ struct AdaptBlock : KernelJobBlock
     float k = 0.0f;
 };
 
+// The biased half change of values [first, end), in place over the image before.
+void differenceRange(const uint16_t *__restrict destination, uint16_t *__restrict difference, size_t first,
+                     size_t end)
+{
+    for (size_t i = first; i < end; ++i)
+        difference[i] = (uint16_t)(((destination[i] - difference[i]) >> 1) + 32768);
+}
+
 void differenceRows(MP_Job job)
 {
     const AdaptBlock &a = job.blockAs<AdaptBlock>();
-    const size_t first = (size_t)job.y_begin * a.rowValues;
-    const size_t end = (size_t)job.y_end * a.rowValues;
-    for (size_t i = first; i < end; ++i)
-        a.difference[i] = (uint16_t)(((a.source[i] - a.difference[i]) >> 1) + 32768);
+    differenceRange(a.source, a.difference, (size_t)job.y_begin * a.rowValues, (size_t)job.y_end * a.rowValues);
 }
 
 // About 1 / 32767: the guard's e reaches 1 at the ends of the range.
@@ -125,18 +131,50 @@ __attribute__((target("avx2"))) void ambientBlendRangeAvx2(uint16_t *destination
 }
 #endif
 
-void blendRows(MP_Job job)
+void blendValues(uint16_t *destination, const uint16_t *difference, size_t first, size_t end, float k)
 {
-    const AdaptBlock &a = job.blockAs<AdaptBlock>();
-    const size_t first = (size_t)job.y_begin * a.rowValues;
-    const size_t end = (size_t)job.y_end * a.rowValues;
 #if defined(__x86_64__)
     if (MP_UseAvx2()) {
-        ambientBlendRangeAvx2(a.destination, a.difference, first, end, a.k);
+        ambientBlendRangeAvx2(destination, difference, first, end, k);
         return;
     }
 #endif
-    ambientBlendRange<SAmbientLanes4>(a.destination, a.difference, first, end, a.k);
+    ambientBlendRange<SAmbientLanes4>(destination, difference, first, end, k);
+}
+
+void blendRows(MP_Job job)
+{
+    const AdaptBlock &a = job.blockAs<AdaptBlock>();
+    blendValues(a.destination, a.difference, (size_t)job.y_begin * a.rowValues, (size_t)job.y_end * a.rowValues,
+                a.k);
+}
+
+// The difference and the blends ride on the blur passes: the first pass's
+// horizontal half turns each row into its change just before reading it, and
+// every vertical half adds the row segment it has just written to the
+// destination. Each of the six passes then reads the change once instead of
+// twice, and the change needs no pass of its own.
+struct FusedPass
+{
+    uint16_t *destination = nullptr;
+    uint16_t *difference = nullptr;
+    size_t rowValues = 0;
+    float k = 0.0f;
+    bool differenceInRows = false; // the first blurred pass
+};
+
+void fusedDifferenceRow(const void *context, int y)
+{
+    const FusedPass &f = *static_cast<const FusedPass *>(context);
+    if (f.differenceInRows)
+        differenceRange(f.destination, f.difference, (size_t)y * f.rowValues, (size_t)(y + 1) * f.rowValues);
+}
+
+void fusedBlendSegment(const void *context, int y, size_t firstValue, size_t endValue)
+{
+    const FusedPass &f = *static_cast<const FusedPass *>(context);
+    const size_t row = (size_t)y * f.rowValues;
+    blendValues(f.destination, f.difference, row + firstValue, row + endValue, f.k);
 }
 
 // The passes stream whole rows: handed out in small chunks on demand, so a
@@ -196,15 +234,34 @@ void MP_CalcAutoAdaptToImage(uint16_t *destination, uint16_t *difference, uint16
 {
     // 1. Without both buffers the effects stand alone.
     if (destination && difference && blur && width > 0 && height > 0 && passes > 0) {
-        // 2. The biased half change.
-        MP_CalcAutoAdaptDifference(destination, difference, width, height);
-        // 3-4. Growing blurs of the change, each added with an equal share.
+        // 2-4. The biased half change, then growing blurs of it, each added
+        // with an equal share; the change and the blends are worked out in
+        // the blur passes' rows (FusedPass).
         const int step = softness100 * std::min(width, height);
-        const float k = intensity / (float)passes;
+        FusedPass fused;
+        fused.destination = destination;
+        fused.difference = difference;
+        fused.rowValues = (size_t)width * 3;
+        fused.k = intensity / (float)passes;
+        MP_BoxRowHooks hooks;
+        hooks.context = &fused;
+        hooks.beforeRow = fusedDifferenceRow;
+        hooks.afterRow = fusedBlendSegment;
+        bool differenceDone = false;
         for (int i = 1; i <= passes; ++i) {
             const int kernel = step * i / passes / 100;
-            MP_MT_BlurRGB16Temp(kernel, 1, width, height, difference, difference, 6, 6, blur);
-            MP_CalcAutoAdaptBlend(destination, difference, width, height, k);
+            fused.differenceInRows = !differenceDone;
+            if (kernel > 0 &&
+                MP_MT_BlurRGB16PassWithHooks(kernel, width, height, difference, blur, hooks) == MP_SUCCESS) {
+                differenceDone = true;
+                continue;
+            }
+            // A kernel of 0 blurs nothing, and a blur without its column sums
+            // leaves the change as it is: the change is blended unblurred.
+            if (!differenceDone)
+                MP_CalcAutoAdaptDifference(destination, difference, width, height);
+            differenceDone = true;
+            MP_CalcAutoAdaptBlend(destination, difference, width, height, fused.k);
         }
     }
     // 5. Released also after a failed allocation, so a later call of the

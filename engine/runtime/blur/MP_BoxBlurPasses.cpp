@@ -278,6 +278,7 @@ struct Columns
     size_t e0, e1; // element range of the stripe
     int n;         // rows
     Norm norm;
+    const MP_BoxRowHooks *hooks = nullptr;
 
     const In *row(int y) const { return in + (size_t)y * rowLen; }
 
@@ -338,6 +339,9 @@ struct Columns
                     if (hasChannel(Mask, c))
                         stepElement(e + c, o, enter, leave);
         }
+        // The segment just written is still in the first-level cache.
+        if (hooks)
+            hooks->afterRow(hooks->context, y, e0, e1);
     }
 
     void clamp(int r)
@@ -407,6 +411,7 @@ struct BoxBlock : KernelJobBlock
     const void *in = nullptr;
     void *out = nullptr;
     void *columnSums = nullptr;
+    const MP_BoxRowHooks *hooks = nullptr;
 };
 
 BoxBlock g_boxBlock;
@@ -427,6 +432,14 @@ template <MP_BoxKind K, class Acc> void horizontalRowsWith(const BoxBlock &b, in
                 rowWrap<T::stride, T::mask, Acc>(in + y * rowLen, out + y * rowLen, b.width, b.r, norm);
             return;
         }
+    }
+    if (b.hooks) {
+        // Each row is prepared just before it is read, while it stays cached.
+        for (int y = y0; y < y1; ++y) {
+            b.hooks->beforeRow(b.hooks->context, y);
+            rowsClamp<1, T::stride, T::mask, Acc>(in + y * rowLen, out + y * rowLen, rowLen, b.width, b.r, norm);
+        }
+        return;
     }
     // One-channel rows go four at a time; RGB rows already carry three chains.
     constexpr int G = T::stride == 1 ? 4 : 1;
@@ -457,7 +470,8 @@ template <MP_BoxKind K, class Acc> void verticalColumnsWith(const BoxBlock &b, i
                                                                (size_t)x0 * T::stride,
                                                                (size_t)x1 * T::stride,
                                                                b.height,
-                                                               typename T::V(b.r)};
+                                                               typename T::V(b.r),
+                                                               b.hooks};
     if constexpr (std::is_integral_v<Acc>) {
         if (b.wrap) {
             cols.wrap(b.r);
@@ -518,6 +532,7 @@ void runHalf(MP_JobWorker worker, const MP_BoxPassSetup &setup, int r, const voi
     block.in = in;
     block.out = out;
     block.columnSums = setup.columnSums;
+    block.hooks = setup.hooks;
 
     MP_Job job;
     job.x_begin = 0;

@@ -82,6 +82,32 @@ int MP_MT_BlurRGB16Temp(int radius, int passes, int width, int height, const uin
     return blurRGB16(radius, passes, width, height, src, dst, temp, true);
 }
 
+int MP_MT_BlurRGB16PassWithHooks(int radius, int width, int height, uint16_t *image, uint16_t *temp,
+                                 const MP_BoxRowHooks &hooks)
+{
+    if (width <= 0 || height <= 0)
+        return MP_EMPTYSIZE;
+    if (!image || !hooks.beforeRow || !hooks.afterRow)
+        return MP_ZEROPOINTER;
+    if (radius <= 0)
+        return MP_SUCCESS;
+    if (!temp)
+        return MP_OUTOFMEMORY;
+    MP_BoxBuffers buffers(MP_BoxKind::RGB16, width, height, false);
+    if (!buffers.ok())
+        return MP_OUTOFMEMORY;
+    MP_BoxPassSetup setup;
+    setup.kind = MP_BoxKind::RGB16;
+    setup.width = width;
+    setup.height = height;
+    setup.temp = temp;
+    setup.columnSums = buffers.columnSums();
+    setup.bands = MP_UI_GetThreadCount();
+    setup.hooks = &hooks;
+    MP_BoxPass(setup, radius < width ? radius : width - 1, image, image);
+    return MP_SUCCESS;
+}
+
 int MP_MT_HorBlurRGB16(int radius, int width, int height, const uint16_t *src, uint16_t *dst)
 {
     return singleHalf(true, radius, width, height, src, dst);

@@ -2,6 +2,7 @@
 // growing blurs of the change and the life of the two buffers.
 #include "engine/masks/MP_AmbientLight.h"
 #include "engine/runtime/blur/MP_BoxBlur.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "tests/support/EngineChecks.h"
@@ -149,42 +150,69 @@ TEST_F(AmbientLight, UnchangedImageStaysBitIdentical)
     EXPECT_EQ(MP_GetAutoAdaptCapacity(), 0);
 }
 
+// The steps one after another over the whole image: the change, then per pass
+// the blur of the change and the blend of it.
+Pixels referenceAmbient(const Pixels &before, const Pixels &after, int width, int height, float intensity,
+                        int passes, int softness100)
+{
+    Pixels expected = after, difference = before, temp(before.size());
+    MP_CalcAutoAdaptDifference(expected.data(), difference.data(), width, height);
+    const int step = softness100 * std::min(width, height);
+    for (int i = 1; i <= passes; ++i) {
+        MP_MT_BlurRGB16Temp(step * i / passes / 100, 1, width, height, difference.data(), difference.data(), 6, 6,
+                            temp.data());
+        MP_CalcAutoAdaptBlend(expected.data(), difference.data(), width, height, intensity / (float)passes);
+    }
+    return expected;
+}
+
+// The change and the blends are worked out inside the blur passes' rows: the
+// same bytes as the steps one after another, whatever the kernels, the
+// threads and the blur's work memory.
 TEST_F(AmbientLight, PassesBlurTheChangeWithGrowingKernels)
 {
-    // Softness 0.5 on 1000 x 800 in 2 passes: step 50 x 800, kernels 200 and
-    // 400, each pass blending half the intensity.
-    const int width = 1000, height = 800;
-    const Pixels before = gradient(width, height);
-    Pixels after = before;
-    for (int y = 300; y < 500; ++y)
-        for (int x = 400; x < 600; ++x)
-            for (int c = 0; c < 3; ++c)
-                after[((size_t)y * width + x) * 3 + c] /= 2; // a local correction
-    Pixels expected = after;
+    struct Case
     {
-        Pixels difference = before, temp(before.size());
-        MP_CalcAutoAdaptDifference(expected.data(), difference.data(), width, height);
-        for (int kernel : {200, 400}) {
-            ASSERT_EQ(MP_MT_BlurRGB16Temp(kernel, 1, width, height, difference.data(), difference.data(), 6, 6,
-                                          temp.data()),
-                      0);
-            MP_CalcAutoAdaptBlend(expected.data(), difference.data(), width, height, 0.8f / 2.0f);
-        }
+        const char *why;
+        int width, height, passes, softness100;
+        float intensity;
+        bool blurMemory;
+    };
+    const Case cases[] = {
+        // Step 50 x 800: kernels 200 and 400, each pass blending half the intensity.
+        {"two passes", 1000, 800, 2, 50, 0.8f, true},
+        {"six passes, as the contoured light", 1000, 800, 6, 30, 0.8f, true},
+        // Step 5 x 60: kernels 0, 1, 2 and 3; the first pass blends the change unblurred.
+        {"a kernel of 0 before the first blur", 90, 60, 4, 5, 1.0f, true},
+        // Kernels 20 and 40: the window of 81 is cut to the row of 40.
+        {"a kernel as wide as the image", 40, 300, 2, 100, 0.6f, true},
+        {"no work memory for the blur: unblurred blends", 120, 50, 2, 50, 0.5f, false},
+    };
+    for (const Case &c : cases) {
+        const Pixels before = gradient(c.width, c.height);
+        Pixels after = before;
+        for (int y = c.height * 3 / 8; y < c.height * 5 / 8; ++y)
+            for (int x = c.width * 2 / 5; x < c.width * 3 / 5; ++x)
+                for (int k = 0; k < 3; ++k)
+                    after[((size_t)y * c.width + x) * 3 + k] /= 2; // a local correction
+        if (!c.blurMemory)
+            MP_SetWorkMemoryGate([] { return false; });
+        const Pixels expected =
+            referenceAmbient(before, after, c.width, c.height, c.intensity, c.passes, c.softness100);
+        MP_SetWorkMemoryGate(nullptr);
+        EXPECT_NE(expected, after) << c.why; // the change did spill
+        EXPECT_TRUE(testsupport::SameAtThreadCounts([&] {
+            MP_UpdateAutoAdaptBuffer(before.data(), c.width, c.height);
+            if (!c.blurMemory)
+                MP_SetWorkMemoryGate([] { return false; });
+            Pixels result = after;
+            MP_CalcAutoAdaptToImage(result.data(), MP_GetAutoAdaptDifferenceBuffer(), MP_GetAutoAdaptBlurBuffer(),
+                                    c.width, c.height, c.intensity, c.passes, c.softness100);
+            MP_SetWorkMemoryGate(nullptr);
+            EXPECT_EQ(result, expected) << c.why << " at " << MP_UI_GetThreadCount() << " threads";
+            return testsupport::BytesOf(result);
+        })) << c.why;
     }
-    MP_UpdateAutoAdaptBuffer(before.data(), width, height);
-    Pixels result = after;
-    MP_CalcAutoAdaptToImage(result.data(), MP_GetAutoAdaptDifferenceBuffer(), MP_GetAutoAdaptBlurBuffer(), width,
-                            height, 0.8f, 2, 50);
-    EXPECT_EQ(result, expected);
-    EXPECT_NE(result, after); // the change did spill
-
-    EXPECT_TRUE(testsupport::SameAtThreadCounts([&] {
-        MP_UpdateAutoAdaptBuffer(before.data(), width, height);
-        Pixels out = after;
-        MP_CalcAutoAdaptToImage(out.data(), MP_GetAutoAdaptDifferenceBuffer(), MP_GetAutoAdaptBlurBuffer(), width,
-                                height, 0.8f, 6, 30);
-        return testsupport::BytesOf(out);
-    }));
 }
 
 TEST_F(AmbientLight, AFailedAllocationLeavesTheImageAndTheNextCallWorks)
