@@ -442,6 +442,53 @@ TEST_F(SPColourEffects, CompositeOverAWideRegionMatchesItsFormulas)
     MP_SetAvx2Allowed(true);
 }
 
+// Every blend method (and a number beyond the table, which keeps the picture)
+// over a region wider than one column run, with and without AVX2, against the
+// formulas; and the bytes of all of them pinned by one FNV-1a checksum, taken
+// when every method still blended one pixel at a time, so a change that moved
+// the formulas and the operation together would show too.
+TEST_F(SPColourEffects, EveryCompositeBlendMethodKeepsItsBytes)
+{
+    constexpr int kWide = 300, kTall = 24;
+    Scene::CompositeSettings c;
+    c.zoom = 0.9f, c.tiling = 1, c.scrollH = 0.2f, c.contrast = 0.7f, c.saturation = 0.8f, c.temperature = 0.55f,
+    c.luminance = 1.2f, c.intensity = 0.85f;
+    const auto setup = [&c](Scene &s) {
+        const masktest::Mask base = masktest::NoiseMask(s.w * 3, s.h, 900u);
+        const masktest::Mask picture = masktest::NoiseMask(s.w * 3, s.h, 901u);
+        std::copy(base.begin(), base.end(), s.destination.begin());
+        std::copy(picture.begin(), picture.end(), s.picture.begin());
+        // Black and white bases and pictures, where the methods divide and clip.
+        for (int x = 0; x < s.w; x += 5) {
+            std::fill(s.At(x, 3), s.At(x, 3) + 3, x % 2 ? 65535 : 0);
+            std::fill(&s.picture[((size_t)5 * s.w + x) * 3], &s.picture[((size_t)5 * s.w + x) * 3] + 3,
+                      x % 2 ? 65535 : 0);
+        }
+        s.Composite(2, c);
+    };
+    uint64_t hash = 14695981039346656037ull;
+    for (int method = 0; method <= MP_LAYERMETHOD_COUNT; ++method) {
+        c.method = method;
+        Scene reference(900u, kWide, kTall);
+        setup(reference);
+        Pixels expected = reference.destination;
+        RefComposite(reference, expected);
+        for (const bool avx2 : {true, false}) {
+            MP_SetAvx2Allowed(avx2);
+            Scene scene(900u, kWide, kTall);
+            setup(scene);
+            MP_CalcSPCompositeTable(scene.call);
+            MP_CalcSPComposite(scene.call);
+            MP_SetAvx2Allowed(true);
+            ASSERT_EQ(scene.destination, expected) << "method " << method << (avx2 ? "" : " without AVX2");
+        }
+        for (const uint16_t v : expected)
+            for (const int shift : {0, 8})
+                hash = (hash ^ ((v >> shift) & 0xFF)) * 1099511628211ull;
+    }
+    EXPECT_EQ(hash, 2669682480006099662ull);
+}
+
 // Fills the shared tables with values no curve has, as another effect's
 // curves would leave them.
 void ScribbleOverTheSharedTables()
