@@ -134,8 +134,18 @@ void layerArgs(benchmark::internal::Benchmark *b)
     b->ArgNames({"method", "threads"})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 }
 
+// The composite also with hard light (13, blended in lanes like 0 and 5) and
+// HSL hue (60, one pixel at a time through the colour model).
+void compositeArgs(benchmark::internal::Benchmark *b)
+{
+    for (int method : {0, 5, 13, 60})
+        for (int threads : {1, QThread::idealThreadCount()})
+            b->Args({method, threads});
+    b->ArgNames({"method", "threads"})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+}
+
 BENCHMARK(BM_Colorize)->Apply(layerArgs);
-BENCHMARK(BM_Composite)->Apply(layerArgs);
+BENCHMARK(BM_Composite)->Apply(compositeArgs);
 BENCHMARK(BM_BrushSquare)
     ->ArgsProduct({{0, 1}, {1, QThread::idealThreadCount()}})
     ->ArgNames({"family", "threads"})

@@ -16,10 +16,17 @@
 #include "engine/runtime/kernelkit/MP_LayerBlend.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <type_traits>
+#include <utility>
+
+// The lane helpers return 256-bit lanes from functions compiled without AVX,
+// which GCC notes as an ABI change (at the end of the file, where templates
+// are instantiated); they are always inlined into the lane loops, so no call
+// between differently compiled functions passes such a value.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace
 {
@@ -149,9 +156,13 @@ inline void compositeStretch(int rgb[3], int contrast, int saturation)
         rgb[c] = std::clamp(rgb[c] + ((saturation * (rgb[c] - mu)) >> 10), 0, 65535);
 }
 
-// The adjusted and luminance-curved picture sample L over pixel px with mask value m.
+// The adjusted and luminance-curved picture sample L over pixel px with mask
+// value m: the blend methods that have no lanes (those that convert to other
+// colour models, take exponentials or look at all three channels at once).
 struct CompositeMethod
 {
+    static constexpr bool kFlat = false;
+    static constexpr bool kMeans = false;
     static void Blend(const CompositeSlot &s, int L[3], int m, uint16_t *px)
     {
         const float base[3] = {px[0] * kNormalise, px[1] * kNormalise, px[2] * kNormalise};
@@ -168,68 +179,195 @@ struct CompositeMethod
 
 // Blends that work channel by channel, so a run's painted pixels can be
 // blended as one flat array of channel values (base, picture value, the
-// pixel's mask weight hi), many values side by side: Value is the scalar
-// step, Values the same operations on N lanes (GCC vector extensions, no fused
-// multiply-add in this build, a correctly rounded square root per lane), so
-// every lane gives Value's bits.
+// pixel's mask weight hi, and for the methods that weigh by a mean the
+// pixel's base and picture means repeated for each of its channels), many
+// values side by side: Value is the scalar step, Values the same operations
+// on N lanes (GCC vector extensions, no fused multiply-add in this build, a
+// correctly rounded square root per lane), so every lane gives Value's bits.
 struct SCompositeLanes4
 {
     static constexpr int N = 4;
     typedef MP_Int4 Int;
     typedef MP_Float4 Float;
-    static void Sqrt(Float &v) { v = MP_Sqrt4(v); }
 };
 struct SCompositeLanes8
 {
     static constexpr int N = 8;
     typedef int32_t Int __attribute__((vector_size(32)));
     typedef float Float __attribute__((vector_size(32)));
-    // Two correctly rounded halves; the result is the same as one wide root.
-    static void Sqrt(Float &v)
-    {
-        MP_Float4 half[2];
+};
+
+// The few operations the methods take beyond arithmetic and comparisons, for
+// one value and for lanes, each with the bits of the library function the
+// one-pixel path calls.
+__attribute__((always_inline)) inline float laneSqrt(float v) { return std::sqrt(v); }
+template <class Float> __attribute__((always_inline)) inline Float laneSqrt(Float v)
+{
+    if constexpr (sizeof(Float) == sizeof(MP_Float4)) {
+        return MP_Sqrt4(v);
+    } else {
+        // Correctly rounded halves; the result is the same as one wide root.
+        MP_Float4 half[sizeof(Float) / sizeof(MP_Float4)];
         std::memcpy(half, &v, sizeof half);
-        half[0] = MP_Sqrt4(half[0]);
-        half[1] = MP_Sqrt4(half[1]);
+        for (MP_Float4 &h : half)
+            h = MP_Sqrt4(h);
         std::memcpy(&v, half, sizeof half);
+        return v;
     }
+}
+__attribute__((always_inline)) inline float laneAbs(float v) { return std::fabs(v); }
+// The sign bit cleared, as fabsf does (also for -0).
+template <class Float> __attribute__((always_inline)) inline Float laneAbs(Float v)
+{
+    using Int = decltype(v < v);
+    Int bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    bits &= 0x7fffffff;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+// MP_MinF: a when a <= b.
+template <class Float> __attribute__((always_inline)) inline Float laneMin(Float a, Float b) { return a <= b ? a : b; }
+
+// Layer blend method M for base c and picture e of one channel, mc and me the
+// pixel's channel means (0.333 x the sum), channel 0..2: the expressions of
+// MP_calcLayerMethod, in the same order. Float is float or a lane vector.
+template <int M, class Float, class Int>
+__attribute__((always_inline)) inline Float compositeMethodValue(Float c, Float e, Float mc, Float me, Int channel)
+{
+    constexpr float kEps = 0.001f;
+    const auto mix = [&](Float w) __attribute__((always_inline)) { return w * e + (1.0f - w) * c; };
+    const auto vivid = [&]() __attribute__((always_inline)) {
+        return c <= 0.5f ? 1.0f - (1.0f - e) / (2.0f * c + kEps) : e / (2.0f * (1.0f - c) + kEps);
+    };
+    if constexpr (M == 1) return c > e ? c : e;
+    else if constexpr (M == 2) return c < e ? c : e;
+    else if constexpr (M == 3) return c * e;
+    else if constexpr (M == 4) return (c + e) * 0.5f;
+    else if constexpr (M == 5) return laneSqrt((c + e) * (c * e) * 0.5f);
+    else if constexpr (M == 6) return (e - c) * 2.0f + c;
+    else if constexpr (M == 7) return laneAbs(e - c);
+    else if constexpr (M == 8) return 1.0f - laneAbs(1.0f - e - c);
+    else if constexpr (M == 9) return 1.0f - (1.0f - c) * (1.0f - e);
+    else if constexpr (M == 10) return c + e - 2.0f * c * e;
+    else if constexpr (M == 11) return c < e ? c * c / (e + kEps) : e * e / (c + kEps);
+    else if constexpr (M == 12) {
+        const Float f = e > 0.0f ? e : Float{} + 0.0f;
+        return c <= 0.5f ? (f - f * f) * (2.0f * c - 1.0f) + f : (laneSqrt(f) - f) * (2.0f * c - 1.0f) + f;
+    }
+    else if constexpr (M == 13) return c <= 0.5f ? 2.0f * c * e : 1.0f - 2.0f * (1.0f - c) * (1.0f - e);
+    else if constexpr (M == 14) return e / (1.0f - c + kEps);
+    else if constexpr (M == 15) return 1.0f - (1.0f - e) / (c + kEps);
+    else if constexpr (M == 16) return c + e;
+    else if constexpr (M == 17) return c + e - 1.0f;
+    else if constexpr (M == 18) return 2.0f * c + e - 1.0f;
+    else if constexpr (M == 19) return vivid();
+    else if constexpr (M == 20) {
+        const Float low = 2.0f * c - 1.0f;
+        const Float high = 2.0f * c;
+        return e < low ? low : (e > high ? high : e);
+    }
+    else if constexpr (M == 21) return vivid() < 0.5f ? Float{} + 0.0f : Float{} + 1.0f;
+    else if constexpr (M == 22) return e * e / (1.0f - c + kEps);
+    else if constexpr (M == 23) {
+        const Float inv = 1.0f - e;
+        return c * c / ((inv > 0.0f ? inv : Float{} + 0.0f) + kEps);
+    }
+    else if constexpr (M == 24) return (c < e ? c : e) - (c > e ? c : e) + 1.0f;
+    else if constexpr (M == 25) return e / (c + kEps);
+    else if constexpr (M == 26) return laneSqrt(e * e * e + c * c * c);
+    else if constexpr (M == 27) return laneSqrt((e * e + c * c) * 0.5f);
+    else if constexpr (M == 28) return e - (me - c) * 0.5f;
+    else if constexpr (M == 29) return e + (me - c) * 0.5f;
+    else if constexpr (M == 31) return (1.0f - e) * e + c;
+    else if constexpr (M == 32) return mix(1.0f - mc);
+    else if constexpr (M == 33) return mix(1.0f - laneAbs(0.5f - mc) * 2.0f);
+    else if constexpr (M == 34) return mix(mc);
+    else if constexpr (M == 37) return channel != 0 ? c : e; // the red channel's effect only
+    else if constexpr (M == 38) return channel != 1 ? c : e;
+    else if constexpr (M == 39) return channel != 2 ? c : e;
+    else if constexpr (M == 40) return channel == 0 ? c : e; // every channel's effect but red's
+    else if constexpr (M == 41) return channel == 1 ? c : e;
+    else if constexpr (M == 42) return channel == 2 ? c : e;
+    else if constexpr (M == 43) return mix((1.0f - mc) * (1.0f - mc));
+    else if constexpr (M == 44) return mix(mc * mc);
+    else if constexpr (M == 45) return laneMin(c + e, Float{} + 1.0f);
+    else if constexpr (M == 46) return laneMin(e * (1.0f - mc) + c, Float{} + 1.0f);
+    else if constexpr (M == 47) return laneMin(laneAbs(e - c) + e, Float{} + 1.0f);
+    else if constexpr (M == 82) return mix(laneSqrt(1.0f - mc));
+    else if constexpr (M == 83) return mix(laneSqrt(mc));
+    else static_assert(M < 0, "no lanes for this method");
+}
+
+// The methods compositeMethodValue covers.
+constexpr bool compositeLaneMethod(int m)
+{
+    return (m >= 1 && m <= 29) || (m >= 31 && m <= 34) || (m >= 37 && m <= 47) || m == 82 || m == 83;
+}
+// The methods that read the pixel's means.
+constexpr bool compositeMeanMethod(int m)
+{
+    return m == 28 || m == 29 || (m >= 32 && m <= 34) || m == 43 || m == 44 || m == 46 || m == 82 || m == 83;
+}
+
+// The run's values, one array per input, value j of pixel j / 3.
+struct SCompositeFlat
+{
+    const int32_t *base = nullptr;
+    const int32_t *picture = nullptr;
+    const int32_t *hi = nullptr;
+    const float *baseMean = nullptr;    // methods that read the means
+    const float *pictureMean = nullptr;
+    const int32_t *channel = nullptr; // 0, 1, 2, 0, 1, 2, ...
+    int32_t *out = nullptr;
 };
 
 // The plain blend: the picture over the base by the weight hi of 16383.
 struct CompositeFlatPlain
 {
-    static int Value(int base, int picture, int hi) { return ((16383 - hi) * base + hi * picture) >> 14; }
+    static constexpr bool kFlat = true;
+    static constexpr bool kMeans = false;
+    static int Value(const SCompositeFlat &f, int j)
+    {
+        return ((16383 - f.hi[j]) * f.base[j] + f.hi[j] * f.picture[j]) >> 14;
+    }
     template <class Lanes>
     static void Values(const typename Lanes::Int &b, const typename Lanes::Int &e, const typename Lanes::Int &h,
+                       const typename Lanes::Float &, const typename Lanes::Float &, const typename Lanes::Int &,
                        typename Lanes::Int &out)
     {
         out = ((16383 - h) * b + h * e) >> 14;
     }
 };
 
-// Blend method 5 (the length sqrt((c + e) c e / 2) of base c and picture e),
-// the steps of CompositeMethod::Blend for one channel. std::max and std::min
-// become the same comparisons in the lanes, so even a NaN takes the same way.
-struct CompositeFlatLength
+// Blend method M, the steps of CompositeMethod::Blend for one channel.
+// std::max and std::min become the same comparisons in the lanes, so even a
+// NaN takes the same way.
+template <int M> struct CompositeFlatMethod
 {
-    static int Value(int base, int picture, int hi)
+    static constexpr bool kFlat = true;
+    static constexpr bool kMeans = compositeMeanMethod(M);
+    static int Value(const SCompositeFlat &f, int j)
     {
+        const int base = f.base[j];
         const float c = base * kNormalise;
-        const float e = picture / 65535.0f;
-        const float P = std::sqrt((c + e) * (c * e) * 0.5f);
+        const float e = f.picture[j] / 65535.0f;
+        const float mc = kMeans ? f.baseMean[j] : 0.0f;
+        const float me = kMeans ? f.pictureMean[j] : 0.0f;
+        const float P = compositeMethodValue<M>(c, e, mc, me, f.channel[j]);
         const int blended = static_cast<int>(std::min(std::max(P, 0.0f), 1.0f) * 65535.0f);
-        return (hi * blended + (16383 - hi) * base) >> 14;
+        return (f.hi[j] * blended + (16383 - f.hi[j]) * base) >> 14;
     }
     template <class Lanes>
     static void Values(const typename Lanes::Int &b, const typename Lanes::Int &e, const typename Lanes::Int &h,
-                       typename Lanes::Int &out)
+                       const typename Lanes::Float &mc, const typename Lanes::Float &me,
+                       const typename Lanes::Int &channel, typename Lanes::Int &out)
     {
         using Float = typename Lanes::Float;
         using Int = typename Lanes::Int;
         const Float c = __builtin_convertvector(b, Float) * kNormalise;
         const Float ef = __builtin_convertvector(e, Float) / 65535.0f;
-        Float P = (c + ef) * (c * ef) * 0.5f;
-        Lanes::Sqrt(P);
+        Float P = compositeMethodValue<M>(c, ef, mc, me, channel);
         P = P < 0.0f ? Float{} : P;
         P = 1.0f < P ? Float{} + 1.0f : P;
         const Int blended = __builtin_convertvector(P * 65535.0f, Int);
@@ -238,42 +376,46 @@ struct CompositeFlatLength
 };
 
 template <class Flat, class Lanes>
-__attribute__((always_inline)) inline int compositeFlatValues(const int32_t *base, const int32_t *picture,
-                                                              const int32_t *hi, int32_t *out, int j, int end)
+__attribute__((always_inline)) inline int compositeFlatValues(const SCompositeFlat &f, int j, int end)
 {
     using Int = typename Lanes::Int;
+    using Float = typename Lanes::Float;
     for (; j + Lanes::N <= end; j += Lanes::N) {
-        Int b, e, h, value;
-        std::memcpy(&b, base + j, sizeof b);
-        std::memcpy(&e, picture + j, sizeof e);
-        std::memcpy(&h, hi + j, sizeof h);
-        Flat::template Values<Lanes>(b, e, h, value);
-        std::memcpy(out + j, &value, sizeof value);
+        Int b, e, h, channel, value;
+        Float mc{}, me{};
+        std::memcpy(&b, f.base + j, sizeof b);
+        std::memcpy(&e, f.picture + j, sizeof e);
+        std::memcpy(&h, f.hi + j, sizeof h);
+        std::memcpy(&channel, f.channel + j, sizeof channel);
+        if constexpr (Flat::kMeans) {
+            std::memcpy(&mc, f.baseMean + j, sizeof mc);
+            std::memcpy(&me, f.pictureMean + j, sizeof me);
+        }
+        Flat::template Values<Lanes>(b, e, h, mc, me, channel, value);
+        std::memcpy(f.out + j, &value, sizeof value);
     }
     return j;
 }
 
 #if defined(__x86_64__)
 template <class Flat>
-__attribute__((target("avx2"))) int compositeFlatValuesAvx2(const int32_t *base, const int32_t *picture,
-                                                            const int32_t *hi, int32_t *out, int j, int end)
+__attribute__((target("avx2"))) int compositeFlatValuesAvx2(const SCompositeFlat &f, int j, int end)
 {
-    return compositeFlatValues<Flat, SCompositeLanes8>(base, picture, hi, out, j, end);
+    return compositeFlatValues<Flat, SCompositeLanes8>(f, j, end);
 }
 #endif
 
 // Values [0, count): every lane the processor holds, then one at a time.
-template <class Flat>
-void compositeFlatRun(const int32_t *base, const int32_t *picture, const int32_t *hi, int32_t *out, int count)
+template <class Flat> void compositeFlatRun(const SCompositeFlat &f, int count)
 {
     int j = 0;
 #if defined(__x86_64__)
     if (MP_UseAvx2())
-        j = compositeFlatValuesAvx2<Flat>(base, picture, hi, out, j, count);
+        j = compositeFlatValuesAvx2<Flat>(f, j, count);
 #endif
-    j = compositeFlatValues<Flat, SCompositeLanes4>(base, picture, hi, out, j, count);
+    j = compositeFlatValues<Flat, SCompositeLanes4>(f, j, count);
     for (; j < count; ++j)
-        out[j] = Flat::Value(base[j], picture[j], hi[j]);
+        f.out[j] = Flat::Value(f, j);
 }
 
 struct CompositeBlock : KernelJobBlock
@@ -301,8 +443,21 @@ template <class Effect> void compositeRows(MP_Job job)
     SSampleAxis axes[kCompositeRun];
     int L[3 * kCompositeRun];
     // Blends of channel values (CompositeFlat*) work on the run as one array.
-    constexpr bool kFlat = std::is_same_v<Effect, CompositeFlatPlain> || std::is_same_v<Effect, CompositeFlatLength>;
-    int32_t base[3 * kCompositeRun], his[3 * kCompositeRun], blended[3 * kCompositeRun];
+    constexpr bool kFlat = Effect::kFlat;
+    int32_t base[3 * kCompositeRun], his[3 * kCompositeRun], blended[3 * kCompositeRun], channel[3 * kCompositeRun];
+    float baseMean[kFlat && Effect::kMeans ? 3 * kCompositeRun : 1];
+    float pictureMean[kFlat && Effect::kMeans ? 3 * kCompositeRun : 1];
+    SCompositeFlat flat;
+    flat.base = base;
+    flat.picture = L;
+    flat.hi = his;
+    flat.baseMean = baseMean;
+    flat.pictureMean = pictureMean;
+    flat.channel = channel;
+    flat.out = blended;
+    if constexpr (kFlat)
+        for (int j = 0; j < 3 * kCompositeRun; ++j)
+            channel[j] = j % 3;
     for (int y = job.y_begin; y < job.y_end; ++y) {
         const float v = compositeRowCoordinate(s, y);
         if (!s.tiling && !compositeInside(v, s.maskHeight))
@@ -342,8 +497,18 @@ template <class Effect> void compositeRows(MP_Job job)
                         base[3 * k + c] = px[c];
                         his[3 * k + c] = hi;
                     }
+                    if constexpr (Effect::kMeans) {
+                        // The means as the one-pixel path takes them (0.333, not a third).
+                        const float mc = (px[0] * kNormalise + px[1] * kNormalise + px[2] * kNormalise) * 0.333f;
+                        const int *e = L + 3 * k;
+                        const float me = (e[0] / 65535.0f + e[1] / 65535.0f + e[2] / 65535.0f) * 0.333f;
+                        for (int c = 0; c < 3; ++c) {
+                            baseMean[3 * k + c] = mc;
+                            pictureMean[3 * k + c] = me;
+                        }
+                    }
                 }
-                compositeFlatRun<Effect>(base, L, his, blended, 3 * n);
+                compositeFlatRun<Effect>(flat, 3 * n);
                 for (int k = 0; k < n; ++k) {
                     uint16_t *px = row + static_cast<size_t>(xs[k]) * 3;
                     for (int c = 0; c < 3; ++c)
@@ -353,6 +518,21 @@ template <class Effect> void compositeRows(MP_Job job)
         }
     }
 }
+
+// The row worker of each blend method: in lanes where the method has them.
+template <int M> constexpr MP_JobWorker compositeMethodWorker()
+{
+    if constexpr (compositeLaneMethod(M))
+        return &compositeRows<CompositeFlatMethod<M>>;
+    else
+        return &compositeRows<CompositeMethod>;
+}
+template <int... M> constexpr std::array<MP_JobWorker, sizeof...(M)> compositeMethodWorkers(std::integer_sequence<int, M...>)
+{
+    return {compositeMethodWorker<M>()...};
+}
+constexpr std::array<MP_JobWorker, MP_LAYERMETHOD_COUNT> kCompositeMethodWorkers =
+    compositeMethodWorkers(std::make_integer_sequence<int, MP_LAYERMETHOD_COUNT>{});
 
 // A size below 2 counts as 1 in the automatic aspect.
 float aspectSize(int size) { return size < 2 ? 1.0f : static_cast<float>(size); }
@@ -446,8 +626,8 @@ void MP_CalcSPComposite(const SSPEffectCall &call)
     block.chained = curves.chained;
     MP_Job job;
     job.block = &block;
-    const MP_JobWorker worker = s.method < 1    ? &compositeRows<CompositeFlatPlain>
-                                : s.method == 5 ? &compositeRows<CompositeFlatLength>
-                                                : &compositeRows<CompositeMethod>;
+    const MP_JobWorker worker = s.method < 1 ? &compositeRows<CompositeFlatPlain>
+                                             : (s.method < MP_LAYERMETHOD_COUNT ? kCompositeMethodWorkers[s.method]
+                                                                                : &compositeRows<CompositeMethod>);
     MP_RunSPEffectBands(worker, job, call.y0, call.y1, columns);
 }
