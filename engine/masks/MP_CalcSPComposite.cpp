@@ -141,19 +141,99 @@ inline bool compositeInside(float v, int size) { return v >= 0.0f && v <= static
 // Marks a column whose coordinate misses an untiled picture.
 constexpr int32_t kCompositeOutside = -1;
 
+// Contrast of one channel value x (Int: int or lanes). The stretch fades out
+// towards black and white, so the ends never clip hard.
+template <class Int> __attribute__((always_inline)) inline Int compositeContrastValue(Int x, int contrast)
+{
+    const Int fromMid = x - 32768;
+    const Int h = 1023 - ((32768 - (fromMid < 0 ? -fromMid : fromMid)) >> 5);
+    const Int hh = (h * h) >> 10;
+    return ((((contrast * fromMid) >> 10) + 32768) * (1023 - hh) + x * (hh + 1)) >> 10;
+}
+
+// Saturation of one contrasted channel value v around its pixel's mean mu,
+// clamped to the curves' range.
+template <class Int>
+__attribute__((always_inline)) inline Int compositeSaturationValue(Int v, Int mu, int saturation)
+{
+    const Int out = v + ((saturation * (v - mu)) >> 10);
+    const Int low = out < 0 ? Int{} + 0 : out;
+    return 65535 < low ? Int{} + 65535 : low;
+}
+
 // Contrast and saturation: rgb becomes the temperature curves' indices.
 inline void compositeStretch(int rgb[3], int contrast, int saturation)
 {
-    for (int c = 0; c < 3; ++c) {
-        const int x = rgb[c];
-        // The stretch fades out towards black and white, so the ends never clip hard.
-        const int h = 1023 - ((32768 - std::abs(32768 - x)) >> 5);
-        const int hh = (h * h) >> 10;
-        rgb[c] = ((((contrast * (x - 32768)) >> 10) + 32768) * (1023 - hh) + x * (hh + 1)) >> 10;
-    }
+    for (int c = 0; c < 3; ++c)
+        rgb[c] = compositeContrastValue(rgb[c], contrast);
     const int mu = (rgb[0] + rgb[1] + rgb[2]) / 3;
     for (int c = 0; c < 3; ++c)
-        rgb[c] = std::clamp(rgb[c] + ((saturation * (rgb[c] - mu)) >> 10), 0, 65535);
+        rgb[c] = compositeSaturationValue(rgb[c], mu, saturation);
+}
+
+// compositeStretch over a run's samples (3 x count channel values), its two
+// per-value steps on as many lanes as the processor holds.
+template <class Int, int N>
+__attribute__((always_inline)) inline int compositeContrastLanes(int *values, int j, int end, int contrast)
+{
+    for (; j + N <= end; j += N) {
+        Int x;
+        std::memcpy(&x, values + j, sizeof x);
+        x = compositeContrastValue(x, contrast);
+        std::memcpy(values + j, &x, sizeof x);
+    }
+    return j;
+}
+template <class Int, int N>
+__attribute__((always_inline)) inline int compositeSaturationLanes(int *values, const int *means, int j, int end,
+                                                                   int saturation)
+{
+    for (; j + N <= end; j += N) {
+        Int v, mu;
+        std::memcpy(&v, values + j, sizeof v);
+        std::memcpy(&mu, means + j, sizeof mu);
+        v = compositeSaturationValue(v, mu, saturation);
+        std::memcpy(values + j, &v, sizeof v);
+    }
+    return j;
+}
+typedef int32_t SCompositeInt8 __attribute__((vector_size(32)));
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) int compositeContrastAvx2(int *values, int end, int contrast)
+{
+    return compositeContrastLanes<SCompositeInt8, 8>(values, 0, end, contrast);
+}
+__attribute__((target("avx2"))) int compositeSaturationAvx2(int *values, const int *means, int end, int saturation)
+{
+    return compositeSaturationLanes<SCompositeInt8, 8>(values, means, 0, end, saturation);
+}
+#endif
+
+// `means` receives each pixel's mean once per channel.
+void compositeStretchRun(int *values, int *means, int count, int contrast, int saturation)
+{
+    const int end = 3 * count;
+    int j = 0;
+#if defined(__x86_64__)
+    if (MP_UseAvx2())
+        j = compositeContrastAvx2(values, end, contrast);
+#endif
+    j = compositeContrastLanes<MP_Int4, 4>(values, j, end, contrast);
+    for (; j < end; ++j)
+        values[j] = compositeContrastValue(values[j], contrast);
+    for (int k = 0; k < count; ++k) {
+        const int *rgb = values + 3 * k;
+        const int mu = (rgb[0] + rgb[1] + rgb[2]) / 3;
+        means[3 * k] = means[3 * k + 1] = means[3 * k + 2] = mu;
+    }
+    j = 0;
+#if defined(__x86_64__)
+    if (MP_UseAvx2())
+        j = compositeSaturationAvx2(values, means, end, saturation);
+#endif
+    j = compositeSaturationLanes<MP_Int4, 4>(values, means, j, end, saturation);
+    for (; j < end; ++j)
+        values[j] = compositeSaturationValue(values[j], means[j], saturation);
 }
 
 // The adjusted and luminance-curved picture sample L over pixel px with mask
@@ -441,7 +521,7 @@ template <class Effect> void compositeRows(MP_Job job)
     const CompositeSlot &s = b.slot;
     int xs[kCompositeRun], ms[kCompositeRun];
     SSampleAxis axes[kCompositeRun];
-    int L[3 * kCompositeRun];
+    int L[3 * kCompositeRun], means[3 * kCompositeRun];
     // Blends of channel values (CompositeFlat*) work on the run as one array.
     constexpr bool kFlat = Effect::kFlat;
     int32_t base[3 * kCompositeRun], his[3 * kCompositeRun], blended[3 * kCompositeRun], channel[3 * kCompositeRun];
@@ -480,9 +560,9 @@ template <class Effect> void compositeRows(MP_Job job)
                 }
             }
             MP_tex2D16intBilinearIntRun(s.image, s.maskWidth, rowAxis, axes, n, L);
+            compositeStretchRun(L, means, n, s.contrast, s.saturation);
             for (int k = 0; k < n; ++k) {
                 int *sample = L + 3 * k;
-                compositeStretch(sample, s.contrast, s.saturation);
                 for (int c = 0; c < 3; ++c)
                     sample[c] = b.chained[static_cast<size_t>(c) * MP_LUT_SIZE + sample[c]];
                 if constexpr (!kFlat)
